@@ -3,7 +3,8 @@
 // macros. Backed by a process-wide table of serialisable classes, filled by static registration.
 // Differs from Windows: the class name of a serialisable class is the bare token given to
 // IMPLEMENT_SERIAL, so use that macro inside the class's own namespace; there is no Dump or
-// AssertValid; classes register as their library loads and stay registered for the process.
+// AssertValid; the base is reached through m_pfnGetBaseClass (the class library's shared-library
+// form), never m_pBaseClass; classes register as their library loads and stay registered.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -20,9 +21,9 @@ class CObject;
 struct CRuntimeClass {
   LPCSTR m_lpszClassName;
   int m_nObjectSize;
-  UINT m_wSchema;                     // 0xFFFF for classes that are not serialisable
-  CObject* (*m_pfnCreateObject)();          // null unless the class has dynamic creation
-  CRuntimeClass* (*m_pfnGetBaseClass)();    // null for CObject
+  UINT m_wSchema;                         // 0xFFFF for classes that are not serialisable
+  CObject* (*m_pfnCreateObject)();        // null unless the class has dynamic creation
+  CRuntimeClass* (*m_pfnGetBaseClass)();  // null for CObject
 
   // The base class's record, or null for CObject.
   const CRuntimeClass* GetBaseClass() const { return m_pfnGetBaseClass ? m_pfnGetBaseClass() : nullptr; }

@@ -5,6 +5,8 @@
 // DECLARE_INTERFACE_IID and read with zplatform::com::IidOf<I>(), in place of __uuidof.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/base/Guid.h"
 #include "platform/base/WinError.h"
 
@@ -48,6 +50,11 @@ constexpr const IID& IidOf() {
   }
 
 DECLARE_INTERFACE_IID(IUnknown, IID_IUnknown);
+
+// The IID and out-slot pair of a typed interface pointer, as for QueryInterface(IID_PPV_ARGS(&p)).
+#define IID_PPV_ARGS(ppType)                                                   \
+  zplatform::com::IidOf<std::remove_pointer_t<std::remove_reference_t<decltype(*(ppType))>>>(), \
+      reinterpret_cast<void**>(ppType)
 
 // Asks pUnk for interface I: S_OK with an added reference in *pp, else the failure and null.
 template <typename I>

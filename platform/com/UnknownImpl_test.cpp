@@ -19,7 +19,7 @@ TEST(QueryInterface, AnswersEachOfferedInterfaceAndRefusesOthers) {
   EXPECT_EQ(p, nullptr);  // out-parameter nulled on failure
   EXPECT_EQ(thing->QueryInterface(IID_ITestThing, nullptr), E_POINTER);
   ITestOther* other = nullptr;
-  ASSERT_EQ(thing->QueryInterface(IID_ITestOther, reinterpret_cast<void**>(&other)), S_OK);
+  ASSERT_EQ(thing->QueryInterface(IID_PPV_ARGS(&other)), S_OK);
   EXPECT_EQ(other->Twice(), 14);
   IUnknown *u1 = nullptr, *u2 = nullptr;
   thing->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&u1));
