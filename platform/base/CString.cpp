@@ -1,0 +1,308 @@
+// CString.cpp: UTF-8 conversion, case rules and the class library's printf dialect.
+#include "platform/base/CString.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cwctype>
+#include <locale.h>
+
+namespace zplatform::base::detail {
+namespace {
+
+locale_t Utf8Ctype() {
+  static locale_t loc = [] {
+    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return l;
+  }();
+  return loc;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// One parsed conversion of a format string.
+struct Spec {
+  std::string flags;
+  int width = -1;
+  int precision = -1;
+  char length = 0;    // 'h', 'l', 'L', 'q' (64-bit), 'z' (size_t), 'H' (char)
+  char conv = 0;
+};
+
+template <typename Ch>
+const Ch* ParseSpec(const Ch* p, Spec& spec, va_list& ap) {
+  while (*p == '-' || *p == '+' || *p == ' ' || *p == '#' || *p == '0') spec.flags += static_cast<char>(*p++);
+  if (*p == '*') {
+    spec.width = va_arg(ap, int);
+    if (spec.width < 0) { spec.flags += '-'; spec.width = -spec.width; }
+    ++p;
+  } else {
+    while (*p >= '0' && *p <= '9') spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - '0');
+  }
+  if (*p == '.') {
+    ++p;
+    spec.precision = 0;
+    if (*p == '*') {
+      spec.precision = va_arg(ap, int);
+      ++p;
+    } else {
+      while (*p >= '0' && *p <= '9') spec.precision = spec.precision * 10 + (*p++ - '0');
+    }
+  }
+  for (;;) {
+    if (*p == 'I' && p[1] == '6' && p[2] == '4') { spec.length = 'q'; p += 3; }
+    else if (*p == 'I' && p[1] == '3' && p[2] == '2') { p += 3; }
+    else if (*p == 'I') { spec.length = 'z'; ++p; }
+    else if (*p == 'l' && p[1] == 'l') { spec.length = 'q'; p += 2; }
+    else if (*p == 'h' && p[1] == 'h') { spec.length = 'H'; p += 2; }
+    else if (*p == 'l' || *p == 'h' || *p == 'L' || *p == 'z' || *p == 'j' || *p == 't') {
+      spec.length = (*p == 'j' || *p == 't') ? 'q' : static_cast<char>(*p);
+      ++p;
+    } else break;
+  }
+  spec.conv = static_cast<char>(*p);
+  return *p ? p + 1 : p;
+}
+
+std::string NumberSpec(const Spec& s, const char* length, char conv) {
+  std::string f = "%" + s.flags;
+  if (s.width >= 0) f += std::to_string(s.width);
+  if (s.precision >= 0) f += "." + std::to_string(s.precision);
+  f += length;
+  f += conv;
+  return f;
+}
+
+template <typename T>
+std::string FormatOne(const std::string& spec, T value) {
+  char buf[512];
+  int n = std::snprintf(buf, sizeof buf, spec.c_str(), value);
+  if (n < 0) return std::string();
+  if (static_cast<size_t>(n) < sizeof buf) return std::string(buf, static_cast<size_t>(n));
+  std::string big(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(big.data(), big.size(), spec.c_str(), value);
+  big.resize(static_cast<size_t>(n));
+  return big;
+}
+
+// Pads text (already in the output width) to the conversion's width.
+template <typename Str>
+void AppendPadded(Str& out, Str text, const Spec& s) {
+  if (s.width > 0 && text.size() < static_cast<size_t>(s.width)) {
+    Str pad(static_cast<size_t>(s.width) - text.size(), ' ');
+    if (s.flags.find('-') != std::string::npos) text += pad;
+    else text = pad + text;
+  }
+  out += text;
+}
+
+// Formats with the class library's rules: "own" is the output's own character type.
+template <typename Ch>
+std::basic_string<Ch> FormatImpl(const Ch* fmt, va_list& ap) {
+  using Str = std::basic_string<Ch>;
+  constexpr bool kWide = std::is_same_v<Ch, wchar_t>;
+  Str out;
+  if (!fmt) return out;
+  auto widen = [](const std::string& a) {
+    if constexpr (kWide) return Str(a.begin(), a.end());  // numbers are ASCII
+    else return a;
+  };
+  for (const Ch* p = fmt; *p;) {
+    if (*p != '%') { out += *p++; continue; }
+    ++p;
+    if (*p == '%') { out += Ch('%'); ++p; continue; }
+    Spec s;
+    p = ParseSpec(p, s, ap);
+    switch (s.conv) {
+      case 's': case 'S': {
+        // %s is the output's own width unless 'h' (narrow) or 'l' (wide) says otherwise; %S is the other.
+        bool argWide = kWide;
+        if (s.conv == 'S') argWide = !kWide;
+        if (s.length == 'h') argWide = false;
+        if (s.length == 'l' || s.length == 'w') argWide = true;
+        Str text;
+        if (argWide) {
+          const wchar_t* w = va_arg(ap, const wchar_t*);
+          std::wstring ws = w ? std::wstring(w) : std::wstring(L"(null)");
+          if (s.precision >= 0 && ws.size() > static_cast<size_t>(s.precision)) ws.resize(static_cast<size_t>(s.precision));
+          if constexpr (kWide) text = ws; else text = WideToUtf8(ws);
+        } else {
+          const char* a = va_arg(ap, const char*);
+          std::string as = a ? std::string(a) : std::string("(null)");
+          if constexpr (kWide) {
+            std::wstring ws = Utf8ToWide(as);
+            if (s.precision >= 0 && ws.size() > static_cast<size_t>(s.precision)) ws.resize(static_cast<size_t>(s.precision));
+            text = ws;
+          } else {
+            if (s.precision >= 0 && as.size() > static_cast<size_t>(s.precision)) as.resize(static_cast<size_t>(s.precision));
+            text = as;
+          }
+        }
+        AppendPadded(out, text, s);
+        break;
+      }
+      case 'c': case 'C': {
+        int v = va_arg(ap, int);
+        Str text;
+        if constexpr (kWide) text = Str(1, static_cast<wchar_t>(v));
+        else {
+          bool argWide = s.conv == 'C' || s.length == 'l';
+          if (argWide) text = WideToUtf8(std::wstring(1, static_cast<wchar_t>(v)));
+          else text = Str(1, static_cast<char>(v));
+        }
+        AppendPadded(out, text, s);
+        break;
+      }
+      case 'd': case 'i': {
+        std::string r;
+        if (s.length == 'q') r = FormatOne(NumberSpec(s, "ll", 'd'), va_arg(ap, long long));
+        else if (s.length == 'z') r = FormatOne(NumberSpec(s, "z", 'd'), va_arg(ap, ssize_t));
+        else if (s.length == 'l') r = FormatOne(NumberSpec(s, "l", 'd'), va_arg(ap, long));
+        else if (s.length == 'h') r = FormatOne(NumberSpec(s, "", 'd'), static_cast<short>(va_arg(ap, int)));
+        else if (s.length == 'H') r = FormatOne(NumberSpec(s, "", 'd'), static_cast<signed char>(va_arg(ap, int)));
+        else r = FormatOne(NumberSpec(s, "", 'd'), va_arg(ap, int));
+        out += widen(r);
+        break;
+      }
+      case 'u': case 'x': case 'X': case 'o': {
+        std::string r;
+        if (s.length == 'q') r = FormatOne(NumberSpec(s, "ll", s.conv), va_arg(ap, unsigned long long));
+        else if (s.length == 'z') r = FormatOne(NumberSpec(s, "z", s.conv), va_arg(ap, size_t));
+        else if (s.length == 'l') r = FormatOne(NumberSpec(s, "l", s.conv), va_arg(ap, unsigned long));
+        else if (s.length == 'h') r = FormatOne(NumberSpec(s, "", s.conv), static_cast<unsigned short>(va_arg(ap, unsigned)));
+        else if (s.length == 'H') r = FormatOne(NumberSpec(s, "", s.conv), static_cast<unsigned char>(va_arg(ap, unsigned)));
+        else r = FormatOne(NumberSpec(s, "", s.conv), va_arg(ap, unsigned));
+        out += widen(r);
+        break;
+      }
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
+        std::string r;
+        if (s.length == 'L') r = FormatOne(NumberSpec(s, "L", s.conv), va_arg(ap, long double));
+        else r = FormatOne(NumberSpec(s, "", s.conv), va_arg(ap, double));
+        out += widen(r);
+        break;
+      }
+      case 'p':
+        out += widen(FormatOne(NumberSpec(s, "", 'p'), va_arg(ap, void*)));
+        break;
+      case 'n':
+        (void)va_arg(ap, int*);  // never written: a format must not write memory
+        break;
+      case 0:
+        return out;
+      default:
+        out += Ch('%');
+        out += static_cast<Ch>(s.conv);
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::wstring Utf8ToWide(std::string_view s) {
+  std::wstring out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    char32_t cp;
+    size_t len;
+    if (c < 0x80) { cp = c; len = 1; }
+    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
+    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
+    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
+    else { out += L'\xFFFD'; ++i; continue; }
+    if (i + len > s.size()) { out += L'\xFFFD'; ++i; continue; }
+    bool ok = true;
+    for (size_t k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) { ok = false; break; }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { out += L'\xFFFD'; ++i; continue; }
+    out += static_cast<wchar_t>(cp);
+    i += len;
+  }
+  return out;
+}
+
+std::string WideToUtf8(std::wstring_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (wchar_t w : s) {
+    char32_t c = static_cast<char32_t>(w);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::wstring FormatV(const wchar_t* fmt, va_list args) {
+  va_list ap;
+  va_copy(ap, args);
+  std::wstring r = FormatImpl(fmt, ap);
+  va_end(ap);
+  return r;
+}
+
+std::string FormatV(const char* fmt, va_list args) {
+  va_list ap;
+  va_copy(ap, args);
+  std::string r = FormatImpl(fmt, ap);
+  va_end(ap);
+  return r;
+}
+
+wchar_t ToUpper(wchar_t c) {
+  if (c < 0x80) return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - 32) : c;
+  locale_t l = Utf8Ctype();
+  return l ? static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), l)) : c;
+}
+
+wchar_t ToLower(wchar_t c) {
+  if (c < 0x80) return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c;
+  locale_t l = Utf8Ctype();
+  return l ? static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), l)) : c;
+}
+
+char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char ToLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r') || c == 0x00A0 || c == 0x3000; }
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+int CompareNoCase(const wchar_t* a, const wchar_t* b) {
+  for (;; ++a, ++b) {
+    wchar_t x = ToLower(*a), y = ToLower(*b);
+    if (x != y) return x < y ? -1 : 1;
+    if (!x) return 0;
+  }
+}
+
+int CompareNoCase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    char x = ToLower(*a), y = ToLower(*b);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+    if (!x) return 0;
+  }
+}
+
+}  // namespace zplatform::base::detail
