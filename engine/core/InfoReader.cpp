@@ -2,10 +2,9 @@
 #include "engine/core/InfoReader.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "engine/core/SystemFolders.h"
 #include "engine/core/TextUtil.h"
 
 namespace ZANTITV::UTIL {
@@ -14,18 +13,10 @@ namespace {
 constexpr size_t kMaxLineChars = 1023;
 const wchar_t kAppPathToken[] = L"$APPPATH$";
 
-// Stand-in for the module-folder helper until the platform's module path lands.
-CString ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return CString(L"./");
-  return CString(exe.parent_path().string().c_str()) + L"/";
-}
-
 CString ExpandAppPath(const CString& text) {
   const int at = text.Find(kAppPathToken);
   if (at < 0) return text;
-  return text.Left(at) + ProgramFolder() + text.Mid(at + static_cast<int>(std::wcslen(kAppPathToken)));
+  return text.Left(at) + GetModuleFolder() + text.Mid(at + static_cast<int>(std::wcslen(kAppPathToken)));
 }
 
 // Each byte becomes one character.
