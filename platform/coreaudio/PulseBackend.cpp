@@ -330,19 +330,27 @@ bool PulseBackend::Topology(const std::wstring& endpointId, TopologyRecord* out)
   line.localId = 2;
   line.name = d.partName;
   line.volume = MakeId(d.index, d.sink ? kSinkVolume : kSourceVolume);
-  line.mute = MakeId(d.index, d.sink ? kSinkMute : kSourceMute);
   if (d.sink) {
-    // Render: the jack is where sound leaves; the line part feeds it.
+    // Render: the line volume feeds a mute switch that feeds the jack where sound leaves.
+    // Separate parts, since a render walk takes only the volume of a part that has both.
+    PartRecord mute;
+    mute.localId = 3;
+    mute.name = d.partName;
+    mute.mute = MakeId(d.index, kSinkMute);
     jack.flowOut = true;
-    jack.incoming = {1};
-    line.outgoing = {0};
+    jack.incoming = {2};
+    mute.outgoing = {0};
+    mute.incoming = {1};
+    line.outgoing = {2};
+    t.parts = {jack, line, mute};
   } else {
-    // Capture: sound enters at the jack and passes the line part.
+    // Capture: sound enters at the jack and passes the line part with its volume and mute.
+    line.mute = MakeId(d.index, kSourceMute);
     jack.flowOut = false;
     jack.outgoing = {1};
     line.incoming = {0};
+    t.parts = {jack, line};
   }
-  t.parts = {jack, line};
   t.connectors = {0};
   *out = std::move(t);
   return true;
