@@ -2,30 +2,26 @@
 #include "engine/core/InfoReader.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <cwchar>
 #include <string>
-#include <system_error>
 
+#include "engine/core/SystemFolders.h"
+#include "platform/registry/Registry.h"
 #include "engine/core/TextUtil.h"
 
 namespace ZANTITV::UTIL {
 namespace {
 
 constexpr size_t kMaxLineChars = 1023;
+constexpr DWORD kMaxRegistryData = 16383;          // bytes of one value read
+constexpr DWORD kMaxRegistryValueName = 16383;     // characters
+constexpr DWORD kMaxRegistrySubkeyName = 254;      // characters
 const wchar_t kAppPathToken[] = L"$APPPATH$";
-
-// Stand-in for the module-folder helper until the platform's module path lands.
-CString ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return CString(L"./");
-  return CString(exe.parent_path().string().c_str()) + L"/";
-}
 
 CString ExpandAppPath(const CString& text) {
   const int at = text.Find(kAppPathToken);
   if (at < 0) return text;
-  return text.Left(at) + ProgramFolder() + text.Mid(at + static_cast<int>(std::wcslen(kAppPathToken)));
+  return text.Left(at) + GetModuleFolder() + text.Mid(at + static_cast<int>(std::wcslen(kAppPathToken)));
 }
 
 // Each byte becomes one character.
@@ -117,8 +113,51 @@ int InfoReader::LoadFile() {
 }
 
 int InfoReader::LoadRegistry() {
-  // The registry substitute is not part of this build yet: a registry source loads nothing.
-  return 0;
+  const int slash = m_Source.Find(L'\\');
+  if (slash < 0) return 0;
+  const CString root = m_Source.Left(slash);
+  HKEY rootKey = nullptr;
+  if (root == L"HKEY_LOCAL_MACHINE") {
+    rootKey = HKEY_LOCAL_MACHINE;
+  } else if (root == L"HKEY_CURRENT_USER") {
+    rootKey = HKEY_CURRENT_USER;
+  } else {
+    return 0;
+  }
+  return LoadRegistryKey(rootKey, root, m_Source.Mid(slash + 1)) ? 1 : 0;
+}
+
+bool InfoReader::LoadRegistryKey(HKEY root, const CString& rootName, const CString& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  Section section;
+  std::vector<wchar_t> name(kMaxRegistryValueName + 1);
+  std::vector<BYTE> data(kMaxRegistryData + sizeof(wchar_t));
+  for (DWORD index = 0;; ++index) {
+    DWORD nameChars = static_cast<DWORD>(name.size());
+    DWORD dataBytes = kMaxRegistryData;
+    DWORD type = 0;
+    const LSTATUS status = RegEnumValueW(key, index, name.data(), &nameChars, nullptr, &type, data.data(), &dataBytes);
+    if (status == ERROR_NO_MORE_ITEMS) break;
+    if (status != ERROR_SUCCESS) continue;  // larger than the data buffer: skipped
+    // Read as wide text up to the first zero, whatever the type.
+    const size_t chars = dataBytes / sizeof(wchar_t);
+    std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), chars);
+    text.resize(std::wcslen(text.c_str()));
+    section[CString(name.data(), static_cast<int>(nameChars))] = CString(text);
+  }
+  std::vector<CString> subkeys;
+  for (DWORD index = 0;; ++index) {
+    wchar_t subkey[kMaxRegistrySubkeyName + 1];
+    DWORD chars = _countof(subkey);
+    const LSTATUS status = RegEnumKeyExW(key, index, subkey, &chars, nullptr, nullptr, nullptr, nullptr);
+    if (status == ERROR_NO_MORE_ITEMS) break;
+    if (status == ERROR_SUCCESS) subkeys.emplace_back(subkey, static_cast<int>(chars));
+  }
+  for (const CString& subkey : subkeys) LoadRegistryKey(root, rootName, path + L"\\" + subkey);
+  RegCloseKey(key);
+  m_Sections[rootName + L"\\" + path] = std::move(section);
+  return true;
 }
 
 int InfoReader::Close() {

@@ -56,6 +56,8 @@ class InfoReader {
   using Section = std::map<CString, CString>;
   int LoadFile();
   int LoadRegistry();
+  // Loads the key root/path and, below it, every subkey; false when it cannot be opened.
+  bool LoadRegistryKey(HKEY root, const CString& rootName, const CString& path);
   bool WriteBack() const;
 
   bool m_bModified = false;

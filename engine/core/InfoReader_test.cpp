@@ -7,6 +7,7 @@
 
 #include "engine/core/testing/CStringPrinter.h"
 #include "engine/core/testing/TempFolder.h"
+#include "platform/registry/Registry.h"
 
 namespace {
 
@@ -127,6 +128,48 @@ TEST_F(InfoReaderTest, FailedWriteBackLeavesTheSourceAlone) {
     EXPECT_EQ(1, r.Close());
   }
   EXPECT_EQ("[S]\nA=1\n", ReadFileBytes(folder_.path() / "keys.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a string value below HKEY_CURRENT_USER, creating the key.
+void SetUserString(const wchar_t* path, const wchar_t* name, const std::wstring& value) {
+  HKEY key = nullptr;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
+  ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))));
+  RegCloseKey(key);
+}
+
+TEST(InfoReaderRegistry, LoadsTheKeyTreeAsSections) {
+  SetUserString(L"Software\\InfoTest\\Root", L"Path", L"$APPPATH$skin");
+  SetUserString(L"Software\\InfoTest\\Root\\Child", L"Name", L"first");
+  SetUserString(L"Software\\InfoTest\\Root\\Child\\Deep", L"Big", std::wstring(5000, L'x'));
+  SetUserString(L"Software\\InfoTest\\Root\\Child\\Deep", L"Small", L"kept");
+  InfoReader r;
+  ASSERT_EQ(1, r.Open(InfoReader::SOURCE_REGISTRY, L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root"));
+  EXPECT_EQ((std::vector<CString>{L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root",
+                                  L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root\\Child",
+                                  L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root\\Child\\Deep"}),
+            r.GetSections());
+  EXPECT_EQ(ProgramFolder() + L"skin",
+            r.GetString(L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root", L"Path", L"", true));
+  // A value over 16383 bytes is left out.
+  EXPECT_EQ((std::vector<CString>{L"Small"}), r.GetKeys(L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root\\Child\\Deep"));
+  // Changes of a registry source stay in memory.
+  r.SetString(L"X", L"y", L"z");
+  EXPECT_EQ(1, r.Close());
+}
+
+TEST(InfoReaderRegistry, RefusesOtherRootsAndMissingKeys) {
+  const wchar_t* sources[] = {L"HKEY_CLASSES_ROOT\\Software", L"NoBackslash",
+                              L"HKEY_CURRENT_USER\\Software\\InfoTest\\Missing"};
+  for (const wchar_t* source : sources) {
+    InfoReader r;
+    EXPECT_EQ(0, r.Open(InfoReader::SOURCE_REGISTRY, source)) << CStringA(source).GetString();
+  }
 }
 
 }  // namespace

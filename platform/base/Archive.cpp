@@ -456,4 +456,11 @@ int64_t LoadTime(CArchive& ar) {
   return seconds;
 }
 
+DWORD_PTR ReadBoundedCount(CArchive& ar, size_t nMinBytesEach) {
+  DWORD_PTR n = ar.ReadCount();
+  ULONGLONG left = ar.GetRemainingBytes();
+  if (nMinBytesEach && n > left / nMinBytesEach) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+  return n;
+}
+
 }  // namespace zplatform::base

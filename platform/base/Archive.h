@@ -191,4 +191,8 @@ namespace zplatform::base {
 // 64-bit seconds since 1970; reading also takes a bare 32-bit time.
 void StoreTime(CArchive& ar, int64_t seconds);
 int64_t LoadTime(CArchive& ar);
+// ReadCount, refused (CArchiveException endOfFile) when that many items of at least
+// nMinBytesEach bytes could not fit in the data left: a damaged count never drives an
+// allocation.
+DWORD_PTR ReadBoundedCount(CArchive& ar, size_t nMinBytesEach);
 }  // namespace zplatform::base
