@@ -17,9 +17,9 @@ constexpr UINT kDoubleClickMs = 500;
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // A layered window lets the mouse through where its colour key or zero alpha shows.
-bool SeeThroughAt(const WindowRec& w, POINT local) {
-  if (!(w.exStyle & WS_EX_LAYERED) || !w.surface) return false;
-  const Surface& sf = *w.surface;
+bool SeeThroughAt(WindowRec& w, POINT local) {
+  if (!(w.exStyle & WS_EX_LAYERED)) return false;
+  const Surface& sf = EnsureSurfaceLocked(w);
   if (local.x >= sf.width || local.y >= sf.height) return false;
   uint32_t p = sf.pixels[static_cast<size_t>(local.y) * static_cast<size_t>(sf.width) + static_cast<size_t>(local.x)];
   if (w.perPixelAlpha) return (p >> 24) == 0;
