@@ -412,6 +412,21 @@ BOOL DestroyWindow(HWND hwnd) {
   return TRUE;
 }
 
+void zplatform::win::detail::DestroyThreadWindows() {
+  std::vector<HWND> roots;
+  {
+    std::lock_guard lk(S().mu);
+    const DWORD me = CurrentThreadId();
+    for (auto& [h, w] : S().windows) {
+      if (w->threadId != me || w->destroying) continue;
+      WindowRec* p = w->parent ? FindLocked(w->parent) : nullptr;
+      if (!p || p->threadId != me) roots.push_back(w->hwnd);
+    }
+  }
+  for (HWND h : roots)
+    if (IsWindow(h)) DestroyWindow(h);
+}
+
 BOOL IsWindow(HWND hwnd) {
   std::unique_lock lk(S().mu);
   if (FindLocked(hwnd)) return TRUE;
