@@ -12,6 +12,7 @@
 // - across processes only FindWindow, IsWindow, GetWindowThreadProcessId and PostMessage of
 //   numeric messages work; SendMessage to another process fails with ERROR_ACCESS_DENIED;
 // - the caret does not blink;
+// - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
 // - the timer clock can be advanced by tests (AdvanceTimerClockForTesting).
 #pragma once
 
