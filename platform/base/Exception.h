@@ -7,6 +7,7 @@
 // that reports out-of-memory catches std::bad_alloc too; message texts are our own wording;
 // ReportError shows its text through the handler the window layer installs (SetErrorReport-
 // HandlerForPlatform), and on standard error before that; help contexts are always 0.
+// ZANTI_BASE_TRACE=1 traces every file and archive exception thrown.
 #pragma once
 
 #include <functional>
