@@ -1,0 +1,149 @@
+// FileScrambler.cpp: key expansion, state set-up, keystream and block chaining.
+#include "engine/program/FileScrambler.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+namespace ZANTITV::PROGRAM {
+namespace {
+
+// The chaining of every block starts from this byte, in both directions.
+constexpr uint8_t kStartByte = 0x5A;
+// Keys are taken in the ANSI code page and must fit its 259-byte limit.
+constexpr size_t kMaxKeyBytes = 259;
+constexpr size_t kBlock = 256;
+
+class Scrambler {
+ public:
+  // False for an empty key.
+  bool Init(const std::string& key) {
+    if (key.empty()) return false;
+    std::array<uint8_t, 256> e{};
+    Expand(key, &e);
+    for (int x = 0; x < 256; ++x) s_[x] = static_cast<uint8_t>(x);
+    unsigned j = 0;
+    for (int x = 0; x < 256; ++x) {
+      j = (j + s_[x] + e[x]) & 0xFF;
+      std::swap(s_[x], s_[j]);
+    }
+    return true;
+  }
+
+  void Block(uint8_t* data, size_t len, bool encipher) {
+    uint8_t chain = kStartByte;
+    for (size_t q = 0; q < len; ++q) {
+      uint8_t z = Next(len);
+      uint8_t in = data[q];
+      data[q] = static_cast<uint8_t>(in ^ chain ^ z);
+      chain = encipher ? data[q] : in;
+    }
+  }
+
+ private:
+  // Forward over the key, a marker n, backward from the terminating zero, a marker equal to
+  // its own position, and again; a marker that would fall at 256 is dropped.
+public:
+  static void Expand(const std::string& key, std::array<uint8_t, 256>* e) {
+    const size_t n = key.size();
+    auto k = [&key, n](size_t j) { return j < n ? static_cast<uint8_t>(key[j]) : uint8_t{0}; };
+    size_t p = 0, j = 0;
+    bool forward = true;
+    while (p < 256) {
+      (*e)[p] = k(j);
+      j = forward ? j + 1 : j - 1;
+      if (j == 0) {
+        if (p + 1 < 256) (*e)[p + 1] = static_cast<uint8_t>(p + 1);
+        forward = true;
+        p += 2;
+      } else if (j == n) {
+        if (p + 1 < 256) (*e)[p + 1] = static_cast<uint8_t>(n & 0xFF);
+        forward = false;
+        p += 2;
+      } else {
+        p += 1;
+      }
+    }
+  }
+
+
+ private:
+  uint8_t Next(size_t len) {
+    size_t i = 1 % len;
+    size_t j = s_[i] % len;
+    std::swap(s_[i], s_[j]);
+    return s_[(s_[i] + s_[j]) % len];
+  }
+
+  std::array<uint8_t, 256> s_{};
+};
+
+std::string KeyBytes(const wchar_t* key) {
+  std::string k = CStringA(key).GetString();
+  return k.size() > kMaxKeyBytes ? std::string() : k;
+}
+
+int TransformBytes(const std::string& in, std::string* out, const wchar_t* key, bool encipher) {
+  if (!out || !key) return -1;
+  Scrambler s;
+  if (!s.Init(KeyBytes(key))) return -7;
+  std::string data = in;
+  auto* p = reinterpret_cast<uint8_t*>(data.data());
+  for (size_t off = 0; off < data.size(); off += kBlock) s.Block(p + off, std::min(kBlock, data.size() - off), encipher);
+  *out = std::move(data);
+  return 1;
+}
+
+int TransformFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key, bool encipher) {
+  if (!source || !destination || !key || !*source || !*destination) return -1;
+  FILE* in = std::fopen(CStringA(source).GetString(), "rb");
+  if (!in) return -2;
+  FILE* out = std::fopen(CStringA(destination).GetString(), "wb");
+  if (!out) {
+    std::fclose(in);
+    return -2;
+  }
+  auto fail = [&](int code) {
+    std::fclose(out);
+    std::fclose(in);
+    return code;
+  };
+  Scrambler s;
+  if (!s.Init(KeyBytes(key))) return fail(-7);
+  uint8_t block[kBlock];
+  for (;;) {
+    size_t got = std::fread(block, 1, kBlock, in);
+    if (got < kBlock && std::ferror(in)) return fail(-4);
+    if (got == 0) break;
+    s.Block(block, got, encipher);
+    if (std::fwrite(block, 1, got, out) != got) return fail(-5);
+    if (got < kBlock) break;
+  }
+  bool closed = std::fclose(out) == 0;
+  closed = (std::fclose(in) == 0) && closed;
+  return closed ? 1 : -3;
+}
+
+}  // namespace
+
+std::string ExpandKeyForTesting(const std::string& key) {
+  std::array<uint8_t, 256> e{};
+  Scrambler::Expand(key, &e);
+  return std::string(e.begin(), e.end());
+}
+
+int ScrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key) {
+  return TransformFile(source, destination, key, true);
+}
+int UnscrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key) {
+  return TransformFile(source, destination, key, false);
+}
+int ScrambleBytes(const std::string& plain, std::string* enciphered, const wchar_t* key) {
+  return TransformBytes(plain, enciphered, key, true);
+}
+int UnscrambleBytes(const std::string& enciphered, std::string* plain, const wchar_t* key) {
+  return TransformBytes(enciphered, plain, key, false);
+}
+
+}  // namespace ZANTITV::PROGRAM

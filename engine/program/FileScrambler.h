@@ -1,0 +1,28 @@
+// FileScrambler.h: the file cipher of the programme lists and channel plans.
+// A symmetric transform (an RC4 key schedule, a keystream of the system's own and chaining in
+// 256-byte blocks) that keeps the files from casual editing. It is not protection: anyone with
+// the program can undo it. The enciphered file has exactly the plain file's length.
+// Results: 1 done; -1 a path or the key missing; -2 the source cannot be opened or the
+// destination cannot be created; -3 a close failed; -4 read error; -5 write error; -6 a block
+// could not be transformed; -7 the key is empty; -8 the state could not be set up.
+#pragma once
+
+#include <string>
+
+#include "platform/base/CString.h"
+
+namespace ZANTITV::PROGRAM {
+
+// Whole files: the destination is created or truncated (and left as far as written on error).
+int ScrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key);
+int UnscrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key);
+
+// The same transform in memory, so that deciphered text never has to touch a disk.
+// Answers 1, -1 (no output) or -7 (empty key); the output is untouched on failure.
+int ScrambleBytes(const std::string& plain, std::string* enciphered, const wchar_t* key);
+int UnscrambleBytes(const std::string& enciphered, std::string* plain, const wchar_t* key);
+
+// The 256 expanded key bytes, for tests of the expansion rule.
+std::string ExpandKeyForTesting(const std::string& key);
+
+}  // namespace ZANTITV::PROGRAM

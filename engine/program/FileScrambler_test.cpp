@@ -1,0 +1,92 @@
+// FileScrambler_test.cpp: the cipher's format rules, round trips and result codes.
+#include "engine/program/FileScrambler.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace ZANTITV::PROGRAM {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+void Write(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+CString W(const fs::path& p) { return CString(p.c_str()); }
+
+class FileScramblerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) / ("scrambler_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST(ScrambleKey, ExpansionRunsForwardThenBackWithMarkers) {
+  std::string ab = ExpandKeyForTesting("AB");
+  EXPECT_EQ(std::string("AB\x02\x00" "B\x05" "AB\x02\x00" "B\x0B", 12), ab.substr(0, 12));
+  std::string x = ExpandKeyForTesting("X");
+  EXPECT_EQ(std::string("X\x01\x00\x03X\x01\x00\x07", 8), x.substr(0, 8));
+  EXPECT_EQ(256u, x.size());
+}
+
+TEST_F(FileScramblerTest, RoundTripsForEveryBlockShape) {
+  for (size_t size : {0u, 1u, 255u, 256u, 300u, 512u, 1000u}) {
+    std::string plain;
+    for (size_t i = 0; i < size; ++i) plain.push_back(static_cast<char>(i * 7 + 3));
+    Write(dir_ / "plain", plain);
+    ASSERT_EQ(1, ScrambleFile(W(dir_ / "plain"), W(dir_ / "enc"), L"RiverBlaze")) << size;
+    std::string enc = Read(dir_ / "enc");
+    EXPECT_EQ(size, enc.size());
+    if (size > 16) {
+      EXPECT_NE(plain, enc);
+    }
+    ASSERT_EQ(1, UnscrambleFile(W(dir_ / "enc"), W(dir_ / "dec"), L"RiverBlaze")) << size;
+    EXPECT_EQ(plain, Read(dir_ / "dec")) << size;
+    // Memory and file forms are the same transform.
+    std::string mem;
+    ASSERT_EQ(1, ScrambleBytes(plain, &mem, L"RiverBlaze"));
+    EXPECT_EQ(enc, mem);
+    ASSERT_EQ(1, UnscrambleFile(W(dir_ / "enc"), W(dir_ / "other"), L"OtherKey"));
+    if (size > 16) {
+      EXPECT_NE(plain, Read(dir_ / "other"));
+    }
+  }
+}
+
+TEST_F(FileScramblerTest, LastBlockRestartsItsChaining) {
+  // A 300-byte file is 256 + 44: changing byte 10 changes the rest of block one only.
+  std::string a(300, 'a'), b = a;
+  b[10] = 'b';
+  std::string ea, eb;
+  ScrambleBytes(a, &ea, L"k");
+  ScrambleBytes(b, &eb, L"k");
+  EXPECT_EQ(ea.substr(0, 10), eb.substr(0, 10));
+  EXPECT_NE(ea.substr(10, 246), eb.substr(10, 246));
+  EXPECT_EQ(ea.substr(256), eb.substr(256));
+}
+
+TEST_F(FileScramblerTest, ResultCodes) {
+  Write(dir_ / "plain", "data");
+  EXPECT_EQ(-1, ScrambleFile(nullptr, W(dir_ / "x"), L"k"));
+  EXPECT_EQ(-1, ScrambleFile(W(dir_ / "plain"), W(dir_ / "x"), nullptr));
+  EXPECT_EQ(-2, ScrambleFile(W(dir_ / "missing"), W(dir_ / "never"), L"k"));
+  EXPECT_FALSE(fs::exists(dir_ / "never"));
+  EXPECT_EQ(-2, ScrambleFile(W(dir_ / "plain"), W(dir_ / "no" / "such"), L"k"));
+  EXPECT_EQ(-7, ScrambleFile(W(dir_ / "plain"), W(dir_ / "empty"), L""));
+  EXPECT_TRUE(fs::exists(dir_ / "empty"));
+  EXPECT_EQ(0u, fs::file_size(dir_ / "empty"));
+  std::string out = "untouched";
+  EXPECT_EQ(-7, UnscrambleBytes("x", &out, std::wstring(300, L'k').c_str()));
+  EXPECT_EQ("untouched", out);
+}
+
+}  // namespace
+}  // namespace ZANTITV::PROGRAM

@@ -1,0 +1,150 @@
+// ProgramCollector.cpp: loading the list folder, filing lists, country lists.
+#include "engine/program/ProgramCollector.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/program/ProgramLog.h"
+
+namespace ZANTITV::PROGRAM {
+namespace {
+
+constexpr const wchar_t* kLog = L"ProgramCollector";
+
+std::u16string Units(const CString& s) {
+  std::u16string u;
+  for (int i = 0; i < s.GetLength(); ++i) {
+    uint32_t c = static_cast<uint32_t>(s[i]);
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      u.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      u.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      u.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return u;
+}
+
+bool SubtypeFits(CString subtype, int sourceKind) {
+  subtype.MakeLower();
+  switch (sourceKind) {
+    case 0: return true;
+    case 1: return subtype == L"cable" || subtype == L"air";
+    case 4: return subtype.Find(L"fm") >= 0;
+    case 5: return subtype.Find(L"dvbt") >= 0;
+    case 6: return subtype.Find(L"dvbs") >= 0;
+    case 7: return subtype.Find(L"dvbc") >= 0;
+    case 8: return subtype.Find(L"atsc") >= 0;
+    case 10: return subtype.Find(L"dmb-th") >= 0;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool ProgramCollector::Utf16Less::operator()(const CString& a, const CString& b) const { return Units(a) < Units(b); }
+
+ProgramCollector::ProgramCollector(const CString& countryFolder, const CString& listFolder)
+    : countryFolder_(countryFolder), listFolder_(listFolder), selector_(std::make_unique<NativeSelector>(countryFolder)) {
+  try {
+    selector_->LoadNativeIndex();
+    LoadFolder(listFolder_);
+  } catch (const std::invalid_argument& e) {
+    ProgramLog(kLog, LogLevel::Error, L"Found Error : %s", CString(e.what()).GetString());
+  }
+}
+
+ProgramCollector::~ProgramCollector() {
+  selector_.reset();
+  lists_.clear();  // each list saves its pending changes as it goes
+}
+
+int ProgramCollector::LoadFolder(const CString& folder) {
+  namespace fs = std::filesystem;
+  fs::path dir(CStringA(folder).GetString());
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) {
+    fs::create_directories(dir, ec);
+    return 0;
+  }
+  int result = 0;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::error_code typeError;
+    if (it->is_directory(typeError)) continue;
+    CString name(it->path().filename().c_str());
+    if (name.Find(L"PG") >= 0 || name.Find(L".xml") < 0) continue;
+    CString path = folder + name;
+    auto list = std::make_unique<ProgramInfos>(path);
+    if (list->Load()) {
+      AddProgramInfos(list.release());
+      result = 1;
+    } else {
+      // A file that did not load is never saved over.
+      list->ClearModified();
+      result = 0;
+    }
+  }
+  return result;
+}
+
+ProgramInfos* ProgramCollector::FindProgramInfos(const CString& key) {
+  if (key.IsEmpty()) throw std::invalid_argument("ProgramInfos Not Found");
+  auto it = lists_.find(key);
+  if (it == lists_.end()) throw std::invalid_argument("ProgramInfos Not Found");
+  return it->second.get();
+}
+
+void ProgramCollector::AddProgramInfos(ProgramInfos* list) {
+  if (!list) return;
+  auto& slot = lists_[list->GetFilePath()];
+  if (slot.get() == list) return;
+  slot.reset(list);  // the replaced list saves its pending changes as it is deleted
+}
+
+void ProgramCollector::RemoveProgramInfos(ProgramInfos* list) {
+  if (!list) return;
+  RemoveProgramInfosByPath(list->GetFilePath());
+}
+
+void ProgramCollector::RemoveProgramInfosByPath(const CString& path) {
+  auto it = lists_.find(path);
+  if (it == lists_.end()) return;
+  std::unique_ptr<ProgramInfos> list = std::move(it->second);
+  lists_.erase(it);
+  list->DeleteListFile();
+}
+
+int ProgramCollector::Reload() {
+  lists_.clear();
+  return LoadFolder(listFolder_);
+}
+
+std::vector<std::pair<CString, CString>> ProgramCollector::ListDeviceProgramInfos(const CString& deviceName,
+                                                                                  int sourceKind) const {
+  std::vector<std::pair<CString, CString>> out;
+  for (const auto& [key, list] : lists_)
+    if (SubtypeFits(list->subtype, sourceKind) && list->device == deviceName) out.emplace_back(list->name, key);
+  return out;
+}
+
+std::vector<std::pair<CString, int>> ProgramCollector::GetCountryList() const {
+  std::vector<std::pair<CString, int>> out;
+  for (const NativeCountry* c : selector_->GetCountries()) out.emplace_back(c->displayName, c->id);
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+    std::u16string ua = Units(a.first), ub = Units(b.first);
+    return ua != ub ? ua < ub : a.second < b.second;
+  });
+  return out;
+}
+
+std::vector<std::pair<CString, int>> ProgramCollector::GetCountryIso3List() const {
+  std::vector<std::pair<CString, int>> out;
+  for (const NativeCountry* c : selector_->GetCountries()) out.emplace_back(c->iso3, c->id);
+  return out;
+}
+
+}  // namespace ZANTITV::PROGRAM

@@ -1,0 +1,471 @@
+// ProgramInfos.cpp: the list file's reader and writer, membership and searches.
+#include "engine/program/ProgramInfos.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/program/DecimalText.h"
+#include "engine/program/FileScrambler.h"
+#include "engine/program/ProgramLog.h"
+#include "engine/program/ProgramSettings.h"
+#include "engine/program/UserFolders.h"
+#include "engine/program/XmlDocument.h"
+
+namespace ZANTITV::PROGRAM {
+namespace {
+
+constexpr const wchar_t* kLog = L"ProgramInfos";
+constexpr const char* kNotFound = "ProgramInfos::Find : Object Not Found";
+constexpr const char* kDisabled = "Disable Object";
+constexpr const char* kNoProgram = "No Any Program Information";
+
+CString Num(int v) {
+  CString s;
+  s.Format(L"%d", v);
+  return s;
+}
+
+bool IsTv(int t) { return t == 1 || t == 2 || t == 7; }
+bool IsRadio(int t) { return t == 3 || t == 4; }
+
+const wchar_t* const kRatingPatterns[5] = {L"atsc-rating-region-%d", L"atsc-rating-RegionName-%d",
+                                           L"atsc-rating-AbbrevRating-%d", L"atsc-rating-Rating-%d",
+                                           L"atsc-rating-RatingDesc-%d"};
+
+// --- reading one "program" element ---
+
+struct Reader {
+  BaseProgramInfo* p;
+  ProgramRatingEntry slots[8];
+
+  void Settings(IXMLDOMNode* node, std::vector<DeviceVideoSettings>* list) {
+    DeviceVideoSettings s;
+    s.devicename = GetXmlAttribute(node, L"devicename");
+    s.brightness = GetXmlChildInt(node, L"brightness");
+    s.contrast = GetXmlChildInt(node, L"contrast");
+    s.hue = GetXmlChildInt(node, L"hue");
+    s.saturation = GetXmlChildInt(node, L"saturation");
+    s.sharpness = GetXmlChildInt(node, L"sharpness");
+    s.NREnabled = GetXmlChildInt(node, L"NREnabled") > 0 ? 1 : 0;
+    list->push_back(s);
+  }
+
+  void Rating(const CString& name, IXMLDOMNode* node) {
+    for (int i = 0; i < 8; ++i) {
+      for (int k = 0; k < 5; ++k) {
+        CString pattern;
+        pattern.Format(kRatingPatterns[k], i);
+        if (name != pattern) continue;
+        CString text = GetXmlNodeTypedText(node);
+        ProgramRatingEntry& e = slots[i];
+        switch (k) {
+          case 0: e.region = DecimalTextToInt(text); break;
+          case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
+          case 2: ProgramRatingEntry::SetText(e.AbbrevRating, 11, text.Left(10)); break;
+          case 3: ProgramRatingEntry::SetText(e.Rating, 153, text); break;
+          default: ProgramRatingEntry::SetText(e.RatingDesc, 19, text); break;
+        }
+        return;
+      }
+    }
+  }
+
+  void Field(const CString& name, IXMLDOMNode* node) {
+    struct IntField { const wchar_t* name; int BaseProgramInfo::*member; };
+    static const IntField kInts[] = {
+        {L"uid", &BaseProgramInfo::uid}, {L"MajorCh", &BaseProgramInfo::MajorCh},
+        {L"MinorCh", &BaseProgramInfo::MinorCh}, {L"RFCh", &BaseProgramInfo::RFCh},
+        {L"LnbLow", &BaseProgramInfo::LnbLow}, {L"LnbHigh", &BaseProgramInfo::LnbHigh},
+        {L"LnbSwitch", &BaseProgramInfo::LnbSwitch}, {L"SymbolRate", &BaseProgramInfo::SymbolRate},
+        {L"Polarisation", &BaseProgramInfo::Polarisation}, {L"Input", &BaseProgramInfo::Input},
+        {L"LNBTone", &BaseProgramInfo::LNBTone}, {L"SwitchCmdRID", &BaseProgramInfo::SwitchCmdRID},
+        {L"SwitchCmdLen", &BaseProgramInfo::SwitchCmdLen}, {L"MotorCmdRID", &BaseProgramInfo::MotorCmdRID},
+        {L"MotorCmdLen", &BaseProgramInfo::MotorCmdLen}, {L"Modulation", &BaseProgramInfo::Modulation},
+        {L"selectvideo", &BaseProgramInfo::selectvideo}, {L"selectaudio", &BaseProgramInfo::selectaudio},
+        {L"selectservice", &BaseProgramInfo::selectservice}, {L"servicetype", &BaseProgramInfo::servicetype},
+        {L"networkid", &BaseProgramInfo::networkid}, {L"tstreamid", &BaseProgramInfo::tstreamid},
+        {L"pmtid", &BaseProgramInfo::pmtid}, {L"pcrid", &BaseProgramInfo::pcrid},
+        {L"serviceid", &BaseProgramInfo::serviceid}, {L"isscramble", &BaseProgramInfo::isscramble},
+        {L"overscan", &BaseProgramInfo::overscan}, {L"videostandard", &BaseProgramInfo::videostandard},
+        {L"audiomode", &BaseProgramInfo::audiomode}, {L"videotype", &BaseProgramInfo::videotype},
+        {L"audiotype", &BaseProgramInfo::audiotype}, {L"casystemid", &BaseProgramInfo::casystemid},
+    };
+    struct TextField { const wchar_t* name; CString BaseProgramInfo::*member; };
+    static const TextField kTexts[] = {
+        {L"ch", &BaseProgramInfo::ch}, {L"OrgChNo", &BaseProgramInfo::OrgChNo},
+        {L"SatelliteName", &BaseProgramInfo::SatelliteName}, {L"username", &BaseProgramInfo::username},
+        {L"provider", &BaseProgramInfo::provider}, {L"programname", &BaseProgramInfo::programname},
+    };
+    for (const auto& f : kInts)
+      if (name == f.name) { p->*f.member = GetXmlNodeInt(node); return; }
+    for (const auto& f : kTexts)
+      if (name == f.name) { p->*f.member = GetXmlNodeTypedText(node); return; }
+    if (name == L"enable") { p->enable = GetXmlNodeInt(node) > 0 ? 1 : 0; return; }
+    if (name == L"SwitchInput") { p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
+    if (name == L"frequency") {
+      p->frequency.frequency = GetXmlNodeInt(node);
+      p->frequency.offset = DecimalTextToInt(GetXmlAttribute(node, L"offset"));
+      p->frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(node, L"bandwidth"));
+      return;
+    }
+    if (name == L"device") { Settings(node, &p->overlaySettings); return; }
+    if (name == L"devicevmr") { Settings(node, &p->rendererSettings); return; }
+    for (int i = 0; i < 8; ++i) {
+      CString sw, mo;
+      sw.Format(L"SwitchCmd%d", i);
+      mo.Format(L"MotorCmd%d", i);
+      if (name == sw) { p->SwitchCmd[i] = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
+      if (name == mo) { p->MotorCmd[i] = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
+    }
+    if (name.Find(L"atsc-rating") >= 0) Rating(name, node);
+  }
+};
+
+std::unique_ptr<BaseProgramInfo> ReadProgram(IXMLDOMNode* element) {
+  XmlPtr<IXMLDOMNodeList> fields;
+  if (element->get_childNodes(&fields) != S_OK) return nullptr;
+  auto p = std::make_unique<BaseProgramInfo>();
+  Reader r{p.get(), {}};
+  LONG n = 0;
+  fields->get_length(&n);
+  for (LONG i = 0; i < n; ++i) {
+    XmlPtr<IXMLDOMNode> f;
+    if (fields->get_item(i, &f) != S_OK) continue;
+    r.Field(GetXmlNodeName(f.get()), f.get());
+  }
+  for (const auto& slot : r.slots) {
+    if (slot.region < 1) break;
+    p->ratings.push_back(slot);
+  }
+  p->modified = 0;
+  return p;
+}
+
+// --- writing one record ---
+
+void WriteSettings(XmlDocument& doc, IXMLDOMElement* program, const wchar_t* tag, const DeviceVideoSettings& s) {
+  XmlPtr<IXMLDOMElement> e(doc.CreateElement(tag));
+  if (!e) return;
+  doc.SetAttribute(e.get(), L"devicename", s.devicename);
+  const std::pair<const wchar_t*, int> values[] = {{L"brightness", s.brightness}, {L"contrast", s.contrast},
+                                                   {L"hue", s.hue}, {L"saturation", s.saturation},
+                                                   {L"sharpness", s.sharpness}, {L"NREnabled", s.NREnabled}};
+  for (const auto& [name, v] : values) doc.AddChildElement(e.get(), name, Num(v), 3);
+  doc.AppendChild(program, e.get(), 2);
+}
+
+void WriteProgram(XmlDocument& doc, const BaseProgramInfo& p) {
+  XmlPtr<IXMLDOMElement> e(doc.CreateElement(L"program"));
+  if (!e) return;
+  doc.AppendChild(doc.GetRoot(), e.get(), 1);
+  IXMLDOMElement* el = e.get();
+  auto text = [&](const wchar_t* name, const CString& v) { doc.AddChildElement(el, name, v, 2); };
+  auto num = [&](const wchar_t* name, int v) { text(name, Num(v)); };
+  auto nonzero = [&](const wchar_t* name, int v) { if (v != 0) num(name, v); };
+  num(L"enable", p.enable);
+  num(L"uid", p.uid);
+  text(L"ch", p.ch);
+  text(L"OrgChNo", p.OrgChNo);
+  if (p.MajorCh != -1) num(L"MajorCh", p.MajorCh);
+  if (p.MinorCh != -1) num(L"MinorCh", p.MinorCh);
+  nonzero(L"RFCh", p.RFCh);
+  nonzero(L"LnbLow", p.LnbLow);
+  nonzero(L"LnbHigh", p.LnbHigh);
+  nonzero(L"LnbSwitch", p.LnbSwitch);
+  nonzero(L"SymbolRate", p.SymbolRate);
+  nonzero(L"Polarisation", p.Polarisation);
+  nonzero(L"Input", p.Input);
+  num(L"SwitchInput", p.SwitchInput);
+  nonzero(L"LNBTone", p.LNBTone);
+  if (!p.SatelliteName.IsEmpty()) text(L"SatelliteName", p.SatelliteName);
+  nonzero(L"SwitchCmdRID", p.SwitchCmdRID);
+  nonzero(L"SwitchCmdLen", p.SwitchCmdLen);
+  for (int i = 0; i < 8; ++i) {
+    CString n;
+    n.Format(L"SwitchCmd%d", i);
+    num(n, p.SwitchCmd[i]);
+  }
+  nonzero(L"MotorCmdRID", p.MotorCmdRID);
+  nonzero(L"MotorCmdLen", p.MotorCmdLen);
+  for (int i = 0; i < 8; ++i) {
+    CString n;
+    n.Format(L"MotorCmd%d", i);
+    num(n, p.MotorCmd[i]);
+  }
+  if (p.Modulation != -1) num(L"Modulation", p.Modulation);
+  text(L"username", p.username);
+  num(L"selectvideo", p.selectvideo);
+  num(L"selectaudio", p.selectaudio);
+  num(L"selectservice", p.selectservice);
+  num(L"servicetype", p.servicetype);
+  num(L"networkid", p.networkid);
+  num(L"tstreamid", p.tstreamid);
+  num(L"pmtid", p.pmtid);
+  num(L"pcrid", p.pcrid);
+  num(L"serviceid", p.serviceid);
+  num(L"isscramble", p.isscramble);
+  num(L"overscan", p.overscan);
+  text(L"provider", p.provider);
+  text(L"programname", p.programname);
+  num(L"videostandard", p.videostandard);
+  {
+    XmlPtr<IXMLDOMElement> f(doc.CreateTextElement(L"frequency", Num(p.frequency.frequency)));
+    if (f) {
+      doc.SetAttribute(f.get(), L"offset", Num(p.frequency.offset));
+      doc.SetAttribute(f.get(), L"bandwidth", Num(p.frequency.bandwidth));
+      doc.AppendChild(el, f.get(), 2);
+    }
+  }
+  num(L"audiomode", p.audiomode);
+  num(L"videotype", p.videotype);
+  num(L"audiotype", p.audiotype);
+  num(L"casystemid", p.casystemid);
+  for (const auto& s : p.overlaySettings) WriteSettings(doc, el, L"device", s);
+  for (const auto& s : p.rendererSettings) WriteSettings(doc, el, L"devicevmr", s);
+  size_t ratings = std::min<size_t>(p.ratings.size(), 8);
+  for (size_t i = 0; i < ratings; ++i) {
+    const ProgramRatingEntry& r = p.ratings[i];
+    CString n;
+    n.Format(kRatingPatterns[0], static_cast<int>(i));
+    num(n, r.region);
+    n.Format(kRatingPatterns[1], static_cast<int>(i));
+    text(n, ProgramRatingEntry::GetText(r.RegionName, 35));
+    n.Format(kRatingPatterns[2], static_cast<int>(i));
+    text(n, ProgramRatingEntry::GetText(r.AbbrevRating, 11));
+    n.Format(kRatingPatterns[3], static_cast<int>(i));
+    text(n, ProgramRatingEntry::GetText(r.Rating, 153));
+    n.Format(kRatingPatterns[4], static_cast<int>(i));
+    text(n, ProgramRatingEntry::GetText(r.RatingDesc, 19));
+  }
+}
+
+CString NewListPath() {
+  time_t now = std::time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  wchar_t stamp[32];
+  std::wcsftime(stamp, 32, L"%H%M%d%Y%m%S", &local);
+  CString base = GetDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
+  CString path = base + L".xml";
+  // Two lists made within one second must not share a file.
+  for (int n = 1; std::filesystem::exists(std::filesystem::path(CStringA(path).GetString())); ++n)
+    path.Format(L"%s_%d.xml", base.GetString(), n);
+  return path;
+}
+
+}  // namespace
+
+ProgramInfos::ProgramInfos(const CString& path) : path_(path) {
+  ProgramLog(kLog, LogLevel::Debug, L"Load an program list file frome : %s", path_.GetString());
+}
+
+ProgramInfos::ProgramInfos() : path_(NewListPath()), modified_(1) {
+  ProgramLog(kLog, LogLevel::Debug, L"Generate New ProgramInfos(%s)", path_.GetString());
+}
+
+ProgramInfos::~ProgramInfos() {
+  if (IsModified()) {
+    ProgramLog(kLog, LogLevel::Debug, L"Someone update the programinfos data");
+    Save();
+  }
+}
+
+int ProgramInfos::ReadDocument(const std::string& bytes) {
+  XmlDocument doc;
+  if (!doc.LoadBytes(bytes)) {
+    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    return 0;
+  }
+  if (!doc.SelectRoot(L"programs")) {
+    ProgramLog(kLog, LogLevel::Error, L"XML ROOT (%s) Not Found", L"programs");
+    return 0;
+  }
+  IXMLDOMElement* root = doc.GetRoot();
+  name = GetXmlAttribute(root, L"name");
+  user = GetXmlAttribute(root, L"user");
+  device = GetXmlAttribute(root, L"device");
+  type = GetXmlAttribute(root, L"type");
+  subtype = GetXmlAttribute(root, L"subtype");
+  country = GetXmlAttribute(root, L"country");
+  region = GetXmlAttribute(root, L"region");
+  tvout = GetXmlAttribute(root, L"tvout");
+  join = GetXmlAttribute(root, L"join");
+  while (!doc.IsChildrenEnd()) {
+    XmlPtr<IXMLDOMNode> child(doc.NextChild());
+    if (!child) continue;
+    DOMNodeType t = NODE_INVALID;
+    child->get_nodeType(&t);
+    if (t != NODE_ELEMENT) continue;
+    if (auto p = ReadProgram(child.get())) programs_.push_back(std::move(p));
+  }
+  modified_ = 0;
+  SortByUid();
+  return 1;
+}
+
+int ProgramInfos::Load() {
+  std::string enciphered, plain;
+  if (!ReadWholeFile(path_, &enciphered)) {
+    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    return 0;
+  }
+  if (UnscrambleBytes(enciphered, &plain, GetListFileKey()) != 1) return 0;
+  return ReadDocument(plain);
+}
+
+bool ProgramInfos::BuildDocument(std::string* bytes) {
+  XmlDocument doc;
+  if (!doc.Create(L"programs")) return false;
+  IXMLDOMElement* root = doc.GetRoot();
+  const std::pair<const wchar_t*, const CString*> attrs[] = {
+      {L"name", &name}, {L"user", &user}, {L"device", &device}, {L"type", &type}, {L"subtype", &subtype},
+      {L"country", &country}, {L"region", &region}, {L"tvout", &tvout}, {L"join", &join}};
+  for (const auto& [n, v] : attrs) doc.SetAttribute(root, n, *v);
+  for (const auto& p : programs_) WriteProgram(doc, *p);
+  return doc.SaveBytes(bytes);
+}
+
+int ProgramInfos::Save() {
+  if (!IsModified()) return 1;
+  std::string plain, enciphered;
+  if (!BuildDocument(&plain) || ScrambleBytes(plain, &enciphered, GetListFileKey()) != 1 ||
+      !ReplaceFileAtomically(path_, enciphered)) {
+    ProgramLog(kLog, LogLevel::Error, L"Saving program list xml file to %s failed", path_.GetString());
+    return 0;
+  }
+  ClearModified();
+  ProgramLog(kLog, LogLevel::Debug, L"Saving program list xml file to %s ok!!", path_.GetString());
+  return 1;
+}
+
+int ProgramInfos::IsModified() const {
+  if (modified_) {
+    ProgramLog(kLog, LogLevel::Debug, L"program informations updated is true");
+    return 1;
+  }
+  for (size_t i = 0; i < programs_.size(); ++i) {
+    if (programs_[i]->modified) {
+      ProgramLog(kLog, LogLevel::Debug, L"baseprograminfo at %d be updated true", static_cast<int>(i));
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void ProgramInfos::ClearModified() {
+  modified_ = 0;
+  for (auto& p : programs_) p->modified = 0;
+}
+
+void ProgramInfos::DeleteListFile() {
+  ClearModified();
+  DeleteFileIfPresent(path_);
+}
+
+void ProgramInfos::AddProgram(BaseProgramInfo* record) {
+  if (!record) return;
+  programs_.emplace_back(record);
+  modified_ = 1;
+}
+
+void ProgramInfos::InsertProgram(int index, BaseProgramInfo* record) {
+  if (!record) return;
+  size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), programs_.size());
+  programs_.emplace(programs_.begin() + static_cast<std::ptrdiff_t>(at), record);
+  modified_ = 1;
+}
+
+void ProgramInfos::RemoveProgram(int index) {
+  if (index < 0 || index >= GetCount()) return;
+  programs_.erase(programs_.begin() + index);
+  modified_ = 1;
+}
+
+void ProgramInfos::RemoveProgramPtr(BaseProgramInfo* record) {
+  auto it = std::find_if(programs_.begin(), programs_.end(), [record](const auto& p) { return p.get() == record; });
+  if (it == programs_.end()) return;
+  programs_.erase(it);
+  modified_ = 1;
+}
+
+void ProgramInfos::RemoveAll() {
+  programs_.clear();
+  modified_ = 1;
+}
+
+void ProgramInfos::SortByUid() {
+  std::stable_sort(programs_.begin(), programs_.end(), [](const auto& a, const auto& b) { return a->uid < b->uid; });
+}
+
+int ProgramInfos::GetCountryCode() const { return DecimalTextToInt(country); }
+
+bool ProgramInfos::Eligible(const BaseProgramInfo& p, int includeScrambled, int kind) const {
+  if (!p.enable) return false;
+  if (!includeScrambled && p.isscramble == 1) return false;
+  if (kind == 1) return IsTv(p.servicetype);
+  if (kind == 2) return IsRadio(p.servicetype);
+  return true;
+}
+
+BaseProgramInfo* ProgramInfos::Find(const CString& channel, int kind, int includeScrambled) {
+  for (const auto& p : programs_) {
+    if (p->ch != channel || !p->enable) continue;
+    if (!includeScrambled && p->isscramble == 1) throw std::invalid_argument(kNotFound);
+    if (kind == 0 || (kind == 1 && IsTv(p->servicetype)) || (kind == 2 && IsRadio(p->servicetype))) return p.get();
+  }
+  throw std::invalid_argument(kNotFound);
+}
+
+BaseProgramInfo* ProgramInfos::Find(int uid, int includeScrambled) {
+  auto it = std::lower_bound(programs_.begin(), programs_.end(), uid, [](const auto& p, int key) { return p->uid < key; });
+  if (it == programs_.end() || (*it)->uid != uid) throw std::invalid_argument(kNotFound);
+  if (!(*it)->enable) throw std::invalid_argument(kDisabled);
+  if (!includeScrambled && (*it)->isscramble == 1) throw std::invalid_argument(kNotFound);
+  return it->get();
+}
+
+BaseProgramInfo* ProgramInfos::Find(int frequency, int serviceId, int includeScrambled) {
+  for (const auto& p : programs_) {
+    if (p->GetFrequency(1) != frequency || p->serviceid != serviceId) continue;
+    if (!p->enable) throw std::invalid_argument(kDisabled);
+    if (!includeScrambled && p->isscramble == 1) throw std::invalid_argument(kNotFound);
+    return p.get();
+  }
+  throw std::invalid_argument(kNotFound);
+}
+
+BaseProgramInfo* ProgramInfos::FirstEligible(int includeScrambled, int kind) {
+  for (const auto& p : programs_)
+    if (Eligible(*p, includeScrambled, kind)) return p.get();
+  throw std::invalid_argument(kNoProgram);
+}
+
+BaseProgramInfo* ProgramInfos::FindNext(int forward, int uid, int includeScrambled, int kind) {
+  const int n = GetCount();
+  int s = -1;
+  for (int i = 0; i < n; ++i)
+    if (programs_[static_cast<size_t>(i)]->uid == uid) { s = i; break; }
+  if (s < 0) return FirstEligible(includeScrambled, kind);
+  if (forward) {
+    for (int i = s + 1;; ++i) {
+      if (i == n) {
+        // Forward stepping from the first record does not wrap: intended.
+        if (s == 0) throw std::invalid_argument(kNoProgram);
+        i = 0;
+      }
+      if (i == s) break;
+      if (Eligible(*programs_[static_cast<size_t>(i)], includeScrambled, kind)) return programs_[static_cast<size_t>(i)].get();
+    }
+  } else {
+    for (int i = s - 1;; --i) {
+      if (i < 0) i = n - 1;
+      if (i == s) break;
+      if (Eligible(*programs_[static_cast<size_t>(i)], includeScrambled, kind)) return programs_[static_cast<size_t>(i)].get();
+    }
+  }
+  return FirstEligible(includeScrambled, kind);
+}
+
+}  // namespace ZANTITV::PROGRAM

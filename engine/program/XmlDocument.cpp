@@ -1,0 +1,201 @@
+// XmlDocument.cpp: reader, writer and node readers over the DOM substitute.
+#include "engine/program/XmlDocument.h"
+
+#include "engine/program/DecimalText.h"
+
+namespace ZANTITV::PROGRAM {
+
+XmlDocument::~XmlDocument() {
+  if (children_) children_->Release();
+  if (root_) root_->Release();
+  if (document_) document_->Release();
+}
+
+bool XmlDocument::EnsureDocument() {
+  return document_ || SUCCEEDED(CreateXMLDOMDocument(&document_));
+}
+
+bool XmlDocument::Loaded(bool ok) {
+  if (!ok) return false;
+  state_ = 1;
+  return true;
+}
+
+bool XmlDocument::Load(const wchar_t* path) {
+  if (state_ != 0 || !path || !EnsureDocument()) return false;
+  VARIANT_BOOL ok = VARIANT_FALSE;
+  return Loaded(document_->load(path, &ok) == S_OK && ok == VARIANT_TRUE);
+}
+
+bool XmlDocument::LoadBytes(const std::string& bytes) {
+  if (state_ != 0 || !EnsureDocument()) return false;
+  VARIANT_BOOL ok = VARIANT_FALSE;
+  return Loaded(document_->loadBytes(bytes.data(), bytes.size(), &ok) == S_OK && ok == VARIANT_TRUE);
+}
+
+bool XmlDocument::SelectRoot(const wchar_t* name) {
+  if (state_ != 1 || !name) return false;
+  XmlPtr<IXMLDOMElement> root;
+  if (document_->get_documentElement(&root) != S_OK) return false;
+  CString rootName;
+  if (FAILED(root->get_nodeName(&rootName)) || rootName != name) return false;
+  XmlPtr<IXMLDOMNodeList> children;
+  if (root->get_childNodes(&children) != S_OK) return false;
+  LONG count = 0;
+  children->get_length(&count);
+  if (root_) root_->Release();
+  if (children_) children_->Release();
+  root_ = root.Detach();
+  children_ = children.Detach();
+  childCount_ = count;
+  nextIndex_ = 0;
+  return true;
+}
+
+bool XmlDocument::IsChildrenEnd() const {
+  return state_ != 1 || !document_ || !root_ || !children_ || childCount_ == 0 || nextIndex_ >= childCount_;
+}
+
+IXMLDOMNode* XmlDocument::NextChild() {
+  if (IsChildrenEnd()) return nullptr;
+  IXMLDOMNode* node = nullptr;
+  children_->get_item(nextIndex_++, &node);
+  return node;
+}
+
+bool XmlDocument::Create(const wchar_t* rootName) {
+  if (state_ != 0) return true;
+  if (!EnsureDocument()) return false;
+  XmlPtr<IXMLDOMNode> pi;
+  if (SUCCEEDED(document_->createProcessingInstruction(L"xml", L"version='1.0' encoding='utf-8'", &pi)))
+    document_->appendChild(pi.get(), nullptr);
+  XmlPtr<IXMLDOMElement> root;
+  if (document_->createElement(rootName, &root) != S_OK) return false;
+  if (FAILED(document_->putref_documentElement(root.get()))) return false;
+  AppendText(root.get(), L"\n");
+  root_ = root.Detach();
+  state_ = 2;
+  return true;
+}
+
+bool XmlDocument::SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* value) {
+  if (state_ != 2 || !document_ || !element) return false;
+  return element->setAttribute(name, value ? value : L"") == S_OK;
+}
+
+IXMLDOMElement* XmlDocument::CreateElement(const wchar_t* name) {
+  if (!document_) return nullptr;
+  IXMLDOMElement* element = nullptr;
+  if (document_->createElement(name, &element) != S_OK) return nullptr;
+  AppendText(element, L"\n");
+  return element;
+}
+
+IXMLDOMElement* XmlDocument::CreateTextElement(const wchar_t* name, const wchar_t* text) {
+  IXMLDOMElement* element = CreateElement(name);
+  if (element) element->put_text(text ? text : L"");
+  return element;
+}
+
+bool XmlDocument::AppendText(IXMLDOMNode* node, const wchar_t* text) {
+  if (!document_ || !node) return false;
+  XmlPtr<IXMLDOMNode> t;
+  if (document_->createTextNode(text, &t) != S_OK) return false;
+  return node->appendChild(t.get(), nullptr) == S_OK;
+}
+
+bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth) {
+  if (!document_ || !parent || !child) return false;
+  if (depth > 0) {
+    XmlPtr<IXMLDOMNode> last;
+    if (parent->get_lastChild(&last) == S_OK) {
+      CString value;
+      last->get_nodeValue(&value);
+      if (value.Find(L'\t') >= 0) parent->removeChild(last.get(), nullptr);
+    }
+    AppendText(parent, CString(L'\t', depth));
+  }
+  if (parent->appendChild(child, nullptr) != S_OK) return false;
+  AppendText(parent, L"\n");
+  if (depth > 1) AppendText(parent, CString(L'\t', depth - 1));
+  return true;
+}
+
+bool XmlDocument::AddChildElement(IXMLDOMNode* parent, const wchar_t* name, const wchar_t* text, int depth) {
+  XmlPtr<IXMLDOMElement> element(CreateTextElement(name, text));
+  return element && AppendChild(parent, element.get(), depth);
+}
+
+bool XmlDocument::Save(const wchar_t* path) {
+  return document_ && path && document_->save(path) == S_OK;
+}
+
+bool XmlDocument::SaveBytes(std::string* bytes) {
+  return document_ && bytes && document_->saveBytes(bytes) == S_OK;
+}
+
+// --- node readers ---
+
+CString GetXmlNodeName(IXMLDOMNode* node) {
+  CString name;
+  if (!node || FAILED(node->get_nodeName(&name))) return CString();
+  return name;
+}
+
+CString GetXmlNodeTypedText(IXMLDOMNode* node) {
+  CString text;
+  if (!node || FAILED(node->get_nodeTypedValue(&text))) return CString();
+  return text;
+}
+
+int GetXmlNodeInt(IXMLDOMNode* node) { return DecimalTextToInt(GetXmlNodeTypedText(node)); }
+
+bool GetXmlNodeBool(IXMLDOMNode* node) { return GetXmlNodeInt(node) > 0; }
+
+CString GetXmlAttribute(IXMLDOMNode* node, const wchar_t* name) {
+  if (!node || !name) return CString();
+  XmlPtr<IXMLDOMNamedNodeMap> attrs;
+  if (node->get_attributes(&attrs) != S_OK) return CString();
+  XmlPtr<IXMLDOMNode> attr;
+  if (attrs->getNamedItem(name, &attr) != S_OK) return CString();
+  return GetXmlNodeTypedText(attr.get());
+}
+
+CString GetXmlAttributeAt(IXMLDOMNode* node, int index) {
+  if (!node) return CString();
+  XmlPtr<IXMLDOMNamedNodeMap> attrs;
+  if (node->get_attributes(&attrs) != S_OK) return CString();
+  XmlPtr<IXMLDOMNode> attr;
+  if (attrs->get_item(index, &attr) != S_OK) return CString();
+  return GetXmlNodeTypedText(attr.get());
+}
+
+void GetXmlChildTexts(IXMLDOMNode* node, std::vector<CString>* texts) {
+  if (!node || !texts) return;
+  for (XmlPtr<IXMLDOMNode> c = [&] { XmlPtr<IXMLDOMNode> f; node->get_firstChild(&f); return f; }(); c;) {
+    texts->push_back(GetXmlNodeTypedText(c.get()));
+    XmlPtr<IXMLDOMNode> next;
+    c->get_nextSibling(&next);
+    c = next;
+  }
+}
+
+CString GetXmlChildText(IXMLDOMNode* node, const wchar_t* name) {
+  if (!node || !name) return CString();
+  XmlPtr<IXMLDOMNode> c;
+  node->get_firstChild(&c);
+  while (c) {
+    if (GetXmlNodeName(c.get()) == name) return GetXmlNodeTypedText(c.get());
+    XmlPtr<IXMLDOMNode> next;
+    c->get_nextSibling(&next);
+    c = next;
+  }
+  return CString();
+}
+
+int GetXmlChildInt(IXMLDOMNode* node, const wchar_t* name) {
+  CString text = GetXmlChildText(node, name);
+  return text.IsEmpty() ? 0 : DecimalTextToInt(text);
+}
+
+}  // namespace ZANTITV::PROGRAM
