@@ -19,10 +19,18 @@
 
 // --- task memory and property values ---
 
+#if __has_include("platform/com/TaskMem.h")
+#include "platform/com/TaskMem.h"
+namespace zplatform::coreaudio {
+void* TaskMemAlloc(SIZE_T cb) { return CoTaskMemAlloc(cb); }
+void TaskMemFree(void* pv) { CoTaskMemFree(pv); }
+}  // namespace zplatform::coreaudio
+#else
 namespace zplatform::coreaudio {
 void* TaskMemAlloc(SIZE_T cb) { return std::malloc(cb ? cb : 1); }
 void TaskMemFree(void* pv) { std::free(pv); }
 }  // namespace zplatform::coreaudio
+#endif
 
 void PropVariantInit(PROPVARIANT* pvar) {
   if (pvar) std::memset(pvar, 0, sizeof(*pvar));
@@ -140,8 +148,6 @@ class Hub final : public BackendListener {
     events->Release();
     return true;
   }
-  std::wstring& DisplayName(const std::wstring& endpoint) { return displayNames_[endpoint]; }
-  std::wstring& IconPath(const std::wstring& endpoint) { return iconPaths_[endpoint]; }
 
   void OnControlChanged(ControlId control) override {
     std::vector<IControlChangeNotify*> targets;
@@ -177,11 +183,14 @@ class Hub final : public BackendListener {
   std::mutex mutex_;
   std::map<ControlId, std::vector<IControlChangeNotify*>> controls_;       // guarded by mutex_
   std::map<std::wstring, std::vector<IAudioSessionEvents*>> sessions_;     // guarded by mutex_
-  std::map<std::wstring, std::wstring> displayNames_;                      // caller's thread only
-  std::map<std::wstring, std::wstring> iconPaths_;                         // caller's thread only
 };
 
 using HubRef = std::shared_ptr<Hub>;
+
+// The program's session texts, per endpoint id: one session per program, whoever asks.
+std::mutex g_sessionTextMutex;
+std::map<std::wstring, std::wstring> g_displayNames;  // guarded by g_sessionTextMutex
+std::map<std::wstring, std::wstring> g_iconPaths;     // guarded by g_sessionTextMutex
 
 // --- controls ---
 
@@ -591,18 +600,10 @@ class SessionControl final : public IAudioSessionControl, RefCounted {
     *s = AudioSessionStateInactive;
     return S_OK;
   }
-  HRESULT GetDisplayName(LPWSTR* v) override { return Copy(hub_->DisplayName(endpoint_), v); }
-  HRESULT SetDisplayName(LPCWSTR v, LPCGUID) override {
-    if (!v) return E_POINTER;
-    hub_->DisplayName(endpoint_) = v;
-    return S_OK;
-  }
-  HRESULT GetIconPath(LPWSTR* v) override { return Copy(hub_->IconPath(endpoint_), v); }
-  HRESULT SetIconPath(LPCWSTR v, LPCGUID) override {
-    if (!v) return E_POINTER;
-    hub_->IconPath(endpoint_) = v;
-    return S_OK;
-  }
+  HRESULT GetDisplayName(LPWSTR* v) override { return Get(g_displayNames, v); }
+  HRESULT SetDisplayName(LPCWSTR v, LPCGUID) override { return Set(g_displayNames, v); }
+  HRESULT GetIconPath(LPWSTR* v) override { return Get(g_iconPaths, v); }
+  HRESULT SetIconPath(LPCWSTR v, LPCGUID) override { return Set(g_iconPaths, v); }
   HRESULT GetGroupingParam(GUID* g) override {
     if (!g) return E_POINTER;
     *g = GUID_NULL;
@@ -620,10 +621,17 @@ class SessionControl final : public IAudioSessionControl, RefCounted {
   }
 
  private:
-  static HRESULT Copy(const std::wstring& s, LPWSTR* v) {
+  HRESULT Get(std::map<std::wstring, std::wstring>& texts, LPWSTR* v) {
     if (!v) return E_POINTER;
-    *v = TaskString(s);
+    std::lock_guard lock(g_sessionTextMutex);
+    *v = TaskString(texts[endpoint_]);
     return *v ? S_OK : E_OUTOFMEMORY;
+  }
+  HRESULT Set(std::map<std::wstring, std::wstring>& texts, LPCWSTR v) {
+    if (!v) return E_POINTER;
+    std::lock_guard lock(g_sessionTextMutex);
+    texts[endpoint_] = v;
+    return S_OK;
   }
   HubRef hub_;
   std::wstring endpoint_;
@@ -817,3 +825,13 @@ HRESULT CreateMMDeviceEnumerator(REFIID iid, void** ppv) {
   *ppv = static_cast<IMMDeviceEnumerator*>(e);
   return S_OK;
 }
+
+#if __has_include("platform/com/ClassTable.h")
+// The enumerator joins the class table when the library loads, for CoCreateInstance.
+namespace {
+const bool g_enumeratorRegistered = [] {
+  static const zplatform::com::ClassEntry entries[] = {{&CLSID_MMDeviceEnumerator, CLSCTX_INPROC_SERVER, &CreateMMDeviceEnumerator}};
+  return SUCCEEDED(zplatform::com::RegisterClassTable(entries, 1, nullptr));
+}();
+}  // namespace
+#endif

@@ -1,9 +1,10 @@
 // PulseBackend.h: the audio back-end over a PulseAudio (or compatible) server.
 // Sinks are render endpoints and sources capture endpoints (monitor sources are left out);
-// each has one line part holding its volume and mute, named after its active port (else its
-// description). The program's session on a sink is the sink's own volume (scalar = volume
-// over the server's normal volume, at most 1) and mute. Changes seen by the server, from any
-// program, are reported on libpulse's mainloop thread. No libpulse type appears here.
+// each has a line volume part named after its active port (else its description) and a mute
+// (a sink's in a part of its own next to the jack). Levels run from -96 dB (silence) to 0 dB.
+// The program's session on a sink is the sink's own volume (scalar = volume over the
+// server's normal volume, at most 1) and mute. Changes seen by the server, from any program,
+// are reported on libpulse's mainloop thread. No libpulse type appears here.
 #pragma once
 
 #include <memory>

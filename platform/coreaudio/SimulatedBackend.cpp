@@ -23,15 +23,19 @@ std::string RestOfLine(std::istringstream& in) {
 
 }  // namespace
 
-SimulatedBackend::SimulatedBackend() : thread_([this] { Run(); }) {}
+SimulatedBackend::SimulatedBackend() : reporter_(std::make_shared<Reporter>()), thread_(Run, reporter_) {}
 
 SimulatedBackend::~SimulatedBackend() {
+  const bool fromReport = std::this_thread::get_id() == thread_.get_id();
   {
-    std::lock_guard lock(queueMutex_);
-    stopping_ = true;
+    std::lock_guard lock(reporter_->mutex);
+    reporter_->stopping = true;
+    // Let go from inside a report: what is still queued refers to this object and is dropped.
+    reporter_->abandoned = fromReport;
   }
-  queueChanged_.notify_all();
-  thread_.join();
+  reporter_->changed.notify_all();
+  if (fromReport) thread_.detach();
+  else thread_.join();
 }
 
 std::shared_ptr<SimulatedBackend> SimulatedBackend::FromText(const std::string& text, std::string* error) {
@@ -335,30 +339,30 @@ void SimulatedBackend::Break(ControlId control) {
 
 void SimulatedBackend::Queue(std::function<void()> report) {
   {
-    std::lock_guard lock(queueMutex_);
-    queue_.push_back(std::move(report));
+    std::lock_guard lock(reporter_->mutex);
+    reporter_->queue.push_back(std::move(report));
   }
-  queueChanged_.notify_all();
+  reporter_->changed.notify_all();
 }
 
 void SimulatedBackend::Settle() {
-  std::unique_lock lock(queueMutex_);
-  queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  std::unique_lock lock(reporter_->mutex);
+  reporter_->changed.wait(lock, [this] { return reporter_->queue.empty() && !reporter_->busy; });
 }
 
-void SimulatedBackend::Run() {
-  std::unique_lock lock(queueMutex_);
+void SimulatedBackend::Run(std::shared_ptr<Reporter> r) {
+  std::unique_lock lock(r->mutex);
   for (;;) {
-    queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, nothing left to report
-    auto report = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
+    r->changed.wait(lock, [&] { return r->stopping || !r->queue.empty(); });
+    if (r->abandoned || r->queue.empty()) return;  // stopping with nothing left to report
+    auto report = std::move(r->queue.front());
+    r->queue.pop_front();
+    r->busy = true;
     lock.unlock();
     report();
     lock.lock();
-    busy_ = false;
-    queueChanged_.notify_all();
+    r->busy = false;
+    r->changed.notify_all();
   }
 }
 
