@@ -1,0 +1,41 @@
+// ConfigHost.h: what the configuration store asks of the system besides the registry: the
+// program's path, the account name, the user's folders, the processor count, the interface
+// language, file-system names and the error box.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+
+namespace zanti::config {
+
+enum class UserFolder { LocalAppData, Documents, Videos, Pictures };
+
+// ConfigHost: one per CMorlConfigure, called on whatever thread calls the store. The system
+// host answers from the running process (module path, login name, XDG folders); tests install
+// their own to steer folders and failures.
+class ConfigHost {
+ public:
+  virtual ~ConfigHost() = default;
+  // Full path of the running program file; nothing on failure.
+  virtual std::optional<CString> ModulePath() = 0;
+  virtual std::optional<CString> UserName() = 0;
+  // The folder, created when `create` is set and it is missing; nothing when it cannot be had.
+  virtual std::optional<CString> Folder(UserFolder which, bool create) = 0;
+  // Number of processors, 0 when the probe fails.
+  virtual int ProcessorCount() = 0;
+  virtual LANGID UserDefaultUILanguage() = 0;
+  // Creates one folder level; false when it fails (an existing folder also gives false).
+  virtual bool CreateFolder(LPCWSTR path) = 0;
+  // An error box without owner: text, caption.
+  virtual void ShowError(LPCWSTR text, LPCWSTR caption) = 0;
+};
+
+// The host of the running process. Private stand-ins for platform/sys calls that have not
+// landed yet (module path, user name, shell folders, UI language); the error box goes to
+// standard error until a window system exists.
+std::unique_ptr<ConfigHost> MakeSystemConfigHost();
+
+}  // namespace zanti::config

@@ -1,0 +1,85 @@
+// ZantiMorlApp_test.cpp: the application installs logging at start and releases it at the end.
+#include "app/shell/ZantiMorlApp.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/InfoTracker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ZANTITV::LOG::InfoTracker;
+
+// Settings answering only "LogMode".
+class ModeOnly : public ZANTITV::LOG::LogSettingsSource {
+ public:
+  explicit ModeOnly(DWORD mode) : mode_(mode) {}
+  bool ReadUserPath(CString&) override { return false; }
+  bool ReadLogDword(LPCWSTR name, DWORD& value) override {
+    if (std::wstring(name) != L"LogMode") return false;
+    value = mode_;
+    return true;
+  }
+  bool ReadLogString(LPCWSTR, CString&) override { return false; }
+
+ private:
+  DWORD mode_;
+};
+
+// A private home with its data and documents folders for each test.
+class ZantiMorlAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() / ("zshell_test_" + std::to_string(getpid()));
+    fs::remove_all(home_);
+    fs::create_directories(home_ / "Documents");
+    setenv("HOME", home_.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    InfoTracker::ReleaseInstance();
+  }
+  void TearDown() override {
+    InfoTracker::ReleaseInstance();
+    fs::remove_all(home_);
+  }
+  fs::path home_;
+};
+
+TEST_F(ZantiMorlAppTest, DefaultsGiveTheErrorFileAndReleaseAtExit) {
+  CZantiMorlApp app;
+  app.InitLogTracker();
+  ASSERT_NE(nullptr, app.GetRootLogger());
+  EXPECT_TRUE(InfoTracker::GetInstance()->IsReady());
+  app.GetRootLogger()->Error(L"Main Frame Initializes fail !!");
+  std::ifstream in(home_ / "Documents" / "MORL_ERROR_LOG.log");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(std::string::npos, text.str().find("[ROOT][ERROR]: Main Frame Initializes fail !!\r\n"));
+  EXPECT_TRUE(fs::is_directory(home_ / "data" / "zantiquorvane"));
+  EXPECT_EQ(0, app.ExitInstance());
+  EXPECT_EQ(nullptr, InfoTracker::PeekInstance());
+}
+
+TEST_F(ZantiMorlAppTest, RotatingFilesGoBelowLocalData) {
+  CZantiMorlApp app(std::make_unique<ModeOnly>(1));
+  app.InitLogTracker();
+  app.GetRootLogger()->Info(L"started");
+  EXPECT_TRUE(fs::exists(home_ / "data" / "zantiquorvane" / "MORLLog_1.log"));
+  app.ExitInstance();
+}
+
+TEST_F(ZantiMorlAppTest, UnknownModeLeavesNoRootAndExitKeepsTheRegistry) {
+  CZantiMorlApp app(std::make_unique<ModeOnly>(3));
+  app.InitLogTracker();
+  EXPECT_EQ(nullptr, app.GetRootLogger());
+  EXPECT_EQ(0, app.ExitInstance());
+  EXPECT_NE(nullptr, InfoTracker::PeekInstance());
+}
+
+}  // namespace

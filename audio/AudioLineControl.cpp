@@ -1,0 +1,224 @@
+// AudioLineControl.cpp: line controls, the topology walks and the level mapping.
+#include "audio/AudioLineControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/coreaudio/CoreAudioTypes.h"
+
+namespace {
+// Levels read back may differ from those set by the audio system's own rounding.
+constexpr float kSameLevelDb = 0.05f;
+}  // namespace
+
+namespace mixorel {
+
+namespace {
+
+// a(x) = 10^(x/20), with x/20 and the result in single precision.
+float Amplitude(float db) {
+  const float exponent = db / 20.0f;
+  return static_cast<float>(std::pow(10.0, static_cast<double>(exponent)));
+}
+
+std::wstring NameOf(IPart* part) {
+  LPWSTR name = nullptr;
+  if (FAILED(part->GetName(&name)) || !name) return {};
+  std::wstring out = name;
+  zplatform::coreaudio::TaskMemFree(name);
+  return out;
+}
+
+template <class I>
+ComRef<I> ActivateOn(IPart* part, REFIID iid) {
+  ComRef<I> out;
+  if (FAILED(part->Activate(CLSCTX_INPROC_SERVER, iid, out.PutVoid()))) out.Reset();
+  return out;
+}
+
+// Every part of a list, in order; an item that cannot be had is skipped.
+std::vector<ComRef<IPart>> PartsOf(IPartsList* list) {
+  std::vector<ComRef<IPart>> out;
+  UINT count = 0;
+  if (FAILED(list->GetCount(&count))) return out;
+  for (UINT i = 0; i < count; ++i) {
+    ComRef<IPart> p;
+    if (SUCCEEDED(list->GetPart(i, p.Put())) && p) out.push_back(p);
+  }
+  return out;
+}
+
+// Downstream from the line input towards the recording multiplexer.
+void CaptureWalk(IPart* part, AudioLineControl* control) {
+  if (auto level = ActivateOn<IAudioVolumeLevel>(part, IID_IAudioVolumeLevel)) {
+    if (!control->volume) {
+      control->TakeVolume(part, level.Get(), NameOf(part));
+    } else {
+      auto extra = std::make_unique<AudioLineControl>();
+      extra->TakeVolume(part, level.Get(), NameOf(part));
+      control->nested.push_back(std::move(extra));
+    }
+  }
+  if (auto mute = ActivateOn<IAudioMute>(part, IID_IAudioMute)) control->TakeMute(part, mute.Get());
+  if (ActivateOn<IAudioInputSelector>(part, IID_IAudioInputSelector)) return;
+  ComRef<IPartsList> outgoing;
+  if (FAILED(part->EnumPartsOutgoing(outgoing.Put())) || !outgoing) return;
+  for (auto& next : PartsOf(outgoing.Get())) CaptureWalk(next.Get(), control);
+}
+
+// Upstream from the speaker output towards the sources; a mixing point splits the walk.
+void RenderWalk(IPart* part, AudioLineControl* control) {
+  if (auto level = ActivateOn<IAudioVolumeLevel>(part, IID_IAudioVolumeLevel)) {
+    control->TakeVolume(part, level.Get(), NameOf(part));
+  } else if (auto mute = ActivateOn<IAudioMute>(part, IID_IAudioMute)) {
+    control->TakeMute(part, mute.Get());
+  }
+  ComRef<IPartsList> incoming;
+  if (FAILED(part->EnumPartsIncoming(incoming.Put())) || !incoming) return;
+  auto parts = PartsOf(incoming.Get());
+  if (parts.size() < 2) {
+    for (auto& next : parts) RenderWalk(next.Get(), control);
+    return;
+  }
+  for (auto& next : parts) {
+    auto branch = std::make_unique<AudioLineControl>();
+    RenderWalk(next.Get(), branch.get());
+    if (branch->HasAnything()) control->nested.push_back(std::move(branch));
+  }
+}
+
+}  // namespace
+
+void WalkEndpoint(IDeviceTopology* topology, bool render, AudioLineControl* control) {
+  UINT count = 0;
+  if (FAILED(topology->GetConnectorCount(&count))) return;
+  for (UINT i = 0; i < count; ++i) {
+    ComRef<IConnector> connector;
+    DataFlow flow = In;
+    if (FAILED(topology->GetConnector(i, connector.Put())) || !connector || FAILED(connector->GetDataFlow(&flow))) continue;
+    // Render: an In connector is entered from the part it is connected to; capture: an Out one.
+    const bool fromPeer = render ? flow == In : flow == Out;
+    ComRef<IConnector> start = connector;
+    if (fromPeer) {
+      ComRef<IConnector> peer;
+      if (FAILED(connector->GetConnectedTo(peer.Put())) || !peer) continue;
+      start = peer;
+    }
+    ComRef<IPart> part;
+    if (FAILED(start->QueryInterface(IID_IPart, part.PutVoid())) || !part) continue;
+    if (render) RenderWalk(part.Get(), control);
+    else CaptureWalk(part.Get(), control);
+  }
+}
+
+int PercentOfLevel(float minDb, float maxDb, float levelDb) {
+  const double lo = Amplitude(minDb), hi = Amplitude(maxDb), at = Amplitude(levelDb);
+  return static_cast<int>(std::trunc(100.0 * (at - lo) / (hi - lo)));
+}
+
+float LevelOfPercent(float minDb, float maxDb, UINT percent) {
+  const double lo = Amplitude(minDb), hi = Amplitude(maxDb);
+  const auto linear = static_cast<float>(lo + (hi - lo) * static_cast<double>(percent) / 100.0);
+  return static_cast<float>(20.0 * std::log10(static_cast<double>(linear)));
+}
+
+}  // namespace mixorel
+
+// --- AudioLineControl ---
+
+void AudioLineControl::TakeVolume(IPart* part, IAudioVolumeLevel* level, std::wstring partName) {
+  if (volumeNotify) {
+    volumeNotify->Shutdown();
+    volumeNotify->Release();
+  }
+  level->AddRef();
+  volume = mixorel::ComRef<IAudioVolumeLevel>::Adopt(level);
+  name = std::move(partName);
+  volumeNotify = new CMixorelNotify(this, part, level, false);
+}
+
+void AudioLineControl::TakeMute(IPart* part, IAudioMute* muteControl) {
+  if (muteNotify) {
+    muteNotify->Shutdown();
+    muteNotify->Release();
+  }
+  muteControl->AddRef();
+  mute = mixorel::ComRef<IAudioMute>::Adopt(muteControl);
+  muteNotify = new CMixorelNotify(this, part, muteControl, true);
+}
+
+void AudioLineControl::Arm(HWND window, UINT message) {
+  if (volumeNotify) volumeNotify->Arm(window, message);
+  if (muteNotify) muteNotify->Arm(window, message);
+}
+
+bool AudioLineControl::GetPercent(int* percent) {
+  if (!volume || !percent) return false;
+  UINT channels = 0;
+  if (FAILED(volume->GetChannelCount(&channels))) channels = 0;
+  int best = 0;
+  for (UINT c = 0; c < channels; ++c) {
+    float lo = 0, hi = 0, step = 0, level = 0;
+    if (FAILED(volume->GetLevelRange(c, &lo, &hi, &step)) || FAILED(volume->GetLevel(c, &level))) continue;
+    best = std::max(best, mixorel::PercentOfLevel(lo, hi, level));
+  }
+  *percent = best;
+  return true;
+}
+
+bool AudioLineControl::SetPercent(UINT percent) {
+  if (!volume) return false;
+  float lo = 0, hi = 0, step = 0;
+  if (FAILED(volume->GetLevelRange(0, &lo, &hi, &step))) return false;
+  const float level = mixorel::LevelOfPercent(lo, hi, percent);
+  std::vector<float> before;
+  UINT channels = 0;
+  if (!levelsBefore && SUCCEEDED(volume->GetChannelCount(&channels))) {
+    for (UINT c = 0; c < channels; ++c) {
+      float v = 0;
+      if (FAILED(volume->GetLevel(c, &v))) break;
+      before.push_back(v);
+    }
+  }
+  if (FAILED(volume->SetLevelUniform(level, nullptr))) return false;
+  if (!levelsBefore && before.size() == channels) levelsBefore = std::move(before);
+  levelSet = level;
+  return true;
+}
+
+bool AudioLineControl::GetMuted(BOOL* muted) {
+  if (!mute || !muted) return false;
+  return SUCCEEDED(mute->GetMute(muted));
+}
+
+bool AudioLineControl::SetMuted(BOOL muted) {
+  if (!mute) return false;
+  BOOL before = FALSE;
+  const bool hadBefore = muteBefore.has_value() || SUCCEEDED(mute->GetMute(&before));
+  if (FAILED(mute->SetMute(muted, nullptr))) return false;
+  if (!muteBefore && hadBefore) muteBefore = before;
+  muteSet = muted ? TRUE : FALSE;
+  return true;
+}
+
+AudioLineControl::~AudioLineControl() {
+  for (CMixorelNotify* n : {volumeNotify, muteNotify}) {
+    if (!n) continue;
+    n->Shutdown();
+    n->Release();
+  }
+  nested.clear();
+  if (volume && levelsBefore) {
+    UINT channels = 0;
+    bool untouched = SUCCEEDED(volume->GetChannelCount(&channels)) && channels == levelsBefore->size();
+    for (UINT c = 0; untouched && c < channels; ++c) {
+      float v = 0;
+      untouched = SUCCEEDED(volume->GetLevel(c, &v)) && std::fabs(v - levelSet) <= kSameLevelDb;
+    }
+    if (untouched) volume->SetLevelAllChannels(levelsBefore->data(), channels, nullptr);
+  }
+  if (mute && muteBefore) {
+    BOOL now = FALSE;
+    if (SUCCEEDED(mute->GetMute(&now)) && (now != FALSE) == (muteSet != FALSE)) mute->SetMute(*muteBefore, nullptr);
+  }
+}

@@ -1,0 +1,61 @@
+// AudioLineControl.h: AudioLineControl, one volume and mute control on an endpoint's path
+// through the sound adapter, with the walks that find them and the percent <-> dB mapping.
+// Built when its device is opened, owned by the device (index 0) or by its parent control,
+// freed with the device. Used on the caller's thread; its notifiers post from the audio
+// system's threads.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/ComRef.h"
+#include "audio/MixorelNotify.h"
+#include "platform/coreaudio/DeviceTopology.h"
+
+struct AudioLineControl {
+  std::wstring name;  // of the part that gave the volume part; empty when none
+  mixorel::ComRef<IAudioVolumeLevel> volume;
+  mixorel::ComRef<IAudioMute> mute;
+  CMixorelNotify* volumeNotify = nullptr;  // owned reference
+  CMixorelNotify* muteNotify = nullptr;    // owned reference
+  std::vector<std::unique_ptr<AudioLineControl>> nested;
+
+  // What stood before the library first changed the control, and what it set last.
+  std::optional<std::vector<float>> levelsBefore;
+  float levelSet = 0.0f;
+  std::optional<BOOL> muteBefore;
+  BOOL muteSet = FALSE;
+
+  AudioLineControl() = default;
+  AudioLineControl(const AudioLineControl&) = delete;
+  AudioLineControl& operator=(const AudioLineControl&) = delete;
+  // Frees the control and its nested controls: silences and unregisters the notifiers first,
+  // then puts back what the library changed where it still stands as the library left it.
+  ~AudioLineControl();
+
+  bool HasAnything() const { return volume || mute || !nested.empty(); }
+
+  // Takes a part's volume (with its name) or mute control, replacing one held.
+  void TakeVolume(IPart* part, IAudioVolumeLevel* level, std::wstring partName);
+  void TakeMute(IPart* part, IAudioMute* muteControl);
+  void Arm(HWND window, UINT message);
+
+  // Percent as GetAudioCtrlVolume answers it; false without a volume part.
+  bool GetPercent(int* percent);
+  bool SetPercent(UINT percent);
+  bool GetMuted(BOOL* muted);
+  bool SetMuted(BOOL muted);
+};
+
+namespace mixorel {
+
+// Fills the device's own control from the endpoint's topology (render or capture walk).
+void WalkEndpoint(IDeviceTopology* topology, bool render, AudioLineControl* control);
+
+// The mapping between a level in dB and percent of the amplitude range.
+int PercentOfLevel(float minDb, float maxDb, float levelDb);
+float LevelOfPercent(float minDb, float maxDb, UINT percent);
+
+}  // namespace mixorel

@@ -1,0 +1,20 @@
+// WindowPost.h: how the library posts its notices to a window, from any thread.
+// Notices go through PostMessage of the window system; a test may set a sink that takes
+// them instead. Where the window system is not part of the build, only the sink receives
+// them, and with no sink the call answers FALSE.
+#pragma once
+
+#include <functional>
+
+#include "platform/base/WinTypes.h"
+
+namespace mixorel {
+
+using PostSink = std::function<BOOL(HWND, UINT, WPARAM, LPARAM)>;
+
+// PostMessage's place: never blocks, may be called on any thread.
+BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Replaces the sink (empty: PostMessage again). Not for use while notices may be posted.
+void SetPostSink(PostSink sink);
+
+}  // namespace mixorel

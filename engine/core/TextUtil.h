@@ -1,0 +1,46 @@
+// TextUtil.h: number texts, decimal text to integer, splitting, GUID texts and ANSI conversions.
+// "ANSI" is the system's ANSI code page, UTF-8 here, so round trips are exact. Stateless and
+// reentrant; nothing throws.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/CString.h"
+#include "platform/base/Guid.h"
+#include "platform/base/WinTypes.h"
+
+// --- numbers ---
+CString IntToString(int value);        // "%d"
+CString LongToString(long value);      // "%ld"
+CString FloatToString(float value);    // "%.02f"
+// Optional leading white space and sign, then decimal digits up to the first non-digit; 0 when
+// there is no digit. Values beyond the int range are clamped to it.
+int StringToInt(LPCWSTR text);
+
+// --- ANSI conversions ---
+// The wide text of an ANSI string; empty for null or empty.
+CString NarrowToString(LPCSTR text);
+// A new zero-terminated ANSI string sized to fit; null for null input. The pointer owns it.
+std::unique_ptr<char[]> ToAnsi(LPCWSTR text);
+// A new zero-terminated wide string; null for null input. The pointer owns it.
+std::unique_ptr<wchar_t[]> ToWide(LPCSTR text);
+
+// --- splitting ---
+// Appends every piece between occurrences of the character, empty pieces included, and always
+// the last piece: "a--b" at '-' gives "a", "", "b"; an empty text gives one empty piece.
+void SplitByChar(const CString& text, wchar_t separator, std::vector<CString>& pieces);
+// False for an empty text; otherwise appends the non-empty pieces between occurrences of the
+// first character of the separator and returns true.
+bool SplitSkipEmpty(std::vector<CString>& pieces, const CString& text, const CString& separator);
+
+// --- GUID texts ---
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper-case hexadecimal.
+CString GuidToString(const GUID& guid);
+// Reads the braced text back. False when out is null, when the text lacks "{" or "}", or when it
+// has fewer than five groups; hexadecimal reading stops at the first non-hex character.
+bool StringToGuid(const CString& text, GUID* out);
+
+// --- text tests ---
+// True when the text ends with the suffix, compared exactly.
+bool EndsWith(const CString& text, const CString& suffix);

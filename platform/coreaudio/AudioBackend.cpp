@@ -1,0 +1,77 @@
+// AudioBackend.cpp: change reports shared by the back-ends, and the choice of back-end.
+#include "platform/coreaudio/AudioBackend.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/coreaudio/PulseBackend.h"
+#include "platform/coreaudio/SimulatedBackend.h"
+
+namespace zplatform::coreaudio {
+
+void Backend::AddListener(BackendListener* listener) {
+  std::lock_guard lock(listenersMutex_);
+  listeners_.push_back(listener);
+}
+
+void Backend::RemoveListener(BackendListener* listener) {
+  std::lock_guard lock(listenersMutex_);
+  std::erase(listeners_, listener);
+}
+
+void Backend::ReportControl(ControlId control) {
+  std::lock_guard lock(listenersMutex_);
+  const auto snapshot = listeners_;
+  for (BackendListener* l : snapshot) {
+    if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->OnControlChanged(control);
+  }
+}
+
+void Backend::ReportSession(const std::wstring& endpointId, const SessionState& state) {
+  std::lock_guard lock(listenersMutex_);
+  const auto snapshot = listeners_;
+  for (BackendListener* l : snapshot) {
+    if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->OnSessionChanged(endpointId, state);
+  }
+}
+
+namespace {
+
+std::mutex g_currentMutex;
+std::shared_ptr<Backend> g_current;  // guarded by g_currentMutex
+
+std::shared_ptr<Backend> SimulatedFromEnvironment() {
+  if (const char* path = std::getenv("ZANTI_AUDIO_DESCRIPTION"); path && *path) {
+    if (auto b = SimulatedBackend::FromFile(path)) return b;
+  }
+  return SimulatedBackend::FromText(SimulatedBackend::BuiltInDescription());
+}
+
+std::shared_ptr<Backend> Choose() {
+  const char* kind = std::getenv("ZANTI_AUDIO_BACKEND");
+  if (kind && std::strcmp(kind, "simulated") == 0) return SimulatedFromEnvironment();
+  if (kind && std::strcmp(kind, "pulse") == 0) {
+    if (auto p = PulseBackend::Connect()) return p;
+    return SimulatedFromEnvironment();
+  }
+  if (std::getenv("ZANTI_TESTING") == nullptr) {
+    if (auto p = PulseBackend::Connect()) return p;
+  }
+  return SimulatedFromEnvironment();
+}
+
+}  // namespace
+
+std::shared_ptr<Backend> CurrentBackend() {
+  std::lock_guard lock(g_currentMutex);
+  if (!g_current) g_current = Choose();
+  return g_current;
+}
+
+void UseBackend(std::shared_ptr<Backend> backend) {
+  std::lock_guard lock(g_currentMutex);
+  g_current = std::move(backend);
+}
+
+}  // namespace zplatform::coreaudio

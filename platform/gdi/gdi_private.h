@@ -1,0 +1,217 @@
+// gdi_private.h: the objects behind GDI handles, shared by the files of platform/gdi and
+// platform/gdiplus. Cairo types live here and never in a public header.
+#pragma once
+
+#include <cairo.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiSurface.h"
+
+namespace zplatform::gdi::detail {
+
+enum class Kind : uint8_t {
+  Pen = OBJ_PEN,
+  Brush = OBJ_BRUSH,
+  Dc = OBJ_DC,
+  Font = OBJ_FONT,
+  Bitmap = OBJ_BITMAP,
+  Region = OBJ_REGION,
+};
+
+struct Object {
+  explicit Object(Kind k) : kind(k) {}
+  virtual ~Object() = default;
+  Kind kind;
+  bool stock = false;
+  std::atomic<int> selections{0};  // DCs (and saved DC states) holding this object
+};
+
+// --- handle table ---
+// Handles are (generation << 16 | slot); slot 0 is never used, so no handle is NULL.
+HGDIOBJ AddObject(std::shared_ptr<Object> object);
+std::shared_ptr<Object> FindObject(HGDIOBJ handle);
+bool RemoveObject(HGDIOBJ handle);
+template <class T>
+std::shared_ptr<T> Find(HGDIOBJ handle) {
+  auto o = FindObject(handle);
+  if (!o || o->kind != T::kKind) return nullptr;
+  return std::static_pointer_cast<T>(o);
+}
+
+// --- regions: y-x banded, non-overlapping spans ---
+struct Band {
+  int top;
+  int bottom;
+  std::vector<int> xs;  // pairs [x0, x1) in ascending order
+};
+struct RegionData {
+  std::vector<Band> bands;
+  static RegionData FromRect(int l, int t, int r, int b);
+  static RegionData FromSpans(int top, const std::vector<std::vector<int>>& rows);  // one row per y
+  bool Empty() const { return bands.empty(); }
+  RECT Box() const;
+  int Complexity() const;  // NULLREGION, SIMPLEREGION or COMPLEXREGION
+  bool Contains(int x, int y) const;
+  bool Intersects(const RECT& r) const;
+  void Offset(int dx, int dy);
+  std::vector<RECT> Rects() const;
+  bool operator==(const RegionData& o) const;
+};
+RegionData Combine(const RegionData& a, const RegionData& b, int mode);
+RegionData PolygonSpans(const std::vector<std::pair<double, double>>& pts, const std::vector<int>& counts, int fillMode);
+
+struct Region : Object {
+  static constexpr Kind kKind = Kind::Region;
+  Region() : Object(Kind::Region) {}
+  RegionData data;
+};
+
+// --- pens, brushes, fonts ---
+struct Pen : Object {
+  static constexpr Kind kKind = Kind::Pen;
+  Pen() : Object(Kind::Pen) {}
+  UINT style = PS_SOLID;  // full style word: type, end cap, join, geometric bit
+  int width = 1;
+  COLORREF color = 0;
+  bool dcPen = false;  // DC_PEN: the colour comes from the DC
+};
+
+struct Brush : Object {
+  static constexpr Kind kKind = Kind::Brush;
+  Brush() : Object(Kind::Brush) {}
+  UINT style = BS_SOLID;
+  COLORREF color = 0;
+  bool dcBrush = false;  // DC_BRUSH
+  std::shared_ptr<struct Bitmap> pattern;  // pattern brushes
+};
+
+struct FontFace;
+struct Font : Object {
+  static constexpr Kind kKind = Kind::Font;
+  Font() : Object(Kind::Font) {}
+  LOGFONTW lf{};
+  std::shared_ptr<FontFace> face;  // backing font and metrics, made on first use
+  std::once_flag faceOnce;
+};
+
+// --- bitmaps ---
+struct Bitmap : Object {
+  static constexpr Kind kKind = Kind::Bitmap;
+  Bitmap() : Object(Kind::Bitmap) {}
+  ~Bitmap() override;
+  int width = 0;
+  int height = 0;
+  int bpp = 32;
+  bool dib = false;
+  bool bottomUp = false;
+  int rowBytes = 0;  // bytes per row in the bitmap's own layout
+  BYTE* bits = nullptr;  // first row in memory (the bottom row when bottomUp)
+  std::vector<BYTE> storage;
+  std::vector<RGBQUAD> palette;  // 1, 4 and 8 bits
+  DWORD masks[3] = {0, 0, 0};  // 16 bits: BI_BITFIELDS or 5-5-5
+  std::vector<uint32_t> shadow;  // 32-bit drawing copy when bpp != 32
+  cairo_surface_t* argb = nullptr;
+  cairo_surface_t* rgb = nullptr;
+  std::atomic<Object*> selectedInto{nullptr};
+
+  PixelSurface View();  // the 32-bit view (shadow or own bits), synchronised in from bits
+  void SyncIn();  // bits -> shadow
+  void SyncOut();  // shadow -> bits
+  cairo_surface_t* Surface(bool withAlpha);  // over View(); owned by the bitmap
+};
+std::shared_ptr<Bitmap> MakeBitmap(int width, int height, int bpp, bool dib, bool bottomUp);
+
+// --- device contexts ---
+
+struct DcState {
+  std::shared_ptr<Pen> pen;
+  std::shared_ptr<Brush> brush;
+  std::shared_ptr<Font> font;
+  std::shared_ptr<Bitmap> bitmap;  // memory DCs
+  HGDIOBJ penHandle = nullptr, brushHandle = nullptr, fontHandle = nullptr, bitmapHandle = nullptr;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  COLORREF dcBrushColor = 0xFFFFFF;
+  COLORREF dcPenColor = 0;
+  int bkMode = OPAQUE;
+  int rop2 = R2_COPYPEN;
+  int stretchMode = BLACKONWHITE;
+  int graphicsMode = GM_COMPATIBLE;
+  int polyFillMode = ALTERNATE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  int charExtra = 0;
+  DWORD layout = 0;
+  XFORM world{1, 0, 0, 1, 0, 0};
+  POINT viewportOrg{0, 0};
+  POINT windowOrg{0, 0};
+  POINT position{0, 0};
+  POINT brushOrg{0, 0};
+  std::shared_ptr<RegionData> clip;  // device pixels; null = no clip of the program's own
+};
+
+struct Dc : Object {
+  static constexpr Kind kKind = Kind::Dc;
+  Dc() : Object(Kind::Dc) {}
+  ~Dc() override;
+  bool memory = false;
+  bool surfaceDc = false;
+  PixelSurface target;  // where drawing lands (surface, or the selected bitmap's view)
+  POINT origin{0, 0};  // device (0, 0) in target pixels
+  SIZE extent{0, 0};
+  std::shared_ptr<RegionData> visible;  // target pixels; null = the whole target
+  cairo_surface_t* surface = nullptr;  // over target (owned, or the bitmap's)
+  bool ownSurface = false;
+  cairo_t* cr = nullptr;
+  bool clipDirty = true;
+  DcState st;
+  std::vector<DcState> saved;
+  enum class PathMode { None, Open, Closed } pathMode = PathMode::None;
+  cairo_path_t* path = nullptr;  // the recorded path, in target pixels
+
+  void Retarget();  // after the target changes
+  bool Ready() const { return cr != nullptr; }
+  void ApplyClip();  // makes cr's clip the effective clip, if it changed
+  cairo_matrix_t DeviceMatrix() const;  // logical -> device pixels (without origin)
+  void SetLogical();  // cr matrix = origin * DeviceMatrix
+  void SetDevice();  // cr matrix = origin translation only
+  void BeginShape();  // clip, logical matrix, and a fresh path unless a path is being recorded
+  bool Recording() const { return pathMode == PathMode::Open; }
+  RegionData DeviceArea() const;  // what the DC can touch, in device pixels
+  RegionData Effective() const;  // visible area and clip, in target pixels
+  std::vector<RECT> ClipRects() const { return Effective().Rects(); }
+  bool SimpleTransform() const;  // no rotation or shear in the logical -> device mapping
+  void Touched();  // after drawing: a non-32-bit bitmap takes its pixels back
+};
+
+// A DC ready for drawing (it has a target), or null.
+std::shared_ptr<Dc> FindDc(HDC dc);
+
+// Selection bookkeeping: a state holding an object counts once.
+void HoldState(const DcState& st);
+void ReleaseState(const DcState& st);
+
+// The current brush/pen colour with DC_BRUSH/DC_PEN resolved.
+COLORREF BrushColor(const Dc& dc, const Brush& b);
+COLORREF PenColor(const Dc& dc, const Pen& p);
+void SetSourceColor(cairo_t* cr, COLORREF c, double alpha = 1.0);
+// Sets cr's source to a brush (solid or pattern); false for the null brush.
+bool SetBrushSource(Dc& dc, const Brush& brush);
+
+// Text: a path of the given text at logical (x, y) with the DC's font, for BeginPath users.
+void AddTextPath(Dc& dc, int x, int y, const std::wstring& text);
+
+// Image loading helpers shared with gdiplus.
+std::shared_ptr<Bitmap> FindBitmap(HBITMAP handle);
+
+// Tracing: ZANTI_GDI_TRACE=1 writes entry lines to standard error.
+bool TraceOn();
+void Trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void WarnOnce(const char* what);
+
+}  // namespace zplatform::gdi::detail

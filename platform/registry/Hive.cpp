@@ -1,0 +1,387 @@
+// Hive.cpp: a registry hive over SQLite: keys and values tables, statements prepared once.
+#include "platform/registry/Hive.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "platform/base/WinError.h"
+#include "platform/registry/Utf.h"
+
+namespace zplatform::registry::detail {
+namespace {
+
+// Keys never reuse an id (AUTOINCREMENT), so a handle to a deleted key cannot reach a new one.
+// Values keep their creation order in `seq`; `folded` is the upper-cased name that all lookups use.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS keys(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  parent INTEGER REFERENCES keys(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  folded TEXT NOT NULL,
+  written INTEGER NOT NULL DEFAULT 0,
+  UNIQUE(parent, folded));
+CREATE TABLE IF NOT EXISTS vals(
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  key INTEGER NOT NULL REFERENCES keys(id) ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  folded TEXT NOT NULL,
+  type INTEGER NOT NULL,
+  data BLOB NOT NULL,
+  UNIQUE(key, folded));
+INSERT OR IGNORE INTO keys(id, parent, name, folded) VALUES(1, NULL, '', '');
+)sql";
+
+enum Stmt {
+  kFindChild,
+  kInsertKey,
+  kKeyExists,
+  kDeleteKey,
+  kCountChildren,
+  kEnumChild,
+  kChildNames,
+  kWriteTime,
+  kTouchKey,
+  kGetValue,
+  kSetValue,
+  kDeleteValue,
+  kEnumValue,
+  kAllValues,
+  kBegin,
+  kCommit,
+  kRollback,
+  kStmtCount
+};
+
+constexpr const char* kSql[kStmtCount] = {
+    "SELECT id FROM keys WHERE parent=?1 AND folded=?2",
+    "INSERT INTO keys(parent, name, folded, written) VALUES(?1, ?2, ?3, ?4)",
+    "SELECT 1 FROM keys WHERE id=?1",
+    "DELETE FROM keys WHERE id=?1",
+    "SELECT count(*) FROM keys WHERE parent=?1",
+    "SELECT name, id FROM keys WHERE parent=?1 ORDER BY folded LIMIT 1 OFFSET ?2",
+    "SELECT name FROM keys WHERE parent=?1 ORDER BY folded",
+    "SELECT written FROM keys WHERE id=?1",
+    "UPDATE keys SET written=?2 WHERE id=?1",
+    "SELECT type, data FROM vals WHERE key=?1 AND folded=?2",
+    "INSERT INTO vals(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data",
+    "DELETE FROM vals WHERE key=?1 AND folded=?2",
+    "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY seq LIMIT 1 OFFSET ?2",
+    "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY seq",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+};
+
+LONG Win32FromSqlite(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_DONE:
+    case SQLITE_ROW:
+      return ERROR_SUCCESS;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return ERROR_ACCESS_DENIED;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ERROR_BUSY;
+    case SQLITE_NOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    case SQLITE_FULL:
+      return ERROR_DISK_FULL;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return ERROR_REGISTRY_CORRUPT;
+    case SQLITE_CANTOPEN:
+      return ERROR_CANTOPEN;
+    default:
+      return ERROR_REGISTRY_IO_FAILED;
+  }
+}
+
+// FILETIME units (100 ns since 1601) of now, for the keys' last write time.
+int64_t NowFileTime() {
+  using namespace std::chrono;
+  auto since1970 = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count() / 100;
+  return since1970 + 116444736000000000LL;
+}
+
+}  // namespace
+
+struct Hive::Impl {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmts[kStmtCount] = {};
+  std::string path;
+
+  ~Impl() {
+    for (auto* s : stmts) sqlite3_finalize(s);
+    if (db) sqlite3_close_v2(db);
+  }
+
+  // A statement reset and bound, ready to step; reset again when the Use goes out of scope.
+  struct Use {
+    sqlite3_stmt* s;
+    explicit Use(sqlite3_stmt* st) : s(st) {}
+    ~Use() {
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+    }
+    Use& Int(int i, int64_t v) {
+      sqlite3_bind_int64(s, i, v);
+      return *this;
+    }
+    Use& Text(int i, const std::string& v) {
+      sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+      return *this;
+    }
+    Use& Blob(int i, const std::vector<uint8_t>& v) {
+      // A zero-length blob must still be a blob, not NULL.
+      sqlite3_bind_blob(s, i, v.empty() ? "" : static_cast<const void*>(v.data()),
+                        static_cast<int>(v.size()), SQLITE_STATIC);
+      return *this;
+    }
+    int Step() { return sqlite3_step(s); }
+    std::wstring ColText(int c) {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+      return t ? FromUtf8(std::string_view(t, sqlite3_column_bytes(s, c))) : std::wstring();
+    }
+    std::vector<uint8_t> ColBlob(int c) {
+      const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(s, c));
+      int n = sqlite3_column_bytes(s, c);
+      return b ? std::vector<uint8_t>(b, b + n) : std::vector<uint8_t>();
+    }
+  };
+
+  Use Get(Stmt which) { return Use(stmts[which]); }
+
+  LONG Exec(Stmt which) {
+    auto u = Get(which);
+    return Win32FromSqlite(u.Step());
+  }
+
+  // Runs `body` inside BEGIN IMMEDIATE ... COMMIT; rolls back when it fails.
+  template <class F>
+  LONG Transaction(F&& body) {
+    LONG rc = Exec(kBegin);
+    if (rc != ERROR_SUCCESS) return rc;
+    rc = body();
+    if (rc == ERROR_SUCCESS) {
+      rc = Exec(kCommit);
+      if (rc == ERROR_SUCCESS) return rc;
+    }
+    Exec(kRollback);
+    return rc;
+  }
+
+  LONG FindChild(KeyId parent, const std::wstring& name, KeyId* child) {
+    auto u = Get(kFindChild);
+    int rc = u.Int(1, parent).Text(2, FoldName(name)).Step();
+    if (rc == SQLITE_ROW) {
+      *child = sqlite3_column_int64(u.s, 0);
+      return ERROR_SUCCESS;
+    }
+    return rc == SQLITE_DONE ? ERROR_FILE_NOT_FOUND : Win32FromSqlite(rc);
+  }
+
+  LONG Touch(KeyId key) {
+    auto u = Get(kTouchKey);
+    return Win32FromSqlite(u.Int(1, key).Int(2, NowFileTime()).Step());
+  }
+};
+
+Hive::Hive(std::unique_ptr<Impl> impl, bool writable) : impl_(std::move(impl)), writable_(writable) {}
+Hive::~Hive() = default;
+
+std::unique_ptr<Hive> Hive::Open(const std::string& path, bool writable, LONG* error) {
+  auto impl = std::make_unique<Impl>();
+  impl->path = path;
+  int flags = writable ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
+  flags |= SQLITE_OPEN_NOMUTEX;
+  if (writable) {
+    // Settings are the user's own: the hive file is readable by its owner only.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
+  int rc = sqlite3_open_v2(path.c_str(), &impl->db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    *error = Win32FromSqlite(rc);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(impl->db, 10000);
+  sqlite3_extended_result_codes(impl->db, 0);
+  char* msg = nullptr;
+  std::string setup = "PRAGMA foreign_keys=ON;";
+  if (writable) setup += "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+  rc = sqlite3_exec(impl->db, setup.c_str(), nullptr, nullptr, &msg);
+  sqlite3_free(msg);
+  if (rc == SQLITE_OK && writable) {
+    rc = sqlite3_exec(impl->db, kSchema, nullptr, nullptr, &msg);
+    sqlite3_free(msg);
+  }
+  if (rc != SQLITE_OK) {
+    *error = Win32FromSqlite(rc);
+    return nullptr;
+  }
+  for (int i = 0; i < kStmtCount; ++i) {
+    rc = sqlite3_prepare_v3(impl->db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &impl->stmts[i], nullptr);
+    if (rc != SQLITE_OK) {
+      // A read-only file that is no hive (or an empty one) has no tables to prepare against.
+      *error = writable ? Win32FromSqlite(rc) : ERROR_REGISTRY_CORRUPT;
+      return nullptr;
+    }
+  }
+  *error = ERROR_SUCCESS;
+  return std::unique_ptr<Hive>(new Hive(std::move(impl), writable));
+}
+
+LONG Hive::OpenPath(KeyId base, const std::vector<std::wstring>& parts, KeyId* out) {
+  KeyId cur = base;
+  if (parts.empty() && !KeyExists(cur)) return ERROR_KEY_DELETED;
+  for (const auto& p : parts) {
+    LONG rc = impl_->FindChild(cur, p, &cur);
+    if (rc != ERROR_SUCCESS) {
+      if (rc == ERROR_FILE_NOT_FOUND && cur == base && !KeyExists(base)) return ERROR_KEY_DELETED;
+      return rc;
+    }
+  }
+  *out = cur;
+  return ERROR_SUCCESS;
+}
+
+LONG Hive::CreatePath(KeyId base, const std::vector<std::wstring>& parts, KeyId* out, bool* created) {
+  *created = false;
+  return impl_->Transaction([&]() -> LONG {
+    if (!KeyExists(base)) return ERROR_KEY_DELETED;
+    KeyId cur = base;
+    for (const auto& p : parts) {
+      KeyId next = 0;
+      LONG rc = impl_->FindChild(cur, p, &next);
+      if (rc == ERROR_FILE_NOT_FOUND) {
+        auto u = impl_->Get(kInsertKey);
+        int src = u.Int(1, cur).Text(2, ToUtf8(p)).Text(3, FoldName(p)).Int(4, NowFileTime()).Step();
+        if (src != SQLITE_DONE) return Win32FromSqlite(src);
+        next = sqlite3_last_insert_rowid(impl_->db);
+        *created = true;
+      } else if (rc != ERROR_SUCCESS) {
+        return rc;
+      }
+      cur = next;
+    }
+    *out = cur;
+    return ERROR_SUCCESS;
+  });
+}
+
+bool Hive::KeyExists(KeyId key) {
+  auto u = impl_->Get(kKeyExists);
+  return u.Int(1, key).Step() == SQLITE_ROW;
+}
+
+LONG Hive::DeleteKey(KeyId key) {
+  auto u = impl_->Get(kDeleteKey);
+  return Win32FromSqlite(u.Int(1, key).Step());
+}
+
+LONG Hive::CountChildren(KeyId key, DWORD* count) {
+  auto u = impl_->Get(kCountChildren);
+  int rc = u.Int(1, key).Step();
+  if (rc != SQLITE_ROW) return Win32FromSqlite(rc);
+  *count = static_cast<DWORD>(sqlite3_column_int64(u.s, 0));
+  return ERROR_SUCCESS;
+}
+
+LONG Hive::EnumChild(KeyId key, DWORD index, std::wstring* name, KeyId* child) {
+  auto u = impl_->Get(kEnumChild);
+  int rc = u.Int(1, key).Int(2, index).Step();
+  if (rc == SQLITE_DONE) return ERROR_NO_MORE_ITEMS;
+  if (rc != SQLITE_ROW) return Win32FromSqlite(rc);
+  *name = u.ColText(0);
+  *child = sqlite3_column_int64(u.s, 1);
+  return ERROR_SUCCESS;
+}
+
+LONG Hive::ChildNames(KeyId key, std::vector<std::wstring>* names) {
+  auto u = impl_->Get(kChildNames);
+  u.Int(1, key);
+  int rc;
+  while ((rc = u.Step()) == SQLITE_ROW) names->push_back(u.ColText(0));
+  return rc == SQLITE_DONE ? ERROR_SUCCESS : Win32FromSqlite(rc);
+}
+
+int64_t Hive::WriteTime(KeyId key) {
+  auto u = impl_->Get(kWriteTime);
+  return u.Int(1, key).Step() == SQLITE_ROW ? sqlite3_column_int64(u.s, 0) : 0;
+}
+
+LONG Hive::GetValue(KeyId key, const std::wstring& name, DWORD* type, std::vector<uint8_t>* data) {
+  auto u = impl_->Get(kGetValue);
+  int rc = u.Int(1, key).Text(2, FoldName(name)).Step();
+  if (rc == SQLITE_ROW) {
+    *type = static_cast<DWORD>(sqlite3_column_int64(u.s, 0));
+    const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(u.s, 1));
+    data->assign(b, b + sqlite3_column_bytes(u.s, 1));
+    return ERROR_SUCCESS;
+  }
+  if (rc != SQLITE_DONE) return Win32FromSqlite(rc);
+  return KeyExists(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+}
+
+LONG Hive::SetValue(KeyId key, const std::wstring& name, DWORD type, const std::vector<uint8_t>& data) {
+  return impl_->Transaction([&]() -> LONG {
+    if (!KeyExists(key)) return ERROR_KEY_DELETED;
+    auto u = impl_->Get(kSetValue);
+    int rc = u.Int(1, key).Text(2, ToUtf8(name)).Text(3, FoldName(name)).Int(4, type).Blob(5, data).Step();
+    if (rc != SQLITE_DONE) return Win32FromSqlite(rc);
+    return impl_->Touch(key);
+  });
+}
+
+LONG Hive::DeleteValue(KeyId key, const std::wstring& name) {
+  auto u = impl_->Get(kDeleteValue);
+  int rc = u.Int(1, key).Text(2, FoldName(name)).Step();
+  if (rc != SQLITE_DONE) return Win32FromSqlite(rc);
+  if (sqlite3_changes(impl_->db) > 0) return ERROR_SUCCESS;
+  return KeyExists(key) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+}
+
+LONG Hive::EnumValue(KeyId key, DWORD index, StoredValue* out) {
+  auto u = impl_->Get(kEnumValue);
+  int rc = u.Int(1, key).Int(2, index).Step();
+  if (rc == SQLITE_DONE) return KeyExists(key) ? ERROR_NO_MORE_ITEMS : ERROR_KEY_DELETED;
+  if (rc != SQLITE_ROW) return Win32FromSqlite(rc);
+  out->name = u.ColText(0);
+  out->type = static_cast<DWORD>(sqlite3_column_int64(u.s, 1));
+  out->data = u.ColBlob(2);
+  return ERROR_SUCCESS;
+}
+
+LONG Hive::AllValues(KeyId key, std::vector<StoredValue>* out) {
+  auto u = impl_->Get(kAllValues);
+  u.Int(1, key);
+  int rc;
+  while ((rc = u.Step()) == SQLITE_ROW) {
+    out->push_back({u.ColText(0), static_cast<DWORD>(sqlite3_column_int64(u.s, 1)), u.ColBlob(2)});
+  }
+  return rc == SQLITE_DONE ? ERROR_SUCCESS : Win32FromSqlite(rc);
+}
+
+LONG Hive::Flush() {
+  if (!writable_) return ERROR_SUCCESS;
+  // Every commit is already in the write-ahead log; syncing it (and the database) makes the
+  // commits durable against power loss, whatever a checkpoint blocked by readers would manage.
+  for (const std::string& file : {impl_->path + "-wal", impl_->path}) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    int rc = ::fsync(fd);
+    ::close(fd);
+    if (rc != 0) return ERROR_REGISTRY_IO_FAILED;
+  }
+  return ERROR_SUCCESS;
+}
+
+}  // namespace zplatform::registry::detail

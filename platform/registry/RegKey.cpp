@@ -1,0 +1,123 @@
+// RegKey.cpp: the registry key wrapper over the Reg* calls.
+#include "platform/registry/RegKey.h"
+
+#include <cstring>
+#include <vector>
+
+LONG CRegKey::Create(HKEY parent, LPCWSTR name, DWORD options, REGSAM sam, LPDWORD disposition) {
+  HKEY k = nullptr;
+  LONG rc = RegCreateKeyExW(parent, name, 0, nullptr, options, sam, nullptr, &k, disposition);
+  if (rc == ERROR_SUCCESS) {
+    Close();
+    m_hKey = k;
+  }
+  return rc;
+}
+
+LONG CRegKey::Open(HKEY parent, LPCWSTR name, REGSAM sam) {
+  HKEY k = nullptr;
+  LONG rc = RegOpenKeyExW(parent, name, 0, sam, &k);
+  if (rc == ERROR_SUCCESS) {
+    Close();
+    m_hKey = k;
+  }
+  return rc;
+}
+
+LONG CRegKey::Close() {
+  if (!m_hKey) return ERROR_SUCCESS;
+  LONG rc = RegCloseKey(m_hKey);
+  m_hKey = nullptr;
+  return rc;
+}
+
+LONG CRegKey::Flush() { return RegFlushKey(m_hKey); }
+
+namespace {
+
+// Reads a value of exactly `want` type into a fixed buffer.
+LONG QueryTyped(HKEY key, LPCWSTR name, DWORD want, void* data, ULONG* bytes) {
+  DWORD type = 0, size = *bytes;
+  std::vector<BYTE> tmp(size ? size : 1);
+  LONG rc = RegQueryValueExW(key, name, nullptr, &type, tmp.data(), &size);
+  if (rc == ERROR_MORE_DATA) {
+    if (type != want) return ERROR_INVALID_DATA;
+    *bytes = size;
+    return rc;
+  }
+  if (rc != ERROR_SUCCESS) return rc;
+  if (type != want) return ERROR_INVALID_DATA;
+  std::memcpy(data, tmp.data(), size);
+  *bytes = size;
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LONG CRegKey::QueryDWORDValue(LPCWSTR name, DWORD& value) {
+  DWORD v = 0;
+  ULONG size = sizeof v;
+  LONG rc = QueryTyped(m_hKey, name, REG_DWORD, &v, &size);
+  if (rc == ERROR_SUCCESS && size != sizeof v) return ERROR_INVALID_DATA;
+  if (rc == ERROR_SUCCESS) value = v;
+  return rc;
+}
+
+LONG CRegKey::SetDWORDValue(LPCWSTR name, DWORD value) {
+  return RegSetValueExW(m_hKey, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+}
+
+LONG CRegKey::QueryQWORDValue(LPCWSTR name, ULONGLONG& value) {
+  ULONGLONG v = 0;
+  ULONG size = sizeof v;
+  LONG rc = QueryTyped(m_hKey, name, REG_QWORD, &v, &size);
+  if (rc == ERROR_SUCCESS && size != sizeof v) return ERROR_INVALID_DATA;
+  if (rc == ERROR_SUCCESS) value = v;
+  return rc;
+}
+
+LONG CRegKey::SetQWORDValue(LPCWSTR name, ULONGLONG value) {
+  return RegSetValueExW(m_hKey, name, 0, REG_QWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+}
+
+LONG CRegKey::QueryBinaryValue(LPCWSTR name, void* data, ULONG* bytes) {
+  if (!bytes) return ERROR_INVALID_PARAMETER;
+  return QueryTyped(m_hKey, name, REG_BINARY, data, bytes);
+}
+
+LONG CRegKey::SetBinaryValue(LPCWSTR name, const void* data, ULONG bytes) {
+  return RegSetValueExW(m_hKey, name, 0, REG_BINARY, static_cast<const BYTE*>(data), bytes);
+}
+
+LONG CRegKey::QueryStringValue(LPCWSTR name, CString& value) {
+  DWORD type = 0, size = 0;
+  LONG rc = RegQueryValueExW(m_hKey, name, nullptr, &type, nullptr, &size);
+  if (rc != ERROR_SUCCESS) return rc;
+  if ((type != REG_SZ && type != REG_EXPAND_SZ) || size % sizeof(WCHAR) != 0) return ERROR_INVALID_DATA;
+  std::vector<WCHAR> buf(size / sizeof(WCHAR) + 1, 0);
+  rc = RegQueryValueExW(m_hKey, name, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size);
+  if (rc != ERROR_SUCCESS) return rc;  // changed by another writer in between: report it
+  if ((type != REG_SZ && type != REG_EXPAND_SZ) || size % sizeof(WCHAR) != 0) return ERROR_INVALID_DATA;
+  buf[size / sizeof(WCHAR)] = 0;
+  value = buf.data();
+  return ERROR_SUCCESS;
+}
+
+LONG CRegKey::SetStringValue(LPCWSTR name, LPCWSTR value, DWORD type) {
+  if (!value) return ERROR_INVALID_PARAMETER;
+  auto bytes = static_cast<DWORD>((std::wcslen(value) + 1) * sizeof(WCHAR));
+  return RegSetValueExW(m_hKey, name, 0, type, reinterpret_cast<const BYTE*>(value), bytes);
+}
+
+LONG CRegKey::DeleteValue(LPCWSTR name) { return RegDeleteValueW(m_hKey, name); }
+
+LONG CRegKey::EnumKey(DWORD index, LPWSTR name, LPDWORD cchName, FILETIME* lastWrite) {
+  return RegEnumKeyExW(m_hKey, index, name, cchName, nullptr, nullptr, nullptr, lastWrite);
+}
+
+LONG CRegKey::DeleteSubKey(LPCWSTR name) { return RegDeleteKeyW(m_hKey, name); }
+
+LONG CRegKey::RecurseDeleteKey(LPCWSTR name) {
+  if (!name || !*name) return ERROR_INVALID_PARAMETER;
+  return RegDeleteTreeW(m_hKey, name);
+}

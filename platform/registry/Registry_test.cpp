@@ -1,0 +1,322 @@
+// Registry_test.cpp: conformance of the registry calls: results, sizes, order, case, rights.
+#include "platform/registry/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/registry/RegistryHives.h"
+
+namespace {
+
+constexpr const wchar_t* kBase = L"Software\\ZantiTest";
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zplatform::registry::CloseHivesForTesting();
+    RegDeleteTreeW(HKEY_CURRENT_USER, kBase);
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kBase, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr),
+              ERROR_SUCCESS);
+  }
+  void TearDown() override { RegCloseKey(key_); }
+
+  LONG SetDword(HKEY k, const wchar_t* name, DWORD v) {
+    return RegSetValueExW(k, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
+  }
+  LONG SetString(HKEY k, const wchar_t* name, const std::wstring& v, DWORD type = REG_SZ) {
+    return RegSetValueExW(k, name, 0, type, reinterpret_cast<const BYTE*>(v.c_str()),
+                          static_cast<DWORD>((v.size() + 1) * sizeof(wchar_t)));
+  }
+  std::vector<std::wstring> SubkeyNames(HKEY k) {
+    std::vector<std::wstring> names;
+    wchar_t buf[256];
+    for (DWORD i = 0;; ++i) {
+      DWORD cch = 256;
+      LONG rc = RegEnumKeyExW(k, i, buf, &cch, nullptr, nullptr, nullptr, nullptr);
+      if (rc != ERROR_SUCCESS) {
+        EXPECT_EQ(rc, ERROR_NO_MORE_ITEMS);
+        break;
+      }
+      names.emplace_back(buf, cch);
+    }
+    return names;
+  }
+  std::vector<std::wstring> ValueNames(HKEY k) {
+    std::vector<std::wstring> names;
+    wchar_t buf[256];
+    for (DWORD i = 0;; ++i) {
+      DWORD cch = 256;
+      if (RegEnumValueW(k, i, buf, &cch, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+      names.emplace_back(buf, cch);
+    }
+    return names;
+  }
+
+  HKEY key_ = nullptr;
+};
+
+TEST_F(RegistryTest, CreateReportsNewThenExisting) {
+  HKEY a = nullptr, b = nullptr;
+  DWORD disp = 0;
+  ASSERT_EQ(RegCreateKeyExW(key_, L"One\\Two", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &a, &disp), ERROR_SUCCESS);
+  EXPECT_EQ(disp, REG_CREATED_NEW_KEY);
+  ASSERT_EQ(RegCreateKeyExW(key_, L"ONE\\two", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &b, &disp), ERROR_SUCCESS);
+  EXPECT_EQ(disp, REG_OPENED_EXISTING_KEY);
+  EXPECT_EQ(SetDword(a, L"v", 7), ERROR_SUCCESS);
+  DWORD v = 0, cb = sizeof v;
+  EXPECT_EQ(RegQueryValueExW(b, L"V", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb), ERROR_SUCCESS);
+  EXPECT_EQ(v, 7u);
+  RegCloseKey(a);
+  RegCloseKey(b);
+}
+
+TEST_F(RegistryTest, OpenErrorsLeaveResultUntouched) {
+  struct Case {
+    HKEY root;
+    const wchar_t* path;
+    LONG expected;
+  } cases[] = {
+      {key_, L"Missing", ERROR_FILE_NOT_FOUND},
+      {key_, L"\\Leading", ERROR_BAD_PATHNAME},
+      {reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x4242)), L"x", ERROR_INVALID_HANDLE},
+      {HKEY_CLASSES_ROOT, L"Anything", ERROR_FILE_NOT_FOUND},
+  };
+  for (const auto& c : cases) {
+    HKEY out = reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0xBAD));
+    EXPECT_EQ(RegOpenKeyExW(c.root, c.path, 0, KEY_READ, &out), c.expected) << c.path;
+    EXPECT_EQ(out, reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0xBAD)));
+  }
+}
+
+TEST_F(RegistryTest, ClosedHandleIsInvalid) {
+  HKEY k;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kBase, 0, KEY_READ, &k), ERROR_SUCCESS);
+  EXPECT_EQ(RegCloseKey(k), ERROR_SUCCESS);
+  DWORD cb = 0;
+  EXPECT_EQ(RegQueryValueExW(k, L"x", nullptr, nullptr, nullptr, &cb), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegCloseKey(k), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(RegEnumKeyExW(nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryTest, EveryTypeRoundTripsWithItsSize) {
+  const BYTE bin[] = {1, 2, 0, 255};
+  uint64_t q = 0x1122334455667788ull;
+  const wchar_t multi[] = L"a\0bc\0";
+  struct Case {
+    const wchar_t* name;
+    DWORD type;
+    const BYTE* data;
+    DWORD size;
+  } cases[] = {
+      {L"bin", REG_BINARY, bin, sizeof bin},
+      {L"empty", REG_BINARY, bin, 0},
+      {L"qword", REG_QWORD, reinterpret_cast<const BYTE*>(&q), 8},
+      {L"sz", REG_SZ, reinterpret_cast<const BYTE*>(L"h\u00e9llo"), 6 * sizeof(wchar_t)},
+      {L"expand", REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(L"%HOME%"), 7 * sizeof(wchar_t)},
+      {L"multi", REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi), 6 * sizeof(wchar_t)},
+      {L"astral", REG_SZ, reinterpret_cast<const BYTE*>(L"\U0001F600"), 2 * sizeof(wchar_t)},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RegSetValueExW(key_, c.name, 0, c.type, c.data, c.size), ERROR_SUCCESS) << c.name;
+    DWORD type = 99, size = 0;
+    ASSERT_EQ(RegQueryValueExW(key_, c.name, nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(size, c.size) << c.name;
+    std::vector<BYTE> buf(size + 4, 0xCC);
+    size = static_cast<DWORD>(buf.size());
+    ASSERT_EQ(RegQueryValueExW(key_, c.name, nullptr, &type, buf.data(), &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, c.size);
+    EXPECT_EQ(0, std::memcmp(buf.data(), c.data, c.size)) << c.name;
+  }
+}
+
+TEST_F(RegistryTest, ShortBufferReturnsMoreDataAndKeepsBuffer) {
+  ASSERT_EQ(SetString(key_, L"text", L"abcdef"), ERROR_SUCCESS);
+  BYTE buf[8];
+  std::memset(buf, 0xCC, sizeof buf);
+  DWORD type = 0, size = sizeof buf;
+  EXPECT_EQ(RegQueryValueExW(key_, L"text", nullptr, &type, buf, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, 7 * sizeof(wchar_t));
+  EXPECT_EQ(type, REG_SZ);
+  for (BYTE b : buf) EXPECT_EQ(b, 0xCC);
+  EXPECT_EQ(RegQueryValueExW(key_, L"text", nullptr, nullptr, buf, nullptr), ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(RegistryTest, MissingValueIsFileNotFound) {
+  DWORD v = 0xDEAD, cb = sizeof v, type = 0xDEAD;
+  EXPECT_EQ(RegQueryValueExW(key_, L"nothing", nullptr, &type, reinterpret_cast<BYTE*>(&v), &cb), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(v, 0xDEADu);
+  EXPECT_EQ(type, 0xDEADu);
+  EXPECT_EQ(RegDeleteValueW(key_, L"nothing"), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(RegistryTest, NamesCompareWithoutCase) {
+  ASSERT_EQ(SetDword(key_, L"\u00c4rger", 1), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(key_, L"\u00e4RGER", 2), ERROR_SUCCESS);
+  EXPECT_EQ(ValueNames(key_), std::vector<std::wstring>{L"\u00c4rger"});  // first spelling kept
+  DWORD v = 0, cb = sizeof v;
+  EXPECT_EQ(RegQueryValueExW(key_, L"\u00c4RGER", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb), ERROR_SUCCESS);
+  EXPECT_EQ(v, 2u);
+  ASSERT_EQ(SetDword(key_, nullptr, 3), ERROR_SUCCESS);
+  EXPECT_EQ(RegQueryValueExW(key_, L"", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb), ERROR_SUCCESS);
+  EXPECT_EQ(v, 3u);
+}
+
+TEST_F(RegistryTest, SubkeysEnumerateSortedWithoutCaseValuesInCreationOrder) {
+  for (const wchar_t* n : {L"gamma", L"_under", L"Alpha", L"beta"}) {
+    HKEY k;
+    ASSERT_EQ(RegCreateKeyExW(key_, n, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), ERROR_SUCCESS);
+    RegCloseKey(k);
+  }
+  EXPECT_EQ(SubkeyNames(key_), (std::vector<std::wstring>{L"Alpha", L"beta", L"gamma", L"_under"}));
+  for (const wchar_t* n : {L"z", L"a", L"m"}) ASSERT_EQ(SetDword(key_, n, 1), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(key_, L"A", 2), ERROR_SUCCESS);  // rewriting keeps the place
+  EXPECT_EQ(ValueNames(key_), (std::vector<std::wstring>{L"z", L"a", L"m"}));
+}
+
+TEST_F(RegistryTest, EnumerationSizes) {
+  HKEY k;
+  ASSERT_EQ(RegCreateKeyExW(key_, L"LongName", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), ERROR_SUCCESS);
+  RegCloseKey(k);
+  wchar_t buf[8];
+  DWORD cch = 8;  // room for 7 characters only
+  EXPECT_EQ(RegEnumKeyExW(key_, 0, buf, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+  cch = 9;
+  wchar_t big[9];
+  EXPECT_EQ(RegEnumKeyExW(key_, 0, big, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(cch, 8u);
+  EXPECT_EQ(RegEnumKeyExW(key_, 1, big, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+
+  ASSERT_EQ(SetString(key_, L"s", L"abc"), ERROR_SUCCESS);
+  DWORD type = 0, size = 4;
+  BYTE data[4];
+  cch = 8;
+  EXPECT_EQ(RegEnumValueW(key_, 0, buf, &cch, nullptr, &type, data, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, 4 * sizeof(wchar_t));
+  EXPECT_EQ(RegEnumValueW(key_, 1, buf, &cch, nullptr, &type, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+}
+
+TEST_F(RegistryTest, QueryInfoCountsAndLengths) {
+  HKEY k;
+  ASSERT_EQ(RegCreateKeyExW(key_, L"Child12", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), ERROR_SUCCESS);
+  RegCloseKey(k);
+  ASSERT_EQ(SetString(key_, L"name5", L"12345678"), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(key_, L"n", 1), ERROR_SUCCESS);
+  DWORD subKeys = 0, maxSub = 0, values = 0, maxName = 0, maxData = 0;
+  ASSERT_EQ(RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, &subKeys, &maxSub, nullptr, &values, &maxName,
+                             &maxData, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(subKeys, 1u);
+  EXPECT_EQ(maxSub, 7u);
+  EXPECT_EQ(values, 2u);
+  EXPECT_EQ(maxName, 5u);
+  EXPECT_EQ(maxData, 9 * sizeof(wchar_t));
+}
+
+TEST_F(RegistryTest, DeleteKeyRefusesChildrenTreeDeletesAndHandlesSeeDeletion) {
+  HKEY parent, child;
+  ASSERT_EQ(RegCreateKeyExW(key_, L"P\\C", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &child, nullptr), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(key_, L"P", 0, KEY_ALL_ACCESS, &parent), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteKeyW(key_, L"P"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegDeleteKeyW(key_, L"Q"), ERROR_FILE_NOT_FOUND);
+  ASSERT_EQ(SetDword(child, L"v", 1), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteTreeW(key_, L"P"), ERROR_SUCCESS);
+  DWORD cb = 4;
+  EXPECT_EQ(RegQueryValueExW(child, L"v", nullptr, nullptr, nullptr, &cb), ERROR_KEY_DELETED);
+  EXPECT_EQ(SetDword(parent, L"v", 1), ERROR_KEY_DELETED);
+  HKEY again;
+  EXPECT_EQ(RegOpenKeyExW(key_, L"P", 0, KEY_READ, &again), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(parent);
+  RegCloseKey(child);
+}
+
+TEST_F(RegistryTest, DeleteTreeWithoutSubkeyEmptiesTheKeyItself) {
+  HKEY k;
+  ASSERT_EQ(RegCreateKeyExW(key_, L"T\\U", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), ERROR_SUCCESS);
+  RegCloseKey(k);
+  ASSERT_EQ(SetDword(key_, L"v", 1), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteTreeW(key_, nullptr), ERROR_SUCCESS);
+  EXPECT_TRUE(SubkeyNames(key_).empty());
+  EXPECT_TRUE(ValueNames(key_).empty());
+  EXPECT_EQ(SetDword(key_, L"still", 1), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, AccessRightsAreChecked) {
+  HKEY ro;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kBase, 0, KEY_READ, &ro), ERROR_SUCCESS);
+  EXPECT_EQ(SetDword(ro, L"v", 1), ERROR_ACCESS_DENIED);
+  HKEY wo;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kBase, 0, KEY_WRITE, &wo), ERROR_SUCCESS);
+  EXPECT_EQ(SetDword(wo, L"v", 1), ERROR_SUCCESS);
+  DWORD cb = 4;
+  EXPECT_EQ(RegQueryValueExW(wo, L"v", nullptr, nullptr, nullptr, &cb), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegQueryValueExW(ro, L"v", nullptr, nullptr, nullptr, &cb), ERROR_SUCCESS);
+  RegCloseKey(ro);
+  RegCloseKey(wo);
+}
+
+TEST_F(RegistryTest, MachineHiveIsReadOnlyAndOtherRootsHoldNothing) {
+  HKEY k;
+  EXPECT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+            ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegCreateKeyExW(HKEY_USERS, L"X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+            ERROR_ACCESS_DENIED);
+  EXPECT_EQ(SetDword(HKEY_LOCAL_MACHINE, L"v", 1), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(RegistryTest, InstalledMachineHiveOpensReadOnlyForThePrograms) {
+  std::string path = zplatform::registry::MachineHivePath();
+  zplatform::registry::OpenMachineHiveForInstall(path);
+  HKEY k;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\M", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(k, L"v", 5), ERROR_SUCCESS);
+  RegCloseKey(k);
+  zplatform::registry::CloseHivesForTesting();  // now as a program sees it
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"software\\m", 0, KEY_READ, &k), ERROR_SUCCESS);
+  DWORD v = 0, cb = sizeof v;
+  EXPECT_EQ(RegQueryValueExW(k, L"v", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb), ERROR_SUCCESS);
+  EXPECT_EQ(v, 5u);
+  EXPECT_EQ(SetDword(k, L"v", 6), ERROR_ACCESS_DENIED);
+  HKEY w;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\M", 0, KEY_WRITE, &w), ERROR_ACCESS_DENIED);
+  RegCloseKey(k);
+}
+
+TEST_F(RegistryTest, NarrowCallsConvertUtf8) {
+  const char text[] = "caf\xc3\xa9";
+  ASSERT_EQ(RegSetValueExA(key_, "n\xc3\xa4me", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text),
+            ERROR_SUCCESS);
+  wchar_t wide[8];
+  DWORD cb = sizeof wide;
+  ASSERT_EQ(RegQueryValueExW(key_, L"N\u00c4ME", nullptr, nullptr, reinterpret_cast<BYTE*>(wide), &cb), ERROR_SUCCESS);
+  EXPECT_EQ(std::wstring(wide), L"caf\u00e9");
+  EXPECT_EQ(cb, 5 * sizeof(wchar_t));
+  char narrow[16];
+  DWORD ncb = sizeof narrow, type = 0;
+  ASSERT_EQ(RegQueryValueExA(key_, "n\xc3\xa4me", nullptr, &type, reinterpret_cast<BYTE*>(narrow), &ncb), ERROR_SUCCESS);
+  EXPECT_EQ(ncb, sizeof text);
+  EXPECT_STREQ(narrow, text);
+  char name[16];
+  DWORD cch = sizeof name;
+  ASSERT_EQ(RegEnumValueA(key_, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_STREQ(name, "n\xc3\xa4me");
+}
+
+TEST_F(RegistryTest, WritesSurviveReopeningTheHive) {
+  ASSERT_EQ(SetDword(key_, L"kept", 42), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(key_), ERROR_SUCCESS);
+  zplatform::registry::CloseHivesForTesting();
+  HKEY k;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kBase, 0, KEY_READ, &k), ERROR_SUCCESS);
+  DWORD v = 0, cb = sizeof v;
+  EXPECT_EQ(RegQueryValueExW(k, L"kept", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb), ERROR_SUCCESS);
+  EXPECT_EQ(v, 42u);
+  RegCloseKey(k);
+  key_ = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// KernelObject.cpp: the handle table, the wait lock and the named-object registry.
+#include "platform/sys/KernelObject.h"
+
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include "platform/sys/KernelObject_private.h"
+
+namespace zplatform::sys::detail {
+namespace {
+
+// Windows' handles are multiples of 4; ours are too, so 0 and INVALID_HANDLE_VALUE never occur.
+constexpr uintptr_t kHandleStep = 4;
+constexpr size_t kMaxHandles = 1u << 20;
+
+struct HandleTable {
+  std::mutex mutex;
+  std::vector<std::shared_ptr<KernelObject>> slots;  // slot i is handle (i + 1) * 4
+  std::vector<size_t> free;
+  size_t open = 0;
+};
+
+HandleTable& Table() {
+  static auto* table = new HandleTable;  // never destroyed: threads may close handles at exit
+  return *table;
+}
+
+struct WaitState {
+  std::mutex mutex;
+  std::condition_variable cv;
+  size_t blocked = 0;  // threads inside WaitForChange, guarded by mutex
+};
+
+WaitState& Waits() {
+  static auto* state = new WaitState;
+  return *state;
+}
+
+struct NamedObjects {
+  std::mutex mutex;
+  std::map<std::wstring, std::weak_ptr<KernelObject>> byName;
+};
+
+NamedObjects& Named() {
+  static auto* named = new NamedObjects;
+  return *named;
+}
+
+bool StartsWith(const std::wstring& s, const wchar_t* prefix) {
+  return s.rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+HANDLE InsertHandle(std::shared_ptr<KernelObject> obj) {
+  HandleTable& t = Table();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  size_t index;
+  if (!t.free.empty()) {
+    index = t.free.back();
+    t.free.pop_back();
+    t.slots[index] = std::move(obj);
+  } else {
+    if (t.slots.size() >= kMaxHandles) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+    index = t.slots.size();
+    t.slots.push_back(std::move(obj));
+  }
+  ++t.open;
+  return reinterpret_cast<HANDLE>((index + 1) * kHandleStep);
+}
+
+std::shared_ptr<KernelObject> LookupHandle(HANDLE h) {
+  const uintptr_t v = reinterpret_cast<uintptr_t>(h);
+  if (v == 0 || v % kHandleStep != 0) return nullptr;
+  const size_t index = v / kHandleStep - 1;
+  HandleTable& t = Table();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (index >= t.slots.size()) return nullptr;
+  return t.slots[index];
+}
+
+size_t OpenHandleCount() {
+  HandleTable& t = Table();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  return t.open;
+}
+
+std::mutex& WaitMutex() { return Waits().mutex; }
+
+void WakeWaiters() { Waits().cv.notify_all(); }
+
+void WaitForChange(std::unique_lock<std::mutex>& lock, std::optional<int64_t> wakeAt, bool poll) {
+  using namespace std::chrono;
+  constexpr auto kPoll = milliseconds(2);
+  WaitState& w = Waits();
+  ++w.blocked;
+  struct Leave {
+    WaitState& w;
+    ~Leave() { --w.blocked; }
+  } leave{w};
+  if (ClockIsVirtual()) {
+    // Virtual time moves only when the test advances it, which wakes every waiter.
+    if (poll) w.cv.wait_for(lock, kPoll);
+    else w.cv.wait(lock);
+    return;
+  }
+  if (!wakeAt) {
+    if (poll) w.cv.wait_for(lock, kPoll);
+    else w.cv.wait(lock);
+    return;
+  }
+  auto delta = nanoseconds((*wakeAt - ClockNow()) * 100);
+  if (delta <= nanoseconds(0)) return;
+  if (poll && delta > kPoll) delta = kPoll;
+  w.cv.wait_for(lock, delta);
+}
+
+size_t BlockedThreadCount() { return Waits().blocked; }
+
+std::wstring NormaliseObjectName(const wchar_t* name) {
+  std::wstring n = name ? name : L"";
+  if (StartsWith(n, L"Global\\")) n.erase(0, 7);
+  else if (StartsWith(n, L"Local\\")) n.erase(0, 6);
+  return n;
+}
+
+std::mutex& NamedObjectsMutex() { return Named().mutex; }
+
+std::shared_ptr<KernelObject> FindNamedObject(const std::wstring& name) {
+  auto& map = Named().byName;
+  auto it = map.find(name);
+  if (it == map.end()) return nullptr;
+  auto obj = it->second.lock();
+  if (!obj) map.erase(it);
+  return obj;
+}
+
+void RegisterNamedObject(const std::wstring& name, const std::shared_ptr<KernelObject>& obj) {
+  Named().byName[name] = obj;
+}
+
+}  // namespace zplatform::sys::detail
+
+using namespace zplatform::sys::detail;
+
+BOOL CloseHandle(HANDLE hObject) {
+  const uintptr_t v = reinterpret_cast<uintptr_t>(hObject);
+  std::shared_ptr<KernelObject> obj;  // released after the table lock: destructors may lock
+  {
+    HandleTable& t = Table();
+    std::lock_guard<std::mutex> lock(t.mutex);
+    const size_t index = v / kHandleStep - 1;
+    if (v == 0 || v % kHandleStep != 0 || index >= t.slots.size() || !t.slots[index]) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+    obj = std::move(t.slots[index]);
+    t.free.push_back(index);
+    --t.open;
+  }
+  return TRUE;
+}

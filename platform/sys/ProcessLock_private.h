@@ -1,0 +1,39 @@
+// ProcessLock_private.h: the cross-process half of a named mutex, over flock.
+// Files per name in the per-user runtime folder: "<name>.mutex" carries the ownership lock and
+// a one-byte marker ('1' while owned, so a new owner can tell that the last one died) and
+// "<name>.ref" a shared lock held by every process that has the name open. "names.lock"
+// serialises the check for an existing name across processes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/WinTypes.h"
+
+namespace zplatform::sys::detail {
+
+// The per-user runtime folder (created 0700 when missing); empty with *error set when it
+// can't be made or is not the user's own private folder.
+std::string RuntimeFolder(DWORD* error);
+
+class ProcessLock {
+ public:
+  // Opens the name's files. *existed: another process had the name open. With mustExist and
+  // no other process holding it: nullptr and ERROR_FILE_NOT_FOUND in *error.
+  static std::unique_ptr<ProcessLock> Open(const std::wstring& name, bool mustExist, bool* existed, DWORD* error);
+  ~ProcessLock();
+  ProcessLock(const ProcessLock&) = delete;
+  ProcessLock& operator=(const ProcessLock&) = delete;
+
+  bool TryLock();          // non-blocking exclusive lock of the ownership file
+  void Unlock();
+  bool TakeOwnership();    // after TryLock: marks owned; true when the marker said abandoned
+  void ReleaseOwnership(); // clears the marker and unlocks
+
+ private:
+  ProcessLock(int lockFd, int refFd) : lockFd_(lockFd), refFd_(refFd) {}
+  int lockFd_;
+  int refFd_;
+};
+
+}  // namespace zplatform::sys::detail

@@ -1,0 +1,1 @@
+# platform/sys: POSIX threads, dlopen and the C library; nothing else to link.
