@@ -102,12 +102,7 @@ extern "C" {
 AudioCtrlContext* InitAudioCtrl(void) {
   auto* context = new (std::nothrow) AudioCtrlContext();
   if (!context) return nullptr;
-#if __has_include("platform/com/ClassTable.h")
-  const HRESULT created = CoCreateInstance(CLSID_MMDeviceEnumerator, nullptr, CLSCTX_INPROC_SERVER, IID_IMMDeviceEnumerator,
-                                           context->enumerator.PutVoid());
-#else
   const HRESULT created = CreateMMDeviceEnumerator(IID_IMMDeviceEnumerator, context->enumerator.PutVoid());
-#endif
   if (FAILED(created) || !context->enumerator) {
     delete context;
     return nullptr;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "audio/testing/ComThread.h"
 #include "audio/testing/NoticeRecorder.h"
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/MMDeviceApi.h"
@@ -108,7 +107,6 @@ class MixorelTest : public ::testing::Test {
     return v;
   }
 
-  mixorel::testing::ComThread com_;
   NoticeRecorder notices_;
   std::shared_ptr<SimulatedBackend> sim_;
   AudioCtrlContext* ctx_ = nullptr;

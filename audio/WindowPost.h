@@ -1,7 +1,6 @@
 // WindowPost.h: how the library posts its notices to a window, from any thread.
-// Notices go through PostMessage of the window system; a test may set a sink that takes
-// them instead. Where the window system is not part of the build, only the sink receives
-// them, and with no sink the call answers FALSE.
+// Until the window system is part of the build, notices go to a sink that tests set; with
+// no sink set nothing is posted and the call answers FALSE.
 #pragma once
 
 #include <functional>
@@ -14,7 +13,7 @@ using PostSink = std::function<BOOL(HWND, UINT, WPARAM, LPARAM)>;
 
 // PostMessage's place: never blocks, may be called on any thread.
 BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Replaces the sink (empty: PostMessage again). Not for use while notices may be posted.
+// Replaces the sink (empty: none). Not for use while notices may be posted.
 void SetPostSink(PostSink sink);
 
 }  // namespace mixorel

@@ -19,18 +19,10 @@
 
 // --- task memory and property values ---
 
-#if __has_include("platform/com/TaskMem.h")
-#include "platform/com/TaskMem.h"
-namespace zplatform::coreaudio {
-void* TaskMemAlloc(SIZE_T cb) { return CoTaskMemAlloc(cb); }
-void TaskMemFree(void* pv) { CoTaskMemFree(pv); }
-}  // namespace zplatform::coreaudio
-#else
 namespace zplatform::coreaudio {
 void* TaskMemAlloc(SIZE_T cb) { return std::malloc(cb ? cb : 1); }
 void TaskMemFree(void* pv) { std::free(pv); }
 }  // namespace zplatform::coreaudio
-#endif
 
 void PropVariantInit(PROPVARIANT* pvar) {
   if (pvar) std::memset(pvar, 0, sizeof(*pvar));
@@ -826,12 +818,3 @@ HRESULT CreateMMDeviceEnumerator(REFIID iid, void** ppv) {
   return S_OK;
 }
 
-#if __has_include("platform/com/ClassTable.h")
-// The enumerator joins the class table when the library loads, for CoCreateInstance.
-namespace {
-const bool g_enumeratorRegistered = [] {
-  static const zplatform::com::ClassEntry entries[] = {{&CLSID_MMDeviceEnumerator, CLSCTX_INPROC_SERVER, &CreateMMDeviceEnumerator}};
-  return SUCCEEDED(zplatform::com::RegisterClassTable(entries, 1, nullptr));
-}();
-}  // namespace
-#endif

@@ -11,8 +11,8 @@
 #include "platform/base/WinTypes.h"
 
 // --- task memory (strings handed to callers, freed by them) ---
-// CoTaskMemAlloc/CoTaskMemFree of the COM core where it is built (malloc otherwise); whatever
-// GetId, GetName or the property store hands out is freed with TaskMemFree or CoTaskMemFree.
+// Stand-ins for CoTaskMemAlloc/CoTaskMemFree until the COM core offers them; whatever GetId,
+// GetName or the property store hands out is freed with TaskMemFree.
 namespace zplatform::coreaudio {
 void* TaskMemAlloc(SIZE_T cb);
 void TaskMemFree(void* pv);
@@ -52,16 +52,12 @@ inline constexpr PROPERTYKEY PKEY_Device_FriendlyName = {
 #define STGM_WRITE 0x00000001L
 #define STGM_READWRITE 0x00000002L
 
-// --- activation: the COM core's class contexts ---
-#if __has_include("platform/com/ClassTable.h")
-#include "platform/com/ClassTable.h"
-#else
+// --- activation: the COM core's class contexts, spelt token for token as it spells them ---
 #define CLSCTX_INPROC_SERVER 0x1
 #define CLSCTX_INPROC_HANDLER 0x2
 #define CLSCTX_LOCAL_SERVER 0x4
 #define CLSCTX_REMOTE_SERVER 0x10
 #define CLSCTX_ALL (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER)
-#endif
 
 // --- endpoints ---
 enum EDataFlow { eRender = 0, eCapture = 1, eAll = 2, EDataFlow_enum_count = 3 };

@@ -58,8 +58,7 @@ struct IMMDeviceEnumerator : IUnknown {
   STDMETHOD(GetDevice)(LPCWSTR pwstrId, IMMDevice** ppDevice) = 0;
 };
 
-// Makes an enumerator, as CoCreateInstance(CLSID_MMDeviceEnumerator, ...) does through the
-// COM core's class table (where the COM core is built, the class is entered there when the
-// platform library loads): S_OK, E_NOINTERFACE for an iid the enumerator does not answer, or
+// Stands in for CoCreateInstance(CLSID_MMDeviceEnumerator, ..., iid, ppv) until the COM core
+// keeps a class table: S_OK, E_NOINTERFACE for an iid the enumerator does not answer, or
 // E_POINTER. The enumerator works on the back-end chosen by zplatform::coreaudio::CurrentBackend.
 HRESULT CreateMMDeviceEnumerator(REFIID iid, void** ppv);
