@@ -1,7 +1,9 @@
-// WindowPost.cpp: the notice path.
+// WindowPost.cpp: the notice path: a test's sink when set, else the window system.
 #include "audio/WindowPost.h"
 
 #include <mutex>
+
+#include "platform/win/WinUser.h"
 
 
 namespace mixorel {
@@ -16,7 +18,7 @@ BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard lock(g_sinkMutex);
     if (g_sink) return g_sink(window, message, wParam, lParam);
   }
-  return FALSE;  // the window system's PostMessage takes this place once it is built
+  return PostMessageW(window, message, wParam, lParam);
 }
 
 void SetPostSink(PostSink sink) {

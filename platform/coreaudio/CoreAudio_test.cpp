@@ -103,7 +103,7 @@ TEST_F(CoreAudioTest, EnumerationByFlowAndState) {
   LPWSTR id = nullptr;
   ASSERT_EQ(d->GetId(&id), S_OK);
   EXPECT_STREQ(id, L"spk");
-  TaskMemFree(id);
+  CoTaskMemFree(id);
 }
 
 TEST_F(CoreAudioTest, PropertyStoreGivesTheFriendlyNameOnlyForReading) {
