@@ -1,6 +1,8 @@
 // ProgramArchive.cpp: the archive primitives and object references.
 #include "engine/program/ProgramArchive.h"
 
+#include <ctime>
+
 namespace ZANTITV::PROGRAM {
 namespace {
 
@@ -11,6 +13,9 @@ constexpr uint32_t kBigClassTag = 0x80000000;
 constexpr uint32_t kTimeMarker = 0x8000000A;
 
 }  // namespace
+
+ProgramArchive::ProgramArchive(const std::string& data)
+    : loading_(true), in_(&data), loadTime_(static_cast<int64_t>(std::time(nullptr))) {}
 
 void ProgramArchive::WriteRaw(uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -173,7 +178,16 @@ std::unique_ptr<ArchiveObject> ProgramArchive::ReadObject(const Factory& factory
   const auto& [name, schema] = loadMap_[classIndex];
   std::unique_ptr<ArchiveObject> object = factory(name, schema);
   if (!object) throw ArchiveError("unexpected class " + name);
-  object->Serialize(*this);
+  // Objects inside objects: a damaged file must not run the stack out.
+  if (depth_ >= 16) throw ArchiveError("objects nested too deeply");
+  ++depth_;
+  try {
+    object->Serialize(*this);
+  } catch (...) {
+    --depth_;
+    throw;
+  }
+  --depth_;
   return object;
 }
 

@@ -42,7 +42,7 @@ class ProgramArchive {
   // A storing archive.
   ProgramArchive() = default;
   // A loading archive over data, which must outlive the archive.
-  explicit ProgramArchive(const std::string& data) : loading_(true), in_(&data) {}
+  explicit ProgramArchive(const std::string& data);
 
   bool IsStoring() const { return !loading_; }
   bool IsLoading() const { return loading_; }
@@ -50,6 +50,9 @@ class ProgramArchive {
   bool AtEnd() const { return !loading_ || pos_ >= in_->size(); }
   size_t Remaining() const { return loading_ ? in_->size() - pos_ : 0; }
   size_t Position() const { return pos_; }
+  // The clock when loading began (seconds since 1970).
+  int64_t LoadTime() const { return loadTime_; }
+  void SetLoadTimeForTesting(int64_t t) { loadTime_ = t; }
 
   // --- storing ---
   void WriteInt32(int32_t v) { WriteRaw(static_cast<uint32_t>(v), 4); }
@@ -88,6 +91,8 @@ class ProgramArchive {
   uint32_t storeCount_ = 1;
   // Loading: map number -> class (name, schema); object numbers are counted only.
   std::vector<std::pair<std::string, uint16_t>> loadMap_{{"", 0}};
+  int64_t loadTime_ = 0;
+  int depth_ = 0;  // objects being read inside one another
 };
 
 }  // namespace ZANTITV::PROGRAM

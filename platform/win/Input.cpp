@@ -28,12 +28,7 @@ bool SeeThroughAt(WindowRec& w, POINT local) {
   return false;
 }
 
-bool InRegion(const WindowRec& w, POINT local) {
-  if (!w.region) return true;
-  for (const RECT& r : w.regionRects)
-    if (Contains(r, local)) return true;
-  return false;
-}
+bool InRegion(const WindowRec& w, POINT local) { return !w.region || PtInRegion(w.region, local.x, local.y); }
 
 HWND DeepestChildLocked(HWND h, POINT client) {
   WindowRec* w = FindLocked(h);

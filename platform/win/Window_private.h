@@ -36,7 +36,6 @@ struct Surface {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
-  void Resize(int w, int h);
 };
 
 struct ThreadQueue;
@@ -70,8 +69,8 @@ struct WindowRec {
   BYTE alpha = 255;
   DWORD layeredFlags = 0;
   bool perPixelAlpha = false;  // content came from UpdateLayeredWindow with ULW_ALPHA
-  HRGN region = nullptr;
-  std::vector<RECT> regionRects;  // window coordinates; empty = no region
+  bool updatedLayered = false;  // content comes from UpdateLayeredWindow, never from WM_PAINT
+  HRGN region = nullptr;        // owned; window coordinates
   // AnimateWindow's current frame: opacity and size from the centre, in 1/255 and 1/1000
   int animAlpha = 255;
   int animScale = 1000;
