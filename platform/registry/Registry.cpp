@@ -40,6 +40,7 @@ struct State {
   std::recursive_mutex lock;
   std::unique_ptr<Hive> hives[2];
   bool tried[2] = {false, false};
+  LONG openError[2] = {ERROR_SUCCESS, ERROR_SUCCESS};  // why a hive could not be opened
   std::optional<std::string> installPath;  // the machine hive opened writable by the installer
   std::vector<std::optional<OpenKey>> handles;
   std::vector<size_t> freeSlots;
@@ -86,6 +87,7 @@ Hive* GetHive(HiveId id) {
     } else {
       s.hives[id] = Hive::Open(MachineHivePath(), false, &err);
     }
+    s.openError[id] = err;
   }
   return s.hives[id].get();
 }
@@ -188,6 +190,12 @@ LONG Lookup(HKEY h, REGSAM need, Target* t) {
   if ((k->access & need) != need) return ERROR_ACCESS_DENIED;
   t->key = *k;
   t->hive = GetHive(k->hive);
+  // A damaged or unreadable hive is reported as such and never replaced; a machine hive that
+  // was never installed just holds nothing.
+  if (!t->hive && k->hive != kNoHive) {
+    LONG why = S().openError[k->hive];
+    if (!(k->hive == kMachine && why == ERROR_CANTOPEN)) return why;
+  }
   return ERROR_SUCCESS;
 }
 
