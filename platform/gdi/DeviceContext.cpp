@@ -157,7 +157,10 @@ void Dc::Touched() {
 
 std::shared_ptr<Dc> FindDc(HDC dc) {
   auto d = Find<Dc>(dc);
-  return (d && d->Ready()) ? d : nullptr;
+  if (!d || !d->Ready()) return nullptr;
+  // A bitmap of another depth: the program may have written its bits since the last call.
+  if (d->memory && d->st.bitmap && d->st.bitmap->bpp != 32) d->st.bitmap->SyncIn();
+  return d;
 }
 
 }  // namespace zplatform::gdi::detail

@@ -1,0 +1,19 @@
+// LeftRightEffect.h: CLeftRightEffect, a push from the left: the old picture moves right and
+// the new one enters at the left edge, a tenth of the area width per step.
+#pragma once
+
+#include "plugins/transitions/TransEffect.h"
+
+namespace transivo {
+
+class CLeftRightEffect : public CTransEffect {
+ public:
+  int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
+           bool whole) override;
+  int Offset() const { return d_; }
+
+ private:
+  int32_t d_ = 0;  // pixels pushed so far
+};
+
+}  // namespace transivo
