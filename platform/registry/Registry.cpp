@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "platform/registry/Hive.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/registry/Utf.h"
+#include "platform/sys/Module.h"
 
 namespace zplatform::registry {
 namespace {
@@ -57,11 +57,10 @@ std::string EnvOr(const char* name) {
 }
 
 std::string ProgramFolder() {
-  // Our own module path until platform/sys offers GetModuleFileName.
-  char buf[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string p(buf, static_cast<size_t>(n));
+  WCHAR buf[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return ".";
+  std::string p = detail::ToUtf8(std::wstring_view(buf, n));
   auto slash = p.rfind('/');
   return slash == std::string::npos ? "." : p.substr(0, slash);
 }
