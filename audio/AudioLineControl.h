@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "audio/ComRef.h"
+#include "platform/com/ComPtr.h"
 #include "audio/MixorelNotify.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
 struct AudioLineControl {
   std::wstring name;  // of the part that gave the volume part; empty when none
-  mixorel::ComRef<IAudioVolumeLevel> volume;
-  mixorel::ComRef<IAudioMute> mute;
+  CComPtr<IAudioVolumeLevel> volume;
+  CComPtr<IAudioMute> mute;
   CMixorelNotify* volumeNotify = nullptr;  // owned reference
   CMixorelNotify* muteNotify = nullptr;    // owned reference
   std::vector<std::unique_ptr<AudioLineControl>> nested;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/Mixorel.h"
+#include "audio/testing/ComThread.h"
 #include "audio/testing/NoticeRecorder.h"
 #include "audio/testing/PulseDaemon.h"
 #include "platform/coreaudio/PulseBackend.h"
@@ -48,6 +49,7 @@ class MixorelPulseTest : public ::testing::Test {
 
   static PulseDaemon* daemon_;
   static bool started_;
+  mixorel::testing::ComThread com_;
   NoticeRecorder notices_;
   AudioCtrlContext* ctx_ = nullptr;
 };

@@ -1,7 +1,10 @@
-// WindowPost.cpp: the notice sink.
+// WindowPost.cpp: the notice path: a test's sink when set, else the window system.
 #include "audio/WindowPost.h"
 
 #include <mutex>
+
+#include "platform/win/WinUser.h"
+
 
 namespace mixorel {
 
@@ -11,8 +14,11 @@ PostSink g_sink;  // guarded by g_sinkMutex
 }  // namespace
 
 BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  std::lock_guard lock(g_sinkMutex);
-  return g_sink ? g_sink(window, message, wParam, lParam) : FALSE;
+  {
+    std::lock_guard lock(g_sinkMutex);
+    if (g_sink) return g_sink(window, message, wParam, lParam);
+  }
+  return PostMessageW(window, message, wParam, lParam);
 }
 
 void SetPostSink(PostSink sink) {

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
+
+#include "engine/core/CpuTopology.h"
+#include "engine/core/SystemFolders.h"
 
 namespace zanti::config {
 namespace {
@@ -76,23 +78,14 @@ class SystemHost : public ConfigHost {
     buf[n] = 0;
     return CString(buf);
   }
-  std::optional<CString> UserName() override {
-    const passwd* pw = ::getpwuid(::geteuid());
-    if (pw && pw->pw_name) return CString(pw->pw_name);
-    std::string u = Env("USER");
-    if (u.empty()) return std::nullopt;
-    return CString(u.c_str());
-  }
+  std::optional<CString> UserName() override { return GetCurrentUserName(); }
   std::optional<CString> Folder(UserFolder which, bool create) override {
     std::string home = Home();
     if (home.empty()) return std::nullopt;
     std::string path;
     switch (which) {
-      case UserFolder::LocalAppData:
-        path = Env("XDG_DATA_HOME");
-        if (path.empty()) path = home + "/.local/share";
-        break;
-      case UserFolder::Documents: path = XdgUserDir("XDG_DOCUMENTS_DIR", "Documents"); break;
+      case UserFolder::LocalAppData: path = CStringA(GetLocalAppDataFolder()).GetString(); break;
+      case UserFolder::Documents: path = CStringA(GetMyDocumentsFolder()).GetString(); break;
       case UserFolder::Videos: path = XdgUserDir("XDG_VIDEOS_DIR", "Videos"); break;
       case UserFolder::Pictures: path = XdgUserDir("XDG_PICTURES_DIR", "Pictures"); break;
     }
@@ -101,7 +94,12 @@ class SystemHost : public ConfigHost {
     if (!exists && !(create && MakeFolders(path))) return std::nullopt;
     return CString(path.c_str());
   }
-  int ProcessorCount() override { return static_cast<int>(std::thread::hardware_concurrency()); }
+  // The processor probe answers 1 when it cannot tell, which gives the single-processor choice.
+  int ProcessorCount() override {
+    int count = 1;
+    ProbeCpuTopology(nullptr, &count);
+    return count;
+  }
   LANGID UserDefaultUILanguage() override {
     std::string lang = Env("LC_ALL");
     if (lang.empty()) lang = Env("LC_MESSAGES");

@@ -33,9 +33,10 @@ class ConfigHost {
   virtual void ShowError(LPCWSTR text, LPCWSTR caption) = 0;
 };
 
-// The host of the running process. Private stand-ins for platform/sys calls that have not
-// landed yet (module path, user name, shell folders, UI language); the error box goes to
-// standard error until a window system exists.
+// The host of the running process: the device core's folders, user name and processor probe;
+// the videos and pictures folders (XDG user folders) and the UI language (the locale variables)
+// are private stand-ins until platform/sys offers them; the error box goes to standard error
+// until a window system exists.
 std::unique_ptr<ConfigHost> MakeSystemConfigHost();
 
 }  // namespace zanti::config

@@ -3,34 +3,36 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <mutex>
+
+#include "platform/sys/CriticalSection.h"
+#include "platform/sys/Time.h"
 
 namespace ZANTITV::LOG {
 namespace {
 
-// The one process-wide log lock; recursive because Error holds it across Write and WriteError.
-std::recursive_mutex& LogLock() {
-  static std::recursive_mutex lock;
+// The one process-wide log lock, a critical section so that Error can hold it across Write and
+// WriteError. Made on first use and kept for the life of the process.
+CRITICAL_SECTION* LogLock() {
+  static CRITICAL_SECTION* lock = [] {
+    auto* section = new CRITICAL_SECTION;
+    InitializeCriticalSection(section);
+    return section;
+  }();
   return lock;
 }
 
-// Stand-in for GetLocalTime until the platform's lands: local time with milliseconds.
+class LogLockHold {
+ public:
+  LogLockHold() { EnterCriticalSection(LogLock()); }
+  ~LogLockHold() { LeaveCriticalSection(LogLock()); }
+  LogLockHold(const LogLockHold&) = delete;
+  LogLockHold& operator=(const LogLockHold&) = delete;
+};
+
 SYSTEMTIME LocalTimeNow() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  SYSTEMTIME st{};
-  st.wYear = static_cast<WORD>(local.tm_year + 1900);
-  st.wMonth = static_cast<WORD>(local.tm_mon + 1);
-  st.wDayOfWeek = static_cast<WORD>(local.tm_wday);
-  st.wDay = static_cast<WORD>(local.tm_mday);
-  st.wHour = static_cast<WORD>(local.tm_hour);
-  st.wMinute = static_cast<WORD>(local.tm_min);
-  st.wSecond = static_cast<WORD>(local.tm_sec);
-  st.wMilliseconds = static_cast<WORD>(now.tv_nsec / 1000000);
-  return st;
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return now;
 }
 
 }  // namespace
@@ -46,14 +48,14 @@ CString FormatLogLine(const SYSTEMTIME& time, LPCWSTR name, LPCWSTR levelText, L
 InfoTracker::InfoTracker() : m_RootLogger(L"", this) {}
 
 InfoTracker::~InfoTracker() {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   for (Logger* logger : m_Registry) delete logger;
   m_Registry.clear();
   delete m_pSink.exchange(nullptr);
 }
 
 Logger* InfoTracker::GetLogger(LPCWSTR name) {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   if (!IsReady() || !name) return nullptr;
   for (Logger* logger : m_Registry) {
     if (logger->m_Name == name) {
@@ -67,7 +69,7 @@ Logger* InfoTracker::GetLogger(LPCWSTR name) {
 }
 
 void InfoTracker::ReleaseLogger(Logger* logger) {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   if (!IsReady() || !logger) return;
   // Looked up by name, as a logger from an earlier instance may be handed back.
   auto it = std::find_if(m_Registry.begin(), m_Registry.end(),
@@ -96,7 +98,7 @@ int InfoTracker::SetLogLevel(int level) {
 }
 
 void InfoTracker::InstallSink(Tracker* sink) {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   delete m_pSink.exchange(nullptr);
   m_pSink.store(sink, std::memory_order_release);
   m_RootLogger.m_Name = L"ROOT";
@@ -111,13 +113,13 @@ Logger* InfoTracker::InstallFileTracker(int level, LPCWSTR basePath, int maxFile
 Logger* InfoTracker::InstallConsoleTracker(int level, LPCWSTR errorFilePath) {
   SetLogLevel(level);
   InstallSink(new ConsoleTracker());
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   m_ErrorFilePath = errorFilePath ? errorFilePath : L"";
   return &m_RootLogger;
 }
 
 int InfoTracker::Write(LPCWSTR name, LPCWSTR levelText, LPCWSTR format, va_list args) {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   Tracker* sink = m_pSink.load(std::memory_order_acquire);
   if (!sink) return 0;
   sink->Prepare();
@@ -128,7 +130,7 @@ int InfoTracker::Write(LPCWSTR name, LPCWSTR levelText, LPCWSTR format, va_list 
 }
 
 void InfoTracker::WriteError(LPCWSTR name, LPCWSTR format, va_list args) {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   if (m_ErrorFilePath.IsEmpty()) return;
   // "r+b" opens only a file that exists: the error file is never created here.
   std::FILE* file = std::fopen(CStringA(m_ErrorFilePath).GetString(), "r+b");
@@ -142,12 +144,12 @@ void InfoTracker::WriteError(LPCWSTR name, LPCWSTR format, va_list args) {
 }
 
 CString InfoTracker::GetErrorFilePath() const {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   return m_ErrorFilePath;
 }
 
 int InfoTracker::GetLoggerCount() const {
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   return static_cast<int>(m_Registry.size());
 }
 
@@ -167,7 +169,7 @@ void Logger::WriteV(int threshold, LPCWSTR levelText, LPCWSTR format, va_list ar
     return;
   }
   // An error line and its error-file entry are written under one hold of the lock.
-  std::lock_guard<std::recursive_mutex> lock(LogLock());
+  LogLockHold hold;
   va_list copy;
   va_copy(copy, args);
   tracker->Write(m_Name, levelText, format, args);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/List.h"
 #include "platform/base/testing/HexBytes.h"
 
 using zplatform::base::testing::FromHex;
@@ -419,4 +420,43 @@ TEST(CArchiveState, RawReadAnswersShortAtTheEndWithoutThrowing) {
   EXPECT_EQ(ar.Read(buf, 8), 3u);
   EXPECT_EQ(buf[2], 3);
   EXPECT_EQ(ar.Read(buf, 8), 0u);
+}
+
+TEST(CArchiveDamage, EveryCutAndEveryByteChangeEndsCleanly) {
+  CSample a(L"first title", 1), b(L"", 2);
+  CStringList names;
+  names.AddTail(CString(L"x"));
+  auto good = Store([&](CArchive& ar) {
+    ar << &a << &b << &a << &names << static_cast<CObject*>(nullptr);
+    zplatform::base::StoreTime(ar, 1700000000);
+  });
+  auto readAll = [](const std::vector<BYTE>& bytes) {
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    std::vector<CObject*> owned;
+    try {
+      for (int i = 0; i < 5; ++i) {
+        CObject* p = nullptr;
+        ar >> p;
+        bool seen = false;
+        for (CObject* o : owned) seen = seen || o == p;
+        if (p && !seen) owned.push_back(p);
+      }
+      zplatform::base::LoadTime(ar);
+    } catch (CArchiveException* e) {
+      e->Delete();
+    }
+    for (CObject* o : owned) delete o;
+  };
+  for (size_t cut = 0; cut < good.size(); ++cut) {
+    readAll(std::vector<BYTE>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)));
+  }
+  for (size_t at = 0; at < good.size(); ++at) {
+    for (BYTE v : {BYTE{0x00}, BYTE{0x01}, BYTE{0x7F}, BYTE{0x80}, BYTE{0xFE}, BYTE{0xFF}}) {
+      auto bad = good;
+      bad[at] = v;
+      readAll(bad);
+    }
+  }
+  EXPECT_EQ(g_liveSamples, 2);  // a and b only: nothing read was leaked
 }

@@ -11,15 +11,26 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/base/BaseTrace_private.h"
 #include "platform/base/WinError.h"
 
 namespace {
 
 std::string PathBytes(LPCTSTR path) { return std::string(static_cast<LPCSTR>(CW2A(path))); }
 
-void FillError(CFileException* pError, int err, LPCTSTR path) {
+// Windows tells a missing folder (ERROR_PATH_NOT_FOUND) from a missing file in an existing one.
+LONG OpenError(int err, const std::string& path) {
+  if (err == ENOENT) {
+    size_t slash = path.find_last_of('/');
+    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
+  }
+  return static_cast<LONG>(Win32ErrorFromErrno(err));
+}
+
+void FillError(CFileException* pError, LONG os, LPCTSTR path) {
   if (!pError) return;
-  LONG os = static_cast<LONG>(Win32ErrorFromErrno(err));
   pError->m_lOsError = os;
   pError->m_cause = CFileException::OsErrorToException(os);
   pError->m_strFileName = path;
@@ -69,13 +80,15 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   std::string path = PathBytes(lpszFileName);
   int fd = ::open(path.c_str(), OpenFlagsFor(nOpenFlags), 0666);
   if (fd < 0) {
-    FillError(pError, errno, lpszFileName);
+    LONG os = OpenError(errno, path);
+    BASE_TRACE("CFile::Open %s flags 0x%x -> error %d", path.c_str(), nOpenFlags, static_cast<int>(os));
+    FillError(pError, os, lpszFileName);
     return FALSE;
   }
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
-    FillError(pError, EACCES, lpszFileName);  // Windows refuses to open a folder as a file
+    FillError(pError, ERROR_ACCESS_DENIED, lpszFileName);  // Windows refuses to open a folder as a file
     return FALSE;
   }
   fd_ = fd;
@@ -83,7 +96,11 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   return TRUE;
 }
 
-void CFile::ThrowLastErrno() const { CFileException::ThrowErrno(errno, m_strFileName); }
+void CFile::ThrowLastErrno() const {
+  // An open descriptor refused for the direction it was not opened for: access denied, as on Windows.
+  if (errno == EBADF && fd_ >= 0) CFileException::ThrowOsError(ERROR_ACCESS_DENIED, m_strFileName);
+  CFileException::ThrowErrno(errno, m_strFileName);
+}
 
 int CFile::RequireOpen() const {
   if (fd_ < 0) CFileException::ThrowOsError(ERROR_INVALID_HANDLE, m_strFileName);

@@ -36,7 +36,8 @@ TEST_F(CFileTest, OpenMissingFileFailsWithFileNotFoundAndKeepsNoHandle) {
   EXPECT_EQ(e.m_lOsError, ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(e.m_strFileName, Path("missing"));
   EXPECT_FALSE(f.Open(Path("nodir/x"), CFile::modeCreate | CFile::modeWrite, &e));
-  EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+  EXPECT_EQ(e.m_cause, CFileException::badPath);  // a missing folder, not a missing file
+  EXPECT_EQ(e.m_lOsError, ERROR_PATH_NOT_FOUND);
   EXPECT_FALSE(f.Open(L"", CFile::modeRead, nullptr));
   try {
     CFile thrown(Path("missing"), CFile::modeRead);
@@ -126,6 +127,20 @@ TEST_F(CFileTest, CallsOnAClosedFileThrowInvalidFile) {
   expectInvalid([&] { f.Seek(0, CFile::begin); });
   f.Close();  // closing twice is harmless
   f.Abort();
+}
+
+TEST_F(CFileTest, WritingAReadOnlyFileIsAccessDenied) {
+  { CFile f(Path("ro"), CFile::modeCreate | CFile::modeWrite); }
+  CFile f(Path("ro"), CFile::modeRead);
+  try {
+    f.Write("x", 1);
+    FAIL();
+  } catch (CFileException* e) {
+    EXPECT_EQ(e->m_cause, CFileException::accessDenied);
+    EXPECT_EQ(e->m_lOsError, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(e->m_strFileName, Path("ro"));
+    e->Delete();
+  }
 }
 
 TEST_F(CFileTest, OpenTwiceFailsWithInvalidFile) {

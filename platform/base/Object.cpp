@@ -30,7 +30,9 @@ ClassTable& Classes() {
 
 const CRuntimeClass CObject::classCObject = {"CObject", sizeof(CObject), 0xFFFF, nullptr, nullptr};
 
-CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
+CRuntimeClass* CObject::GetThisClass() { return ZPLATFORM_THIS_CLASS_RECORD(CObject); }
+
+CRuntimeClass* CObject::GetRuntimeClass() const { return ZPLATFORM_THIS_CLASS_RECORD(CObject); }
 
 void CObject::Serialize(CArchive&) {}
 
@@ -41,7 +43,7 @@ BOOL CObject::IsSerializable() const { return GetRuntimeClass()->m_wSchema != 0x
 CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
-  for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass) {
+  for (const CRuntimeClass* c = this; c; c = c->GetBaseClass()) {
     if (c == pBaseClass) return TRUE;
   }
   return FALSE;

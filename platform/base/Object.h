@@ -3,7 +3,8 @@
 // macros. Backed by a process-wide table of serialisable classes, filled by static registration.
 // Differs from Windows: the class name of a serialisable class is the bare token given to
 // IMPLEMENT_SERIAL, so use that macro inside the class's own namespace; there is no Dump or
-// AssertValid; classes register as their library loads and stay registered for the process.
+// AssertValid; the base is reached through m_pfnGetBaseClass (the class library's shared-library
+// form), never m_pBaseClass; classes register as their library loads and stay registered.
 #pragma once
 
 #include "platform/base/WinTypes.h"
@@ -20,9 +21,12 @@ class CObject;
 struct CRuntimeClass {
   LPCSTR m_lpszClassName;
   int m_nObjectSize;
-  UINT m_wSchema;                     // 0xFFFF for classes that are not serialisable
-  CObject* (*m_pfnCreateObject)();    // null unless the class has dynamic creation
-  const CRuntimeClass* m_pBaseClass;  // null for CObject
+  UINT m_wSchema;                         // 0xFFFF for classes that are not serialisable
+  CObject* (*m_pfnCreateObject)();        // null unless the class has dynamic creation
+  CRuntimeClass* (*m_pfnGetBaseClass)();  // null for CObject
+
+  // The base class's record, or null for CObject.
+  const CRuntimeClass* GetBaseClass() const { return m_pfnGetBaseClass ? m_pfnGetBaseClass() : nullptr; }
 
   // A new object of this class, or null when the class has no dynamic creation.
   CObject* CreateObject() const;
@@ -47,6 +51,7 @@ struct CRuntimeClass {
 class CObject {
  public:
   static const CRuntimeClass classCObject;
+  static CRuntimeClass* GetThisClass();
 
   virtual ~CObject() = default;
   virtual CRuntimeClass* GetRuntimeClass() const;
@@ -72,13 +77,15 @@ struct ClassRegistration {
 };
 }  // namespace zplatform::base::detail
 
-// A pointer to the class's record. Records are constants; the pointer is non-const only for
-// the class library's signatures.
-#define RUNTIME_CLASS(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
+// A pointer to the class's record; class_name may be qualified (ns::CFoo). Records are
+// constants; the pointer is non-const only for the class library's signatures.
+#define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
+#define ZPLATFORM_THIS_CLASS_RECORD(class_name) (const_cast<CRuntimeClass*>(&class_name::class##class_name))
 
-#define DECLARE_DYNAMIC(class_name)            \
- public:                                       \
+#define DECLARE_DYNAMIC(class_name)             \
+ public:                                        \
   static const CRuntimeClass class##class_name; \
+  static CRuntimeClass* GetThisClass();         \
   CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
@@ -89,10 +96,14 @@ struct ClassRegistration {
   DECLARE_DYNCREATE(class_name)    \
   friend CArchive& operator>>(CArchive& ar, class_name*& pOb);
 
+// The base is reached through a function, so base_class_name may be qualified (ns::CBase);
+// class_name itself must be the bare name, so implement inside the class's namespace.
 #define IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                     \
-  const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), wSchema, \
-                                                       pfnNew, RUNTIME_CLASS(base_class_name)};  \
-  CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+  const CRuntimeClass class_name::class##class_name = {                                          \
+      #class_name, sizeof(class_name), wSchema, pfnNew,                                          \
+      []() -> CRuntimeClass* { return base_class_name::GetThisClass(); }};                       \
+  CRuntimeClass* class_name::GetThisClass() { return ZPLATFORM_THIS_CLASS_RECORD(class_name); }  \
+  CRuntimeClass* class_name::GetRuntimeClass() const { return ZPLATFORM_THIS_CLASS_RECORD(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)

@@ -24,13 +24,34 @@ IMPLEMENT_SERIAL(CStoredCircle, CCircle, 4)
 
 }  // namespace
 
+namespace objtest::engine {
+class CStateBase : public CObject {
+  DECLARE_DYNAMIC(CStateBase)
+};
+IMPLEMENT_DYNAMIC(CStateBase, CObject)
+}  // namespace objtest::engine
+
+namespace objtest::ui {
+class CPageState : public objtest::engine::CStateBase {
+  DECLARE_SERIAL(CPageState)
+};
+IMPLEMENT_SERIAL(CPageState, objtest::engine::CStateBase, 1)
+}  // namespace objtest::ui
+
+TEST(CRuntimeClass, BaseInAnotherNamespaceAndBareClassName) {
+  objtest::ui::CPageState state;
+  EXPECT_TRUE(state.IsKindOf(RUNTIME_CLASS(objtest::engine::CStateBase)));
+  EXPECT_STREQ(state.GetRuntimeClass()->m_lpszClassName, "CPageState");
+  EXPECT_EQ(CRuntimeClass::FromName("CPageState"), RUNTIME_CLASS(objtest::ui::CPageState));
+}
+
 TEST(CRuntimeClass, RecordsNameSchemaAndBase) {
   const CRuntimeClass* c = RUNTIME_CLASS(CStoredCircle);
   EXPECT_STREQ(c->m_lpszClassName, "CStoredCircle");
   EXPECT_EQ(c->m_wSchema, 4u);
-  EXPECT_EQ(c->m_pBaseClass, RUNTIME_CLASS(CCircle));
+  EXPECT_EQ(c->GetBaseClass(), RUNTIME_CLASS(CCircle));
   EXPECT_EQ(RUNTIME_CLASS(CShape)->m_wSchema, 0xFFFFu);
-  EXPECT_EQ(RUNTIME_CLASS(CObject)->m_pBaseClass, nullptr);
+  EXPECT_EQ(RUNTIME_CLASS(CObject)->GetBaseClass(), nullptr);
 }
 
 TEST(CObjectIsKindOf, FollowsTheBaseChainOnly) {

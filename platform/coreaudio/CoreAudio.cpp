@@ -17,12 +17,7 @@
 #include "platform/coreaudio/EndpointVolume.h"
 #include "platform/coreaudio/MMDeviceApi.h"
 
-// --- task memory and property values ---
-
-namespace zplatform::coreaudio {
-void* TaskMemAlloc(SIZE_T cb) { return std::malloc(cb ? cb : 1); }
-void TaskMemFree(void* pv) { std::free(pv); }
-}  // namespace zplatform::coreaudio
+// --- property values ---
 
 void PropVariantInit(PROPVARIANT* pvar) {
   if (pvar) std::memset(pvar, 0, sizeof(*pvar));
@@ -30,7 +25,7 @@ void PropVariantInit(PROPVARIANT* pvar) {
 
 HRESULT PropVariantClear(PROPVARIANT* pvar) {
   if (!pvar) return E_POINTER;
-  if (pvar->vt == VT_LPWSTR) zplatform::coreaudio::TaskMemFree(pvar->pwszVal);
+  if (pvar->vt == VT_LPWSTR) CoTaskMemFree(pvar->pwszVal);
   std::memset(pvar, 0, sizeof(*pvar));
   return S_OK;
 }
@@ -42,7 +37,7 @@ namespace {
 constexpr float kRangeSlackDb = 0.001f;
 
 LPWSTR TaskString(const std::wstring& s) {
-  auto* out = static_cast<LPWSTR>(TaskMemAlloc((s.size() + 1) * sizeof(WCHAR)));
+  auto* out = static_cast<LPWSTR>(CoTaskMemAlloc((s.size() + 1) * sizeof(WCHAR)));
   if (out) std::memcpy(out, s.c_str(), (s.size() + 1) * sizeof(WCHAR));
   return out;
 }
@@ -817,3 +812,11 @@ HRESULT CreateMMDeviceEnumerator(REFIID iid, void** ppv) {
   *ppv = static_cast<IMMDeviceEnumerator*>(e);
   return S_OK;
 }
+
+// The enumerator joins the class table when the platform library loads, for CoCreateInstance.
+namespace {
+const bool g_enumeratorRegistered = [] {
+  static const zplatform::com::ClassEntry entries[] = {{&CLSID_MMDeviceEnumerator, CLSCTX_INPROC_SERVER, &CreateMMDeviceEnumerator}};
+  return SUCCEEDED(zplatform::com::RegisterClassTable(entries, 1, nullptr));
+}();
+}  // namespace

@@ -58,7 +58,7 @@ DeviceInfo FromInfo(const Info* i, bool sink) {
 }  // namespace
 
 struct PulseBackend::State {
-  PulseBackend* owner = nullptr;
+  PulseBackend* owner = nullptr;                  // null once the back-end is gone
   pa_threaded_mainloop* loop = nullptr;
   pa_context* context = nullptr;
   bool timedOut = false;                        // under the mainloop lock
@@ -205,7 +205,7 @@ struct PulseBackend::State {
     const bool volumeChanged = !known || !pa_cvolume_equal(&it->second.volume, &now.volume);
     const bool muteChanged = !known || it->second.mute != now.mute;
     reported[now.index] = now;
-    if (!known) return;  // a new device: nothing was reported about it yet
+    if (!known || !owner) return;  // a new device: nothing was reported about it yet
     if (volumeChanged) owner->ReportControl(MakeId(now.index, now.sink ? kSinkVolume : kSourceVolume));
     if (muteChanged) owner->ReportControl(MakeId(now.index, now.sink ? kSinkMute : kSourceMute));
     if (now.sink && (volumeChanged || muteChanged)) {
@@ -225,6 +225,15 @@ PulseBackend::PulseBackend() : state_(std::make_unique<State>()) { state_->owner
 
 PulseBackend::~PulseBackend() {
   State& s = *state_;
+  if (s.loop && pa_threaded_mainloop_in_thread(s.loop)) {
+    // Let go from inside one of its own reports: the loop cannot stop itself here, so the
+    // connection is left to the process's end rather than torn down under the running loop.
+    pa_context_set_subscribe_callback(s.context, nullptr, nullptr);
+    pa_context_set_state_callback(s.context, nullptr, nullptr);
+    s.owner = nullptr;
+    (void)state_.release();
+    return;
+  }
   if (s.loop) {
     pa_threaded_mainloop_stop(s.loop);
     if (s.context) {

@@ -21,17 +21,36 @@ std::string RestOfLine(std::istringstream& in) {
   return rest.substr(start, end - start + 1);
 }
 
+// True when part `to` lies downstream of part `from`.
+bool Reaches(const TopologyRecord& t, int from, int to) {
+  std::vector<int> stack = {from};
+  std::vector<bool> seen(t.parts.size(), false);
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    if (at == to) return true;
+    if (seen[static_cast<size_t>(at)]) continue;
+    seen[static_cast<size_t>(at)] = true;
+    for (int next : t.parts[static_cast<size_t>(at)].outgoing) stack.push_back(next);
+  }
+  return false;
+}
+
 }  // namespace
 
-SimulatedBackend::SimulatedBackend() : thread_([this] { Run(); }) {}
+SimulatedBackend::SimulatedBackend() : reporter_(std::make_shared<Reporter>()), thread_(Run, reporter_) {}
 
 SimulatedBackend::~SimulatedBackend() {
+  const bool fromReport = std::this_thread::get_id() == thread_.get_id();
   {
-    std::lock_guard lock(queueMutex_);
-    stopping_ = true;
+    std::lock_guard lock(reporter_->mutex);
+    reporter_->stopping = true;
+    // Let go from inside a report: what is still queued refers to this object and is dropped.
+    reporter_->abandoned = fromReport;
   }
-  queueChanged_.notify_all();
-  thread_.join();
+  reporter_->changed.notify_all();
+  if (fromReport) thread_.detach();
+  else thread_.join();
 }
 
 std::shared_ptr<SimulatedBackend> SimulatedBackend::FromText(const std::string& text, std::string* error) {
@@ -167,6 +186,8 @@ bool SimulatedBackend::Parse(const std::string& text, std::string* error) {
     } else if (word == "link") {
       unsigned to = 0;
       if (!(in >> to) || !part(to)) return fail("link <from> <to> with known parts");
+      // The walks follow links to their end, so a loop would never end.
+      if (to == localId || Reaches(e.topology, partIndex[to], partIndex[localId])) return fail("link makes a loop");
       p->outgoing.push_back(partIndex[to]);
       part(to)->incoming.push_back(partIndex[localId]);
     } else if (word == "volume") {
@@ -335,30 +356,30 @@ void SimulatedBackend::Break(ControlId control) {
 
 void SimulatedBackend::Queue(std::function<void()> report) {
   {
-    std::lock_guard lock(queueMutex_);
-    queue_.push_back(std::move(report));
+    std::lock_guard lock(reporter_->mutex);
+    reporter_->queue.push_back(std::move(report));
   }
-  queueChanged_.notify_all();
+  reporter_->changed.notify_all();
 }
 
 void SimulatedBackend::Settle() {
-  std::unique_lock lock(queueMutex_);
-  queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  std::unique_lock lock(reporter_->mutex);
+  reporter_->changed.wait(lock, [this] { return reporter_->queue.empty() && !reporter_->busy; });
 }
 
-void SimulatedBackend::Run() {
-  std::unique_lock lock(queueMutex_);
+void SimulatedBackend::Run(std::shared_ptr<Reporter> r) {
+  std::unique_lock lock(r->mutex);
   for (;;) {
-    queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, nothing left to report
-    auto report = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
+    r->changed.wait(lock, [&] { return r->stopping || !r->queue.empty(); });
+    if (r->abandoned || r->queue.empty()) return;  // stopping with nothing left to report
+    auto report = std::move(r->queue.front());
+    r->queue.pop_front();
+    r->busy = true;
     lock.unlock();
     report();
     lock.lock();
-    busy_ = false;
-    queueChanged_.notify_all();
+    r->busy = false;
+    r->changed.notify_all();
   }
 }
 

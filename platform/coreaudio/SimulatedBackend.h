@@ -79,19 +79,25 @@ class SimulatedBackend final : public Backend {
   };
 
   bool Parse(const std::string& text, std::string* error);
+  // The report queue; shared with the reporting thread so that the back-end may even be let
+  // go from inside one of its own reports.
+  struct Reporter {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::function<void()>> queue;  // guarded by mutex
+    bool busy = false;                        // guarded by mutex
+    bool stopping = false;                    // guarded by mutex
+    bool abandoned = false;                   // guarded by mutex: the back-end is gone
+  };
   void Queue(std::function<void()> report);
-  void Run();
+  static void Run(std::shared_ptr<Reporter> reporter);
   Endpoint* Find(const std::wstring& id);  // under mutex_
 
   std::mutex mutex_;
   std::vector<Endpoint> endpoints_;          // guarded by mutex_
   std::map<ControlId, Control> controls_;    // guarded by mutex_
 
-  std::mutex queueMutex_;
-  std::condition_variable queueChanged_;
-  std::deque<std::function<void()>> queue_;  // guarded by queueMutex_
-  bool busy_ = false;                        // guarded by queueMutex_
-  bool stopping_ = false;                    // guarded by queueMutex_
+  std::shared_ptr<Reporter> reporter_;
   std::thread thread_;
 };
 

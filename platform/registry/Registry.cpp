@@ -79,9 +79,10 @@ Hive* GetHive(HiveId id) {
     LONG err = 0;
     if (id == kUser) {
       MakeFolders(RegistryFolder());
-      s.hives[id] = Hive::Open(UserHivePath(), true, &err);
+      // Settings are the user's own: the user hive is readable by its owner only.
+      s.hives[id] = Hive::Open(UserHivePath(), true, &err, 0600);
     } else if (s.installPath) {
-      s.hives[id] = Hive::Open(*s.installPath, true, &err);
+      s.hives[id] = Hive::Open(*s.installPath, true, &err, 0644);  // read by every user
     } else {
       s.hives[id] = Hive::Open(MachineHivePath(), false, &err);
     }
@@ -274,12 +275,12 @@ std::string MachineHivePath() {
 }
 
 void OpenMachineHiveForInstall(const std::string& path) {
-  CloseHivesForTesting();
+  CloseHives();
   std::lock_guard<std::recursive_mutex> g(S().lock);
   S().installPath = path;
 }
 
-void CloseHivesForTesting() {
+void CloseHives() {
   State& s = S();
   std::lock_guard<std::recursive_mutex> g(s.lock);
   for (int i = 0; i < 2; ++i) {
@@ -288,7 +289,12 @@ void CloseHivesForTesting() {
   }
   s.handles.clear();
   s.freeSlots.clear();
-  s.installPath.reset();
+}
+
+void CloseHivesForTesting() {
+  std::lock_guard<std::recursive_mutex> g(S().lock);
+  CloseHives();
+  S().installPath.reset();
 }
 
 }  // namespace zplatform::registry

@@ -1,0 +1,30 @@
+# data/native.cmake: lays the country data beside the program: the country index and the cable
+# plans as they are, the channel plans enciphered by native_scramble.
+set(native_src ${CMAKE_CURRENT_SOURCE_DIR}/Native)
+set(native_out ${ZANTI_BIN_DIR}/Native)
+file(GLOB native_plans CONFIGURE_DEPENDS ${native_src}/*.xml)
+file(GLOB native_cable CONFIGURE_DEPENDS ${native_src}/DVBC/*.xml)
+set(native_outputs)
+foreach(plan IN LISTS native_plans)
+  get_filename_component(name ${plan} NAME)
+  set(out ${native_out}/${name})
+  if(name STREQUAL "NativeIndex.xml")
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E make_directory ${native_out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${plan} ${out} DEPENDS ${plan} VERBATIM)
+  else()
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E make_directory ${native_out}
+      COMMAND native_scramble ${plan} ${out} DEPENDS ${plan} native_scramble VERBATIM)
+  endif()
+  list(APPEND native_outputs ${out})
+endforeach()
+foreach(plan IN LISTS native_cable)
+  get_filename_component(name ${plan} NAME)
+  set(out ${native_out}/DVBC/${name})
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E make_directory ${native_out}/DVBC
+    COMMAND ${CMAKE_COMMAND} -E copy ${plan} ${out} DEPENDS ${plan} VERBATIM)
+  list(APPEND native_outputs ${out})
+endforeach()
+add_custom_target(native_data ALL DEPENDS ${native_outputs})
+if(TARGET zprogram_test)
+  add_dependencies(zprogram_test native_data)
+endif()

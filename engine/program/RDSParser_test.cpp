@@ -1,0 +1,143 @@
+// RDSParser_test.cpp: group decoding into PS, RadioText, PTYN, country, clock, TP and TA.
+#include "engine/program/RDSParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(CRDSParser, NothingAvailableBeforeTheFirstGroup) {
+  CRDSParser p;
+  CString t = L"keep";
+  int n = -5;
+  EXPECT_FALSE(p.GetPS(&t));
+  EXPECT_FALSE(p.GetRadioText(&t));
+  EXPECT_FALSE(p.GetPTYN(&t));
+  EXPECT_FALSE(p.GetCountry(&n, &t));
+  EXPECT_FALSE(p.GetTP(&n));
+  EXPECT_FALSE(p.GetTA(&n));
+  EXPECT_EQ(CString(L"keep"), t);
+  EXPECT_EQ(-5, n);
+  p.GetPtyName(&t, 0);
+  EXPECT_EQ(CString(L"None"), t);
+  EXPECT_TRUE(p.GetCoverageArea(&t));
+  EXPECT_EQ(CString(L"Local"), t);
+}
+
+TEST(CRDSParser, ProgrammeServiceNameBySegments) {
+  CRDSParser p;
+  p.ParseGroup(0xD301, 0x0402, 0, 0x4142);  // segment 2: "AB" at 4 and 5
+  CString ps;
+  ASSERT_TRUE(p.GetPS(&ps));
+  EXPECT_EQ(CString(), ps);
+  int tp = 0, ta = 1;
+  EXPECT_TRUE(p.GetTP(&tp));
+  EXPECT_NE(0, tp);
+  EXPECT_TRUE(p.GetTA(&ta));
+  EXPECT_EQ(0, ta);
+  p.ParseGroup(0xD301, 0x0010, 0, 0x5253);
+  p.ParseGroup(0xD301, 0x0811, 0, 0x5455);  // 0B, segment 1
+  p.ParseGroup(0xD301, 0x0003, 0, 0x2121);
+  p.GetPS(&ps);
+  EXPECT_EQ(CString(L"RSTUAB!!"), ps);
+  EXPECT_TRUE(p.GetTA(&ta));
+  EXPECT_EQ(0, ta);
+}
+
+TEST(CRDSParser, RadioTextRestartsWithSegmentZero) {
+  CRDSParser p;
+  for (int s = 0; s < 16; ++s) p.ParseGroup(0x1234, static_cast<WORD>(0x2000 | s), 0x4142, 0x4344);
+  CString rt;
+  ASSERT_TRUE(p.GetRadioText(&rt));
+  EXPECT_EQ(64, rt.GetLength());
+  p.ParseGroup(0x1234, 0x2000, 0x5859, 0x5A5A);
+  p.GetRadioText(&rt);
+  EXPECT_EQ(CString(L"XYZZ") + CString(L' ', 60), rt);
+  p.ParseGroup(0x1234, 0x2800, 0, 0x4849);  // 2B: 32 characters
+  p.GetRadioText(&rt);
+  EXPECT_EQ(CString(L"HI") + CString(L' ', 30), rt);
+}
+
+TEST(CRDSParser, ProgrammeTypeNameHalvesAndAbFlag) {
+  CRDSParser p;
+  p.ParseGroup(0x1234, 0xA000, 0x4A41, 0x5A5A);
+  p.ParseGroup(0x1234, 0xA001, 0x2020, 0x4D55);
+  CString name;
+  ASSERT_TRUE(p.GetPTYN(&name));
+  EXPECT_EQ(CString(L"JAZZ  MU"), name);
+  p.ParseGroup(0x1234, 0xA011, 0x4142, 0x4344);  // flag changed: the other half is cleared
+  p.GetPTYN(&name);
+  EXPECT_EQ(CString(), name);
+  p.ParseGroup(0x1234, 0xA010, 0x5758, 0x595A);
+  p.GetPTYN(&name);
+  EXPECT_EQ(CString(L"WXYZABCD"), name);
+}
+
+TEST(CRDSParser, CountryAndCoverage) {
+  struct Case { WORD pi; WORD ecc; const wchar_t* country; const wchar_t* area; };
+  const Case cases[] = {
+      {0xD301, 0xE0, L"Germany", L"Supra-regional"},
+      {0x6201, 0xE3, L"", L"National"},
+      {0xD101, 0xA0, L"", L"Internationl"},
+      {0x0F01, 0xE0, L"", L"Regional 12"},
+  };
+  for (const Case& c : cases) {
+    CRDSParser p;
+    p.ParseGroup(c.pi, 0x1001, c.ecc, 0);  // 1A, paging code 1, variant 0
+    int code = -1;
+    CString name, area;
+    ASSERT_TRUE(p.GetCountry(&code, &name));
+    EXPECT_EQ(c.pi >> 12, code);
+    EXPECT_EQ(CString(c.country), name);
+    p.GetCoverageArea(&area);
+    EXPECT_EQ(CString(c.area), area);
+  }
+  CRDSParser p;
+  p.ParseGroup(0xD301, 0x1000, 0x10E0, 0x0800);  // variant 1 carries no ECC
+  int code;
+  CString name;
+  EXPECT_FALSE(p.GetCountry(&code, &name));
+}
+
+TEST(CRDSParser, ClockTimeIsLocalWallClock) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  CRDSParser p;
+  const long mjd = 58849;  // 2020-01-01
+  WORD b = static_cast<WORD>(0x4000 | ((mjd >> 15) & 3));
+  WORD c = static_cast<WORD>(((mjd & 0x7FFF) << 1) | (23 >> 4));
+  WORD d = static_cast<WORD>(((23 & 15) << 12) | (30 << 6) | 2);
+  p.ParseGroup(0x1234, b, c, d);
+  time_t when = 0;
+  ASSERT_TRUE(p.GetClockTime(&when));
+  struct tm t {};
+  localtime_r(&when, &t);
+  EXPECT_EQ(2020, t.tm_year + 1900);
+  EXPECT_EQ(0, t.tm_mon);
+  EXPECT_EQ(2, t.tm_mday);
+  EXPECT_EQ(0, t.tm_hour);
+  EXPECT_EQ(30, t.tm_min);
+  p.Reset();
+  EXPECT_FALSE(p.GetClockTime(&when));
+}
+
+TEST(CRDSParser, PtyNamesAndTrafficFromOtherNetworks) {
+  CRDSParser p;
+  CString name;
+  p.ParseGroup(0x1234, static_cast<WORD>(31 << 5), 0, 0);
+  p.GetPtyName(&name, 0x409);
+  EXPECT_EQ(CString(L"Alarm"), name);
+  p.ParseGroup(0x1234, static_cast<WORD>(30 << 5), 0, 0);
+  p.GetPtyName(&name, 0);
+  EXPECT_EQ(CString(L"Alarm Test"), name);
+  p.ParseGroup(0x1234, 0xF010, 0, 0);  // 15A: TA on
+  int ta = 0;
+  ASSERT_TRUE(p.GetTA(&ta));
+  EXPECT_NE(0, ta);
+  p.ParseGroup(0x1234, 0xE00D, 0x0000, 0);  // 14A variant 13: TA from block C
+  p.GetTA(&ta);
+  EXPECT_EQ(0, ta);
+}
+
+}  // namespace

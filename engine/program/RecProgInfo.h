@@ -1,0 +1,77 @@
+// RecProgInfo.h: the recorded-programme records and their files "RecVideo.dat" and
+// "RecAudio.dat" (a sequence of archived CRecProgInfo objects, appended one archive per
+// recording).
+// The main frame appends a record when a recording stops; the recorded-programme pages list,
+// delete and clear. Used from one thread at a time. Every rewrite goes through a temporary
+// file and a rename, so a read or write error never loses the stored history.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/program/ProgramArchive.h"
+#include "platform/base/CString.h"
+
+class CRecFileState : public ZANTITV::PROGRAM::ArchiveObject {
+ public:
+  CRecFileState() = default;
+  CRecFileState(const CString& path, bool state) : m_strPath(path), m_bState(state) {}
+  const char* GetArchiveClassName() const override { return "CRecFileState"; }
+  uint16_t GetArchiveSchema() const override { return 1; }
+  void Serialize(ZANTITV::PROGRAM::ProgramArchive& ar) override;
+
+  CString m_strPath;
+  bool m_bState = true;  // false: the file is faulty
+};
+
+class CRecProgInfo : public ZANTITV::PROGRAM::ArchiveObject {
+ public:
+  CRecProgInfo() = default;
+  CRecProgInfo(const CRecProgInfo&) = default;
+  CRecProgInfo& operator=(const CRecProgInfo&) = default;
+
+  const char* GetArchiveClassName() const override { return "CRecProgInfo"; }
+  uint16_t GetArchiveSchema() const override { return 1; }
+  // Loading appends the files read to the existing list.
+  void Serialize(ZANTITV::PROGRAM::ProgramArchive& ar) override;
+  // Everything but the spare value; the file list is replaced.
+  void Copy(const CRecProgInfo& other);
+  // Same start, texts, numbers, end to the minute with seconds at most 1 apart, and file
+  // paths equal without case as far as the shorter list goes.
+  bool IsSame(const CRecProgInfo& other) const;
+
+  CString m_strTitle;
+  CString m_strText2;
+  CString m_strText3;
+  int64_t m_tStart = 0;
+  int64_t m_tEnd = 0;
+  CString m_strText4;
+  int32_t m_nSourceKind = 0;
+  int32_t m_nProgramValue = 0;
+  int32_t m_nFormat = 0;
+  int32_t m_nStatus = 0;  // 0 normal, 3 stopped before its planned end
+  int32_t m_nKind = 0;
+  std::vector<CRecFileState> m_Files;
+  int32_t m_nSpare = 0;  // not stored
+};
+
+namespace ZANTITV::PROGRAM {
+
+// Every record of a file in order; records after a damaged one are not read. Answers false
+// (with the records before the damage in out) when the file is damaged or unreadable; a
+// missing file is an empty list and true. The file is never changed by reading.
+bool ReadRecordFile(const CString& path, std::vector<CRecProgInfo>* out);
+// The records as one archive, as a rewrite stores them.
+std::string StoreRecords(const std::vector<CRecProgInfo>& records);
+// Appends one record as a one-object archive; on a write error the file is cut back to its
+// old length. Before writing, the end becomes now and the status 3 when now is before the
+// planned end.
+bool AppendRecord(const CString& path, CRecProgInfo record, int64_t now);
+// Rewrites the file without the first record that IsSame as chosen, then deletes the chosen
+// record's media files (failures ignored). False, and nothing changed, when the file cannot
+// be read whole or rewritten.
+bool DeleteRecord(const CString& path, const CRecProgInfo& chosen);
+// Deletes every media file of every record, then the file itself.
+void DeleteAllRecords(const CString& path, std::vector<CRecProgInfo>* records);
+
+}  // namespace ZANTITV::PROGRAM

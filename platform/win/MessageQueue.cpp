@@ -1,0 +1,560 @@
+// MessageQueue.cpp: the message queue of each thread: posting, sending (also between threads),
+// retrieval with its priorities (sent, posted, input, quit, paint, timer), dispatch, timers,
+// the layer's clock and the message journal.
+#include "platform/win/WinUser.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+#include "platform/win/MessageJournal.h"
+#include "platform/win/Window_private.h"
+
+using namespace zplatform::win::detail;
+
+namespace zplatform::win::detail {
+namespace {
+
+std::atomic<uint64_t> g_clockOffset{0};
+
+// Ends a thread's queue when the thread ends: senders waiting on it are released with 0 and
+// the thread's windows disappear without messages, as their thread cannot handle any more.
+struct QueueHolder {
+  std::shared_ptr<ThreadQueue> q;
+  ~QueueHolder() {
+    if (!q) return;
+    auto& s = S();
+    std::lock_guard lk(s.mu);
+    q->alive = false;
+    for (auto& item : q->sent) {
+      item->done = true;
+      if (item->sender) WakeLocked(*item->sender);
+    }
+    q->sent.clear();
+    std::vector<DWORD> gone;
+    for (auto& [h, w] : s.windows)
+      if (w->queue == q) gone.push_back(h);
+    for (DWORD h : gone) {
+      WindowRec* w = FindLocked(ToHwnd(h));
+      ForgetWindowInputLocked(w->hwnd);
+      auto& sib = SiblingsLocked(*w);
+      if (!w->parent || FindLocked(w->parent)) sib.erase(std::remove(sib.begin(), sib.end(), w->hwnd), sib.end());
+    }
+    for (DWORD h : gone) s.windows.erase(h);
+    s.queues.erase(q->threadId);
+    ScreenChangedLocked();
+  }
+};
+thread_local QueueHolder t_queue;
+
+std::mutex g_journalMu;
+bool g_journalOn = false;
+std::vector<HWND> g_journalOnly;
+std::vector<MessageJournalEntry> g_journal;
+
+void Journal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool posted) {
+  std::lock_guard lk(g_journalMu);
+  if (!g_journalOn) return;
+  if (!g_journalOnly.empty() && std::find(g_journalOnly.begin(), g_journalOnly.end(), hwnd) == g_journalOnly.end())
+    return;
+  g_journal.push_back(MessageJournalEntry{hwnd, msg, wp, lp, posted});
+}
+
+bool InRange(UINT m, UINT lo, UINT hi) { return (lo == 0 && hi == 0) || (m >= lo && m <= hi); }
+
+bool Matches(const MSG& m, HWND filter, UINT lo, UINT hi) {
+  if (filter == reinterpret_cast<HWND>(-1)) {
+    if (m.hwnd) return false;
+  } else if (filter && m.hwnd != filter) {
+    return false;
+  }
+  return InRange(m.message, lo, hi);
+}
+
+void HandleSentLocked(std::unique_lock<std::mutex>& lk, ThreadQueue& q) {
+  auto item = q.sent.front();
+  q.sent.pop_front();
+  WindowRec* w = FindLocked(item->msg.hwnd);
+  WNDPROC proc = w ? w->proc : nullptr;
+  ++q.inSend;
+  lk.unlock();
+  LRESULT r = proc ? CallProc(proc, item->msg.hwnd, item->msg.message, item->msg.wParam, item->msg.lParam, Delivery::Sent) : 0;
+  lk.lock();
+  --q.inSend;
+  item->result = r;
+  item->done = true;
+  if (item->sender) WakeLocked(*item->sender);
+}
+
+MSG MakeMsg(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  auto& s = S();
+  return MSG{h, m, wp, lp, static_cast<DWORD>(NowMs()), s.cursor};
+}
+
+// The heart of GetMessage and PeekMessage. Returns false when nothing matched and !wait.
+bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait) {
+  auto& s = S();
+  std::unique_lock lk(s.mu);
+  auto q = CurrentQueueLocked();
+  for (;;) {
+    while (!q->sent.empty()) HandleSentLocked(lk, *q);
+    for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
+      if (!Matches(*it, filter, lo, hi)) continue;
+      *out = *it;
+      if (remove & PM_REMOVE) q->posted.erase(it);
+      q->lastMessageTime = out->time;
+      return true;
+    }
+    for (auto it = q->input.begin(); it != q->input.end(); ++it) {
+      if (!Matches(*it, filter, lo, hi)) continue;
+      *out = *it;
+      q->lastMessageTime = out->time;
+      if (remove & PM_REMOVE) {
+        q->input.erase(it);
+        lk.unlock();
+        OnInputRetrieved(*out);
+      }
+      return true;
+    }
+    if (q->quit) {
+      *out = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q->quitCode), 0);
+      if (remove & PM_REMOVE) q->quit = false;
+      return true;
+    }
+    HWND paint = nullptr;
+    if (InRange(WM_PAINT, lo, hi) && FindPaintWindowLocked(q->threadId, filter, &paint)) {
+      *out = MakeMsg(paint, WM_PAINT, 0, 0);
+      return true;
+    }
+    const uint64_t now = NowMs();
+    uint64_t nextDue = UINT64_MAX;
+    if (InRange(WM_TIMER, lo, hi)) {
+      for (auto& t : q->timers) {
+        if (filter == reinterpret_cast<HWND>(-1) ? t.hwnd != nullptr : (filter && t.hwnd != filter)) continue;
+        if (t.due <= now) {
+          *out = MakeMsg(t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc));
+          if (remove & PM_REMOVE) t.due = now + t.elapse;
+          return true;
+        }
+        nextDue = std::min(nextDue, t.due);
+      }
+    }
+    if (!wait) return false;
+    const uint64_t seen = q->wakeups;
+    if (IsMainThread() && ScreenNeedsPump()) {
+      lk.unlock();
+      PumpScreen();
+      lk.lock();
+      if (q->wakeups == seen)
+        q->cv.wait_for(lk, std::chrono::milliseconds(std::min<uint64_t>(10, nextDue == UINT64_MAX ? 10 : nextDue - std::min(nextDue, now))));
+    } else if (nextDue == UINT64_MAX) {
+      q->cv.wait(lk, [&] { return q->wakeups != seen; });
+    } else {
+      q->cv.wait_for(lk, std::chrono::milliseconds(nextDue - now), [&] { return q->wakeups != seen; });
+    }
+  }
+}
+
+}  // namespace
+
+uint64_t NowMs() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()) +
+         g_clockOffset.load();
+}
+
+DWORD CurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
+
+bool IsMainThread() { return CurrentThreadId() == static_cast<DWORD>(getpid()); }
+
+std::shared_ptr<ThreadQueue> QueueOfThreadLocked(DWORD threadId) {
+  auto& s = S();
+  auto it = s.queues.find(threadId);
+  if (it == s.queues.end()) return nullptr;
+  auto q = it->second.lock();
+  return q && q->alive ? q : nullptr;
+}
+
+std::shared_ptr<ThreadQueue> CurrentQueueLocked() {
+  if (!t_queue.q) {
+    t_queue.q = std::make_shared<ThreadQueue>();
+    t_queue.q->threadId = CurrentThreadId();
+    S().queues[t_queue.q->threadId] = t_queue.q;
+  }
+  return t_queue.q;
+}
+
+void WakeLocked(ThreadQueue& q) {
+  ++q.wakeups;
+  q.cv.notify_all();
+}
+
+void WakeAllLocked() {
+  for (auto& [id, wq] : S().queues)
+    if (auto q = wq.lock()) WakeLocked(*q);
+}
+
+bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input) {
+  auto& q = *w->queue;
+  if (!q.alive) return false;
+  (input ? q.input : q.posted).push_back(MakeMsg(w->hwnd, msg, wp, lp));
+  WakeLocked(q);
+  return true;
+}
+
+LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Delivery how) {
+  Journal(hwnd, msg, wp, lp, how == Delivery::Posted);
+  return proc(hwnd, msg, wp, lp);
+}
+
+bool MessageCarriesPointer(UINT msg) {
+  switch (msg) {
+    case WM_CREATE: case WM_NCCREATE: case WM_SETTEXT: case WM_GETTEXT: case WM_NOTIFY:
+    case WM_DRAWITEM: case WM_MEASUREITEM: case WM_DELETEITEM: case WM_COMPAREITEM: case WM_COPYDATA:
+    case WM_WINDOWPOSCHANGING: case WM_WINDOWPOSCHANGED: case WM_GETMINMAXINFO: case WM_NCCALCSIZE:
+    case WM_STYLECHANGING: case WM_STYLECHANGED: case WM_SIZING: case WM_MOVING: case WM_DEVICECHANGE:
+    case WM_SETTINGCHANGE: case WM_HELP:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace zplatform::win::detail
+
+// --- posting ---
+
+BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!hwnd) return PostThreadMessageW(CurrentThreadId(), msg, wParam, lParam);
+  auto& s = S();
+  std::unique_lock lk(s.mu);
+  if (hwnd == HWND_BROADCAST) {
+    for (HWND h : s.topLevels) PostLocked(FindLocked(h), msg, wParam, lParam, false);
+    return TRUE;
+  }
+  if (WindowRec* w = FindLocked(hwnd)) {
+    if (!PostLocked(w, msg, wParam, lParam, false)) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return FALSE;
+    }
+    return TRUE;
+  }
+  auto it = s.remotes.find(FromHwnd(hwnd));
+  if (it == s.remotes.end()) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  auto [pid, remote] = it->second;
+  lk.unlock();
+  if (MessageCarriesPointer(msg)) {
+    SetLastError(ERROR_MESSAGE_SYNC_ONLY);
+    return FALSE;
+  }
+  return PostRemote(pid, remote, msg, wParam, lParam) ? TRUE : FALSE;
+}
+
+BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
+  std::lock_guard lk(S().mu);
+  auto q = threadId == CurrentThreadId() ? CurrentQueueLocked() : QueueOfThreadLocked(threadId);
+  if (!q) {
+    SetLastError(ERROR_INVALID_THREAD_ID);
+    return FALSE;
+  }
+  q->posted.push_back(MakeMsg(nullptr, msg, wParam, lParam));
+  WakeLocked(*q);
+  return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+  std::lock_guard lk(S().mu);
+  auto q = CurrentQueueLocked();
+  q->quit = true;
+  q->quitCode = exitCode;
+  WakeLocked(*q);
+}
+
+// --- sending ---
+
+namespace {
+// Sends to a window of another thread; waits (handling sends to this thread) until it is
+// handled, the receiver's thread ends or the deadline passes.
+LRESULT SendToOtherThread(std::unique_lock<std::mutex>& lk, WindowRec* w, UINT msg, WPARAM wp, LPARAM lp,
+                          uint64_t timeoutMs, bool* timedOut) {
+  auto target = w->queue;
+  auto me = CurrentQueueLocked();
+  auto item = std::make_shared<SentItem>();
+  item->msg = MSG{w->hwnd, msg, wp, lp, static_cast<DWORD>(NowMs()), S().cursor};
+  item->sender = me;
+  target->sent.push_back(item);
+  WakeLocked(*target);
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!item->done) {
+    if (!me->sent.empty()) {
+      HandleSentLocked(lk, *me);
+      continue;
+    }
+    const uint64_t seen = me->wakeups;
+    if (timeoutMs == UINT64_MAX) {
+      me->cv.wait(lk, [&] { return me->wakeups != seen || item->done; });
+    } else if (!me->cv.wait_until(lk, deadline, [&] { return me->wakeups != seen || item->done; }) &&
+               Clock::now() >= deadline) {
+      item->abandoned = true;
+      std::erase(target->sent, item);
+      *timedOut = true;
+      return 0;
+    }
+  }
+  return item->result;
+}
+}  // namespace
+
+LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto& s = S();
+  std::unique_lock lk(s.mu);
+  WindowRec* w = FindLocked(hwnd);
+  if (!w) {
+    SetLastError(s.remotes.count(FromHwnd(hwnd)) ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  if (w->threadId == CurrentThreadId()) {
+    WNDPROC proc = w->proc;
+    lk.unlock();
+    return CallProc(proc, hwnd, msg, wParam, lParam, Delivery::Sent);
+  }
+  if (!w->queue->alive) return 0;
+  bool timedOut = false;
+  return SendToOtherThread(lk, w, msg, wParam, lParam, UINT64_MAX, &timedOut);
+}
+
+LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT, UINT timeout, DWORD_PTR* result) {
+  auto& s = S();
+  std::unique_lock lk(s.mu);
+  WindowRec* w = FindLocked(hwnd);
+  if (!w) {
+    SetLastError(s.remotes.count(FromHwnd(hwnd)) ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  LRESULT r = 0;
+  if (w->threadId == CurrentThreadId()) {
+    WNDPROC proc = w->proc;
+    lk.unlock();
+    r = CallProc(proc, hwnd, msg, wParam, lParam, Delivery::Sent);
+  } else {
+    bool timedOut = false;
+    r = SendToOtherThread(lk, w, msg, wParam, lParam, timeout, &timedOut);
+    if (timedOut) {
+      SetLastError(ERROR_TIMEOUT);
+      return 0;
+    }
+  }
+  if (result) *result = static_cast<DWORD_PTR>(r);
+  return 1;
+}
+
+BOOL SendNotifyMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto& s = S();
+  std::unique_lock lk(s.mu);
+  WindowRec* w = FindLocked(hwnd);
+  if (!w) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  if (w->threadId == CurrentThreadId()) {
+    WNDPROC proc = w->proc;
+    lk.unlock();
+    CallProc(proc, hwnd, msg, wParam, lParam, Delivery::Sent);
+    return TRUE;
+  }
+  auto item = std::make_shared<SentItem>();
+  item->msg = MSG{hwnd, msg, wParam, lParam, static_cast<DWORD>(NowMs()), s.cursor};
+  w->queue->sent.push_back(item);
+  WakeLocked(*w->queue);
+  return TRUE;
+}
+
+BOOL InSendMessage() {
+  std::lock_guard lk(S().mu);
+  return CurrentQueueLocked()->inSend > 0 ? TRUE : FALSE;
+}
+
+// --- retrieval and dispatch ---
+
+BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
+  if (!msg) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return -1;
+  }
+  if (hwnd && hwnd != reinterpret_cast<HWND>(-1)) {
+    std::lock_guard lk(S().mu);
+    WindowRec* w = FindLocked(hwnd);
+    if (!w || w->threadId != CurrentThreadId()) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return -1;
+    }
+  }
+  NextMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE, true);
+  return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
+  if (!msg) return FALSE;
+  if (IsMainThread() && ScreenNeedsPump()) PumpScreen();
+  return NextMessage(msg, hwnd, filterMin, filterMax, removeMsg, false) ? TRUE : FALSE;
+}
+
+BOOL WaitMessage() {
+  auto& s = S();
+  std::unique_lock lk(s.mu);
+  auto q = CurrentQueueLocked();
+  if (!q->posted.empty() || !q->input.empty() || !q->sent.empty() || q->quit) return TRUE;
+  const uint64_t seen = q->wakeups;
+  while (q->wakeups == seen) {
+    if (IsMainThread() && ScreenNeedsPump()) {
+      lk.unlock();
+      PumpScreen();
+      lk.lock();
+      q->cv.wait_for(lk, std::chrono::milliseconds(10));
+    } else {
+      q->cv.wait(lk);
+    }
+  }
+  return TRUE;
+}
+
+DWORD GetQueueStatus(UINT flags) {
+  auto& s = S();
+  std::lock_guard lk(s.mu);
+  auto q = CurrentQueueLocked();
+  DWORD st = 0;
+  if (!q->posted.empty() || q->quit) st |= QS_POSTMESSAGE;
+  if (!q->sent.empty()) st |= QS_SENDMESSAGE;
+  for (auto& m : q->input) st |= (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ? QS_KEY
+                                 : m.message == WM_MOUSEMOVE ? QS_MOUSEMOVE : QS_MOUSEBUTTON;
+  HWND p = nullptr;
+  if (FindPaintWindowLocked(q->threadId, nullptr, &p)) st |= QS_PAINT;
+  const uint64_t now = NowMs();
+  for (auto& t : q->timers)
+    if (t.due <= now) st |= QS_TIMER;
+  st &= flags;
+  return MAKELONG(st, st);
+}
+
+LRESULT DispatchMessageW(const MSG* msg) {
+  if (!msg) return 0;
+  if (msg->message == WM_TIMER && msg->lParam) {
+    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+    return 0;
+  }
+  if (!msg->hwnd) return 0;
+  WNDPROC proc = nullptr;
+  {
+    std::lock_guard lk(S().mu);
+    WindowRec* w = FindLocked(msg->hwnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
+    if (w->threadId != CurrentThreadId()) {
+      SetLastError(ERROR_MESSAGE_SYNC_ONLY);
+      return 0;
+    }
+    proc = w->proc;
+  }
+  return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam, Delivery::Posted);
+}
+
+DWORD GetMessageTime() {
+  std::lock_guard lk(S().mu);
+  return CurrentQueueLocked()->lastMessageTime;
+}
+
+LPARAM GetMessageExtraInfo() { return 0; }
+
+UINT RegisterWindowMessageW(LPCWSTR name) {
+  static std::mutex mu;
+  static std::map<std::wstring, UINT> ids;
+  if (!name || !*name) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  std::wstring key(name);
+  for (auto& c : key) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  std::lock_guard lk(mu);
+  auto [it, added] = ids.emplace(key, 0xC000u + static_cast<UINT>(ids.size()));
+  return it->second;
+}
+
+// --- timers ---
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+  auto& s = S();
+  std::lock_guard lk(s.mu);
+  std::shared_ptr<ThreadQueue> q;
+  if (hwnd) {
+    WindowRec* w = FindLocked(hwnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
+    if (w->threadId != CurrentThreadId()) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      return 0;
+    }
+    q = w->queue;
+  } else {
+    q = CurrentQueueLocked();
+    static UINT_PTR nextThreadTimer = 0x7FF0;
+    id = ++nextThreadTimer;
+  }
+  elapse = std::clamp<UINT>(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
+  Timer t{hwnd, id, elapse, proc, NowMs() + elapse};
+  auto it = std::find_if(q->timers.begin(), q->timers.end(), [&](const Timer& x) { return x.hwnd == hwnd && x.id == id; });
+  if (it != q->timers.end()) *it = t;
+  else q->timers.push_back(t);
+  WakeLocked(*q);
+  return hwnd ? (id ? id : 1) : id;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  auto& s = S();
+  std::lock_guard lk(s.mu);
+  std::shared_ptr<ThreadQueue> q;
+  if (hwnd) {
+    WindowRec* w = FindLocked(hwnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return FALSE;
+    }
+    q = w->queue;
+  } else {
+    q = CurrentQueueLocked();
+  }
+  auto n = std::erase_if(q->timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+  std::erase_if(q->posted, [&](const MSG& m) { return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id; });
+  if (!n) SetLastError(ERROR_INVALID_PARAMETER);
+  return n ? TRUE : FALSE;
+}
+
+void AdvanceTimerClockForTesting(DWORD ms) {
+  g_clockOffset += ms;
+  std::lock_guard lk(S().mu);
+  WakeAllLocked();
+}
+
+// --- journal ---
+
+void StartMessageJournalForTesting(std::vector<HWND> only) {
+  std::lock_guard lk(g_journalMu);
+  g_journal.clear();
+  g_journalOnly = std::move(only);
+  g_journalOn = true;
+}
+
+std::vector<MessageJournalEntry> StopMessageJournalForTesting() {
+  std::lock_guard lk(g_journalMu);
+  g_journalOn = false;
+  return std::move(g_journal);
+}

@@ -1,0 +1,211 @@
+// MessageQueue_test.cpp: posting, sending across threads, retrieval order and filters,
+// quitting and timers.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/win/MessageJournal.h"
+#include "platform/win/WinUser.h"
+#include "platform/win/testing/WinFixture.h"
+
+using namespace wintest;
+
+namespace {
+
+using MessageQueue = WinTest;
+using SendMessageTest = WinTest;
+using Timers = WinTest;
+
+// A thread that owns one window and pumps its queue until WM_QUIT.
+class UiThread {
+ public:
+  explicit UiThread(Handler h) {
+    std::unique_lock lk(mu_);
+    thread_ = std::thread([this, h] {
+      HWND w = MakeWindow(WS_POPUP, nullptr, {0, 0, 10, 10}, 0, 0, h);
+      {
+        std::lock_guard g(mu_);
+        hwnd_ = w;
+        tid_ = GetWindowThreadProcessId(w, nullptr);
+      }
+      cv_.notify_all();
+      MSG m;
+      while (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
+      DestroyWindow(w);
+    });
+    cv_.wait(lk, [&] { return hwnd_ != nullptr; });
+  }
+  ~UiThread() {
+    PostThreadMessageW(tid_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  HWND hwnd() const { return hwnd_; }
+  DWORD tid() const { return tid_; }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  HWND hwnd_ = nullptr;
+  DWORD tid_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(MessageQueue, PostedComeBeforePaintAndPaintBeforeTimers) {
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 50, 50});
+  Pump();
+  SetTimer(h, 7, 10, nullptr);
+  AdvanceTimerClockForTesting(10);
+  InvalidateRect(h, nullptr, FALSE);
+  PostMessageW(h, WM_USER + 1, 1, 0);
+  PostMessageW(h, WM_USER + 2, 2, 0);
+  std::vector<UINT> got;
+  MSG m;
+  while (got.size() < 4 && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    got.push_back(m.message);
+    DispatchMessageW(&m);
+  }
+  KillTimer(h, 7);
+  EXPECT_EQ(got, (std::vector<UINT>{WM_USER + 1, WM_USER + 2, WM_PAINT, WM_TIMER}));
+}
+
+TEST_F(MessageQueue, PeekFiltersByWindowRangeAndThreadMessages) {
+  HWND a = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
+  HWND b = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
+  Pump();
+  PostMessageW(a, WM_USER + 10, 0, 0);
+  PostMessageW(b, WM_USER + 20, 0, 0);
+  PostThreadMessageW(GetWindowThreadProcessId(a, nullptr), WM_USER + 30, 0, 0);
+  MSG m{};
+  EXPECT_TRUE(PeekMessageW(&m, b, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_USER + 20));
+  EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_USER + 15, WM_USER + 40, PM_REMOVE));
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_USER + 20));
+  EXPECT_TRUE(PeekMessageW(&m, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_USER + 30));
+  EXPECT_EQ(m.hwnd, nullptr);
+  EXPECT_FALSE(PeekMessageW(&m, b, 0, 0, PM_REMOVE));
+  EXPECT_TRUE(PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.hwnd, a);
+}
+
+TEST_F(MessageQueue, QuitComesAfterWaitingMessagesWithItsCode) {
+  HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
+  Pump();
+  PostQuitMessage(3);
+  PostMessageW(h, WM_USER, 0, 0);
+  MSG m;
+  EXPECT_EQ(GetMessageW(&m, nullptr, 0, 0), TRUE);
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_USER));
+  EXPECT_EQ(GetMessageW(&m, nullptr, WM_USER + 5, WM_USER + 5), FALSE);  // quit ignores the filter
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(m.wParam, 3u);
+}
+
+TEST_F(MessageQueue, BadTargetsFail) {
+  SetLastError(0);
+  EXPECT_FALSE(PostMessageW(reinterpret_cast<HWND>(0x7ffffff0), WM_USER, 0, 0));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+  EXPECT_FALSE(PostThreadMessageW(0x7fffffff, WM_USER, 0, 0));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_THREAD_ID));
+  MSG m;
+  EXPECT_EQ(GetMessageW(&m, reinterpret_cast<HWND>(0x7ffffff0), 0, 0), -1);
+}
+
+TEST_F(SendMessageTest, OtherThreadHandlesItWhileTheSenderWaits) {
+  std::atomic<DWORD> handledOn{0};
+  UiThread ui([&](HWND h, UINT m, WPARAM w, LPARAM, LRESULT* r) {
+    if (m != WM_USER + 1) return false;
+    PostMessageW(h, WM_USER + 9, 0, 0);
+    MSG own;
+    handledOn = PeekMessageW(&own, h, WM_USER + 9, WM_USER + 9, PM_REMOVE) ? 1 : 2;  // only the owner sees its queue
+    *r = static_cast<LRESULT>(w * 2);
+    return true;
+  });
+  EXPECT_EQ(SendMessageW(ui.hwnd(), WM_USER + 1, 21, 0), 42);
+  EXPECT_EQ(handledOn, 1u);
+}
+
+TEST_F(SendMessageTest, SenderHandlesSendsToItselfWhileWaiting) {
+  HWND mine = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5}, 0, 0, [](HWND, UINT m, WPARAM, LPARAM, LRESULT* r) {
+    if (m != WM_USER + 2) return false;
+    *r = 5;
+    return true;
+  });
+  UiThread ui([&](HWND, UINT m, WPARAM, LPARAM, LRESULT* r) {
+    if (m != WM_USER + 1) return false;
+    *r = SendMessageW(mine, WM_USER + 2, 0, 0) + 1;  // back to the waiting thread
+    return true;
+  });
+  EXPECT_EQ(SendMessageW(ui.hwnd(), WM_USER + 1, 0, 0), 6);
+}
+
+TEST_F(SendMessageTest, TimeoutWhenTheOtherThreadDoesNotPump) {
+  std::mutex gate;
+  std::unique_lock hold(gate);
+  HWND target = nullptr;
+  std::atomic<bool> made{false};
+  std::thread t([&] {
+    target = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
+    made = true;
+    std::lock_guard wait(gate);  // busy: no loop runs while the test holds the gate
+    Pump();
+    DestroyWindow(target);
+  });
+  while (!made) std::this_thread::yield();
+  DWORD_PTR result = 99;
+  SetLastError(0);
+  EXPECT_EQ(SendMessageTimeoutW(target, WM_USER, 0, 0, SMTO_NORMAL, 20, &result), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TIMEOUT));
+  EXPECT_EQ(result, 99u);
+  hold.unlock();
+  t.join();
+}
+
+TEST_F(Timers, FireOnTheClockAndStopWhenKilled) {
+  HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
+  Pump();
+  EXPECT_EQ(SetTimer(h, 260, 800, nullptr), 260u);
+  MSG m;
+  EXPECT_FALSE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
+  AdvanceTimerClockForTesting(800);
+  ASSERT_TRUE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
+  EXPECT_EQ(m.wParam, 260u);
+  EXPECT_FALSE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));  // rescheduled from now
+  SetTimer(h, 260, 100, nullptr);  // same id: replaced
+  AdvanceTimerClockForTesting(100);
+  EXPECT_TRUE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
+  EXPECT_TRUE(KillTimer(h, 260));
+  EXPECT_FALSE(KillTimer(h, 260));
+  AdvanceTimerClockForTesting(1000);
+  EXPECT_FALSE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
+}
+
+TEST_F(Timers, ThreadTimerCallsItsProcThroughDispatch) {
+  static int calls = 0;
+  calls = 0;
+  UINT_PTR id = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { ++calls; });
+  ASSERT_NE(id, 0u);
+  AdvanceTimerClockForTesting(50);
+  MSG m;
+  ASSERT_TRUE(PeekMessageW(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
+  EXPECT_EQ(m.hwnd, nullptr);
+  EXPECT_EQ(m.wParam, id);
+  DispatchMessageW(&m);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(KillTimer(nullptr, id));
+}
+
+TEST_F(Timers, GetMessageWakesForADueTimer) {
+  HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
+  Pump();
+  SetTimer(h, 1, 10, nullptr);
+  MSG m;
+  ASSERT_EQ(GetMessageW(&m, h, WM_TIMER, WM_TIMER), TRUE);  // waits about 10 ms
+  EXPECT_EQ(m.wParam, 1u);
+  KillTimer(h, 1);
+}
+
+}  // namespace

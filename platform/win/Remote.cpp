@@ -1,0 +1,280 @@
+// Remote.cpp: FindWindow and PostMessage between processes of one user.
+// Each process with windows listens on <folder>/<pid>.win, a Unix seqpacket socket; the folder
+// is $XDG_RUNTIME_DIR/zanti or /tmp/zanti-<uid>, mode 0700 and owned by the user, else nothing
+// crosses. Every request's sender is checked by its user id (SO_PEERCRED); only numeric
+// messages are posted, one whose parameters carry a pointer is refused.
+#include <dirent.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/base/CString.h"
+#include "platform/win/Window_private.h"
+
+using namespace zplatform::win::detail;
+using zplatform::base::detail::Utf8ToWide;
+using zplatform::base::detail::WideToUtf8;
+
+namespace {
+
+constexpr uint32_t kMagic = 0x4E49575A;  // "ZWIN"
+enum Op : uint32_t { kFind = 1, kPost = 2, kIsWindow = 3 };
+constexpr uint32_t kHasClass = 1;
+constexpr uint32_t kHasTitle = 2;
+constexpr size_t kMaxName = 1024;
+
+struct Request {
+  uint32_t magic;
+  uint32_t op;
+  uint32_t hwnd;
+  uint32_t msg;
+  uint64_t wParam;
+  int64_t lParam;
+  uint32_t flags;
+  uint32_t classLen;  // UTF-8 bytes that follow
+  uint32_t titleLen;  // UTF-8 bytes after the class
+};
+
+struct Reply {
+  uint32_t magic;
+  uint32_t ok;
+  uint32_t hwnd;
+  uint32_t threadId;
+  uint32_t error;
+};
+
+// The per-user folder; empty when it is missing or not safely ours.
+const std::string& Folder() {
+  static const std::string folder = [] {
+    std::string dir;
+    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+    if (xdg && *xdg) dir = std::string(xdg) + "/zanti";
+    else dir = "/tmp/zanti-" + std::to_string(geteuid());
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
+    struct stat st {};
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
+      std::fprintf(stderr, "zanti win: %s is not a private folder of this user; windows stay local\n", dir.c_str());
+      return std::string();
+    }
+    return dir;
+  }();
+  return folder;
+}
+
+std::string SocketPath(pid_t pid) { return Folder() + "/" + std::to_string(pid) + ".win"; }
+
+bool PeerIsUs(int fd) {
+  struct ucred cred {};
+  socklen_t len = sizeof cred;
+  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == geteuid();
+}
+
+Reply Handle(const std::vector<char>& buf) {
+  Reply r{kMagic, 0, 0, 0, ERROR_INVALID_PARAMETER};
+  if (buf.size() < sizeof(Request)) return r;
+  Request q;
+  std::memcpy(&q, buf.data(), sizeof q);
+  if (q.magic != kMagic || q.classLen > kMaxName || q.titleLen > kMaxName ||
+      buf.size() != sizeof q + q.classLen + q.titleLen)
+    return r;
+  switch (q.op) {
+    case kFind: {
+      std::wstring cls = Utf8ToWide(std::string_view(buf.data() + sizeof q, q.classLen));
+      std::wstring title = Utf8ToWide(std::string_view(buf.data() + sizeof q + q.classLen, q.titleLen));
+      HWND h = FindLocalWindow((q.flags & kHasClass) ? cls.c_str() : nullptr, (q.flags & kHasTitle) ? title.c_str() : nullptr);
+      if (h) {
+        r.ok = 1;
+        r.hwnd = FromHwnd(h);
+        r.threadId = GetWindowThreadProcessId(h, nullptr);
+        r.error = 0;
+      } else {
+        r.error = ERROR_NOT_FOUND;
+      }
+      return r;
+    }
+    case kIsWindow: {
+      std::lock_guard lk(S().mu);
+      r.ok = FindLocked(ToHwnd(q.hwnd)) ? 1 : 0;
+      r.error = r.ok ? 0 : ERROR_INVALID_WINDOW_HANDLE;
+      return r;
+    }
+    case kPost: {
+      if (MessageCarriesPointer(q.msg)) {
+        r.error = ERROR_ACCESS_DENIED;
+        return r;
+      }
+      std::lock_guard lk(S().mu);
+      WindowRec* w = FindLocked(ToHwnd(q.hwnd));
+      if (!w || !PostLocked(w, q.msg, static_cast<WPARAM>(q.wParam), static_cast<LPARAM>(q.lParam), false)) {
+        r.error = ERROR_INVALID_WINDOW_HANDLE;
+        return r;
+      }
+      r.ok = 1;
+      r.error = 0;
+      return r;
+    }
+  }
+  return r;
+}
+
+void Serve(int listener) {
+  for (;;) {
+    int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;
+    }
+    timeval tv{2, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (PeerIsUs(fd)) {
+      std::vector<char> buf(sizeof(Request) + 2 * kMaxName + 1);
+      ssize_t n = recv(fd, buf.data(), buf.size(), 0);
+      if (n > 0) {
+        buf.resize(static_cast<size_t>(n));
+        Reply r = Handle(buf);
+        send(fd, &r, sizeof r, MSG_NOSIGNAL);
+      }
+    }
+    close(fd);
+  }
+}
+
+void RemoveSocket() { unlink(SocketPath(getpid()).c_str()); }
+
+bool Call(pid_t pid, const Request& q, const std::string& cls, const std::string& title, Reply* out) {
+  int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::string path = SocketPath(pid);
+  if (path.size() >= sizeof addr.sun_path) {
+    close(fd);
+    return false;
+  }
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  timeval tv{2, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    // A socket whose process is gone is left over from a crash.
+    if ((errno == ECONNREFUSED || errno == ENOENT) && kill(pid, 0) != 0 && errno == ESRCH) unlink(path.c_str());
+    close(fd);
+    return false;
+  }
+  // The listener must be our user too: its folder is ours, and the peer is checked again.
+  if (!PeerIsUs(fd)) {
+    close(fd);
+    return false;
+  }
+  std::string buf(reinterpret_cast<const char*>(&q), sizeof q);
+  buf += cls;
+  buf += title;
+  bool ok = send(fd, buf.data(), buf.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(buf.size()) &&
+            recv(fd, out, sizeof *out, 0) == static_cast<ssize_t>(sizeof *out) && out->magic == kMagic;
+  close(fd);
+  return ok;
+}
+
+Request MakeRequest(uint32_t op) {
+  Request q{};
+  q.magic = kMagic;
+  q.op = op;
+  return q;
+}
+
+}  // namespace
+
+namespace zplatform::win::detail {
+
+void StartRemoteServer() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (Folder().empty()) return;
+    int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::string path = SocketPath(getpid());
+    if (path.size() >= sizeof addr.sun_path) {
+      close(fd);
+      return;
+    }
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    unlink(path.c_str());
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || chmod(path.c_str(), 0600) != 0 ||
+        listen(fd, 16) != 0) {
+      close(fd);
+      return;
+    }
+    std::atexit(RemoveSocket);
+    std::thread(Serve, fd).detach();
+  });
+}
+
+HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName) {
+  if (Folder().empty()) return nullptr;
+  std::string cls = className ? WideToUtf8(className) : std::string();
+  std::string title = windowName ? WideToUtf8(windowName) : std::string();
+  if (cls.size() > kMaxName || title.size() > kMaxName) return nullptr;
+  Request q = MakeRequest(kFind);
+  q.flags = (className ? kHasClass : 0) | (windowName ? kHasTitle : 0);
+  q.classLen = static_cast<uint32_t>(cls.size());
+  q.titleLen = static_cast<uint32_t>(title.size());
+  std::vector<pid_t> pids;
+  if (DIR* d = opendir(Folder().c_str())) {
+    while (dirent* e = readdir(d)) {
+      int pid = 0;
+      char tail[8] = {};
+      if (std::sscanf(e->d_name, "%d.%7s", &pid, tail) == 2 && std::strcmp(tail, "win") == 0 && pid > 0 && pid != getpid())
+        pids.push_back(pid);
+    }
+    closedir(d);
+  }
+  for (pid_t pid : pids) {
+    Reply r{};
+    if (!Call(pid, q, cls, title, &r) || !r.ok) continue;
+    auto& s = S();
+    std::lock_guard lk(s.mu);
+    for (auto& [h, target] : s.remotes)
+      if (target.first == static_cast<DWORD>(pid) && target.second == r.hwnd) return ToHwnd(h);
+    DWORD h = s.nextHandle;
+    s.nextHandle += 2;
+    s.remotes[h] = {static_cast<DWORD>(pid), r.hwnd};
+    return ToHwnd(h);
+  }
+  return nullptr;
+}
+
+bool PostRemote(DWORD pid, DWORD remoteHwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Request q = MakeRequest(kPost);
+  q.hwnd = remoteHwnd;
+  q.msg = msg;
+  q.wParam = wp;
+  q.lParam = lp;
+  Reply r{};
+  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+  }
+  if (!r.ok) SetLastError(r.error);
+  return r.ok != 0;
+}
+
+bool IsRemoteAlive(DWORD pid, DWORD remoteHwnd) {
+  Request q = MakeRequest(kIsWindow);
+  q.hwnd = remoteHwnd;
+  Reply r{};
+  return Call(static_cast<pid_t>(pid), q, {}, {}, &r) && r.ok;
+}
+
+}  // namespace zplatform::win::detail

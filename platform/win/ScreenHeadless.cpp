@@ -1,0 +1,19 @@
+// ScreenHeadless.cpp: the screen backend for machines and tests without a display: nothing is
+// shown and no input arrives but what SendInput brings.
+#include "platform/win/ScreenBackend.h"
+
+namespace zplatform::win::detail {
+namespace {
+
+class HeadlessScreen final : public ScreenBackend {
+ public:
+  bool NeedsPump() const override { return false; }
+  void Present(const ScreenFrame&) override {}
+  void Poll(std::vector<InputEvent>&) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<ScreenBackend> CreateHeadlessScreenBackend() { return std::make_unique<HeadlessScreen>(); }
+
+}  // namespace zplatform::win::detail

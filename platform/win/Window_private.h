@@ -1,0 +1,211 @@
+// Window_private.h: the window model behind WinUser.h: the handle table, class table, per-thread
+// queues and the shared input state. Only platform/win's .cpp files include it.
+// Threads: every record here is guarded by State::mu. Window procedures, hooks and backends are
+// never called with it held; code that must call out copies what it needs and unlocks first.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/win/WinUser.h"
+
+namespace zplatform::win::detail {
+
+// Milliseconds of the window layer's clock (steady, plus what tests advanced).
+uint64_t NowMs();
+DWORD CurrentThreadId();
+bool IsMainThread();
+
+inline HWND ToHwnd(DWORD v) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(v)); }
+inline DWORD FromHwnd(HWND h) { return static_cast<DWORD>(reinterpret_cast<uintptr_t>(h)); }
+
+struct ClassRec {
+  std::wstring name;
+  WNDCLASSEXW wc{};
+  ATOM atom = 0;
+};
+
+// A pixel surface: 32-bit BGRA, top-down, stride = width * 4.
+struct Surface {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+struct ThreadQueue;
+
+struct WindowRec {
+  HWND hwnd = nullptr;
+  std::shared_ptr<ClassRec> cls;
+  std::wstring text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  RECT rect{};               // in the parent's client coordinates; screen ones for a top level
+  HWND parent = nullptr;     // child windows only
+  HWND owner = nullptr;      // popups and top-level windows only
+  std::vector<HWND> children;  // z-order, topmost first
+  WNDPROC proc = nullptr;
+  HINSTANCE instance = nullptr;
+  LONG_PTR userData = 0;
+  LONG_PTR id = 0;
+  std::vector<LONG_PTR> extra;
+  DWORD threadId = 0;
+  std::shared_ptr<ThreadQueue> queue;
+  bool destroying = false;
+  // painting, in client coordinates
+  bool hasUpdate = false;
+  RECT update{};
+  bool erase = false;
+  bool internalPaint = false;
+  // layered and shaped
+  bool layeredSet = false;
+  COLORREF colorKey = 0;
+  BYTE alpha = 255;
+  DWORD layeredFlags = 0;
+  bool perPixelAlpha = false;  // content came from UpdateLayeredWindow with ULW_ALPHA
+  bool updatedLayered = false;  // content comes from UpdateLayeredWindow, never from WM_PAINT
+  HRGN region = nullptr;        // owned; window coordinates
+  // AnimateWindow's current frame: opacity and size from the centre, in 1/255 and 1/1000
+  int animAlpha = 255;
+  int animScale = 1000;
+  // input
+  bool trackLeave = false;
+  // top-level windows own the surface their tree paints into
+  std::shared_ptr<Surface> surface;
+  WINDOWPLACEMENT normal{};  // rectangle before a maximize
+};
+
+struct Timer {
+  HWND hwnd = nullptr;
+  UINT_PTR id = 0;
+  UINT elapse = 0;
+  TIMERPROC proc = nullptr;
+  uint64_t due = 0;
+};
+
+struct SentItem {
+  MSG msg{};
+  LRESULT result = 0;
+  bool done = false;
+  bool abandoned = false;
+  std::shared_ptr<ThreadQueue> sender;
+};
+
+struct ThreadQueue {
+  DWORD threadId = 0;
+  bool alive = true;
+  std::condition_variable cv;
+  std::deque<MSG> posted;
+  std::deque<MSG> input;
+  std::deque<std::shared_ptr<SentItem>> sent;
+  std::vector<Timer> timers;
+  bool quit = false;
+  int quitCode = 0;
+  int inSend = 0;       // depth of sent messages being handled on this thread
+  DWORD lastMessageTime = 0;
+  uint64_t wakeups = 0;  // bumped whenever something arrives
+};
+
+struct Caret {
+  HWND hwnd = nullptr;
+  int width = 0;
+  int height = 0;
+  POINT pos{};
+  int hideCount = 1;
+};
+
+struct State {
+  std::mutex mu;
+  DWORD nextHandle = 0x10010;
+  std::map<DWORD, std::unique_ptr<WindowRec>> windows;
+  std::map<std::wstring, std::shared_ptr<ClassRec>> classes;  // key: upper-case name
+  ATOM nextAtom = 0xC000;
+  std::vector<HWND> topLevels;  // z-order, topmost first
+  std::map<DWORD, std::weak_ptr<ThreadQueue>> queues;
+  // input state, shared by every thread of the process
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  HWND capture = nullptr;
+  HWND hover = nullptr;
+  POINT cursor{};
+  BYTE keys[256] = {};
+  Caret caret;
+  // double clicks
+  HWND lastClickWnd = nullptr;
+  UINT lastClickMsg = 0;
+  uint64_t lastClickTime = 0;
+  POINT lastClickPt{};
+  // a remote window seen through FindWindow: handle -> (process id, its handle there)
+  std::map<DWORD, std::pair<DWORD, DWORD>> remotes;
+};
+
+State& S();
+
+// Lookups; callers hold S().mu.
+WindowRec* FindLocked(HWND hwnd);
+std::shared_ptr<ThreadQueue> QueueOfThreadLocked(DWORD threadId);
+std::shared_ptr<ThreadQueue> CurrentQueueLocked();
+void WakeLocked(ThreadQueue& q);
+void WakeAllLocked();
+HWND TopLevelOfLocked(HWND hwnd);
+bool IsVisibleLocked(const WindowRec& w);  // itself and every ancestor
+bool IsEnabledTreeLocked(const WindowRec& w);
+POINT ClientOriginLocked(const WindowRec& w);  // screen position of the client origin
+std::vector<HWND>& SiblingsLocked(const WindowRec& w);
+void ScreenChangedLocked();  // something visible moved, painted or changed
+RECT ScreenRectLocked();
+
+// Queues a message for its window's thread (posted or input list).
+bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input);
+
+// Calls a window procedure with the journal noting it.
+enum class Delivery { Sent, Posted };
+LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Delivery how);
+
+// A pointer-carrying message never crosses a process boundary.
+bool MessageCarriesPointer(UINT msg);
+
+// Set by the class library: sees each window before WM_NCCREATE to attach its object.
+using CreateHook = void (*)(HWND hwnd);
+void SetCreateHook(CreateHook hook);
+
+// Paint helpers, Paint.cpp.
+void InvalidateLocked(WindowRec& w, const RECT* rect, bool erase, bool children);
+bool FindPaintWindowLocked(DWORD threadId, HWND filter, HWND* out);
+
+// Input, Input.cpp: called from GetMessage when an input message is retrieved.
+void OnInputRetrieved(const MSG& msg);
+void ForgetWindowInputLocked(HWND hwnd);
+
+// Cross-process, Remote.cpp.
+void StartRemoteServer();
+HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName);
+bool PostRemote(DWORD pid, DWORD remoteHwnd, UINT msg, WPARAM wp, LPARAM lp);
+bool IsRemoteAlive(DWORD pid, DWORD remoteHwnd);
+
+// Screen, Screen.cpp: the main thread pumps the screen backend while it waits for messages.
+void PumpScreen();
+bool ScreenNeedsPump();
+// Gives a top-level window's surface the window's size (its content is lost on a change).
+Surface& EnsureSurfaceLocked(WindowRec& top);
+// Composes every visible top-level window, bottom first, into `out` (screen-sized).
+void ComposeLocked(std::vector<uint32_t>& out);
+// Only top-level windows: true while the screen is shown somewhere a user can see it.
+bool ScreenIsShown();
+// Windows found in this process only (FindWindow's first half).
+HWND FindLocalWindow(LPCWSTR className, LPCWSTR windowName);
+
+}  // namespace zplatform::win::detail
+
+namespace zplatform::win::detail {
+// Device contexts over a window's part of its top-level surface, clipped to what of the window
+// is visible (and to `clipClient`, in client coordinates, when given). SurfaceDc.cpp.
+HDC AcquireWindowDc(HWND hwnd, const RECT* clipClient);
+void ReleaseWindowDc(HDC hdc);
+}  // namespace zplatform::win::detail
