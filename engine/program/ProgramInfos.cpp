@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 #include "engine/program/DecimalText.h"
 #include "engine/program/FileScrambler.h"
@@ -73,51 +75,60 @@ struct Reader {
   }
 
   void Field(const CString& name, IXMLDOMNode* node) {
-    struct IntField { const wchar_t* name; int BaseProgramInfo::*member; };
-    static const IntField kInts[] = {
-        {L"uid", &BaseProgramInfo::uid}, {L"MajorCh", &BaseProgramInfo::MajorCh},
-        {L"MinorCh", &BaseProgramInfo::MinorCh}, {L"RFCh", &BaseProgramInfo::RFCh},
-        {L"LnbLow", &BaseProgramInfo::LnbLow}, {L"LnbHigh", &BaseProgramInfo::LnbHigh},
-        {L"LnbSwitch", &BaseProgramInfo::LnbSwitch}, {L"SymbolRate", &BaseProgramInfo::SymbolRate},
-        {L"Polarisation", &BaseProgramInfo::Polarisation}, {L"Input", &BaseProgramInfo::Input},
-        {L"LNBTone", &BaseProgramInfo::LNBTone}, {L"SwitchCmdRID", &BaseProgramInfo::SwitchCmdRID},
-        {L"SwitchCmdLen", &BaseProgramInfo::SwitchCmdLen}, {L"MotorCmdRID", &BaseProgramInfo::MotorCmdRID},
-        {L"MotorCmdLen", &BaseProgramInfo::MotorCmdLen}, {L"Modulation", &BaseProgramInfo::Modulation},
-        {L"selectvideo", &BaseProgramInfo::selectvideo}, {L"selectaudio", &BaseProgramInfo::selectaudio},
-        {L"selectservice", &BaseProgramInfo::selectservice}, {L"servicetype", &BaseProgramInfo::servicetype},
-        {L"networkid", &BaseProgramInfo::networkid}, {L"tstreamid", &BaseProgramInfo::tstreamid},
-        {L"pmtid", &BaseProgramInfo::pmtid}, {L"pcrid", &BaseProgramInfo::pcrid},
-        {L"serviceid", &BaseProgramInfo::serviceid}, {L"isscramble", &BaseProgramInfo::isscramble},
-        {L"overscan", &BaseProgramInfo::overscan}, {L"videostandard", &BaseProgramInfo::videostandard},
-        {L"audiomode", &BaseProgramInfo::audiomode}, {L"videotype", &BaseProgramInfo::videotype},
-        {L"audiotype", &BaseProgramInfo::audiotype}, {L"casystemid", &BaseProgramInfo::casystemid},
-    };
-    struct TextField { const wchar_t* name; CString BaseProgramInfo::*member; };
-    static const TextField kTexts[] = {
-        {L"ch", &BaseProgramInfo::ch}, {L"OrgChNo", &BaseProgramInfo::OrgChNo},
-        {L"SatelliteName", &BaseProgramInfo::SatelliteName}, {L"username", &BaseProgramInfo::username},
-        {L"provider", &BaseProgramInfo::provider}, {L"programname", &BaseProgramInfo::programname},
-    };
-    for (const auto& f : kInts)
-      if (name == f.name) { p->*f.member = GetXmlNodeInt(node); return; }
-    for (const auto& f : kTexts)
-      if (name == f.name) { p->*f.member = GetXmlNodeTypedText(node); return; }
-    if (name == L"enable") { p->enable = GetXmlNodeInt(node) > 0 ? 1 : 0; return; }
-    if (name == L"SwitchInput") { p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
-    if (name == L"frequency") {
-      p->frequency.frequency = GetXmlNodeInt(node);
-      p->frequency.offset = DecimalTextToInt(GetXmlAttribute(node, L"offset"));
-      p->frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(node, L"bandwidth"));
+    using Setter = void (*)(Reader&, IXMLDOMNode*);
+    // One table of every element name, built once: a list holds thousands of fields.
+    static const std::unordered_map<std::wstring, Setter> kFields = [] {
+      std::unordered_map<std::wstring, Setter> m;
+#define INT_FIELD(n) m[L## #n] = [](Reader& r, IXMLDOMNode* x) { r.p->n = GetXmlNodeInt(x); };
+#define TEXT_FIELD(n) m[L## #n] = [](Reader& r, IXMLDOMNode* x) { r.p->n = GetXmlNodeTypedText(x); };
+      INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
+      INT_FIELD(LnbSwitch) INT_FIELD(SymbolRate) INT_FIELD(Polarisation) INT_FIELD(Input) INT_FIELD(LNBTone)
+      INT_FIELD(SwitchCmdRID) INT_FIELD(SwitchCmdLen) INT_FIELD(MotorCmdRID) INT_FIELD(MotorCmdLen)
+      INT_FIELD(Modulation) INT_FIELD(selectvideo) INT_FIELD(selectaudio) INT_FIELD(selectservice)
+      INT_FIELD(servicetype) INT_FIELD(networkid) INT_FIELD(tstreamid) INT_FIELD(pmtid) INT_FIELD(pcrid)
+      INT_FIELD(serviceid) INT_FIELD(isscramble) INT_FIELD(overscan) INT_FIELD(videostandard) INT_FIELD(audiomode)
+      INT_FIELD(videotype) INT_FIELD(audiotype) INT_FIELD(casystemid)
+      TEXT_FIELD(ch) TEXT_FIELD(OrgChNo) TEXT_FIELD(SatelliteName) TEXT_FIELD(username) TEXT_FIELD(provider)
+      TEXT_FIELD(programname)
+#undef INT_FIELD
+#undef TEXT_FIELD
+      m[L"enable"] = [](Reader& r, IXMLDOMNode* x) { r.p->enable = GetXmlNodeInt(x) > 0 ? 1 : 0; };
+      m[L"SwitchInput"] = [](Reader& r, IXMLDOMNode* x) { r.p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(x)); };
+      m[L"frequency"] = [](Reader& r, IXMLDOMNode* x) {
+        r.p->frequency.frequency = GetXmlNodeInt(x);
+        r.p->frequency.offset = DecimalTextToInt(GetXmlAttribute(x, L"offset"));
+        r.p->frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(x, L"bandwidth"));
+      };
+      m[L"device"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->overlaySettings); };
+      m[L"devicevmr"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->rendererSettings); };
+      static const Setter kSwitch[8] = {
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[0] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[1] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[2] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[3] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[4] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[5] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[6] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[7] = static_cast<BYTE>(GetXmlNodeInt(x)); }};
+      static const Setter kMotor[8] = {
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[0] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[1] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[2] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[3] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[4] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[5] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[6] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[7] = static_cast<BYTE>(GetXmlNodeInt(x)); }};
+      for (int i = 0; i < 8; ++i) {
+        m[L"SwitchCmd" + std::to_wstring(i)] = kSwitch[i];
+        m[L"MotorCmd" + std::to_wstring(i)] = kMotor[i];
+      }
+      return m;
+    }();
+    auto it = kFields.find(name.str());
+    if (it != kFields.end()) {
+      it->second(*this, node);
       return;
-    }
-    if (name == L"device") { Settings(node, &p->overlaySettings); return; }
-    if (name == L"devicevmr") { Settings(node, &p->rendererSettings); return; }
-    for (int i = 0; i < 8; ++i) {
-      CString sw, mo;
-      sw.Format(L"SwitchCmd%d", i);
-      mo.Format(L"MotorCmd%d", i);
-      if (name == sw) { p->SwitchCmd[i] = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
-      if (name == mo) { p->MotorCmd[i] = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
     }
     if (name.Find(L"atsc-rating") >= 0) Rating(name, node);
   }

@@ -22,6 +22,9 @@ bool ReadWholeFile(const CString& path, std::string* bytes, size_t limit) {
   FILE* f = std::fopen(CStringA(path).GetString(), "rb");
   if (!f) return false;
   std::string data;
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0 && static_cast<size_t>(st.st_size) <= limit)
+    data.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   bool ok = true;
   for (;;) {

@@ -7,7 +7,8 @@
 //   CS_PARENTDC hand out ordinary DCs;
 // - no non-client area: a window's client rectangle is its whole window rectangle;
 // - one input state for the whole process (focus, active window, capture and key state are
-//   shared by all threads, as if every thread were attached with AttachThreadInput);
+//   shared by all threads, as if every thread were attached with AttachThreadInput); the key
+//   state of GetKeyState follows the input messages taken by any thread;
 // - across processes only FindWindow, IsWindow, GetWindowThreadProcessId and PostMessage of
 //   numeric messages work; SendMessage to another process fails with ERROR_ACCESS_DENIED;
 // - the caret does not blink;
