@@ -1,7 +1,7 @@
 // ProgramGroup.cpp: reading and writing the group files.
 #include "engine/program/ProgramGroup.h"
 
-#include "engine/program/DecimalText.h"
+#include "engine/core/TextUtil.h"
 #include "engine/program/UserFolders.h"
 #include "engine/program/XmlValue.h"
 
@@ -65,7 +65,7 @@ std::unique_ptr<CProgramGroup> ParseProgramGroups(IXMLDOMDocument* document) {
         CString last;
         if (u->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&ue)) == S_OK &&
             ue->getAttribute(L"LastChannel", &last) == S_OK)
-          ch->m_nLastChannel = ZANTITV::PROGRAM::DecimalTextToInt(last);
+          ch->m_nLastChannel = StringToInt(last);
         group->m_Channels.push_back(std::move(ch));
       }
     }
