@@ -197,14 +197,13 @@ struct Hive::Impl {
 Hive::Hive(std::unique_ptr<Impl> impl, bool writable) : impl_(std::move(impl)), writable_(writable) {}
 Hive::~Hive() = default;
 
-std::unique_ptr<Hive> Hive::Open(const std::string& path, bool writable, LONG* error) {
+std::unique_ptr<Hive> Hive::Open(const std::string& path, bool writable, LONG* error, int mode) {
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   int flags = writable ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
   flags |= SQLITE_OPEN_NOMUTEX;
   if (writable) {
-    // Settings are the user's own: the hive file is readable by its owner only.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
     if (fd >= 0) ::close(fd);
   }
   int rc = sqlite3_open_v2(path.c_str(), &impl->db, flags, nullptr);

@@ -46,6 +46,16 @@ void OnWindowPosChanged(HWND hwnd, const WINDOWPOS* pos) {
   }
 }
 
+// Fills with the class brush; 0 (not erased) for a class without one.
+LRESULT OnEraseBackground(HWND hwnd, HDC dc) {
+  HBRUSH brush = reinterpret_cast<HBRUSH>(GetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND));
+  if (!brush || !dc) return 0;
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  FillRect(dc, &r, brush);
+  return 1;
+}
+
 HWND ParentOf(HWND hwnd) {
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(hwnd);
@@ -106,6 +116,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ERASEBKGND:
+      return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_PRINTCLIENT:
       return 0;
   }

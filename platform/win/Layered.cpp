@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/gdi/GdiSurface.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -22,6 +23,7 @@ BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags
   }
   w->layeredSet = true;
   w->perPixelAlpha = false;
+  w->updatedLayered = false;
   w->colorKey = key;
   w->alpha = alpha;
   w->layeredFlags = flags & (LWA_COLORKEY | LWA_ALPHA);
@@ -40,6 +42,99 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
   if (alpha) *alpha = w->alpha;
   if (flags) *flags = w->layeredFlags;
   return TRUE;
+}
+
+BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* dstPt, SIZE* size, HDC src, POINT* srcPt, COLORREF key,
+                         BLENDFUNCTION* blend, DWORD flags) {
+  {
+    std::lock_guard lk(S().mu);
+    WindowRec* w = FindLocked(hwnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return FALSE;
+    }
+    if (!(w->exStyle & WS_EX_LAYERED) || w->parent || (flags & ~static_cast<DWORD>(ULW_COLORKEY | ULW_ALPHA | ULW_OPAQUE))) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+  }
+  if (dstPt || size) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    int x = dstPt ? dstPt->x : r.left;
+    int y = dstPt ? dstPt->y : r.top;
+    int cx = size ? size->cx : r.right - r.left;
+    int cy = size ? size->cy : r.bottom - r.top;
+    SetWindowPos(hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  }
+  std::lock_guard lk(S().mu);
+  WindowRec* w = FindLocked(hwnd);
+  if (!w) return FALSE;
+  Surface& sf = EnsureSurfaceLocked(*w);
+  if (src) {
+    zplatform::gdi::detail::PixelSurface in{};
+    POINT origin{};
+    if (!zplatform::gdi::detail::GetDCSurface(src, &in, &origin)) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    const int sx0 = origin.x + (srcPt ? srcPt->x : 0);
+    const int sy0 = origin.y + (srcPt ? srcPt->y : 0);
+    for (int y = 0; y < sf.height; ++y) {
+      const int sy = sy0 + y;
+      if (sy < 0 || sy >= in.height) continue;
+      const auto* row = reinterpret_cast<const uint32_t*>(in.bits + static_cast<ptrdiff_t>(sy) * in.stride);
+      for (int x = 0; x < sf.width; ++x) {
+        const int sx = sx0 + x;
+        if (sx < 0 || sx >= in.width) continue;
+        sf.pixels[static_cast<size_t>(y) * static_cast<size_t>(sf.width) + static_cast<size_t>(x)] = row[sx];
+      }
+    }
+  }
+  w->layeredSet = true;
+  w->updatedLayered = true;
+  w->perPixelAlpha = (flags & ULW_ALPHA) != 0;
+  w->colorKey = key;
+  w->alpha = blend ? blend->SourceConstantAlpha : 255;
+  w->layeredFlags = LWA_ALPHA | ((flags & ULW_COLORKEY) ? LWA_COLORKEY : 0);
+  w->hasUpdate = false;
+  w->erase = false;
+  ScreenChangedLocked();
+  return TRUE;
+}
+
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
+  HRGN old = nullptr;
+  {
+    std::lock_guard lk(S().mu);
+    WindowRec* w = FindLocked(hwnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
+    old = w->region;
+    w->region = region;
+    ScreenChangedLocked();
+  }
+  if (old && old != region) DeleteObject(old);
+  if (redraw) {
+    HWND parent = GetAncestor(hwnd, GA_PARENT);
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    if (parent) {
+      MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+      InvalidateRect(parent, &r, TRUE);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+  }
+  return 1;
+}
+
+int GetWindowRgn(HWND hwnd, HRGN region) {
+  std::lock_guard lk(S().mu);
+  WindowRec* w = FindLocked(hwnd);
+  if (!w || !w->region || !region) return ERROR;
+  return CombineRgn(region, w->region, nullptr, RGN_COPY);
 }
 
 namespace {

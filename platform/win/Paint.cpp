@@ -32,7 +32,7 @@ bool IsSelfOrDescendantLocked(HWND h, HWND ancestor) {
 bool FindIn(HWND h, DWORD threadId, HWND filter, HWND* out) {
   WindowRec* w = FindLocked(h);
   if (!w || !(w->style & WS_VISIBLE)) return false;
-  if ((w->hasUpdate || w->internalPaint) && w->threadId == threadId &&
+  if ((w->hasUpdate || w->internalPaint) && !w->updatedLayered && w->threadId == threadId &&
       (!filter || IsSelfOrDescendantLocked(h, filter))) {
     *out = h;
     return true;

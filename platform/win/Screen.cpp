@@ -2,8 +2,6 @@
 // screenshots.
 #include "platform/win/Screen.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include <mutex>
 
 #include "platform/base/CString.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/Window_private.h"
 
@@ -50,77 +49,53 @@ ScreenBackend& Impl() {
   return *b.impl;
 }
 
-inline uint32_t Blend(uint32_t src, uint32_t dst, unsigned a) {
-  uint32_t out = 0xFF000000u;
-  for (int sh = 0; sh < 24; sh += 8) {
-    unsigned s = (src >> sh) & 0xFF;
-    unsigned d = (dst >> sh) & 0xFF;
-    out |= ((s * a + d * (255 - a) + 127) / 255) << sh;
-  }
+using zplatform::gdi::detail::ComposeOptions;
+using zplatform::gdi::detail::PixelSurface;
+
+PixelSurface View(Surface& sf) {
+  return PixelSurface{reinterpret_cast<BYTE*>(sf.pixels.data()), sf.width, sf.height, sf.width * 4};
+}
+
+// AnimateWindow's grow from the centre: the surface shrunk to the current frame's size.
+std::shared_ptr<Surface> Shrunk(const Surface& sf, int scale) {
+  auto out = std::make_shared<Surface>();
+  out->width = std::max(1, sf.width * scale / 1000);
+  out->height = std::max(1, sf.height * scale / 1000);
+  out->pixels.resize(static_cast<size_t>(out->width) * static_cast<size_t>(out->height));
+  for (int y = 0; y < out->height; ++y)
+    for (int x = 0; x < out->width; ++x)
+      out->pixels[static_cast<size_t>(y) * static_cast<size_t>(out->width) + static_cast<size_t>(x)] =
+          sf.pixels[static_cast<size_t>(y * sf.height / out->height) * static_cast<size_t>(sf.width) +
+                    static_cast<size_t>(x * sf.width / out->width)];
   return out;
 }
 
-// Premultiplied source over the destination, with a constant alpha on top.
-inline uint32_t Over(uint32_t src, uint32_t dst, unsigned constant) {
-  unsigned a = (((src >> 24) & 0xFF) * constant + 127) / 255;
-  uint32_t out = 0xFF000000u;
-  for (int sh = 0; sh < 24; sh += 8) {
-    unsigned s = (((src >> sh) & 0xFF) * constant + 127) / 255;
-    unsigned d = (dst >> sh) & 0xFF;
-    out |= std::min(255u, s + (d * (255 - a) + 127) / 255) << sh;
-  }
-  return out;
-}
-
-bool InRects(const std::vector<RECT>& rects, int x, int y) {
-  for (const RECT& r : rects)
-    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
-  return false;
-}
-
-void ComposeWindow(WindowRec& w, std::vector<uint32_t>& out, SIZE scr) {
+void ComposeWindow(WindowRec& w, PixelSurface dst) {
   Surface& sf = EnsureSurfaceLocked(w);
-  RECT dst = w.rect;
-  int sw = sf.width;
-  int sh = sf.height;
+  if (sf.width <= 0 || sf.height <= 0) return;
+  const bool layered = (w.exStyle & WS_EX_LAYERED) && w.layeredSet;
+  ComposeOptions opt;
+  unsigned alpha = (layered && (w.layeredFlags & LWA_ALPHA)) ? w.alpha : 255;
+  opt.constantAlpha = static_cast<BYTE>(alpha * static_cast<unsigned>(w.animAlpha) / 255);
+  opt.perPixelAlpha = layered && w.perPixelAlpha;
+  opt.useColorKey = layered && (w.layeredFlags & LWA_COLORKEY) && !w.perPixelAlpha;
+  opt.colorKey = w.colorKey & 0xFFFFFF;
+  POINT at{w.rect.left, w.rect.top};
+  HRGN clip = nullptr;
+  if (w.region) {
+    clip = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(clip, w.region, nullptr, RGN_COPY);
+    OffsetRgn(clip, at.x, at.y);
+  }
   if (w.animScale < 1000) {
-    int cw = sw * w.animScale / 1000;
-    int ch = sh * w.animScale / 1000;
-    dst = RECT{w.rect.left + (sw - cw) / 2, w.rect.top + (sh - ch) / 2, 0, 0};
-    dst.right = dst.left + cw;
-    dst.bottom = dst.top + ch;
+    auto small = Shrunk(sf, w.animScale);
+    at.x += (sf.width - small->width) / 2;
+    at.y += (sf.height - small->height) / 2;
+    ComposeSurface(dst, at, View(*small), clip, opt);
+  } else {
+    ComposeSurface(dst, at, View(sf), clip, opt);
   }
-  const int dw = dst.right - dst.left;
-  const int dh = dst.bottom - dst.top;
-  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-  const bool layered = (w.exStyle & WS_EX_LAYERED) != 0;
-  const bool key = layered && w.layeredSet && (w.layeredFlags & LWA_COLORKEY) && !w.perPixelAlpha;
-  unsigned alpha = 255;
-  if (layered && w.layeredSet && (w.layeredFlags & LWA_ALPHA)) alpha = w.alpha;
-  alpha = alpha * static_cast<unsigned>(w.animAlpha) / 255;
-  const COLORREF k = w.colorKey & 0xFFFFFF;
-  const uint32_t keyPixel = 0xFF000000u | (GetRValue(k) << 16) | (GetGValue(k) << 8) | GetBValue(k);
-  const bool region = w.region && !w.regionRects.empty();
-  const int y0 = std::max(0, static_cast<int>(-dst.top));
-  const int y1 = std::min(dh, static_cast<int>(scr.cy - dst.top));
-  const int x0 = std::max(0, static_cast<int>(-dst.left));
-  const int x1 = std::min(dw, static_cast<int>(scr.cx - dst.left));
-  for (int y = y0; y < y1; ++y) {
-    const int sy = dh == sh ? y : y * sh / dh;
-    const uint32_t* srow = &sf.pixels[static_cast<size_t>(sy) * static_cast<size_t>(sw)];
-    uint32_t* drow = &out[static_cast<size_t>(dst.top + y) * static_cast<size_t>(scr.cx) + static_cast<size_t>(dst.left)];
-    for (int x = x0; x < x1; ++x) {
-      const int sx = dw == sw ? x : x * sw / dw;
-      if (region && !InRects(w.regionRects, sx, sy)) continue;
-      uint32_t p = srow[sx];
-      if (w.perPixelAlpha) {
-        drow[x] = Over(p, drow[x], alpha);
-        continue;
-      }
-      if (key && (p | 0xFF000000u) == keyPixel) continue;
-      drow[x] = alpha == 255 ? (p | 0xFF000000u) : Blend(p, drow[x], alpha);
-    }
-  }
+  if (clip) DeleteObject(clip);
 }
 
 void DrawCaretLocked(std::vector<uint32_t>& out, SIZE scr) {
@@ -135,39 +110,6 @@ void DrawCaretLocked(std::vector<uint32_t>& out, SIZE scr) {
       uint32_t& p = out[static_cast<size_t>(y) * static_cast<size_t>(scr.cx) + static_cast<size_t>(x)];
       p = (p ^ 0x00FFFFFFu) | 0xFF000000u;
     }
-}
-
-bool WritePng(const char* path, const std::vector<uint32_t>& px, SIZE sz) {
-  FILE* f = std::fopen(path, "wb");
-  if (!f) {
-    SetLastError(Win32ErrorFromErrno(errno));
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = false;
-  std::vector<png_byte> row(static_cast<size_t>(sz.cx) * 3);
-  if (png && info && !setjmp(png_jmpbuf(png))) {
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(sz.cx), static_cast<png_uint_32>(sz.cy), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < sz.cy; ++y) {
-      for (int x = 0; x < sz.cx; ++x) {
-        uint32_t p = px[static_cast<size_t>(y) * static_cast<size_t>(sz.cx) + static_cast<size_t>(x)];
-        row[static_cast<size_t>(x) * 3] = static_cast<png_byte>((p >> 16) & 0xFF);
-        row[static_cast<size_t>(x) * 3 + 1] = static_cast<png_byte>((p >> 8) & 0xFF);
-        row[static_cast<size_t>(x) * 3 + 2] = static_cast<png_byte>(p & 0xFF);
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    ok = true;
-  }
-  png_destroy_write_struct(&png, &info);
-  if (std::fclose(f) != 0) ok = false;
-  if (!ok) SetLastError(ERROR_WRITE_FAULT);
-  return ok;
 }
 
 }  // namespace
@@ -188,20 +130,29 @@ SIZE ScreenSize() {
 
 void ScreenChangedLocked() { g_dirty = true; }
 
+// A new size gets new memory, so DCs still drawing into the old one stay valid.
 Surface& EnsureSurfaceLocked(WindowRec& top) {
-  if (!top.surface) top.surface = std::make_shared<Surface>();
-  top.surface->Resize(top.rect.right - top.rect.left, top.rect.bottom - top.rect.top);
+  const int w = std::max(0, static_cast<int>(top.rect.right - top.rect.left));
+  const int h = std::max(0, static_cast<int>(top.rect.bottom - top.rect.top));
+  if (!top.surface || top.surface->width != w || top.surface->height != h) {
+    auto sf = std::make_shared<Surface>();
+    sf->width = w;
+    sf->height = h;
+    sf->pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
+    top.surface = std::move(sf);
+  }
   return *top.surface;
 }
 
 void ComposeLocked(std::vector<uint32_t>& out) {
   SIZE scr = ScreenSize();
   out.assign(static_cast<size_t>(scr.cx) * static_cast<size_t>(scr.cy), 0xFF000000u);
+  PixelSurface dst{reinterpret_cast<BYTE*>(out.data()), scr.cx, scr.cy, scr.cx * 4};
   auto& tops = S().topLevels;
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     WindowRec* w = FindLocked(*it);
     if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
-    ComposeWindow(*w, out, scr);
+    ComposeWindow(*w, dst);
   }
   DrawCaretLocked(out, scr);
 }
@@ -242,7 +193,12 @@ BOOL SaveScreenshotW(LPCWSTR path) {
   }
   std::vector<uint32_t> px;
   SIZE sz = CaptureScreenForTesting(&px);
-  return WritePng(zplatform::base::detail::WideToUtf8(path).c_str(), px, sz) ? TRUE : FALSE;
+  PixelSurface view{reinterpret_cast<BYTE*>(px.data()), sz.cx, sz.cy, sz.cx * 4};
+  if (!SaveSurfacePng(view, zplatform::base::detail::WideToUtf8(path).c_str())) {
+    SetLastError(ERROR_WRITE_FAULT);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 BOOL SaveScreenshotToDirW(LPCWSTR name) {

@@ -3,9 +3,12 @@
 // Stands in for winuser.h. Backed by our own window model (handle table, one message queue per
 // thread) composed onto one screen; SDL2 or a headless screen shows it (see ScreenBackend.h).
 // Differs from Windows:
+// - a window's surface is its top-level window's backing surface: CS_OWNDC, CS_CLASSDC and
+//   CS_PARENTDC hand out ordinary DCs;
 // - no non-client area: a window's client rectangle is its whole window rectangle;
 // - one input state for the whole process (focus, active window, capture and key state are
-//   shared by all threads, as if every thread were attached with AttachThreadInput);
+//   shared by all threads, as if every thread were attached with AttachThreadInput); the key
+//   state of GetKeyState follows the input messages taken by any thread;
 // - across processes only FindWindow, IsWindow, GetWindowThreadProcessId and PostMessage of
 //   numeric messages work; SendMessage to another process fails with ERROR_ACCESS_DENIED;
 // - the caret does not blink;
@@ -14,6 +17,7 @@
 
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
+#include "platform/gdi/Gdi.h"
 
 // Window-manager error codes that platform/base does not list.
 #ifndef ERROR_TLW_WITH_WSCHILD
@@ -450,10 +454,6 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define ULW_COLORKEY 0x00000001
 #define ULW_ALPHA 0x00000002
 #define ULW_OPAQUE 0x00000004
-#ifndef AC_SRC_OVER
-#define AC_SRC_OVER 0x00
-#define AC_SRC_ALPHA 0x01
-#endif
 
 // --- AnimateWindow ---
 #define AW_HOR_POSITIVE 0x00000001
@@ -658,16 +658,6 @@ struct INPUT {
 };
 typedef INPUT* LPINPUT;
 
-#ifndef ZANTI_BLENDFUNCTION_DEFINED
-#define ZANTI_BLENDFUNCTION_DEFINED
-struct BLENDFUNCTION {
-  BYTE BlendOp;
-  BYTE BlendFlags;
-  BYTE SourceConstantAlpha;
-  BYTE AlphaFormat;
-};
-typedef BLENDFUNCTION* PBLENDFUNCTION;
-#endif
 
 // --- window classes ---
 ATOM RegisterClassExW(const WNDCLASSEXW* wc);
@@ -821,6 +811,13 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id);
 // linked in (the update region is still taken and validated, so the cycle ends as on Windows).
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
+// A DC over the window's client area, clipped to what of it is visible (children too when the
+// window has WS_CLIPCHILDREN). GetDC(NULL) draws on a snapshot of the composed screen.
+HDC GetDC(HWND hwnd);
+// The same as GetDC: windows have no non-client area here.
+HDC GetWindowDC(HWND hwnd);
+// 1 when the DC came from GetDC/GetWindowDC and is released, else 0.
+int ReleaseDC(HWND hwnd, HDC hdc);
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
@@ -875,6 +872,15 @@ UINT GetCaretBlinkTime();
 // --- layered windows and regions ---
 BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
 BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
+// Takes the window's content from `src` (premultiplied with ULW_ALPHA) instead of painting;
+// moves or resizes the window when `dstPt` or `size` is given. `dst` is not used.
+BOOL UpdateLayeredWindow(HWND hwnd, HDC dst, POINT* dstPt, SIZE* size, HDC src, POINT* srcPt, COLORREF key,
+                         BLENDFUNCTION* blend, DWORD flags);
+// The window takes ownership of `region` (window coordinates; NULL removes the shape): it
+// decides what of the window shows and takes the mouse.
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
+// Copies the window's shape into `region`; ERROR (0) when it has none.
+int GetWindowRgn(HWND hwnd, HRGN region);
 // Shows (AW_ACTIVATE) or hides (AW_HIDE) with a blend or a grow from the centre over `time` ms;
 // the window's content is taken with WM_PRINTCLIENT before it becomes visible.
 BOOL AnimateWindow(HWND hwnd, DWORD time, DWORD flags);

@@ -20,15 +20,6 @@ State& S() {
   return *s;
 }
 
-void Surface::Resize(int w, int h) {
-  w = std::max(w, 0);
-  h = std::max(h, 0);
-  if (w == width && h == height) return;
-  width = w;
-  height = h;
-  pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
-}
-
 WindowRec* FindLocked(HWND hwnd) {
   auto& s = S();
   auto it = s.windows.find(FromHwnd(hwnd));
@@ -410,9 +401,10 @@ BOOL DestroyWindow(HWND hwnd) {
       if (!w) continue;
       auto& q = *w->queue;
       std::erase_if(q.posted, [&](const MSG& m) { return m.hwnd == *it; });
-      std::erase_if(q.input, [&](const MSG& m) { return m.hwnd == *it; });
+      std::erase_if(q.input, [&](const InputMsg& m) { return m.msg.hwnd == *it; });
       std::erase_if(q.timers, [&](const Timer& t) { return t.hwnd == *it; });
       Unlink(*w);
+      if (w->region) DeleteObject(w->region);
       s.windows.erase(FromHwnd(*it));
     }
     ScreenChangedLocked();

@@ -75,6 +75,7 @@ TEST_F(CreateWindowExTest, RefusesWhatWindowsRefuses) {
 }
 
 TEST_F(CreateWindowExTest, VisibleTopLevelGetsTheCreationSequence) {
+  DestroyWindow(MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1}));  // registers the class
   StartMessageJournalForTesting();
   HWND h = CreateWindowExW(0, L"ZTestWnd", L"Main", WS_POPUP | WS_VISIBLE, 10, 20, 300, 200, nullptr, nullptr,
                            nullptr, nullptr);

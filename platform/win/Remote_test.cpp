@@ -1,0 +1,93 @@
+// Remote_test.cpp: FindWindow and PostMessage from another process of the same user. The
+// other process is this test program started again to run only RemotePeer.Main.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/win/WinUser.h"
+#include "platform/win/testing/WinFixture.h"
+
+extern char** environ;
+
+using namespace wintest;
+
+namespace {
+
+constexpr UINT kWatch = WM_USER + 549;  // a numeric application message
+
+// Runs in the second process: finds the first one's window and posts to it.
+TEST(RemotePeer, Main) {
+  const char* title = std::getenv("ZANTI_REMOTE_PEER_TITLE");
+  if (!title) GTEST_SKIP() << "only run as the peer of RemoteWindow";
+  std::wstring t = zplatform::base::detail::Utf8ToWide(title);
+  HWND h = FindWindowW(L"ZRemoteMain", t.c_str());
+  ASSERT_TRUE(h);
+  EXPECT_TRUE(IsWindow(h));
+  DWORD pid = 0;
+  GetWindowThreadProcessId(h, &pid);
+  EXPECT_EQ(pid, static_cast<DWORD>(std::atoi(std::getenv("ZANTI_REMOTE_PEER_PID"))));
+  EXPECT_EQ(FindWindowW(L"ZRemoteMain", L"no such title"), nullptr);
+  // A pointer-carrying message is refused before it leaves, and a send does not cross.
+  SetLastError(0);
+  EXPECT_FALSE(PostMessageW(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"x")));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MESSAGE_SYNC_ONLY));
+  EXPECT_EQ(SendMessageW(h, kWatch, 1, 2), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_TRUE(PostMessageW(h, kWatch, 1573, -7));
+}
+
+using RemoteWindow = WinTest;
+
+TEST_F(RemoteWindow, PeerProcessFindsAndPostsNumericMessages) {
+  if (std::getenv("ZANTI_REMOTE_PEER_TITLE")) GTEST_SKIP();
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpszClassName = L"ZRemoteMain";
+  wc.lpfnWndProc = DefWindowProcW;
+  RegisterClassExW(&wc);
+  std::string title = "remote main " + std::to_string(getpid());
+  std::wstring wtitle = zplatform::base::detail::Utf8ToWide(title);
+  HWND h = CreateWindowExW(0, L"ZRemoteMain", wtitle.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(h);
+
+  std::string envTitle = "ZANTI_REMOTE_PEER_TITLE=" + title;
+  std::string envPid = "ZANTI_REMOTE_PEER_PID=" + std::to_string(getpid());
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(envTitle.data());
+  env.push_back(envPid.data());
+  env.push_back(nullptr);
+  char filter[] = "--gtest_filter=RemotePeer.Main";
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, filter, nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, env.data()), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the peer's checks failed";
+
+  MSG m{};
+  ASSERT_TRUE(PeekMessageW(&m, h, kWatch, kWatch, PM_REMOVE));  // posted before the peer exited
+  EXPECT_EQ(m.wParam, 1573u);
+  EXPECT_EQ(m.lParam, -7);
+  EXPECT_FALSE(PeekMessageW(&m, h, 0, 0, PM_REMOVE) && m.message == WM_SETTEXT);
+}
+
+TEST(RemoteFolder, IsPrivateToTheUser) {
+  DestroyWindow(MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1}));  // the first top-level window opens it
+  const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+  std::string dir = (xdg && *xdg) ? std::string(xdg) + "/zanti" : "/tmp/zanti-" + std::to_string(geteuid());
+  struct stat st {};
+  ASSERT_EQ(stat(dir.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(st.st_uid, geteuid());
+}
+
+}  // namespace
