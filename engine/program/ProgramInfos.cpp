@@ -8,17 +8,17 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/program/DecimalText.h"
+#include "engine/core/TextUtil.h"
 #include "engine/program/FileScrambler.h"
-#include "engine/program/ProgramLog.h"
+#include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
+#include "engine/core/SystemFolders.h"
 #include "engine/program/UserFolders.h"
 #include "engine/program/XmlDocument.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
 
-constexpr const wchar_t* kLog = L"ProgramInfos";
 constexpr const char* kNotFound = "ProgramInfos::Find : Object Not Found";
 constexpr const char* kDisabled = "Disable Object";
 constexpr const char* kNoProgram = "No Any Program Information";
@@ -63,7 +63,7 @@ struct Reader {
         CString text = GetXmlNodeTypedText(node);
         ProgramRatingEntry& e = slots[i];
         switch (k) {
-          case 0: e.region = DecimalTextToInt(text); break;
+          case 0: e.region = StringToInt(text); break;
           case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
           case 2: ProgramRatingEntry::SetText(e.AbbrevRating, 11, text.Left(10)); break;
           case 3: ProgramRatingEntry::SetText(e.Rating, 153, text); break;
@@ -96,8 +96,8 @@ struct Reader {
       m[L"SwitchInput"] = [](Reader& r, IXMLDOMNode* x) { r.p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(x)); };
       m[L"frequency"] = [](Reader& r, IXMLDOMNode* x) {
         r.p->frequency.frequency = GetXmlNodeInt(x);
-        r.p->frequency.offset = DecimalTextToInt(GetXmlAttribute(x, L"offset"));
-        r.p->frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(x, L"bandwidth"));
+        r.p->frequency.offset = StringToInt(GetXmlAttribute(x, L"offset"));
+        r.p->frequency.bandwidth = StringToInt(GetXmlAttribute(x, L"bandwidth"));
       };
       m[L"device"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->overlaySettings); };
       m[L"devicevmr"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->rendererSettings); };
@@ -258,7 +258,7 @@ CString NewListPath() {
   localtime_r(&now, &local);
   wchar_t stamp[32];
   std::wcsftime(stamp, 32, L"%H%M%d%Y%m%S", &local);
-  CString base = GetDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
+  CString base = GetMyDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
   CString path = base + L".xml";
   // Two lists made within one second must not share a file.
   for (int n = 1; std::filesystem::exists(std::filesystem::path(CStringA(path).GetString())); ++n)
@@ -268,29 +268,32 @@ CString NewListPath() {
 
 }  // namespace
 
-ProgramInfos::ProgramInfos(const CString& path) : path_(path) {
-  ProgramLog(kLog, LogLevel::Debug, L"Load an program list file frome : %s", path_.GetString());
+ProgramInfos::ProgramInfos(const CString& path) : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(path) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Load an program list file frome : %s", path_.GetString());
 }
 
-ProgramInfos::ProgramInfos() : path_(NewListPath()), modified_(1) {
-  ProgramLog(kLog, LogLevel::Debug, L"Generate New ProgramInfos(%s)", path_.GetString());
+ProgramInfos::ProgramInfos()
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(NewListPath()), modified_(1) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Generate New ProgramInfos(%s)", path_.GetString());
 }
 
 ProgramInfos::~ProgramInfos() {
   if (IsModified()) {
-    ProgramLog(kLog, LogLevel::Debug, L"Someone update the programinfos data");
+    ZANTITV::LOG::Logger::Debug(m_pLogger, L"Someone update the programinfos data");
     Save();
   }
+  programs_.clear();
+  ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 int ProgramInfos::ReadDocument(const std::string& bytes) {
   XmlDocument doc;
   if (!doc.LoadBytes(bytes)) {
-    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
     return 0;
   }
   if (!doc.SelectRoot(L"programs")) {
-    ProgramLog(kLog, LogLevel::Error, L"XML ROOT (%s) Not Found", L"programs");
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"programs");
     return 0;
   }
   IXMLDOMElement* root = doc.GetRoot();
@@ -319,7 +322,7 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
 int ProgramInfos::Load() {
   std::string enciphered, plain;
   if (!ReadWholeFile(path_, &enciphered)) {
-    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
     return 0;
   }
   if (UnscrambleBytes(enciphered, &plain, GetListFileKey()) != 1) return 0;
@@ -343,22 +346,22 @@ int ProgramInfos::Save() {
   std::string plain, enciphered;
   if (!BuildDocument(&plain) || ScrambleBytes(plain, &enciphered, GetListFileKey()) != 1 ||
       !ReplaceFileAtomically(path_, enciphered)) {
-    ProgramLog(kLog, LogLevel::Error, L"Saving program list xml file to %s failed", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Saving program list xml file to %s failed", path_.GetString());
     return 0;
   }
   ClearModified();
-  ProgramLog(kLog, LogLevel::Debug, L"Saving program list xml file to %s ok!!", path_.GetString());
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Saving program list xml file to %s ok!!", path_.GetString());
   return 1;
 }
 
 int ProgramInfos::IsModified() const {
   if (modified_) {
-    ProgramLog(kLog, LogLevel::Debug, L"program informations updated is true");
+    ZANTITV::LOG::Logger::Debug(m_pLogger, L"program informations updated is true");
     return 1;
   }
   for (size_t i = 0; i < programs_.size(); ++i) {
     if (programs_[i]->modified) {
-      ProgramLog(kLog, LogLevel::Debug, L"baseprograminfo at %d be updated true", static_cast<int>(i));
+      ZANTITV::LOG::Logger::Debug(m_pLogger, L"baseprograminfo at %d be updated true", static_cast<int>(i));
       return 1;
     }
   }
@@ -410,7 +413,7 @@ void ProgramInfos::SortByUid() {
   std::stable_sort(programs_.begin(), programs_.end(), [](const auto& a, const auto& b) { return a->uid < b->uid; });
 }
 
-int ProgramInfos::GetCountryCode() const { return DecimalTextToInt(country); }
+int ProgramInfos::GetCountryCode() const { return StringToInt(country); }
 
 bool ProgramInfos::Eligible(const BaseProgramInfo& p, int includeScrambled, int kind) const {
   if (!p.enable) return false;
