@@ -12,17 +12,17 @@
 
 #include "audio/AudioLineControl.h"
 #include "audio/AudioSessionNotify.h"
-#include "audio/ComRef.h"
+#include "platform/com/ComPtr.h"
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/MMDeviceApi.h"
 
 struct AudioEndpoint {
   bool render = true;
-  mixorel::ComRef<IMMDevice> device;  // set while open
+  CComPtr<IMMDevice> device;  // set while open
   std::wstring id;
   std::wstring name;
   AudioLineControl control;           // control index 0
-  mixorel::ComRef<ISimpleAudioVolume> sessionVolume;  // render only
+  CComPtr<ISimpleAudioVolume> sessionVolume;  // render only
   CAudioSessionNotify* notifier = nullptr;            // owned reference; render only
 
   // What stood before the library first changed the session, and what it set last.
@@ -37,16 +37,22 @@ struct AudioEndpoint {
   // Silences and releases the notifier, puts back a session volume or mute that still stands
   // as the library left it, then frees the controls (which do the same for theirs).
   ~AudioEndpoint();
+  // Stops every notice of the device and its controls.
+  void Silence();
 };
 
 struct AudioCtrlContext {
-  mixorel::ComRef<IMMDeviceEnumerator> enumerator;
+  CComPtr<IMMDeviceEnumerator> enumerator;
   std::vector<std::unique_ptr<AudioEndpoint>> waveOut;
   std::vector<std::unique_ptr<AudioEndpoint>> waveIn;
 
+  // Every notice stops before anything is put back, so that no notice names a freed handle.
   ~AudioCtrlContext() {
+    for (auto* list : {&waveOut, &waveIn}) {
+      for (auto& device : *list) device->Silence();
+    }
     waveOut.clear();
     waveIn.clear();
-    enumerator.Reset();
+    enumerator.Release();
   }
 };

@@ -25,25 +25,25 @@ std::wstring NameOf(IPart* part) {
   LPWSTR name = nullptr;
   if (FAILED(part->GetName(&name)) || !name) return {};
   std::wstring out = name;
-  zplatform::coreaudio::TaskMemFree(name);
+  CoTaskMemFree(name);
   return out;
 }
 
 template <class I>
-ComRef<I> ActivateOn(IPart* part, REFIID iid) {
-  ComRef<I> out;
-  if (FAILED(part->Activate(CLSCTX_INPROC_SERVER, iid, out.PutVoid()))) out.Reset();
+CComPtr<I> ActivateOn(IPart* part, REFIID iid) {
+  CComPtr<I> out;
+  if (FAILED(part->Activate(CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&out)))) out.Release();
   return out;
 }
 
 // Every part of a list, in order; an item that cannot be had is skipped.
-std::vector<ComRef<IPart>> PartsOf(IPartsList* list) {
-  std::vector<ComRef<IPart>> out;
+std::vector<CComPtr<IPart>> PartsOf(IPartsList* list) {
+  std::vector<CComPtr<IPart>> out;
   UINT count = 0;
   if (FAILED(list->GetCount(&count))) return out;
   for (UINT i = 0; i < count; ++i) {
-    ComRef<IPart> p;
-    if (SUCCEEDED(list->GetPart(i, p.Put())) && p) out.push_back(p);
+    CComPtr<IPart> p;
+    if (SUCCEEDED(list->GetPart(i, &p)) && p) out.push_back(p);
   }
   return out;
 }
@@ -52,37 +52,37 @@ std::vector<ComRef<IPart>> PartsOf(IPartsList* list) {
 void CaptureWalk(IPart* part, AudioLineControl* control) {
   if (auto level = ActivateOn<IAudioVolumeLevel>(part, IID_IAudioVolumeLevel)) {
     if (!control->volume) {
-      control->TakeVolume(part, level.Get(), NameOf(part));
+      control->TakeVolume(part, level.p, NameOf(part));
     } else {
       auto extra = std::make_unique<AudioLineControl>();
-      extra->TakeVolume(part, level.Get(), NameOf(part));
+      extra->TakeVolume(part, level.p, NameOf(part));
       control->nested.push_back(std::move(extra));
     }
   }
-  if (auto mute = ActivateOn<IAudioMute>(part, IID_IAudioMute)) control->TakeMute(part, mute.Get());
+  if (auto mute = ActivateOn<IAudioMute>(part, IID_IAudioMute)) control->TakeMute(part, mute.p);
   if (ActivateOn<IAudioInputSelector>(part, IID_IAudioInputSelector)) return;
-  ComRef<IPartsList> outgoing;
-  if (FAILED(part->EnumPartsOutgoing(outgoing.Put())) || !outgoing) return;
-  for (auto& next : PartsOf(outgoing.Get())) CaptureWalk(next.Get(), control);
+  CComPtr<IPartsList> outgoing;
+  if (FAILED(part->EnumPartsOutgoing(&outgoing)) || !outgoing) return;
+  for (auto& next : PartsOf(outgoing.p)) CaptureWalk(next.p, control);
 }
 
 // Upstream from the speaker output towards the sources; a mixing point splits the walk.
 void RenderWalk(IPart* part, AudioLineControl* control) {
   if (auto level = ActivateOn<IAudioVolumeLevel>(part, IID_IAudioVolumeLevel)) {
-    control->TakeVolume(part, level.Get(), NameOf(part));
+    control->TakeVolume(part, level.p, NameOf(part));
   } else if (auto mute = ActivateOn<IAudioMute>(part, IID_IAudioMute)) {
-    control->TakeMute(part, mute.Get());
+    control->TakeMute(part, mute.p);
   }
-  ComRef<IPartsList> incoming;
-  if (FAILED(part->EnumPartsIncoming(incoming.Put())) || !incoming) return;
-  auto parts = PartsOf(incoming.Get());
+  CComPtr<IPartsList> incoming;
+  if (FAILED(part->EnumPartsIncoming(&incoming)) || !incoming) return;
+  auto parts = PartsOf(incoming.p);
   if (parts.size() < 2) {
-    for (auto& next : parts) RenderWalk(next.Get(), control);
+    for (auto& next : parts) RenderWalk(next.p, control);
     return;
   }
   for (auto& next : parts) {
     auto branch = std::make_unique<AudioLineControl>();
-    RenderWalk(next.Get(), branch.get());
+    RenderWalk(next.p, branch.get());
     if (branch->HasAnything()) control->nested.push_back(std::move(branch));
   }
 }
@@ -93,21 +93,21 @@ void WalkEndpoint(IDeviceTopology* topology, bool render, AudioLineControl* cont
   UINT count = 0;
   if (FAILED(topology->GetConnectorCount(&count))) return;
   for (UINT i = 0; i < count; ++i) {
-    ComRef<IConnector> connector;
+    CComPtr<IConnector> connector;
     DataFlow flow = In;
-    if (FAILED(topology->GetConnector(i, connector.Put())) || !connector || FAILED(connector->GetDataFlow(&flow))) continue;
+    if (FAILED(topology->GetConnector(i, &connector)) || !connector || FAILED(connector->GetDataFlow(&flow))) continue;
     // Render: an In connector is entered from the part it is connected to; capture: an Out one.
     const bool fromPeer = render ? flow == In : flow == Out;
-    ComRef<IConnector> start = connector;
+    CComPtr<IConnector> start = connector;
     if (fromPeer) {
-      ComRef<IConnector> peer;
-      if (FAILED(connector->GetConnectedTo(peer.Put())) || !peer) continue;
+      CComPtr<IConnector> peer;
+      if (FAILED(connector->GetConnectedTo(&peer)) || !peer) continue;
       start = peer;
     }
-    ComRef<IPart> part;
-    if (FAILED(start->QueryInterface(IID_IPart, part.PutVoid())) || !part) continue;
-    if (render) RenderWalk(part.Get(), control);
-    else CaptureWalk(part.Get(), control);
+    CComPtr<IPart> part;
+    if (FAILED(start->QueryInterface(IID_IPart, reinterpret_cast<void**>(&part))) || !part) continue;
+    if (render) RenderWalk(part.p, control);
+    else CaptureWalk(part.p, control);
   }
 }
 
@@ -131,8 +131,7 @@ void AudioLineControl::TakeVolume(IPart* part, IAudioVolumeLevel* level, std::ws
     volumeNotify->Shutdown();
     volumeNotify->Release();
   }
-  level->AddRef();
-  volume = mixorel::ComRef<IAudioVolumeLevel>::Adopt(level);
+  volume = level;
   name = std::move(partName);
   volumeNotify = new CMixorelNotify(this, part, level, false);
 }
@@ -142,14 +141,20 @@ void AudioLineControl::TakeMute(IPart* part, IAudioMute* muteControl) {
     muteNotify->Shutdown();
     muteNotify->Release();
   }
-  muteControl->AddRef();
-  mute = mixorel::ComRef<IAudioMute>::Adopt(muteControl);
+  mute = muteControl;
   muteNotify = new CMixorelNotify(this, part, muteControl, true);
 }
 
 void AudioLineControl::Arm(HWND window, UINT message) {
   if (volumeNotify) volumeNotify->Arm(window, message);
   if (muteNotify) muteNotify->Arm(window, message);
+}
+
+void AudioLineControl::Silence() {
+  for (CMixorelNotify* n : {volumeNotify, muteNotify}) {
+    if (n) n->Shutdown();
+  }
+  for (auto& child : nested) child->Silence();
 }
 
 bool AudioLineControl::GetPercent(int* percent) {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "audio/ComRef.h"
+#include "platform/com/ComPtr.h"
 #include "audio/MixorelNotify.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
 struct AudioLineControl {
   std::wstring name;  // of the part that gave the volume part; empty when none
-  mixorel::ComRef<IAudioVolumeLevel> volume;
-  mixorel::ComRef<IAudioMute> mute;
+  CComPtr<IAudioVolumeLevel> volume;
+  CComPtr<IAudioMute> mute;
   CMixorelNotify* volumeNotify = nullptr;  // owned reference
   CMixorelNotify* muteNotify = nullptr;    // owned reference
   std::vector<std::unique_ptr<AudioLineControl>> nested;
@@ -41,6 +41,8 @@ struct AudioLineControl {
   void TakeVolume(IPart* part, IAudioVolumeLevel* level, std::wstring partName);
   void TakeMute(IPart* part, IAudioMute* muteControl);
   void Arm(HWND window, UINT message);
+  // Stops every notice of this control and its nested controls (they stay unregistered).
+  void Silence();
 
   // Percent as GetAudioCtrlVolume answers it; false without a volume part.
   bool GetPercent(int* percent);

@@ -5,8 +5,7 @@
 
 CAudioSessionNotify::CAudioSessionNotify(IAudioSessionControl* session) {
   if (!session) return;
-  session->AddRef();
-  session_ = mixorel::ComRef<IAudioSessionControl>::Adopt(session);
+  session_ = session;
   registered_ = SUCCEEDED(session_->RegisterAudioSessionNotification(this));
 }
 
@@ -24,7 +23,7 @@ void CAudioSessionNotify::Shutdown() {
   }
   if (registered_) session_->UnregisterAudioSessionNotification(this);
   registered_ = false;
-  session_.Reset();
+  session_.Release();
 }
 
 HRESULT CAudioSessionNotify::QueryInterface(REFIID iid, void** ppv) {

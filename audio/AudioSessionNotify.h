@@ -8,7 +8,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "audio/ComRef.h"
+#include "platform/com/ComPtr.h"
 #include "platform/coreaudio/AudioPolicy.h"
 
 class CAudioSessionNotify final : public IAudioSessionEvents {
@@ -37,7 +37,7 @@ class CAudioSessionNotify final : public IAudioSessionEvents {
   ~CAudioSessionNotify() = default;
 
   std::atomic<ULONG> refs_{1};
-  mixorel::ComRef<IAudioSessionControl> session_;
+  CComPtr<IAudioSessionControl> session_;
   bool registered_ = false;  // caller's thread
   std::mutex mutex_;
   HWND window_ = nullptr;  // guarded by mutex_

@@ -9,7 +9,6 @@
 #include "audio/AudioCtrlContext.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
-using mixorel::ComRef;
 
 namespace {
 
@@ -18,21 +17,21 @@ constexpr float kSameSessionLevel = 0.002f;
 
 // Ids and names of the active endpoints of one flow; unreadable ones are left out.
 void BuildList(IMMDeviceEnumerator* enumerator, EDataFlow flow, std::vector<std::unique_ptr<AudioEndpoint>>* list) {
-  ComRef<IMMDeviceCollection> collection;
-  if (FAILED(enumerator->EnumAudioEndpoints(flow, DEVICE_STATE_ACTIVE, collection.Put())) || !collection) return;
+  CComPtr<IMMDeviceCollection> collection;
+  if (FAILED(enumerator->EnumAudioEndpoints(flow, DEVICE_STATE_ACTIVE, &collection)) || !collection) return;
   UINT count = 0;
   if (FAILED(collection->GetCount(&count))) return;
   for (UINT i = 0; i < count; ++i) {
-    ComRef<IMMDevice> device;
-    if (FAILED(collection->Item(i, device.Put())) || !device) continue;
+    CComPtr<IMMDevice> device;
+    if (FAILED(collection->Item(i, &device)) || !device) continue;
     LPWSTR id = nullptr;
     if (FAILED(device->GetId(&id)) || !id) continue;
     auto record = std::make_unique<AudioEndpoint>();
     record->render = flow == eRender;
     record->id = id;
-    zplatform::coreaudio::TaskMemFree(id);
-    ComRef<IPropertyStore> store;
-    if (FAILED(device->OpenPropertyStore(STGM_READ, store.Put())) || !store) continue;
+    CoTaskMemFree(id);
+    CComPtr<IPropertyStore> store;
+    if (FAILED(device->OpenPropertyStore(STGM_READ, &store)) || !store) continue;
     PROPVARIANT name;
     PropVariantInit(&name);
     if (SUCCEEDED(store->GetValue(PKEY_Device_FriendlyName, &name)) && name.vt == VT_LPWSTR && name.pwszVal) {
@@ -49,25 +48,25 @@ bool InList(const std::vector<std::unique_ptr<AudioEndpoint>>& list, int index) 
 
 // Steps 1 and 2 of opening: the endpoint by id; false when it cannot be had.
 bool GetEndpoint(AudioCtrlContext* context, AudioEndpoint* record) {
-  return SUCCEEDED(context->enumerator->GetDevice(record->id.c_str(), record->device.Put())) && record->device;
+  return SUCCEEDED(context->enumerator->GetDevice(record->id.c_str(), &record->device)) && record->device;
 }
 
 bool WalkTopology(AudioEndpoint* record) {
-  ComRef<IDeviceTopology> topology;
-  if (FAILED(record->device->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, topology.PutVoid())) || !topology) return false;
-  mixorel::WalkEndpoint(topology.Get(), record->render, &record->control);
+  CComPtr<IDeviceTopology> topology;
+  if (FAILED(record->device->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, reinterpret_cast<void**>(&topology))) || !topology) return false;
+  mixorel::WalkEndpoint(topology.p, record->render, &record->control);
   return true;
 }
 
 void OpenSession(AudioEndpoint* record, LPCWSTR displayName, LPCWSTR iconPath) {
-  ComRef<IAudioSessionManager> manager;
-  if (FAILED(record->device->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, manager.PutVoid())) || !manager) return;
-  if (FAILED(manager->GetSimpleAudioVolume(nullptr, 0, record->sessionVolume.Put()))) record->sessionVolume.Reset();
-  ComRef<IAudioSessionControl> session;
-  if (FAILED(manager->GetAudioSessionControl(nullptr, 0, session.Put())) || !session) return;
+  CComPtr<IAudioSessionManager> manager;
+  if (FAILED(record->device->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, reinterpret_cast<void**>(&manager))) || !manager) return;
+  if (FAILED(manager->GetSimpleAudioVolume(nullptr, 0, &record->sessionVolume))) record->sessionVolume.Release();
+  CComPtr<IAudioSessionControl> session;
+  if (FAILED(manager->GetAudioSessionControl(nullptr, 0, &session)) || !session) return;
   if (displayName) session->SetDisplayName(displayName, nullptr);
   if (iconPath) session->SetIconPath(iconPath, nullptr);
-  if (record->sessionVolume) record->notifier = new (std::nothrow) CAudioSessionNotify(session.Get());
+  if (record->sessionVolume) record->notifier = new (std::nothrow) CAudioSessionNotify(session.p);
 }
 
 AudioLineControl* ControlAt(AudioEndpoint* device, int index) {
@@ -76,6 +75,11 @@ AudioLineControl* ControlAt(AudioEndpoint* device, int index) {
 }
 
 }  // namespace
+
+void AudioEndpoint::Silence() {
+  if (notifier) notifier->Shutdown();
+  control.Silence();
+}
 
 AudioEndpoint::~AudioEndpoint() {
   if (notifier) {
@@ -93,7 +97,7 @@ AudioEndpoint::~AudioEndpoint() {
       sessionVolume->SetMute(*muteBefore, nullptr);
     }
   }
-  sessionVolume.Reset();
+  sessionVolume.Release();
   // The control (a member) is freed after this body, with the endpoint still held here.
 }
 
@@ -102,19 +106,15 @@ extern "C" {
 AudioCtrlContext* InitAudioCtrl(void) {
   auto* context = new (std::nothrow) AudioCtrlContext();
   if (!context) return nullptr;
-#if __has_include("platform/com/ClassTable.h")
   const HRESULT created = CoCreateInstance(CLSID_MMDeviceEnumerator, nullptr, CLSCTX_INPROC_SERVER, IID_IMMDeviceEnumerator,
-                                           context->enumerator.PutVoid());
-#else
-  const HRESULT created = CreateMMDeviceEnumerator(IID_IMMDeviceEnumerator, context->enumerator.PutVoid());
-#endif
+                                           reinterpret_cast<void**>(&context->enumerator));
   if (FAILED(created) || !context->enumerator) {
     delete context;
     return nullptr;
   }
   try {
-    BuildList(context->enumerator.Get(), eRender, &context->waveOut);
-    BuildList(context->enumerator.Get(), eCapture, &context->waveIn);
+    BuildList(context->enumerator.p, eRender, &context->waveOut);
+    BuildList(context->enumerator.p, eCapture, &context->waveIn);
   } catch (const std::bad_alloc&) {
     delete context;
     return nullptr;
@@ -151,8 +151,8 @@ AudioEndpoint* OpenAudioWaveOutDevice(AudioCtrlContext* context, int index, LPCW
       record->notifier->Release();
       record->notifier = nullptr;
     }
-    record->sessionVolume.Reset();
-    record->device.Reset();
+    record->sessionVolume.Release();
+    record->device.Release();
     return nullptr;
   }
   return record;
@@ -164,7 +164,7 @@ AudioEndpoint* OpenAudioWaveInDevice(AudioCtrlContext* context, int index) {
   if (record->device) return record;
   if (!GetEndpoint(context, record)) return nullptr;
   if (!WalkTopology(record)) {
-    record->device.Reset();
+    record->device.Release();
     return nullptr;
   }
   return record;
@@ -172,13 +172,13 @@ AudioEndpoint* OpenAudioWaveInDevice(AudioCtrlContext* context, int index) {
 
 AudioEndpoint* OpenAudioWaveOutDefaultDevice(AudioCtrlContext* context, LPCWSTR displayName, LPCWSTR iconPath) {
   if (!context) return nullptr;
-  ComRef<IMMDevice> endpoint;
-  if (FAILED(context->enumerator->GetDefaultAudioEndpoint(eRender, eMultimedia, endpoint.Put())) || !endpoint) return nullptr;
+  CComPtr<IMMDevice> endpoint;
+  if (FAILED(context->enumerator->GetDefaultAudioEndpoint(eRender, eMultimedia, &endpoint)) || !endpoint) return nullptr;
   LPWSTR id = nullptr;
   if (FAILED(endpoint->GetId(&id)) || !id) return nullptr;
   const std::wstring wanted = id;
-  zplatform::coreaudio::TaskMemFree(id);
-  endpoint.Reset();
+  CoTaskMemFree(id);
+  endpoint.Release();
   for (size_t i = 0; i < context->waveOut.size(); ++i) {
     if (context->waveOut[i]->id == wanted) return OpenAudioWaveOutDevice(context, static_cast<int>(i), displayName, iconPath);
   }
@@ -191,10 +191,10 @@ void SetAudioWaveOutNotifyHandle(AudioEndpoint* device, HWND window, UINT messag
 
 BOOL GetAudioCtrlDefaultDeviceName(AudioCtrlContext* context, BOOL render, LPWSTR* buffer, int capacity) {
   if (!context || !buffer || !*buffer || capacity <= 0) return FALSE;
-  ComRef<IMMDevice> endpoint;
-  if (FAILED(context->enumerator->GetDefaultAudioEndpoint(render ? eRender : eCapture, eMultimedia, endpoint.Put())) || !endpoint) return FALSE;
-  ComRef<IPropertyStore> store;
-  if (FAILED(endpoint->OpenPropertyStore(STGM_READ, store.Put())) || !store) return FALSE;
+  CComPtr<IMMDevice> endpoint;
+  if (FAILED(context->enumerator->GetDefaultAudioEndpoint(render ? eRender : eCapture, eMultimedia, &endpoint)) || !endpoint) return FALSE;
+  CComPtr<IPropertyStore> store;
+  if (FAILED(endpoint->OpenPropertyStore(STGM_READ, &store)) || !store) return FALSE;
   PROPVARIANT name;
   PropVariantInit(&name);
   BOOL ok = FALSE;

@@ -5,12 +5,7 @@
 #include "platform/coreaudio/DeviceTopology.h"
 
 CMixorelNotify::CMixorelNotify(AudioLineControl* owner, IPart* part, IUnknown* watched, bool isMute)
-    : owner_(owner), isMute_(isMute) {
-  if (part) part->AddRef();
-  if (watched) watched->AddRef();
-  part_ = mixorel::ComRef<IPart>::Adopt(part);
-  watched_ = mixorel::ComRef<IUnknown>::Adopt(watched);
-}
+    : owner_(owner), part_(part), watched_(watched), isMute_(isMute) {}
 
 CMixorelNotify::~CMixorelNotify() {
   if (armed_) part_->UnregisterControlChangeCallback(this);

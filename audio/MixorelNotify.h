@@ -8,7 +8,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "audio/ComRef.h"
+#include "platform/com/ComPtr.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
 struct AudioLineControl;
@@ -32,8 +32,8 @@ class CMixorelNotify final : public IControlChangeNotify {
 
   std::atomic<ULONG> refs_{1};
   AudioLineControl* const owner_;
-  mixorel::ComRef<IPart> part_;
-  mixorel::ComRef<IUnknown> watched_;
+  CComPtr<IPart> part_;
+  CComPtr<IUnknown> watched_;
   const bool isMute_;
   bool armed_ = false;  // caller's thread
   std::mutex mutex_;

@@ -12,6 +12,7 @@
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/MMDeviceApi.h"
 #include "platform/coreaudio/SimulatedBackend.h"
+#include "platform/win/WinUser.h"
 
 namespace {
 
@@ -160,8 +161,8 @@ TEST_F(MixorelTest, OpeningTwiceGivesTheSameHandleAndKeepsTheFirstTexts) {
   ASSERT_EQ(s->GetIconPath(&icon), S_OK);
   EXPECT_STREQ(name, L"TV");
   EXPECT_STREQ(icon, L"/icons/tv.png");
-  zplatform::coreaudio::TaskMemFree(name);
-  zplatform::coreaudio::TaskMemFree(icon);
+  CoTaskMemFree(name);
+  CoTaskMemFree(icon);
   s->Release();
   m->Release();
   d->Release();
@@ -368,6 +369,9 @@ TEST_F(MixorelTest, ControlNoticesCarryTheHoldingControl) {
 TEST_F(MixorelTest, FreeingPutsBackWhatStillStandsAsTheLibraryLeftIt) {
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
   AudioEndpoint* in = OpenAudioWaveInDevice(ctx_, 0);
+  SetAudioWaveOutNotifyHandle(spk, TestWindow(8), 1572);
+  OpenMixorel(spk, 0, TestWindow(8), 2000);
+  OpenMixorel(in, 0, TestWindow(8), 2001);
   ASSERT_TRUE(SetAudioVolume(spk, 20));
   ASSERT_TRUE(SetAudioMute(spk, TRUE));
   ASSERT_TRUE(SetAudioCtrlVolume(OpenMixorel(spk, 0, nullptr, 0), 100));
@@ -376,8 +380,10 @@ TEST_F(MixorelTest, FreeingPutsBackWhatStillStandsAsTheLibraryLeftIt) {
   ASSERT_TRUE(SetAudioCtrlMute(OpenMixorel(in, 0, nullptr, 0), TRUE));
   // The user moves the line-in volume elsewhere afterwards: that choice stays.
   ASSERT_TRUE(sim_->SetLevelsElsewhere(sim_->VolumeOf(L"mic", 2), {3.0f, 3.0f}));
+  Settled();
   FreeAudioCtrl(ctx_);
   ctx_ = nullptr;
+  EXPECT_TRUE(Settled().empty());  // putting back tells no window about handles now gone
 
   zplatform::coreaudio::SessionState s;
   ASSERT_TRUE(sim_->Session(L"spk", &s));
@@ -416,6 +422,40 @@ TEST_F(MixorelTest, FailingControlsAnswerZero) {
   EXPECT_FALSE(SetAudioCtrlVolume(master, 50));
   EXPECT_FALSE(GetAudioCtrlMute(master, &mute));
   EXPECT_FALSE(SetAudioCtrlMute(master, TRUE));
+}
+
+TEST_F(MixorelTest, NoticesReachARealWindowThroughItsQueue) {
+  static std::vector<Notice> received;
+  received.clear();
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m >= 2000) received.push_back({h, m, wp, lp});
+    return DefWindowProcW(h, m, wp, lp);
+  };
+  wc.lpszClassName = L"MixorelNoticeTarget";
+  ASSERT_NE(RegisterClassW(&wc), 0);
+  HWND window = CreateWindowExW(0, L"MixorelNoticeTarget", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  mixorel::SetPostSink({});  // the window system's PostMessage, not the recorder
+
+  AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
+  SetAudioWaveOutNotifyHandle(spk, window, 2572);
+  AudioLineControl* master = OpenMixorel(spk, 0, window, 2000);
+  ASSERT_TRUE(sim_->SetSessionElsewhere(L"spk", {0.5f, true}));
+  ASSERT_TRUE(sim_->SetLevelsElsewhere(sim_->VolumeOf(L"spk", 2), {-3.0f, -3.0f}));
+  sim_->Settle();
+  for (MSG msg; PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&msg);
+  EXPECT_EQ(received, (std::vector<Notice>{{window, 2572, 50, 1}, {window, 2000, 0, reinterpret_cast<LPARAM>(master)}}));
+  DestroyWindow(window);
+  UnregisterClassW(L"MixorelNoticeTarget", nullptr);
+}
+
+TEST(MixorelLibrary, ContextNeedsComOnTheCallingThread) {
+  EXPECT_EQ(InitAudioCtrl(), nullptr);
+  mixorel::testing::ComThread com;
+  AudioCtrlContext* ctx = InitAudioCtrl();
+  EXPECT_NE(ctx, nullptr);
+  FreeAudioCtrl(ctx);
 }
 
 TEST(MixorelLibrary, ExportsEveryFunctionByName) {

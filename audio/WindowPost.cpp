@@ -1,12 +1,10 @@
-// WindowPost.cpp: the notice path: the test sink when set, else the window system.
+// WindowPost.cpp: the notice path: a test's sink when set, else the window system.
 #include "audio/WindowPost.h"
 
 #include <mutex>
 
-#if __has_include("platform/win/WinUser.h")
 #include "platform/win/WinUser.h"
-#define MIXOREL_HAVE_WINDOWS 1
-#endif
+
 
 namespace mixorel {
 
@@ -20,11 +18,7 @@ BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard lock(g_sinkMutex);
     if (g_sink) return g_sink(window, message, wParam, lParam);
   }
-#if defined(MIXOREL_HAVE_WINDOWS)
   return PostMessageW(window, message, wParam, lParam);
-#else
-  return FALSE;
-#endif
 }
 
 void SetPostSink(PostSink sink) {

@@ -1,7 +1,6 @@
 // WindowPost.h: how the library posts its notices to a window, from any thread.
-// Notices go through PostMessage of the window system; a test may set a sink that takes
-// them instead. Where the window system is not part of the build, only the sink receives
-// them, and with no sink the call answers FALSE.
+// Notices go through the window system's PostMessage; a test may set a sink that takes them
+// instead.
 #pragma once
 
 #include <functional>

@@ -2,8 +2,9 @@
 #include "engine/core/TextUtil.h"
 
 #include <climits>
-#include <cstring>
 #include <cwctype>
+
+#include "platform/sys/CodePage.h"
 
 namespace {
 
@@ -59,22 +60,33 @@ int StringToInt(LPCWSTR text) {
   return static_cast<int>(value);
 }
 
-CString NarrowToString(LPCSTR text) { return text ? CString(text) : CString(); }
+CString NarrowToString(LPCSTR text) {
+  if (!text || !*text) return CString();
+  auto wide = ToWide(text);
+  return wide ? CString(wide.get()) : CString();
+}
 
 std::unique_ptr<char[]> ToAnsi(LPCWSTR text) {
   if (!text) return nullptr;
-  const CStringA narrow(text);
-  auto out = std::make_unique<char[]>(static_cast<size_t>(narrow.GetLength()) + 1);
-  std::memcpy(out.get(), narrow.GetString(), static_cast<size_t>(narrow.GetLength()) + 1);
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return nullptr;
+  auto out = std::make_unique<char[]>(static_cast<size_t>(bytes));
+  WideCharToMultiByte(CP_ACP, 0, text, -1, out.get(), bytes, nullptr, nullptr);
   return out;
 }
 
 std::unique_ptr<wchar_t[]> ToWide(LPCSTR text) {
   if (!text) return nullptr;
-  const CString wide(text);
-  auto out = std::make_unique<wchar_t[]>(static_cast<size_t>(wide.GetLength()) + 1);
-  std::wmemcpy(out.get(), wide.GetString(), static_cast<size_t>(wide.GetLength()) + 1);
+  const int chars = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  if (chars <= 0) return nullptr;
+  auto out = std::make_unique<wchar_t[]>(static_cast<size_t>(chars));
+  MultiByteToWideChar(CP_ACP, 0, text, -1, out.get(), chars);
   return out;
+}
+
+BSTR NarrowToBstr(LPCSTR text) {
+  auto wide = ToWide(text);
+  return wide ? SysAllocString(wide.get()) : nullptr;
 }
 
 void SplitByChar(const CString& text, wchar_t separator, std::vector<CString>& pieces) {

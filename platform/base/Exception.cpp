@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/base/BaseTrace_private.h"
 #include "platform/base/WinError.h"
 
 namespace {
@@ -139,11 +140,14 @@ int CFileException::OsErrorToException(LONG lOsError) {
 int CFileException::ErrnoToException(int nErrno) { return OsErrorToException(static_cast<LONG>(Win32ErrorFromErrno(nErrno))); }
 
 void CFileException::ThrowOsError(LONG lOsError, LPCTSTR lpszFileName) {
+  BASE_TRACE("CFileException error %d on %s", static_cast<int>(lOsError), lpszFileName ? static_cast<LPCSTR>(CW2A(lpszFileName)) : "");
   throw new CFileException(OsErrorToException(lOsError), lOsError, lpszFileName);
 }
 
 void CFileException::ThrowErrno(int nErrno, LPCTSTR lpszFileName) {
   LONG os = static_cast<LONG>(Win32ErrorFromErrno(nErrno));
+  BASE_TRACE("CFileException errno %d (error %d) on %s", nErrno, static_cast<int>(os),
+             lpszFileName ? static_cast<LPCSTR>(CW2A(lpszFileName)) : "");
   throw new CFileException(OsErrorToException(os), os, lpszFileName);
 }
 
@@ -172,10 +176,12 @@ void AfxThrowInvalidArgException() { throw new CInvalidArgException; }
 void AfxThrowNotSupportedException() { throw new CNotSupportedException; }
 
 void AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName) {
+  BASE_TRACE("CFileException cause %d error %d", cause, static_cast<int>(lOsError));
   throw new CFileException(cause, lOsError, lpszFileName);
 }
 
 void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) {
+  BASE_TRACE("CArchiveException cause %d on %s", cause, lpszArchiveName ? static_cast<LPCSTR>(CW2A(lpszArchiveName)) : "");
   throw new CArchiveException(cause, lpszArchiveName);
 }
 

@@ -5,8 +5,9 @@
 // finished with e->Delete(). CMemoryException is one shared object whose Delete does nothing.
 // Differs from Windows: operator new throws std::bad_alloc, not CMemoryException*, so code
 // that reports out-of-memory catches std::bad_alloc too; message texts are our own wording;
-// ReportError shows its text through the handler the window layer installs (SetErrorReport-
-// HandlerForPlatform), and on standard error before that; help contexts are always 0.
+// ReportError shows its text through the handler the window layer installs with
+// SetErrorReportHandlerForPlatform, and on standard error before that; help contexts are 0.
+// ZANTI_BASE_TRACE=1 traces every file and archive exception thrown.
 #pragma once
 
 #include <functional>

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/base/BaseTrace_private.h"
 #include "platform/base/WinError.h"
 
 namespace {
@@ -79,7 +80,9 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   std::string path = PathBytes(lpszFileName);
   int fd = ::open(path.c_str(), OpenFlagsFor(nOpenFlags), 0666);
   if (fd < 0) {
-    FillError(pError, OpenError(errno, path), lpszFileName);
+    LONG os = OpenError(errno, path);
+    BASE_TRACE("CFile::Open %s flags 0x%x -> error %d", path.c_str(), nOpenFlags, static_cast<int>(os));
+    FillError(pError, os, lpszFileName);
     return FALSE;
   }
   struct stat st {};

@@ -5,7 +5,7 @@
 // the share flags are accepted and not enforced, since Linux has no share modes and no caller
 // relies on a refusal; handles are never inherited by child processes; there is no m_hFile;
 // CMemFile always owns its memory (Attach copies the caller's bytes in, Detach hands out a
-// malloc'd copy that the caller frees with free()).
+// malloc'd copy that the caller frees with free()). ZANTI_BASE_TRACE=1 traces failed opens.
 #pragma once
 
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/CoInit.h"
+#include "platform/com/ComTrace_private.h"
 #include "platform/com/UnknownImpl.h"
 
 namespace {
@@ -69,6 +70,8 @@ HRESULT CoRegisterClassObject(REFCLSID rclsid, LPUNKNOWN pUnk, DWORD dwClsContex
   DWORD cookie = t.nextCookie++;
   t.entries.push_back({cookie, rclsid, dwClsContext & CLSCTX_ALL, pUnk});
   *lpdwRegister = cookie;
+  COM_TRACE("CoRegisterClassObject %s context 0x%x -> cookie %u", zplatform::com::detail::GuidText(rclsid).c_str(),
+            static_cast<unsigned>(dwClsContext), static_cast<unsigned>(cookie));
   return S_OK;
 }
 
@@ -85,6 +88,7 @@ HRESULT CoRevokeClassObject(DWORD dwRegister) {
       }
     }
   }
+  COM_TRACE("CoRevokeClassObject %u%s", static_cast<unsigned>(dwRegister), factory ? "" : ": no such cookie");
   if (!factory) return E_INVALIDARG;
   factory->Release();  // outside the lock: the factory's destructor may call back in
   return S_OK;
@@ -103,12 +107,16 @@ HRESULT CoGetClassObject(REFCLSID rclsid, DWORD dwClsContext, LPVOID pvReserved,
 HRESULT CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContext, REFIID riid, LPVOID* ppv) {
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
-  if (!zplatform::com::IsComInitializedOnThisThread()) return CO_E_NOTINITIALIZED;
-  CComPtr<IClassFactory> factory;
-  HRESULT hr = CoGetClassObject(rclsid, dwClsContext, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
-  if (FAILED(hr)) return hr;
-  hr = factory->CreateInstance(pUnkOuter, riid, ppv);
-  if (FAILED(hr)) *ppv = nullptr;
+  HRESULT hr = CO_E_NOTINITIALIZED;
+  if (zplatform::com::IsComInitializedOnThisThread()) {
+    CComPtr<IClassFactory> factory;
+    hr = CoGetClassObject(rclsid, dwClsContext, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (SUCCEEDED(hr)) hr = factory->CreateInstance(pUnkOuter, riid, ppv);
+    if (FAILED(hr)) *ppv = nullptr;
+  }
+  COM_TRACE("CoCreateInstance %s context 0x%x iid %s -> 0x%08x", zplatform::com::detail::GuidText(rclsid).c_str(),
+            static_cast<unsigned>(dwClsContext), zplatform::com::detail::GuidText(riid).c_str(),
+            static_cast<unsigned>(hr));
   return hr;
 }
 

@@ -4,6 +4,7 @@
 // Differs from Windows: every class lives in this process (a "local server" is a class that
 // registered with CLSCTX_LOCAL_SERVER); there is no system registry of classes, so a class
 // exists only while its module has registered it; registration does not need COM initialised.
+// ZANTI_COM_TRACE=1 traces registrations, creations and connections.
 #pragma once
 
 #include "platform/com/Unknown.h"

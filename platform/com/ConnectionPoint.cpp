@@ -2,8 +2,11 @@
 #include "platform/com/ConnectionPoint.h"
 
 #include "platform/com/ComPtr.h"
+#include "platform/com/ComTrace_private.h"
 
 BOOL AfxConnectionAdvise(LPUNKNOWN pUnkSrc, REFIID iid, LPUNKNOWN pUnkSink, BOOL bRefCount, DWORD* pdwCookie) {
+  COM_TRACE("AfxConnectionAdvise source %p iid %s sink %p refcount %d", static_cast<void*>(pUnkSrc),
+            zplatform::com::detail::GuidText(iid).c_str(), static_cast<void*>(pUnkSink), bRefCount);
   if (!pUnkSrc || !pUnkSink || !pdwCookie) return FALSE;
   CComPtr<IConnectionPointContainer> container;
   if (FAILED(QueryInterfaceOf(pUnkSrc, &container))) return FALSE;
@@ -17,6 +20,8 @@ BOOL AfxConnectionAdvise(LPUNKNOWN pUnkSrc, REFIID iid, LPUNKNOWN pUnkSink, BOOL
 }
 
 BOOL AfxConnectionUnadvise(LPUNKNOWN pUnkSrc, REFIID iid, LPUNKNOWN pUnkSink, BOOL bRefCount, DWORD dwCookie) {
+  COM_TRACE("AfxConnectionUnadvise source %p iid %s cookie %u", static_cast<void*>(pUnkSrc),
+            zplatform::com::detail::GuidText(iid).c_str(), static_cast<unsigned>(dwCookie));
   if (!pUnkSrc || !pUnkSink) return FALSE;
   CComPtr<IConnectionPointContainer> container;
   if (FAILED(QueryInterfaceOf(pUnkSrc, &container))) return FALSE;

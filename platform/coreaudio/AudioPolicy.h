@@ -54,7 +54,7 @@ struct ISimpleAudioVolume : IUnknown {
 
 struct IAudioSessionControl : IUnknown {
   STDMETHOD(GetState)(AudioSessionState* pRetVal) = 0;
-  // The caller frees the text with zplatform::coreaudio::TaskMemFree.
+  // The caller frees the text with CoTaskMemFree.
   STDMETHOD(GetDisplayName)(LPWSTR* pRetVal) = 0;
   STDMETHOD(SetDisplayName)(LPCWSTR Value, LPCGUID EventContext) = 0;
   STDMETHOD(GetIconPath)(LPWSTR* pRetVal) = 0;
@@ -73,3 +73,8 @@ struct IAudioSessionManager : IUnknown {
   STDMETHOD(GetAudioSessionControl)(LPCGUID AudioSessionGuid, DWORD StreamFlags, IAudioSessionControl** SessionControl) = 0;
   STDMETHOD(GetSimpleAudioVolume)(LPCGUID AudioSessionGuid, DWORD StreamFlags, ISimpleAudioVolume** AudioVolume) = 0;
 };
+
+DECLARE_INTERFACE_IID(IAudioSessionEvents, IID_IAudioSessionEvents);
+DECLARE_INTERFACE_IID(ISimpleAudioVolume, IID_ISimpleAudioVolume);
+DECLARE_INTERFACE_IID(IAudioSessionControl, IID_IAudioSessionControl);
+DECLARE_INTERFACE_IID(IAudioSessionManager, IID_IAudioSessionManager);

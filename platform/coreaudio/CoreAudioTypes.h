@@ -1,22 +1,17 @@
 // CoreAudioTypes.h: the plain types the audio endpoint interfaces share (PROPERTYKEY,
 // PROPVARIANT, data flows, roles, device states, activation contexts, result codes).
 // Stands in for the common parts of mmdeviceapi.h, propidl.h and audioclient.h.
-// Backed by plain structs. Differs from Windows: PROPVARIANT holds only the kinds the
-// property store gives (VT_EMPTY, VT_LPWSTR, VT_UI4); its strings come from
-// zplatform::coreaudio::TaskMemAlloc.
+// Backed by plain structs and the COM core (VARTYPE, class contexts, task memory).
+// Differs from Windows: PROPVARIANT holds only the kinds the property store gives (VT_EMPTY,
+// VT_LPWSTR, VT_UI4); its strings come from CoTaskMemAlloc.
 #pragma once
 
 #include "platform/base/Guid.h"
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
-
-// --- task memory (strings handed to callers, freed by them) ---
-// CoTaskMemAlloc/CoTaskMemFree of the COM core where it is built (malloc otherwise); whatever
-// GetId, GetName or the property store hands out is freed with TaskMemFree or CoTaskMemFree.
-namespace zplatform::coreaudio {
-void* TaskMemAlloc(SIZE_T cb);
-void TaskMemFree(void* pv);
-}  // namespace zplatform::coreaudio
+#include "platform/com/ClassTable.h"
+#include "platform/com/TaskMem.h"
+#include "platform/com/Variant.h"
 
 // --- property keys and values ---
 struct PROPERTYKEY {
@@ -24,9 +19,6 @@ struct PROPERTYKEY {
   DWORD pid;
 };
 typedef const PROPERTYKEY& REFPROPERTYKEY;
-
-typedef unsigned short VARTYPE;
-enum VARENUM : VARTYPE { VT_EMPTY = 0, VT_UI4 = 19, VT_LPWSTR = 31 };
 
 struct PROPVARIANT {
   VARTYPE vt;
@@ -41,7 +33,7 @@ struct PROPVARIANT {
 
 // Sets vt to VT_EMPTY.
 void PropVariantInit(PROPVARIANT* pvar);
-// Frees what the value owns (a VT_LPWSTR string) and empties it; S_OK, or E_POINTER for null.
+// Frees what the value owns (a VT_LPWSTR string, with CoTaskMemFree) and empties it; S_OK, or E_POINTER for null.
 HRESULT PropVariantClear(PROPVARIANT* pvar);
 
 // {A45C254E-DF1C-4EFD-8020-67D146A850E0}, 14
@@ -51,17 +43,6 @@ inline constexpr PROPERTYKEY PKEY_Device_FriendlyName = {
 #define STGM_READ 0x00000000L
 #define STGM_WRITE 0x00000001L
 #define STGM_READWRITE 0x00000002L
-
-// --- activation: the COM core's class contexts ---
-#if __has_include("platform/com/ClassTable.h")
-#include "platform/com/ClassTable.h"
-#else
-#define CLSCTX_INPROC_SERVER 0x1
-#define CLSCTX_INPROC_HANDLER 0x2
-#define CLSCTX_LOCAL_SERVER 0x4
-#define CLSCTX_REMOTE_SERVER 0x10
-#define CLSCTX_ALL (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER)
-#endif
 
 // --- endpoints ---
 enum EDataFlow { eRender = 0, eCapture = 1, eAll = 2, EDataFlow_enum_count = 3 };

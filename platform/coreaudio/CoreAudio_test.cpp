@@ -68,6 +68,8 @@ TEST(SimulatedDescription, MalformedTextsNameTheirLine) {
       {"endpoint render a - A\npart 1 Jack\nvolume 1 0 -5 1", "line 3: volume"},
       {"endpoint render a - A\nmute 4 0", "line 2: no part 4"},
       {"endpoint render a - A\npart 1 X\npart 1 Y", "line 3: part 1 twice"},
+      {"endpoint render a - A\npart 1 X\npart 2 Y\nlink 1 2\nlink 2 1", "line 5: link makes a loop"},
+      {"endpoint render a - A\npart 1 X\nlink 1 1", "line 3: link makes a loop"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -103,7 +105,7 @@ TEST_F(CoreAudioTest, EnumerationByFlowAndState) {
   LPWSTR id = nullptr;
   ASSERT_EQ(d->GetId(&id), S_OK);
   EXPECT_STREQ(id, L"spk");
-  TaskMemFree(id);
+  CoTaskMemFree(id);
 }
 
 TEST_F(CoreAudioTest, PropertyStoreGivesTheFriendlyNameOnlyForReading) {

@@ -50,7 +50,7 @@ struct IPartsList : IUnknown {
 };
 
 struct IPart : IUnknown {
-  // The part's name; the caller frees it with zplatform::coreaudio::TaskMemFree.
+  // The part's name; the caller frees it with CoTaskMemFree.
   STDMETHOD(GetName)(LPWSTR* ppwstrName) = 0;
   STDMETHOD(GetLocalId)(UINT* pnId) = 0;
   STDMETHOD(GetPartType)(PartType* pPartType) = 0;
@@ -105,3 +105,12 @@ struct IAudioInputSelector : IUnknown {
   STDMETHOD(GetSelection)(UINT* pnIdSelected) = 0;
   STDMETHOD(SetSelection)(UINT nIdSelect, LPCGUID pguidEventContext) = 0;
 };
+
+DECLARE_INTERFACE_IID(IControlChangeNotify, IID_IControlChangeNotify);
+DECLARE_INTERFACE_IID(IPartsList, IID_IPartsList);
+DECLARE_INTERFACE_IID(IPart, IID_IPart);
+DECLARE_INTERFACE_IID(IConnector, IID_IConnector);
+DECLARE_INTERFACE_IID(IDeviceTopology, IID_IDeviceTopology);
+DECLARE_INTERFACE_IID(IAudioVolumeLevel, IID_IAudioVolumeLevel);
+DECLARE_INTERFACE_IID(IAudioMute, IID_IAudioMute);
+DECLARE_INTERFACE_IID(IAudioInputSelector, IID_IAudioInputSelector);

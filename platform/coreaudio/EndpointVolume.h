@@ -26,3 +26,5 @@ struct IAudioEndpointVolume : IUnknown {
   STDMETHOD(GetMute)(BOOL* pbMute) = 0;
   STDMETHOD(GetVolumeRange)(float* pflVolumeMindB, float* pflVolumeMaxdB, float* pflVolumeIncrementdB) = 0;
 };
+
+DECLARE_INTERFACE_IID(IAudioEndpointVolume, IID_IAudioEndpointVolume);

@@ -37,7 +37,7 @@ struct IMMDevice : IUnknown {
   STDMETHOD(Activate)(REFIID iid, DWORD dwClsCtx, PROPVARIANT* pActivationParams, void** ppInterface) = 0;
   // Only STGM_READ is offered.
   STDMETHOD(OpenPropertyStore)(DWORD stgmAccess, IPropertyStore** ppProperties) = 0;
-  // The endpoint id; the caller frees it with zplatform::coreaudio::TaskMemFree.
+  // The endpoint id; the caller frees it with CoTaskMemFree.
   STDMETHOD(GetId)(LPWSTR* ppstrId) = 0;
   STDMETHOD(GetState)(DWORD* pdwState) = 0;
 };
@@ -58,8 +58,12 @@ struct IMMDeviceEnumerator : IUnknown {
   STDMETHOD(GetDevice)(LPCWSTR pwstrId, IMMDevice** ppDevice) = 0;
 };
 
-// Makes an enumerator, as CoCreateInstance(CLSID_MMDeviceEnumerator, ...) does through the
-// COM core's class table (where the COM core is built, the class is entered there when the
-// platform library loads): S_OK, E_NOINTERFACE for an iid the enumerator does not answer, or
-// E_POINTER. The enumerator works on the back-end chosen by zplatform::coreaudio::CurrentBackend.
+// Makes an enumerator: what CoCreateInstance(CLSID_MMDeviceEnumerator, ...) calls, the class
+// being entered in the COM core's class table when the platform library loads. S_OK,
+// E_NOINTERFACE for an iid the enumerator does not answer, or E_POINTER. The enumerator works on the back-end chosen by zplatform::coreaudio::CurrentBackend.
 HRESULT CreateMMDeviceEnumerator(REFIID iid, void** ppv);
+
+DECLARE_INTERFACE_IID(IPropertyStore, IID_IPropertyStore);
+DECLARE_INTERFACE_IID(IMMDevice, IID_IMMDevice);
+DECLARE_INTERFACE_IID(IMMDeviceCollection, IID_IMMDeviceCollection);
+DECLARE_INTERFACE_IID(IMMDeviceEnumerator, IID_IMMDeviceEnumerator);

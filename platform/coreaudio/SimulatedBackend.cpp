@@ -21,6 +21,21 @@ std::string RestOfLine(std::istringstream& in) {
   return rest.substr(start, end - start + 1);
 }
 
+// True when part `to` lies downstream of part `from`.
+bool Reaches(const TopologyRecord& t, int from, int to) {
+  std::vector<int> stack = {from};
+  std::vector<bool> seen(t.parts.size(), false);
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    if (at == to) return true;
+    if (seen[static_cast<size_t>(at)]) continue;
+    seen[static_cast<size_t>(at)] = true;
+    for (int next : t.parts[static_cast<size_t>(at)].outgoing) stack.push_back(next);
+  }
+  return false;
+}
+
 }  // namespace
 
 SimulatedBackend::SimulatedBackend() : reporter_(std::make_shared<Reporter>()), thread_(Run, reporter_) {}
@@ -171,6 +186,8 @@ bool SimulatedBackend::Parse(const std::string& text, std::string* error) {
     } else if (word == "link") {
       unsigned to = 0;
       if (!(in >> to) || !part(to)) return fail("link <from> <to> with known parts");
+      // The walks follow links to their end, so a loop would never end.
+      if (to == localId || Reaches(e.topology, partIndex[to], partIndex[localId])) return fail("link makes a loop");
       p->outgoing.push_back(partIndex[to]);
       part(to)->incoming.push_back(partIndex[localId]);
     } else if (word == "volume") {

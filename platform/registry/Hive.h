@@ -24,8 +24,9 @@ struct StoredValue {
 
 class Hive {
  public:
-  // Opens (writable: creates) the database at `path`; *error receives a Win32 code on failure.
-  static std::unique_ptr<Hive> Open(const std::string& path, bool writable, LONG* error);
+  // Opens (writable: creates, with `mode`) the database at `path`; *error receives a Win32 code
+  // on failure.
+  static std::unique_ptr<Hive> Open(const std::string& path, bool writable, LONG* error, int mode = 0600);
   ~Hive();
   Hive(const Hive&) = delete;
   Hive& operator=(const Hive&) = delete;

@@ -37,9 +37,15 @@ namespace {
 
 // Reads a value of exactly `want` type into a fixed buffer.
 LONG QueryTyped(HKEY key, LPCWSTR name, DWORD want, void* data, ULONG* bytes) {
+  BYTE small[64];
+  std::vector<BYTE> big;
+  BYTE* tmp = small;
+  if (*bytes > sizeof small) {
+    big.resize(*bytes);
+    tmp = big.data();
+  }
   DWORD type = 0, size = *bytes;
-  std::vector<BYTE> tmp(size ? size : 1);
-  LONG rc = RegQueryValueExW(key, name, nullptr, &type, tmp.data(), &size);
+  LONG rc = RegQueryValueExW(key, name, nullptr, &type, tmp, &size);
   if (rc == ERROR_MORE_DATA) {
     if (type != want) return ERROR_INVALID_DATA;
     *bytes = size;
@@ -47,7 +53,7 @@ LONG QueryTyped(HKEY key, LPCWSTR name, DWORD want, void* data, ULONG* bytes) {
   }
   if (rc != ERROR_SUCCESS) return rc;
   if (type != want) return ERROR_INVALID_DATA;
-  std::memcpy(data, tmp.data(), size);
+  std::memcpy(data, tmp, size);
   *bytes = size;
   return ERROR_SUCCESS;
 }
@@ -90,16 +96,22 @@ LONG CRegKey::SetBinaryValue(LPCWSTR name, const void* data, ULONG bytes) {
 }
 
 LONG CRegKey::QueryStringValue(LPCWSTR name, CString& value) {
-  DWORD type = 0, size = 0;
-  LONG rc = RegQueryValueExW(m_hKey, name, nullptr, &type, nullptr, &size);
-  if (rc != ERROR_SUCCESS) return rc;
+  // One read for the usual short text; a longer one is read again at its size.
+  WCHAR small[256];
+  DWORD type = 0, size = sizeof small - sizeof(WCHAR);
+  LONG rc = RegQueryValueExW(m_hKey, name, nullptr, &type, reinterpret_cast<BYTE*>(small), &size);
+  std::vector<WCHAR> big;
+  WCHAR* buf = small;
+  if (rc == ERROR_MORE_DATA && (type == REG_SZ || type == REG_EXPAND_SZ)) {
+    big.resize(size / sizeof(WCHAR) + 1);
+    buf = big.data();
+    rc = RegQueryValueExW(m_hKey, name, nullptr, &type, reinterpret_cast<BYTE*>(buf), &size);
+  }
+  if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) return rc;
   if ((type != REG_SZ && type != REG_EXPAND_SZ) || size % sizeof(WCHAR) != 0) return ERROR_INVALID_DATA;
-  std::vector<WCHAR> buf(size / sizeof(WCHAR) + 1, 0);
-  rc = RegQueryValueExW(m_hKey, name, nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &size);
-  if (rc != ERROR_SUCCESS) return rc;  // changed by another writer in between: report it
-  if ((type != REG_SZ && type != REG_EXPAND_SZ) || size % sizeof(WCHAR) != 0) return ERROR_INVALID_DATA;
+  if (rc != ERROR_SUCCESS) return rc;  // grew again between the two reads
   buf[size / sizeof(WCHAR)] = 0;
-  value = buf.data();
+  value = buf;
   return ERROR_SUCCESS;
 }
 

@@ -19,7 +19,11 @@ std::string MachineHivePath();
 // missing and writable. Closes any hive this process had open first.
 void OpenMachineHiveForInstall(const std::string& path);
 
-// Closes both hives and every open key handle and ends the installer's writable machine hive;
+// Closes both hives (checkpointing their logs) and every open key handle; the installer calls it
+// when it is done. The next call opens the hives again.
+void CloseHives();
+
+// CloseHives, and ends the installer's writable machine hive;
 // the next call opens them again from the paths above (which may have changed). Tests use it
 // between cases and before fork().
 void CloseHivesForTesting();

@@ -1,0 +1,77 @@
+// TransEffectList.h: the transition effects of the plug-in libraries in the effects folder,
+// and the effect in use.
+// CTransEffectList is owned by the picture pages and used on the user-interface thread. It
+// lists every effect of every plug-in that offers the listing entry points, and for the effect
+// in use keeps that one library loaded until the item is released. A relative folder is taken
+// from the program's own folder (never the current folder); plug-ins are "*.so" files.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/CString.h"
+#include "platform/gdi/Gdi.h"
+
+namespace ZANTITV::PROGRAM {
+
+// One running transition of a plug-in. Destroying it destroys the plug-in's effect; the library
+// must stay loaded until then (CTransEffectList::ReleaseEffectItem sees to it).
+class CEffectItem {
+ public:
+  using DestroyEffectFn = void (*)(void* effect);
+  using DrawEffectExFn = int (*)(void* effect, HDC target, const RECT* area, HDC work, HBITMAP oldBitmap,
+                                 const RECT* oldSource, const RECT* oldDest, HBITMAP newBitmap,
+                                 const RECT* newSource, const RECT* newDest);
+
+  CEffectItem(void* effect, DestroyEffectFn destroy, DrawEffectExFn drawEx)
+      : effect_(effect), destroy_(destroy), drawEx_(drawEx) {}
+  virtual ~CEffectItem();
+  CEffectItem(const CEffectItem&) = delete;
+  CEffectItem& operator=(const CEffectItem&) = delete;
+
+  // Draws the next step: 1 while the transition goes on, 0 once it has finished.
+  int Draw(HDC target, const RECT* area, HDC work, HBITMAP oldBitmap, const RECT* oldSource, const RECT* oldDest,
+           HBITMAP newBitmap, const RECT* newSource, const RECT* newDest);
+
+ private:
+  void* effect_;
+  DestroyEffectFn destroy_;
+  DrawEffectExFn drawEx_;
+};
+
+class CTransEffectList {
+ public:
+  CTransEffectList() = default;
+  virtual ~CTransEffectList();
+  CTransEffectList(const CTransEffectList&) = delete;
+  CTransEffectList& operator=(const CTransEffectList&) = delete;
+
+  // Adds the effects of every plug-in of `folder` (no clearing first). Libraries that cannot
+  // be loaded or lack an entry point are skipped silently.
+  void LoadEffects(const CString& folder);
+  void Clear();
+  int GetCount() const { return static_cast<int>(effects_.size()); }
+  // The index must be below GetCount().
+  CString GetEffectName(int index) const;
+  int GetTransitionTime(int index) const;
+
+  // Loads the entry's library again and starts its effect; null when the library, the effect or
+  // an entry point is missing. Release the item before making the next one.
+  std::unique_ptr<CEffectItem> CreateEffectItem(int index);
+  // Destroys the item's effect, then releases the library of the effect in use.
+  void ReleaseEffectItem(std::unique_ptr<CEffectItem> item);
+
+ private:
+  struct Entry {
+    CString path;
+    int index = 0;
+    CString name;
+    int transitionTime = 0;
+  };
+  void ReleaseLibrary();
+
+  std::vector<Entry> effects_;
+  void* library_ = nullptr;  // the library of the effect in use
+};
+
+}  // namespace ZANTITV::PROGRAM
