@@ -107,12 +107,14 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
       *out = *it;
       if (remove & PM_REMOVE) q->posted.erase(it);
       q->lastMessageTime = out->time;
+      q->lastMessagePos = out->pt;
       return true;
     }
     for (auto it = q->input.begin(); it != q->input.end(); ++it) {
       if (!Matches(it->msg, filter, lo, hi)) continue;
       *out = it->msg;
       q->lastMessageTime = out->time;
+      q->lastMessagePos = out->pt;
       if (remove & PM_REMOVE) {
         std::copy(it->keys.begin(), it->keys.end(), std::begin(S().syncedKeys));
         q->input.erase(it);
@@ -475,6 +477,12 @@ LRESULT DispatchMessageW(const MSG* msg) {
     proc = w->proc;
   }
   return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam, Delivery::Posted);
+}
+
+DWORD GetMessagePos() {
+  std::lock_guard lk(S().mu);
+  POINT p = CurrentQueueLocked()->lastMessagePos;
+  return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
 }
 
 DWORD GetMessageTime() {

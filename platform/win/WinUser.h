@@ -129,6 +129,8 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_MOUSEWHEEL 0x020A
 #define WM_MOUSELAST 0x020A
 #define WM_PARENTNOTIFY 0x0210
+#define WM_ENTERSIZEMOVE 0x0231
+#define WM_EXITSIZEMOVE 0x0232
 #define WM_ENTERMENULOOP 0x0211
 #define WM_EXITMENULOOP 0x0212
 #define WM_SIZING 0x0214
@@ -283,6 +285,13 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define HTNOWHERE 0
 #define HTCLIENT 1
 #define HTCAPTION 2
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
 #define HTBOTTOMRIGHT 17
 
 // --- PeekMessage ---
@@ -850,6 +859,8 @@ DWORD GetQueueStatus(UINT flags);
 #define QS_ALLINPUT (QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_SENDMESSAGE)
 UINT RegisterWindowMessageW(LPCWSTR name);
 DWORD GetMessageTime();
+// The cursor position when the last message taken by this thread was queued, x in the low word.
+DWORD GetMessagePos();
 LPARAM GetMessageExtraInfo();
 #define SendMessage SendMessageW
 #define SendMessageTimeout SendMessageTimeoutW
