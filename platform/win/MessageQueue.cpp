@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "platform/sys/Clock.h"
 #include "platform/win/MessageJournal.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -164,11 +165,8 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
 
 }  // namespace
 
-uint64_t NowMs() {
-  using namespace std::chrono;
-  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()) +
-         g_clockOffset.load();
-}
+// The tick count, so message times compare with GetTickCount (and follow its test clock).
+uint64_t NowMs() { return GetTickCount64() + g_clockOffset.load(); }
 
 DWORD CurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
 

@@ -13,7 +13,9 @@
 //   numeric messages work; SendMessage to another process fails with ERROR_ACCESS_DENIED;
 // - the caret does not blink;
 // - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
-// - the timer clock can be advanced by tests (AdvanceTimerClockForTesting).
+// - message times and timers run on the tick count (GetTickCount); tests can move the window
+//   layer's clock ahead of it (AdvanceTimerClockForTesting). Under the tick count's test clock
+//   a waiting GetMessage notices a due timer within the real wait it had planned.
 #pragma once
 
 #include "platform/base/WinError.h"
