@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 #include "platform/sys/Clock.h"
 #include "platform/win/MessageJournal.h"
@@ -36,16 +37,25 @@ struct QueueHolder {
       if (item->sender) WakeLocked(*item->sender);
     }
     q->sent.clear();
-    std::vector<DWORD> gone;
+    // The thread's windows go with every window inside them, whatever thread made those.
+    std::vector<HWND> gone;
+    std::function<void(HWND)> collect = [&](HWND h) {
+      if (std::find(gone.begin(), gone.end(), h) != gone.end()) return;
+      gone.push_back(h);
+      for (HWND c : FindLocked(h)->children) collect(c);
+    };
     for (auto& [h, w] : s.windows)
-      if (w->queue == q) gone.push_back(h);
-    for (DWORD h : gone) {
-      WindowRec* w = FindLocked(ToHwnd(h));
-      ForgetWindowInputLocked(w->hwnd);
-      auto& sib = SiblingsLocked(*w);
-      if (!w->parent || FindLocked(w->parent)) sib.erase(std::remove(sib.begin(), sib.end(), w->hwnd), sib.end());
+      if (w->queue == q) collect(w->hwnd);
+    for (HWND h : gone) {
+      WindowRec* w = FindLocked(h);
+      ForgetWindowInputLocked(h);
+      if (!w->parent || std::find(gone.begin(), gone.end(), w->parent) == gone.end()) {
+        auto& sib = SiblingsLocked(*w);
+        sib.erase(std::remove(sib.begin(), sib.end(), h), sib.end());
+      }
+      if (w->region) DeleteObject(w->region);
     }
-    for (DWORD h : gone) s.windows.erase(h);
+    for (HWND h : gone) s.windows.erase(FromHwnd(h));
     s.queues.erase(q->threadId);
     ScreenChangedLocked();
   }
