@@ -185,6 +185,15 @@ bool MessageCarriesPointer(UINT msg);
 // threads' windows), with their messages, as a thread with windows ends.
 void DestroyThreadWindows();
 
+// Window.cpp and WindowClass.cpp: class lookup (by name without case, or by atom) and z-order.
+std::wstring UpperName(LPCWSTR s);
+bool IsAtom(LPCWSTR name);
+std::shared_ptr<ClassRec> FindClassLocked(LPCWSTR name);
+bool IsTopmost(HWND h);
+// Places the window among its siblings after `after` (or HWND_TOP ...); topmost top-level
+// windows stay above the rest.
+void LinkLocked(WindowRec& w, HWND after);
+
 // Set by the class library: sees each window before WM_NCCREATE to attach its object.
 using CreateHook = void (*)(HWND hwnd);
 void SetCreateHook(CreateHook hook);
