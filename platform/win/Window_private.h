@@ -142,6 +142,8 @@ struct State {
   HWND active = nullptr;
   HWND capture = nullptr;
   HWND hover = nullptr;
+  bool appActive = false;        // WM_ACTIVATEAPP(TRUE) went out and no FALSE since
+  HWND lastActive = nullptr;     // active when the application was deactivated
   POINT cursor{};
   BYTE keys[256] = {};        // live state (GetAsyncKeyState)
   BYTE syncedKeys[256] = {};  // as of the last input message taken (GetKeyState)
@@ -204,6 +206,8 @@ bool FindPaintWindowLocked(DWORD threadId, HWND filter, HWND* out);
 
 // Input, Input.cpp: called from GetMessage when an input message is retrieved.
 void OnInputRetrieved(const MSG& msg);
+// The application gains or loses the desktop's activation (WM_ACTIVATEAPP to every top level).
+void SetApplicationActive(bool active);
 void ForgetWindowInputLocked(HWND hwnd);
 
 // Cross-process, Remote.cpp.
