@@ -210,13 +210,15 @@ BOOL SetThreadPriority(HANDLE hThread, int nPriority) {
     return FALSE;
   }
   DWORD tid;
+  bool running;
   {
     std::lock_guard<std::mutex> lock(WaitMutex());
     tid = t ? t->tid : GetCurrentThreadId();
+    running = !t || !t->finished;  // an ended thread's id may belong to another thread now
     if (t) t->priority = nPriority;
   }
   // Raising needs privileges; the recorded priority is what GetThreadPriority reports.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(tid), NiceFor(nPriority));
+  if (running) setpriority(PRIO_PROCESS, static_cast<id_t>(tid), NiceFor(nPriority));
   return TRUE;
 }
 
