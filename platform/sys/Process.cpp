@@ -16,6 +16,7 @@
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/Path_private.h"
 #include "platform/sys/Thread.h"
+#include "platform/sys/Trace_private.h"
 
 extern char** environ;
 
@@ -60,6 +61,8 @@ std::string ProgramFor(const std::string& name) {
 BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES, BOOL,
                     DWORD dwCreationFlags, LPVOID lpEnvironment, LPCWSTR lpCurrentDirectory, LPSTARTUPINFOW,
                     LPPROCESS_INFORMATION lpProcessInformation) {
+  ZSYS_TRACE("CreateProcess(%ls, %ls, flags %#x)", lpApplicationName ? lpApplicationName : L"(null)",
+             lpCommandLine ? lpCommandLine : L"(null)", dwCreationFlags);
   if (!lpProcessInformation || (!lpApplicationName && !lpCommandLine)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

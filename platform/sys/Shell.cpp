@@ -16,6 +16,7 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/CommandLine_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 extern char** environ;
 
@@ -55,6 +56,8 @@ INT_PTR Spawn(const std::vector<std::string>& argv, const std::string& dir) {
 }  // namespace
 
 HINSTANCE ShellExecuteW(HWND, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters, LPCWSTR lpDirectory, INT) {
+  ZSYS_TRACE("ShellExecute(%ls, %ls, %ls)", lpOperation ? lpOperation : L"(null)", lpFile ? lpFile : L"(null)",
+             lpParameters ? lpParameters : L"(null)");
   if (!lpFile || !*lpFile) return Result(SE_ERR_FNF);
   if (lpOperation && *lpOperation) {
     std::wstring verb = lpOperation;
