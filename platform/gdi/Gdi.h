@@ -559,6 +559,22 @@ int GetTextFaceW(HDC dc, int count, LPWSTR face);
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 #define DrawText DrawTextW
 
+// --- bitmap files (winuser.h) ---
+// Only IMAGE_BITMAP: BMP files of 1 to 32 bits (BI_RGB, BI_BITFIELDS; no RLE) with LR_LOADFROMFILE;
+// resources and icons are not offered (NULL, ERROR_NOT_SUPPORTED). cx, cy 0 keep the size,
+// others stretch. Every bitmap made is a DIB section; the caller deletes it.
+#define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
+#define IMAGE_CURSOR 2
+#define LR_DEFAULTCOLOR 0x00000000
+#define LR_LOADFROMFILE 0x00000010
+#define LR_CREATEDIBSECTION 0x00002000
+#define LR_COPYDELETEORG 0x00000008
+#define LR_DEFAULTSIZE 0x00000040
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
+#define LoadImage LoadImageW
+HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags);
+
 // --- rectangles (winuser.h) ---
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
 BOOL SetRectEmpty(LPRECT rect);

@@ -292,11 +292,6 @@ std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt) {
 
 }  // namespace
 
-void AddTextPath(Dc& d, int x, int y, const std::wstring& text) {
-  Layout l(d, text);
-  Render(d, l, x, y);
-}
-
 }  // namespace zplatform::gdi::detail
 
 using namespace zplatform::gdi::detail;
