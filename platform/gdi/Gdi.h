@@ -11,7 +11,13 @@
 // - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma" and the other sans
 //   faces to Liberation Sans (metric-compatible with Arial), "Times New Roman" to Liberation
 //   Serif, "Courier New" to Liberation Mono; others go through fontconfig.
-// - Only MM_TEXT mapping; raster operations other than the ones listed below are refused.
+// - Only MM_TEXT mapping; raster operations other than the ones listed below are refused, and
+//   the bitwise ones need a mapping without rotation.
+// - SelectClipPath and PathToRegion turn the path into pixel spans (centres inside), so a clip
+//   path is as aliased as a GDI region.
+// - ExtTextOut ignores per-character advances (the font lays the text out); DT_RTLREADING sets
+//   the base direction only.
+// - AlphaBlend and TransparentBlt stretch with the DC's stretch mode (HALFTONE smooths).
 // Handles are small integers from one process-wide handle table; objects may be made on any
 // thread, a DC is used by one thread at a time.
 #pragma once

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/WinError.h"
@@ -606,4 +607,59 @@ TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
   EXPECT_EQ(LoadImage(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
   std::remove(std::string(path.begin(), path.end()).c_str());
+}
+
+TEST(Golden, TextUnderMirrorAndAlpha) {
+  Canvas c(64, 24, RGB(10, 40, 90));
+  LOGFONTW lf{};
+  lf.lfHeight = -14;
+  lf.lfWeight = FW_BOLD;
+  std::wcscpy(lf.lfFaceName, L"Arial");
+  HFONT f = CreateFontIndirect(&lf);
+  HGDIOBJ old = SelectObject(c.dc, f);
+  SetBkMode(c.dc, TRANSPARENT);
+  SetTextColor(c.dc, RGB(255, 240, 200));
+  RECT r{0, 0, 64, 12};
+  DrawText(c.dc, L"Zanti", -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  SetGraphicsMode(c.dc, GM_ADVANCED);
+  XFORM mirror{-1, 0, 0, 1, 64, 0};
+  SetWorldTransform(c.dc, &mirror);
+  RECT m{0, 12, 64, 24};
+  DrawText(c.dc, L"Zanti", -1, &m, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  ModifyWorldTransform(c.dc, nullptr, MWT_IDENTITY);
+  Canvas veil(1, 1, RGB(0, 0, 0));
+  BLENDFUNCTION bf{AC_SRC_OVER, 0, 96, 0};
+  AlphaBlend(c.dc, 0, 12, 64, 12, veil.dc, 0, 0, 1, 1, bf);
+  SelectObject(c.dc, old);
+  DeleteObject(f);
+  // Glyph rasterising may move by a level between font builds; the layout may not.
+  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(c.bm, Golden("text.png"), 24), "");
+}
+
+TEST(Threads, DrawingOnSeveralThreadsAtOnce) {
+  auto work = [](int seed, bool* ok) {
+    *ok = true;
+    for (int i = 0; i < 40; ++i) {
+      Canvas c(32, 16);
+      CFont font;
+      font.CreatePointFont(90 + seed * 10, L"MS Shell Dlg");
+      HGDIOBJ old = SelectObject(c.dc, font);
+      SetTextColor(c.dc, RGB(255, 255, 255));
+      RECT r{0, 0, 32, 16};
+      DrawText(c.dc, L"abc", -1, &r, DT_SINGLELINE);
+      HRGN rgn = CreateRectRgn(0, 0, 16, 16);
+      SelectClipRgn(c.dc, rgn);
+      DeleteObject(rgn);
+      HBRUSH b = CreateSolidBrush(RGB(seed, 0, 0));
+      FillRect(c.dc, &r, b);
+      DeleteObject(b);
+      if (c.At(15, 8) != static_cast<uint32_t>(seed) << 16) *ok = false;
+      SelectObject(c.dc, old);
+    }
+  };
+  bool ok[4];
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) threads.emplace_back(work, t + 1, &ok[t]);
+  for (auto& t : threads) t.join();
+  for (bool o : ok) EXPECT_TRUE(o);
 }
