@@ -8,9 +8,9 @@
 // - CreateCompatibleBitmap always makes a 32-bit colour bitmap, also for a memory DC that still
 //   holds its 1x1 monochrome default (Windows makes a monochrome one there, a frequent fault).
 // - Shapes are not antialiased (as GDI); text is antialiased in grey.
-// - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma" and the other sans
-//   faces to Liberation Sans (metric-compatible with Arial), "Times New Roman" to Liberation
-//   Serif, "Courier New" to Liberation Mono; others go through fontconfig.
+// - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma", "System" and an empty
+//   name to Liberation Sans (metric-compatible with Arial); others go through fontconfig, which
+//   knows the other metric-compatible faces.
 // - Only MM_TEXT mapping; raster operations other than the ones listed below are refused, and
 //   the bitwise ones need a mapping without rotation.
 // - SelectClipPath and PathToRegion turn the path into pixel spans (centres inside), so a clip
