@@ -8,7 +8,7 @@
 #include "engine/program/FileScrambler.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
 
 namespace ZANTITV::PROGRAM {

@@ -2,7 +2,7 @@
 #include "engine/program/ProgramGroup.h"
 
 #include "engine/core/TextUtil.h"
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlValue.h"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -13,8 +12,9 @@
 #include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
 #include "engine/core/SystemFolders.h"
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
+#include "platform/sys/FileApi.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
@@ -264,7 +264,7 @@ CString NewListPath() {
   CString base = GetMyDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
   CString path = base + L".xml";
   // Two lists made within one second must not share a file.
-  for (int n = 1; std::filesystem::exists(std::filesystem::path(CStringA(path).GetString())); ++n)
+  for (int n = 1; PathFileExistsW(path); ++n)
     path.Format(L"%s_%d.xml", base.GetString(), n);
   return path;
 }

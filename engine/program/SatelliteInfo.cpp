@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlValue.h"
+#include "platform/sys/FileApi.h"
 
 namespace {
 
@@ -135,22 +135,20 @@ std::unique_ptr<CSatelliteInfo> LoadSatelliteFile(const CString& path) {
 }
 
 std::unique_ptr<CSatelliteList> LoadSatelliteFolder(const CString& folder) {
-  namespace fs = std::filesystem;
   auto list = std::make_unique<CSatelliteList>();
-  std::error_code ec;
-  fs::directory_iterator it(fs::path(CStringA(folder).GetString()), ec);
-  if (ec) return list;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::error_code typeError;
-    if (it->is_directory(typeError) || it->path().extension() != ".xml") continue;
-    CString path = folder + CString(it->path().filename().c_str());
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(folder + L"*.xml", &found);
+  if (search == INVALID_HANDLE_VALUE) return list;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    CString path = folder + found.cFileName;
     auto sat = LoadSatelliteFile(path);
     if (!sat) continue;
     sat->m_strFilePath = path;
     auto at = std::find_if(list->begin(), list->end(), [&](const auto& s) { return s->m_nPosition > sat->m_nPosition; });
     list->insert(at, std::move(sat));
-  }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
   return list;
 }
 
