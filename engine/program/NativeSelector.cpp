@@ -6,6 +6,7 @@
 
 #include "engine/core/TextUtil.h"
 #include "engine/program/FileScrambler.h"
+#include "engine/core/DebugTrace.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
 #include "engine/program/WholeFile.h"
@@ -249,8 +250,7 @@ std::vector<ChannelPlanEntryEx> NativeSelector::GetCountryChannelsEx(int id, int
                                                                      const CString& provider) const {
   const NativeCountry* c = Find(id);
   if (!c) {
-    ZANTITV::LOG::Logger::Error(m_pLogger, L"[Error][%s] %s", L"ZANTITV::PROGRAM::NativeSelector::GetCountryChannelsEx",
-               L"Unable to find the Country");
+    DebugTrace(L"[Error][%s] %s\n", L"ZANTITV::PROGRAM::NativeSelector::GetCountryChannelsEx", L"Unable to find the Country");
     throw std::invalid_argument("Unable to find the country");
   }
   std::vector<ChannelPlanEntryEx> plan;
