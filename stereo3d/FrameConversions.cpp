@@ -154,6 +154,23 @@ void Enhance(Frame src, DWORD width, DWORD height, int s, const std::array<BYTE,
   }
 }
 
+RowBytes NeededRowBytes(DWORD width, DWORD mode, DWORD flags) {
+  const uint64_t w = width;
+  const bool single = (flags & (ZANTI3D_FORMAT_FIRST_VIEW | ZANTI3D_FORMAT_SECOND_VIEW)) != 0;
+  const bool yuv = (flags & kYuvFlags) != 0;
+  switch (mode) {
+    case ZANTI3D_MODE_SIDE_BY_SIDE_FULL:
+      return {2 * w, !single && yuv ? 0 : 4 * w};
+    case ZANTI3D_MODE_SIDE_BY_SIDE_HALF:
+      if (single) return {0, 0};
+      return {2 * w, yuv ? 0 : 2 * w};
+    case ZANTI3D_MODE_TOP_BOTTOM:
+      return {2 * w, !single && yuv ? 2 * w : 4 * w};
+    default:
+      return {2 * w, 2 * w};
+  }
+}
+
 void Convert(Frame src, Frame dst, DWORD width, DWORD height, DWORD mode, DWORD flags, int s,
              const std::array<BYTE, 256>& table) {
   bool first = (flags & ZANTI3D_FORMAT_FIRST_VIEW) != 0;

@@ -2,8 +2,9 @@
 // Shared by both sides: the engine loads tridelta, makes one processor with
 // ZantiCreate3DVideoProcessor, sets its frame size and properties, hands it one frame at a
 // time from any of its threads, and frees it with ZantiDelete3DVideoProcessor.
-// Frames are packed YUV 4:2:2 (Y0 U Y1 V); the processor trusts the frame size and strides it
-// is given, as the buffers' sizes are not passed.
+// Frames are packed YUV 4:2:2 (Y0 U Y1 V), rows a stride apart (negative for bottom-up). The
+// buffers' sizes are not passed: the caller keeps each frame at least H rows of |stride| bytes
+// for the frame size it set, and the processor refuses strides shorter than a row.
 #pragma once
 
 #include "platform/base/WinError.h"
@@ -19,8 +20,8 @@
 #define ZANTI3D_MODE_SIDE_BY_SIDE_HALF 4
 
 // Format flags.
-// A format value is accepted when it has one of these bits: 0x2 as documented, and 0x4 because
-// the engine sets 0x144 and expects it taken.
+// A format value is accepted when it has one of these bits: 0x2, or 0x4 (the engine's 0x144 is
+// taken as well as the default 0x142).
 #define ZANTI3D_FORMAT_VALID 0x6u
 #define ZANTI3D_FORMAT_SECOND_VIEW 0x10u
 #define ZANTI3D_FORMAT_FIRST_VIEW 0x20u
@@ -46,8 +47,10 @@ class CZantiBaseVideoProcessor {
   // and the flags stay. Another id: 1. E_POINTER for a null pointer.
   virtual HRESULT SetProperty(DWORD id, const DWORD* value) = 0;
   virtual HRESULT Reserved8(DWORD a, DWORD b) = 0;
-  // Converts one frame by the mode. The source may be changed in place (the enhancement step).
-  // 0; 1 when either frame pointer is null (nothing done).
+  // Converts one frame by the mode. The anaglyphs enhance the source in place first, and it
+  // stays changed. 0; 1 when either frame pointer is null; E_INVALIDARG when a stride the
+  // conversion uses is shorter than its row (2·W source bytes; destination 2·W in modes 1 and 4
+  // and for the packed-YUV anaglyph, else 4·W). Nothing is done on failure.
   virtual HRESULT ProcessFrame(BYTE* source, BYTE* dest, LONG sourceStride, LONG destStride) = 0;
 };
 

@@ -1,6 +1,8 @@
 // Zanti3DVideoProcessor.cpp: the processor object, its properties and the exports.
 #include "stereo3d/Zanti3DVideoProcessor.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 
 #include "stereo3d/FrameConversions.h"
@@ -18,6 +20,8 @@ class Locked {
  private:
   CRITICAL_SECTION* cs_;
 };
+
+uint64_t Magnitude(LONG stride) { return static_cast<uint64_t>(std::llabs(static_cast<int64_t>(stride))); }
 
 }  // namespace
 
@@ -44,10 +48,10 @@ HRESULT CZanti3DVideoPrcossor::GetProperty(DWORD id, DWORD* value) {
   if (!value) return E_POINTER;
   switch (id) {
     case ZANTI3D_PROPERTY_MODE:
-      *value = __atomic_load_n(&mode_, __ATOMIC_RELAXED);
+      *value = mode_.load(std::memory_order_relaxed);
       return S_OK;
     case ZANTI3D_PROPERTY_FORMAT:
-      *value = __atomic_load_n(&flags_, __ATOMIC_RELAXED);
+      *value = flags_.load(std::memory_order_relaxed);
       return S_OK;
     default:
       return S_FALSE;
@@ -59,12 +63,12 @@ HRESULT CZanti3DVideoPrcossor::SetProperty(DWORD id, const DWORD* value) {
   Locked l(&lock_);
   switch (id) {
     case ZANTI3D_PROPERTY_MODE:
-      __atomic_store_n(&mode_, *value, __ATOMIC_RELAXED);
+      mode_.store(*value, std::memory_order_relaxed);
       return S_OK;
     case ZANTI3D_PROPERTY_FORMAT:
       // Accepted values answer 1, as the engine expects.
       if (!(*value & ZANTI3D_FORMAT_VALID)) return E_FAIL;
-      __atomic_store_n(&flags_, *value, __ATOMIC_RELAXED);
+      flags_.store(*value, std::memory_order_relaxed);
       return S_FALSE;
     default:
       return S_FALSE;
@@ -74,7 +78,14 @@ HRESULT CZanti3DVideoPrcossor::SetProperty(DWORD id, const DWORD* value) {
 HRESULT CZanti3DVideoPrcossor::ProcessFrame(BYTE* source, BYTE* dest, LONG sourceStride, LONG destStride) {
   if (!source || !dest) return S_FALSE;
   Locked l(&lock_);
-  tridelta::Convert({source, sourceStride}, {dest, destStride}, width_, height_, mode_, flags_, kStrength, table_);
+  const DWORD mode = mode_.load(std::memory_order_relaxed), flags = flags_.load(std::memory_order_relaxed);
+  if (height_ > 0) {
+    // Rows closer together than a row is long would run each row into the next, and the last
+    // one past the buffer.
+    const tridelta::RowBytes need = tridelta::NeededRowBytes(width_, mode, flags);
+    if (need.source > Magnitude(sourceStride) || need.dest > Magnitude(destStride)) return E_INVALIDARG;
+  }
+  tridelta::Convert({source, sourceStride}, {dest, destStride}, width_, height_, mode, flags, kStrength, table_);
   return S_OK;
 }
 

@@ -2,9 +2,12 @@
 // Made and freed by the library's exports; any engine thread may call it. The setters and
 // ProcessFrame hold the object's critical section for their whole run, so a frame is never
 // converted with half-changed settings; GetProperty reads one 32-bit value without it.
+// A frame whose strides are shorter than its rows is refused rather than read or written
+// across rows.
 #pragma once
 
 #include <array>
+#include <atomic>
 
 #include "platform/sys/CriticalSection.h"
 #include "stereo3d/VideoProcessor.h"
@@ -31,8 +34,8 @@ class CZanti3DVideoPrcossor : public CZantiBaseVideoProcessor {
   DWORD inputFormat_ = 0x20000000u;  // guarded by lock_
   DWORD width_ = 0;  // guarded by lock_
   DWORD height_ = 0;  // guarded by lock_
-  DWORD mode_ = ZANTI3D_MODE_COPY;  // written under lock_, read by GetProperty without it
-  DWORD flags_ = 0x142;  // as mode_
+  std::atomic<DWORD> mode_{ZANTI3D_MODE_COPY};  // written under lock_, read by GetProperty without it
+  std::atomic<DWORD> flags_{0x142};             // as mode_
   static constexpr int kStrength = 300;
   std::array<BYTE, 256> table_;
 };
