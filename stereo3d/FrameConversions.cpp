@@ -1,7 +1,12 @@
-// FrameConversions.cpp: the 3D frame conversions, pixel by pixel in fixed point.
+// FrameConversions.cpp: the 3D frame conversions in fixed point, one pixel pair at a time.
+// The chroma terms of a pair are worked out once for both of its pixels; the channel set, the
+// packed-YUV variant and the doubling of mode 2 are template arguments, so the inner loops
+// carry no per-pixel decisions.
 #include "stereo3d/FrameConversions.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "stereo3d/VideoProcessor.h"
@@ -17,35 +22,106 @@ inline int Tb(int u, int v) { return (29025 * u - 45 * v) >> 14; }
 inline int Tg(int u, int v) { return (-5629 * u - 11689 * v) >> 14; }
 inline int Tr(int u, int v) { return (-15 * u + 22966 * v) >> 14; }
 
-// Pixel k of a packed row: its luma and the signed chroma of its pair.
-struct Pixel {
-  int y, u, v;
+// The three chroma terms of one pair (Y0 U Y1 V), shared by both of its pixels.
+struct Terms {
+  int b, g, r;
 };
-inline Pixel At(const BYTE* row, DWORD k) {
-  const BYTE* pair = row + 4 * (k >> 1);
-  return Pixel{pair[(k & 1) ? 2 : 0], pair[1] - 128, pair[3] - 128};
+inline Terms TermsOf(const BYTE* pair) {
+  const int u = pair[1] - 128, v = pair[3] - 128;
+  return {Tb(u, v), Tg(u, v), Tr(u, v)};
 }
 
-inline void Put(BYTE* out, int b0, int b1, int b2) {
-  out[0] = static_cast<BYTE>(b0);
-  out[1] = static_cast<BYTE>(b1);
-  out[2] = static_cast<BYTE>(b2);
-  out[3] = 0;
+// One 32-bit output pixel; with `Twice` also the pixel after it.
+// Built as one 32-bit word, whose bytes lie in memory lowest first.
+static_assert(std::endian::native == std::endian::little);
+template <bool Twice>
+inline void Emit(BYTE* out, int b0, int b1, int b2) {
+  const uint32_t px = static_cast<uint32_t>(b0) | static_cast<uint32_t>(b1) << 8 | static_cast<uint32_t>(b2) << 16;
+  std::memcpy(out, &px, 4);
+  if constexpr (Twice) std::memcpy(out + 4, &px, 4);
 }
 
-inline void Plain(BYTE* out, Pixel p) {
-  Put(out, Clamp(p.y + Tb(p.u, p.v)), Clamp(p.y + Tg(p.u, p.v)), Clamp(p.y + Tr(p.u, p.v)));
-}
-
-// A feeds byte 2, B bytes 0 and 1, by channel set.
-inline void Anaglyph(BYTE* out, Pixel a, Pixel b, DWORD flags) {
-  if (flags & ZANTI3D_FORMAT_SET3) {
-    Put(out, Clamp(b.y + Tg(b.u, b.v)), Clamp(b.y + Tr(b.u, b.v)), Clamp(a.y + Tb(a.u, a.v)));
-  } else if (flags & ZANTI3D_FORMAT_SET2) {
-    Put(out, Clamp(b.y + Tb(b.u, b.v)), Clamp(b.y + Tr(b.u, b.v)), Clamp(a.y + Tg(a.u, a.v)));
-  } else {
-    Put(out, Clamp(b.y + Tb(b.u, b.v)), Clamp(b.y + Tg(b.u, b.v)), Clamp(a.y + Tr(a.u, a.v)));
+// A row of plain pixels from `pairs` pairs of one view.
+template <bool Twice>
+void PlainRow(const BYTE* view, BYTE* out, DWORD pairs) {
+  for (DWORD j = 0; j < pairs; ++j, view += 4) {
+    const Terms t = TermsOf(view);
+    for (int k = 0; k < 2; ++k, out += Twice ? 8 : 4) {
+      const int y = view[2 * k];
+      Emit<Twice>(out, Clamp(y + t.b), Clamp(y + t.g), Clamp(y + t.r));
+    }
   }
+}
+
+// A row of 32-bit anaglyph pixels: image A feeds byte 2, image B bytes 0 and 1.
+//   set 1: B Tb, B Tg, A Tr;  set 2: B Tb, B Tr, A Tg;  set 3: B Tg, B Tr, A Tb.
+template <int Set, bool Twice>
+void AnaglyphRow(const BYTE* a, const BYTE* b, BYTE* out, DWORD pairs) {
+  for (DWORD j = 0; j < pairs; ++j, a += 4, b += 4) {
+    const Terms ta = TermsOf(a), tb = TermsOf(b);
+    for (int k = 0; k < 2; ++k, out += Twice ? 8 : 4) {
+      const int ya = a[2 * k], yb = b[2 * k];
+      if constexpr (Set == 3) {
+        Emit<Twice>(out, Clamp(yb + tb.g), Clamp(yb + tb.r), Clamp(ya + ta.b));
+      } else if constexpr (Set == 2) {
+        Emit<Twice>(out, Clamp(yb + tb.b), Clamp(yb + tb.r), Clamp(ya + ta.g));
+      } else {
+        Emit<Twice>(out, Clamp(yb + tb.b), Clamp(yb + tb.g), Clamp(ya + ta.r));
+      }
+    }
+  }
+}
+
+template <bool Twice>
+void AnaglyphRowFor(DWORD flags, const BYTE* a, const BYTE* b, BYTE* out, DWORD pairs) {
+  if (flags & ZANTI3D_FORMAT_SET3) AnaglyphRow<3, Twice>(a, b, out, pairs);
+  else if (flags & ZANTI3D_FORMAT_SET2) AnaglyphRow<2, Twice>(a, b, out, pairs);
+  else AnaglyphRow<1, Twice>(a, b, out, pairs);
+}
+
+// The packed-YUV anaglyphs: two channels a (from A) and b (from B) turned back into luma and
+// chroma with the weights scaled by 32768.
+enum class YuvVariant { kRedBlue, kGreenBlue, kRedGreen };
+
+template <YuvVariant V>
+struct YuvWeights;
+template <>
+struct YuvWeights<YuvVariant::kRedBlue> {
+  static int A(const Terms& t) { return t.r; }
+  static int B(const Terms& t) { return t.b; }
+  static constexpr int cyB = 3736, cyA = 9798, cuB = 16384, cuA = -5505, cvB = -2654, cvA = 16384;
+};
+template <>
+struct YuvWeights<YuvVariant::kGreenBlue> {
+  static int A(const Terms& t) { return t.g; }
+  static int B(const Terms& t) { return t.b; }
+  static constexpr int cyB = 3736, cyA = 19235, cuB = 16384, cuA = -10879, cvB = -2654, cvA = -13730;
+};
+template <>
+struct YuvWeights<YuvVariant::kRedGreen> {
+  static int A(const Terms& t) { return t.r; }
+  static int B(const Terms& t) { return t.g; }
+  static constexpr int cyB = 19235, cyA = 9798, cuB = -10879, cuA = -5505, cvB = -13730, cvA = 16384;
+};
+
+template <YuvVariant V>
+void YuvAnaglyphRow(const BYTE* a, const BYTE* b, BYTE* out, DWORD pairs) {
+  using W = YuvWeights<V>;
+  for (DWORD j = 0; j < pairs; ++j, a += 4, b += 4, out += 4) {
+    const int termA = W::A(TermsOf(a)), termB = W::B(TermsOf(b));
+    const int a0 = Clamp(a[0] + termA), a1 = Clamp(a[2] + termA);
+    const int b0 = Clamp(b[0] + termB), b1 = Clamp(b[2] + termB);
+    out[0] = static_cast<BYTE>(Clamp((W::cyB * b0 + W::cyA * a0) >> 15));
+    out[1] = static_cast<BYTE>(Clamp(((W::cuB * b0 + W::cuA * a0) >> 15) + 128));
+    out[2] = static_cast<BYTE>(Clamp((W::cyB * b1 + W::cyA * a1) >> 15));
+    out[3] = static_cast<BYTE>(Clamp(((W::cvB * b1 + W::cvA * a1) >> 15) + 128));
+  }
+}
+
+void YuvAnaglyphRowFor(DWORD flags, const BYTE* a, const BYTE* b, BYTE* out, DWORD pairs) {
+  if (flags & ZANTI3D_FORMAT_YUV_RED_BLUE) YuvAnaglyphRow<YuvVariant::kRedBlue>(a, b, out, pairs);
+  else if (flags & ZANTI3D_FORMAT_YUV_GREEN_BLUE) YuvAnaglyphRow<YuvVariant::kGreenBlue>(a, b, out, pairs);
+  else YuvAnaglyphRow<YuvVariant::kRedGreen>(a, b, out, pairs);
 }
 
 constexpr DWORD kYuvFlags = ZANTI3D_FORMAT_YUV_RED_GREEN | ZANTI3D_FORMAT_YUV_RED_BLUE | ZANTI3D_FORMAT_YUV_GREEN_BLUE;
@@ -53,70 +129,42 @@ constexpr DWORD kYuvFlags = ZANTI3D_FORMAT_YUV_RED_GREEN | ZANTI3D_FORMAT_YUV_RE
 BYTE* Row(Frame f, DWORD y) { return f.bits + static_cast<ptrdiff_t>(y) * f.stride; }
 
 void Copy(Frame src, Frame dst, DWORD width, DWORD height) {
-  size_t bytes = static_cast<size_t>((width * 2) >> 4) * 16;
+  const size_t bytes = static_cast<size_t>((static_cast<uint64_t>(width) * 2) >> 4) * 16;
   for (DWORD y = 0; y < height; ++y) std::memmove(Row(dst, y), Row(src, y), bytes);
 }
 
-// Side by side: `twice` writes each pixel into two destination pixels (full width).
-void SideBySide(Frame src, Frame dst, DWORD width, DWORD height, DWORD flags, bool twice, bool single,
-                bool second) {
-  DWORD count = (width >> 3) * 4;  // view pixels handled per row
-  bool swap = (flags & ZANTI3D_FORMAT_SWAP) != 0;
+// Side by side: W >> 3 groups of four pixels of each view per row; the second view starts W
+// bytes into the row. Full width writes each view pixel twice.
+template <bool Twice>
+void SideBySide(Frame src, Frame dst, DWORD width, DWORD height, DWORD flags, bool single, bool second) {
+  const DWORD pairs = (width >> 3) * 2;
+  const bool swap = (flags & ZANTI3D_FORMAT_SWAP) != 0;
   for (DWORD y = 0; y < height; ++y) {
-    const BYTE* row = Row(src, y);
-    const BYTE* left = row;
-    const BYTE* right = row + width;  // the second view starts W bytes into the row
+    const BYTE* left = Row(src, y);
+    const BYTE* right = left + width;
     BYTE* out = Row(dst, y);
-    for (DWORD k = 0; k < count; ++k) {
-      BYTE* o = out + (twice ? 8 * k : 4 * k);
-      if (single) {
-        Plain(o, At(second ? right : left, k));
-      } else {
-        Pixel a = At(swap ? right : left, k), b = At(swap ? left : right, k);
-        Anaglyph(o, a, b, flags);
-      }
-      if (twice) std::memcpy(o + 4, o, 4);
-    }
+    if (single) PlainRow<Twice>(second ? right : left, out, pairs);
+    else AnaglyphRowFor<Twice>(flags, swap ? right : left, swap ? left : right, out, pairs);
   }
 }
 
-struct YuvWeights {
-  int (*ta)(int, int);
-  int (*tb)(int, int);
-  int cyB, cyA, cuB, cuA, cvB, cvA;
-};
-
+// Top and bottom: W >> 2 groups per row; each view row gives two destination rows.
 void TopBottom(Frame src, Frame dst, DWORD width, DWORD height, DWORD flags, bool single, bool second) {
-  DWORD count = (width >> 2) * 4;
-  DWORD rows = height >> 1;
-  bool swap = (flags & ZANTI3D_FORMAT_SWAP) != 0;
-  bool yuv = !single && (flags & kYuvFlags);
-  YuvWeights w{};
-  if (flags & ZANTI3D_FORMAT_YUV_RED_BLUE) w = {Tr, Tb, 3736, 9798, 16384, -5505, -2654, 16384};
-  else if (flags & ZANTI3D_FORMAT_YUV_GREEN_BLUE) w = {Tg, Tb, 3736, 19235, 16384, -10879, -2654, -13730};
-  else w = {Tr, Tg, 19235, 9798, -10879, -5505, -13730, 16384};
+  const DWORD pairs = (width >> 2) * 2;
+  const DWORD rows = height >> 1;
+  const bool swap = (flags & ZANTI3D_FORMAT_SWAP) != 0;
+  const bool yuv = !single && (flags & kYuvFlags);
+  const size_t bytes = static_cast<size_t>(pairs) * (yuv ? 4 : 8);
   for (DWORD r = 0; r < rows; ++r) {
     const BYTE* first = Row(src, r);
     const BYTE* secondRow = Row(src, rows + r);
-    const BYTE* ra = swap ? secondRow : first;
-    const BYTE* rb = swap ? first : secondRow;
+    const BYTE* a = swap ? secondRow : first;
+    const BYTE* b = swap ? first : secondRow;
     BYTE* out = Row(dst, 2 * r);
-    for (DWORD k = 0; k < count; ++k) {
-      if (single) {
-        Plain(out + 4 * k, At(second ? secondRow : first, k));
-      } else if (!yuv) {
-        Anaglyph(out + 4 * k, At(ra, k), At(rb, k), flags);
-      } else {
-        Pixel pa = At(ra, k), pb = At(rb, k);
-        int a = Clamp(pa.y + w.ta(pa.u, pa.v)), b = Clamp(pb.y + w.tb(pb.u, pb.v));
-        BYTE* pair = out + 4 * (k >> 1);
-        pair[(k & 1) ? 2 : 0] = static_cast<BYTE>(Clamp((w.cyB * b + w.cyA * a) >> 15));
-        if (k & 1) pair[3] = static_cast<BYTE>(Clamp(((w.cvB * b + w.cvA * a) >> 15) + 128));
-        else pair[1] = static_cast<BYTE>(Clamp(((w.cuB * b + w.cuA * a) >> 15) + 128));
-      }
-    }
-    size_t bytes = yuv ? static_cast<size_t>(count) * 2 : static_cast<size_t>(count) * 4;
-    std::memcpy(Row(dst, 2 * r + 1), out, bytes);  // each view row gives two destination rows
+    if (single) PlainRow<false>(second ? secondRow : first, out, pairs);
+    else if (yuv) YuvAnaglyphRowFor(flags, a, b, out, pairs);
+    else AnaglyphRowFor<false>(flags, a, b, out, pairs);
+    std::memcpy(Row(dst, 2 * r + 1), out, bytes);
   }
 }
 
@@ -136,20 +184,23 @@ std::array<BYTE, 256> MakeEnhancementTable(int s) {
 // The luma correction reads bit 15 of t as a 16-bit value (the literal form), computed from the
 // pair's chroma as it came in, before the chroma gain.
 void Enhance(Frame src, DWORD width, DWORD height, int s, const std::array<BYTE, 256>& table) {
-  DWORD pairs = (width >> 2) * 2;
+  // Per byte value: the chroma after the gain, and the table entry after lowering the luma by one.
+  std::array<BYTE, 256> gain{}, lowered{};
+  for (int c = 0; c < 256; ++c) {
+    gain[static_cast<size_t>(c)] = static_cast<BYTE>(Clamp((((c - 128) * (s + 1025)) >> 10) + 128));
+    lowered[static_cast<size_t>(c)] = table[static_cast<size_t>(c > 0 ? c - 1 : 0)];
+  }
+  const DWORD pairs = (width >> 2) * 2;
   for (DWORD y = 0; y < height; ++y) {
     BYTE* p = Row(src, y);
     for (DWORD i = 0; i < pairs; ++i, p += 4) {
-      int u = p[1] - 128, v = p[3] - 128;
-      int t = -7 * (s + 1) * u - 15 * (s + 1) * v;
-      bool lower = (t & 0x8000) != 0;
-      p[1] = static_cast<BYTE>(Clamp(((u * (s + 1025)) >> 10) + 128));
-      p[3] = static_cast<BYTE>(Clamp(((v * (s + 1025)) >> 10) + 128));
-      for (int k : {0, 2}) {
-        int yv = p[k];
-        if (lower && yv > 0) --yv;
-        p[k] = table[static_cast<size_t>(yv)];
-      }
+      const int u = p[1] - 128, v = p[3] - 128;
+      const int t = -7 * (s + 1) * u - 15 * (s + 1) * v;
+      const BYTE* luma = (t & 0x8000) ? lowered.data() : table.data();
+      p[0] = luma[p[0]];
+      p[1] = gain[p[1]];
+      p[2] = luma[p[2]];
+      p[3] = gain[p[3]];
     }
   }
 }
@@ -173,23 +224,23 @@ RowBytes NeededRowBytes(DWORD width, DWORD mode, DWORD flags) {
 
 void Convert(Frame src, Frame dst, DWORD width, DWORD height, DWORD mode, DWORD flags, int s,
              const std::array<BYTE, 256>& table) {
-  bool first = (flags & ZANTI3D_FORMAT_FIRST_VIEW) != 0;
-  bool second = !first && (flags & ZANTI3D_FORMAT_SECOND_VIEW) != 0;
+  const bool first = (flags & ZANTI3D_FORMAT_FIRST_VIEW) != 0;
+  const bool second = !first && (flags & ZANTI3D_FORMAT_SECOND_VIEW) != 0;
   switch (mode) {
     case ZANTI3D_MODE_SIDE_BY_SIDE_FULL:
       if (first || second) {
-        SideBySide(src, dst, width, height, flags, true, true, second);
+        SideBySide<true>(src, dst, width, height, flags, true, second);
         return;
       }
       Enhance(src, width, height, s, table);
       if (flags & kYuvFlags) return;
-      SideBySide(src, dst, width, height, flags, true, false, false);
+      SideBySide<true>(src, dst, width, height, flags, false, false);
       return;
     case ZANTI3D_MODE_SIDE_BY_SIDE_HALF:
       if (first || second) return;
       Enhance(src, width, height, s, table);
       if (flags & kYuvFlags) return;
-      SideBySide(src, dst, width, height, flags, false, false, false);
+      SideBySide<false>(src, dst, width, height, flags, false, false);
       return;
     case ZANTI3D_MODE_TOP_BOTTOM:
       if (first || second) {
