@@ -37,6 +37,8 @@ struct AudioEndpoint {
   // Silences and releases the notifier, puts back a session volume or mute that still stands
   // as the library left it, then frees the controls (which do the same for theirs).
   ~AudioEndpoint();
+  // Stops every notice of the device and its controls.
+  void Silence();
 };
 
 struct AudioCtrlContext {
@@ -44,7 +46,11 @@ struct AudioCtrlContext {
   std::vector<std::unique_ptr<AudioEndpoint>> waveOut;
   std::vector<std::unique_ptr<AudioEndpoint>> waveIn;
 
+  // Every notice stops before anything is put back, so that no notice names a freed handle.
   ~AudioCtrlContext() {
+    for (auto* list : {&waveOut, &waveIn}) {
+      for (auto& device : *list) device->Silence();
+    }
     waveOut.clear();
     waveIn.clear();
     enumerator.Release();

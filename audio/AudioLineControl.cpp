@@ -150,6 +150,13 @@ void AudioLineControl::Arm(HWND window, UINT message) {
   if (muteNotify) muteNotify->Arm(window, message);
 }
 
+void AudioLineControl::Silence() {
+  for (CMixorelNotify* n : {volumeNotify, muteNotify}) {
+    if (n) n->Shutdown();
+  }
+  for (auto& child : nested) child->Silence();
+}
+
 bool AudioLineControl::GetPercent(int* percent) {
   if (!volume || !percent) return false;
   UINT channels = 0;

@@ -41,6 +41,8 @@ struct AudioLineControl {
   void TakeVolume(IPart* part, IAudioVolumeLevel* level, std::wstring partName);
   void TakeMute(IPart* part, IAudioMute* muteControl);
   void Arm(HWND window, UINT message);
+  // Stops every notice of this control and its nested controls (they stay unregistered).
+  void Silence();
 
   // Percent as GetAudioCtrlVolume answers it; false without a volume part.
   bool GetPercent(int* percent);

@@ -76,6 +76,11 @@ AudioLineControl* ControlAt(AudioEndpoint* device, int index) {
 
 }  // namespace
 
+void AudioEndpoint::Silence() {
+  if (notifier) notifier->Shutdown();
+  control.Silence();
+}
+
 AudioEndpoint::~AudioEndpoint() {
   if (notifier) {
     notifier->Shutdown();

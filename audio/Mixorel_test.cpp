@@ -369,6 +369,9 @@ TEST_F(MixorelTest, ControlNoticesCarryTheHoldingControl) {
 TEST_F(MixorelTest, FreeingPutsBackWhatStillStandsAsTheLibraryLeftIt) {
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
   AudioEndpoint* in = OpenAudioWaveInDevice(ctx_, 0);
+  SetAudioWaveOutNotifyHandle(spk, TestWindow(8), 1572);
+  OpenMixorel(spk, 0, TestWindow(8), 2000);
+  OpenMixorel(in, 0, TestWindow(8), 2001);
   ASSERT_TRUE(SetAudioVolume(spk, 20));
   ASSERT_TRUE(SetAudioMute(spk, TRUE));
   ASSERT_TRUE(SetAudioCtrlVolume(OpenMixorel(spk, 0, nullptr, 0), 100));
@@ -377,8 +380,10 @@ TEST_F(MixorelTest, FreeingPutsBackWhatStillStandsAsTheLibraryLeftIt) {
   ASSERT_TRUE(SetAudioCtrlMute(OpenMixorel(in, 0, nullptr, 0), TRUE));
   // The user moves the line-in volume elsewhere afterwards: that choice stays.
   ASSERT_TRUE(sim_->SetLevelsElsewhere(sim_->VolumeOf(L"mic", 2), {3.0f, 3.0f}));
+  Settled();
   FreeAudioCtrl(ctx_);
   ctx_ = nullptr;
+  EXPECT_TRUE(Settled().empty());  // putting back tells no window about handles now gone
 
   zplatform::coreaudio::SessionState s;
   ASSERT_TRUE(sim_->Session(L"spk", &s));

@@ -1,67 +1,25 @@
 // ConfigHost.cpp: the system host of the configuration store.
 #include "app/config/ConfigHost.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/core/CpuTopology.h"
-#include "engine/core/SystemFolders.h"
+#include "platform/sys/Environment.h"
+#include "platform/sys/FileApi.h"
+#include "platform/sys/Module.h"
+#include "platform/sys/ShellFolders.h"
 
 namespace zanti::config {
 namespace {
-
-std::string Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v ? v : "";
-}
-
-std::string Home() {
-  std::string h = Env("HOME");
-  if (!h.empty()) return h;
-  const passwd* pw = ::getpwuid(::getuid());
-  return pw && pw->pw_dir ? pw->pw_dir : "";
-}
-
-// The XDG user folder named in user-dirs.dirs (XDG_VIDEOS_DIR="$HOME/Videos"), else the default.
-std::string XdgUserDir(const char* key, const char* fallback) {
-  std::string config = Env("XDG_CONFIG_HOME");
-  if (config.empty()) config = Home() + "/.config";
-  if (FILE* f = std::fopen((config + "/user-dirs.dirs").c_str(), "r")) {
-    char line[1024];
-    std::string prefix = std::string(key) + "=\"";
-    while (std::fgets(line, sizeof line, f)) {
-      std::string l(line);
-      if (l.compare(0, prefix.size(), prefix) != 0) continue;
-      std::string v = l.substr(prefix.size());
-      auto q = v.find('"');
-      if (q != std::string::npos) v.resize(q);
-      if (v.compare(0, 5, "$HOME") == 0) v = Home() + v.substr(5);
-      std::fclose(f);
-      return v;
-    }
-    std::fclose(f);
-  }
-  return Home() + "/" + fallback;
-}
-
-bool MakeFolders(const std::string& path) {
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0700);
-  }
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 struct LangName {
   const char* prefix;
   LANGID id;
 };
+// Locale names of the languages a system may run in, to their LANGIDs; longer prefixes first.
 constexpr LangName kLanguages[] = {
     {"ar", 1025}, {"zh_TW", 1028}, {"zh_HK", 3076}, {"cs", 1029}, {"de", 1031}, {"el", 1032},
     {"en_GB", 2057}, {"en", 1033}, {"es", 3082}, {"fr", 1036}, {"it", 1040}, {"ko", 1042},
@@ -69,30 +27,35 @@ constexpr LangName kLanguages[] = {
     {"tr", 1055}, {"zh", 2052}, {"ja", 1041},
 };
 
+int Csidl(UserFolder which) {
+  switch (which) {
+    case UserFolder::LocalAppData: return CSIDL_LOCAL_APPDATA;
+    case UserFolder::Documents: return CSIDL_PERSONAL;
+    case UserFolder::Videos: return CSIDL_MYVIDEO;
+    case UserFolder::Pictures: return CSIDL_MYPICTURES;
+  }
+  return CSIDL_PERSONAL;
+}
+
 class SystemHost : public ConfigHost {
  public:
   std::optional<CString> ModulePath() override {
-    char buf[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return std::nullopt;
-    buf[n] = 0;
+    WCHAR buf[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return std::nullopt;
+    return CString(buf, static_cast<int>(n));
+  }
+  std::optional<CString> UserName() override {
+    WCHAR buf[257];
+    DWORD size = 257;
+    if (!GetUserNameW(buf, &size)) return std::nullopt;
     return CString(buf);
   }
-  std::optional<CString> UserName() override { return GetCurrentUserName(); }
   std::optional<CString> Folder(UserFolder which, bool create) override {
-    std::string home = Home();
-    if (home.empty()) return std::nullopt;
-    std::string path;
-    switch (which) {
-      case UserFolder::LocalAppData: path = CStringA(GetLocalAppDataFolder()).GetString(); break;
-      case UserFolder::Documents: path = CStringA(GetMyDocumentsFolder()).GetString(); break;
-      case UserFolder::Videos: path = XdgUserDir("XDG_VIDEOS_DIR", "Videos"); break;
-      case UserFolder::Pictures: path = XdgUserDir("XDG_PICTURES_DIR", "Pictures"); break;
-    }
-    struct stat st;
-    bool exists = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (!exists && !(create && MakeFolders(path))) return std::nullopt;
-    return CString(path.c_str());
+    WCHAR buf[MAX_PATH];
+    HRESULT hr = SHGetFolderPathW(nullptr, Csidl(which) | (create ? CSIDL_FLAG_CREATE : 0), nullptr, 0, buf);
+    if (hr != S_OK) return std::nullopt;  // S_FALSE: the folder is missing
+    return CString(buf);
   }
   // The processor probe answers 1 when it cannot tell, which gives the single-processor choice.
   int ProcessorCount() override {
@@ -100,18 +63,23 @@ class SystemHost : public ConfigHost {
     ProbeCpuTopology(nullptr, &count);
     return count;
   }
+  // From the locale variables until the system offers GetUserDefaultUILanguage.
   LANGID UserDefaultUILanguage() override {
-    std::string lang = Env("LC_ALL");
-    if (lang.empty()) lang = Env("LC_MESSAGES");
-    if (lang.empty()) lang = Env("LANG");
+    std::string lang;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* v = std::getenv(name);
+      if (v && *v) {
+        lang = v;
+        break;
+      }
+    }
     for (const auto& l : kLanguages) {
       if (lang.compare(0, std::strlen(l.prefix), l.prefix) == 0) return l.id;
     }
     return 1033;
   }
-  bool CreateFolder(LPCWSTR path) override {
-    return ::mkdir(CStringA(path).GetString(), 0700) == 0;
-  }
+  bool CreateFolder(LPCWSTR path) override { return CreateDirectoryW(path, nullptr) != FALSE; }
+  // Standard error until a window system offers message boxes.
   void ShowError(LPCWSTR text, LPCWSTR caption) override {
     std::fprintf(stderr, "%s: %s\n", CStringA(caption).GetString(), CStringA(text).GetString());
   }

@@ -33,10 +33,9 @@ class ConfigHost {
   virtual void ShowError(LPCWSTR text, LPCWSTR caption) = 0;
 };
 
-// The host of the running process: the device core's folders, user name and processor probe;
-// the videos and pictures folders (XDG user folders) and the UI language (the locale variables)
-// are private stand-ins until platform/sys offers them; the error box goes to standard error
-// until a window system exists.
+// The host of the running process: the system's module path, user name and shell folders, the
+// device core's processor probe; the UI language comes from the locale variables and the error
+// box goes to standard error until the system offers them.
 std::unique_ptr<ConfigHost> MakeSystemConfigHost();
 
 }  // namespace zanti::config

@@ -372,9 +372,9 @@ class CMorlConfigure {
 };
 
 // --- free functions of the configuration subsystem ---
-// Largest recording file in megabytes of the file system holding `folder`: the FAT family
-// answers as "FAT32" (4096), every other file system as "NTFS" (16777216); false, out unchanged,
-// when the file system cannot be queried.
+// Largest recording file in megabytes of the file system holding `folder`: "FAT" 2048, "FAT32"
+// 4096, every other file system as "NTFS" 16777216; false, out unchanged, when the volume cannot
+// be queried. A folder stands for the Windows drive letter: drives have no meaning here.
 BOOL GetFileSystemMaxFileSize(LPCWSTR folder, DWORD* megabytes);
 // Analog video standard flag of a name ("NTSC_M" ... "PAL_N_COMBO"), without regard to case;
 // 0 for any other name.

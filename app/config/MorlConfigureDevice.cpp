@@ -2,9 +2,7 @@
 // profiles, and the file-system and video-standard helpers.
 #include "app/config/MorlConfigure.h"
 
-#include <sys/statfs.h>
-
-#include <cwctype>
+#include "platform/sys/FileApi.h"
 
 using zanti::config::MakeSafeName;
 using zanti::config::ReadDword;
@@ -196,10 +194,11 @@ LONG CMorlConfigure::DeleteCustomProfile(LPCWSTR id) {
 
 BOOL GetFileSystemMaxFileSize(LPCWSTR folder, DWORD* megabytes) {
   if (!folder || !megabytes) return FALSE;
-  struct statfs fs;
-  if (::statfs(CStringA(folder).GetString(), &fs) != 0) return FALSE;
-  constexpr long kFatMagic = 0x4d44;  // msdos and vfat: files of up to 4 GiB, as FAT32
-  *megabytes = fs.f_type == kFatMagic ? 4096u : 16777216u;
+  WCHAR fs[20] = {};
+  if (!GetVolumeInformationW(folder, nullptr, 0, nullptr, nullptr, nullptr, fs, 20)) return FALSE;
+  // The FAT family keeps its limits; every other file system answers as NTFS does.
+  CString name = fs;
+  *megabytes = name == L"FAT" ? 2048u : name == L"FAT32" ? 4096u : 16777216u;
   return TRUE;
 }
 

@@ -390,3 +390,27 @@ TEST(FileSystemMaxFileSize, AnswersForAFolderAndFailsForNone) {
 
 }  // namespace
 }  // namespace zanti::config::testing
+
+namespace zanti::config::testing {
+namespace {
+
+TEST_F(ConfigTest, StartsOnTheRunningSystem) {
+  for (const char* var : {"XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "XDG_VIDEOS_DIR", "XDG_PICTURES_DIR"}) {
+    ::setenv(var, (root_ + "/" + var).c_str(), 1);
+  }
+  CMorlConfigure cfg;
+  ASSERT_TRUE(cfg.Init());
+  EXPECT_FALSE(cfg.GetUserName().IsEmpty());
+  EXPECT_NE(cfg.GetModulePath().Find(L"zconfig_test"), -1);
+  CString path;
+  cfg.GetUserPath(path);
+  EXPECT_EQ(path, CString((root_ + "/XDG_DATA_HOME/ZantiQuorvane").c_str()));
+  cfg.GetSavedPath(path);
+  EXPECT_EQ(path, CString((root_ + "/XDG_VIDEOS_DIR").c_str()));
+  cfg.GetSnapshotPath(path);
+  EXPECT_EQ(path, CString((root_ + "/XDG_PICTURES_DIR").c_str()));
+  for (const char* var : {"XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "XDG_VIDEOS_DIR", "XDG_PICTURES_DIR"}) ::unsetenv(var);
+}
+
+}  // namespace
+}  // namespace zanti::config::testing

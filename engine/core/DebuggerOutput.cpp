@@ -2,20 +2,12 @@
 #include "engine/core/DebuggerOutput.h"
 
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 
-#include "platform/base/CString.h"
+#include "platform/sys/Environment.h"
 
 namespace ZANTITV::BASE {
 namespace {
 std::atomic<DebuggerOutputCapture> g_capture{nullptr};
-
-// Stand-in until the platform's OutputDebugStringW lands: standard error when asked for.
-void OutputToDebugger(LPCWSTR text) {
-  static const bool enabled = std::getenv("ZANTI_DEBUG_OUTPUT") != nullptr;
-  if (enabled) std::fputs(CStringA(text).GetString(), stderr);
-}
 }  // namespace
 
 void WriteDebuggerOutput(LPCWSTR text) {
@@ -24,7 +16,7 @@ void WriteDebuggerOutput(LPCWSTR text) {
     capture(text);
     return;
   }
-  OutputToDebugger(text);
+  OutputDebugStringW(text);
 }
 
 void SetDebuggerOutputCaptureForTesting(DebuggerOutputCapture capture) {

@@ -1,25 +1,26 @@
-// FileUtil.cpp: folders and files through the standard library's file system.
+// FileUtil.cpp: folders and files through the platform's file calls.
 #include "engine/core/FileUtil.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
-namespace fs = std::filesystem;
+#include "platform/sys/FileApi.h"
 
 namespace {
-fs::path ToPath(const CString& path) { return fs::path(CStringA(path).GetString()); }
+
+bool IsFolderPath(const CString& path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 }  // namespace
 
 bool CreateFolderPath(const CString& path) {
   int next = path.GetLength() > 0 && path[0] == L'/' ? 1 : 0;
   for (int slash = path.Find(L'/', next); slash >= 0; slash = path.Find(L'/', next)) {
     next = slash + 1;
-    const fs::path folder = ToPath(path.Left(slash));
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) continue;
-    if (!fs::create_directory(folder, ec) && !fs::is_directory(folder, ec)) return false;
+    const CString folder = path.Left(slash);
+    if (folder.IsEmpty() || IsFolderPath(folder)) continue;
+    if (!CreateDirectoryW(folder, nullptr)) return false;
   }
   return true;
 }
@@ -27,34 +28,28 @@ bool CreateFolderPath(const CString& path) {
 bool CreateFileWithFolders(const CString& filePath) {
   const int slash = filePath.ReverseFind(L'/');
   if (slash >= 0 && !CreateFolderPath(filePath.Left(slash + 1))) return false;
-  std::FILE* file = std::fopen(CStringA(filePath).GetString(), "wb");
-  if (!file) return false;
-  return std::fclose(file) == 0;
+  HANDLE file = CreateFileW(filePath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
 }
 
 bool PathTest(const CString& path, DWORD flags) {
   CString trimmed(path);
   if (trimmed.GetLength() > 1 && trimmed[trimmed.GetLength() - 1] == L'/') trimmed.Truncate(trimmed.GetLength() - 1);
-  std::error_code ec;
-  const fs::path p = ToPath(trimmed);
-  const fs::file_status status = fs::status(p, ec);
-  if (ec || !fs::exists(status)) return false;
-  const bool folder = fs::is_directory(status);
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(trimmed, GetFileExInfoStandard, &data)) return false;
+  const bool folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   if ((flags & IsFolder) && folder) return true;
   if (flags & Exists) return true;
-  if (flags & NonEmptyFile) {
-    if (folder) return false;
-    const auto size = fs::file_size(p, ec);
-    return !ec && size != 0;
-  }
+  if (flags & NonEmptyFile) return !folder && (data.nFileSizeHigh != 0 || data.nFileSizeLow != 0);
   return false;
 }
 
 bool GetFreeDiskSpace(const CString& folder, ULONGLONG& bytes) {
-  std::error_code ec;
-  const fs::space_info info = fs::space(ToPath(folder), ec);
-  if (ec) return false;
-  bytes = info.available;
+  ULARGE_INTEGER available{};
+  if (!GetDiskFreeSpaceExW(folder, &available, nullptr, nullptr)) return false;
+  bytes = available.QuadPart;
   return true;
 }
 
@@ -85,18 +80,15 @@ bool ListFilesByExtension(const CString& folder, const CString& extension, std::
   CString ext(extension);
   if (ext.IsEmpty() || ext[0] != L'.') ext = L"." + ext;
 
-  std::vector<CString> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(ToPath(base), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_directory(typeError)) continue;
-    const CString name(it->path().filename().string().c_str());
-    if (name.Find(ext) >= 0) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  if (files) {
-    for (const CString& name : names) files->push_back(base + name);
-  }
+  WIN32_FIND_DATAW entry{};
+  HANDLE search = FindFirstFileW(base + L"*", &entry);
+  if (search == INVALID_HANDLE_VALUE) return true;
+  do {
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    const CString name(entry.cFileName);
+    if (files && name.Find(ext) >= 0) files->push_back(base + name);
+  } while (FindNextFileW(search, &entry));
+  FindClose(search);
   return true;
 }
 

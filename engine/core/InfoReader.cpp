@@ -7,6 +7,7 @@
 
 #include "engine/core/SystemFolders.h"
 #include "platform/registry/Registry.h"
+#include "platform/sys/FileApi.h"
 #include "engine/core/TextUtil.h"
 
 namespace ZANTITV::UTIL {
@@ -168,9 +169,8 @@ int InfoReader::Close() {
 }
 
 bool InfoReader::WriteBack() const {
-  const CStringA target(m_Source);
-  const std::string temporary = std::string(target.GetString()) + "back";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  const CString temporary = m_Source + L"back";
+  std::FILE* file = std::fopen(CStringA(temporary).GetString(), "wb");
   if (!file) return false;
   std::string text;
   for (const auto& [name, keys] : m_Sections) {
@@ -179,12 +179,12 @@ bool InfoReader::WriteBack() const {
   }
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   if (std::fclose(file) != 0 || !written) {
-    std::remove(temporary.c_str());
+    DeleteFileW(temporary);
     return false;
   }
-  // Renamed over the source in one step, so a failure leaves the old file or the new one whole.
-  if (std::rename(temporary.c_str(), target.GetString()) != 0) {
-    std::remove(temporary.c_str());
+  // Moved over the source in one step, so a failure leaves the old file or the new one whole.
+  if (!MoveFileExW(temporary, m_Source, MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileW(temporary);
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/sys/CriticalSection.h"
+#include "platform/sys/FileApi.h"
 #include "platform/sys/Time.h"
 
 namespace ZANTITV::LOG {
@@ -92,7 +93,7 @@ int InfoTracker::SetLogLevel(int level) {
       std::fclose(file);
     }
   } else {
-    std::remove("msg.ini");
+    DeleteFileW(L"msg.ini");
   }
   return level;
 }

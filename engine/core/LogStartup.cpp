@@ -2,11 +2,10 @@
 #include "engine/core/LogStartup.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Tracker.h"
+#include "platform/sys/FileApi.h"
 
 namespace ZANTITV::LOG {
 namespace {
@@ -39,11 +38,12 @@ LogSettings ReadLogSettings(LogSettingsSource& source, const LogStartupFolders& 
 }
 
 bool PrepareErrorFile(const CString& path) {
-  const std::filesystem::path file(CStringA(path).GetString());
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!ec && size <= static_cast<std::uintmax_t>(kErrorFileMaxBytes)) return true;
-  std::FILE* out = std::fopen(file.c_str(), "wb");
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (GetFileAttributesExW(path, GetFileExInfoStandard, &data)) {
+    const ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    if (size <= static_cast<ULONGLONG>(kErrorFileMaxBytes)) return true;
+  }
+  std::FILE* out = std::fopen(CStringA(path).GetString(), "wb");
   if (!out) return false;
   const bool written = WriteTextModeBytes(out, CStringA(kErrorFileHeader));
   return std::fclose(out) == 0 && written;

@@ -1,60 +1,44 @@
 // SystemFolders.cpp: the folders of the user and the program.
 #include "engine/core/SystemFolders.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include "platform/sys/Environment.h"
+#include "platform/sys/Module.h"
+#include "platform/sys/ShellFolders.h"
 
 namespace {
 
-// Stand-ins until the platform's shell-folder, module-path and user-name calls land.
-CString Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? CString(value) : CString();
-}
-
-CString HomeFolder() {
-  CString home = Env("HOME");
-  if (!home.IsEmpty()) return home;
-  if (const passwd* pw = getpwuid(getuid())) return CString(pw->pw_dir);
-  return CString(L"/tmp");
+// The folder the shell reports, created or not; empty when it cannot tell.
+CString ShellFolder(int csidl) {
+  WCHAR path[MAX_PATH] = {};
+  const HRESULT hr = SHGetFolderPathW(nullptr, csidl, nullptr, 0, path);
+  return hr == S_OK || hr == S_FALSE ? CString(path) : CString();
 }
 
 }  // namespace
 
+CString GetWindowsFolder() {
+  WCHAR path[MAX_PATH] = {};
+  const UINT length = GetWindowsDirectoryW(path, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? CString(path) : CString();
+}
+
 CString GetModuleFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return CString(L"./");
-  return CString(exe.parent_path().string().c_str()) + L"/";
+  WCHAR path[MAX_PATH * 4] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, _countof(path));
+  if (length == 0 || length >= _countof(path)) return CString(L"./");
+  CString file(path, static_cast<int>(length));
+  return file.Left(file.ReverseFind(L'/') + 1);
 }
 
-CString GetMyDocumentsFolder() {
-  CString docs = Env("XDG_DOCUMENTS_DIR");
-  return docs.IsEmpty() ? HomeFolder() + L"/Documents" : docs;
-}
-
-CString GetCommonAppDataFolder() {
-  CString dirs = Env("XDG_DATA_DIRS");
-  const int colon = dirs.Find(L':');
-  if (colon >= 0) dirs = dirs.Left(colon);
-  return dirs.IsEmpty() ? CString(L"/usr/local/share") : dirs;
-}
-
-CString GetLocalAppDataFolder() {
-  CString data = Env("XDG_DATA_HOME");
-  return data.IsEmpty() ? HomeFolder() + L"/.local/share" : data;
-}
+CString GetMyDocumentsFolder() { return ShellFolder(CSIDL_PERSONAL); }
+CString GetCommonAppDataFolder() { return ShellFolder(CSIDL_COMMON_APPDATA); }
+CString GetLocalAppDataFolder() { return ShellFolder(CSIDL_LOCAL_APPDATA); }
 
 CString GetCurrentUserName() {
-  if (const passwd* pw = getpwuid(getuid())) {
-    if (pw->pw_name && *pw->pw_name) return CString(pw->pw_name);
-  }
-  CString user = Env("USER");
-  return user.IsEmpty() ? CString(L"default") : user;
+  WCHAR name[1025] = {};
+  DWORD size = _countof(name);
+  if (!GetUserNameW(name, &size) || name[0] == L'\0') return CString(L"default");
+  return CString(name);
 }
 
 CString MapWindowsDefaultPath(const CString& windowsPath) {

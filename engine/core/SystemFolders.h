@@ -4,6 +4,8 @@
 
 #include "platform/base/CString.h"
 
+// The Windows folder as the system reports it (its stand-in here), without a trailing "/".
+CString GetWindowsFolder();
 // The folder of the running program's file, with a trailing "/".
 CString GetModuleFolder();
 // The user's documents folder; not created when missing.

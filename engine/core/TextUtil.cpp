@@ -84,6 +84,11 @@ std::unique_ptr<wchar_t[]> ToWide(LPCSTR text) {
   return out;
 }
 
+BSTR NarrowToBstr(LPCSTR text) {
+  auto wide = ToWide(text);
+  return wide ? SysAllocString(wide.get()) : nullptr;
+}
+
 void SplitByChar(const CString& text, wchar_t separator, std::vector<CString>& pieces) {
   int start = 0;
   for (int at = text.Find(separator); at >= 0; at = text.Find(separator, start)) {

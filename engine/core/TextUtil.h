@@ -9,6 +9,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/Guid.h"
 #include "platform/base/WinTypes.h"
+#include "platform/com/Bstr.h"
 
 // --- numbers ---
 CString IntToString(int value);        // "%d"
@@ -25,6 +26,10 @@ CString NarrowToString(LPCSTR text);
 std::unique_ptr<char[]> ToAnsi(LPCWSTR text);
 // A new zero-terminated wide string; null for null input. The pointer owns it.
 std::unique_ptr<wchar_t[]> ToWide(LPCSTR text);
+
+// A new automation string of the converted text; null for null input. The caller frees it
+// with SysFreeString.
+BSTR NarrowToBstr(LPCSTR text);
 
 // --- splitting ---
 // Appends every piece between occurrences of the character, empty pieces included, and always

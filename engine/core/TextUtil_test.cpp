@@ -89,6 +89,11 @@ TEST(TextUtil, AnsiRoundTripsAreExact) {
   EXPECT_EQ(CString(text), NarrowToString(ansi.get()));
   EXPECT_TRUE(NarrowToString(nullptr).IsEmpty());
   EXPECT_EQ(nullptr, ToAnsi(nullptr));
+  BSTR bstr = NarrowToBstr(ansi.get());
+  EXPECT_STREQ(text, bstr);
+  EXPECT_EQ(7u, SysStringLen(bstr));
+  SysFreeString(bstr);
+  EXPECT_EQ(nullptr, NarrowToBstr(nullptr));
 }
 
 TEST(TextUtil, EndsWithIsExact) {

@@ -1,11 +1,9 @@
 // Tracker.cpp: the file and debugger-output log sinks.
 #include "engine/core/Tracker.h"
 
-#include <filesystem>
-#include <optional>
-#include <system_error>
-
 #include "engine/core/DebuggerOutput.h"
+#include "platform/sys/FileApi.h"
+#include "platform/sys/Time.h"
 
 namespace ZANTITV::LOG {
 
@@ -58,23 +56,22 @@ BOOL FileTracker::OpenNextFile() {
 
   int chosen = 0;
   int oldest = 1;
-  std::optional<std::filesystem::file_time_type> oldestTime;
+  FILETIME oldestTime{};
   for (int k = 1; k <= m_CycleCount; ++k) {
-    const CStringA name(GetFileName(k));
-    std::FILE* probe = std::fopen(name.GetString(), "rb");
+    const CString name = GetFileName(k);
+    std::FILE* probe = std::fopen(CStringA(name).GetString(), "rb");
     if (!probe) {
       chosen = k;
       break;
     }
     std::fclose(probe);
-    std::error_code ec;
-    const auto written = std::filesystem::last_write_time(std::filesystem::path(name.GetString()), ec);
-    if (ec) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(name, GetFileExInfoStandard, &data)) {
       chosen = k;
       break;
     }
-    if (!oldestTime || written < *oldestTime) {
-      oldestTime = written;
+    if (k == 1 || CompareFileTime(&data.ftLastWriteTime, &oldestTime) < 0) {
+      oldestTime = data.ftLastWriteTime;
       oldest = k;
     }
   }

@@ -3,13 +3,52 @@
 
 #include <ctime>
 
-using ZANTITV::PROGRAM::ArchiveError;
-using ZANTITV::PROGRAM::ArchiveObject;
+#include "platform/base/Exception.h"
+
 using ZANTITV::PROGRAM::EngineRatingRecord;
-using ZANTITV::PROGRAM::ProgramArchive;
 using ZANTITV::PROGRAM::ProgramRatingEntry;
 
+IMPLEMENT_SERIAL(CEpgAtscCAEntry, CObject, 1)
+IMPLEMENT_SERIAL(CEpgEntry, CObject, 1)
+IMPLEMENT_SERIAL(CEpgList, CObject, 2)
+
+namespace {
+
+int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t (*g_clock)() = SystemClock;
+
+// A new object of exactly class T. The archive numbers it as a null object: no reference can
+// reach an object this list may delete later.
+template <typename T>
+std::unique_ptr<T> ReadNewObject(CArchive& ar) {
+  UINT schema = 0;
+  DWORD obTag = 0;
+  CRuntimeClass* cls = ar.ReadClass(RUNTIME_CLASS(T), &schema, &obTag);
+  if (!cls) AfxThrowArchiveException(CArchiveException::badIndex);
+  if (cls != RUNTIME_CLASS(T)) AfxThrowArchiveException(CArchiveException::badClass);
+  auto object = std::make_unique<T>();
+  ar.MapObject(nullptr);
+  ar.SetObjectSchema(schema);
+  object->Serialize(ar);
+  return object;
+}
+
+}  // namespace
+
 // --- CEpgAtscCAEntry ---
+
+CEpgAtscCAEntry::CEpgAtscCAEntry(const CEpgAtscCAEntry& o) : CObject() { *this = o; }
+
+CEpgAtscCAEntry& CEpgAtscCAEntry::operator=(const CEpgAtscCAEntry& o) {
+  m_nRegion = o.m_nRegion;
+  m_strRegionName = o.m_strRegionName;
+  m_strAbbrevRating = o.m_strAbbrevRating;
+  m_strRating = o.m_strRating;
+  m_strRatingDesc = o.m_strRatingDesc;
+  m_nPairCount = o.m_nPairCount;
+  m_Pairs = o.m_Pairs;
+  return *this;
+}
 
 CEpgAtscCAEntry::CEpgAtscCAEntry(const ProgramRatingEntry& r)
     : m_nRegion(r.region),
@@ -25,38 +64,26 @@ CEpgAtscCAEntry::CEpgAtscCAEntry(const EngineRatingRecord& r) : m_nRegion(r.regi
   m_strRatingDesc = ProgramRatingEntry::GetText(r.description, 20);
 }
 
-void CEpgAtscCAEntry::Serialize(ProgramArchive& ar) {
+void CEpgAtscCAEntry::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteInt32(m_nRegion);
-    ar.WriteString(m_strRegionName);
-    ar.WriteString(m_strAbbrevRating);
-    ar.WriteString(m_strRating);
-    ar.WriteString(m_strRatingDesc);
-    ar.WriteInt32(m_nPairCount);
-    for (const auto& [dim, value] : m_Pairs) {
-      ar.WriteInt32(dim);
-      ar.WriteInt32(value);
-    }
+    ar << m_nRegion << m_strRegionName << m_strAbbrevRating << m_strRating << m_strRatingDesc << m_nPairCount;
+    for (const auto& [dim, value] : m_Pairs) ar << dim << value;
     return;
   }
-  m_nRegion = ar.ReadInt32();
-  m_strRegionName = ar.ReadString();
-  m_strAbbrevRating = ar.ReadString();
-  m_strRating = ar.ReadString();
-  m_strRatingDesc = ar.ReadString();
-  m_nPairCount = ar.ReadInt32();
-  if (m_nPairCount < 0 || static_cast<uint64_t>(m_nPairCount) > ar.Remaining() / 8)
-    throw ArchiveError("pair count beyond the archive");
+  ar >> m_nRegion >> m_strRegionName >> m_strAbbrevRating >> m_strRating >> m_strRatingDesc >> m_nPairCount;
+  if (m_nPairCount < 0 || static_cast<ULONGLONG>(m_nPairCount) > ar.GetRemainingBytes() / 8)
+    AfxThrowArchiveException(CArchiveException::badIndex);
   for (int i = 0; i < m_nPairCount; ++i) {
-    int dim = ar.ReadInt32();
-    m_Pairs.emplace_back(dim, ar.ReadInt32());
+    int dim = 0, value = 0;
+    ar >> dim >> value;
+    m_Pairs.emplace_back(dim, value);
   }
 }
 
 // --- CEpgEntry ---
 
 CEpgEntry::CEpgEntry(const CEpgEntry& o)
-    : ArchiveObject(),
+    : CObject(),
       m_nEventId(o.m_nEventId),
       m_nValue(o.m_nValue),
       m_strDescription(o.m_strDescription),
@@ -98,33 +125,22 @@ const CEpgAtscCAEntry* CEpgEntry::FindCAEntry(int region) const {
 
 const CEpgAtscCAEntry* CEpgEntry::GetFirstCAEntry() const { return m_CAEntries.empty() ? nullptr : m_CAEntries[0].get(); }
 
-void CEpgEntry::Serialize(ProgramArchive& ar) {
+void CEpgEntry::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteCount(static_cast<uint32_t>(m_CAEntries.size()));
-    for (auto& e : m_CAEntries) ar.WriteObject(*e);
-    ar.WriteString(m_strTitle);
-    ar.WriteString(m_strDescription);
-    ar.WriteTime(m_tStart);
-    ar.WriteTime(m_tEnd);
-    ar.WriteInt32(m_nValue);
-    ar.WriteInt32(m_nRating);
+    ar.WriteCount(m_CAEntries.size());
+    for (const auto& e : m_CAEntries) ar << static_cast<const CObject*>(e.get());
+    ar << m_strTitle << m_strDescription;
+    zplatform::base::StoreTime(ar, m_tStart);
+    zplatform::base::StoreTime(ar, m_tEnd);
+    ar << m_nValue << m_nRating;
     return;
   }
-  uint32_t count = ar.ReadCount();
-  if (count > ar.Remaining() / 2) throw ArchiveError("entry count beyond the archive");
-  for (uint32_t i = 0; i < count; ++i) {
-    auto object = ar.ReadObject(ZANTITV::PROGRAM::MakeEpgObject);
-    if (auto* ca = dynamic_cast<CEpgAtscCAEntry*>(object.get())) {
-      object.release();
-      m_CAEntries.emplace_back(ca);
-    }
-  }
-  m_strTitle = ar.ReadString();
-  m_strDescription = ar.ReadString();
-  m_tStart = ar.ReadTime();
-  m_tEnd = ar.ReadTime();
-  m_nValue = ar.ReadInt32();
-  m_nRating = ar.ReadInt32();
+  DWORD_PTR count = zplatform::base::ReadBoundedCount(ar, 2);
+  for (DWORD_PTR i = 0; i < count; ++i) m_CAEntries.push_back(ReadNewObject<CEpgAtscCAEntry>(ar));
+  ar >> m_strTitle >> m_strDescription;
+  m_tStart = zplatform::base::LoadTime(ar);
+  m_tEnd = zplatform::base::LoadTime(ar);
+  ar >> m_nValue >> m_nRating;
   m_nEventId = -1;
 }
 
@@ -188,35 +204,22 @@ void CEpgList::DeleteAllEntries() {
   m_Entries.clear();
 }
 
-void CEpgList::Serialize(ProgramArchive& ar) {
+void CEpgList::SetClockForTesting(int64_t (*clock)()) { g_clock = clock ? clock : SystemClock; }
+
+void CEpgList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteInt32(m_nServiceId);
-    ar.WriteInt32(m_nFrequency);
-    ar.WriteInt32(static_cast<int32_t>(m_Entries.size()));
-    for (auto& e : m_Entries) ar.WriteObject(*e);
+    ar << m_nServiceId << m_nFrequency << static_cast<DWORD>(m_Entries.size());
+    for (const auto& e : m_Entries) ar << static_cast<const CObject*>(e.get());
     return;
   }
-  m_nServiceId = ar.ReadInt32();
-  m_nFrequency = ar.ReadInt32();
-  uint32_t count = static_cast<uint32_t>(ar.ReadInt32());
-  if (count > ar.Remaining() / 2) throw ArchiveError("event count beyond the archive");
-  for (uint32_t i = 0; i < count; ++i) {
-    auto object = ar.ReadObject(ZANTITV::PROGRAM::MakeEpgObject);
-    auto* entry = dynamic_cast<CEpgEntry*>(object.get());
-    if (!entry || entry->m_tEnd < ar.LoadTime()) continue;  // ended events and other objects go
-    object.release();
+  const int64_t now = g_clock();
+  DWORD count = 0;
+  ar >> m_nServiceId >> m_nFrequency >> count;
+  if (count > ar.GetRemainingBytes() / 2) AfxThrowArchiveException(CArchiveException::badIndex);
+  for (DWORD i = 0; i < count; ++i) {
+    std::unique_ptr<CEpgEntry> entry = ReadNewObject<CEpgEntry>(ar);
+    if (entry->m_tEnd < now) continue;  // ended events go
     entry->m_pOwner = this;
-    m_Entries.emplace_back(entry);
+    m_Entries.push_back(std::move(entry));
   }
 }
-
-namespace ZANTITV::PROGRAM {
-
-std::unique_ptr<ArchiveObject> MakeEpgObject(const std::string& name, uint16_t schema) {
-  if (name == "CEpgList" && schema == 2) return std::make_unique<CEpgList>();
-  if (name == "CEpgEntry" && schema == 1) return std::make_unique<CEpgEntry>();
-  if (name == "CEpgAtscCAEntry" && schema == 1) return std::make_unique<CEpgAtscCAEntry>();
-  return nullptr;
-}
-
-}  // namespace ZANTITV::PROGRAM

@@ -14,18 +14,20 @@
 #include <vector>
 
 #include "engine/program/BaseProgramInfo.h"
-#include "engine/program/ProgramArchive.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Object.h"
 
 class CEpgList;
 
-class CEpgAtscCAEntry : public ZANTITV::PROGRAM::ArchiveObject {
+class CEpgAtscCAEntry : public CObject {
+  DECLARE_SERIAL(CEpgAtscCAEntry)
  public:
   CEpgAtscCAEntry() = default;
+  CEpgAtscCAEntry(const CEpgAtscCAEntry& other);
+  CEpgAtscCAEntry& operator=(const CEpgAtscCAEntry& other);
   explicit CEpgAtscCAEntry(const ZANTITV::PROGRAM::ProgramRatingEntry& rating);
   explicit CEpgAtscCAEntry(const ZANTITV::PROGRAM::EngineRatingRecord& record);
-  const char* GetArchiveClassName() const override { return "CEpgAtscCAEntry"; }
-  uint16_t GetArchiveSchema() const override { return 1; }
-  void Serialize(ZANTITV::PROGRAM::ProgramArchive& ar) override;
+  void Serialize(CArchive& ar) override;
 
   int m_nRegion = 0;
   CString m_strRegionName;
@@ -36,7 +38,8 @@ class CEpgAtscCAEntry : public ZANTITV::PROGRAM::ArchiveObject {
   std::vector<std::pair<int, int>> m_Pairs;  // (dimension index, rating value)
 };
 
-class CEpgEntry : public ZANTITV::PROGRAM::ArchiveObject {
+class CEpgEntry : public CObject {
+  DECLARE_SERIAL(CEpgEntry)
  public:
   CEpgEntry() = default;
   // Copies every member and each content-advisory entry; the owner stays unset.
@@ -45,9 +48,8 @@ class CEpgEntry : public ZANTITV::PROGRAM::ArchiveObject {
   CEpgEntry& operator=(const CEpgEntry& other);
   void Assign(const CEpgEntry& other) { *this = other; }
 
-  const char* GetArchiveClassName() const override { return "CEpgEntry"; }
-  uint16_t GetArchiveSchema() const override { return 1; }
-  void Serialize(ZANTITV::PROGRAM::ProgramArchive& ar) override;
+  // Content-advisory entries are read as new objects of their own class only.
+  void Serialize(CArchive& ar) override;
 
   // Each appends and answers 1.
   int AddCAEntry(const CEpgAtscCAEntry& entry);
@@ -78,16 +80,19 @@ class CEpgEntry : public ZANTITV::PROGRAM::ArchiveObject {
   const ZANTITV::PROGRAM::BaseProgramInfo* m_pProgram = nullptr;
 };
 
-class CEpgList : public ZANTITV::PROGRAM::ArchiveObject {
+class CEpgList : public CObject {
+  DECLARE_SERIAL(CEpgList)
  public:
   CEpgList() = default;
   CEpgList(const CEpgList&) = delete;
   CEpgList& operator=(const CEpgList&) = delete;
 
-  const char* GetArchiveClassName() const override { return "CEpgList"; }
-  uint16_t GetArchiveSchema() const override { return 2; }
-  // Loading drops events that ended before the archive's load time.
-  void Serialize(ZANTITV::PROGRAM::ProgramArchive& ar) override;
+  // Loading drops events that ended before the clock when loading begins. Events are read
+  // as new CEpgEntry objects only: another class, a null object or a reference to an earlier
+  // object is damage (CArchiveException), and the events read so far stay.
+  void Serialize(CArchive& ar) override;
+  // The clock loading uses; the default is the system clock.
+  static void SetClockForTesting(int64_t (*clock)());
 
   // Merges a copy: the first stored event it overlaps takes its values, else it goes in
   // before the first event that starts at or after its end, else at the end.
@@ -110,7 +115,3 @@ class CEpgList : public ZANTITV::PROGRAM::ArchiveObject {
   mutable std::mutex m_Lock;
 };
 
-namespace ZANTITV::PROGRAM {
-// Makes the guide cache's objects by class name, for reading a cache of several lists.
-std::unique_ptr<ArchiveObject> MakeEpgObject(const std::string& name, uint16_t schema);
-}  // namespace ZANTITV::PROGRAM

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 
+#include "engine/program/ArchiveBytes.h"
+#include "platform/base/Exception.h"
+
 namespace {
 
 constexpr int64_t kHour = 3600;
@@ -102,16 +105,17 @@ TEST(CEpgList, CacheRoundTripDropsEndedEvents) {
   e.AddCAFromEngineRecord(rec);
   list.AddEntry(e);
   list.AddEntry(Event(1, 2, L"Old"));
-  ZANTITV::PROGRAM::ProgramArchive out;
-  out.WriteObject(list);
-  const std::string bytes = out.Bytes();
-  // The list, then the first event with its class header, then a class reference for the second.
+  const std::string bytes =
+      ZANTITV::PROGRAM::StoreToBytes([&list](CArchive& ar) { ar << static_cast<const CObject*>(&list); });
+  // The list with its class header first.
   EXPECT_EQ(0u, bytes.find(std::string("\xFF\xFF\x02\x00\x08\x00" "CEpgList", 14)));
 
-  ZANTITV::PROGRAM::ProgramArchive in(bytes);
-  in.SetLoadTimeForTesting(kDay0 + 3 * kHour);  // "Old" ended an hour before
-  auto object = in.ReadObject(ZANTITV::PROGRAM::MakeEpgObject);
-  EXPECT_TRUE(in.AtEnd());
+  CEpgList::SetClockForTesting([] { return kDay0 + 3 * kHour; });  // "Old" ended an hour before
+  CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+  CArchive in(&file, CArchive::load);
+  std::unique_ptr<CObject> object(in.ReadObject(RUNTIME_CLASS(CEpgList)));
+  CEpgList::SetClockForTesting(nullptr);
+  EXPECT_EQ(0u, in.GetRemainingBytes());
   auto* loaded = dynamic_cast<CEpgList*>(object.get());
   ASSERT_NE(nullptr, loaded);
   CEpgList& back = *loaded;
@@ -134,14 +138,24 @@ TEST(CEpgList, CacheRoundTripDropsEndedEvents) {
 }
 
 TEST(CEpgList, DamagedCacheRaisesInsteadOfAllocating) {
+  const std::string head("\xFF\xFF\x02\x00\x08\x00" "CEpgList" "\x01\x00\x00\x00\x02\x00\x00\x00", 22);
   const std::string cases[] = {
-      std::string("\xFF\xFF\x02\x00\x08\x00" "CEpgList" "\x01\x00\x00\x00\x02\x00\x00\x00\xFF\xFF\xFF\x7F", 26),
-      std::string("\xFF\xFF\x02\x00\x08\x00" "CEpgList" "\x01\x00\x00\x00", 18),
-      std::string("\xFF\xFF\x07\x00\x08\x00" "CEpgList", 14),
+      head + std::string("\xFF\xFF\xFF\x7F", 4),                      // event count beyond the data
+      head.substr(0, 18),                                                 // cut short
+      std::string("\xFF\xFF\x07\x00\x08\x00" "CEpgList", 14),           // wrong schema
+      head + std::string("\x01\x00\x00\x00\x01\x00", 6),               // a reference to the list itself
+      head + std::string("\x01\x00\x00\x00\x00\x00", 6),               // a null event
+      head + std::string("\x01\x00\x00\x00\x01\x80", 6),               // the list class as an event
   };
   for (const auto& bytes : cases) {
-    ZANTITV::PROGRAM::ProgramArchive in(bytes);
-    EXPECT_THROW(in.ReadObject(ZANTITV::PROGRAM::MakeEpgObject), ZANTITV::PROGRAM::ArchiveError);
+    CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    CArchive in(&file, CArchive::load);
+    try {
+      delete in.ReadObject(RUNTIME_CLASS(CEpgList));
+      ADD_FAILURE() << "no error";
+    } catch (CArchiveException* e) {
+      e->Delete();
+    }
   }
 }
 

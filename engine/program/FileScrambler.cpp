@@ -34,7 +34,7 @@ class Scrambler {
   void Block(uint8_t* data, size_t len, bool encipher) {
     uint8_t chain = kStartByte;
     for (size_t q = 0; q < len; ++q) {
-      uint8_t z = Next(len);
+      uint8_t z = len == 256 ? NextFull() : Next(len);
       uint8_t in = data[q];
       data[q] = static_cast<uint8_t>(in ^ chain ^ z);
       chain = encipher ? data[q] : in;
@@ -69,6 +69,13 @@ public:
 
 
  private:
+  // The full-block keystream step, where every index is a byte anyway.
+  uint8_t NextFull() {
+    uint8_t j = s_[1];
+    std::swap(s_[1], s_[j]);
+    return s_[static_cast<uint8_t>(s_[1] + s_[j])];
+  }
+
   uint8_t Next(size_t len) {
     size_t i = 1 % len;
     size_t j = s_[i] % len;
@@ -88,10 +95,9 @@ int TransformBytes(const std::string& in, std::string* out, const wchar_t* key, 
   if (!out || !key) return -1;
   Scrambler s;
   if (!s.Init(KeyBytes(key))) return -7;
-  std::string data = in;
-  auto* p = reinterpret_cast<uint8_t*>(data.data());
-  for (size_t off = 0; off < data.size(); off += kBlock) s.Block(p + off, std::min(kBlock, data.size() - off), encipher);
-  *out = std::move(data);
+  if (out != &in) out->assign(in);
+  auto* p = reinterpret_cast<uint8_t*>(out->data());
+  for (size_t off = 0; off < out->size(); off += kBlock) s.Block(p + off, std::min(kBlock, out->size() - off), encipher);
   return 1;
 }
 

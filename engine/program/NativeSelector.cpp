@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/program/DecimalText.h"
+#include "engine/core/TextUtil.h"
 #include "engine/program/FileScrambler.h"
-#include "engine/program/ProgramLog.h"
+#include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
 #include "engine/program/UserFolders.h"
 #include "engine/program/XmlDocument.h"
@@ -14,7 +14,6 @@
 namespace ZANTITV::PROGRAM {
 namespace {
 
-constexpr const wchar_t* kLog = L"NativeSelector";
 constexpr int kFallbackChannels = 150;
 
 // The section and the entry "id" of a source kind and sub-kind; empty when there is none.
@@ -92,19 +91,23 @@ bool NativeCountry::HasTvOutStandard(int standard) const {
   return false;
 }
 
-NativeSelector::NativeSelector(const CString& folder) : folder_(folder) {}
+NativeSelector::NativeSelector(const CString& folder)
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"NativeSelector")), folder_(folder) {}
 
-NativeSelector::~NativeSelector() = default;
+NativeSelector::~NativeSelector() {
+  countries_.clear();
+  ZANTITV::LOG::ReleaseLogger(m_pLogger);
+}
 
 int NativeSelector::LoadNativeIndex() {
   CString path = folder_ + L"NativeIndex.xml";
   XmlDocument doc;
   if (!doc.Load(path)) {
-    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path.GetString());
     return 0;
   }
   if (!doc.SelectRoot(L"countries")) {
-    ProgramLog(kLog, LogLevel::Error, L"XML ROOT (%s) Not Found", L"countries");
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"countries");
     return 0;
   }
   int any = doc.IsChildrenEnd() ? 0 : 1;
@@ -115,7 +118,7 @@ int NativeSelector::LoadNativeIndex() {
     XmlPtr<IXMLDOMNode> first = FirstChild(e.get());
     if (idText.IsEmpty() || !first) continue;
     auto c = std::make_unique<NativeCountry>();
-    c->id = DecimalTextToInt(idText);
+    c->id = StringToInt(idText);
     c->iso3 = GetXmlAttribute(e.get(), L"iso3");
     for (XmlPtr<IXMLDOMNode> f = first; f; f = Next(f.get())) {
       CString n = GetXmlNodeName(f.get());
@@ -130,15 +133,15 @@ int NativeSelector::LoadNativeIndex() {
       } else if (n == L"ac3") {
         c->ac3 = GetXmlNodeInt(f.get()) > 0 ? 1 : 0;
       } else if (n == L"audio") {
-        c->audioMin = DecimalTextToInt(GetXmlAttribute(f.get(), L"min"));
-        c->audioMax = DecimalTextToInt(GetXmlAttribute(f.get(), L"max"));
+        c->audioMin = StringToInt(GetXmlAttribute(f.get(), L"min"));
+        c->audioMax = StringToInt(GetXmlAttribute(f.get(), L"max"));
         c->audioStandard = GetXmlNodeInt(f.get());
       } else if (n == L"regions") {
         GetXmlChildTexts(f.get(), &c->regions);
       } else if (n == L"tvouts") {
         GetXmlChildTexts(f.get(), &c->tvouts);
       } else if (n == L"video") {
-        c->videoStandard = DecimalTextToInt(GetXmlAttribute(f.get(), L"default"));
+        c->videoStandard = StringToInt(GetXmlAttribute(f.get(), L"default"));
       } else if (n == L"cablechannelplans") {
         c->cableChannelPlans = GetXmlNodeInt(f.get()) > 0 ? 1 : 0;
       }
@@ -184,7 +187,7 @@ std::vector<ChannelPlanEntry> NativeSelector::GetContryChannels(int id, int sour
                                                                 int tvOut) const {
   const NativeCountry* c = Find(id);
   if (!c) {
-    ProgramLog(kLog, LogLevel::Error, L"GetContryChannels Throw Invalid_argument Error");
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"GetContryChannels Throw Invalid_argument Error");
     throw std::invalid_argument("Unabled to find the Country");
   }
   std::vector<ChannelPlanEntry> plan;
@@ -222,9 +225,9 @@ std::vector<ChannelPlanEntry> NativeSelector::ReadChannelPlan(const NativeCountr
       XmlPtr<IXMLDOMNode> freqNode = nameNode ? Next(nameNode.get()) : XmlPtr<IXMLDOMNode>();
       if (!freqNode) continue;
       ChannelPlanEntry e;
-      e.number = DecimalTextToInt(GetXmlAttribute(ch.get(), L"id"));
+      e.number = StringToInt(GetXmlAttribute(ch.get(), L"id"));
       e.frequency.frequency = GetXmlNodeInt(freqNode.get());
-      e.frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(freqNode.get(), L"bandwidth"));
+      e.frequency.bandwidth = StringToInt(GetXmlAttribute(freqNode.get(), L"bandwidth"));
       e.frequency.text = GetXmlNodeTypedText(nameNode.get());
       channels.push_back(e);
     }
@@ -238,7 +241,7 @@ std::vector<ChannelPlanEntryEx> NativeSelector::GetCountryChannelsEx(int id, int
                                                                      const CString& provider) const {
   const NativeCountry* c = Find(id);
   if (!c) {
-    ProgramLog(kLog, LogLevel::Error, L"[Error][%s] %s", L"ZANTITV::PROGRAM::NativeSelector::GetCountryChannelsEx",
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"[Error][%s] %s", L"ZANTITV::PROGRAM::NativeSelector::GetCountryChannelsEx",
                L"Unable to find the Country");
     throw std::invalid_argument("Unable to find the country");
   }
@@ -277,13 +280,13 @@ std::vector<ChannelPlanEntryEx> NativeSelector::ReadChannelPlanEx(const NativeCo
     std::vector<ChannelPlanEntryEx> channels;
     for (XmlPtr<IXMLDOMNode> ch = FirstChild(entry); ch; ch = Next(ch.get())) {
       ChannelPlanEntryEx e;
-      e.number = DecimalTextToInt(GetXmlAttribute(ch.get(), L"id"));
+      e.number = StringToInt(GetXmlAttribute(ch.get(), L"id"));
       for (XmlPtr<IXMLDOMNode> f = FirstChild(ch.get()); f; f = Next(f.get())) {
         CString n = GetXmlNodeName(f.get());
         if (n == L"frequency") {
           e.frequency.frequency = GetXmlNodeInt(f.get());
-          e.frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(f.get(), L"bandwidth"));
-          e.frequency.offset = DecimalTextToInt(GetXmlAttribute(f.get(), L"offset"));
+          e.frequency.bandwidth = StringToInt(GetXmlAttribute(f.get(), L"bandwidth"));
+          e.frequency.offset = StringToInt(GetXmlAttribute(f.get(), L"offset"));
         } else if (n == L"SymbolRate") {
           e.symbolRate = GetXmlNodeInt(f.get());
         } else if (n == L"QAM") {

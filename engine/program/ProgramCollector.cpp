@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/program/ProgramLog.h"
+#include "engine/core/InfoTracker.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
 
-constexpr const wchar_t* kLog = L"ProgramCollector";
 
 std::u16string Units(const CString& s) {
   std::u16string u;
@@ -47,18 +46,20 @@ bool SubtypeFits(CString subtype, int sourceKind) {
 bool ProgramCollector::Utf16Less::operator()(const CString& a, const CString& b) const { return Units(a) < Units(b); }
 
 ProgramCollector::ProgramCollector(const CString& countryFolder, const CString& listFolder)
-    : countryFolder_(countryFolder), listFolder_(listFolder), selector_(std::make_unique<NativeSelector>(countryFolder)) {
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramCollector")),
+      countryFolder_(countryFolder), listFolder_(listFolder), selector_(std::make_unique<NativeSelector>(countryFolder)) {
   try {
     selector_->LoadNativeIndex();
     LoadFolder(listFolder_);
   } catch (const std::invalid_argument& e) {
-    ProgramLog(kLog, LogLevel::Error, L"Found Error : %s", CString(e.what()).GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Found Error : %s", CString(e.what()).GetString());
   }
 }
 
 ProgramCollector::~ProgramCollector() {
   selector_.reset();
   lists_.clear();  // each list saves its pending changes as it goes
+  ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 int ProgramCollector::LoadFolder(const CString& folder) {

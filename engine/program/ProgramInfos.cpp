@@ -5,18 +5,20 @@
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
-#include "engine/program/DecimalText.h"
+#include "engine/core/TextUtil.h"
 #include "engine/program/FileScrambler.h"
-#include "engine/program/ProgramLog.h"
+#include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
+#include "engine/core/SystemFolders.h"
 #include "engine/program/UserFolders.h"
 #include "engine/program/XmlDocument.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
 
-constexpr const wchar_t* kLog = L"ProgramInfos";
 constexpr const char* kNotFound = "ProgramInfos::Find : Object Not Found";
 constexpr const char* kDisabled = "Disable Object";
 constexpr const char* kNoProgram = "No Any Program Information";
@@ -61,7 +63,7 @@ struct Reader {
         CString text = GetXmlNodeTypedText(node);
         ProgramRatingEntry& e = slots[i];
         switch (k) {
-          case 0: e.region = DecimalTextToInt(text); break;
+          case 0: e.region = StringToInt(text); break;
           case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
           case 2: ProgramRatingEntry::SetText(e.AbbrevRating, 11, text.Left(10)); break;
           case 3: ProgramRatingEntry::SetText(e.Rating, 153, text); break;
@@ -73,51 +75,60 @@ struct Reader {
   }
 
   void Field(const CString& name, IXMLDOMNode* node) {
-    struct IntField { const wchar_t* name; int BaseProgramInfo::*member; };
-    static const IntField kInts[] = {
-        {L"uid", &BaseProgramInfo::uid}, {L"MajorCh", &BaseProgramInfo::MajorCh},
-        {L"MinorCh", &BaseProgramInfo::MinorCh}, {L"RFCh", &BaseProgramInfo::RFCh},
-        {L"LnbLow", &BaseProgramInfo::LnbLow}, {L"LnbHigh", &BaseProgramInfo::LnbHigh},
-        {L"LnbSwitch", &BaseProgramInfo::LnbSwitch}, {L"SymbolRate", &BaseProgramInfo::SymbolRate},
-        {L"Polarisation", &BaseProgramInfo::Polarisation}, {L"Input", &BaseProgramInfo::Input},
-        {L"LNBTone", &BaseProgramInfo::LNBTone}, {L"SwitchCmdRID", &BaseProgramInfo::SwitchCmdRID},
-        {L"SwitchCmdLen", &BaseProgramInfo::SwitchCmdLen}, {L"MotorCmdRID", &BaseProgramInfo::MotorCmdRID},
-        {L"MotorCmdLen", &BaseProgramInfo::MotorCmdLen}, {L"Modulation", &BaseProgramInfo::Modulation},
-        {L"selectvideo", &BaseProgramInfo::selectvideo}, {L"selectaudio", &BaseProgramInfo::selectaudio},
-        {L"selectservice", &BaseProgramInfo::selectservice}, {L"servicetype", &BaseProgramInfo::servicetype},
-        {L"networkid", &BaseProgramInfo::networkid}, {L"tstreamid", &BaseProgramInfo::tstreamid},
-        {L"pmtid", &BaseProgramInfo::pmtid}, {L"pcrid", &BaseProgramInfo::pcrid},
-        {L"serviceid", &BaseProgramInfo::serviceid}, {L"isscramble", &BaseProgramInfo::isscramble},
-        {L"overscan", &BaseProgramInfo::overscan}, {L"videostandard", &BaseProgramInfo::videostandard},
-        {L"audiomode", &BaseProgramInfo::audiomode}, {L"videotype", &BaseProgramInfo::videotype},
-        {L"audiotype", &BaseProgramInfo::audiotype}, {L"casystemid", &BaseProgramInfo::casystemid},
-    };
-    struct TextField { const wchar_t* name; CString BaseProgramInfo::*member; };
-    static const TextField kTexts[] = {
-        {L"ch", &BaseProgramInfo::ch}, {L"OrgChNo", &BaseProgramInfo::OrgChNo},
-        {L"SatelliteName", &BaseProgramInfo::SatelliteName}, {L"username", &BaseProgramInfo::username},
-        {L"provider", &BaseProgramInfo::provider}, {L"programname", &BaseProgramInfo::programname},
-    };
-    for (const auto& f : kInts)
-      if (name == f.name) { p->*f.member = GetXmlNodeInt(node); return; }
-    for (const auto& f : kTexts)
-      if (name == f.name) { p->*f.member = GetXmlNodeTypedText(node); return; }
-    if (name == L"enable") { p->enable = GetXmlNodeInt(node) > 0 ? 1 : 0; return; }
-    if (name == L"SwitchInput") { p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
-    if (name == L"frequency") {
-      p->frequency.frequency = GetXmlNodeInt(node);
-      p->frequency.offset = DecimalTextToInt(GetXmlAttribute(node, L"offset"));
-      p->frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(node, L"bandwidth"));
+    using Setter = void (*)(Reader&, IXMLDOMNode*);
+    // One table of every element name, built once: a list holds thousands of fields.
+    static const std::unordered_map<std::wstring, Setter> kFields = [] {
+      std::unordered_map<std::wstring, Setter> m;
+#define INT_FIELD(n) m[L## #n] = [](Reader& r, IXMLDOMNode* x) { r.p->n = GetXmlNodeInt(x); };
+#define TEXT_FIELD(n) m[L## #n] = [](Reader& r, IXMLDOMNode* x) { r.p->n = GetXmlNodeTypedText(x); };
+      INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
+      INT_FIELD(LnbSwitch) INT_FIELD(SymbolRate) INT_FIELD(Polarisation) INT_FIELD(Input) INT_FIELD(LNBTone)
+      INT_FIELD(SwitchCmdRID) INT_FIELD(SwitchCmdLen) INT_FIELD(MotorCmdRID) INT_FIELD(MotorCmdLen)
+      INT_FIELD(Modulation) INT_FIELD(selectvideo) INT_FIELD(selectaudio) INT_FIELD(selectservice)
+      INT_FIELD(servicetype) INT_FIELD(networkid) INT_FIELD(tstreamid) INT_FIELD(pmtid) INT_FIELD(pcrid)
+      INT_FIELD(serviceid) INT_FIELD(isscramble) INT_FIELD(overscan) INT_FIELD(videostandard) INT_FIELD(audiomode)
+      INT_FIELD(videotype) INT_FIELD(audiotype) INT_FIELD(casystemid)
+      TEXT_FIELD(ch) TEXT_FIELD(OrgChNo) TEXT_FIELD(SatelliteName) TEXT_FIELD(username) TEXT_FIELD(provider)
+      TEXT_FIELD(programname)
+#undef INT_FIELD
+#undef TEXT_FIELD
+      m[L"enable"] = [](Reader& r, IXMLDOMNode* x) { r.p->enable = GetXmlNodeInt(x) > 0 ? 1 : 0; };
+      m[L"SwitchInput"] = [](Reader& r, IXMLDOMNode* x) { r.p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(x)); };
+      m[L"frequency"] = [](Reader& r, IXMLDOMNode* x) {
+        r.p->frequency.frequency = GetXmlNodeInt(x);
+        r.p->frequency.offset = StringToInt(GetXmlAttribute(x, L"offset"));
+        r.p->frequency.bandwidth = StringToInt(GetXmlAttribute(x, L"bandwidth"));
+      };
+      m[L"device"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->overlaySettings); };
+      m[L"devicevmr"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->rendererSettings); };
+      static const Setter kSwitch[8] = {
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[0] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[1] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[2] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[3] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[4] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[5] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[6] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[7] = static_cast<BYTE>(GetXmlNodeInt(x)); }};
+      static const Setter kMotor[8] = {
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[0] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[1] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[2] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[3] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[4] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[5] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[6] = static_cast<BYTE>(GetXmlNodeInt(x)); },
+          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[7] = static_cast<BYTE>(GetXmlNodeInt(x)); }};
+      for (int i = 0; i < 8; ++i) {
+        m[L"SwitchCmd" + std::to_wstring(i)] = kSwitch[i];
+        m[L"MotorCmd" + std::to_wstring(i)] = kMotor[i];
+      }
+      return m;
+    }();
+    auto it = kFields.find(name.str());
+    if (it != kFields.end()) {
+      it->second(*this, node);
       return;
-    }
-    if (name == L"device") { Settings(node, &p->overlaySettings); return; }
-    if (name == L"devicevmr") { Settings(node, &p->rendererSettings); return; }
-    for (int i = 0; i < 8; ++i) {
-      CString sw, mo;
-      sw.Format(L"SwitchCmd%d", i);
-      mo.Format(L"MotorCmd%d", i);
-      if (name == sw) { p->SwitchCmd[i] = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
-      if (name == mo) { p->MotorCmd[i] = static_cast<BYTE>(GetXmlNodeInt(node)); return; }
     }
     if (name.Find(L"atsc-rating") >= 0) Rating(name, node);
   }
@@ -247,7 +258,7 @@ CString NewListPath() {
   localtime_r(&now, &local);
   wchar_t stamp[32];
   std::wcsftime(stamp, 32, L"%H%M%d%Y%m%S", &local);
-  CString base = GetDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
+  CString base = GetMyDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
   CString path = base + L".xml";
   // Two lists made within one second must not share a file.
   for (int n = 1; std::filesystem::exists(std::filesystem::path(CStringA(path).GetString())); ++n)
@@ -257,29 +268,32 @@ CString NewListPath() {
 
 }  // namespace
 
-ProgramInfos::ProgramInfos(const CString& path) : path_(path) {
-  ProgramLog(kLog, LogLevel::Debug, L"Load an program list file frome : %s", path_.GetString());
+ProgramInfos::ProgramInfos(const CString& path) : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(path) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Load an program list file frome : %s", path_.GetString());
 }
 
-ProgramInfos::ProgramInfos() : path_(NewListPath()), modified_(1) {
-  ProgramLog(kLog, LogLevel::Debug, L"Generate New ProgramInfos(%s)", path_.GetString());
+ProgramInfos::ProgramInfos()
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(NewListPath()), modified_(1) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Generate New ProgramInfos(%s)", path_.GetString());
 }
 
 ProgramInfos::~ProgramInfos() {
   if (IsModified()) {
-    ProgramLog(kLog, LogLevel::Debug, L"Someone update the programinfos data");
+    ZANTITV::LOG::Logger::Debug(m_pLogger, L"Someone update the programinfos data");
     Save();
   }
+  programs_.clear();
+  ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 int ProgramInfos::ReadDocument(const std::string& bytes) {
   XmlDocument doc;
   if (!doc.LoadBytes(bytes)) {
-    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
     return 0;
   }
   if (!doc.SelectRoot(L"programs")) {
-    ProgramLog(kLog, LogLevel::Error, L"XML ROOT (%s) Not Found", L"programs");
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"programs");
     return 0;
   }
   IXMLDOMElement* root = doc.GetRoot();
@@ -308,7 +322,7 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
 int ProgramInfos::Load() {
   std::string enciphered, plain;
   if (!ReadWholeFile(path_, &enciphered)) {
-    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
     return 0;
   }
   if (UnscrambleBytes(enciphered, &plain, GetListFileKey()) != 1) return 0;
@@ -332,22 +346,22 @@ int ProgramInfos::Save() {
   std::string plain, enciphered;
   if (!BuildDocument(&plain) || ScrambleBytes(plain, &enciphered, GetListFileKey()) != 1 ||
       !ReplaceFileAtomically(path_, enciphered)) {
-    ProgramLog(kLog, LogLevel::Error, L"Saving program list xml file to %s failed", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Saving program list xml file to %s failed", path_.GetString());
     return 0;
   }
   ClearModified();
-  ProgramLog(kLog, LogLevel::Debug, L"Saving program list xml file to %s ok!!", path_.GetString());
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Saving program list xml file to %s ok!!", path_.GetString());
   return 1;
 }
 
 int ProgramInfos::IsModified() const {
   if (modified_) {
-    ProgramLog(kLog, LogLevel::Debug, L"program informations updated is true");
+    ZANTITV::LOG::Logger::Debug(m_pLogger, L"program informations updated is true");
     return 1;
   }
   for (size_t i = 0; i < programs_.size(); ++i) {
     if (programs_[i]->modified) {
-      ProgramLog(kLog, LogLevel::Debug, L"baseprograminfo at %d be updated true", static_cast<int>(i));
+      ZANTITV::LOG::Logger::Debug(m_pLogger, L"baseprograminfo at %d be updated true", static_cast<int>(i));
       return 1;
     }
   }
@@ -399,7 +413,7 @@ void ProgramInfos::SortByUid() {
   std::stable_sort(programs_.begin(), programs_.end(), [](const auto& a, const auto& b) { return a->uid < b->uid; });
 }
 
-int ProgramInfos::GetCountryCode() const { return DecimalTextToInt(country); }
+int ProgramInfos::GetCountryCode() const { return StringToInt(country); }
 
 bool ProgramInfos::Eligible(const BaseProgramInfo& p, int includeScrambled, int kind) const {
   if (!p.enable) return false;

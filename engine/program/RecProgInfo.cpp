@@ -1,73 +1,98 @@
 // RecProgInfo.cpp: record serialisation, sameness and the record-file operations.
 #include "engine/program/RecProgInfo.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
+#include "engine/program/ArchiveBytes.h"
 #include "engine/program/UserFolders.h"
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
 
-using ZANTITV::PROGRAM::ArchiveError;
-using ZANTITV::PROGRAM::ProgramArchive;
+IMPLEMENT_SERIAL(CRecFileState, CObject, 1)
+IMPLEMENT_SERIAL(CRecProgInfo, CObject, 1)
 
 // --- CRecFileState ---
 
-void CRecFileState::Serialize(ProgramArchive& ar) {
+CRecFileState& CRecFileState::operator=(const CRecFileState& o) {
+  m_strPath = o.m_strPath;
+  m_bState = o.m_bState;
+  return *this;
+}
+
+void CRecFileState::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteString(m_strPath);
-    ar.WriteInt32(m_bState ? 1 : 0);
+    ar << m_strPath << static_cast<int>(m_bState ? 1 : 0);
   } else {
-    m_strPath = ar.ReadString();
-    m_bState = ar.ReadInt32() == 1;
+    int state = 0;
+    ar >> m_strPath >> state;
+    m_bState = state == 1;
   }
 }
 
 // --- CRecProgInfo ---
 
-void CRecProgInfo::Serialize(ProgramArchive& ar) {
+CRecProgInfo::CRecProgInfo(const CRecProgInfo& o) : CObject() {
+  Copy(o);
+  m_nSpare = o.m_nSpare;
+}
+
+CRecProgInfo& CRecProgInfo::operator=(const CRecProgInfo& o) {
+  Copy(o);
+  m_nSpare = o.m_nSpare;
+  return *this;
+}
+
+void CRecProgInfo::Copy(const CRecProgInfo& o) {
+  if (this == &o) return;
+  m_strTitle = o.m_strTitle;
+  m_strText2 = o.m_strText2;
+  m_strText3 = o.m_strText3;
+  m_tStart = o.m_tStart;
+  m_tEnd = o.m_tEnd;
+  m_strText4 = o.m_strText4;
+  m_nSourceKind = o.m_nSourceKind;
+  m_nProgramValue = o.m_nProgramValue;
+  m_nFormat = o.m_nFormat;
+  m_nStatus = o.m_nStatus;
+  m_nKind = o.m_nKind;
+  m_Files = o.m_Files;
+}
+
+void CRecProgInfo::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar.WriteString(m_strTitle);
-    ar.WriteString(m_strText2);
-    ar.WriteString(m_strText3);
-    ar.WriteTime(m_tStart);
-    ar.WriteTime(m_tEnd);
-    ar.WriteString(m_strText4);
-    ar.WriteInt32(m_nFormat);
-    ar.WriteInt32(m_nStatus);
-    ar.WriteInt32(m_nKind);
-    ar.WriteInt32(m_nSourceKind);
-    ar.WriteInt32(m_nProgramValue);
-    ar.WriteInt32(static_cast<int32_t>(m_Files.size()));
+    ar << m_strTitle << m_strText2 << m_strText3;
+    zplatform::base::StoreTime(ar, m_tStart);
+    zplatform::base::StoreTime(ar, m_tEnd);
+    ar << m_strText4;
+    ar << static_cast<int>(m_nFormat) << static_cast<int>(m_nStatus) << static_cast<int>(m_nKind)
+       << static_cast<int>(m_nSourceKind) << static_cast<int>(m_nProgramValue);
+    ar << static_cast<int>(m_Files.size());
     for (auto& f : m_Files) f.Serialize(ar);
     return;
   }
-  m_strTitle = ar.ReadString();
-  m_strText2 = ar.ReadString();
-  m_strText3 = ar.ReadString();
-  m_tStart = ar.ReadTime();
-  m_tEnd = ar.ReadTime();
-  m_strText4 = ar.ReadString();
-  m_nFormat = ar.ReadInt32();
-  m_nStatus = ar.ReadInt32();
-  m_nKind = ar.ReadInt32();
-  m_nSourceKind = ar.ReadInt32();
-  m_nProgramValue = ar.ReadInt32();
-  uint32_t count = static_cast<uint32_t>(ar.ReadInt32());
-  if (count > ar.Remaining() / 8) throw ArchiveError("file count beyond the archive");  // a file takes 8 bytes at least
-  for (uint32_t i = 0; i < count; ++i) {
+  ar >> m_strTitle >> m_strText2 >> m_strText3;
+  m_tStart = zplatform::base::LoadTime(ar);
+  m_tEnd = zplatform::base::LoadTime(ar);
+  ar >> m_strText4;
+  int format = 0, status = 0, kind = 0, sourceKind = 0, value = 0;
+  ar >> format >> status >> kind >> sourceKind >> value;
+  m_nFormat = format;
+  m_nStatus = status;
+  m_nKind = kind;
+  m_nSourceKind = sourceKind;
+  m_nProgramValue = value;
+  DWORD count = 0;
+  ar >> count;
+  // A file takes 8 bytes at least: a damaged count never drives an allocation.
+  if (count > ar.GetRemainingBytes() / 8) AfxThrowArchiveException(CArchiveException::badIndex);
+  for (DWORD i = 0; i < count; ++i) {
     CRecFileState f;
     f.Serialize(ar);
     m_Files.push_back(f);
   }
-}
-
-void CRecProgInfo::Copy(const CRecProgInfo& other) {
-  int32_t spare = m_nSpare;
-  *this = other;
-  m_nSpare = spare;
 }
 
 bool CRecProgInfo::IsSame(const CRecProgInfo& o) const {
@@ -91,54 +116,69 @@ bool CRecProgInfo::IsSame(const CRecProgInfo& o) const {
 }
 
 namespace ZANTITV::PROGRAM {
-namespace {
-
-std::unique_ptr<ArchiveObject> MakeRecord(const std::string& name, uint16_t schema) {
-  if (name != "CRecProgInfo" || schema != 1) return nullptr;
-  return std::make_unique<CRecProgInfo>();
-}
-
-}  // namespace
 
 bool ReadRecordFile(const CString& path, std::vector<CRecProgInfo>* out) {
   out->clear();
-  std::string data;
-  if (!ReadWholeFile(path, &data)) {
-    struct stat st {};
-    return ::stat(CStringA(path).GetString(), &st) != 0;  // missing: empty and fine
-  }
-  ProgramArchive ar(data);
+  CFile file;
+  CFileException error;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error))
+    return error.m_cause == CFileException::fileNotFound;  // missing: empty and fine
+  bool ok = true;
+  // Objects read stay alive until the archive is done: a reference to an earlier object
+  // (never written here) answers the same pointer again, which counts as damage.
+  std::vector<std::unique_ptr<CRecProgInfo>> read;
   try {
-    while (!ar.AtEnd()) {
-      auto object = ar.ReadObject(MakeRecord);
-      out->push_back(static_cast<CRecProgInfo&>(*object));
+    CArchive ar(&file, CArchive::load);
+    while (ar.GetRemainingBytes() > 0) {
+      CRecProgInfo* record = nullptr;
+      ar >> record;  // the class header may repeat: every append brings its own
+      if (!record) AfxThrowArchiveException(CArchiveException::badClass);
+      for (const auto& r : read)
+        if (r.get() == record) AfxThrowArchiveException(CArchiveException::badIndex);
+      read.emplace_back(record);
+      out->push_back(*record);
     }
-  } catch (const ArchiveError&) {
-    return false;
+  } catch (CException* e) {
+    e->Delete();
+    ok = false;
   }
-  return true;
+  return ok;
 }
 
 std::string StoreRecords(const std::vector<CRecProgInfo>& records) {
-  ProgramArchive ar;
-  for (CRecProgInfo r : records) ar.WriteObject(r);
-  return ar.Bytes();
+  return StoreToBytes([&records](CArchive& ar) {
+    for (const auto& r : records) ar << static_cast<const CObject*>(&r);
+  });
 }
 
 bool AppendRecord(const CString& path, CRecProgInfo record, int64_t now) {
   if (now < record.m_tEnd) record.m_nStatus = 3;
   record.m_tEnd = now;
-  ProgramArchive ar;
-  ar.WriteObject(record);
-  const std::string& bytes = ar.Bytes();
-  FILE* f = std::fopen(CStringA(path).GetString(), "ab");
-  if (!f) return false;
-  long before = std::ftell(f);
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  if (!ok && before >= 0) (void)::ftruncate(::fileno(f), before);  // leave the old records as they were
-  ok = std::fclose(f) == 0 && ok;
-  return ok;
+  std::string bytes;
+  try {
+    bytes = StoreToBytes([&record](CArchive& ar) { ar << static_cast<const CObject*>(&record); });
+  } catch (CException* e) {
+    e->Delete();
+    return false;
+  }
+  CFile file;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite)) return false;
+  ULONGLONG before = 0;
+  try {
+    before = file.SeekToEnd();
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Flush();
+    file.Close();
+  } catch (CException* e) {
+    e->Delete();
+    try {
+      file.SetLength(before);  // leave the old records as they were
+    } catch (CException* again) {
+      again->Delete();
+    }
+    return false;
+  }
+  return true;
 }
 
 bool DeleteRecord(const CString& path, const CRecProgInfo& chosen) {
@@ -149,7 +189,14 @@ bool DeleteRecord(const CString& path, const CRecProgInfo& chosen) {
     records.erase(it);
     break;
   }
-  if (!ReplaceFileAtomically(path, StoreRecords(records))) return false;
+  std::string bytes;
+  try {
+    bytes = StoreRecords(records);
+  } catch (CException* e) {
+    e->Delete();
+    return false;
+  }
+  if (!ReplaceFileAtomically(path, bytes)) return false;
   for (const auto& f : chosen.m_Files) DeleteFileIfPresent(f.m_strPath);
   return true;
 }

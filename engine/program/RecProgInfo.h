@@ -9,31 +9,33 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/program/ProgramArchive.h"
+#include "platform/base/Archive.h"
 #include "platform/base/CString.h"
+#include "platform/base/Object.h"
 
-class CRecFileState : public ZANTITV::PROGRAM::ArchiveObject {
+class CRecFileState : public CObject {
+  DECLARE_SERIAL(CRecFileState)
  public:
   CRecFileState() = default;
-  CRecFileState(const CString& path, bool state) : m_strPath(path), m_bState(state) {}
-  const char* GetArchiveClassName() const override { return "CRecFileState"; }
-  uint16_t GetArchiveSchema() const override { return 1; }
-  void Serialize(ZANTITV::PROGRAM::ProgramArchive& ar) override;
+  CRecFileState(const CString& path, BOOL state) : m_strPath(path), m_bState(state) {}
+  CRecFileState(const CRecFileState& o) : CObject(), m_strPath(o.m_strPath), m_bState(o.m_bState) {}
+  CRecFileState& operator=(const CRecFileState& o);
+  void Serialize(CArchive& ar) override;
 
   CString m_strPath;
-  bool m_bState = true;  // false: the file is faulty
+  BOOL m_bState = TRUE;  // FALSE: the file is faulty
 };
 
-class CRecProgInfo : public ZANTITV::PROGRAM::ArchiveObject {
+class CRecProgInfo : public CObject {
+  DECLARE_SERIAL(CRecProgInfo)
  public:
   CRecProgInfo() = default;
-  CRecProgInfo(const CRecProgInfo&) = default;
-  CRecProgInfo& operator=(const CRecProgInfo&) = default;
+  // Every field, the spare value and the files included.
+  CRecProgInfo(const CRecProgInfo& other);
+  CRecProgInfo& operator=(const CRecProgInfo& other);
 
-  const char* GetArchiveClassName() const override { return "CRecProgInfo"; }
-  uint16_t GetArchiveSchema() const override { return 1; }
-  // Loading appends the files read to the existing list.
-  void Serialize(ZANTITV::PROGRAM::ProgramArchive& ar) override;
+  // Loading appends the files read to the existing list; counts are checked against the data.
+  void Serialize(CArchive& ar) override;
   // Everything but the spare value; the file list is replaced.
   void Copy(const CRecProgInfo& other);
   // Same start, texts, numbers, end to the minute with seconds at most 1 apart, and file
@@ -43,7 +45,7 @@ class CRecProgInfo : public ZANTITV::PROGRAM::ArchiveObject {
   CString m_strTitle;
   CString m_strText2;
   CString m_strText3;
-  int64_t m_tStart = 0;
+  int64_t m_tStart = 0;  // seconds since 1970 (UTC)
   int64_t m_tEnd = 0;
   CString m_strText4;
   int32_t m_nSourceKind = 0;
@@ -59,7 +61,7 @@ namespace ZANTITV::PROGRAM {
 
 // Every record of a file in order; records after a damaged one are not read. Answers false
 // (with the records before the damage in out) when the file is damaged or unreadable; a
-// missing file is an empty list and true. The file is never changed by reading.
+// missing file is an empty list and true. Reading never changes the file.
 bool ReadRecordFile(const CString& path, std::vector<CRecProgInfo>* out);
 // The records as one archive, as a rewrite stores them.
 std::string StoreRecords(const std::vector<CRecProgInfo>& records);

@@ -94,11 +94,10 @@ TEST(RecordFile, AppendListAndDeleteTheMiddle) {
   EXPECT_EQ(0, list[0].m_nStatus);
   ASSERT_TRUE(DeleteRecord(path, list[1]));
   std::string bytes = dir.Read("RecVideo.dat");
-  ProgramArchive first(bytes);
-  first.ReadObject([](const std::string&, uint16_t) { return std::make_unique<CRecProgInfo>(); });
-  ASSERT_GE(bytes.size(), first.Position() + 2);
-  EXPECT_EQ('\x01', bytes[first.Position()]);  // the second object is a class reference 0x8001
-  EXPECT_EQ('\x80', bytes[first.Position() + 1]);
+  size_t firstLength = StoreRecords({list[0]}).size();
+  ASSERT_GE(bytes.size(), firstLength + 2);
+  EXPECT_EQ('\x01', bytes[firstLength]);  // the second object is a class reference 0x8001
+  EXPECT_EQ('\x80', bytes[firstLength + 1]);
   ASSERT_TRUE(ReadRecordFile(path, &list));
   ASSERT_EQ(2u, list.size());
   EXPECT_EQ(1000, list[0].m_tStart);

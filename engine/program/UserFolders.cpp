@@ -1,4 +1,4 @@
-// UserFolders.cpp: documents folder, whole-file reads and atomic replacement over POSIX.
+// UserFolders.cpp: whole-file reads and atomic replacement over POSIX.
 #include "engine/program/UserFolders.h"
 
 #include <fcntl.h>
@@ -11,17 +11,13 @@
 
 namespace ZANTITV::PROGRAM {
 
-CString GetDocumentsFolder() {
-  if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"); d && *d) return CString(d);
-  const char* home = std::getenv("HOME");
-  CString folder = home && *home ? CString(home) : CString(L"/tmp");
-  return folder + L"/Documents";
-}
-
 bool ReadWholeFile(const CString& path, std::string* bytes, size_t limit) {
   FILE* f = std::fopen(CStringA(path).GetString(), "rb");
   if (!f) return false;
   std::string data;
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0 && static_cast<size_t>(st.st_size) <= limit)
+    data.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   bool ok = true;
   for (;;) {

@@ -1,5 +1,5 @@
-// UserFolders.h: the folders and file steps the programme data need from the system: the
-// user's documents folder, a file written whole or not at all, and a file read whole.
+// UserFolders.h: the file steps the programme data need from the system: a file written whole
+// or not at all, a file read whole, and deleting a file.
 // A private detail of the programme data until the system layer's folder calls land.
 #pragma once
 
@@ -8,9 +8,6 @@
 #include "platform/base/CString.h"
 
 namespace ZANTITV::PROGRAM {
-
-// $XDG_DOCUMENTS_DIR, else $HOME/Documents; no trailing separator.
-CString GetDocumentsFolder();
 
 // Reads a whole file; false when it cannot be opened or read, or exceeds limit bytes.
 bool ReadWholeFile(const CString& path, std::string* bytes, size_t limit = size_t{1} << 30);

@@ -1,7 +1,7 @@
 // XmlDocument.cpp: reader, writer and node readers over the DOM substitute.
 #include "engine/program/XmlDocument.h"
 
-#include "engine/program/DecimalText.h"
+#include "engine/core/TextUtil.h"
 
 namespace ZANTITV::PROGRAM {
 
@@ -148,7 +148,7 @@ CString GetXmlNodeTypedText(IXMLDOMNode* node) {
   return text;
 }
 
-int GetXmlNodeInt(IXMLDOMNode* node) { return DecimalTextToInt(GetXmlNodeTypedText(node)); }
+int GetXmlNodeInt(IXMLDOMNode* node) { return StringToInt(GetXmlNodeTypedText(node)); }
 
 bool GetXmlNodeBool(IXMLDOMNode* node) { return GetXmlNodeInt(node) > 0; }
 
@@ -195,7 +195,7 @@ CString GetXmlChildText(IXMLDOMNode* node, const wchar_t* name) {
 
 int GetXmlChildInt(IXMLDOMNode* node, const wchar_t* name) {
   CString text = GetXmlChildText(node, name);
-  return text.IsEmpty() ? 0 : DecimalTextToInt(text);
+  return text.IsEmpty() ? 0 : StringToInt(text);
 }
 
 }  // namespace ZANTITV::PROGRAM

@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/com/UnknownImpl.h"
 #include "platform/coreaudio/AudioBackend.h"
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/DeviceTopology.h"
@@ -42,38 +43,7 @@ LPWSTR TaskString(const std::wstring& s) {
   return out;
 }
 
-// Reference counting shared by every object here; QueryInterface stays with each class.
-class RefCounted {
- public:
-  ULONG AddRefImpl() { return ++refs_; }
-  ULONG ReleaseImpl() {
-    const ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
-  }
-
- protected:
-  virtual ~RefCounted() = default;
-
- private:
-  std::atomic<ULONG> refs_{1};
-};
-
-#define ZANTI_REFCOUNTED                                 \
-  ULONG AddRef() override { return AddRefImpl(); }       \
-  ULONG Release() override { return ReleaseImpl(); }
-
-template <class I>
-HRESULT Answer(I* self, REFIID iid, const IID& own, void** ppv) {
-  if (!ppv) return E_POINTER;
-  if (iid == IID_IUnknown || iid == own) {
-    *ppv = self;
-    self->AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
+using zplatform::com::CUnknownImpl;
 
 // Holds what the callbacks are registered for and delivers the back-end's reports to them.
 // One per enumerator; every object made from that enumerator shares it.
@@ -184,11 +154,9 @@ std::map<std::wstring, std::wstring> g_iconPaths;     // guarded by g_sessionTex
 bool InRange(const ChannelRange& r, float db) { return db >= r.minDb - kRangeSlackDb && db <= r.maxDb + kRangeSlackDb; }
 float Clamp(const ChannelRange& r, float db) { return std::clamp(db, r.minDb, r.maxDb); }
 
-class VolumeLevel final : public IAudioVolumeLevel, RefCounted {
+class VolumeLevel final : public CUnknownImpl<IAudioVolumeLevel> {
  public:
   VolumeLevel(HubRef hub, ControlId id) : hub_(std::move(hub)), id_(id) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IAudioVolumeLevel>(this, iid, IID_IAudioVolumeLevel, ppv); }
 
   HRESULT GetChannelCount(UINT* pc) override {
     if (!pc) return E_POINTER;
@@ -251,11 +219,9 @@ class VolumeLevel final : public IAudioVolumeLevel, RefCounted {
   ControlId id_;
 };
 
-class MuteControl final : public IAudioMute, RefCounted {
+class MuteControl final : public CUnknownImpl<IAudioMute> {
  public:
   MuteControl(HubRef hub, ControlId id) : hub_(std::move(hub)), id_(id) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IAudioMute>(this, iid, IID_IAudioMute, ppv); }
   HRESULT SetMute(BOOL muted, LPCGUID) override { return hub_->backend().SetMute(id_, muted != FALSE) ? S_OK : AUDCLNT_E_DEVICE_INVALIDATED; }
   HRESULT GetMute(BOOL* pb) override {
     if (!pb) return E_POINTER;
@@ -270,11 +236,9 @@ class MuteControl final : public IAudioMute, RefCounted {
   ControlId id_;
 };
 
-class InputSelector final : public IAudioInputSelector, RefCounted {
+class InputSelector final : public CUnknownImpl<IAudioInputSelector> {
  public:
   explicit InputSelector(UINT first) : selected_(first) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IAudioInputSelector>(this, iid, IID_IAudioInputSelector, ppv); }
   HRESULT GetSelection(UINT* p) override {
     if (!p) return E_POINTER;
     *p = selected_;
@@ -300,24 +264,20 @@ using TopologyRef = std::shared_ptr<const TopologyData>;
 class DeviceTopology;
 
 // A part; a connector part answers IConnector as well.
-class Part final : public IPart, public IConnector, RefCounted {
+class Part final : public CUnknownImpl<IPart>, public IConnector {
  public:
   Part(TopologyRef topo, int index) : topo_(std::move(topo)), index_(index) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override {
-    if (!ppv) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IPart) {
-      *ppv = static_cast<IPart*>(this);
-    } else if (iid == IID_IConnector && rec().isConnector) {
-      *ppv = static_cast<IConnector*>(this);
-    } else {
-      *ppv = nullptr;
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
+  // One count for both faces; IConnector only on a connector part.
+  HRESULT QueryInterface(REFIID iid, void** ppv) override { return CUnknownImpl::QueryInterface(iid, ppv); }
+  ULONG AddRef() override { return CUnknownImpl::AddRef(); }
+  ULONG Release() override { return CUnknownImpl::Release(); }
+
+ protected:
+  void* QueryExtraInterface(REFIID iid) override {
+    return iid == IID_IConnector && rec().isConnector ? static_cast<IConnector*>(this) : nullptr;
   }
 
+ public:
   // IPart
   HRESULT GetName(LPWSTR* name) override {
     if (!name) return E_POINTER;
@@ -400,11 +360,9 @@ class Part final : public IPart, public IConnector, RefCounted {
   int index_;
 };
 
-class PartsList final : public IPartsList, RefCounted {
+class PartsList final : public CUnknownImpl<IPartsList> {
  public:
   PartsList(TopologyRef topo, std::vector<int> parts) : topo_(std::move(topo)), parts_(std::move(parts)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IPartsList>(this, iid, IID_IPartsList, ppv); }
   HRESULT GetCount(UINT* c) override {
     if (!c) return E_POINTER;
     *c = static_cast<UINT>(parts_.size());
@@ -433,11 +391,9 @@ HRESULT Part::List(const std::vector<int>& which, IPartsList** parts) {
   return *parts ? S_OK : E_OUTOFMEMORY;
 }
 
-class DeviceTopology final : public IDeviceTopology, RefCounted {
+class DeviceTopology final : public CUnknownImpl<IDeviceTopology> {
  public:
   explicit DeviceTopology(TopologyRef topo) : topo_(std::move(topo)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IDeviceTopology>(this, iid, IID_IDeviceTopology, ppv); }
   HRESULT GetConnectorCount(UINT* c) override {
     if (!c) return E_POINTER;
     *c = static_cast<UINT>(topo_->record.connectors.size());
@@ -478,11 +434,9 @@ HRESULT Part::GetTopologyObject(IDeviceTopology** t) {
 
 // --- endpoint volume ---
 
-class EndpointVolume final : public IAudioEndpointVolume, RefCounted {
+class EndpointVolume final : public CUnknownImpl<IAudioEndpointVolume> {
  public:
   EndpointVolume(HubRef hub, ControlId volume, ControlId mute) : hub_(std::move(hub)), volume_(volume), mute_(mute) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IAudioEndpointVolume>(this, iid, IID_IAudioEndpointVolume, ppv); }
   HRESULT GetChannelCount(UINT* c) override {
     if (!c) return E_POINTER;
     std::vector<ChannelRange> r;
@@ -547,11 +501,9 @@ class EndpointVolume final : public IAudioEndpointVolume, RefCounted {
 
 bool IsProgramSession(LPCGUID id, DWORD flags) { return (id == nullptr || *id == GUID_NULL) && flags == 0; }
 
-class SimpleVolume final : public ISimpleAudioVolume, RefCounted {
+class SimpleVolume final : public CUnknownImpl<ISimpleAudioVolume> {
  public:
   SimpleVolume(HubRef hub, std::wstring endpoint) : hub_(std::move(hub)), endpoint_(std::move(endpoint)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<ISimpleAudioVolume>(this, iid, IID_ISimpleAudioVolume, ppv); }
   HRESULT SetMasterVolume(float level, LPCGUID) override {
     if (!(level >= 0.0f && level <= 1.0f)) return E_INVALIDARG;
     return hub_->backend().SetSessionLevel(endpoint_, level) ? S_OK : AUDCLNT_E_DEVICE_INVALIDATED;
@@ -577,11 +529,9 @@ class SimpleVolume final : public ISimpleAudioVolume, RefCounted {
   std::wstring endpoint_;
 };
 
-class SessionControl final : public IAudioSessionControl, RefCounted {
+class SessionControl final : public CUnknownImpl<IAudioSessionControl> {
  public:
   SessionControl(HubRef hub, std::wstring endpoint) : hub_(std::move(hub)), endpoint_(std::move(endpoint)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IAudioSessionControl>(this, iid, IID_IAudioSessionControl, ppv); }
   HRESULT GetState(AudioSessionState* s) override {
     if (!s) return E_POINTER;
     *s = AudioSessionStateInactive;
@@ -624,11 +574,9 @@ class SessionControl final : public IAudioSessionControl, RefCounted {
   std::wstring endpoint_;
 };
 
-class SessionManager final : public IAudioSessionManager, RefCounted {
+class SessionManager final : public CUnknownImpl<IAudioSessionManager> {
  public:
   SessionManager(HubRef hub, std::wstring endpoint) : hub_(std::move(hub)), endpoint_(std::move(endpoint)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IAudioSessionManager>(this, iid, IID_IAudioSessionManager, ppv); }
   HRESULT GetAudioSessionControl(LPCGUID id, DWORD flags, IAudioSessionControl** out) override {
     if (!out) return E_POINTER;
     *out = nullptr;
@@ -651,11 +599,9 @@ class SessionManager final : public IAudioSessionManager, RefCounted {
 
 // --- endpoints ---
 
-class PropertyStore final : public IPropertyStore, RefCounted {
+class PropertyStore final : public CUnknownImpl<IPropertyStore> {
  public:
   PropertyStore(std::wstring name, bool readable) : name_(std::move(name)), readable_(readable) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IPropertyStore>(this, iid, IID_IPropertyStore, ppv); }
   HRESULT GetCount(DWORD* c) override {
     if (!c) return E_POINTER;
     *c = readable_ ? 1 : 0;
@@ -685,11 +631,9 @@ class PropertyStore final : public IPropertyStore, RefCounted {
   bool readable_;
 };
 
-class Device final : public IMMDevice, RefCounted {
+class Device final : public CUnknownImpl<IMMDevice> {
  public:
   Device(HubRef hub, EndpointRecord rec) : hub_(std::move(hub)), rec_(std::move(rec)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IMMDevice>(this, iid, IID_IMMDevice, ppv); }
   HRESULT Activate(REFIID iid, DWORD, PROPVARIANT*, void** ppv) override {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
@@ -734,11 +678,9 @@ class Device final : public IMMDevice, RefCounted {
   EndpointRecord rec_;
 };
 
-class Collection final : public IMMDeviceCollection, RefCounted {
+class Collection final : public CUnknownImpl<IMMDeviceCollection> {
  public:
   Collection(HubRef hub, std::vector<EndpointRecord> recs) : hub_(std::move(hub)), recs_(std::move(recs)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IMMDeviceCollection>(this, iid, IID_IMMDeviceCollection, ppv); }
   HRESULT GetCount(UINT* c) override {
     if (!c) return E_POINTER;
     *c = static_cast<UINT>(recs_.size());
@@ -757,11 +699,9 @@ class Collection final : public IMMDeviceCollection, RefCounted {
   std::vector<EndpointRecord> recs_;
 };
 
-class Enumerator final : public IMMDeviceEnumerator, RefCounted {
+class Enumerator final : public CUnknownImpl<IMMDeviceEnumerator> {
  public:
   explicit Enumerator(HubRef hub) : hub_(std::move(hub)) {}
-  ZANTI_REFCOUNTED
-  HRESULT QueryInterface(REFIID iid, void** ppv) override { return Answer<IMMDeviceEnumerator>(this, iid, IID_IMMDeviceEnumerator, ppv); }
   HRESULT EnumAudioEndpoints(EDataFlow flow, DWORD mask, IMMDeviceCollection** out) override {
     if (!out) return E_POINTER;
     *out = nullptr;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -15,7 +14,9 @@
 
 #include "platform/registry/Hive.h"
 #include "platform/registry/RegistryHives.h"
+#include "platform/registry/RegistryTrace_private.h"
 #include "platform/registry/Utf.h"
+#include "platform/sys/Module.h"
 
 namespace zplatform::registry {
 namespace {
@@ -26,6 +27,10 @@ using detail::kRootKey;
 using detail::StoredValue;
 
 enum HiveId { kMachine = 0, kUser = 1, kNoHive = 2 };
+
+// A name for the trace: UTF-8, "(null)" for none.
+std::string T(LPCWSTR s) { return s ? detail::ToUtf8(s) : "(null)"; }
+unsigned H(HKEY h) { return static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(h)); }
 
 struct OpenKey {
   HiveId hive;
@@ -40,6 +45,7 @@ struct State {
   std::recursive_mutex lock;
   std::unique_ptr<Hive> hives[2];
   bool tried[2] = {false, false};
+  LONG openError[2] = {ERROR_SUCCESS, ERROR_SUCCESS};  // why a hive could not be opened
   std::optional<std::string> installPath;  // the machine hive opened writable by the installer
   std::vector<std::optional<OpenKey>> handles;
   std::vector<size_t> freeSlots;
@@ -56,11 +62,10 @@ std::string EnvOr(const char* name) {
 }
 
 std::string ProgramFolder() {
-  // Our own module path until platform/sys offers GetModuleFileName.
-  char buf[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string p(buf, static_cast<size_t>(n));
+  WCHAR buf[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, buf, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return ".";
+  std::string p = detail::ToUtf8(std::wstring_view(buf, n));
   auto slash = p.rfind('/');
   return slash == std::string::npos ? "." : p.substr(0, slash);
 }
@@ -86,6 +91,9 @@ Hive* GetHive(HiveId id) {
     } else {
       s.hives[id] = Hive::Open(MachineHivePath(), false, &err);
     }
+    s.openError[id] = err;
+    REGISTRY_TRACE("hive %s: %s (%ld)", id == kUser ? "user" : "machine", s.hives[id] ? "open" : "not open",
+                   static_cast<long>(err));
   }
   return s.hives[id].get();
 }
@@ -176,18 +184,24 @@ void PutFileTime(int64_t t, PFILETIME ft) {
   ft->dwHighDateTime = static_cast<DWORD>(static_cast<uint64_t>(t) >> 32);
 }
 
-// Looks up a handle and its hive; `need` is the access right the call requires.
 struct Target {
   OpenKey key;
   Hive* hive;
 };
 
+// Looks up a handle and its hive; `need` is the access right the call requires.
 LONG Lookup(HKEY h, REGSAM need, Target* t) {
   auto k = Resolve(h);
   if (!k) return ERROR_INVALID_HANDLE;
   if ((k->access & need) != need) return ERROR_ACCESS_DENIED;
   t->key = *k;
   t->hive = GetHive(k->hive);
+  // A damaged or unreadable hive is reported as such and never replaced; a machine hive that
+  // was never installed just holds nothing.
+  if (!t->hive && k->hive != kNoHive) {
+    LONG why = S().openError[k->hive];
+    if (!(k->hive == kMachine && why == ERROR_CANTOPEN)) return why;
+  }
   return ERROR_SUCCESS;
 }
 
@@ -209,26 +223,20 @@ LONG OpenOrCreate(HKEY hKey, LPCWSTR subKey, REGSAM sam, PHKEY result, LPDWORD d
     *result = NewHandle({t.key.hive, kRootKey, access});
     return ERROR_SUCCESS;
   }
-  if (create) {
-    rc = t.hive->OpenPath(t.key.key, parts, &id);
-    if (rc == ERROR_FILE_NOT_FOUND) {
-      if (!t.hive->writable() || (t.key.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
-      bool created = false;
-      rc = t.hive->CreatePath(t.key.key, parts, &id, &created);
-      if (rc != ERROR_SUCCESS) return rc;
-      if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    } else if (rc != ERROR_SUCCESS) {
-      return rc;
-    } else if (disposition) {
-      *disposition = REG_OPENED_EXISTING_KEY;
-    }
-    // Write access is not granted on a read-only hive.
-    if (!t.hive->writable() && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
-  } else {
-    rc = t.hive->OpenPath(t.key.key, parts, &id);
+  rc = t.hive->OpenPath(t.key.key, parts, &id);
+  if (create && rc == ERROR_FILE_NOT_FOUND) {
+    if (!t.hive->writable() || (t.key.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
+    bool created = false;
+    rc = t.hive->CreatePath(t.key.key, parts, &id, &created);
     if (rc != ERROR_SUCCESS) return rc;
-    if (!t.hive->writable() && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+  } else if (rc != ERROR_SUCCESS) {
+    return rc;
+  } else if (create && disposition) {
+    *disposition = REG_OPENED_EXISTING_KEY;
   }
+  // Write access is not granted on a read-only hive.
+  if (!t.hive->writable() && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
   *result = NewHandle({t.key.hive, id, access});
   return ERROR_SUCCESS;
 }
@@ -305,14 +313,17 @@ using namespace zplatform::registry;
 
 LSTATUS RegCreateKeyExW(HKEY hKey, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM sam,
                         const SECURITY_ATTRIBUTES*, PHKEY result, LPDWORD disposition) {
+  REGISTRY_TRACE("RegCreateKeyExW(%#x, \"%s\", %#x)", H(hKey), T(subKey).c_str(), static_cast<unsigned>(sam));
   return OpenOrCreate(hKey, subKey, sam, result, disposition, true);
 }
 
 LSTATUS RegOpenKeyExW(HKEY hKey, LPCWSTR subKey, DWORD, REGSAM sam, PHKEY result) {
+  REGISTRY_TRACE("RegOpenKeyExW(%#x, \"%s\", %#x)", H(hKey), T(subKey).c_str(), static_cast<unsigned>(sam));
   return OpenOrCreate(hKey, subKey, sam, result, nullptr, false);
 }
 
 LSTATUS RegCloseKey(HKEY hKey) {
+  REGISTRY_TRACE("RegCloseKey(%#x)", H(hKey));
   State& s = S();
   std::lock_guard<std::recursive_mutex> g(s.lock);
   auto v = reinterpret_cast<ULONG_PTR>(hKey);
@@ -326,6 +337,7 @@ LSTATUS RegCloseKey(HKEY hKey) {
 }
 
 LSTATUS RegDeleteKeyW(HKEY hKey, LPCWSTR subKey) {
+  REGISTRY_TRACE("RegDeleteKeyW(%#x, \"%s\")", H(hKey), T(subKey).c_str());
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, 0, &t);
@@ -345,6 +357,7 @@ LSTATUS RegDeleteKeyW(HKEY hKey, LPCWSTR subKey) {
 }
 
 LSTATUS RegDeleteTreeW(HKEY hKey, LPCWSTR subKey) {
+  REGISTRY_TRACE("RegDeleteTreeW(%#x, \"%s\")", H(hKey), T(subKey).c_str());
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, 0, &t);
@@ -360,6 +373,7 @@ LSTATUS RegDeleteTreeW(HKEY hKey, LPCWSTR subKey) {
 }
 
 LSTATUS RegFlushKey(HKEY hKey) {
+  REGISTRY_TRACE("RegFlushKey(%#x)", H(hKey));
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, 0, &t);
@@ -370,6 +384,7 @@ LSTATUS RegFlushKey(HKEY hKey) {
 // --- values ---
 
 LSTATUS RegQueryValueExW(HKEY hKey, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD cbData) {
+  REGISTRY_TRACE("RegQueryValueExW(%#x, \"%s\")", H(hKey), T(valueName).c_str());
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, KEY_QUERY_VALUE, &t);
@@ -385,6 +400,7 @@ LSTATUS RegQueryValueExW(HKEY hKey, LPCWSTR valueName, LPDWORD, LPDWORD type, LP
 }
 
 LSTATUS RegSetValueExW(HKEY hKey, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD cbData) {
+  REGISTRY_TRACE("RegSetValueExW(%#x, \"%s\", %u, %u bytes)", H(hKey), T(valueName).c_str(), static_cast<unsigned>(type), static_cast<unsigned>(cbData));
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, KEY_SET_VALUE, &t);
@@ -399,6 +415,7 @@ LSTATUS RegSetValueExW(HKEY hKey, LPCWSTR valueName, DWORD, DWORD type, const BY
 }
 
 LSTATUS RegDeleteValueW(HKEY hKey, LPCWSTR valueName) {
+  REGISTRY_TRACE("RegDeleteValueW(%#x, \"%s\")", H(hKey), T(valueName).c_str());
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, KEY_SET_VALUE, &t);
@@ -435,6 +452,7 @@ LSTATUS RegEnumKeyExW(HKEY hKey, DWORD index, LPWSTR name, LPDWORD cchName, LPDW
 
 LSTATUS RegEnumValueW(HKEY hKey, DWORD index, LPWSTR valueName, LPDWORD cchValueName, LPDWORD,
                       LPDWORD type, LPBYTE data, LPDWORD cbData) {
+  REGISTRY_TRACE("RegEnumValueW(%#x, %u)", H(hKey), static_cast<unsigned>(index));
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, KEY_QUERY_VALUE, &t);
@@ -457,6 +475,7 @@ LSTATUS RegQueryInfoKeyW(HKEY hKey, LPWSTR cls, LPDWORD cchClass, LPDWORD, LPDWO
                          LPDWORD maxSubKeyLen, LPDWORD maxClassLen, LPDWORD values,
                          LPDWORD maxValueNameLen, LPDWORD maxValueLen, LPDWORD securityDescriptor,
                          PFILETIME lastWriteTime) {
+  REGISTRY_TRACE("RegQueryInfoKeyW(%#x)", H(hKey));
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
   LONG rc = Lookup(hKey, KEY_QUERY_VALUE, &t);

@@ -15,6 +15,8 @@
 // - handles are small integers from a handle table; the predefined roots keep Windows' values.
 // - RegFlushKey makes every committed write of the hive durable against power loss; a write
 //   returned by RegSetValueEx already survives a crash of the process.
+// - a damaged hive file gives ERROR_REGISTRY_CORRUPT on every call below its root and is never
+//   replaced. ZANTI_REGISTRY_TRACE=1 traces every call on standard error.
 #pragma once
 
 #include "platform/base/WinError.h"

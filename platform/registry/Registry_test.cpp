@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -317,6 +318,34 @@ TEST_F(RegistryTest, WritesSurviveReopeningTheHive) {
   EXPECT_EQ(v, 42u);
   RegCloseKey(k);
   key_ = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RegistryDamage, DamagedUserHiveIsReportedAndLeftAlone) {
+  zplatform::registry::CloseHivesForTesting();
+  std::string path = zplatform::registry::UserHivePath();
+  std::string saved = path + ".saved";
+  std::rename(path.c_str(), saved.c_str());
+  {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs("this is no hive, but somebody's bytes", f);
+    std::fclose(f);
+  }
+  HKEY k = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+            ERROR_REGISTRY_CORRUPT);
+  DWORD cb = 0;
+  EXPECT_EQ(RegQueryValueExW(HKEY_CURRENT_USER, L"v", nullptr, nullptr, nullptr, &cb), ERROR_REGISTRY_CORRUPT);
+  zplatform::registry::CloseHivesForTesting();
+  FILE* f = std::fopen(path.c_str(), "rb");
+  char buf[64] = {};
+  std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_STREQ(buf, "this is no hive, but somebody's bytes");
+  std::rename(saved.c_str(), path.c_str());
 }
 
 }  // namespace

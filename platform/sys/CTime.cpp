@@ -134,20 +134,22 @@ CString CTime::FormatGmt(LPCWSTR pszFormat) const {
 
 // --- archive forms ---
 
-CArchive& operator<<(CArchive& ar, CTime time) { return ar << static_cast<LONGLONG>(time.GetTime()); }
-
-CArchive& operator>>(CArchive& ar, CTime& rtime) {
-  LONGLONG v = 0;
-  ar >> v;
-  rtime = CTime(v);
+CArchive& operator<<(CArchive& ar, CTime time) {
+  zplatform::base::StoreTime(ar, time.GetTime());
   return ar;
 }
 
-CArchive& operator<<(CArchive& ar, CTimeSpan span) { return ar << static_cast<LONGLONG>(span.GetTimeSpan()); }
+CArchive& operator>>(CArchive& ar, CTime& rtime) {
+  rtime = CTime(zplatform::base::LoadTime(ar));
+  return ar;
+}
+
+CArchive& operator<<(CArchive& ar, CTimeSpan span) {
+  zplatform::base::StoreTime(ar, span.GetTimeSpan());
+  return ar;
+}
 
 CArchive& operator>>(CArchive& ar, CTimeSpan& rspan) {
-  LONGLONG v = 0;
-  ar >> v;
-  rspan = CTimeSpan(v);
+  rspan = CTimeSpan(zplatform::base::LoadTime(ar));
   return ar;
 }

@@ -82,7 +82,8 @@ class CTime {
   __time64_t time_ = 0;
 };
 
-// The archive form is the 64-bit time value, little-endian.
+// The class library's archive form: DWORD 0x8000000A, then the 64-bit value; a bare 32-bit
+// time (older files) also reads.
 CArchive& operator<<(CArchive& ar, CTime time);
 CArchive& operator>>(CArchive& ar, CTime& rtime);
 CArchive& operator<<(CArchive& ar, CTimeSpan span);

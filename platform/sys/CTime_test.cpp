@@ -89,23 +89,31 @@ TEST_F(CTimeTest, GetCurrentTimeFollowsTheTestClock) {
   UseRealClockForTesting();
 }
 
-TEST_F(CTimeTest, ArchivesAsSixtyFourBitValue) {
+TEST_F(CTimeTest, ArchiveFormIsMarkerAndSixtyFourBitsAndReadsOldThirtyTwoBitTimes) {
   CMemFile file;
   {
     CArchive ar(&file, CArchive::store);
     ar << CTime(0x0102030405060708LL);
   }
-  ASSERT_EQ(file.GetLength(), 8u);
+  ASSERT_EQ(file.GetLength(), 12u);
   file.SeekToBegin();
-  BYTE bytes[8];
-  file.Read(bytes, 8);
-  const BYTE expected[8] = {0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
-  EXPECT_EQ(memcmp(bytes, expected, 8), 0);
+  BYTE bytes[12];
+  file.Read(bytes, 12);
+  const BYTE expected[12] = {0x0A, 0x00, 0x00, 0x80, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
+  EXPECT_EQ(memcmp(bytes, expected, 12), 0);
   file.SeekToBegin();
-  CArchive in(&file, CArchive::load);
+  {
+    CArchive in(&file, CArchive::load);
+    CTime t;
+    in >> t;
+    EXPECT_EQ(t.GetTime(), 0x0102030405060708LL);
+  }
+  const BYTE old[4] = {0x78, 0x56, 0x34, 0x12};
+  CMemFile oldFile(old, 4);
+  CArchive in(&oldFile, CArchive::load);
   CTime t;
   in >> t;
-  EXPECT_EQ(t.GetTime(), 0x0102030405060708LL);
+  EXPECT_EQ(t.GetTime(), 0x12345678);
 }
 
 }  // namespace

@@ -94,9 +94,10 @@ void PostMouseLocked(WindowRec* w, UINT msg, POINT screen) {
   LPARAM lp = MAKELPARAM(screen.x - o.x, screen.y - o.y);
   auto& in = w->queue->input;
   // Consecutive moves to one window merge, as only the latest position matters.
-  if (msg == WM_MOUSEMOVE && !in.empty() && in.back().message == WM_MOUSEMOVE && in.back().hwnd == w->hwnd) {
-    in.back().lParam = lp;
-    in.back().wParam = MouseKeysLocked();
+  if (msg == WM_MOUSEMOVE && !in.empty() && in.back().msg.message == WM_MOUSEMOVE && in.back().msg.hwnd == w->hwnd) {
+    in.back().msg.lParam = lp;
+    in.back().msg.wParam = MouseKeysLocked();
+    std::copy(std::begin(S().keys), std::end(S().keys), in.back().keys.begin());
     return;
   }
   PostLocked(w, msg, MouseKeysLocked(), lp, true);
@@ -161,18 +162,18 @@ void KeyLocked(const InputEvent& e) {
   const bool down = e.kind == InputKind::KeyDown;
   const bool wasDown = (s.keys[e.vk & 0xFF] & 0x80) != 0;
   const UINT vk = e.vk & 0xFF;
-  GenericKeyLocked(vk, down);
+  const UINT generic = GenericKeyLocked(vk, down);  // messages carry VK_SHIFT, not VK_LSHIFT
   SetKeyLocked(vk, down);
   WindowRec* w = FindLocked(s.focus) ? FindLocked(s.focus) : FindLocked(s.active);
   if (!w) return;
   const bool alt = (s.keys[VK_MENU] & 0x80) != 0;
   const bool ctrl = (s.keys[VK_CONTROL] & 0x80) != 0;
-  const bool sys = (alt && !ctrl) || vk == VK_F10 || ((vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU) && !ctrl);
+  const bool sys = (alt && !ctrl) || vk == VK_F10 || (generic == VK_MENU && !ctrl);
   UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   UINT scan = e.scan ? e.scan : MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
   DWORD lp = 1u | ((scan & 0xFF) << 16) | (alt ? (1u << 29) : 0) | ((wasDown || !down) ? (1u << 30) : 0) |
              (down ? 0 : (1u << 31));
-  PostLocked(w, msg, vk, static_cast<LPARAM>(lp), true);
+  PostLocked(w, msg, generic, static_cast<LPARAM>(lp), true);
 }
 
 }  // namespace
@@ -392,7 +393,7 @@ UINT GetDoubleClickTime() { return kDoubleClickMs; }
 
 SHORT GetKeyState(int vk) {
   std::lock_guard lk(S().mu);
-  BYTE k = S().keys[vk & 0xFF];
+  BYTE k = S().syncedKeys[vk & 0xFF];
   return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
 }
 
@@ -404,7 +405,7 @@ SHORT GetAsyncKeyState(int vk) {
 BOOL GetKeyboardState(PBYTE keyState) {
   if (!keyState) return FALSE;
   std::lock_guard lk(S().mu);
-  std::copy(std::begin(S().keys), std::end(S().keys), keyState);
+  std::copy(std::begin(S().syncedKeys), std::end(S().syncedKeys), keyState);
   return TRUE;
 }
 

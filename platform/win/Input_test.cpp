@@ -215,23 +215,31 @@ TEST_F(KeyboardInput, KeyStateAndToggles) {
   HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 10, 10});
   SetFocus(h);
   Key(VK_LSHIFT, true);
+  EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
+  EXPECT_GE(GetKeyState(VK_SHIFT), 0);  // not until the key's message is taken
+  MSG m{};
+  ASSERT_TRUE(PeekMessageW(&m, h, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+  EXPECT_EQ(m.wParam, static_cast<WPARAM>(VK_SHIFT));
   EXPECT_LT(GetKeyState(VK_SHIFT), 0);
   EXPECT_LT(GetKeyState(VK_LSHIFT), 0);
-  EXPECT_LT(GetAsyncKeyState(VK_SHIFT), 0);
   Key(VK_LSHIFT, false);
+  Pump();
   EXPECT_GE(GetKeyState(VK_SHIFT), 0);
   const SHORT before = GetKeyState(VK_CAPITAL) & 1;
   Key(VK_CAPITAL, true);
   Key(VK_CAPITAL, false);
+  Pump();
   EXPECT_NE(GetKeyState(VK_CAPITAL) & 1, before);
   Key(VK_CAPITAL, true);
   Key(VK_CAPITAL, false);
   Pump();
   MouseButton(5, 5, true);
+  EXPECT_LT(GetAsyncKeyState(VK_LBUTTON), 0);
+  Pump();
   EXPECT_LT(GetKeyState(VK_LBUTTON), 0);
   MouseButton(5, 5, false);
-  EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
   Pump();
+  EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
 }
 
 TEST_F(KeyboardInput, AcceleratorsMatchModifiersExactly) {

@@ -109,10 +109,11 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
       return true;
     }
     for (auto it = q->input.begin(); it != q->input.end(); ++it) {
-      if (!Matches(*it, filter, lo, hi)) continue;
-      *out = *it;
+      if (!Matches(it->msg, filter, lo, hi)) continue;
+      *out = it->msg;
       q->lastMessageTime = out->time;
       if (remove & PM_REMOVE) {
+        std::copy(it->keys.begin(), it->keys.end(), std::begin(S().syncedKeys));
         q->input.erase(it);
         lk.unlock();
         OnInputRetrieved(*out);
@@ -200,7 +201,13 @@ void WakeAllLocked() {
 bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input) {
   auto& q = *w->queue;
   if (!q.alive) return false;
-  (input ? q.input : q.posted).push_back(MakeMsg(w->hwnd, msg, wp, lp));
+  if (input) {
+    InputMsg in{MakeMsg(w->hwnd, msg, wp, lp), {}};
+    std::copy(std::begin(S().keys), std::end(S().keys), in.keys.begin());
+    q.input.push_back(in);
+  } else {
+    q.posted.push_back(MakeMsg(w->hwnd, msg, wp, lp));
+  }
   WakeLocked(q);
   return true;
 }
@@ -431,8 +438,8 @@ DWORD GetQueueStatus(UINT flags) {
   DWORD st = 0;
   if (!q->posted.empty() || q->quit) st |= QS_POSTMESSAGE;
   if (!q->sent.empty()) st |= QS_SENDMESSAGE;
-  for (auto& m : q->input) st |= (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ? QS_KEY
-                                 : m.message == WM_MOUSEMOVE ? QS_MOUSEMOVE : QS_MOUSEBUTTON;
+  for (auto& in : q->input) st |= (in.msg.message >= WM_KEYFIRST && in.msg.message <= WM_KEYLAST) ? QS_KEY
+                                  : in.msg.message == WM_MOUSEMOVE ? QS_MOUSEMOVE : QS_MOUSEBUTTON;
   HWND p = nullptr;
   if (FindPaintWindowLocked(q->threadId, nullptr, &p)) st |= QS_PAINT;
   const uint64_t now = NowMs();

@@ -7,7 +7,8 @@
 //   CS_PARENTDC hand out ordinary DCs;
 // - no non-client area: a window's client rectangle is its whole window rectangle;
 // - one input state for the whole process (focus, active window, capture and key state are
-//   shared by all threads, as if every thread were attached with AttachThreadInput);
+//   shared by all threads, as if every thread were attached with AttachThreadInput); the key
+//   state of GetKeyState follows the input messages taken by any thread;
 // - across processes only FindWindow, IsWindow, GetWindowThreadProcessId and PostMessage of
 //   numeric messages work; SendMessage to another process fails with ERROR_ACCESS_DENIED;
 // - the caret does not blink;
@@ -29,6 +30,7 @@
 #define ERROR_INVALID_THREAD_ID 1444L
 #define ERROR_INVALID_ACCEL_HANDLE 1403L
 #define ERROR_MESSAGE_SYNC_ONLY 1159L
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #endif
 
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -839,6 +841,44 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme);
 BOOL GetCursorPos(LPPOINT pt);
 BOOL SetCursorPos(int x, int y);
 UINT GetDoubleClickTime();
+
+// --- cursor ---
+#ifndef MAKEINTRESOURCEW
+#define MAKEINTRESOURCEW(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define MAKEINTRESOURCE MAKEINTRESOURCEW
+#define IS_INTRESOURCE(p) ((reinterpret_cast<ULONG_PTR>(p) >> 16) == 0)
+#endif
+#define IDC_ARROW MAKEINTRESOURCEW(32512)
+#define IDC_IBEAM MAKEINTRESOURCEW(32513)
+#define IDC_WAIT MAKEINTRESOURCEW(32514)
+#define IDC_CROSS MAKEINTRESOURCEW(32515)
+#define IDC_SIZENWSE MAKEINTRESOURCEW(32642)
+#define IDC_SIZENESW MAKEINTRESOURCEW(32643)
+#define IDC_SIZEWE MAKEINTRESOURCEW(32644)
+#define IDC_SIZENS MAKEINTRESOURCEW(32645)
+#define IDC_SIZEALL MAKEINTRESOURCEW(32646)
+#define IDC_NO MAKEINTRESOURCEW(32648)
+#define IDC_HAND MAKEINTRESOURCEW(32649)
+// The system cursors only (hInstance null and an IDC_ id); others fail with
+// ERROR_RESOURCE_NAME_NOT_FOUND, as there are no cursor resources.
+HCURSOR LoadCursorW(HINSTANCE hInstance, LPCWSTR name);
+#define LoadCursor LoadCursorW
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+// The display counter: the cursor shows while it is 0 or more; returns the new count.
+int ShowCursor(BOOL show);
+
+// --- system settings ---
+#define SPI_GETSCREENSAVEACTIVE 0x0010
+#define SPI_SETSCREENSAVEACTIVE 0x0011
+#define SPI_GETWORKAREA 0x0030
+#define SPI_GETFOREGROUNDLOCKTIMEOUT 0x2000
+#define SPI_SETFOREGROUNDLOCKTIMEOUT 0x2001
+#define SPIF_UPDATEINIFILE 0x0001
+#define SPIF_SENDCHANGE 0x0002
+// Settings kept for the life of the process (there is no screen saver to switch here).
+BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID pvParam, UINT winIni);
+#define SystemParametersInfo SystemParametersInfoW
 
 // --- keyboard ---
 SHORT GetKeyState(int vk);

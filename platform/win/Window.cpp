@@ -401,7 +401,7 @@ BOOL DestroyWindow(HWND hwnd) {
       if (!w) continue;
       auto& q = *w->queue;
       std::erase_if(q.posted, [&](const MSG& m) { return m.hwnd == *it; });
-      std::erase_if(q.input, [&](const MSG& m) { return m.hwnd == *it; });
+      std::erase_if(q.input, [&](const InputMsg& m) { return m.msg.hwnd == *it; });
       std::erase_if(q.timers, [&](const Timer& t) { return t.hwnd == *it; });
       Unlink(*w);
       if (w->region) DeleteObject(w->region);

@@ -4,6 +4,7 @@
 // never called with it held; code that must call out copies what it needs and unlocks first.
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -97,12 +98,19 @@ struct SentItem {
   std::shared_ptr<ThreadQueue> sender;
 };
 
+// An input message with the key state as it was when the input happened; retrieving it makes
+// that the state GetKeyState reports, as Windows keeps key state in step with the queue.
+struct InputMsg {
+  MSG msg;
+  std::array<BYTE, 256> keys;
+};
+
 struct ThreadQueue {
   DWORD threadId = 0;
   bool alive = true;
   std::condition_variable cv;
   std::deque<MSG> posted;
-  std::deque<MSG> input;
+  std::deque<InputMsg> input;
   std::deque<std::shared_ptr<SentItem>> sent;
   std::vector<Timer> timers;
   bool quit = false;
@@ -134,7 +142,8 @@ struct State {
   HWND capture = nullptr;
   HWND hover = nullptr;
   POINT cursor{};
-  BYTE keys[256] = {};
+  BYTE keys[256] = {};        // live state (GetAsyncKeyState)
+  BYTE syncedKeys[256] = {};  // as of the last input message taken (GetKeyState)
   Caret caret;
   // double clicks
   HWND lastClickWnd = nullptr;

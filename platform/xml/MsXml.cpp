@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -111,7 +111,7 @@ using StatePtr = std::shared_ptr<DocState>;
 struct DocState {
   xmlDocPtr doc = nullptr;
   std::vector<xmlDocPtr> retired;
-  std::set<xmlNodePtr> orphans;
+  std::unordered_set<xmlNodePtr> orphans;
   bool preserveWhiteSpace = false;
 
   DocState() { doc = xmlNewDoc(BAD_CAST "1.0"); }
@@ -166,10 +166,36 @@ HRESULT SetText(CString* out, const CString& v) {
   return S_OK;
 }
 
+// Live wrappers per node, kept in the node's _private field: a detached leaf that no wrapper
+// holds any more can be freed at once instead of waiting for the document.
+void HoldNode(xmlNodePtr n) {
+  if (n) n->_private = reinterpret_cast<void*>(reinterpret_cast<intptr_t>(n->_private) + 1);
+}
+bool IsLeaf(xmlNodePtr n) {
+  return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE || n->type == XML_COMMENT_NODE || n->type == XML_PI_NODE;
+}
+void DropNode(DocState& state, xmlNodePtr n) {
+  if (!n) return;
+  intptr_t count = reinterpret_cast<intptr_t>(n->_private) - 1;
+  n->_private = reinterpret_cast<void*>(count);
+  if (count == 0 && !n->parent && IsLeaf(n) && state.orphans.erase(n)) xmlFreeNode(n);
+}
+// Detaches a child that is being replaced; frees it when nothing holds it.
+void Discard(DocState& state, xmlNodePtr n) {
+  xmlUnlinkNode(n);
+  if (IsLeaf(n) && !n->_private) xmlFreeNode(n);
+  else state.Adopt(n);
+}
+
 // --- node list (a snapshot of nodes) ---
 class NodeList final : public RefCounted<IXMLDOMNodeList> {
  public:
-  NodeList(StatePtr s, std::vector<xmlNodePtr> nodes) : state_(std::move(s)), nodes_(std::move(nodes)) {}
+  NodeList(StatePtr s, std::vector<xmlNodePtr> nodes) : state_(std::move(s)), nodes_(std::move(nodes)) {
+    for (xmlNodePtr n : nodes_) HoldNode(n);
+  }
+  ~NodeList() override {
+    for (xmlNodePtr n : nodes_) DropNode(*state_, n);
+  }
   HRESULT QueryInterface(REFIID riid, void** ppv) override {
     if (!ppv) return E_POINTER;
     if (riid == IID_IUnknown || riid == IID_IXMLDOMNodeList) { AddRef(); *ppv = static_cast<IXMLDOMNodeList*>(this); return S_OK; }
@@ -283,7 +309,8 @@ HRESULT Transform(const StatePtr& state, xmlNodePtr node, IXMLDOMNode* styleshee
 template <typename Base>
 class NodeImpl : public RefCounted<Base> {
  public:
-  NodeImpl(StatePtr s, xmlNodePtr n) : state_(std::move(s)), node_(n) {}
+  NodeImpl(StatePtr s, xmlNodePtr n) : state_(std::move(s)), node_(n) { HoldNode(n); }
+  ~NodeImpl() override { DropNode(*state_, node_); }
   const StatePtr& state() const { return state_; }
   virtual xmlNodePtr node() const { return node_; }
 
@@ -364,10 +391,7 @@ class NodeImpl : public RefCounted<Base> {
     std::string v = U8(text);
     if (n->type == XML_ELEMENT_NODE) {
       // Children go to the orphans so that handed-out wrappers stay valid.
-      while (xmlNodePtr c = n->children) {
-        xmlUnlinkNode(c);
-        state_->Adopt(c);
-      }
+      while (xmlNodePtr c = n->children) Discard(*state_, c);
       if (!v.empty()) xmlAddChild(n, xmlNewDocTextLen(n->doc, X(v), static_cast<int>(v.size())));
       return S_OK;
     }
@@ -581,7 +605,7 @@ class Node final : public NodeImpl<IXMLDOMElement> {
     std::string v = U8(value);
     if (a) {
       xmlNodePtr an = reinterpret_cast<xmlNodePtr>(a);
-      while (xmlNodePtr c = an->children) { xmlUnlinkNode(c); state_->Adopt(c); }
+      while (xmlNodePtr c = an->children) Discard(*state_, c);
       xmlAddChild(an, xmlNewDocText(node_->doc, X(v)));
       return S_OK;
     }
@@ -612,19 +636,21 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
     state_->Replace(fresh);
     return S_OK;
   }
+  // Without preserveWhiteSpace the parser drops most blank text itself; StripBlanks the rest.
+  int Options() const { return kParseOptions | XML_PARSE_COMPACT | (state_->preserveWhiteSpace ? 0 : XML_PARSE_NOBLANKS); }
   HRESULT load(const wchar_t* path, VARIANT_BOOL* ok) override {
     if (!path) return E_INVALIDARG;
-    return Loaded(xmlReadFile(U8(path).c_str(), nullptr, kParseOptions), ok);
+    return Loaded(xmlReadFile(U8(path).c_str(), nullptr, Options()), ok);
   }
   HRESULT loadXML(const wchar_t* text, VARIANT_BOOL* ok) override {
     if (!text) return E_INVALIDARG;
     std::string s = U8(text);
-    return Loaded(xmlReadMemory(s.data(), static_cast<int>(s.size()), nullptr, "UTF-8", kParseOptions), ok);
+    return Loaded(xmlReadMemory(s.data(), static_cast<int>(s.size()), nullptr, "UTF-8", Options()), ok);
   }
   HRESULT loadBytes(const void* data, size_t size, VARIANT_BOOL* ok) override {
     if (!data && size) return E_INVALIDARG;
     if (size > 0x7FFFFFFF) return E_INVALIDARG;
-    return Loaded(xmlReadMemory(static_cast<const char*>(data ? data : ""), static_cast<int>(size), nullptr, nullptr, kParseOptions), ok);
+    return Loaded(xmlReadMemory(static_cast<const char*>(data ? data : ""), static_cast<int>(size), nullptr, nullptr, Options()), ok);
   }
   HRESULT put_async(VARIANT_BOOL) override { return S_OK; }
   HRESULT put_preserveWhiteSpace(VARIANT_BOOL preserve) override {

@@ -1,0 +1,236 @@
+// Image.cpp: GDI+ start-up, images and bitmaps: loading, saving by encoder, frames, and the
+// conversions to and from GDI bitmaps.
+#include "platform/gdiplus/gdiplus_private.h"
+
+#include <atomic>
+#include <cstring>
+#include <new>
+
+#include "platform/base/CString.h"
+#include "platform/gdi/gdi_private.h"
+
+namespace Gdiplus {
+
+namespace {
+
+std::atomic<int> g_startups{0};
+
+std::string Utf8(const WCHAR* s) { return s ? zplatform::base::detail::WideToUtf8(s) : std::string(); }
+
+// The first value of a parameter, or -1.
+long ParamValue(const EncoderParameters* params, const GUID& id) {
+  if (!params) return -1;
+  for (UINT i = 0; i < params->Count; ++i) {
+    const EncoderParameter& p = params->Parameter[i];
+    if (p.Guid == id && p.NumberOfValues >= 1 && p.Type == EncoderParameterValueTypeLong && p.Value)
+      return static_cast<long>(*static_cast<const ULONG*>(p.Value));
+  }
+  return -1;
+}
+
+detail::Frame BlankFrame(int w, int h, uint32_t fill) {
+  return detail::Frame{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, fill)};
+}
+
+// Pixels of a GDI bitmap as an opaque frame (GDI+ reads GDI bitmaps without alpha).
+bool FrameFromGdi(HBITMAP bitmap, detail::Frame& f) {
+  zplatform::gdi::detail::PixelSurface s;
+  if (!zplatform::gdi::detail::GetBitmapSurface(bitmap, &s)) return false;
+  f = BlankFrame(s.width, s.height, 0);
+  for (int y = 0; y < s.height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(s.bits + static_cast<ptrdiff_t>(y) * s.stride);
+    for (int x = 0; x < s.width; ++x) f.pixels[static_cast<size_t>(y) * s.width + x] = row[x] | 0xFF000000u;
+  }
+  return true;
+}
+
+}  // namespace
+
+Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output) {
+  (void)output;
+  if (!token || !input) return InvalidParameter;
+  if (input->GdiplusVersion != 1) return UnsupportedGdiplusVersion;
+  *token = static_cast<ULONG_PTR>(++g_startups);
+  return Ok;
+}
+
+void GdiplusShutdown(ULONG_PTR token) {
+  if (token && g_startups > 0) --g_startups;
+}
+
+// --- Image ---
+
+Image::Image() : data_(std::make_unique<detail::ImageData>()) {}
+
+Image::Image(const WCHAR* filename, BOOL) : Image() {
+  if (!filename) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  SetStatus(detail::LoadFile(Utf8(filename), *data_));
+}
+
+Image::~Image() {
+  if (data_ && data_->openTiff) detail::TiffEnd(*data_);
+}
+
+Image* Image::FromFile(const WCHAR* filename, BOOL icm) { return new (std::nothrow) Image(filename, icm); }
+
+Status Image::SetStatus(Status s) const {
+  lastStatus_ = s;
+  return s;
+}
+
+Status Image::GetLastStatus() const {
+  Status s = lastStatus_;
+  lastStatus_ = Ok;  // GDI+ clears the status once it is read
+  return s;
+}
+
+UINT Image::GetWidth() {
+  if (data_->frames.empty()) return SetStatus(WrongState), 0;
+  return static_cast<UINT>(data_->Current().width);
+}
+
+UINT Image::GetHeight() {
+  if (data_->frames.empty()) return SetStatus(WrongState), 0;
+  return static_cast<UINT>(data_->Current().height);
+}
+
+PixelFormat Image::GetPixelFormat() { return data_->format; }
+
+UINT Image::GetFrameCount(const GUID* dimensionID) {
+  if (!dimensionID) return SetStatus(InvalidParameter), 0;
+  return static_cast<UINT>(data_->frames.size());
+}
+
+Status Image::SelectActiveFrame(const GUID* dimensionID, UINT index) {
+  if (!dimensionID || index >= data_->frames.size()) return SetStatus(InvalidParameter);
+  data_->active = index;
+  return SetStatus(Ok);
+}
+
+Status Image::Save(const WCHAR* filename, const CLSID* clsid, const EncoderParameters* params) {
+  detail::Kind kind;
+  if (!filename || !clsid || data_->frames.empty()) return SetStatus(InvalidParameter);
+  if (!detail::EncoderKind(*clsid, &kind)) return SetStatus(FileNotFound);  // as GDI+: no such encoder
+  std::string path = Utf8(filename);
+  if (kind == detail::Kind::Tiff && ParamValue(params, EncoderSaveFlag) == EncoderValueMultiFrame)
+    return SetStatus(detail::TiffBegin(path, *data_, data_->Current(), data_->format));
+  long quality = kind == detail::Kind::Jpeg ? ParamValue(params, EncoderQuality) : -1;
+  return SetStatus(detail::SaveFrame(data_->Current(), data_->format, kind, path, static_cast<int>(quality)));
+}
+
+Status Image::SaveAdd(const EncoderParameters* params) {
+  if (ParamValue(params, EncoderSaveFlag) != EncoderValueFlush) return SetStatus(InvalidParameter);
+  return SetStatus(detail::TiffEnd(*data_));
+}
+
+Status Image::SaveAdd(Image* page, const EncoderParameters* params) {
+  if (!page || page->data_->frames.empty()) return SetStatus(InvalidParameter);
+  if (ParamValue(params, EncoderSaveFlag) != EncoderValueFrameDimensionPage) return SetStatus(InvalidParameter);
+  return SetStatus(detail::TiffAdd(*data_, page->data_->Current(), page->data_->format));
+}
+
+// --- Bitmap ---
+
+Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
+  if (width <= 0 || height <= 0 || width > 32767 || height > 32767) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  data_->format = format;
+  // Formats without alpha start opaque black, those with alpha transparent.
+  data_->frames.push_back(BlankFrame(width, height, detail::HasAlpha(format) ? 0u : 0xFF000000u));
+}
+
+Bitmap::Bitmap(const WCHAR* filename, BOOL icm) : Image(filename, icm) {}
+
+Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
+  if (!info || !bits) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  const BITMAPINFOHEADER& h = info->bmiHeader;
+  void* dibBits = nullptr;
+  HBITMAP dib = CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &dibBits, nullptr, 0);
+  if (!dib) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  int rowBytes = ((h.biWidth * h.biBitCount + 31) / 32) * 4;
+  int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+  std::memcpy(dibBits, bits, static_cast<size_t>(rowBytes) * rows);
+  detail::Frame f;
+  FrameFromGdi(dib, f);
+  DeleteObject(dib);
+  data_->format = h.biBitCount == 16 ? PixelFormat16bppRGB565 : (h.biBitCount == 24 ? PixelFormat24bppRGB : PixelFormat32bppRGB);
+  data_->frames.push_back(std::move(f));
+}
+
+Bitmap::Bitmap(HBITMAP bitmap, HPALETTE) {
+  detail::Frame f;
+  if (!FrameFromGdi(bitmap, f)) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  data_->format = PixelFormat32bppRGB;
+  data_->frames.push_back(std::move(f));
+}
+
+Bitmap* Bitmap::FromFile(const WCHAR* filename, BOOL icm) { return new (std::nothrow) Bitmap(filename, icm); }
+Bitmap* Bitmap::FromBITMAPINFO(const BITMAPINFO* info, void* bits) { return new (std::nothrow) Bitmap(info, bits); }
+Bitmap* Bitmap::FromHBITMAP(HBITMAP bitmap, HPALETTE palette) { return new (std::nothrow) Bitmap(bitmap, palette); }
+
+Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* out) {
+  if (!out) return SetStatus(InvalidParameter);
+  if (data_->frames.empty()) return SetStatus(WrongState);
+  const detail::Frame& f = data_->Current();
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), f.width, -f.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bm = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bm) return SetStatus(OutOfMemory);
+  // The picture over the background colour (premultiplied "over").
+  uint32_t ba = background.GetA();
+  uint32_t bg[4] = {(background.GetB() * ba + 127) / 255, (background.GetG() * ba + 127) / 255,
+                    (background.GetR() * ba + 127) / 255, ba};
+  auto* dst = static_cast<uint32_t*>(bits);
+  for (size_t i = 0; i < f.pixels.size(); ++i) {
+    uint32_t p = f.pixels[i], a = p >> 24, o = 0;
+    for (int c = 0; c < 4; ++c) {
+      uint32_t s = (p >> (8 * c)) & 255;
+      o |= std::min<uint32_t>(255, s + (bg[c] * (255 - a) + 127) / 255) << (8 * c);
+    }
+    dst[i] = o;
+  }
+  *out = bm;
+  return SetStatus(Ok);
+}
+
+Status Bitmap::GetPixel(INT x, INT y, Color* color) {
+  if (!color || data_->frames.empty()) return SetStatus(InvalidParameter);
+  const detail::Frame& f = data_->Current();
+  if (x < 0 || y < 0 || x >= f.width || y >= f.height) return SetStatus(InvalidParameter);
+  BYTE c[4];
+  uint32_t p = f.pixels[static_cast<size_t>(y) * f.width + x];
+  int a = static_cast<int>(p >> 24);
+  auto u = [a](uint32_t v) { return static_cast<BYTE>(a == 0 ? 0 : std::min<uint32_t>(255, (v * 255 + a / 2) / a)); };
+  c[0] = u((p >> 16) & 255);
+  c[1] = u((p >> 8) & 255);
+  c[2] = u(p & 255);
+  *color = Color(static_cast<BYTE>(a), c[0], c[1], c[2]);
+  return SetStatus(Ok);
+}
+
+Status Bitmap::SetPixel(INT x, INT y, const Color& color) {
+  if (data_->frames.empty()) return SetStatus(InvalidParameter);
+  detail::Frame& f = data_->Current();
+  if (x < 0 || y < 0 || x >= f.width || y >= f.height) return SetStatus(InvalidParameter);
+  uint32_t a = detail::HasAlpha(data_->format) ? color.GetA() : 255;
+  auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+  f.pixels[static_cast<size_t>(y) * f.width + x] = a << 24 | m(color.GetR()) << 16 | m(color.GetG()) << 8 | m(color.GetB());
+  return SetStatus(Ok);
+}
+
+}  // namespace Gdiplus
