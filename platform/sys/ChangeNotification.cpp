@@ -12,6 +12,7 @@
 
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 using namespace zplatform::sys::detail;
 
@@ -104,6 +105,8 @@ class ChangeObject : public KernelObject {
 }  // namespace
 
 HANDLE FindFirstChangeNotificationW(LPCWSTR lpPathName, BOOL bWatchSubtree, DWORD dwNotifyFilter) {
+  ZSYS_TRACE("FindFirstChangeNotification(%ls, subtree %d, filter %#x)", lpPathName ? lpPathName : L"(null)",
+             bWatchSubtree, dwNotifyFilter);
   if (!lpPathName || InotifyMask(dwNotifyFilter) == 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;

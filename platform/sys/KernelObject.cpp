@@ -164,3 +164,5 @@ BOOL CloseHandle(HANDLE hObject) {
   }
   return TRUE;
 }
+
+size_t GetOpenHandleCountForTesting() { return OpenHandleCount(); }

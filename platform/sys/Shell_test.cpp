@@ -229,3 +229,35 @@ TEST(GetProcAddress, SystemDllsOfferOnlyWhatWasRegistered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScratchHome, SHFileOperationCopiesFolderTreesAndDeletes) {
+  const std::string src = home_ + "/Native/Satellite";
+  (void)!system(("mkdir -p " + src + "/sub").c_str());
+  std::ofstream(src + "/Astra.xml") << "a";
+  std::ofstream(src + "/sub/Hotbird.xml") << "h";
+  mkdir((home_ + "/User").c_str(), 0700);
+  const std::wstring from = Wide(src) + L'\0';
+  const std::wstring to = Wide(home_ + "\\User") + L'\0';
+  SHFILEOPSTRUCTW op{};
+  op.wFunc = FO_COPY;
+  op.pFrom = from.c_str();
+  op.pTo = to.c_str();
+  op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_NOCOPYSECURITYATTRIBS;
+  EXPECT_EQ(SHFileOperationW(&op), 0);
+  EXPECT_TRUE(PathFileExistsW(Wide(home_ + "/User/Satellite/Astra.xml").c_str()));
+  EXPECT_TRUE(PathFileExistsW(Wide(home_ + "/User/Satellite/sub/Hotbird.xml").c_str()));
+  const std::wstring pattern = Wide(home_ + "/User/Satellite/*.xml") + L'\0';
+  op.wFunc = FO_DELETE;
+  op.pFrom = pattern.c_str();
+  EXPECT_EQ(SHFileOperationW(&op), 0);
+  EXPECT_FALSE(PathFileExistsW(Wide(home_ + "/User/Satellite/Astra.xml").c_str()));
+  EXPECT_TRUE(PathFileExistsW(Wide(home_ + "/User/Satellite/sub").c_str()));
+  const std::wstring missing = Wide(home_ + "/none") + L'\0';
+  op.wFunc = FO_COPY;
+  op.pFrom = missing.c_str();
+  EXPECT_EQ(SHFileOperationW(&op), static_cast<int>(ERROR_FILE_NOT_FOUND));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "platform/win/MessageJournal.h"
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -234,6 +235,7 @@ bool MessageCarriesPointer(UINT msg) {
 // --- posting ---
 
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WIN_TRACE("PostMessage(%#x, %#x, %#lx, %#lx)", static_cast<unsigned>(FromHwnd(hwnd)), msg, static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
   if (!hwnd) return PostThreadMessageW(CurrentThreadId(), msg, wParam, lParam);
   auto& s = S();
   std::unique_lock lk(s.mu);
@@ -263,6 +265,7 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WIN_TRACE("PostThreadMessage(%u, %#x, %#lx, %#lx)", threadId, msg, static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
   std::lock_guard lk(S().mu);
   auto q = threadId == CurrentThreadId() ? CurrentQueueLocked() : QueueOfThreadLocked(threadId);
   if (!q) {
@@ -289,6 +292,7 @@ namespace {
 // handled, the receiver's thread ends or the deadline passes.
 LRESULT SendToOtherThread(std::unique_lock<std::mutex>& lk, WindowRec* w, UINT msg, WPARAM wp, LPARAM lp,
                           uint64_t timeoutMs, bool* timedOut) {
+  WIN_TRACE("SendMessage to thread %u (%#x, %#x)", w->threadId, static_cast<unsigned>(FromHwnd(w->hwnd)), msg);
   auto target = w->queue;
   auto me = CurrentQueueLocked();
   auto item = std::make_shared<SentItem>();
@@ -497,6 +501,7 @@ UINT RegisterWindowMessageW(LPCWSTR name) {
 // --- timers ---
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+  WIN_TRACE("SetTimer(%#x, %lu, %u)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id), elapse);
   auto& s = S();
   std::lock_guard lk(s.mu);
   std::shared_ptr<ThreadQueue> q;
@@ -526,6 +531,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  WIN_TRACE("KillTimer(%#x, %lu)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id));
   auto& s = S();
   std::lock_guard lk(s.mu);
   std::shared_ptr<ThreadQueue> q;
