@@ -18,6 +18,10 @@
 // - ExtTextOut ignores per-character advances (the font lays the text out); DT_RTLREADING sets
 //   the base direction only.
 // - AlphaBlend and TransparentBlt stretch with the DC's stretch mode (HALFTONE smooths).
+// - GradientFill writes opaque pixels (the vertices' Alpha is not written, as GDI drawing never
+//   leaves see-through pixels here); TransparentBlt writes the copied pixels opaque.
+// - DeleteObject of a pen, brush, font or bitmap still selected into a DC answers FALSE and
+//   keeps the object.
 // Handles are small integers from one process-wide handle table; objects may be made on any
 // thread, a DC is used by one thread at a time.
 #pragma once
