@@ -9,6 +9,7 @@
 
 #include "platform/sys/Module.h"
 #include "platform/sys/Thread.h"
+#include "platform/win/WinTrace_private.h"
 
 namespace zplatform::win::detail {
 namespace {
@@ -55,6 +56,7 @@ FARPROC AsFarProc(Fn* fn) {
 using namespace zplatform::win::detail;
 
 HDEVNOTIFY RegisterDeviceNotificationW(HANDLE hRecipient, LPVOID notificationFilter, DWORD flags) {
+  WIN_TRACE("RegisterDeviceNotification(%p, %p, %#x)", hRecipient, notificationFilter, flags);
   if ((flags & ~static_cast<DWORD>(DEVICE_NOTIFY_ALL_INTERFACE_CLASSES)) != DEVICE_NOTIFY_WINDOW_HANDLE) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -78,6 +80,7 @@ HDEVNOTIFY RegisterDeviceNotificationW(HANDLE hRecipient, LPVOID notificationFil
 }
 
 BOOL UnregisterDeviceNotification(HDEVNOTIFY handle) {
+  WIN_TRACE("UnregisterDeviceNotification(%p)", handle);
   Table& t = Registrations();
   std::lock_guard lock(t.mutex);
   if (!t.registrations.erase(reinterpret_cast<uintptr_t>(handle))) {
@@ -107,6 +110,7 @@ int AnnounceDeviceInterfaceForTesting(WPARAM event, REFGUID classGuid, LPCWSTR n
     for (const auto& [id, r] : t.registrations)
       if (r.allClasses || IsEqualGUID(r.classGuid, classGuid)) recipients.push_back(r.window);
   }
+  WIN_TRACE("device interface %s: %zu window(s)", event == DBT_DEVICEARRIVAL ? "arrival" : "change", recipients.size());
   int delivered = 0;
   for (HWND hwnd : recipients) {
     if (!IsWindow(hwnd)) continue;  // destroyed while registered: Windows drops the notice too

@@ -1,6 +1,7 @@
 // DeviceNotify.h: device-interface notices to windows (RegisterDeviceNotification and the
 // WM_DEVICECHANGE broadcast records).
-// Stands in for the device-notification calls of winuser.h and the records of dbt.h. Backed by
+// Stands in for the device-notification calls of winuser.h, the records of dbt.h and the two
+// device-interface classes the program listens for. Backed by
 // a process-wide table of registrations; notices come from whoever in this process announces
 // device interfaces (the streaming engine's stand-in, tests) through
 // AnnounceDeviceInterfaceForTesting. Both calls are also offered by name as exports of the
@@ -47,6 +48,12 @@ typedef PDEV_BROADCAST_DEVICEINTERFACE_W PDEV_BROADCAST_DEVICEINTERFACE;
 static_assert(sizeof(DEV_BROADCAST_DEVICEINTERFACE_W) == 32);
 static_assert(offsetof(DEV_BROADCAST_DEVICEINTERFACE_W, dbcc_classguid) == 12);
 static_assert(offsetof(DEV_BROADCAST_DEVICEINTERFACE_W, dbcc_name) == 28);
+
+// --- device-interface classes (ks.h, bdamedia.h) ---
+// Digital-TV receiver components and capture devices.
+DEFINE_GUID(KSCATEGORY_BDA_RECEIVER_COMPONENT, 0xFD0A5AF4, 0xB41D, 0x11D2, 0x9C, 0x95, 0x00, 0xC0, 0x4F, 0x79, 0x71,
+            0xE0);
+DEFINE_GUID(KSCATEGORY_CAPTURE, 0x65E8773D, 0x8F56, 0x11D0, 0xA3, 0xB9, 0x00, 0xA0, 0xC9, 0x22, 0x31, 0x96);
 
 // --- registration ---
 #define DEVICE_NOTIFY_WINDOW_HANDLE 0x00000000
