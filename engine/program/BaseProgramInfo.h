@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -69,7 +70,7 @@ struct DiseqcCommandRecord {
 };
 static_assert(sizeof(DiseqcCommandRecord) == 16);
 
-class BaseProgramInfo {
+class BaseProgramInfo : public BASE::Object {
  public:
   BaseProgramInfo() = default;
   BaseProgramInfo(const BaseProgramInfo&) = default;
@@ -79,7 +80,7 @@ class BaseProgramInfo {
   BaseProgramInfo(const void* blindScanRecord, size_t length);
   virtual ~BaseProgramInfo() = default;
 
-  virtual const wchar_t* GetClassName() const { return L"BaseProgramInfo"; }
+  LPCWSTR GetClassName() const override { return L"BaseProgramInfo"; }
 
   // Modified flag on; every field from enable to Modulation back to its default.
   void Reset();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Logger.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "platform/base/CString.h"
 
@@ -100,6 +101,7 @@ class NativeSelector {
   std::vector<ChannelPlanEntryEx> ReadChannelPlanEx(const NativeCountry& c, int sourceKind, int subKind, int regionIndex,
                                                     int tvOut, const CString& regionName, const CString& provider) const;
 
+  LOG::Logger* m_pLogger;
   CString folder_;
   CString unused_;
   std::map<int, std::unique_ptr<NativeCountry>> countries_;

@@ -11,19 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Logger.h"
+#include "engine/core/Object.h"
 #include "engine/program/NativeSelector.h"
 #include "engine/program/ProgramInfos.h"
 
 namespace ZANTITV::PROGRAM {
 
-class ProgramCollector {
+class ProgramCollector : public BASE::Object {
  public:
   ProgramCollector(const CString& countryFolder, const CString& listFolder);
   virtual ~ProgramCollector();
   ProgramCollector(const ProgramCollector&) = delete;
   ProgramCollector& operator=(const ProgramCollector&) = delete;
 
-  virtual const wchar_t* GetClassName() const { return L"ProgramCollector"; }
+  LPCWSTR GetClassName() const override { return L"ProgramCollector"; }
 
   // --- lists ---
   // Files every name holding ".xml" and no "PG"; 1 when the last file tried loaded, else 0.
@@ -69,6 +71,7 @@ class ProgramCollector {
     bool operator()(const CString& a, const CString& b) const;
   };
 
+  LOG::Logger* m_pLogger;
   CString countryFolder_;
   CString listFolder_;
   std::unique_ptr<NativeSelector> selector_;

@@ -3,22 +3,22 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 
-#include "engine/program/DecimalText.h"
+#include "engine/core/TextUtil.h"
 #include "engine/program/FileScrambler.h"
-#include "engine/program/ProgramLog.h"
+#include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
-#include "engine/program/UserFolders.h"
+#include "engine/core/SystemFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
+#include "platform/sys/FileApi.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
 
-constexpr const wchar_t* kLog = L"ProgramInfos";
 constexpr const char* kNotFound = "ProgramInfos::Find : Object Not Found";
 constexpr const char* kDisabled = "Disable Object";
 constexpr const char* kNoProgram = "No Any Program Information";
@@ -63,7 +63,7 @@ struct Reader {
         CString text = GetXmlNodeTypedText(node);
         ProgramRatingEntry& e = slots[i];
         switch (k) {
-          case 0: e.region = DecimalTextToInt(text); break;
+          case 0: e.region = StringToInt(text); break;
           case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
           case 2: ProgramRatingEntry::SetText(e.AbbrevRating, 11, text.Left(10)); break;
           case 3: ProgramRatingEntry::SetText(e.Rating, 153, text); break;
@@ -96,8 +96,8 @@ struct Reader {
       m[L"SwitchInput"] = [](Reader& r, IXMLDOMNode* x) { r.p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(x)); };
       m[L"frequency"] = [](Reader& r, IXMLDOMNode* x) {
         r.p->frequency.frequency = GetXmlNodeInt(x);
-        r.p->frequency.offset = DecimalTextToInt(GetXmlAttribute(x, L"offset"));
-        r.p->frequency.bandwidth = DecimalTextToInt(GetXmlAttribute(x, L"bandwidth"));
+        r.p->frequency.offset = StringToInt(GetXmlAttribute(x, L"offset"));
+        r.p->frequency.bandwidth = StringToInt(GetXmlAttribute(x, L"bandwidth"));
       };
       m[L"device"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->overlaySettings); };
       m[L"devicevmr"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->rendererSettings); };
@@ -135,16 +135,16 @@ struct Reader {
 };
 
 std::unique_ptr<BaseProgramInfo> ReadProgram(IXMLDOMNode* element) {
-  XmlPtr<IXMLDOMNodeList> fields;
+  CComPtr<IXMLDOMNodeList> fields;
   if (element->get_childNodes(&fields) != S_OK) return nullptr;
   auto p = std::make_unique<BaseProgramInfo>();
   Reader r{p.get(), {}};
   LONG n = 0;
   fields->get_length(&n);
   for (LONG i = 0; i < n; ++i) {
-    XmlPtr<IXMLDOMNode> f;
+    CComPtr<IXMLDOMNode> f;
     if (fields->get_item(i, &f) != S_OK) continue;
-    r.Field(GetXmlNodeName(f.get()), f.get());
+    r.Field(GetXmlNodeName(f.p), f.p);
   }
   for (const auto& slot : r.slots) {
     if (slot.region < 1) break;
@@ -157,21 +157,23 @@ std::unique_ptr<BaseProgramInfo> ReadProgram(IXMLDOMNode* element) {
 // --- writing one record ---
 
 void WriteSettings(XmlDocument& doc, IXMLDOMElement* program, const wchar_t* tag, const DeviceVideoSettings& s) {
-  XmlPtr<IXMLDOMElement> e(doc.CreateElement(tag));
+  CComPtr<IXMLDOMElement> e;
+  e.Attach(doc.CreateElement(tag));
   if (!e) return;
-  doc.SetAttribute(e.get(), L"devicename", s.devicename);
+  doc.SetAttribute(e.p, L"devicename", s.devicename);
   const std::pair<const wchar_t*, int> values[] = {{L"brightness", s.brightness}, {L"contrast", s.contrast},
                                                    {L"hue", s.hue}, {L"saturation", s.saturation},
                                                    {L"sharpness", s.sharpness}, {L"NREnabled", s.NREnabled}};
-  for (const auto& [name, v] : values) doc.AddChildElement(e.get(), name, Num(v), 3);
-  doc.AppendChild(program, e.get(), 2);
+  for (const auto& [name, v] : values) doc.AddChildElement(e.p, name, Num(v), 3);
+  doc.AppendChild(program, e.p, 2);
 }
 
 void WriteProgram(XmlDocument& doc, const BaseProgramInfo& p) {
-  XmlPtr<IXMLDOMElement> e(doc.CreateElement(L"program"));
+  CComPtr<IXMLDOMElement> e;
+  e.Attach(doc.CreateElement(L"program"));
   if (!e) return;
-  doc.AppendChild(doc.GetRoot(), e.get(), 1);
-  IXMLDOMElement* el = e.get();
+  doc.AppendChild(doc.GetRoot(), e.p, 1);
+  IXMLDOMElement* el = e.p;
   auto text = [&](const wchar_t* name, const CString& v) { doc.AddChildElement(el, name, v, 2); };
   auto num = [&](const wchar_t* name, int v) { text(name, Num(v)); };
   auto nonzero = [&](const wchar_t* name, int v) { if (v != 0) num(name, v); };
@@ -222,11 +224,12 @@ void WriteProgram(XmlDocument& doc, const BaseProgramInfo& p) {
   text(L"programname", p.programname);
   num(L"videostandard", p.videostandard);
   {
-    XmlPtr<IXMLDOMElement> f(doc.CreateTextElement(L"frequency", Num(p.frequency.frequency)));
+    CComPtr<IXMLDOMElement> f;
+  f.Attach(doc.CreateTextElement(L"frequency", Num(p.frequency.frequency)));
     if (f) {
-      doc.SetAttribute(f.get(), L"offset", Num(p.frequency.offset));
-      doc.SetAttribute(f.get(), L"bandwidth", Num(p.frequency.bandwidth));
-      doc.AppendChild(el, f.get(), 2);
+      doc.SetAttribute(f.p, L"offset", Num(p.frequency.offset));
+      doc.SetAttribute(f.p, L"bandwidth", Num(p.frequency.bandwidth));
+      doc.AppendChild(el, f.p, 2);
     }
   }
   num(L"audiomode", p.audiomode);
@@ -258,39 +261,42 @@ CString NewListPath() {
   localtime_r(&now, &local);
   wchar_t stamp[32];
   std::wcsftime(stamp, 32, L"%H%M%d%Y%m%S", &local);
-  CString base = GetDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
+  CString base = GetMyDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
   CString path = base + L".xml";
   // Two lists made within one second must not share a file.
-  for (int n = 1; std::filesystem::exists(std::filesystem::path(CStringA(path).GetString())); ++n)
+  for (int n = 1; PathFileExistsW(path); ++n)
     path.Format(L"%s_%d.xml", base.GetString(), n);
   return path;
 }
 
 }  // namespace
 
-ProgramInfos::ProgramInfos(const CString& path) : path_(path) {
-  ProgramLog(kLog, LogLevel::Debug, L"Load an program list file frome : %s", path_.GetString());
+ProgramInfos::ProgramInfos(const CString& path) : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(path) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Load an program list file frome : %s", path_.GetString());
 }
 
-ProgramInfos::ProgramInfos() : path_(NewListPath()), modified_(1) {
-  ProgramLog(kLog, LogLevel::Debug, L"Generate New ProgramInfos(%s)", path_.GetString());
+ProgramInfos::ProgramInfos()
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(NewListPath()), modified_(1) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Generate New ProgramInfos(%s)", path_.GetString());
 }
 
 ProgramInfos::~ProgramInfos() {
   if (IsModified()) {
-    ProgramLog(kLog, LogLevel::Debug, L"Someone update the programinfos data");
+    ZANTITV::LOG::Logger::Debug(m_pLogger, L"Someone update the programinfos data");
     Save();
   }
+  programs_.clear();
+  ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 int ProgramInfos::ReadDocument(const std::string& bytes) {
   XmlDocument doc;
   if (!doc.LoadBytes(bytes)) {
-    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
     return 0;
   }
   if (!doc.SelectRoot(L"programs")) {
-    ProgramLog(kLog, LogLevel::Error, L"XML ROOT (%s) Not Found", L"programs");
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"programs");
     return 0;
   }
   IXMLDOMElement* root = doc.GetRoot();
@@ -304,12 +310,13 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
   tvout = GetXmlAttribute(root, L"tvout");
   join = GetXmlAttribute(root, L"join");
   while (!doc.IsChildrenEnd()) {
-    XmlPtr<IXMLDOMNode> child(doc.NextChild());
+    CComPtr<IXMLDOMNode> child;
+  child.Attach(doc.NextChild());
     if (!child) continue;
     DOMNodeType t = NODE_INVALID;
     child->get_nodeType(&t);
     if (t != NODE_ELEMENT) continue;
-    if (auto p = ReadProgram(child.get())) programs_.push_back(std::move(p));
+    if (auto p = ReadProgram(child.p)) programs_.push_back(std::move(p));
   }
   modified_ = 0;
   SortByUid();
@@ -319,7 +326,7 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
 int ProgramInfos::Load() {
   std::string enciphered, plain;
   if (!ReadWholeFile(path_, &enciphered)) {
-    ProgramLog(kLog, LogLevel::Error, L"Open XML ERROR : %s", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
     return 0;
   }
   if (UnscrambleBytes(enciphered, &plain, GetListFileKey()) != 1) return 0;
@@ -343,22 +350,22 @@ int ProgramInfos::Save() {
   std::string plain, enciphered;
   if (!BuildDocument(&plain) || ScrambleBytes(plain, &enciphered, GetListFileKey()) != 1 ||
       !ReplaceFileAtomically(path_, enciphered)) {
-    ProgramLog(kLog, LogLevel::Error, L"Saving program list xml file to %s failed", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Saving program list xml file to %s failed", path_.GetString());
     return 0;
   }
   ClearModified();
-  ProgramLog(kLog, LogLevel::Debug, L"Saving program list xml file to %s ok!!", path_.GetString());
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Saving program list xml file to %s ok!!", path_.GetString());
   return 1;
 }
 
 int ProgramInfos::IsModified() const {
   if (modified_) {
-    ProgramLog(kLog, LogLevel::Debug, L"program informations updated is true");
+    ZANTITV::LOG::Logger::Debug(m_pLogger, L"program informations updated is true");
     return 1;
   }
   for (size_t i = 0; i < programs_.size(); ++i) {
     if (programs_[i]->modified) {
-      ProgramLog(kLog, LogLevel::Debug, L"baseprograminfo at %d be updated true", static_cast<int>(i));
+      ZANTITV::LOG::Logger::Debug(m_pLogger, L"baseprograminfo at %d be updated true", static_cast<int>(i));
       return 1;
     }
   }
@@ -410,7 +417,7 @@ void ProgramInfos::SortByUid() {
   std::stable_sort(programs_.begin(), programs_.end(), [](const auto& a, const auto& b) { return a->uid < b->uid; });
 }
 
-int ProgramInfos::GetCountryCode() const { return DecimalTextToInt(country); }
+int ProgramInfos::GetCountryCode() const { return StringToInt(country); }
 
 bool ProgramInfos::Eligible(const BaseProgramInfo& p, int includeScrambled, int kind) const {
   if (!p.enable) return false;

@@ -8,12 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Logger.h"
+#include "engine/core/Object.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "platform/base/CString.h"
 
 namespace ZANTITV::PROGRAM {
 
-class ProgramInfos {
+class ProgramInfos : public BASE::Object {
  public:
   // Bound to an existing file; empty until Load.
   explicit ProgramInfos(const CString& path);
@@ -23,7 +25,7 @@ class ProgramInfos {
   ProgramInfos(const ProgramInfos&) = delete;
   ProgramInfos& operator=(const ProgramInfos&) = delete;
 
-  virtual const wchar_t* GetClassName() const { return L"ProgramInfos"; }
+  LPCWSTR GetClassName() const override { return L"ProgramInfos"; }
 
   // --- the file ---
   // 1 when the file was read, deciphered and parsed as a "programs" list; 0 otherwise (the
@@ -75,6 +77,7 @@ class ProgramInfos {
   bool Eligible(const BaseProgramInfo& p, int includeScrambled, int kind) const;
   BaseProgramInfo* FirstEligible(int includeScrambled, int kind);
 
+  LOG::Logger* m_pLogger;  // may be null: lines are then skipped
   CString path_;
   int modified_ = 0;
   std::vector<std::unique_ptr<BaseProgramInfo>> programs_;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlValue.h"
+#include "platform/sys/FileApi.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ CString Text(IXMLDOMNode* node) {
   return t;
 }
 
-XmlPtr<IXMLDOMNode> Select(IXMLDOMNode* from, const wchar_t* path) {
-  XmlPtr<IXMLDOMNode> n;
+CComPtr<IXMLDOMNode> Select(IXMLDOMNode* from, const wchar_t* path) {
+  CComPtr<IXMLDOMNode> n;
   from->selectSingleNode(path, &n);
   return n;
 }
 
 CString Attribute(IXMLDOMNode* node, const wchar_t* name) {
-  XmlPtr<IXMLDOMElement> e;
+  CComPtr<IXMLDOMElement> e;
   CString v;
   if (node && node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&e)) == S_OK) e->getAttribute(name, &v);
   return v;
@@ -55,11 +55,11 @@ double Degrees(const CString& text) {
 }
 
 HRESULT Append(IXMLDOMDocument* doc, IXMLDOMNode* parent, const wchar_t* name, const CString& text) {
-  XmlPtr<IXMLDOMElement> e;
+  CComPtr<IXMLDOMElement> e;
   HRESULT hr = doc->createElement(name, &e);
   if (FAILED(hr)) return hr;
   e->put_nodeTypedValue(text);
-  return parent->appendChild(e.get(), nullptr);
+  return parent->appendChild(e.p, nullptr);
 }
 
 CString Number(int v) {
@@ -96,28 +96,28 @@ CSatelliteInfo& CSatelliteInfo::operator=(const CSatelliteInfo& o) {
 
 std::unique_ptr<CSatelliteInfo> ParseSatellite(IXMLDOMDocument* document) {
   if (!document) return nullptr;
-  XmlPtr<IXMLDOMNode> root = Select(document, L"Satellite");
+  CComPtr<IXMLDOMNode> root = Select(document, L"Satellite");
   if (!root) return nullptr;
   auto sat = std::make_unique<CSatelliteInfo>();
-  sat->m_strName = Attribute(root.get(), L"Name");
-  if (XmlPtr<IXMLDOMNode> pos = Select(root.get(), L"Position")) {
-    CString longitude = Attribute(pos.get(), L"Longitude");
-    double v = Degrees(Text(pos.get()));
+  sat->m_strName = Attribute(root.p, L"Name");
+  if (CComPtr<IXMLDOMNode> pos = Select(root.p, L"Position")) {
+    CString longitude = Attribute(pos.p, L"Longitude");
+    double v = Degrees(Text(pos.p));
     int tenths = static_cast<int>(std::trunc(v * kPositionFactor));
     if (longitude == L"East") sat->m_nPosition = tenths;
     else if (longitude == L"West") sat->m_nPosition = 3600 - tenths;
   }
-  XmlPtr<IXMLDOMNodeList> programs;
+  CComPtr<IXMLDOMNodeList> programs;
   if (root->selectNodes(L"Programs/Program", &programs) == S_OK) {
-    XmlPtr<IXMLDOMNode> p;
+    CComPtr<IXMLDOMNode> p;
     while (programs->nextNode(&p) == S_OK) {
       auto tp = std::make_unique<CSatelliteProgram>();
-      tp->m_nFrequency = Int32(Select(p.get(), L"Frequency").get());
-      tp->m_nSymbolRate = Int32(Select(p.get(), L"SymbolRate").get());
-      CString pol = Text(Select(p.get(), L"Polarization").get());
+      tp->m_nFrequency = Int32(Select(p.p, L"Frequency").p);
+      tp->m_nSymbolRate = Int32(Select(p.p, L"SymbolRate").p);
+      CString pol = Text(Select(p.p, L"Polarization").p);
       for (int i = 0; i < 4; ++i)
         if (pol == kPolarizations[i]) tp->m_nPolarization = i + 1;
-      CString fec = Text(Select(p.get(), L"FEC").get());
+      CString fec = Text(Select(p.p, L"FEC").p);
       for (int i = 0; i < 14; ++i)
         if (fec == kFecs[i]) tp->m_nFEC = i;
       sat->m_Programs.push_back(std::move(tp));
@@ -127,71 +127,69 @@ std::unique_ptr<CSatelliteInfo> ParseSatellite(IXMLDOMDocument* document) {
 }
 
 std::unique_ptr<CSatelliteInfo> LoadSatelliteFile(const CString& path) {
-  XmlPtr<IXMLDOMDocument> doc;
+  CComPtr<IXMLDOMDocument> doc;
   if (FAILED(CreateXMLDOMDocument(&doc))) return nullptr;
   VARIANT_BOOL ok = VARIANT_FALSE;
   if (doc->load(path, &ok) != S_OK || ok != VARIANT_TRUE) return nullptr;
-  return ParseSatellite(doc.get());
+  return ParseSatellite(doc.p);
 }
 
 std::unique_ptr<CSatelliteList> LoadSatelliteFolder(const CString& folder) {
-  namespace fs = std::filesystem;
   auto list = std::make_unique<CSatelliteList>();
-  std::error_code ec;
-  fs::directory_iterator it(fs::path(CStringA(folder).GetString()), ec);
-  if (ec) return list;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::error_code typeError;
-    if (it->is_directory(typeError) || it->path().extension() != ".xml") continue;
-    CString path = folder + CString(it->path().filename().c_str());
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(folder + L"*.xml", &found);
+  if (search == INVALID_HANDLE_VALUE) return list;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    CString path = folder + found.cFileName;
     auto sat = LoadSatelliteFile(path);
     if (!sat) continue;
     sat->m_strFilePath = path;
     auto at = std::find_if(list->begin(), list->end(), [&](const auto& s) { return s->m_nPosition > sat->m_nPosition; });
     list->insert(at, std::move(sat));
-  }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
   return list;
 }
 
 HRESULT SaveSatelliteFile(const CString& path, const CSatelliteInfo& sat) {
-  XmlPtr<IXMLDOMDocument> doc;
+  CComPtr<IXMLDOMDocument> doc;
   HRESULT hr = CreateXMLDOMDocument(&doc);
   if (FAILED(hr)) return hr;
-  XmlPtr<IXMLDOMNode> pi;
+  CComPtr<IXMLDOMNode> pi;
   hr = doc->createProcessingInstruction(L"xml", L"version='1.0' encoding='utf-16'", &pi);
   if (FAILED(hr)) return hr;
-  doc->appendChild(pi.get(), nullptr);
-  XmlPtr<IXMLDOMElement> root;
+  doc->appendChild(pi.p, nullptr);
+  CComPtr<IXMLDOMElement> root;
   hr = doc->createElement(L"Satellite", &root);
   if (FAILED(hr)) return hr;
   root->setAttribute(L"Name", sat.m_strName);
-  XmlPtr<IXMLDOMElement> pos;
+  CComPtr<IXMLDOMElement> pos;
   hr = doc->createElement(L"Position", &pos);
   if (FAILED(hr)) return hr;
   bool west = sat.m_nPosition > 1799;
   pos->setAttribute(L"Longitude", west ? L"West" : L"East");
   pos->put_nodeTypedValue(west ? ZANTITV::PROGRAM::DoubleText(360 - sat.m_nPosition / 10.0)
                                : ZANTITV::PROGRAM::FloatText(static_cast<float>(sat.m_nPosition / 10.0)));
-  root->appendChild(pos.get(), nullptr);
-  XmlPtr<IXMLDOMElement> programs;
+  root->appendChild(pos.p, nullptr);
+  CComPtr<IXMLDOMElement> programs;
   hr = doc->createElement(L"Programs", &programs);
   if (FAILED(hr)) return hr;
   for (const auto& tp : sat.m_Programs) {
-    XmlPtr<IXMLDOMElement> p;
+    CComPtr<IXMLDOMElement> p;
     hr = doc->createElement(L"Program", &p);
     if (FAILED(hr)) return hr;
     int pol = tp->m_nPolarization >= 1 && tp->m_nPolarization <= 4 ? tp->m_nPolarization : 1;
     int fec = tp->m_nFEC >= 1 && tp->m_nFEC <= 13 ? tp->m_nFEC : 0;
-    if (FAILED(hr = Append(doc.get(), p.get(), L"Frequency", Number(tp->m_nFrequency))) ||
-        FAILED(hr = Append(doc.get(), p.get(), L"Polarization", kPolarizations[pol - 1])) ||
-        FAILED(hr = Append(doc.get(), p.get(), L"SymbolRate", Number(tp->m_nSymbolRate))) ||
-        FAILED(hr = Append(doc.get(), p.get(), L"FEC", kFecs[fec])))
+    if (FAILED(hr = Append(doc.p, p.p, L"Frequency", Number(tp->m_nFrequency))) ||
+        FAILED(hr = Append(doc.p, p.p, L"Polarization", kPolarizations[pol - 1])) ||
+        FAILED(hr = Append(doc.p, p.p, L"SymbolRate", Number(tp->m_nSymbolRate))) ||
+        FAILED(hr = Append(doc.p, p.p, L"FEC", kFecs[fec])))
       return hr;
-    programs->appendChild(p.get(), nullptr);
+    programs->appendChild(p.p, nullptr);
   }
-  root->appendChild(programs.get(), nullptr);
-  hr = doc->putref_documentElement(root.get());
+  root->appendChild(programs.p, nullptr);
+  hr = doc->putref_documentElement(root.p);
   if (FAILED(hr)) return hr;
   std::string bytes;
   hr = doc->saveBytes(&bytes);

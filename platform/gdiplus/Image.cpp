@@ -161,7 +161,6 @@ Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
   int rowBytes = ((h.biWidth * h.biBitCount + 31) / 32) * 4;
   int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
   std::memcpy(dibBits, bits, static_cast<size_t>(rowBytes) * rows);
-  zplatform::gdi::detail::CommitBitmapSurface(dib);
   detail::Frame f;
   FrameFromGdi(dib, f);
   DeleteObject(dib);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "platform/base/WinError.h"
 #include "platform/registry/Utf.h"
@@ -111,6 +112,41 @@ int64_t NowFileTime() {
   return since1970 + 116444736000000000LL;
 }
 
+// Another process holds the hive: wait in short steps, so that a process writing in a tight
+// loop cannot starve this one (SQLite's own timeout sleeps ever longer and keeps missing the
+// short gaps between the other's transactions), and give up after about a minute.
+int WaitWhileBusy(void*, int count) {
+  if (count > 30000) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(count < 100 ? 200 : 2000));
+  return 1;
+}
+
+// Two processes may create one hive at the same moment. Switching a new file to WAL mode can
+// fail at once with SQLITE_BUSY (the lock-upgrade deadlock rule skips the busy handler), so the
+// switch is retried until a deadline; the schema is then made in one immediate transaction,
+// which waits for the other process's like any write.
+int Setup(sqlite3* db, bool writable) {
+  auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
+  int rc = exec("PRAGMA foreign_keys=ON");
+  if (rc != SQLITE_OK || !writable) return rc;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int attempt = 0;; ++attempt) {
+    rc = exec("PRAGMA journal_mode=WAL");
+    if (rc == SQLITE_OK) rc = exec("PRAGMA synchronous=NORMAL");
+    if (rc == SQLITE_OK) {
+      rc = exec("BEGIN IMMEDIATE");
+      if (rc == SQLITE_OK) {
+        rc = exec(kSchema);
+        rc = rc == SQLITE_OK ? exec("COMMIT") : rc;
+        if (rc != SQLITE_OK) exec("ROLLBACK");
+      }
+    }
+    bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+    if (!busy || std::chrono::steady_clock::now() > deadline) return rc;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + attempt % 10));
+  }
+}
+
 }  // namespace
 
 struct Hive::Impl {
@@ -211,17 +247,9 @@ std::unique_ptr<Hive> Hive::Open(const std::string& path, bool writable, LONG* e
     *error = Win32FromSqlite(rc);
     return nullptr;
   }
-  sqlite3_busy_timeout(impl->db, 10000);
+  sqlite3_busy_handler(impl->db, WaitWhileBusy, nullptr);
   sqlite3_extended_result_codes(impl->db, 0);
-  char* msg = nullptr;
-  std::string setup = "PRAGMA foreign_keys=ON;";
-  if (writable) setup += "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
-  rc = sqlite3_exec(impl->db, setup.c_str(), nullptr, nullptr, &msg);
-  sqlite3_free(msg);
-  if (rc == SQLITE_OK && writable) {
-    rc = sqlite3_exec(impl->db, kSchema, nullptr, nullptr, &msg);
-    sqlite3_free(msg);
-  }
+  rc = Setup(impl->db, writable);
   if (rc != SQLITE_OK) {
     *error = Win32FromSqlite(rc);
     return nullptr;

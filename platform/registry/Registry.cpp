@@ -184,12 +184,12 @@ void PutFileTime(int64_t t, PFILETIME ft) {
   ft->dwHighDateTime = static_cast<DWORD>(static_cast<uint64_t>(t) >> 32);
 }
 
-// Looks up a handle and its hive; `need` is the access right the call requires.
 struct Target {
   OpenKey key;
   Hive* hive;
 };
 
+// Looks up a handle and its hive; `need` is the access right the call requires.
 LONG Lookup(HKEY h, REGSAM need, Target* t) {
   auto k = Resolve(h);
   if (!k) return ERROR_INVALID_HANDLE;
@@ -223,26 +223,20 @@ LONG OpenOrCreate(HKEY hKey, LPCWSTR subKey, REGSAM sam, PHKEY result, LPDWORD d
     *result = NewHandle({t.key.hive, kRootKey, access});
     return ERROR_SUCCESS;
   }
-  if (create) {
-    rc = t.hive->OpenPath(t.key.key, parts, &id);
-    if (rc == ERROR_FILE_NOT_FOUND) {
-      if (!t.hive->writable() || (t.key.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
-      bool created = false;
-      rc = t.hive->CreatePath(t.key.key, parts, &id, &created);
-      if (rc != ERROR_SUCCESS) return rc;
-      if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    } else if (rc != ERROR_SUCCESS) {
-      return rc;
-    } else if (disposition) {
-      *disposition = REG_OPENED_EXISTING_KEY;
-    }
-    // Write access is not granted on a read-only hive.
-    if (!t.hive->writable() && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
-  } else {
-    rc = t.hive->OpenPath(t.key.key, parts, &id);
+  rc = t.hive->OpenPath(t.key.key, parts, &id);
+  if (create && rc == ERROR_FILE_NOT_FOUND) {
+    if (!t.hive->writable() || (t.key.access & KEY_CREATE_SUB_KEY) == 0) return ERROR_ACCESS_DENIED;
+    bool created = false;
+    rc = t.hive->CreatePath(t.key.key, parts, &id, &created);
     if (rc != ERROR_SUCCESS) return rc;
-    if (!t.hive->writable() && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
+    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+  } else if (rc != ERROR_SUCCESS) {
+    return rc;
+  } else if (create && disposition) {
+    *disposition = REG_OPENED_EXISTING_KEY;
   }
+  // Write access is not granted on a read-only hive.
+  if (!t.hive->writable() && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
   *result = NewHandle({t.key.hive, id, access});
   return ERROR_SUCCESS;
 }

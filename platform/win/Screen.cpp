@@ -167,6 +167,10 @@ void PumpScreen() {
   std::vector<InputEvent> events;
   impl.Poll(events);
   for (const InputEvent& e : events) ProcessInput(e);
+  int cursor = 0;
+  bool shown = true;
+  CursorStateForScreen(&cursor, &shown);
+  impl.SetCursor(cursor, shown);
   if (g_dirty.exchange(false)) {
     auto& frame = B().frame;
     {

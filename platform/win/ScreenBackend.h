@@ -40,7 +40,12 @@ class ScreenBackend {
   virtual bool NeedsPump() const = 0;
   virtual void Present(const ScreenFrame& frame) = 0;
   virtual void Poll(std::vector<InputEvent>& out) = 0;
+  // The cursor to show: a system cursor id (32512 arrow ...; 0 none chosen) and its visibility.
+  virtual void SetCursor(int id, bool shown) = 0;
 };
+
+// The cursor state kept by the window layer, Cursor.cpp.
+void CursorStateForScreen(int* id, bool* shown);
 
 std::unique_ptr<ScreenBackend> CreateHeadlessScreenBackend();
 // Null when no display can be opened.

@@ -10,6 +10,7 @@ class HeadlessScreen final : public ScreenBackend {
   bool NeedsPump() const override { return false; }
   void Present(const ScreenFrame&) override {}
   void Poll(std::vector<InputEvent>&) override {}
+  void SetCursor(int, bool) override {}
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <map>
 
 #include "platform/win/ScreenBackend.h"
 
@@ -84,6 +85,7 @@ class SdlScreen final : public ScreenBackend {
  public:
   SdlScreen(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t) : window_(w), renderer_(r), texture_(t) {}
   ~SdlScreen() override {
+    for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -152,7 +154,35 @@ class SdlScreen final : public ScreenBackend {
     }
   }
 
+  void SetCursor(int id, bool shown) override {
+    if (shown != shown_) {
+      SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+      shown_ = shown;
+    }
+    if (id == id_) return;
+    id_ = id;
+    SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
+    switch (id) {
+      case 32513: kind = SDL_SYSTEM_CURSOR_IBEAM; break;
+      case 32514: kind = SDL_SYSTEM_CURSOR_WAIT; break;
+      case 32515: kind = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+      case 32642: kind = SDL_SYSTEM_CURSOR_SIZENWSE; break;
+      case 32643: kind = SDL_SYSTEM_CURSOR_SIZENESW; break;
+      case 32644: kind = SDL_SYSTEM_CURSOR_SIZEWE; break;
+      case 32645: kind = SDL_SYSTEM_CURSOR_SIZENS; break;
+      case 32646: kind = SDL_SYSTEM_CURSOR_SIZEALL; break;
+      case 32648: kind = SDL_SYSTEM_CURSOR_NO; break;
+      case 32649: kind = SDL_SYSTEM_CURSOR_HAND; break;
+    }
+    SDL_Cursor*& c = cursors_[kind];
+    if (!c) c = SDL_CreateSystemCursor(kind);
+    if (c) SDL_SetCursor(c);
+  }
+
  private:
+  std::map<int, SDL_Cursor*> cursors_;
+  int id_ = -1;
+  bool shown_ = true;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
