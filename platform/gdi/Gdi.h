@@ -8,9 +8,9 @@
 // - CreateCompatibleBitmap always makes a 32-bit colour bitmap, also for a memory DC that still
 //   holds its 1x1 monochrome default (Windows makes a monochrome one there, a frequent fault).
 // - Shapes are not antialiased (as GDI); text is antialiased in grey.
-// - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma" and the other sans
-//   faces to Liberation Sans (metric-compatible with Arial), "Times New Roman" to Liberation
-//   Serif, "Courier New" to Liberation Mono; others go through fontconfig.
+// - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma", "System" and an empty
+//   name to Liberation Sans (metric-compatible with Arial); others go through fontconfig, which
+//   knows the other metric-compatible faces.
 // - Only MM_TEXT mapping; raster operations other than the ones listed below are refused, and
 //   the bitwise ones need a mapping without rotation.
 // - SelectClipPath and PathToRegion turn the path into pixel spans (centres inside), so a clip
@@ -18,6 +18,10 @@
 // - ExtTextOut ignores per-character advances (the font lays the text out); DT_RTLREADING sets
 //   the base direction only.
 // - AlphaBlend and TransparentBlt stretch with the DC's stretch mode (HALFTONE smooths).
+// - GradientFill writes opaque pixels (the vertices' Alpha is not written, as GDI drawing never
+//   leaves see-through pixels here); TransparentBlt writes the copied pixels opaque.
+// - DeleteObject of a pen, brush, font or bitmap still selected into a DC answers FALSE and
+//   keeps the object.
 // Handles are small integers from one process-wide handle table; objects may be made on any
 // thread, a DC is used by one thread at a time.
 #pragma once

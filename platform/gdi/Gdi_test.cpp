@@ -663,3 +663,31 @@ TEST(Threads, DrawingOnSeveralThreadsAtOnce) {
   for (auto& t : threads) t.join();
   for (bool o : ok) EXPECT_TRUE(o);
 }
+
+TEST(BitBlt, FromBottomUpAndShadowedBitmapsKeepsOrientation) {
+  for (int bpp : {32, 24}) {
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, static_cast<WORD>(bpp), BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bm = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC src = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(src, bm);
+    SetPixel(src, 0, 0, RGB(255, 0, 0));  // top-left
+    SetPixel(src, 1, 1, RGB(0, 0, 255));  // bottom-right
+    Canvas dst(2, 2);
+    EXPECT_TRUE(BitBlt(dst.dc, 0, 0, 2, 2, src, 0, 0, SRCCOPY));
+    EXPECT_EQ(dst.At(0, 0), 0xFF0000u) << bpp;
+    EXPECT_EQ(dst.At(1, 1), 0x0000FFu) << bpp;
+    BLENDFUNCTION bf{AC_SRC_OVER, 0, 255, 0};
+    Canvas dst2(2, 2);
+    EXPECT_TRUE(AlphaBlend(dst2.dc, 0, 0, 2, 2, src, 0, 0, 2, 2, bf));
+    EXPECT_EQ(dst2.At(0, 0), 0xFF0000u) << bpp;
+    EXPECT_EQ(dst2.At(1, 1), 0x0000FFu) << bpp;
+    // And into them.
+    EXPECT_TRUE(BitBlt(src, 0, 0, 1, 1, dst.dc, 1, 1, SRCCOPY));
+    EXPECT_EQ(GetPixel(src, 0, 0), RGB(0, 0, 255)) << bpp;
+    SelectObject(src, old);
+    DeleteDC(src);
+    DeleteObject(bm);
+  }
+}

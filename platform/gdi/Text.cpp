@@ -32,13 +32,10 @@ using zplatform::base::detail::WideToUtf8;
 
 const char* MapFace(const std::wstring& face) {
   struct Map { const wchar_t* from; const char* to; };
+  // The sans faces the skins name all take the Arial-compatible face; the rest is fontconfig's.
   static const Map kMap[] = {
-      {L"MS Shell Dlg", "Liberation Sans"}, {L"MS Shell Dlg 2", "Liberation Sans"},
-      {L"Microsoft Sans Serif", "Liberation Sans"}, {L"MS Sans Serif", "Liberation Sans"},
-      {L"Tahoma", "Liberation Sans"}, {L"Segoe UI", "Liberation Sans"}, {L"Arial", "Liberation Sans"},
-      {L"Helvetica", "Liberation Sans"}, {L"Verdana", "DejaVu Sans"}, {L"Times New Roman", "Liberation Serif"},
-      {L"Courier New", "Liberation Mono"}, {L"Courier", "Liberation Mono"}, {L"", "Liberation Sans"},
-      {L"System", "Liberation Sans"}};
+      {L"MS Shell Dlg", "Liberation Sans"}, {L"Tahoma", "Liberation Sans"}, {L"Arial", "Liberation Sans"},
+      {L"System", "Liberation Sans"}, {L"", "Liberation Sans"}};
   for (const auto& m : kMap)
     if (zplatform::base::detail::CompareNoCase(face.c_str(), m.from) == 0) return m.to;
   return nullptr;

@@ -31,10 +31,12 @@ uint32_t InotifyMask(DWORD filter) {
 
 class ChangeObject : public KernelObject {
  public:
-  ChangeObject(int fd, DWORD filter, bool subtree) : fd_(fd), filter_(filter), subtree_(subtree) {}
-  ~ChangeObject() override { close(fd_); }
+  ChangeObject(int fd, DWORD filter, bool subtree) : fd_(fd), filter_(filter), subtree_(subtree) { WatchDescriptor(fd_); }
+  ~ChangeObject() override {
+    UnwatchDescriptor(fd_);
+    close(fd_);
+  }
   bool IsWaitable() const override { return true; }
-  bool NeedsPolling() const override { return true; }
   bool IsSignalled(DWORD) override {
     Drain();
     return signalled_;

@@ -211,6 +211,26 @@ TEST(LoadLibrary, DllNamesMapToSharedObjects) {
   (void)!system(("rm -rf " + dir).c_str());
 }
 
+TEST(LoadLibrary, SystemFolderDllsAreFoundBesideTheProgram) {
+  // The card library is named in the system folder; here it lives beside the program.
+  WCHAR exe[MAX_PATH];
+  GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  std::string folder = Narrow(exe);
+  folder = folder.substr(0, folder.find_last_of('/'));
+  Dl_info info;
+  ASSERT_TRUE(dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&cos)), &info));
+  const std::string copy = folder + "/libZantiSysProbe.so";
+  ASSERT_EQ(system(("cp " + std::string(info.dli_fname) + " " + copy).c_str()), 0);
+  WCHAR windows[MAX_PATH];
+  ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+  const std::wstring name = std::wstring(windows) + L"\\SYSTEM32\\ZantiSysProbe.dll";
+  HMODULE h = LoadLibraryW(name.c_str());
+  EXPECT_NE(h, nullptr);
+  EXPECT_NE(GetProcAddress(h, "sin"), nullptr);
+  FreeLibrary(h);
+  unlink(copy.c_str());
+}
+
 LONG_PTR WINAPI FakeExport() { return 7; }
 
 TEST(GetProcAddress, SystemDllsOfferOnlyWhatWasRegistered) {

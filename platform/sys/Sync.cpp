@@ -169,9 +169,7 @@ DWORD WaitImpl(DWORD nCount, const HANDLE* handles, bool waitAll, DWORD ms) {
       WaitForChange(lock, wake, poll);
     }
   }
-  // Taking an auto-reset object or a semaphore count changes nothing others wait for, but
-  // a satisfied wait on a timer may have moved its due time.
-  WakeWaiters();
+  // Taking a signal only ever makes others wait longer, so nobody needs waking here.
   return result;
 }
 

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 
+#include "platform/sys/Clock.h"
 #include "platform/win/MessageJournal.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -35,16 +37,25 @@ struct QueueHolder {
       if (item->sender) WakeLocked(*item->sender);
     }
     q->sent.clear();
-    std::vector<DWORD> gone;
+    // The thread's windows go with every window inside them, whatever thread made those.
+    std::vector<HWND> gone;
+    std::function<void(HWND)> collect = [&](HWND h) {
+      if (std::find(gone.begin(), gone.end(), h) != gone.end()) return;
+      gone.push_back(h);
+      for (HWND c : FindLocked(h)->children) collect(c);
+    };
     for (auto& [h, w] : s.windows)
-      if (w->queue == q) gone.push_back(h);
-    for (DWORD h : gone) {
-      WindowRec* w = FindLocked(ToHwnd(h));
-      ForgetWindowInputLocked(w->hwnd);
-      auto& sib = SiblingsLocked(*w);
-      if (!w->parent || FindLocked(w->parent)) sib.erase(std::remove(sib.begin(), sib.end(), w->hwnd), sib.end());
+      if (w->queue == q) collect(w->hwnd);
+    for (HWND h : gone) {
+      WindowRec* w = FindLocked(h);
+      ForgetWindowInputLocked(h);
+      if (!w->parent || std::find(gone.begin(), gone.end(), w->parent) == gone.end()) {
+        auto& sib = SiblingsLocked(*w);
+        sib.erase(std::remove(sib.begin(), sib.end(), h), sib.end());
+      }
+      if (w->region) DeleteObject(w->region);
     }
-    for (DWORD h : gone) s.windows.erase(h);
+    for (HWND h : gone) s.windows.erase(FromHwnd(h));
     s.queues.erase(q->threadId);
     ScreenChangedLocked();
   }
@@ -107,12 +118,14 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
       *out = *it;
       if (remove & PM_REMOVE) q->posted.erase(it);
       q->lastMessageTime = out->time;
+      q->lastMessagePos = out->pt;
       return true;
     }
     for (auto it = q->input.begin(); it != q->input.end(); ++it) {
       if (!Matches(it->msg, filter, lo, hi)) continue;
       *out = it->msg;
       q->lastMessageTime = out->time;
+      q->lastMessagePos = out->pt;
       if (remove & PM_REMOVE) {
         std::copy(it->keys.begin(), it->keys.end(), std::begin(S().syncedKeys));
         q->input.erase(it);
@@ -162,11 +175,8 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
 
 }  // namespace
 
-uint64_t NowMs() {
-  using namespace std::chrono;
-  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()) +
-         g_clockOffset.load();
-}
+// The tick count, so message times compare with GetTickCount (and follow its test clock).
+uint64_t NowMs() { return GetTickCount64() + g_clockOffset.load(); }
 
 DWORD CurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
 
@@ -475,6 +485,12 @@ LRESULT DispatchMessageW(const MSG* msg) {
     proc = w->proc;
   }
   return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam, Delivery::Posted);
+}
+
+DWORD GetMessagePos() {
+  std::lock_guard lk(S().mu);
+  POINT p = CurrentQueueLocked()->lastMessagePos;
+  return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
 }
 
 DWORD GetMessageTime() {

@@ -13,7 +13,9 @@
 //   numeric messages work; SendMessage to another process fails with ERROR_ACCESS_DENIED;
 // - the caret does not blink;
 // - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
-// - the timer clock can be advanced by tests (AdvanceTimerClockForTesting).
+// - message times and timers run on the tick count (GetTickCount); tests can move the window
+//   layer's clock ahead of it (AdvanceTimerClockForTesting). Under the tick count's test clock
+//   a waiting GetMessage notices a due timer within the real wait it had planned.
 #pragma once
 
 #include "platform/base/WinError.h"
@@ -129,6 +131,8 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_MOUSEWHEEL 0x020A
 #define WM_MOUSELAST 0x020A
 #define WM_PARENTNOTIFY 0x0210
+#define WM_ENTERSIZEMOVE 0x0231
+#define WM_EXITSIZEMOVE 0x0232
 #define WM_ENTERMENULOOP 0x0211
 #define WM_EXITMENULOOP 0x0212
 #define WM_SIZING 0x0214
@@ -283,6 +287,13 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define HTNOWHERE 0
 #define HTCLIENT 1
 #define HTCAPTION 2
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
 #define HTBOTTOMRIGHT 17
 
 // --- PeekMessage ---
@@ -850,6 +861,8 @@ DWORD GetQueueStatus(UINT flags);
 #define QS_ALLINPUT (QS_INPUT | QS_POSTMESSAGE | QS_TIMER | QS_PAINT | QS_SENDMESSAGE)
 UINT RegisterWindowMessageW(LPCWSTR name);
 DWORD GetMessageTime();
+// The cursor position when the last message taken by this thread was queued, x in the low word.
+DWORD GetMessagePos();
 LPARAM GetMessageExtraInfo();
 #define SendMessage SendMessageW
 #define SendMessageTimeout SendMessageTimeoutW

@@ -275,7 +275,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   WIN_TRACE("CreateWindowEx(ex %#x, style %#x, %d,%d %dx%d, parent %#x)", exStyle, style, x, y, width, height, static_cast<unsigned>(FromHwnd(parent)));
   auto& s = S();
   HWND hwnd = nullptr;
-  WNDPROC proc = nullptr;
   bool topLevel = false;
   {
     std::lock_guard lk(s.mu);
@@ -321,12 +320,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       w->surface = std::make_shared<Surface>();
     }
     hwnd = w->hwnd;
-    proc = w->proc;
     WindowRec& ref = *w;
     s.windows[FromHwnd(hwnd)] = std::move(w);
     LinkLocked(ref, ref.parent ? HWND_BOTTOM : HWND_TOP);
   }
-  (void)proc;
   if (topLevel) StartRemoteServer();
   if (g_createHook) g_createHook(hwnd);
   CREATESTRUCTW cs{lpParam, hInstance, hMenu, parent, height, width, y, x, static_cast<LONG>(style), windowName,
@@ -334,7 +331,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   // A window that refuses creation is destroyed again and the call fails.
   auto fail = [&] {
     DestroyWindow(hwnd);
-    SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return static_cast<HWND>(nullptr);
   };
   if (!Send(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) return fail();

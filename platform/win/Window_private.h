@@ -117,6 +117,7 @@ struct ThreadQueue {
   int quitCode = 0;
   int inSend = 0;       // depth of sent messages being handled on this thread
   DWORD lastMessageTime = 0;
+  POINT lastMessagePos{};
   uint64_t wakeups = 0;  // bumped whenever something arrives
 };
 
