@@ -48,6 +48,14 @@ class LocaleEnv : public ::testing::Test {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+TEST(MAKELANGID, BuildsAndSplitsIdentifiers) {
+  static_assert(MAKELANGID(LANG_GERMAN, SUBLANG_DEFAULT) == 0x0407);
+  static_assert(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED) == 2052);
+  static_assert(MAKELANGID(LANG_SPANISH, 0x14) == 20490);
+  static_assert(PRIMARYLANGID(16385) == LANG_ARABIC && SUBLANGID(16385) == 0x10);
+  static_assert(MAKELCID(0x0407, 1) == 0x10407 && LANGIDFROMLCID(0x10407) == 0x0407);
+}
+
 TEST(GetLocaleInfo, NamesAndCodesOfKnownLocales) {
   struct Row { LCID id; LCTYPE type; const wchar_t* expected; };
   const Row rows[] = {
