@@ -1,8 +1,12 @@
 // KernelObject.cpp: the handle table, the wait lock and the named-object registry.
 #include "platform/sys/KernelObject.h"
 
+#include <sys/epoll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "platform/sys/KernelObject_private.h"
@@ -51,7 +55,37 @@ bool StartsWith(const std::wstring& s, const wchar_t* prefix) {
   return s.rfind(prefix, 0) == 0;
 }
 
+// One thread for the whole process turns descriptor readiness into WakeWaiters.
+int Epoll() {
+  static const int fd = [] {
+    const int e = epoll_create1(EPOLL_CLOEXEC);
+    if (e >= 0) {
+      std::thread([e] {
+        epoll_event events[16];
+        for (;;) {
+          const int n = epoll_wait(e, events, 16, -1);
+          if (n <= 0) continue;
+          // Taking the lock first means no waiter is between its check and its sleep.
+          { std::lock_guard<std::mutex> lock(WaitMutex()); }
+          WakeWaiters();
+        }
+      }).detach();
+    }
+    return e;
+  }();
+  return fd;
+}
+
 }  // namespace
+
+void WatchDescriptor(int fd) {
+  epoll_event ev{};
+  ev.events = EPOLLIN | EPOLLET;  // edge-triggered: each new notice wakes once
+  ev.data.fd = fd;
+  epoll_ctl(Epoll(), EPOLL_CTL_ADD, fd, &ev);
+}
+
+void UnwatchDescriptor(int fd) { epoll_ctl(Epoll(), EPOLL_CTL_DEL, fd, nullptr); }
 
 HANDLE InsertHandle(std::shared_ptr<KernelObject> obj) {
   HandleTable& t = Table();
@@ -164,3 +198,5 @@ BOOL CloseHandle(HANDLE hObject) {
   }
   return TRUE;
 }
+
+size_t GetOpenHandleCountForTesting() { return OpenHandleCount(); }

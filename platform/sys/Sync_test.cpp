@@ -74,6 +74,7 @@ std::wstring UniqueName(const wchar_t* stem) {
 }
 
 TEST(CreateEvent, AutoResetWakesOneWaitThenIsClear) {
+  const size_t open = GetOpenHandleCountForTesting();
   HANDLE e = CreateEventW(nullptr, FALSE, TRUE, nullptr);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(WaitForSingleObject(e, 0), WAIT_OBJECT_0);
@@ -81,6 +82,7 @@ TEST(CreateEvent, AutoResetWakesOneWaitThenIsClear) {
   EXPECT_TRUE(SetEvent(e));
   EXPECT_EQ(WaitForSingleObject(e, 0), WAIT_OBJECT_0);
   EXPECT_TRUE(CloseHandle(e));
+  EXPECT_EQ(GetOpenHandleCountForTesting(), open);
 }
 
 TEST(CreateEvent, ManualResetStaysSignalledUntilReset) {

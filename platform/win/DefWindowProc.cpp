@@ -56,6 +56,53 @@ LRESULT OnEraseBackground(HWND hwnd, HDC dc) {
   return 1;
 }
 
+// Moves (HTCAPTION) or sizes (an edge or corner) the window with the mouse until the left
+// button is released, as DefWindowProc does for a press on the frame. Sizing asks WM_SIZING.
+void TrackSizeMove(HWND hwnd, WPARAM hit) {
+  static const struct { WPARAM hit; int edge; bool l, t, r, b; } kEdges[] = {
+      {HTLEFT, WMSZ_LEFT, true, false, false, false},           {HTRIGHT, WMSZ_RIGHT, false, false, true, false},
+      {HTTOP, WMSZ_TOP, false, true, false, false},             {HTBOTTOM, WMSZ_BOTTOM, false, false, false, true},
+      {HTTOPLEFT, WMSZ_TOPLEFT, true, true, false, false},      {HTTOPRIGHT, WMSZ_TOPRIGHT, false, true, true, false},
+      {HTBOTTOMLEFT, WMSZ_BOTTOMLEFT, true, false, false, true}, {HTBOTTOMRIGHT, WMSZ_BOTTOMRIGHT, false, false, true, true}};
+  const bool move = hit == HTCAPTION;
+  const auto* edge = std::find_if(std::begin(kEdges), std::end(kEdges), [&](auto& e) { return e.hit == hit; });
+  if (!move && edge == std::end(kEdges)) return;
+  if (GetKeyState(VK_LBUTTON) >= 0) return;  // not pressed as of the message being handled
+  const DWORD pos = GetMessagePos();  // where the press happened, not where the mouse is now
+  const POINT start{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+  RECT r0{};
+  GetWindowRect(hwnd, &r0);
+  HWND parent = GetAncestor(hwnd, GA_PARENT);
+  SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+  SetCapture(hwnd);
+  MSG msg;
+  while (GetCapture() == hwnd && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (msg.message == WM_LBUTTONUP) break;
+    if (msg.message != WM_MOUSEMOVE || msg.hwnd != hwnd) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+      continue;
+    }
+    const POINT now = msg.pt;
+    const LONG dx = now.x - start.x;
+    const LONG dy = now.y - start.y;
+    RECT r = r0;
+    if (move) {
+      OffsetRect(&r, dx, dy);
+    } else {
+      if (edge->l) r.left += dx;
+      if (edge->t) r.top += dy;
+      if (edge->r) r.right += dx;
+      if (edge->b) r.bottom += dy;
+      SendMessageW(hwnd, WM_SIZING, static_cast<WPARAM>(edge->edge), reinterpret_cast<LPARAM>(&r));
+    }
+    if (parent) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    SetWindowPos(hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (GetCapture() == hwnd) ReleaseCapture();
+  SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
+}
+
 HWND ParentOf(HWND hwnd) {
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(hwnd);
@@ -113,6 +160,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NCHITTEST:
       return HTCLIENT;
+    case WM_NCLBUTTONDOWN:
+      TrackSizeMove(hwnd, wParam);
+      return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ERASEBKGND:

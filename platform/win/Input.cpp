@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/win/ScreenBackend.h"
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -247,6 +248,7 @@ void ForgetWindowInputLocked(HWND hwnd) {
 // --- focus and activation ---
 
 HWND SetFocus(HWND hwnd) {
+  WIN_TRACE("SetFocus(%#x)", static_cast<unsigned>(FromHwnd(hwnd)));
   auto& s = S();
   HWND top = nullptr;
   {
@@ -278,6 +280,7 @@ HWND GetFocus() {
 }
 
 HWND SetActiveWindow(HWND hwnd) {
+  WIN_TRACE("SetActiveWindow(%#x)", static_cast<unsigned>(FromHwnd(hwnd)));
   auto& s = S();
   HWND old = nullptr;
   {
@@ -319,6 +322,7 @@ BOOL AttachThreadInput(DWORD, DWORD, BOOL) { return TRUE; }
 // --- capture and tracking ---
 
 HWND SetCapture(HWND hwnd) {
+  WIN_TRACE("SetCapture(%#x)", static_cast<unsigned>(FromHwnd(hwnd)));
   HWND old = nullptr;
   {
     std::lock_guard lk(S().mu);
@@ -351,6 +355,7 @@ HWND GetCapture() {
 
 // Hover tracking is not offered: only TME_LEAVE and TME_CANCEL are honoured.
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
+  if (tme && (tme->dwFlags & TME_HOVER)) WIN_WARN_ONCE("TrackMouseEvent: hover tracking is not offered");
   if (!tme || tme->cbSize != sizeof(TRACKMOUSEEVENT)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -412,6 +417,7 @@ BOOL GetKeyboardState(PBYTE keyState) {
 // --- synthesised input ---
 
 UINT SendInput(UINT count, LPINPUT inputs, int size) {
+  WIN_TRACE("SendInput(%u)", count);
   if (!inputs || size != static_cast<int>(sizeof(INPUT))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;

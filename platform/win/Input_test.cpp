@@ -300,3 +300,46 @@ TEST_F(KeyboardInput, UnicodeInputArrivesAsACharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+using SizeMove = WinTest;
+
+TEST_F(SizeMove, DraggingTheCaptionMovesAndACornerSizesThroughWmSizing) {
+  struct Case {
+    WPARAM hit;
+    RECT want;
+  } cases[] = {{HTCAPTION, {120, 110, 320, 210}}, {HTBOTTOMRIGHT, {100, 100, 320, 250}}};
+  for (auto& c : cases) {
+    HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {100, 100, 300, 200});
+    SetHandler(h, [&](HWND w, UINT m, WPARAM, LPARAM l, LRESULT* r) {
+      if (m == WM_LBUTTONDOWN) {
+        MouseMove(170, 160);
+        MouseButton(170, 160, false);
+        SendMessageW(w, WM_NCLBUTTONDOWN, c.hit, 0);
+        *r = 0;
+        return true;
+      }
+      if (m == WM_SIZING) {  // keeps a minimum height of 150
+        auto* rc = reinterpret_cast<RECT*>(l);
+        if (rc->bottom - rc->top < 150) rc->bottom = rc->top + 150;
+        *r = TRUE;
+        return true;
+      }
+      return false;
+    });
+    Pump();
+    MouseButton(150, 150, true);
+    Pump();
+    RECT got{};
+    GetWindowRect(h, &got);
+    EXPECT_EQ(got.left, c.want.left) << c.hit;
+    EXPECT_EQ(got.top, c.want.top) << c.hit;
+    EXPECT_EQ(got.right, c.want.right) << c.hit;
+    EXPECT_EQ(got.bottom, c.want.bottom) << c.hit;
+    EXPECT_EQ(GetCapture(), nullptr);
+    DestroyWindow(h);
+  }
+}
+
+}  // namespace

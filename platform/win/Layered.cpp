@@ -6,11 +6,13 @@
 #include <thread>
 
 #include "platform/gdi/GdiSurface.h"
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
 
 BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags) {
+  WIN_TRACE("SetLayeredWindowAttributes(%#x, %#x, %u, %#x)", static_cast<unsigned>(FromHwnd(hwnd)), key, alpha, flags);
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(hwnd);
   if (!w) {
@@ -46,6 +48,7 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
 
 BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* dstPt, SIZE* size, HDC src, POINT* srcPt, COLORREF key,
                          BLENDFUNCTION* blend, DWORD flags) {
+  WIN_TRACE("UpdateLayeredWindow(%#x, flags %#x)", static_cast<unsigned>(FromHwnd(hwnd)), flags);
   {
     std::lock_guard lk(S().mu);
     WindowRec* w = FindLocked(hwnd);
@@ -104,6 +107,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* dstPt, SIZE* size, HDC src, POIN
 }
 
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
+  WIN_TRACE("SetWindowRgn(%#x, %p, %d)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<void*>(region), redraw);
   HRGN old = nullptr;
   {
     std::lock_guard lk(S().mu);
@@ -169,6 +173,7 @@ void SetFrame(HWND hwnd, int alpha, int scale) {
 // Frames are timed only where a display shows them; off-screen they follow one another at once
 // and the window ends in the same state.
 BOOL AnimateWindow(HWND hwnd, DWORD time, DWORD flags) {
+  WIN_TRACE("AnimateWindow(%#x, %u, %#x)", static_cast<unsigned>(FromHwnd(hwnd)), time, flags);
   const bool hide = (flags & AW_HIDE) != 0;
   if (!IsWindow(hwnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);

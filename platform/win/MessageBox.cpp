@@ -4,6 +4,8 @@
 // type has a way out, a button's first letter picks it, and the mouse clicks buttons.
 #include "platform/win/WinUser.h"
 
+#include "platform/win/WinTrace_private.h"
+
 #include <algorithm>
 #include <cwctype>
 #include <mutex>
@@ -187,6 +189,7 @@ RECT Layout(Box& b) {
 }  // namespace
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+  WIN_TRACE("MessageBox(%ls, %#x)", text ? text : L"", type);
   Box box;
   box.buttons = ButtonsOf(type);
   if (box.buttons.empty()) {

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 
+#include "platform/sys/Clock.h"
 #include "platform/win/MessageJournal.h"
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -34,16 +37,25 @@ struct QueueHolder {
       if (item->sender) WakeLocked(*item->sender);
     }
     q->sent.clear();
-    std::vector<DWORD> gone;
+    // The thread's windows go with every window inside them, whatever thread made those.
+    std::vector<HWND> gone;
+    std::function<void(HWND)> collect = [&](HWND h) {
+      if (std::find(gone.begin(), gone.end(), h) != gone.end()) return;
+      gone.push_back(h);
+      for (HWND c : FindLocked(h)->children) collect(c);
+    };
     for (auto& [h, w] : s.windows)
-      if (w->queue == q) gone.push_back(h);
-    for (DWORD h : gone) {
-      WindowRec* w = FindLocked(ToHwnd(h));
-      ForgetWindowInputLocked(w->hwnd);
-      auto& sib = SiblingsLocked(*w);
-      if (!w->parent || FindLocked(w->parent)) sib.erase(std::remove(sib.begin(), sib.end(), w->hwnd), sib.end());
+      if (w->queue == q) collect(w->hwnd);
+    for (HWND h : gone) {
+      WindowRec* w = FindLocked(h);
+      ForgetWindowInputLocked(h);
+      if (!w->parent || std::find(gone.begin(), gone.end(), w->parent) == gone.end()) {
+        auto& sib = SiblingsLocked(*w);
+        sib.erase(std::remove(sib.begin(), sib.end(), h), sib.end());
+      }
+      if (w->region) DeleteObject(w->region);
     }
-    for (DWORD h : gone) s.windows.erase(h);
+    for (HWND h : gone) s.windows.erase(FromHwnd(h));
     s.queues.erase(q->threadId);
     ScreenChangedLocked();
   }
@@ -106,12 +118,14 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
       *out = *it;
       if (remove & PM_REMOVE) q->posted.erase(it);
       q->lastMessageTime = out->time;
+      q->lastMessagePos = out->pt;
       return true;
     }
     for (auto it = q->input.begin(); it != q->input.end(); ++it) {
       if (!Matches(it->msg, filter, lo, hi)) continue;
       *out = it->msg;
       q->lastMessageTime = out->time;
+      q->lastMessagePos = out->pt;
       if (remove & PM_REMOVE) {
         std::copy(it->keys.begin(), it->keys.end(), std::begin(S().syncedKeys));
         q->input.erase(it);
@@ -161,11 +175,8 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
 
 }  // namespace
 
-uint64_t NowMs() {
-  using namespace std::chrono;
-  return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count()) +
-         g_clockOffset.load();
-}
+// The tick count, so message times compare with GetTickCount (and follow its test clock).
+uint64_t NowMs() { return GetTickCount64() + g_clockOffset.load(); }
 
 DWORD CurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
 
@@ -234,6 +245,7 @@ bool MessageCarriesPointer(UINT msg) {
 // --- posting ---
 
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WIN_TRACE("PostMessage(%#x, %#x, %#lx, %#lx)", static_cast<unsigned>(FromHwnd(hwnd)), msg, static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
   if (!hwnd) return PostThreadMessageW(CurrentThreadId(), msg, wParam, lParam);
   auto& s = S();
   std::unique_lock lk(s.mu);
@@ -263,6 +275,7 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WIN_TRACE("PostThreadMessage(%u, %#x, %#lx, %#lx)", threadId, msg, static_cast<unsigned long>(wParam), static_cast<unsigned long>(lParam));
   std::lock_guard lk(S().mu);
   auto q = threadId == CurrentThreadId() ? CurrentQueueLocked() : QueueOfThreadLocked(threadId);
   if (!q) {
@@ -289,6 +302,7 @@ namespace {
 // handled, the receiver's thread ends or the deadline passes.
 LRESULT SendToOtherThread(std::unique_lock<std::mutex>& lk, WindowRec* w, UINT msg, WPARAM wp, LPARAM lp,
                           uint64_t timeoutMs, bool* timedOut) {
+  WIN_TRACE("SendMessage to thread %u (%#x, %#x)", w->threadId, static_cast<unsigned>(FromHwnd(w->hwnd)), msg);
   auto target = w->queue;
   auto me = CurrentQueueLocked();
   auto item = std::make_shared<SentItem>();
@@ -473,6 +487,12 @@ LRESULT DispatchMessageW(const MSG* msg) {
   return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam, Delivery::Posted);
 }
 
+DWORD GetMessagePos() {
+  std::lock_guard lk(S().mu);
+  POINT p = CurrentQueueLocked()->lastMessagePos;
+  return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+}
+
 DWORD GetMessageTime() {
   std::lock_guard lk(S().mu);
   return CurrentQueueLocked()->lastMessageTime;
@@ -497,6 +517,7 @@ UINT RegisterWindowMessageW(LPCWSTR name) {
 // --- timers ---
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
+  WIN_TRACE("SetTimer(%#x, %lu, %u)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id), elapse);
   auto& s = S();
   std::lock_guard lk(s.mu);
   std::shared_ptr<ThreadQueue> q;
@@ -526,6 +547,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  WIN_TRACE("KillTimer(%#x, %lu)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id));
   auto& s = S();
   std::lock_guard lk(s.mu);
   std::shared_ptr<ThreadQueue> q;

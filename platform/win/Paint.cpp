@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -135,6 +136,8 @@ BOOL UpdateWindow(HWND hwnd) { return RedrawWindow(hwnd, nullptr, nullptr, RDW_U
 
 // A region argument counts as the whole window: regions belong to the drawing layer.
 BOOL RedrawWindow(HWND hwnd, const RECT* update, HRGN region, UINT flags) {
+  WIN_TRACE("RedrawWindow(%#x, %#x)", static_cast<unsigned>(FromHwnd(hwnd)), flags);
+  if (region) WIN_WARN_ONCE("RedrawWindow takes a region as the whole window");
   std::vector<HWND> targets;
   {
     std::lock_guard lk(S().mu);

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/base/CString.h"
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -109,7 +110,9 @@ Reply Handle(const std::vector<char>& buf) {
       return r;
     }
     case kPost: {
+      WIN_TRACE("remote post to %#x: %#x", q.hwnd, q.msg);
       if (MessageCarriesPointer(q.msg)) {
+        WIN_TRACE("refused: message %#x carries a pointer", q.msg);
         r.error = ERROR_ACCESS_DENIED;
         return r;
       }
@@ -136,6 +139,7 @@ void Serve(int listener) {
     }
     timeval tv{2, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (!PeerIsUs(fd)) WIN_TRACE("refused a peer of another user");
     if (PeerIsUs(fd)) {
       std::vector<char> buf(sizeof(Request) + 2 * kMaxName + 1);
       ssize_t n = recv(fd, buf.data(), buf.size(), 0);

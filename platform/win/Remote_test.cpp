@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/base/CString.h"
@@ -40,6 +41,61 @@ TEST(RemotePeer, Main) {
   EXPECT_EQ(SendMessageW(h, kWatch, 1, 2), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_TRUE(PostMessageW(h, kWatch, 1573, -7));
+}
+
+// Runs in a second process whose socket folder is not private: nothing may listen there.
+TEST(RemotePeer, RefusesAFolderOthersCanReach) {
+  const char* dir = std::getenv("ZANTI_REMOTE_PEER_UNSAFE");
+  if (!dir) GTEST_SKIP() << "only run as the peer of RemoteFolder";
+  HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1});
+  ASSERT_TRUE(h);
+  std::string sock = std::string(dir) + "/zanti/" + std::to_string(getpid()) + ".win";
+  struct stat st {};
+  EXPECT_NE(lstat(sock.c_str(), &st), 0) << "listened in a folder others can reach";
+  EXPECT_EQ(FindWindowW(L"NoSuchClassAnywhere", nullptr), nullptr);
+  DestroyWindow(h);
+}
+
+int RunPeer(const char* filter, std::vector<std::string> extraEnv) {
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0) env.push_back(*e);
+  for (auto& e : extraEnv) env.push_back(e.data());
+  env.push_back(nullptr);
+  std::string f = std::string("--gtest_filter=") + filter;
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, f.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, env.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(RemoteFolder, SharedOrForeignFoldersAreNotUsed) {
+  if (std::getenv("ZANTI_REMOTE_PEER_UNSAFE")) GTEST_SKIP();
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& base);
+  } cases[] = {
+      {"readable by others", [](const std::string& base) { mkdir((base + "/zanti").c_str(), 0755); chmod((base + "/zanti").c_str(), 0755); }},
+      {"a symbolic link", [](const std::string& base) {
+         mkdir((base + "/real").c_str(), 0700);
+         symlink((base + "/real").c_str(), (base + "/zanti").c_str());
+       }},
+  };
+  for (auto& c : cases) {
+    char tmpl[] = "/tmp/zwinrtXXXXXX";
+    ASSERT_TRUE(mkdtemp(tmpl));
+    std::string base = tmpl;
+    c.make(base);
+    EXPECT_EQ(RunPeer("RemotePeer.RefusesAFolderOthersCanReach",
+                      {"XDG_RUNTIME_DIR=" + base, "ZANTI_REMOTE_PEER_UNSAFE=" + base}),
+              0)
+        << c.name;
+    std::string cleanup = "rm -rf '" + base + "'";
+    EXPECT_EQ(std::system(cleanup.c_str()), 0);
+  }
 }
 
 using RemoteWindow = WinTest;

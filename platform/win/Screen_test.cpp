@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <fstream>
 
 #include "platform/win/MessageJournal.h"
@@ -219,6 +222,65 @@ TEST_F(Screen, ScreenshotsArePngFiles) {
   std::remove((std::string(dir) + "/shot.png").c_str());
   std::remove((std::string(dir) + "/named.png").c_str());
   rmdir(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Screen, ChildOfAnotherThreadPaintsWhileTheFrameThreadIsBusy) {
+  HWND frame = MakeWindow(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, {0, 0, 400, 300}, 0, 0, Solid(kBlue));
+  Pump();
+  std::atomic<HWND> loading{nullptr};
+  std::atomic<bool> stop{false};
+  std::thread ui([&] {
+    HWND h = MakeWindow(WS_CHILD | WS_VISIBLE, frame, {100, 100, 200, 200}, 3030, 0, Solid(kGreen));
+    loading = h;
+    while (!stop) {
+      Pump();
+      std::this_thread::yield();
+    }
+    DestroyWindow(h);
+  });
+  while (!loading) std::this_thread::yield();
+  // This thread pumps nothing now; the loading window's own thread paints it.
+  InvalidateRect(loading, nullptr, TRUE);
+  bool green = false;
+  for (int i = 0; i < 2000 && !green; ++i) {
+    green = At(150, 150) == kGreen;
+    if (!green) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(green);
+  EXPECT_EQ(At(50, 50), kBlue);
+  DWORD pid = 0;
+  EXPECT_NE(GetWindowThreadProcessId(loading, &pid), GetWindowThreadProcessId(frame, &pid));
+  stop = true;
+  ui.join();
+  EXPECT_FALSE(IsWindow(loading));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Screen, MirroredWindowsDrawMirrored) {
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 50}, 0, WS_EX_LAYOUTRTL,
+                      [](HWND w, UINT m, WPARAM, LPARAM, LRESULT* r) {
+                        if (m != WM_PAINT) return false;
+                        PAINTSTRUCT ps;
+                        HDC dc = BeginPaint(w, &ps);
+                        RECT left{0, 0, 10, 50};  // logical left: the right edge when mirrored
+                        HBRUSH b = CreateSolidBrush(kRed);
+                        FillRect(dc, &left, b);
+                        DeleteObject(b);
+                        EndPaint(w, &ps);
+                        *r = 0;
+                        return true;
+                      });
+  Pump();
+  EXPECT_EQ(At(95, 20), kRed);
+  EXPECT_EQ(At(5, 20), RGB(0, 0, 0));
+  (void)h;
 }
 
 }  // namespace

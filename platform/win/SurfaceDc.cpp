@@ -106,6 +106,7 @@ HDC AcquireWindowDc(HWND hwnd, const RECT* clipClient) {
   SIZE extent{w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
   HDC dc = zplatform::gdi::detail::CreateSurfaceDC(view, origin, extent, visible);
   DeleteObject(visible);
+  if (dc && (w->exStyle & WS_EX_LAYOUTRTL)) SetLayout(dc, LAYOUT_RTL);  // a mirrored window draws mirrored
   if (dc) Dcs()[dc] = DcRecord{hwnd, top->surface};
   return dc;
 }

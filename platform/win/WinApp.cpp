@@ -1,6 +1,8 @@
 // WinApp.cpp: the message loop, CWinUIThread, CWinApp and the program entry.
 #include "platform/win/WinApp.h"
 
+#include "platform/win/Window_private.h"
+
 namespace {
 CWinApp* g_app = nullptr;
 }
@@ -44,9 +46,12 @@ int AfxRunMessageLoop(CWinUIThread* thread) {
   }
 }
 
+// The thread's windows go before the thread ends, so a wait on the thread sees them gone.
 int CWinUIThread::Run() {
   AfxRunMessageLoop(this);
   int code = ExitInstance();
+  m_pMainWnd = nullptr;
+  zplatform::win::detail::DestroyThreadWindows();
   return code ? code : m_nExitCode;
 }
 

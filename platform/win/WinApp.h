@@ -17,7 +17,8 @@ class CWinUIThread;
 int AfxRunMessageLoop(CWinUIThread* thread);
 
 // CWinUIThread: a thread with windows and a message loop. Its InitInstance makes the windows
-// (and sets m_pMainWnd); Run pumps until WM_QUIT, then calls ExitInstance.
+// (and sets m_pMainWnd); Run pumps until WM_QUIT, calls ExitInstance, then destroys the windows
+// the thread still has, so that they are gone once the thread's handle is signalled.
 // Also a CObject, so a derived class can be made by run-time class (AfxBeginThread below).
 class CWinUIThread : public CWinThread, public CObject {
  public:

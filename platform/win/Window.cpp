@@ -9,6 +9,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/win/ScreenBackend.h"
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -271,9 +272,9 @@ DWORD SetClassLongW(HWND hwnd, int index, LONG value) { return static_cast<DWORD
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
+  WIN_TRACE("CreateWindowEx(ex %#x, style %#x, %d,%d %dx%d, parent %#x)", exStyle, style, x, y, width, height, static_cast<unsigned>(FromHwnd(parent)));
   auto& s = S();
   HWND hwnd = nullptr;
-  WNDPROC proc = nullptr;
   bool topLevel = false;
   {
     std::lock_guard lk(s.mu);
@@ -319,12 +320,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       w->surface = std::make_shared<Surface>();
     }
     hwnd = w->hwnd;
-    proc = w->proc;
     WindowRec& ref = *w;
     s.windows[FromHwnd(hwnd)] = std::move(w);
     LinkLocked(ref, ref.parent ? HWND_BOTTOM : HWND_TOP);
   }
-  (void)proc;
   if (topLevel) StartRemoteServer();
   if (g_createHook) g_createHook(hwnd);
   CREATESTRUCTW cs{lpParam, hInstance, hMenu, parent, height, width, y, x, static_cast<LONG>(style), windowName,
@@ -332,7 +331,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
   // A window that refuses creation is destroyed again and the call fails.
   auto fail = [&] {
     DestroyWindow(hwnd);
-    SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return static_cast<HWND>(nullptr);
   };
   if (!Send(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) return fail();
@@ -358,6 +356,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 }
 
 BOOL DestroyWindow(HWND hwnd) {
+  WIN_TRACE("DestroyWindow(%#x)", static_cast<unsigned>(FromHwnd(hwnd)));
   auto& s = S();
   std::vector<HWND> tree;
   std::vector<HWND> owned;
@@ -412,6 +411,21 @@ BOOL DestroyWindow(HWND hwnd) {
   return TRUE;
 }
 
+void zplatform::win::detail::DestroyThreadWindows() {
+  std::vector<HWND> roots;
+  {
+    std::lock_guard lk(S().mu);
+    const DWORD me = CurrentThreadId();
+    for (auto& [h, w] : S().windows) {
+      if (w->threadId != me || w->destroying) continue;
+      WindowRec* p = w->parent ? FindLocked(w->parent) : nullptr;
+      if (!p || p->threadId != me) roots.push_back(w->hwnd);
+    }
+  }
+  for (HWND h : roots)
+    if (IsWindow(h)) DestroyWindow(h);
+}
+
 BOOL IsWindow(HWND hwnd) {
   std::unique_lock lk(S().mu);
   if (FindLocked(hwnd)) return TRUE;
@@ -460,6 +474,7 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
 }
 
 HWND SetParent(HWND child, HWND newParent) {
+  WIN_TRACE("SetParent(%#x, %#x)", static_cast<unsigned>(FromHwnd(child)), static_cast<unsigned>(FromHwnd(newParent)));
   auto& s = S();
   HWND old = nullptr;
   {
@@ -633,6 +648,7 @@ HWND zplatform::win::detail::FindLocalWindow(LPCWSTR className, LPCWSTR windowNa
 }
 
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
+  WIN_TRACE("FindWindow(%ls, %ls)", IsAtom(className) ? L"#atom" : (className ? className : L"*"), windowName ? windowName : L"*");
   if (HWND h = FindLocalWindow(className, windowName)) return h;
   if (className && IsAtom(className)) return nullptr;
   return FindRemoteWindow(className, windowName);
@@ -811,6 +827,7 @@ BOOL IsZoomed(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_MAXIMIZE
 BOOL IsIconic(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_MINIMIZE) ? TRUE : FALSE; }
 
 BOOL ShowWindow(HWND hwnd, int cmdShow) {
+  WIN_TRACE("ShowWindow(%#x, %d)", static_cast<unsigned>(FromHwnd(hwnd)), cmdShow);
   bool wasVisible = false;
   bool child = false;
   RECT target{};
@@ -958,6 +975,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+  WIN_TRACE("SetWindowPos(%#x, %#x, %d,%d %dx%d, %#x)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned>(FromHwnd(insertAfter)), x, y, cx, cy, flags);
   auto& s = S();
   WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
   {

@@ -117,6 +117,7 @@ struct ThreadQueue {
   int quitCode = 0;
   int inSend = 0;       // depth of sent messages being handled on this thread
   DWORD lastMessageTime = 0;
+  POINT lastMessagePos{};
   uint64_t wakeups = 0;  // bumped whenever something arrives
 };
 
@@ -179,6 +180,10 @@ LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Delive
 
 // A pointer-carrying message never crosses a process boundary.
 bool MessageCarriesPointer(UINT msg);
+
+// Destroys every window of the calling thread (roots first: top levels and children of other
+// threads' windows), with their messages, as a thread with windows ends.
+void DestroyThreadWindows();
 
 // Set by the class library: sees each window before WM_NCCREATE to attach its object.
 using CreateHook = void (*)(HWND hwnd);

@@ -1,6 +1,7 @@
 // Window_test.cpp: classes, creation and destruction, the tree, z-order, geometry and longs.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/win/MessageJournal.h"
@@ -334,6 +335,33 @@ TEST_F(ShowWindowTest, MaximizeFillsTheScreenAndRestoreComesBack) {
   GetWindowRect(h, &r);
   EXPECT_EQ(r.right, 110);
   EXPECT_FALSE(IsZoomed(h));
+}
+
+}  // namespace
+
+namespace {
+
+using ThreadEnd = WinTest;
+
+TEST_F(ThreadEnd, WindowsOfAnEndedThreadGoWithWhatIsInsideThem) {
+  HWND frame = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 200, 200});
+  std::atomic<HWND> child{nullptr};
+  std::atomic<bool> go{false};
+  std::thread t([&] {
+    child = MakeWindow(WS_CHILD | WS_VISIBLE, frame, {10, 10, 100, 100}, 3030);
+    while (!go) std::this_thread::yield();
+  });
+  while (!child) std::this_thread::yield();
+  HWND inner = MakeWindow(WS_CHILD | WS_VISIBLE, child, {0, 0, 10, 10}, 1);  // this thread's, inside
+  ASSERT_TRUE(inner);
+  go = true;
+  t.join();
+  EXPECT_FALSE(IsWindow(child));
+  EXPECT_FALSE(IsWindow(inner));
+  EXPECT_TRUE(IsWindow(frame));
+  EXPECT_EQ(GetWindow(frame, GW_CHILD), nullptr);
+  InvalidateRect(frame, nullptr, TRUE);
+  Pump();
 }
 
 }  // namespace
