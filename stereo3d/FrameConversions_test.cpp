@@ -142,12 +142,12 @@ TEST(ProcessFrame, TopBottomWithAnOddHeightLeavesTheLastRowAlone) {
 }
 
 TEST(Tridelta, LoadedAsTheEngineLoadsItConvertsAFrame) {
-  HMODULE lib = LoadLibraryW(L"tridelta.dll");  // found beside the program
+  HMODULE lib = LoadLibraryW(ZANTI3D_LIBRARY_NAME);
   ASSERT_NE(lib, nullptr) << GetLastError();
   auto create = reinterpret_cast<ZantiCreate3DVideoProcessorFn>(
-      reinterpret_cast<void (*)()>(GetProcAddress(lib, "ZantiCreate3DVideoProcessor")));
+      reinterpret_cast<void (*)()>(GetProcAddress(lib, ZANTI3D_CREATE_EXPORT)));
   auto destroy = reinterpret_cast<ZantiDelete3DVideoProcessorFn>(
-      reinterpret_cast<void (*)()>(GetProcAddress(lib, "ZantiDelete3DVideoProcessor")));
+      reinterpret_cast<void (*)()>(GetProcAddress(lib, ZANTI3D_DELETE_EXPORT)));
   ASSERT_NE(create, nullptr);
   ASSERT_NE(destroy, nullptr);
   CZantiBaseVideoProcessor* p = create();

@@ -61,5 +61,10 @@ ZANTI3D_EXPORT CZantiBaseVideoProcessor* ZantiCreate3DVideoProcessor();
 // Null is ignored.
 ZANTI3D_EXPORT void ZantiDelete3DVideoProcessor(CZantiBaseVideoProcessor* processor);
 
+// The engine's side: LoadLibraryW(ZANTI3D_LIBRARY_NAME) finds the library beside the program,
+// GetProcAddress the two exports by these names.
+#define ZANTI3D_LIBRARY_NAME L"tridelta.dll"
+#define ZANTI3D_CREATE_EXPORT "ZantiCreate3DVideoProcessor"
+#define ZANTI3D_DELETE_EXPORT "ZantiDelete3DVideoProcessor"
 typedef CZantiBaseVideoProcessor* (*ZantiCreate3DVideoProcessorFn)();
 typedef void (*ZantiDelete3DVideoProcessorFn)(CZantiBaseVideoProcessor*);

@@ -143,6 +143,11 @@ TEST(GetLogicalProcessorInformation, ThisMachinesTopologyIsConsistent) {
   }
   EXPECT_GE(cores, 1);
   EXPECT_LE(cores, std::popcount(system));
+  const std::vector<int> ids = zplatform::sys::InitialApicIds();
+  EXPECT_EQ(ids.size(), static_cast<size_t>(std::bit_width(system)));
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (!(system & (DWORD_PTR{1} << i))) { EXPECT_EQ(ids[i], -1) << i; }
+  }
 }
 
 TEST(GetLogicalProcessorInformation, ShortBufferGivesTheSizeAndKeepsTheBuffer) {

@@ -103,6 +103,21 @@ void TrackSizeMove(HWND hwnd, WPARAM hit) {
   SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
 }
 
+// WM_PRINT: the background and client through the window's own messages, then each visible
+// child into a DC of its own part of the surface.
+void OnPrint(HWND hwnd, HDC dc, DWORD flags) {
+  if ((flags & PRF_CHECKVISIBLE) && !IsWindowVisible(hwnd)) return;
+  if (flags & PRF_ERASEBKGND) SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  if (flags & PRF_CLIENT) SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), static_cast<LPARAM>(flags));
+  if (!(flags & PRF_CHILDREN)) return;
+  for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (!(GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE)) continue;
+    HDC cdc = zplatform::win::detail::AcquireWindowDc(c, nullptr);
+    SendMessageW(c, WM_PRINT, reinterpret_cast<WPARAM>(cdc), static_cast<LPARAM>(flags));
+    if (cdc) zplatform::win::detail::ReleaseWindowDc(cdc);
+  }
+}
+
 HWND ParentOf(HWND hwnd) {
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(hwnd);
@@ -167,6 +182,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_ERASEBKGND:
       return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
+    case WM_PRINT:
+      OnPrint(hwnd, reinterpret_cast<HDC>(wParam), static_cast<DWORD>(lParam));
+      return 0;
     case WM_PRINTCLIENT:
       return 0;
   }

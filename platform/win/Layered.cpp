@@ -143,20 +143,12 @@ int GetWindowRgn(HWND hwnd, HRGN region) {
 
 namespace {
 
-// Asks the window and its children to draw themselves into the backing surface.
+// Asks the window (and, through DefWindowProc, its children) to draw itself into the backing
+// surface, as the frames are made from it.
 void PrintTree(HWND hwnd) {
-  std::vector<HWND> kids;
-  {
-    std::lock_guard lk(S().mu);
-    WindowRec* w = FindLocked(hwnd);
-    if (!w) return;
-    kids = w->children;
-  }
   HDC dc = AcquireWindowDc(hwnd, nullptr);
-  SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+  SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
   if (dc) ReleaseWindowDc(dc);
-  for (HWND c : kids)
-    if (GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE) PrintTree(c);
 }
 
 void SetFrame(HWND hwnd, int alpha, int scale) {

@@ -174,12 +174,16 @@ TEST_F(Screen, WindowRegionShapesWhatShowsAndWhatTakesTheMouse) {
 
 TEST_F(Screen, AnimateWindowPrintsTheClientFirstAndEndsShown) {
   HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 80, 80}, 0, 0, Solid(kGreen));
-  StartMessageJournalForTesting({h});
+  HWND child = MakeWindow(WS_CHILD | WS_VISIBLE, h, {10, 10, 20, 20}, 1);
+  StartMessageJournalForTesting({h, child});
   ASSERT_TRUE(AnimateWindow(h, 200, AW_ACTIVATE | AW_BLEND));
   auto got = StopMessageJournalForTesting();
-  bool printed = false;
-  for (auto& e : got) printed = printed || e.message == WM_PRINTCLIENT;
-  EXPECT_TRUE(printed);
+  std::vector<std::pair<HWND, UINT>> printing;
+  for (auto& e : got)
+    if (e.message == WM_PRINT || e.message == WM_PRINTCLIENT || e.message == WM_ERASEBKGND) printing.push_back({e.hwnd, e.message});
+  std::vector<std::pair<HWND, UINT>> want = {{h, WM_PRINT},     {h, WM_ERASEBKGND},     {h, WM_PRINTCLIENT},
+                                             {child, WM_PRINT}, {child, WM_ERASEBKGND}, {child, WM_PRINTCLIENT}};
+  EXPECT_EQ(printing, want);
   EXPECT_TRUE(IsWindowVisible(h));
   EXPECT_EQ(At(40, 40), kGreen);
   EXPECT_FALSE(AnimateWindow(h, 200, AW_ACTIVATE | AW_BLEND));  // already shown

@@ -994,7 +994,8 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
 // Copies the window's shape into `region`; ERROR (0) when it has none.
 int GetWindowRgn(HWND hwnd, HRGN region);
 // Shows (AW_ACTIVATE) or hides (AW_HIDE) with a blend or a grow from the centre over `time` ms;
-// the window's content is taken with WM_PRINTCLIENT before it becomes visible.
+// the window's content is taken with WM_PRINT (791; DefWindowProc turns it into WM_ERASEBKGND,
+// WM_PRINTCLIENT and WM_PRINT to each visible child) before it becomes visible.
 BOOL AnimateWindow(HWND hwnd, DWORD time, DWORD flags);
 
 // --- message box ---
