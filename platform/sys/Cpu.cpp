@@ -128,7 +128,8 @@ DWORD ParseSize(const std::string& text) {
   if (*end == 'K') scale = 1024;
   if (*end == 'M') scale = 1024 * 1024;
   if (*end == 'G') scale = 1024ull * 1024 * 1024;
-  return static_cast<DWORD>(std::min<unsigned long long>(n * scale, 0xFFFFFFFFu));
+  if (n > 0xFFFFFFFFull / scale) return 0xFFFFFFFFu;
+  return static_cast<DWORD>(n * scale);
 }
 
 std::optional<PROCESSOR_CACHE_TYPE> CacheType(const std::string& text) {
