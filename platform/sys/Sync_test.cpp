@@ -33,6 +33,7 @@ const bool kChildRan = [] {
   if (mode == "probe") {
     const DWORD r = WaitForSingleObject(h, 0);
     if (r != WAIT_TIMEOUT) ReleaseMutex(h);
+    CloseHandle(h);
     _exit((existed ? 10 : 0) + (r == WAIT_OBJECT_0 ? 1 : 0));
   }
   if (WaitForSingleObject(h, INFINITE) != WAIT_OBJECT_0) _exit(98);
