@@ -145,6 +145,7 @@ TEST(Handles, WrongOrClosedHandlesFail) {
   EXPECT_EQ(WaitForSingleObject(e, 0), WAIT_FAILED);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   HANDLE m = CreateMutexW(nullptr, FALSE, nullptr);
+  EXPECT_NE(m, e);  // a closed handle's value is not handed out again at once
   EXPECT_FALSE(SetEvent(m));  // a mutex is no event
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   CloseHandle(m);
