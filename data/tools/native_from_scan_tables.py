@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # native_from_scan_tables.py: regenerates the readable country data in data/Native from the
 # standard analog channel rasters and the per-country tuning tables of Debian's
-# dtv-scan-tables package (/usr/share/dvb). Run by hand after an update of those tables;
-# the build enciphers the plans it writes (the cable plans stay plain).
+# dtv-scan-tables package (/usr/share/dvb; install it and python3 to run this). Run by hand
+# after an update of those tables; the build enciphers the plans it writes (the cable plans
+# stay plain).
 # Frequencies are kHz (analog: vision carrier; digital: centre), bandwidths MHz.
 import glob
 import os

@@ -6,9 +6,10 @@
 
 #include "engine/core/TextUtil.h"
 #include "engine/program/FileScrambler.h"
+#include "engine/core/DebugTrace.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
 
 namespace ZANTITV::PROGRAM {
@@ -45,13 +46,19 @@ CString RegionName(const NativeCountry& c, int index) {
   return index >= 0 && index < static_cast<int>(c.regions.size()) ? c.regions[static_cast<size_t>(index)] : CString();
 }
 
-XmlPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* n) {
-  XmlPtr<IXMLDOMNode> c;
+CComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* n) {
+  CComPtr<IXMLDOMNode> c;
   n->get_firstChild(&c);
   return c;
 }
-XmlPtr<IXMLDOMNode> Next(IXMLDOMNode* n) {
-  XmlPtr<IXMLDOMNode> c;
+// Moves n to its next sibling (null at the end).
+void Step(CComPtr<IXMLDOMNode>& n) {
+  CComPtr<IXMLDOMNode> next;
+  n->get_nextSibling(&next);
+  n.Attach(next.Detach());
+}
+CComPtr<IXMLDOMNode> Next(IXMLDOMNode* n) {
+  CComPtr<IXMLDOMNode> c;
   n->get_nextSibling(&c);
   return c;
 }
@@ -67,9 +74,10 @@ bool EntryMatches(IXMLDOMNode* entry, const CString& word, const CString& tvWord
 template <typename Visit>
 void WalkEntries(XmlDocument& doc, const CString& section, Visit visit) {
   while (!doc.IsChildrenEnd()) {
-    XmlPtr<IXMLDOMNode> s(doc.NextChild());
-    if (!s || GetXmlNodeName(s.get()) != section) continue;
-    for (XmlPtr<IXMLDOMNode> e = FirstChild(s.get()); e; e = Next(e.get())) visit(e.get());
+    CComPtr<IXMLDOMNode> s;
+  s.Attach(doc.NextChild());
+    if (!s || GetXmlNodeName(s.p) != section) continue;
+    for (CComPtr<IXMLDOMNode> e = FirstChild(s.p); e; Step(e)) visit(e.p);
   }
 }
 
@@ -112,38 +120,39 @@ int NativeSelector::LoadNativeIndex() {
   }
   int any = doc.IsChildrenEnd() ? 0 : 1;
   while (!doc.IsChildrenEnd()) {
-    XmlPtr<IXMLDOMNode> e(doc.NextChild());
+    CComPtr<IXMLDOMNode> e;
+  e.Attach(doc.NextChild());
     if (!e) continue;
-    CString idText = GetXmlAttribute(e.get(), L"id");
-    XmlPtr<IXMLDOMNode> first = FirstChild(e.get());
+    CString idText = GetXmlAttribute(e.p, L"id");
+    CComPtr<IXMLDOMNode> first = FirstChild(e.p);
     if (idText.IsEmpty() || !first) continue;
     auto c = std::make_unique<NativeCountry>();
     c->id = StringToInt(idText);
-    c->iso3 = GetXmlAttribute(e.get(), L"iso3");
-    for (XmlPtr<IXMLDOMNode> f = first; f; f = Next(f.get())) {
-      CString n = GetXmlNodeName(f.get());
+    c->iso3 = GetXmlAttribute(e.p, L"iso3");
+    for (CComPtr<IXMLDOMNode> f = first; f; Step(f)) {
+      CString n = GetXmlNodeName(f.p);
       if (n == L"name") {
-        c->name = GetXmlNodeTypedText(f.get());
+        c->name = GetXmlNodeTypedText(f.p);
         // No localized country names on this system yet: the index's own name is shown.
         if (c->displayName.IsEmpty()) c->displayName = c->name;
       } else if (n == L"native") {
-        c->native = GetXmlNodeBool(f.get()) ? 1 : 0;
+        c->native = GetXmlNodeBool(f.p) ? 1 : 0;
       } else if (n == L"macrovision") {
-        c->macrovision = GetXmlNodeInt(f.get()) > 0 ? 1 : 0;
+        c->macrovision = GetXmlNodeInt(f.p) > 0 ? 1 : 0;
       } else if (n == L"ac3") {
-        c->ac3 = GetXmlNodeInt(f.get()) > 0 ? 1 : 0;
+        c->ac3 = GetXmlNodeInt(f.p) > 0 ? 1 : 0;
       } else if (n == L"audio") {
-        c->audioMin = StringToInt(GetXmlAttribute(f.get(), L"min"));
-        c->audioMax = StringToInt(GetXmlAttribute(f.get(), L"max"));
-        c->audioStandard = GetXmlNodeInt(f.get());
+        c->audioMin = StringToInt(GetXmlAttribute(f.p, L"min"));
+        c->audioMax = StringToInt(GetXmlAttribute(f.p, L"max"));
+        c->audioStandard = GetXmlNodeInt(f.p);
       } else if (n == L"regions") {
-        GetXmlChildTexts(f.get(), &c->regions);
+        GetXmlChildTexts(f.p, &c->regions);
       } else if (n == L"tvouts") {
-        GetXmlChildTexts(f.get(), &c->tvouts);
+        GetXmlChildTexts(f.p, &c->tvouts);
       } else if (n == L"video") {
-        c->videoStandard = StringToInt(GetXmlAttribute(f.get(), L"default"));
+        c->videoStandard = StringToInt(GetXmlAttribute(f.p, L"default"));
       } else if (n == L"cablechannelplans") {
-        c->cableChannelPlans = GetXmlNodeInt(f.get()) > 0 ? 1 : 0;
+        c->cableChannelPlans = GetXmlNodeInt(f.p) > 0 ? 1 : 0;
       }
     }
     countries_.emplace(c->id, std::move(c));  // the first of a repeated id stays
@@ -220,15 +229,15 @@ std::vector<ChannelPlanEntry> NativeSelector::ReadChannelPlan(const NativeCountr
     if (c.id == 7 && GetXmlAttribute(entry, L"region") != region) return;
     if (!EntryMatches(entry, word, tvWord)) return;
     std::vector<ChannelPlanEntry> channels;
-    for (XmlPtr<IXMLDOMNode> ch = FirstChild(entry); ch; ch = Next(ch.get())) {
-      XmlPtr<IXMLDOMNode> nameNode = FirstChild(ch.get());
-      XmlPtr<IXMLDOMNode> freqNode = nameNode ? Next(nameNode.get()) : XmlPtr<IXMLDOMNode>();
+    for (CComPtr<IXMLDOMNode> ch = FirstChild(entry); ch; Step(ch)) {
+      CComPtr<IXMLDOMNode> nameNode = FirstChild(ch.p);
+      CComPtr<IXMLDOMNode> freqNode = nameNode ? Next(nameNode.p) : CComPtr<IXMLDOMNode>();
       if (!freqNode) continue;
       ChannelPlanEntry e;
-      e.number = StringToInt(GetXmlAttribute(ch.get(), L"id"));
-      e.frequency.frequency = GetXmlNodeInt(freqNode.get());
-      e.frequency.bandwidth = StringToInt(GetXmlAttribute(freqNode.get(), L"bandwidth"));
-      e.frequency.text = GetXmlNodeTypedText(nameNode.get());
+      e.number = StringToInt(GetXmlAttribute(ch.p, L"id"));
+      e.frequency.frequency = GetXmlNodeInt(freqNode.p);
+      e.frequency.bandwidth = StringToInt(GetXmlAttribute(freqNode.p, L"bandwidth"));
+      e.frequency.text = GetXmlNodeTypedText(nameNode.p);
       channels.push_back(e);
     }
     plan = std::move(channels);
@@ -241,8 +250,7 @@ std::vector<ChannelPlanEntryEx> NativeSelector::GetCountryChannelsEx(int id, int
                                                                      const CString& provider) const {
   const NativeCountry* c = Find(id);
   if (!c) {
-    ZANTITV::LOG::Logger::Error(m_pLogger, L"[Error][%s] %s", L"ZANTITV::PROGRAM::NativeSelector::GetCountryChannelsEx",
-               L"Unable to find the Country");
+    DebugTrace(L"[Error][%s] %s\n", L"ZANTITV::PROGRAM::NativeSelector::GetCountryChannelsEx", L"Unable to find the Country");
     throw std::invalid_argument("Unable to find the country");
   }
   std::vector<ChannelPlanEntryEx> plan;
@@ -278,21 +286,21 @@ std::vector<ChannelPlanEntryEx> NativeSelector::ReadChannelPlanEx(const NativeCo
     if (filtered && !collectAll && (entryRegion != regionName || entryProvider != provider)) return;
     if (!EntryMatches(entry, word, tvWord)) return;
     std::vector<ChannelPlanEntryEx> channels;
-    for (XmlPtr<IXMLDOMNode> ch = FirstChild(entry); ch; ch = Next(ch.get())) {
+    for (CComPtr<IXMLDOMNode> ch = FirstChild(entry); ch; Step(ch)) {
       ChannelPlanEntryEx e;
-      e.number = StringToInt(GetXmlAttribute(ch.get(), L"id"));
-      for (XmlPtr<IXMLDOMNode> f = FirstChild(ch.get()); f; f = Next(f.get())) {
-        CString n = GetXmlNodeName(f.get());
+      e.number = StringToInt(GetXmlAttribute(ch.p, L"id"));
+      for (CComPtr<IXMLDOMNode> f = FirstChild(ch.p); f; Step(f)) {
+        CString n = GetXmlNodeName(f.p);
         if (n == L"frequency") {
-          e.frequency.frequency = GetXmlNodeInt(f.get());
-          e.frequency.bandwidth = StringToInt(GetXmlAttribute(f.get(), L"bandwidth"));
-          e.frequency.offset = StringToInt(GetXmlAttribute(f.get(), L"offset"));
+          e.frequency.frequency = GetXmlNodeInt(f.p);
+          e.frequency.bandwidth = StringToInt(GetXmlAttribute(f.p, L"bandwidth"));
+          e.frequency.offset = StringToInt(GetXmlAttribute(f.p, L"offset"));
         } else if (n == L"SymbolRate") {
-          e.symbolRate = GetXmlNodeInt(f.get());
+          e.symbolRate = GetXmlNodeInt(f.p);
         } else if (n == L"QAM") {
-          e.qam = GetXmlNodeInt(f.get());
+          e.qam = GetXmlNodeInt(f.p);
         } else if (n == L"name") {
-          e.frequency.text = GetXmlAttribute(f.get(), L"name");
+          e.frequency.text = GetXmlAttribute(f.p, L"name");
           e.name = e.frequency.text;
         }
       }

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "engine/program/ArchiveBytes.h"
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"

@@ -2,10 +2,11 @@
 #include "engine/program/ProgramCollector.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/FileUtil.h"
 #include "engine/core/InfoTracker.h"
+#include "platform/sys/FileApi.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
@@ -63,32 +64,28 @@ ProgramCollector::~ProgramCollector() {
 }
 
 int ProgramCollector::LoadFolder(const CString& folder) {
-  namespace fs = std::filesystem;
-  fs::path dir(CStringA(folder).GetString());
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  if (ec) {
-    fs::create_directories(dir, ec);
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(folder + L"*", &found);
+  if (search == INVALID_HANDLE_VALUE) {
+    CreateFolderPath(folder);
     return 0;
   }
   int result = 0;
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    std::error_code typeError;
-    if (it->is_directory(typeError)) continue;
-    CString name(it->path().filename().c_str());
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    CString name(found.cFileName);
+    // Both tests look anywhere in the name and are case-sensitive, as the lists are named.
     if (name.Find(L"PG") >= 0 || name.Find(L".xml") < 0) continue;
-    CString path = folder + name;
-    auto list = std::make_unique<ProgramInfos>(path);
+    auto list = std::make_unique<ProgramInfos>(folder + name);
     if (list->Load()) {
       AddProgramInfos(list.release());
       result = 1;
     } else {
-      // A file that did not load is never saved over.
-      list->ClearModified();
+      list->ClearModified();  // a file that did not load is never saved over
       result = 0;
     }
-  }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
   return result;
 }
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -13,8 +12,9 @@
 #include "engine/core/InfoTracker.h"
 #include "engine/program/ProgramSettings.h"
 #include "engine/core/SystemFolders.h"
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
+#include "platform/sys/FileApi.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
@@ -135,16 +135,16 @@ struct Reader {
 };
 
 std::unique_ptr<BaseProgramInfo> ReadProgram(IXMLDOMNode* element) {
-  XmlPtr<IXMLDOMNodeList> fields;
+  CComPtr<IXMLDOMNodeList> fields;
   if (element->get_childNodes(&fields) != S_OK) return nullptr;
   auto p = std::make_unique<BaseProgramInfo>();
   Reader r{p.get(), {}};
   LONG n = 0;
   fields->get_length(&n);
   for (LONG i = 0; i < n; ++i) {
-    XmlPtr<IXMLDOMNode> f;
+    CComPtr<IXMLDOMNode> f;
     if (fields->get_item(i, &f) != S_OK) continue;
-    r.Field(GetXmlNodeName(f.get()), f.get());
+    r.Field(GetXmlNodeName(f.p), f.p);
   }
   for (const auto& slot : r.slots) {
     if (slot.region < 1) break;
@@ -157,21 +157,23 @@ std::unique_ptr<BaseProgramInfo> ReadProgram(IXMLDOMNode* element) {
 // --- writing one record ---
 
 void WriteSettings(XmlDocument& doc, IXMLDOMElement* program, const wchar_t* tag, const DeviceVideoSettings& s) {
-  XmlPtr<IXMLDOMElement> e(doc.CreateElement(tag));
+  CComPtr<IXMLDOMElement> e;
+  e.Attach(doc.CreateElement(tag));
   if (!e) return;
-  doc.SetAttribute(e.get(), L"devicename", s.devicename);
+  doc.SetAttribute(e.p, L"devicename", s.devicename);
   const std::pair<const wchar_t*, int> values[] = {{L"brightness", s.brightness}, {L"contrast", s.contrast},
                                                    {L"hue", s.hue}, {L"saturation", s.saturation},
                                                    {L"sharpness", s.sharpness}, {L"NREnabled", s.NREnabled}};
-  for (const auto& [name, v] : values) doc.AddChildElement(e.get(), name, Num(v), 3);
-  doc.AppendChild(program, e.get(), 2);
+  for (const auto& [name, v] : values) doc.AddChildElement(e.p, name, Num(v), 3);
+  doc.AppendChild(program, e.p, 2);
 }
 
 void WriteProgram(XmlDocument& doc, const BaseProgramInfo& p) {
-  XmlPtr<IXMLDOMElement> e(doc.CreateElement(L"program"));
+  CComPtr<IXMLDOMElement> e;
+  e.Attach(doc.CreateElement(L"program"));
   if (!e) return;
-  doc.AppendChild(doc.GetRoot(), e.get(), 1);
-  IXMLDOMElement* el = e.get();
+  doc.AppendChild(doc.GetRoot(), e.p, 1);
+  IXMLDOMElement* el = e.p;
   auto text = [&](const wchar_t* name, const CString& v) { doc.AddChildElement(el, name, v, 2); };
   auto num = [&](const wchar_t* name, int v) { text(name, Num(v)); };
   auto nonzero = [&](const wchar_t* name, int v) { if (v != 0) num(name, v); };
@@ -222,11 +224,12 @@ void WriteProgram(XmlDocument& doc, const BaseProgramInfo& p) {
   text(L"programname", p.programname);
   num(L"videostandard", p.videostandard);
   {
-    XmlPtr<IXMLDOMElement> f(doc.CreateTextElement(L"frequency", Num(p.frequency.frequency)));
+    CComPtr<IXMLDOMElement> f;
+  f.Attach(doc.CreateTextElement(L"frequency", Num(p.frequency.frequency)));
     if (f) {
-      doc.SetAttribute(f.get(), L"offset", Num(p.frequency.offset));
-      doc.SetAttribute(f.get(), L"bandwidth", Num(p.frequency.bandwidth));
-      doc.AppendChild(el, f.get(), 2);
+      doc.SetAttribute(f.p, L"offset", Num(p.frequency.offset));
+      doc.SetAttribute(f.p, L"bandwidth", Num(p.frequency.bandwidth));
+      doc.AppendChild(el, f.p, 2);
     }
   }
   num(L"audiomode", p.audiomode);
@@ -261,7 +264,7 @@ CString NewListPath() {
   CString base = GetMyDocumentsFolder() + L"/ZantiTV/PI_" + stamp;
   CString path = base + L".xml";
   // Two lists made within one second must not share a file.
-  for (int n = 1; std::filesystem::exists(std::filesystem::path(CStringA(path).GetString())); ++n)
+  for (int n = 1; PathFileExistsW(path); ++n)
     path.Format(L"%s_%d.xml", base.GetString(), n);
   return path;
 }
@@ -307,12 +310,13 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
   tvout = GetXmlAttribute(root, L"tvout");
   join = GetXmlAttribute(root, L"join");
   while (!doc.IsChildrenEnd()) {
-    XmlPtr<IXMLDOMNode> child(doc.NextChild());
+    CComPtr<IXMLDOMNode> child;
+  child.Attach(doc.NextChild());
     if (!child) continue;
     DOMNodeType t = NODE_INVALID;
     child->get_nodeType(&t);
     if (t != NODE_ELEMENT) continue;
-    if (auto p = ReadProgram(child.get())) programs_.push_back(std::move(p));
+    if (auto p = ReadProgram(child.p)) programs_.push_back(std::move(p));
   }
   modified_ = 0;
   SortByUid();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/program/ArchiveBytes.h"
-#include "engine/program/UserFolders.h"
+#include "engine/program/WholeFile.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 

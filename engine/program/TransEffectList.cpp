@@ -1,14 +1,9 @@
 // TransEffectList.cpp: plug-in discovery and the effect in use.
 #include "engine/program/TransEffectList.h"
 
-#include <dirent.h>
-#include <dlfcn.h>
-#include <fnmatch.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <climits>
-#include <string>
+#include "platform/sys/FileApi.h"
+#include "platform/sys/Module.h"
 
 namespace ZANTITV::PROGRAM {
 
@@ -19,34 +14,30 @@ using GetEffectNameFn = int (*)(int index, char* buffer, int size);
 using GetTransitionTimeFn = int (*)(UINT index);
 using CreateEffectFn = void* (*)(int index);
 
-// Library loading and folder listing stay here until platform/sys offers LoadLibrary,
-// GetProcAddress, GetModuleFileName and FindFirstFile.
-void* OpenLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
-void CloseLibrary(void* lib) {
-  if (lib) dlclose(lib);
-}
+// Through void (*)(), the generic function pointer type, as the exports have their own types.
 template <class Fn>
-Fn Symbol(void* lib, const char* name) {
-  return reinterpret_cast<Fn>(dlsym(lib, name));
+Fn Symbol(HMODULE lib, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(lib, name)));
 }
 
-std::string ProgramFolder() {
-  char buf[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string p(buf, static_cast<size_t>(n));
-  return p.substr(0, p.find_last_of('/'));
+CString ProgramFolder() {
+  WCHAR buf[4096];
+  DWORD n = GetModuleFileNameW(nullptr, buf, 4096);
+  if (n == 0 || n >= 4096) return L".";
+  CString p(buf, static_cast<int>(n));
+  return p.Left(p.ReverseFind(L'/'));
 }
 
-// File names in `folder` matching "*.so", sorted by name as the file search gives them.
-std::vector<std::string> Libraries(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* d = opendir(folder.c_str());
-  if (!d) return names;
-  while (dirent* e = readdir(d))
-    if (fnmatch("*.so", e->d_name, FNM_CASEFOLD) == 0) names.emplace_back(e->d_name);
-  closedir(d);
-  std::sort(names.begin(), names.end());
+// Plug-in file names of `folder`, in the order the file search gives them.
+std::vector<CString> Libraries(const CString& folder) {
+  std::vector<CString> names;
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW(folder + L"/*.so", &fd);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(fd.cFileName);
+  } while (FindNextFileW(find, &fd));
+  FindClose(find);
   return names;
 }
 
@@ -67,27 +58,27 @@ CTransEffectList::~CTransEffectList() {
 }
 
 void CTransEffectList::LoadEffects(const CString& folder) {
-  std::string dir = CStringA(folder).GetString();
-  std::replace(dir.begin(), dir.end(), '\\', '/');
-  if (dir.empty() || dir[0] != '/') dir = ProgramFolder() + "/" + dir;
-  for (const std::string& file : Libraries(dir)) {
-    std::string path = dir + "/" + file;
-    void* lib = OpenLibrary(path);
+  CString dir = folder;
+  dir.Replace(L'\\', L'/');
+  if (dir.IsEmpty() || dir[0] != L'/') dir = ProgramFolder() + L"/" + dir;  // never the current folder
+  for (const CString& file : Libraries(dir)) {
+    CString path = dir + L"/" + file;
+    HMODULE lib = LoadLibraryW(path);
     if (!lib) continue;
     auto num = Symbol<GetEffectNumFn>(lib, "GetEffectNum");
     auto name = Symbol<GetEffectNameFn>(lib, "GetEffectName");
     auto time = Symbol<GetTransitionTimeFn>(lib, "GetTransitionTime");
     bool listing = num && name && time && Symbol<CreateEffectFn>(lib, "CreateEffect") &&
-                   Symbol<void*>(lib, "DestroyEffect") && Symbol<void*>(lib, "DrawEffect");
+                   GetProcAddress(lib, "DestroyEffect") && GetProcAddress(lib, "DrawEffect");
     if (listing) {
       int n = num();
       for (int i = 0; i < n; ++i) {
         char buf[256] = {};
         name(i, buf, 255);
-        effects_.push_back(Entry{CString(path.c_str()), i, CString(buf), time(static_cast<UINT>(i))});
+        effects_.push_back(Entry{path, i, CString(buf), time(static_cast<UINT>(i))});
       }
     }
-    CloseLibrary(lib);
+    FreeLibrary(lib);
   }
 }
 
@@ -103,7 +94,7 @@ std::unique_ptr<CEffectItem> CTransEffectList::CreateEffectItem(int index) {
   if (index < 0 || index >= GetCount()) return nullptr;
   const Entry& e = effects_[static_cast<size_t>(index)];
   ReleaseLibrary();
-  library_ = OpenLibrary(CStringA(e.path).GetString());
+  library_ = LoadLibraryW(e.path);
   if (!library_) return nullptr;
   auto create = Symbol<CreateEffectFn>(library_, "CreateEffect");
   auto destroy = Symbol<CEffectItem::DestroyEffectFn>(library_, "DestroyEffect");
@@ -121,7 +112,7 @@ void CTransEffectList::ReleaseEffectItem(std::unique_ptr<CEffectItem> item) {
 }
 
 void CTransEffectList::ReleaseLibrary() {
-  CloseLibrary(library_);
+  if (library_) FreeLibrary(library_);
   library_ = nullptr;
 }
 

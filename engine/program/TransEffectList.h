@@ -71,7 +71,7 @@ class CTransEffectList {
   void ReleaseLibrary();
 
   std::vector<Entry> effects_;
-  void* library_ = nullptr;  // the library of the effect in use
+  HMODULE library_ = nullptr;  // the library of the effect in use
 };
 
 }  // namespace ZANTITV::PROGRAM

@@ -35,11 +35,11 @@ bool XmlDocument::LoadBytes(const std::string& bytes) {
 
 bool XmlDocument::SelectRoot(const wchar_t* name) {
   if (state_ != 1 || !name) return false;
-  XmlPtr<IXMLDOMElement> root;
+  CComPtr<IXMLDOMElement> root;
   if (document_->get_documentElement(&root) != S_OK) return false;
   CString rootName;
   if (FAILED(root->get_nodeName(&rootName)) || rootName != name) return false;
-  XmlPtr<IXMLDOMNodeList> children;
+  CComPtr<IXMLDOMNodeList> children;
   if (root->get_childNodes(&children) != S_OK) return false;
   LONG count = 0;
   children->get_length(&count);
@@ -66,13 +66,13 @@ IXMLDOMNode* XmlDocument::NextChild() {
 bool XmlDocument::Create(const wchar_t* rootName) {
   if (state_ != 0) return true;
   if (!EnsureDocument()) return false;
-  XmlPtr<IXMLDOMNode> pi;
+  CComPtr<IXMLDOMNode> pi;
   if (SUCCEEDED(document_->createProcessingInstruction(L"xml", L"version='1.0' encoding='utf-8'", &pi)))
-    document_->appendChild(pi.get(), nullptr);
-  XmlPtr<IXMLDOMElement> root;
+    document_->appendChild(pi.p, nullptr);
+  CComPtr<IXMLDOMElement> root;
   if (document_->createElement(rootName, &root) != S_OK) return false;
-  if (FAILED(document_->putref_documentElement(root.get()))) return false;
-  AppendText(root.get(), L"\n");
+  if (FAILED(document_->putref_documentElement(root.p))) return false;
+  AppendText(root.p, L"\n");
   root_ = root.Detach();
   state_ = 2;
   return true;
@@ -99,19 +99,19 @@ IXMLDOMElement* XmlDocument::CreateTextElement(const wchar_t* name, const wchar_
 
 bool XmlDocument::AppendText(IXMLDOMNode* node, const wchar_t* text) {
   if (!document_ || !node) return false;
-  XmlPtr<IXMLDOMNode> t;
+  CComPtr<IXMLDOMNode> t;
   if (document_->createTextNode(text, &t) != S_OK) return false;
-  return node->appendChild(t.get(), nullptr) == S_OK;
+  return node->appendChild(t.p, nullptr) == S_OK;
 }
 
 bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth) {
   if (!document_ || !parent || !child) return false;
   if (depth > 0) {
-    XmlPtr<IXMLDOMNode> last;
+    CComPtr<IXMLDOMNode> last;
     if (parent->get_lastChild(&last) == S_OK) {
       CString value;
       last->get_nodeValue(&value);
-      if (value.Find(L'\t') >= 0) parent->removeChild(last.get(), nullptr);
+      if (value.Find(L'\t') >= 0) parent->removeChild(last.p, nullptr);
     }
     AppendText(parent, CString(L'\t', depth));
   }
@@ -122,8 +122,9 @@ bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth
 }
 
 bool XmlDocument::AddChildElement(IXMLDOMNode* parent, const wchar_t* name, const wchar_t* text, int depth) {
-  XmlPtr<IXMLDOMElement> element(CreateTextElement(name, text));
-  return element && AppendChild(parent, element.get(), depth);
+  CComPtr<IXMLDOMElement> element;
+  element.Attach(CreateTextElement(name, text));
+  return element && AppendChild(parent, element.p, depth);
 }
 
 bool XmlDocument::Save(const wchar_t* path) {
@@ -154,27 +155,27 @@ bool GetXmlNodeBool(IXMLDOMNode* node) { return GetXmlNodeInt(node) > 0; }
 
 CString GetXmlAttribute(IXMLDOMNode* node, const wchar_t* name) {
   if (!node || !name) return CString();
-  XmlPtr<IXMLDOMNamedNodeMap> attrs;
+  CComPtr<IXMLDOMNamedNodeMap> attrs;
   if (node->get_attributes(&attrs) != S_OK) return CString();
-  XmlPtr<IXMLDOMNode> attr;
+  CComPtr<IXMLDOMNode> attr;
   if (attrs->getNamedItem(name, &attr) != S_OK) return CString();
-  return GetXmlNodeTypedText(attr.get());
+  return GetXmlNodeTypedText(attr.p);
 }
 
 CString GetXmlAttributeAt(IXMLDOMNode* node, int index) {
   if (!node) return CString();
-  XmlPtr<IXMLDOMNamedNodeMap> attrs;
+  CComPtr<IXMLDOMNamedNodeMap> attrs;
   if (node->get_attributes(&attrs) != S_OK) return CString();
-  XmlPtr<IXMLDOMNode> attr;
+  CComPtr<IXMLDOMNode> attr;
   if (attrs->get_item(index, &attr) != S_OK) return CString();
-  return GetXmlNodeTypedText(attr.get());
+  return GetXmlNodeTypedText(attr.p);
 }
 
 void GetXmlChildTexts(IXMLDOMNode* node, std::vector<CString>* texts) {
   if (!node || !texts) return;
-  for (XmlPtr<IXMLDOMNode> c = [&] { XmlPtr<IXMLDOMNode> f; node->get_firstChild(&f); return f; }(); c;) {
-    texts->push_back(GetXmlNodeTypedText(c.get()));
-    XmlPtr<IXMLDOMNode> next;
+  for (CComPtr<IXMLDOMNode> c = [&] { CComPtr<IXMLDOMNode> f; node->get_firstChild(&f); return f; }(); c;) {
+    texts->push_back(GetXmlNodeTypedText(c.p));
+    CComPtr<IXMLDOMNode> next;
     c->get_nextSibling(&next);
     c = next;
   }
@@ -182,11 +183,11 @@ void GetXmlChildTexts(IXMLDOMNode* node, std::vector<CString>* texts) {
 
 CString GetXmlChildText(IXMLDOMNode* node, const wchar_t* name) {
   if (!node || !name) return CString();
-  XmlPtr<IXMLDOMNode> c;
+  CComPtr<IXMLDOMNode> c;
   node->get_firstChild(&c);
   while (c) {
-    if (GetXmlNodeName(c.get()) == name) return GetXmlNodeTypedText(c.get());
-    XmlPtr<IXMLDOMNode> next;
+    if (GetXmlNodeName(c.p) == name) return GetXmlNodeTypedText(c.p);
+    CComPtr<IXMLDOMNode> next;
     c->get_nextSibling(&next);
     c = next;
   }

@@ -12,14 +12,16 @@ std::string Saved(XmlDocument& doc) {
   return bytes;
 }
 
-XmlPtr<IXMLDOMNode> Parse(const wchar_t* text) {
-  XmlPtr<IXMLDOMDocument> doc;
+CComPtr<IXMLDOMNode> Parse(const wchar_t* text) {
+  CComPtr<IXMLDOMDocument> doc;
   CreateXMLDOMDocument(&doc);
   VARIANT_BOOL ok;
   doc->loadXML(text, &ok);
-  XmlPtr<IXMLDOMElement> root;
+  CComPtr<IXMLDOMElement> root;
   doc->get_documentElement(&root);
-  return XmlPtr<IXMLDOMNode>(root.Detach());
+  CComPtr<IXMLDOMNode> node;
+  node.Attach(root.Detach());
+  return node;
 }
 
 TEST(XmlDocument, StatesGuardCreateAndLoad) {
@@ -46,13 +48,15 @@ TEST(XmlDocument, IndentationOfChildrenAtDepthOneAndTwo) {
   ASSERT_TRUE(doc.Create(L"r"));
   doc.SetAttribute(doc.GetRoot(), L"name", L"x");
   for (const wchar_t* name : {L"a", L"b"}) {
-    XmlPtr<IXMLDOMElement> e(doc.CreateElement(name));
-    ASSERT_TRUE(doc.AppendChild(doc.GetRoot(), e.get(), 1));
-    EXPECT_TRUE(doc.AddChildElement(e.get(), L"f", L"1", 2));
-    EXPECT_TRUE(doc.AddChildElement(e.get(), L"g", L"", 2));
+    CComPtr<IXMLDOMElement> e;
+  e.Attach(doc.CreateElement(name));
+    ASSERT_TRUE(doc.AppendChild(doc.GetRoot(), e.p, 1));
+    EXPECT_TRUE(doc.AddChildElement(e.p, L"f", L"1", 2));
+    EXPECT_TRUE(doc.AddChildElement(e.p, L"g", L"", 2));
   }
-  XmlPtr<IXMLDOMElement> leaf(doc.CreateTextElement(L"c", L"t"));
-  doc.AppendChild(doc.GetRoot(), leaf.get(), 1);
+  CComPtr<IXMLDOMElement> leaf;
+  leaf.Attach(doc.CreateTextElement(L"c", L"t"));
+  doc.AppendChild(doc.GetRoot(), leaf.p, 1);
   EXPECT_EQ(
       "<?xml version='1.0' encoding='utf-8'?>\n"
       "<r name=\"x\">\n"
@@ -69,8 +73,9 @@ TEST(XmlDocument, ReadsChildrenInOrderSkippingNothing) {
   ASSERT_TRUE(doc.SelectRoot(L"r"));
   std::vector<CString> names;
   while (!doc.IsChildrenEnd()) {
-    XmlPtr<IXMLDOMNode> n(doc.NextChild());
-    names.push_back(GetXmlNodeName(n.get()));
+    CComPtr<IXMLDOMNode> n;
+  n.Attach(doc.NextChild());
+    names.push_back(GetXmlNodeName(n.p));
   }
   EXPECT_EQ((std::vector<CString>{L"a", L"#comment", L"b"}), names);
 }
@@ -82,19 +87,19 @@ TEST(XmlNodeReaders, NumbersBooleansAttributesAndChildren) {
     CString xml;
     xml.Format(L"<v>%s</v>", c.text);
     auto n = Parse(xml);
-    EXPECT_EQ(c.value, GetXmlNodeInt(n.get())) << c.text;
-    EXPECT_EQ(c.flag, GetXmlNodeBool(n.get())) << c.text;
+    EXPECT_EQ(c.value, GetXmlNodeInt(n.p)) << c.text;
+    EXPECT_EQ(c.flag, GetXmlNodeBool(n.p)) << c.text;
   }
   auto n = Parse(L"<e Id='5' b='x'><k>1</k><m>2</m><k>3</k></e>");
-  EXPECT_EQ(CString(L"5"), GetXmlAttribute(n.get(), L"Id"));
-  EXPECT_EQ(CString(), GetXmlAttribute(n.get(), L"id"));
-  EXPECT_EQ(CString(L"x"), GetXmlAttributeAt(n.get(), 1));
-  EXPECT_EQ(CString(), GetXmlAttributeAt(n.get(), 2));
-  EXPECT_EQ(CString(L"1"), GetXmlChildText(n.get(), L"k"));
-  EXPECT_EQ(2, GetXmlChildInt(n.get(), L"m"));
-  EXPECT_EQ(0, GetXmlChildInt(n.get(), L"none"));
+  EXPECT_EQ(CString(L"5"), GetXmlAttribute(n.p, L"Id"));
+  EXPECT_EQ(CString(), GetXmlAttribute(n.p, L"id"));
+  EXPECT_EQ(CString(L"x"), GetXmlAttributeAt(n.p, 1));
+  EXPECT_EQ(CString(), GetXmlAttributeAt(n.p, 2));
+  EXPECT_EQ(CString(L"1"), GetXmlChildText(n.p, L"k"));
+  EXPECT_EQ(2, GetXmlChildInt(n.p, L"m"));
+  EXPECT_EQ(0, GetXmlChildInt(n.p, L"none"));
   std::vector<CString> texts;
-  GetXmlChildTexts(n.get(), &texts);
+  GetXmlChildTexts(n.p, &texts);
   EXPECT_EQ((std::vector<CString>{L"1", L"2", L"3"}), texts);
   EXPECT_EQ(CString(), GetXmlNodeName(nullptr));
   EXPECT_EQ(0, GetXmlNodeInt(nullptr));

@@ -5,6 +5,7 @@
 // DECLARE_INTERFACE_IID in place of __uuidof.
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "platform/com/ClassTable.h"
@@ -29,7 +30,7 @@ class CComPtr {
   }
   CComPtr& operator=(const CComPtr& other) { return *this = other.p; }
   CComPtr& operator=(CComPtr&& other) noexcept {
-    if (this != &other) {
+    if (this != std::addressof(other)) {
       Release();
       p = std::exchange(other.p, nullptr);
     }

@@ -62,9 +62,23 @@ void LoopBlit(Dc& dst, const DstBox& box, const Source* src, Op op) {
   if (area.left >= area.right || area.top >= area.bottom) return;
   double w = box.x1 - box.x0, h = box.y1 - box.y0;
   cairo_surface_flush(dst.surface);
+  // Unscaled and unmirrored with whole-pixel offsets (the common case): no sampling arithmetic.
+  bool straight = src && w == src->cx && h == src->cy && src->x == std::floor(src->x) &&
+                  src->y == std::floor(src->y) && box.x0 == std::floor(box.x0) && box.y0 == std::floor(box.y0);
   for (const RECT& c : dst.ClipRects()) {
     RECT r;
     if (!IntersectRect(&r, &c, &area)) continue;
+    if (straight) {
+      int ox = static_cast<int>(src->x - box.x0), oy = static_cast<int>(src->y - box.y0);
+      int x0 = std::max<int>(r.left, -ox), x1 = std::min<int>(r.right, src->pixels.width - ox);
+      int y0 = std::max<int>(r.top, -oy), y1 = std::min<int>(r.bottom, src->pixels.height - oy);
+      for (int py = y0; py < y1; ++py) {
+        uint32_t* d = Row(dst.target, py);
+        const uint32_t* sr = Row(src->pixels, py + oy) + ox;
+        for (int px = x0; px < x1; ++px) op(d[px], sr[px]);
+      }
+      continue;
+    }
     for (int py = r.top; py < r.bottom; ++py) {
       uint32_t* d = Row(dst.target, py);
       const uint32_t* s = nullptr;

@@ -8,10 +8,20 @@
 // - CreateCompatibleBitmap always makes a 32-bit colour bitmap, also for a memory DC that still
 //   holds its 1x1 monochrome default (Windows makes a monochrome one there, a frequent fault).
 // - Shapes are not antialiased (as GDI); text is antialiased in grey.
-// - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma" and the other sans
-//   faces to Liberation Sans (metric-compatible with Arial), "Times New Roman" to Liberation
-//   Serif, "Courier New" to Liberation Mono; others go through fontconfig.
-// - Only MM_TEXT mapping; raster operations other than the ones listed below are refused.
+// - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma", "System" and an empty
+//   name to Liberation Sans (metric-compatible with Arial); others go through fontconfig, which
+//   knows the other metric-compatible faces.
+// - Only MM_TEXT mapping; raster operations other than the ones listed below are refused, and
+//   the bitwise ones need a mapping without rotation.
+// - SelectClipPath and PathToRegion turn the path into pixel spans (centres inside), so a clip
+//   path is as aliased as a GDI region.
+// - ExtTextOut ignores per-character advances (the font lays the text out); DT_RTLREADING sets
+//   the base direction only.
+// - AlphaBlend and TransparentBlt stretch with the DC's stretch mode (HALFTONE smooths).
+// - GradientFill writes opaque pixels (the vertices' Alpha is not written, as GDI drawing never
+//   leaves see-through pixels here); TransparentBlt writes the copied pixels opaque.
+// - DeleteObject of a pen, brush, font or bitmap still selected into a DC answers FALSE and
+//   keeps the object.
 // Handles are small integers from one process-wide handle table; objects may be made on any
 // thread, a DC is used by one thread at a time.
 #pragma once
@@ -558,6 +568,22 @@ int GetTextFaceW(HDC dc, int count, LPWSTR face);
 // 0 on failure.
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 #define DrawText DrawTextW
+
+// --- bitmap files (winuser.h) ---
+// Only IMAGE_BITMAP: BMP files of 1 to 32 bits (BI_RGB, BI_BITFIELDS; no RLE) with LR_LOADFROMFILE;
+// resources and icons are not offered (NULL, ERROR_NOT_SUPPORTED). cx, cy 0 keep the size,
+// others stretch. Every bitmap made is a DIB section; the caller deletes it.
+#define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
+#define IMAGE_CURSOR 2
+#define LR_DEFAULTCOLOR 0x00000000
+#define LR_LOADFROMFILE 0x00000010
+#define LR_CREATEDIBSECTION 0x00002000
+#define LR_COPYDELETEORG 0x00000008
+#define LR_DEFAULTSIZE 0x00000040
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
+#define LoadImage LoadImageW
+HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags);
 
 // --- rectangles (winuser.h) ---
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/WinError.h"
 
 #include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/GdiTesting.h"
@@ -514,4 +521,173 @@ TEST(Golden, ShapesScene) {
   dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);
   EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(c.bm, Golden("shapes.png"), 0), "");
+}
+
+// --- bitmap files ---
+
+namespace {
+
+// A BMP file of 2 x 2 pixels: top row red, green; bottom row blue, white.
+std::vector<BYTE> BmpFile(int bpp, bool truncated = false) {
+  std::vector<BYTE> pal, rows;
+  DWORD colours = 0;
+  if (bpp == 24) {
+    const BYTE r[2][8] = {{255, 0, 0, 255, 255, 255, 0, 0}, {0, 0, 255, 0, 255, 0, 0, 0}};  // bottom-up
+    rows.assign(&r[0][0], &r[0][0] + 16);
+  } else {
+    colours = 4;
+    const BYTE p[16] = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};  // red green blue white
+    pal.assign(p, p + 16);
+    const BYTE r[2][4] = {{2, 3, 0, 0}, {0, 1, 0, 0}};
+    rows.assign(&r[0][0], &r[0][0] + 8);
+  }
+  BITMAPINFOHEADER bh{40, 2, 2, 1, static_cast<WORD>(bpp), BI_RGB, static_cast<DWORD>(rows.size()), 0, 0, colours, 0};
+  DWORD off = 14 + 40 + static_cast<DWORD>(pal.size());
+  BITMAPFILEHEADER fh{0x4D42, off + static_cast<DWORD>(rows.size()), 0, 0, off};
+  std::vector<BYTE> f(14 + 40);
+  std::memcpy(f.data(), &fh, 14);
+  std::memcpy(f.data() + 14, &bh, 40);
+  f.insert(f.end(), pal.begin(), pal.end());
+  f.insert(f.end(), rows.begin(), rows.end());
+  if (truncated) f.resize(f.size() - 3);
+  return f;
+}
+
+std::wstring WriteTemp(const std::vector<BYTE>& bytes, const char* name) {
+  std::string p = std::string("/tmp/zq-gdi-") + std::to_string(getpid()) + "-" + name;
+  FILE* f = std::fopen(p.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return std::wstring(p.begin(), p.end());
+}
+
+}  // namespace
+
+TEST(LoadImage, BmpFilesOfEachDepth) {
+  struct Case {
+    int bpp;
+    const char* name;
+  } cases[] = {{24, "a24.bmp"}, {8, "a8.bmp"}};
+  for (const auto& c : cases) {
+    std::wstring path = WriteTemp(BmpFile(c.bpp), c.name);
+    HBITMAP bm = static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(bm, nullptr) << c.bpp;
+    BITMAP info{};
+    GetObject(bm, sizeof info, &info);
+    EXPECT_EQ(info.bmBitsPixel, c.bpp);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bm);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0)) << c.bpp;
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(0, 255, 0)) << c.bpp;
+    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(0, 0, 255)) << c.bpp;
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 255)) << c.bpp;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    HBITMAP copy = static_cast<HBITMAP>(CopyImage(bm, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(copy, nullptr);
+    GetObject(copy, sizeof info, &info);
+    EXPECT_EQ(info.bmBitsPixel, c.bpp);
+    HBITMAP big = static_cast<HBITMAP>(CopyImage(bm, IMAGE_BITMAP, 4, 4, LR_COPYDELETEORG));
+    GetObject(big, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_EQ(GetObjectType(bm), 0u);  // the original went with LR_COPYDELETEORG
+    DeleteObject(copy);
+    DeleteObject(big);
+    std::remove(std::string(path.begin(), path.end()).c_str());
+  }
+}
+
+TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
+  std::wstring path = WriteTemp(BmpFile(24, true), "short.bmp");
+  SetLastError(0);
+  EXPECT_EQ(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA));
+  EXPECT_EQ(LoadImage(nullptr, L"/nonexistent.bmp", IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(LoadImage(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+  std::remove(std::string(path.begin(), path.end()).c_str());
+}
+
+TEST(Golden, TextUnderMirrorAndAlpha) {
+  Canvas c(64, 24, RGB(10, 40, 90));
+  LOGFONTW lf{};
+  lf.lfHeight = -14;
+  lf.lfWeight = FW_BOLD;
+  std::wcscpy(lf.lfFaceName, L"Arial");
+  HFONT f = CreateFontIndirect(&lf);
+  HGDIOBJ old = SelectObject(c.dc, f);
+  SetBkMode(c.dc, TRANSPARENT);
+  SetTextColor(c.dc, RGB(255, 240, 200));
+  RECT r{0, 0, 64, 12};
+  DrawText(c.dc, L"Zanti", -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  SetGraphicsMode(c.dc, GM_ADVANCED);
+  XFORM mirror{-1, 0, 0, 1, 64, 0};
+  SetWorldTransform(c.dc, &mirror);
+  RECT m{0, 12, 64, 24};
+  DrawText(c.dc, L"Zanti", -1, &m, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  ModifyWorldTransform(c.dc, nullptr, MWT_IDENTITY);
+  Canvas veil(1, 1, RGB(0, 0, 0));
+  BLENDFUNCTION bf{AC_SRC_OVER, 0, 96, 0};
+  AlphaBlend(c.dc, 0, 12, 64, 12, veil.dc, 0, 0, 1, 1, bf);
+  SelectObject(c.dc, old);
+  DeleteObject(f);
+  // Glyph rasterising may move by a level between font builds; the layout may not.
+  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(c.bm, Golden("text.png"), 24), "");
+}
+
+TEST(Threads, DrawingOnSeveralThreadsAtOnce) {
+  auto work = [](int seed, bool* ok) {
+    *ok = true;
+    for (int i = 0; i < 40; ++i) {
+      Canvas c(32, 16);
+      CFont font;
+      font.CreatePointFont(90 + seed * 10, L"MS Shell Dlg");
+      HGDIOBJ old = SelectObject(c.dc, font);
+      SetTextColor(c.dc, RGB(255, 255, 255));
+      RECT r{0, 0, 32, 16};
+      DrawText(c.dc, L"abc", -1, &r, DT_SINGLELINE);
+      HRGN rgn = CreateRectRgn(0, 0, 16, 16);
+      SelectClipRgn(c.dc, rgn);
+      DeleteObject(rgn);
+      HBRUSH b = CreateSolidBrush(RGB(seed, 0, 0));
+      FillRect(c.dc, &r, b);
+      DeleteObject(b);
+      if (c.At(15, 8) != static_cast<uint32_t>(seed) << 16) *ok = false;
+      SelectObject(c.dc, old);
+    }
+  };
+  bool ok[4];
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) threads.emplace_back(work, t + 1, &ok[t]);
+  for (auto& t : threads) t.join();
+  for (bool o : ok) EXPECT_TRUE(o);
+}
+
+TEST(BitBlt, FromBottomUpAndShadowedBitmapsKeepsOrientation) {
+  for (int bpp : {32, 24}) {
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, static_cast<WORD>(bpp), BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bm = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC src = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(src, bm);
+    SetPixel(src, 0, 0, RGB(255, 0, 0));  // top-left
+    SetPixel(src, 1, 1, RGB(0, 0, 255));  // bottom-right
+    Canvas dst(2, 2);
+    EXPECT_TRUE(BitBlt(dst.dc, 0, 0, 2, 2, src, 0, 0, SRCCOPY));
+    EXPECT_EQ(dst.At(0, 0), 0xFF0000u) << bpp;
+    EXPECT_EQ(dst.At(1, 1), 0x0000FFu) << bpp;
+    BLENDFUNCTION bf{AC_SRC_OVER, 0, 255, 0};
+    Canvas dst2(2, 2);
+    EXPECT_TRUE(AlphaBlend(dst2.dc, 0, 0, 2, 2, src, 0, 0, 2, 2, bf));
+    EXPECT_EQ(dst2.At(0, 0), 0xFF0000u) << bpp;
+    EXPECT_EQ(dst2.At(1, 1), 0x0000FFu) << bpp;
+    // And into them.
+    EXPECT_TRUE(BitBlt(src, 0, 0, 1, 1, dst.dc, 1, 1, SRCCOPY));
+    EXPECT_EQ(GetPixel(src, 0, 0), RGB(0, 0, 255)) << bpp;
+    SelectObject(src, old);
+    DeleteDC(src);
+    DeleteObject(bm);
+  }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwctype>
+#include <memory>
 
 #include "platform/base/CString.h"
 
@@ -31,13 +32,10 @@ using zplatform::base::detail::WideToUtf8;
 
 const char* MapFace(const std::wstring& face) {
   struct Map { const wchar_t* from; const char* to; };
+  // The sans faces the skins name all take the Arial-compatible face; the rest is fontconfig's.
   static const Map kMap[] = {
-      {L"MS Shell Dlg", "Liberation Sans"}, {L"MS Shell Dlg 2", "Liberation Sans"},
-      {L"Microsoft Sans Serif", "Liberation Sans"}, {L"MS Sans Serif", "Liberation Sans"},
-      {L"Tahoma", "Liberation Sans"}, {L"Segoe UI", "Liberation Sans"}, {L"Arial", "Liberation Sans"},
-      {L"Helvetica", "Liberation Sans"}, {L"Verdana", "DejaVu Sans"}, {L"Times New Roman", "Liberation Serif"},
-      {L"Courier New", "Liberation Mono"}, {L"Courier", "Liberation Mono"}, {L"", "Liberation Sans"},
-      {L"System", "Liberation Sans"}};
+      {L"MS Shell Dlg", "Liberation Sans"}, {L"Tahoma", "Liberation Sans"}, {L"Arial", "Liberation Sans"},
+      {L"System", "Liberation Sans"}, {L"", "Liberation Sans"}};
   for (const auto& m : kMap)
     if (zplatform::base::detail::CompareNoCase(face.c_str(), m.from) == 0) return m.to;
   return nullptr;
@@ -291,11 +289,6 @@ std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt) {
 
 }  // namespace
 
-void AddTextPath(Dc& d, int x, int y, const std::wstring& text) {
-  Layout l(d, text);
-  Render(d, l, x, y);
-}
-
 }  // namespace zplatform::gdi::detail
 
 using namespace zplatform::gdi::detail;
@@ -459,30 +452,31 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT fmt) {
       lines.pop_back();
   }
   bool ellipsis = (fmt & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
-  if (ellipsis) {
-    for (auto& l : lines) {
-      std::wstring e = Ellipsize(*d, l.text, width, fmt);
-      if (e != l.text) {
-        l.text = e;
-        l.underline = -1;
-      }
+  // One layout per line, measured once and drawn as it is unless the ellipsis shortens it.
+  std::vector<std::unique_ptr<Layout>> layouts;
+  std::vector<int> widths;
+  int maxW = 0;
+  for (auto& l : lines) {
+    layouts.push_back(std::make_unique<Layout>(*d, l.text, l.underline));
+    int w = l.text.empty() ? 0 : layouts.back()->Width();
+    if (ellipsis && w > width) {
+      l.text = Ellipsize(*d, l.text, width, fmt);
+      l.underline = -1;
+      layouts.back() = std::make_unique<Layout>(*d, l.text);
+      w = layouts.back()->Width();
     }
-    if ((fmt & DT_MODIFYSTRING) && lines.size() == 1 && count != 0) {
-      // The buffer holds count + 4 characters, as Windows demands of callers.
-      size_t room = (count < 0 ? std::wcslen(text) : static_cast<size_t>(count)) + 4;
-      std::wstring out = lines[0].text.substr(0, room - 1);
-      std::wmemcpy(const_cast<LPWSTR>(text), out.c_str(), out.size());
-      if (count < 0 || out.size() < room) const_cast<LPWSTR>(text)[out.size()] = 0;
-    }
+    widths.push_back(w);
+    maxW = std::max(maxW, w);
+  }
+  if (ellipsis && (fmt & DT_MODIFYSTRING) && lines.size() == 1 && count != 0) {
+    // The buffer holds count + 4 characters, as Windows demands of callers.
+    size_t room = (count < 0 ? std::wcslen(text) : static_cast<size_t>(count)) + 4;
+    std::wstring out = lines[0].text.substr(0, room - 1);
+    std::wmemcpy(const_cast<LPWSTR>(text), out.c_str(), out.size());
+    if (count < 0 || out.size() < room) const_cast<LPWSTR>(text)[out.size()] = 0;
   }
   int lineH = face.height;
   int total = lineH * static_cast<int>(lines.size());
-  int maxW = 0;
-  std::vector<int> widths;
-  for (const auto& l : lines) {
-    widths.push_back(TextWidth(*d, l.text));
-    maxW = std::max(maxW, widths.back());
-  }
   int top = rect->top;
   if (fmt & DT_SINGLELINE) {
     if (fmt & DT_VCENTER) top = rect->top + (rect->bottom - rect->top - lineH) / 2;
@@ -507,7 +501,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT fmt) {
     if (fmt & DT_CENTER) x = rect->left + (width - widths[i]) / 2;
     else if ((fmt & DT_RIGHT) != 0) x = rect->right - widths[i];
     if (lines[i].text.empty()) continue;
-    Layout l(*d, lines[i].text, lines[i].underline);
+    Layout& l = *layouts[i];
     if (rtl) pango_layout_set_auto_dir(l.layout, FALSE);
     if (d->st.bkMode == OPAQUE) FillBk(*d, x, y, widths[i], lineH);
     Render(*d, l, x, y);

@@ -206,7 +206,6 @@ bool SetBrushSource(Dc& dc, const Brush& brush);
 // Text: a path of the given text at logical (x, y) with the DC's font, for BeginPath users.
 void AddTextPath(Dc& dc, int x, int y, const std::wstring& text);
 
-// Image loading helpers shared with gdiplus.
 std::shared_ptr<Bitmap> FindBitmap(HBITMAP handle);
 
 // Tracing: ZANTI_GDI_TRACE=1 writes entry lines to standard error.

@@ -1,41 +1,12 @@
 // Utf.cpp: UTF-8, UTF-16LE and wide text conversions for the registry.
 #include "platform/registry/Utf.h"
 
-#include <clocale>
 #include <cstring>
-#include <cwctype>
-#include <locale.h>
+
+#include "platform/base/CString.h"
 
 namespace zplatform::registry::detail {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// The C.UTF-8 locale gives towupper its Unicode table; the "C" locale would fold ASCII only.
-locale_t FoldLocale() {
-  static locale_t loc = [] {
-    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    return l ? l : newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(0));
-  }();
-  return loc;
-}
 
 void PutUnit(std::vector<uint8_t>& out, uint16_t u) {
   out.push_back(static_cast<uint8_t>(u & 0xFF));
@@ -44,45 +15,14 @@ void PutUnit(std::vector<uint8_t>& out, uint16_t u) {
 
 }  // namespace
 
-std::string ToUtf8(std::wstring_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (wchar_t c : text) AppendUtf8(out, static_cast<char32_t>(c));
-  return out;
-}
+std::string ToUtf8(std::wstring_view text) { return base::detail::WideToUtf8(text); }
 
-std::wstring FromUtf8(std::string_view s) {
-  std::wstring out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0) { out += L'\xFFFD'; ++i; continue; }
-    char32_t c = extra == 0 ? b : (b & (0x3F >> extra));
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { ok = false; break; }
-      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    if (!ok) { out += L'\xFFFD'; ++i; continue; }
-    out += static_cast<wchar_t>(c);
-    i += extra + 1;
-  }
-  return out;
-}
+std::wstring FromUtf8(std::string_view text) { return base::detail::Utf8ToWide(text); }
 
 std::string FoldName(std::wstring_view name) {
-  std::string out;
-  out.reserve(name.size());
-  locale_t loc = FoldLocale();
-  for (wchar_t c : name) {
-    wchar_t u = (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - 32)
-                : c < 0x80                ? c
-                                          : static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), loc));
-    AppendUtf8(out, static_cast<char32_t>(u));
-  }
-  return out;
+  std::wstring folded(name);
+  for (wchar_t& c : folded) c = base::detail::ToUpper(c);
+  return base::detail::WideToUtf8(folded);
 }
 
 std::vector<uint8_t> WideBytesToUtf16(const uint8_t* bytes, size_t count) {

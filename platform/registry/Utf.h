@@ -1,5 +1,5 @@
-// Utf.h: the text conversions the registry needs (UTF-8 names in the hive, UTF-16LE string data,
-// UTF-8 for the A calls). Private to platform/registry until platform/base offers code pages.
+// Utf.h: the text conversions the registry needs: UTF-8 names in the hive (through the string
+// class's conversions and case rule), UTF-16LE string data, UTF-8 for the A calls.
 #pragma once
 
 #include <cstdint>

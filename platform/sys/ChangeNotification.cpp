@@ -12,6 +12,7 @@
 
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 using namespace zplatform::sys::detail;
 
@@ -30,10 +31,12 @@ uint32_t InotifyMask(DWORD filter) {
 
 class ChangeObject : public KernelObject {
  public:
-  ChangeObject(int fd, DWORD filter, bool subtree) : fd_(fd), filter_(filter), subtree_(subtree) {}
-  ~ChangeObject() override { close(fd_); }
+  ChangeObject(int fd, DWORD filter, bool subtree) : fd_(fd), filter_(filter), subtree_(subtree) { WatchDescriptor(fd_); }
+  ~ChangeObject() override {
+    UnwatchDescriptor(fd_);
+    close(fd_);
+  }
   bool IsWaitable() const override { return true; }
-  bool NeedsPolling() const override { return true; }
   bool IsSignalled(DWORD) override {
     Drain();
     return signalled_;
@@ -104,6 +107,8 @@ class ChangeObject : public KernelObject {
 }  // namespace
 
 HANDLE FindFirstChangeNotificationW(LPCWSTR lpPathName, BOOL bWatchSubtree, DWORD dwNotifyFilter) {
+  ZSYS_TRACE("FindFirstChangeNotification(%ls, subtree %d, filter %#x)", lpPathName ? lpPathName : L"(null)",
+             bWatchSubtree, dwNotifyFilter);
   if (!lpPathName || InotifyMask(dwNotifyFilter) == 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;

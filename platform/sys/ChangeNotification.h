@@ -1,6 +1,6 @@
 // ChangeNotification.h: waitable notices of changes in a folder.
 // Stands in for FindFirstChangeNotification ... FindCloseChangeNotification of kernel32.
-// Backed by inotify, read when a wait looks at the handle.
+// Backed by inotify; one thread of the process wakes the waiters when a notice arrives.
 // Differs from Windows: with bWatchSubtree, folders created later are watched from the moment
 // the notice of their creation is read; changes made through a different mount of the same
 // files are not seen; a notice is delivered to waiters within a few milliseconds.

@@ -14,6 +14,7 @@
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/Path_private.h"
 #include "platform/sys/Time_private.h"
+#include "platform/sys/Trace_private.h"
 
 namespace zplatform::sys::detail {
 namespace {
@@ -109,6 +110,8 @@ std::shared_ptr<FileObject> FileOf(HANDLE h) {
 
 HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
                    DWORD dwCreationDisposition, DWORD dwFlagsAndAttributes, HANDLE) {
+  ZSYS_TRACE("CreateFile(%ls, access %#x, share %#x, disposition %u, flags %#x)", lpFileName ? lpFileName : L"(null)",
+             dwDesiredAccess, dwShareMode, dwCreationDisposition, dwFlagsAndAttributes);
   if (!lpFileName || !*lpFileName || dwCreationDisposition < CREATE_NEW || dwCreationDisposition > TRUNCATE_EXISTING) {
     SetLastError(lpFileName && *lpFileName ? ERROR_INVALID_PARAMETER : ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;

@@ -18,6 +18,7 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/FileApi_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 using namespace zplatform::sys::detail;
 
@@ -146,6 +147,7 @@ const char* FileSystemName(const struct statfs& s) {
 }  // namespace
 
 BOOL DeleteFileW(LPCWSTR lpFileName) {
+  ZSYS_TRACE("DeleteFile(%ls)", lpFileName ? lpFileName : L"(null)");
   const std::string path = NativePath(lpFileName);
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) return Fail(PathError(errno, path));
@@ -158,6 +160,8 @@ BOOL DeleteFileW(LPCWSTR lpFileName) {
 }
 
 BOOL CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfExists) {
+  ZSYS_TRACE("CopyFile(%ls, %ls, %d)", lpExistingFileName ? lpExistingFileName : L"(null)",
+             lpNewFileName ? lpNewFileName : L"(null)", bFailIfExists);
   if (!lpExistingFileName || !lpNewFileName) return Fail(ERROR_INVALID_PARAMETER);
   return CopyContents(NativePath(lpExistingFileName), NativePath(lpNewFileName), bFailIfExists != FALSE);
 }
@@ -167,6 +171,8 @@ BOOL MoveFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName) {
 }
 
 BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags) {
+  ZSYS_TRACE("MoveFileEx(%ls, %ls, %#x)", lpExistingFileName ? lpExistingFileName : L"(null)",
+             lpNewFileName ? lpNewFileName : L"(null)", dwFlags);
   if (!lpExistingFileName || !lpNewFileName) return Fail(ERROR_INVALID_PARAMETER);
   const std::string src = NativePath(lpExistingFileName), dst = NativePath(lpNewFileName);
   struct stat st, target;
@@ -188,6 +194,7 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
 }
 
 BOOL CreateDirectoryW(LPCWSTR lpPathName, LPSECURITY_ATTRIBUTES) {
+  ZSYS_TRACE("CreateDirectory(%ls)", lpPathName ? lpPathName : L"(null)");
   const std::string path = NativePath(lpPathName);
   if (path.empty()) return Fail(ERROR_PATH_NOT_FOUND);
   if (mkdir(path.c_str(), 0777) != 0) {

@@ -13,6 +13,7 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 using namespace zplatform::sys::detail;
 
@@ -91,6 +92,7 @@ BOOL NextInto(FindObject& f, LPWIN32_FIND_DATAW data) {
 }  // namespace
 
 HANDLE FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData) {
+  ZSYS_TRACE("FindFirstFile(%ls)", lpFileName ? lpFileName : L"(null)");
   if (!lpFileName || !lpFindFileData) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;

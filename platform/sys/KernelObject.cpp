@@ -1,8 +1,13 @@
 // KernelObject.cpp: the handle table, the wait lock and the named-object registry.
 #include "platform/sys/KernelObject.h"
 
+#include <sys/epoll.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <deque>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "platform/sys/KernelObject_private.h"
@@ -14,10 +19,14 @@ namespace {
 constexpr uintptr_t kHandleStep = 4;
 constexpr size_t kMaxHandles = 1u << 20;
 
+// A closed handle's value is handed out again only after many others, so a handle used after
+// its close fails with ERROR_INVALID_HANDLE instead of reaching an unrelated object.
+constexpr size_t kReuseAfter = 1024;
+
 struct HandleTable {
   std::mutex mutex;
   std::vector<std::shared_ptr<KernelObject>> slots;  // slot i is handle (i + 1) * 4
-  std::vector<size_t> free;
+  std::deque<size_t> free;                           // oldest first
   size_t open = 0;
 };
 
@@ -51,15 +60,45 @@ bool StartsWith(const std::wstring& s, const wchar_t* prefix) {
   return s.rfind(prefix, 0) == 0;
 }
 
+// One thread for the whole process turns descriptor readiness into WakeWaiters.
+int Epoll() {
+  static const int fd = [] {
+    const int e = epoll_create1(EPOLL_CLOEXEC);
+    if (e >= 0) {
+      std::thread([e] {
+        epoll_event events[16];
+        for (;;) {
+          const int n = epoll_wait(e, events, 16, -1);
+          if (n <= 0) continue;
+          // Taking the lock first means no waiter is between its check and its sleep.
+          { std::lock_guard<std::mutex> lock(WaitMutex()); }
+          WakeWaiters();
+        }
+      }).detach();
+    }
+    return e;
+  }();
+  return fd;
+}
+
 }  // namespace
+
+void WatchDescriptor(int fd) {
+  epoll_event ev{};
+  ev.events = EPOLLIN | EPOLLET;  // edge-triggered: each new notice wakes once
+  ev.data.fd = fd;
+  epoll_ctl(Epoll(), EPOLL_CTL_ADD, fd, &ev);
+}
+
+void UnwatchDescriptor(int fd) { epoll_ctl(Epoll(), EPOLL_CTL_DEL, fd, nullptr); }
 
 HANDLE InsertHandle(std::shared_ptr<KernelObject> obj) {
   HandleTable& t = Table();
   std::lock_guard<std::mutex> lock(t.mutex);
   size_t index;
-  if (!t.free.empty()) {
-    index = t.free.back();
-    t.free.pop_back();
+  if (t.free.size() > kReuseAfter || (!t.free.empty() && t.slots.size() >= kMaxHandles)) {
+    index = t.free.front();
+    t.free.pop_front();
     t.slots[index] = std::move(obj);
   } else {
     if (t.slots.size() >= kMaxHandles) {
@@ -164,3 +203,5 @@ BOOL CloseHandle(HANDLE hObject) {
   }
   return TRUE;
 }
+
+size_t GetOpenHandleCountForTesting() { return OpenHandleCount(); }

@@ -53,6 +53,11 @@ void WakeWaiters();  // call with or without the wait lock held
 void WaitForChange(std::unique_lock<std::mutex>& lock, std::optional<int64_t> wakeAt, bool poll);
 size_t BlockedThreadCount();  // with the wait lock held
 
+// Wakes the waiters whenever fd becomes readable (inotify and the like), so objects over such
+// descriptors need no polling. Unwatch before closing fd.
+void WatchDescriptor(int fd);
+void UnwatchDescriptor(int fd);
+
 // --- named objects of this process ---
 // Name as the namespace keeps it: "Global\" and "Local\" prefixes removed.
 std::wstring NormaliseObjectName(const wchar_t* name);

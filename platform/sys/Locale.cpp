@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/CodePage.h"
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/LocaleTable_private.h"
+#include "platform/sys/Trace_private.h"
 
 using namespace zplatform::sys::detail;
 
@@ -43,22 +45,38 @@ const LocaleRow* DefaultRowOfLanguage(WORD primary) {
   return first;
 }
 
-// "de_DE.UTF-8@euro" -> 0x0407; 0 for "C", "POSIX" and unknown languages.
+std::wstring NameOf(const LocaleRow& r) { return r.name ? r.name : std::wstring(r.iso639) + L"-" + r.iso3166; }
+
+// "de_DE.UTF-8@euro" -> 0x0407, "sr_RS@latin" -> 0x081A; 0 for "C", "POSIX" and unknown
+// languages. A country the table lacks gives the language's default locale.
 LCID ParseLocaleName(const char* name) {
   if (!name || !*name || !strcmp(name, "C") || !strcmp(name, "POSIX") || !strncmp(name, "C.", 2)) return 0;
-  std::string s = name;
-  s = s.substr(0, s.find_first_of(".@"));
-  const size_t sep = s.find_first_of("_-");
-  const std::wstring lang = FromUtf8(s.substr(0, sep));
-  const std::wstring country = sep == std::string::npos ? L"" : FromUtf8(s.substr(sep + 1));
-  const LocaleRow* langOnly = nullptr;
-  for (size_t i = 0; i < kLocaleCount; ++i) {
-    const LocaleRow& r = kLocales[i];
-    if (!SameNoCase(r.iso639, lang)) continue;
-    if (!country.empty() && SameNoCase(r.iso3166, country)) return r.lcid;
-    if (!langOnly) langOnly = DefaultRowOfLanguage(PRIMARYLANGID(r.lcid));
+  const std::string s = name;
+  const size_t at = s.find('@');
+  const std::string modifier = at == std::string::npos ? "" : s.substr(at + 1);
+  const std::string base = s.substr(0, s.find_first_of(".@"));
+  const size_t sep = base.find_first_of("_-");
+  const std::wstring lang = FromUtf8(base.substr(0, sep));
+  const std::wstring country = sep == std::string::npos ? L"" : FromUtf8(base.substr(sep + 1));
+  const wchar_t* script = modifier == "latin" ? L"-Latn-" : (modifier == "cyrillic" ? L"-Cyrl-" : nullptr);
+
+  std::vector<const LocaleRow*> rows;  // the language's rows, of the script when one is named
+  for (size_t i = 0; i < kLocaleCount; ++i)
+    if (SameNoCase(kLocales[i].iso639, lang) && (!script || NameOf(kLocales[i]).find(script) != std::wstring::npos))
+      rows.push_back(&kLocales[i]);
+  if (rows.empty() && script) return ParseLocaleName(base.c_str());
+  const LocaleRow* inCountry = nullptr;
+  const LocaleRow* languageDefault = nullptr;
+  for (const LocaleRow* r : rows) {
+    if (!country.empty() && SameNoCase(r->iso3166, country)) {
+      if (SameNoCase(NameOf(*r).c_str(), lang + L"-" + country)) return r->lcid;  // es-ES, not es-ES_tradnl
+      if (!inCountry) inCountry = r;
+    }
+    if (!languageDefault && SUBLANGID(r->lcid) == SUBLANG_DEFAULT) languageDefault = r;
   }
-  return langOnly ? langOnly->lcid : 0;
+  if (inCountry) return inCountry->lcid;
+  if (languageDefault) return languageDefault->lcid;
+  return rows.empty() ? 0 : rows.front()->lcid;
 }
 
 LCID FromEnvironment(std::initializer_list<const char*> vars) {
@@ -73,14 +91,17 @@ LCID FromEnvironment(std::initializer_list<const char*> vars) {
   return 0x0409;
 }
 
+// The row of a locale identifier: the default pseudo locales are the user's, a neutral one
+// (sublanguage 0) is its language's default; an unknown sublanguage or sort has none.
 const LocaleRow* Resolve(LCID lcid) {
+  if (lcid >> 20) return nullptr;
   LANGID lang = LANGIDFROMLCID(lcid);
   if (lcid == LOCALE_USER_DEFAULT || lcid == LOCALE_SYSTEM_DEFAULT || lcid == LOCALE_NEUTRAL ||
       lang == MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT) || lang == MAKELANGID(LANG_NEUTRAL, SUBLANG_SYS_DEFAULT))
     lang = GetUserDefaultLangID();
   if (lang == LOCALE_INVARIANT) lang = 0x0409;
-  if (const LocaleRow* r = RowOf(lang)) return r;
-  return DefaultRowOfLanguage(PRIMARYLANGID(lang));
+  if (SUBLANGID(lang) == SUBLANG_NEUTRAL) return DefaultRowOfLanguage(PRIMARYLANGID(lang));
+  return RowOf(lang);
 }
 
 // A text of the C library's locale for the row, when that locale is installed.
@@ -129,7 +150,7 @@ std::optional<std::wstring> TextFor(const LocaleRow& r, LCTYPE type) {
     case LOCALE_SNATIVECTRYNAME: return r.nativeCountry;
     case LOCALE_SISO639LANGNAME: return r.iso639;
     case LOCALE_SISO3166CTRYNAME: return r.iso3166;
-    case LOCALE_SNAME: return std::wstring(r.iso639) + L"-" + r.iso3166;
+    case LOCALE_SNAME: return NameOf(r);
     case LOCALE_SDECIMAL: return LibcText(r, RADIXCHAR).value_or(L".");
     case LOCALE_STHOUSAND: return LibcText(r, THOUSEP).value_or(L",");
     case LOCALE_SSHORTDATE: return ShortDate(r);
@@ -166,6 +187,9 @@ std::optional<DWORD> NumberFor(const LocaleRow& r, LCTYPE type) {
   }
 }
 
+// A number answer fills one DWORD: 1 WCHAR here, 2 on Windows.
+constexpr int kNumberChars = static_cast<int>((sizeof(DWORD) + sizeof(WCHAR) - 1) / sizeof(WCHAR));
+
 int CopyText(const std::wstring& s, LPWSTR out, int cch) {
   const int needed = static_cast<int>(s.size() + 1);
   if (cch == 0) return needed;
@@ -179,12 +203,18 @@ int CopyText(const std::wstring& s, LPWSTR out, int cch) {
 
 }  // namespace
 
-LCID GetUserDefaultLCID() { return FromEnvironment({"LC_ALL", "LC_CTYPE", "LANG"}); }
+LCID GetUserDefaultLCID() {
+  const LCID id = FromEnvironment({"LC_ALL", "LC_CTYPE", "LANG"});
+  ZSYS_TRACE("GetUserDefaultLCID: %#x", id);
+  return id;
+}
 LCID GetSystemDefaultLCID() { return GetUserDefaultLCID(); }
 LANGID GetUserDefaultLangID() { return LANGIDFROMLCID(GetUserDefaultLCID()); }
 LANGID GetSystemDefaultLangID() { return GetUserDefaultLangID(); }
 LANGID GetUserDefaultUILanguage() {
-  return LANGIDFROMLCID(FromEnvironment({"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}));
+  const LANGID id = LANGIDFROMLCID(FromEnvironment({"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}));
+  ZSYS_TRACE("GetUserDefaultUILanguage: %#x", id);
+  return id;
 }
 LANGID GetSystemDefaultUILanguage() { return GetUserDefaultUILanguage(); }
 
@@ -194,6 +224,7 @@ int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
     return 0;
   }
   const LocaleRow* row = Resolve(Locale);
+  ZSYS_TRACE("GetLocaleInfo(%#x, %#x, %d): locale %#x", Locale, LCType, cchData, row ? row->lcid : 0);
   if (!row) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -205,13 +236,13 @@ int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
       SetLastError(ERROR_INVALID_FLAGS);
       return 0;
     }
-    if (cchData == 0) return 2;
-    if (cchData < 2) {
+    if (cchData == 0) return kNumberChars;
+    if (cchData < kNumberChars) {
       SetLastError(ERROR_INSUFFICIENT_BUFFER);
       return 0;
     }
     memcpy(lpLCData, &*n, sizeof(DWORD));
-    return 2;
+    return kNumberChars;
   }
   const auto text = TextFor(*row, type);
   if (!text) {
@@ -220,6 +251,37 @@ int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
   }
   return CopyText(*text, lpLCData, cchData);
 }
+
+int GetLocaleInfoA(LCID Locale, LCTYPE LCType, LPSTR lpLCData, int cchData) {
+  if (cchData < 0 || (cchData > 0 && !lpLCData)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (LCType & LOCALE_RETURN_NUMBER) {
+    DWORD n = 0;
+    if (!GetLocaleInfoW(Locale, LCType, reinterpret_cast<LPWSTR>(&n), kNumberChars)) return 0;
+    if (cchData == 0) return sizeof n;
+    if (cchData < static_cast<int>(sizeof n)) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return 0;
+    }
+    memcpy(lpLCData, &n, sizeof n);
+    return sizeof n;
+  }
+  const int wide = GetLocaleInfoW(Locale, LCType, nullptr, 0);
+  if (!wide) return 0;
+  std::wstring text(static_cast<size_t>(wide), L'\0');
+  GetLocaleInfoW(Locale, LCType, text.data(), wide);
+  const int needed = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (cchData == 0) return needed;
+  if (cchData < needed) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  return WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, lpLCData, cchData, nullptr, nullptr);
+}
+
+LCID GetThreadLocale() { return GetUserDefaultLCID(); }
 
 GEOID GetUserGeoID(GEOCLASS GeoClass) {
   if (GeoClass != GEOCLASS_NATION) return GEOID_NOT_AVAILABLE;
@@ -230,6 +292,7 @@ GEOID GetUserGeoID(GEOCLASS GeoClass) {
 }
 
 int GetGeoInfoW(GEOID Location, GEOTYPE GeoType, LPWSTR lpGeoData, int cchData, LANGID) {
+  ZSYS_TRACE("GetGeoInfo(%d, %#x, %d)", Location, GeoType, cchData);
   if (cchData < 0 || (cchData > 0 && !lpGeoData)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -242,6 +305,7 @@ int GetGeoInfoW(GEOID Location, GEOTYPE GeoType, LPWSTR lpGeoData, int cchData, 
       case GEO_OFFICIALNAME: return CopyText(g.name, lpGeoData, cchData);
       case GEO_ISO2: return CopyText(g.iso2, lpGeoData, cchData);
       case GEO_ISO3: return CopyText(g.iso3, lpGeoData, cchData);
+      case GEO_NATION: return CopyText(std::to_wstring(g.id), lpGeoData, cchData);
       default: SetLastError(ERROR_INVALID_FLAGS); return 0;
     }
   }

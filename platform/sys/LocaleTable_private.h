@@ -18,6 +18,7 @@ struct LocaleRow {
   const wchar_t* englishCountry;
   const wchar_t* nativeCountry;
   int dialling;                     // LOCALE_ICOUNTRY
+  const wchar_t* name = nullptr;    // LOCALE_SNAME when it is not "iso639-iso3166"
 };
 
 struct GeoRow {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ class LocaleEnv : public ::testing::Test {
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
+
+TEST(MAKELANGID, BuildsAndSplitsIdentifiers) {
+  static_assert(MAKELANGID(LANG_GERMAN, SUBLANG_DEFAULT) == 0x0407);
+  static_assert(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED) == 2052);
+  static_assert(MAKELANGID(LANG_SPANISH, 0x14) == 20490);
+  static_assert(PRIMARYLANGID(16385) == LANG_ARABIC && SUBLANGID(16385) == 0x10);
+  static_assert(MAKELCID(0x0407, 1) == 0x10407 && LANGIDFROMLCID(0x10407) == 0x0407);
+}
 
 TEST(GetLocaleInfo, NamesAndCodesOfKnownLocales) {
   struct Row { LCID id; LCTYPE type; const wchar_t* expected; };
@@ -120,8 +129,65 @@ TEST(GetLocaleInfo, ErrorsLeaveTheBufferAlone) {
   EXPECT_EQ(GetLocaleInfoW(0x04FF, LOCALE_SLANGUAGE, buf, 4), 0);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   DWORD code = 0;
-  EXPECT_EQ(GetLocaleInfoW(0x0411, LOCALE_ICOUNTRY | LOCALE_RETURN_NUMBER, reinterpret_cast<LPWSTR>(&code), 2), 2);
+  const int dwordChars = sizeof(DWORD) / sizeof(WCHAR);  // the size callers pass
+  EXPECT_EQ(GetLocaleInfoW(0x0411, LOCALE_ICOUNTRY | LOCALE_RETURN_NUMBER, reinterpret_cast<LPWSTR>(&code), dwordChars),
+            dwordChars);
   EXPECT_EQ(code, 81u);
+  EXPECT_EQ(GetLocaleInfoW(0x0411, LOCALE_ICOUNTRY | LOCALE_RETURN_NUMBER, nullptr, 0), dwordChars);
+  EXPECT_EQ(GetLocaleInfoW(0x0411, LOCALE_SCOUNTRY | LOCALE_RETURN_NUMBER, reinterpret_cast<LPWSTR>(&code), dwordChars), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS);
+}
+
+TEST(GetLocaleInfo, OnlyTheTablesLocalesAreKnown) {
+  struct Row { LCID id; const wchar_t* name; };  // nullptr: unknown, ERROR_INVALID_PARAMETER
+  const Row rows[] = {
+      {0x0407, L"de-DE"},        {0x10407, L"de-DE"},       // a sort id is ignored
+      {0x0007, L"de-DE"},        {0x001A, L"hr-HR"},        // neutral: the language's default
+      {0x040A, L"es-ES_tradnl"}, {0x0C0A, L"es-ES"},        {0x081A, L"sr-Latn-CS"},
+      {0x4407, nullptr},         {0x04FF, nullptr},         {0x0423, nullptr},  // not in the table
+      {0x100407, nullptr},                                  // reserved bits
+  };
+  for (const Row& r : rows) {
+    WCHAR buf[32] = L"poison";
+    SetLastError(0);
+    const int n = GetLocaleInfoW(r.id, LOCALE_SNAME, buf, 32);
+    if (r.name) {
+      EXPECT_EQ(n, static_cast<int>(wcslen(r.name) + 1)) << std::hex << r.id;
+      EXPECT_EQ(std::wstring(buf), r.name) << std::hex << r.id;
+    } else {
+      EXPECT_EQ(n, 0) << std::hex << r.id;
+      EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << std::hex << r.id;
+      EXPECT_EQ(std::wstring(buf), L"poison") << std::hex << r.id;
+    }
+  }
+}
+
+TEST(GetLocaleInfoA, AnsiTextsWithByteCounts) {
+  struct Row { LCID id; LCTYPE type; const char* expected; };
+  const Row rows[] = {
+      {0x0409, LOCALE_SLANGUAGE, "English (United States)"},
+      {0x0407, LOCALE_SNATIVECTRYNAME, "Deutschland"},
+      {0x0C07, LOCALE_SNATIVECTRYNAME, "\xC3\x96sterreich"},  // two bytes for one character
+      {0x0411, LOCALE_SNATIVELANGNAME, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+  };
+  for (const Row& r : rows) {
+    const int needed = static_cast<int>(strlen(r.expected) + 1);
+    EXPECT_EQ(GetLocaleInfoA(r.id, r.type, nullptr, 0), needed) << r.expected;
+    char buf[64];
+    memset(buf, 'x', sizeof buf);
+    EXPECT_EQ(GetLocaleInfoA(r.id, r.type, buf, needed - 1), 0) << r.expected;
+    EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(buf[0], 'x');
+    EXPECT_EQ(GetLocaleInfoA(r.id, r.type, buf, sizeof buf), needed) << r.expected;
+    EXPECT_STREQ(buf, r.expected);
+  }
+  DWORD code = 0;
+  EXPECT_EQ(GetLocaleInfoA(0x0404, LOCALE_ICOUNTRY | LOCALE_RETURN_NUMBER, reinterpret_cast<LPSTR>(&code), 4), 4);
+  EXPECT_EQ(code, 886u);
+  char buf[8] = "poison";
+  EXPECT_EQ(GetLocaleInfoA(0x4407, LOCALE_SLANGUAGE, buf, 8), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_STREQ(buf, "poison");
 }
 
 TEST_F(LocaleEnv, UserLocaleComesFromTheEnvironment) {
@@ -130,12 +196,19 @@ TEST_F(LocaleEnv, UserLocaleComesFromTheEnvironment) {
       {"LANG", "de_DE.UTF-8", 0x0407}, {"LANG", "de_AT.UTF-8@euro", 0x0C07}, {"LANG", "pt_BR", 0x0416},
       {"LANG", "de_XX.UTF-8", 0x0407}, {"LANG", "C.UTF-8", 0x0409},         {"LANG", "xx_YY", 0x0409},
       {"LC_ALL", "ja_JP.UTF-8", 0x0411}, {"LANG", "", 0x0409},
+      {"LANG", "es_ES.UTF-8", 0x0C0A},   // the international sort, as Windows chooses
+      {"LANG", "sr_RS.UTF-8", 0x0C1A},   // Serbian, not Croatian of the same primary language
+      {"LANG", "sr_RS@latin", 0x081A},   {"LANG", "uz_UZ.UTF-8@cyrillic", 0x0843},
+      {"LANG", "uz_UZ", 0x0443},         {"LANG", "hr_HR.UTF-8", 0x041A},
+      {"LANG", "de", 0x0407},            {"LANG", "zh_CN.GB18030", 0x0804},
+      {"LANG", "POSIX", 0x0409},         {"LANG", "de_DE@latin", 0x0407},
   };
   for (const Row& r : rows) {
     unsetenv("LANG");
     unsetenv("LC_ALL");
     setenv(r.var, r.value, 1);
     EXPECT_EQ(GetUserDefaultLCID(), r.lcid) << r.var << "=" << r.value;
+    EXPECT_EQ(GetThreadLocale(), r.lcid) << r.var << "=" << r.value;
   }
   unsetenv("LC_ALL");
   setenv("LANG", "fr_CA.UTF-8", 1);
@@ -161,6 +234,31 @@ TEST(GetGeoInfo, FriendlyNamesOfTheLocationsAskedFor) {
   EXPECT_EQ(std::wstring(buf), L"poison");
   EXPECT_EQ(GetGeoInfoW(244, GEO_ISO2, buf, 8, 0), 3);
   EXPECT_EQ(std::wstring(buf), L"US");
+  EXPECT_EQ(GetGeoInfoW(244, GEO_ISO3, buf, 3, 0), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+  EXPECT_EQ(std::wstring(buf), L"US");
+  EXPECT_EQ(GetGeoInfoW(244, GEO_ISO3, nullptr, 0, 0), 4);
+  EXPECT_EQ(GetGeoInfoW(19618, GEO_NATION, buf, 8, 0), 6);
+  EXPECT_EQ(std::wstring(buf), L"19618");
+  EXPECT_EQ(GetGeoInfoW(244, 0x7777, buf, 8, 0), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_FLAGS);
+}
+
+TEST_F(LocaleEnv, EveryNationOfTheTableHasItsLocation) {
+  for (LCID id : zplatform::sys::KnownLocaleIds()) {
+    const std::wstring country = Info(id, LOCALE_SISO3166CTRYNAME);
+    if (country == L"029") continue;  // the Caribbean is a region, not a nation
+    const std::wstring language = Info(id, LOCALE_SISO639LANGNAME);
+    const std::string lang(language.begin(), language.end());
+    setenv("LANG", (lang + "_" + std::string(country.begin(), country.end()) + ".UTF-8").c_str(), 1);
+    EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SISO3166CTRYNAME), country) << std::hex << id;
+    const GEOID geo = GetUserGeoID(GEOCLASS_NATION);
+    ASSERT_NE(geo, GEOID_NOT_AVAILABLE) << std::hex << id;
+    WCHAR buf[8] = L"";
+    EXPECT_EQ(GetGeoInfoW(geo, GEO_ISO2, buf, 8, 0), 3) << std::hex << id;
+    EXPECT_EQ(std::wstring(buf), country) << std::hex << id;
+  }
+  EXPECT_EQ(GetUserGeoID(GEOCLASS_REGION), GEOID_NOT_AVAILABLE);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/Module_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 namespace zplatform::sys::detail {
 
@@ -204,6 +205,7 @@ BOOL GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule) 
 }
 
 HMODULE LoadLibraryW(LPCWSTR lpLibFileName) {
+  ZSYS_TRACE("LoadLibrary(%ls)", lpLibFileName ? lpLibFileName : L"(null)");
   if (!lpLibFileName || !*lpLibFileName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -268,6 +270,8 @@ BOOL FreeLibrary(HMODULE hLibModule) {
 }
 
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
+  ZSYS_TRACE("GetProcAddress(%p, %s)", static_cast<void*>(hModule),
+             reinterpret_cast<uintptr_t>(lpProcName) < 0x10000 ? "(ordinal)" : lpProcName);
   ModuleTable& t = Modules();
   std::lock_guard<std::mutex> lock(t.mutex);
   Module* m = SlotOf(t, hModule);

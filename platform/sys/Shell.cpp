@@ -14,7 +14,9 @@
 
 #include "platform/base/WinError.h"
 #include "platform/sys/CodePage_private.h"
+#include "platform/sys/CommandLine_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 extern char** environ;
 
@@ -30,32 +32,6 @@ bool IsUrl(const std::wstring& s) {
   for (size_t i = 0; i < colon; ++i)
     if (!std::iswalnum(s[i]) && s[i] != L'+' && s[i] != L'-' && s[i] != L'.') return false;
   return true;
-}
-
-std::vector<std::string> SplitArguments(const std::wstring& params) {
-  std::vector<std::string> args;
-  std::wstring cur;
-  bool inQuotes = false, any = false;
-  for (size_t i = 0; i < params.size(); ++i) {
-    const wchar_t c = params[i];
-    if (c == L'\\' && i + 1 < params.size() && params[i + 1] == L'"') {
-      cur += L'"';
-      ++i;
-      any = true;
-    } else if (c == L'"') {
-      inQuotes = !inQuotes;
-      any = true;
-    } else if ((c == L' ' || c == L'\t') && !inQuotes) {
-      if (any) args.push_back(ToUtf8(cur));
-      cur.clear();
-      any = false;
-    } else {
-      cur += c;
-      any = true;
-    }
-  }
-  if (any) args.push_back(ToUtf8(cur));
-  return args;
 }
 
 // Starts argv[0] (searched on PATH when it has no "/") in dir; reaps it in the background.
@@ -80,6 +56,8 @@ INT_PTR Spawn(const std::vector<std::string>& argv, const std::string& dir) {
 }  // namespace
 
 HINSTANCE ShellExecuteW(HWND, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters, LPCWSTR lpDirectory, INT) {
+  ZSYS_TRACE("ShellExecute(%ls, %ls, %ls)", lpOperation ? lpOperation : L"(null)", lpFile ? lpFile : L"(null)",
+             lpParameters ? lpParameters : L"(null)");
   if (!lpFile || !*lpFile) return Result(SE_ERR_FNF);
   if (lpOperation && *lpOperation) {
     std::wstring verb = lpOperation;

@@ -14,6 +14,7 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/Module_private.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/Trace_private.h"
 
 using namespace zplatform::sys::detail;
 
@@ -98,6 +99,7 @@ bool MakeDirs(const std::string& p) {
 }  // namespace
 
 HRESULT SHGetFolderPathW(HWND, int csidl, HANDLE, DWORD, LPWSTR pszPath) {
+  ZSYS_TRACE("SHGetFolderPath(%#x)", static_cast<unsigned>(csidl));
   if (!pszPath) return E_INVALIDARG;
   std::string folder;
   if (!FolderFor(csidl & ~CSIDL_FLAG_MASK, &folder)) return E_INVALIDARG;

@@ -211,6 +211,26 @@ TEST(LoadLibrary, DllNamesMapToSharedObjects) {
   (void)!system(("rm -rf " + dir).c_str());
 }
 
+TEST(LoadLibrary, SystemFolderDllsAreFoundBesideTheProgram) {
+  // The card library is named in the system folder; here it lives beside the program.
+  WCHAR exe[MAX_PATH];
+  GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  std::string folder = Narrow(exe);
+  folder = folder.substr(0, folder.find_last_of('/'));
+  Dl_info info;
+  ASSERT_TRUE(dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&cos)), &info));
+  const std::string copy = folder + "/libZantiSysProbe.so";
+  ASSERT_EQ(system(("cp " + std::string(info.dli_fname) + " " + copy).c_str()), 0);
+  WCHAR windows[MAX_PATH];
+  ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+  const std::wstring name = std::wstring(windows) + L"\\SYSTEM32\\ZantiSysProbe.dll";
+  HMODULE h = LoadLibraryW(name.c_str());
+  EXPECT_NE(h, nullptr);
+  EXPECT_NE(GetProcAddress(h, "sin"), nullptr);
+  FreeLibrary(h);
+  unlink(copy.c_str());
+}
+
 LONG_PTR WINAPI FakeExport() { return 7; }
 
 TEST(GetProcAddress, SystemDllsOfferOnlyWhatWasRegistered) {
@@ -226,6 +246,38 @@ TEST(GetProcAddress, SystemDllsOfferOnlyWhatWasRegistered) {
   EXPECT_EQ(p(), 7);
   EXPECT_TRUE(FreeLibrary(user));
   EXPECT_EQ(GetModuleHandleW(L"WTSAPI32.DLL") != nullptr, true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScratchHome, SHFileOperationCopiesFolderTreesAndDeletes) {
+  const std::string src = home_ + "/Native/Satellite";
+  (void)!system(("mkdir -p " + src + "/sub").c_str());
+  std::ofstream(src + "/Astra.xml") << "a";
+  std::ofstream(src + "/sub/Hotbird.xml") << "h";
+  mkdir((home_ + "/User").c_str(), 0700);
+  const std::wstring from = Wide(src) + L'\0';
+  const std::wstring to = Wide(home_ + "\\User") + L'\0';
+  SHFILEOPSTRUCTW op{};
+  op.wFunc = FO_COPY;
+  op.pFrom = from.c_str();
+  op.pTo = to.c_str();
+  op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_NOCOPYSECURITYATTRIBS;
+  EXPECT_EQ(SHFileOperationW(&op), 0);
+  EXPECT_TRUE(PathFileExistsW(Wide(home_ + "/User/Satellite/Astra.xml").c_str()));
+  EXPECT_TRUE(PathFileExistsW(Wide(home_ + "/User/Satellite/sub/Hotbird.xml").c_str()));
+  const std::wstring pattern = Wide(home_ + "/User/Satellite/*.xml") + L'\0';
+  op.wFunc = FO_DELETE;
+  op.pFrom = pattern.c_str();
+  EXPECT_EQ(SHFileOperationW(&op), 0);
+  EXPECT_FALSE(PathFileExistsW(Wide(home_ + "/User/Satellite/Astra.xml").c_str()));
+  EXPECT_TRUE(PathFileExistsW(Wide(home_ + "/User/Satellite/sub").c_str()));
+  const std::wstring missing = Wide(home_ + "/none") + L'\0';
+  op.wFunc = FO_COPY;
+  op.pFrom = missing.c_str();
+  EXPECT_EQ(SHFileOperationW(&op), static_cast<int>(ERROR_FILE_NOT_FOUND));
 }
 
 }  // namespace

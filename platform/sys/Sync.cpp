@@ -8,6 +8,7 @@
 #include "platform/sys/NamedObject_private.h"
 #include "platform/sys/Sync_private.h"
 #include "platform/sys/Thread.h"
+#include "platform/sys/Trace_private.h"
 
 namespace zplatform::sys::detail {
 namespace {
@@ -168,9 +169,7 @@ DWORD WaitImpl(DWORD nCount, const HANDLE* handles, bool waitAll, DWORD ms) {
       WaitForChange(lock, wake, poll);
     }
   }
-  // Taking an auto-reset object or a semaphore count changes nothing others wait for, but
-  // a satisfied wait on a timer may have moved its due time.
-  WakeWaiters();
+  // Taking a signal only ever makes others wait longer, so nobody needs waking here.
   return result;
 }
 
@@ -181,6 +180,7 @@ using namespace zplatform::sys::detail;
 // --- events ---
 
 HANDLE CreateEventW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState, LPCWSTR lpName) {
+  ZSYS_TRACE("CreateEvent(manual %d, initial %d, %ls)", bManualReset, bInitialState, lpName ? lpName : L"(none)");
   return CreateNamed<EventObject>(lpName, [&](const std::wstring&, bool* = nullptr) {
     return std::make_shared<EventObject>(bManualReset != FALSE, bInitialState != FALSE);
   });
@@ -214,6 +214,7 @@ BOOL ResetEvent(HANDLE hEvent) { return ChangeEvent(hEvent, false); }
 // --- mutexes ---
 
 HANDLE CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCWSTR lpName) {
+  ZSYS_TRACE("CreateMutex(owner %d, %ls)", bInitialOwner, lpName ? lpName : L"(none)");
   HANDLE h = CreateNamed<MutexObject>(lpName, [&](const std::wstring& name, bool* existedElsewhere = nullptr) {
     std::unique_ptr<ProcessLock> pl;
     if (!name.empty()) {
@@ -241,6 +242,7 @@ HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES sa, BOOL bInitialOwner, LPCSTR lpName)
 }
 
 HANDLE OpenMutexW(DWORD, BOOL, LPCWSTR lpName) {
+  ZSYS_TRACE("OpenMutex(%ls)", lpName ? lpName : L"(none)");
   if (!lpName || !*lpName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;

@@ -11,6 +11,7 @@
 
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/Sync_private.h"
+#include "platform/sys/Trace_private.h"
 
 namespace zplatform::sys::detail {
 namespace {
@@ -106,6 +107,7 @@ using namespace zplatform::sys::detail;
 
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T dwStackSize, LPTHREAD_START_ROUTINE lpStartAddress, LPVOID lpParameter,
                     DWORD dwCreationFlags, LPDWORD lpThreadId) {
+  ZSYS_TRACE("CreateThread(stack %zu, flags %#x)", static_cast<size_t>(dwStackSize), dwCreationFlags);
   if (!lpStartAddress) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -179,6 +181,7 @@ void ExitThread(DWORD dwExitCode) {
 }
 
 BOOL TerminateThread(HANDLE hThread, DWORD dwExitCode) {
+  ZSYS_TRACE("TerminateThread(%p, %u)", hThread, dwExitCode);
   auto t = LookupHandleAs<ThreadObject>(hThread);
   if (!t) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -210,13 +213,15 @@ BOOL SetThreadPriority(HANDLE hThread, int nPriority) {
     return FALSE;
   }
   DWORD tid;
+  bool running;
   {
     std::lock_guard<std::mutex> lock(WaitMutex());
     tid = t ? t->tid : GetCurrentThreadId();
+    running = !t || !t->finished;  // an ended thread's id may belong to another thread now
     if (t) t->priority = nPriority;
   }
   // Raising needs privileges; the recorded priority is what GetThreadPriority reports.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(tid), NiceFor(nPriority));
+  if (running) setpriority(PRIO_PROCESS, static_cast<id_t>(tid), NiceFor(nPriority));
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/NamedObject_private.h"
+#include "platform/sys/Trace_private.h"
 
 namespace zplatform::sys::detail {
 namespace {
@@ -53,6 +54,7 @@ class TimerObject : public KernelObject {
 using namespace zplatform::sys::detail;
 
 HANDLE CreateWaitableTimerW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, LPCWSTR lpTimerName) {
+  ZSYS_TRACE("CreateWaitableTimer(manual %d, %ls)", bManualReset, lpTimerName ? lpTimerName : L"(none)");
   return CreateNamed<TimerObject>(lpTimerName, [&](const std::wstring&, bool* = nullptr) {
     return std::make_shared<TimerObject>(bManualReset != FALSE);
   });

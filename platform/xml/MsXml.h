@@ -5,7 +5,8 @@
 // Differs from Windows:
 // - texts go in as wide C strings and come out as CString (no BSTR or VARIANT); typed values
 //   are read as text and written from text, an integer or a double;
-// - a document is made by CreateXMLDOMDocument (CLSID_DOMDocument names it for the COM layer);
+// - a document comes from CoCreateInstance(CLSID_DOMDocument) or, without COM, from
+//   CreateXMLDOMDocument;
 // - loading is always synchronous; external entities, DTDs and the network are never touched;
 // - selectSingleNode/selectNodes speak XPath 1.0 always (no XSLPattern);
 // - loadBytes/saveBytes stand in for load/save through a byte array or a stream;
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "platform/base/CString.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 
 typedef short VARIANT_BOOL;
@@ -167,28 +169,12 @@ struct IXMLDOMDocument : IXMLDOMNode {
   ~IXMLDOMDocument() = default;
 };
 
-// A new, empty document (refcount 1). E_POINTER without an out pointer.
+// A new, empty document (refcount 1), also where COM is not initialised. E_POINTER without an
+// out pointer.
 HRESULT CreateXMLDOMDocument(IXMLDOMDocument** doc);
 
-// XmlPtr: holds one reference of a DOM interface and releases it (the COM layer's smart
-// pointer is not there yet; this one only serves the DOM).
-template <typename T>
-class XmlPtr {
- public:
-  XmlPtr() = default;
-  explicit XmlPtr(T* p) : p_(p) {}  // adopts the reference
-  XmlPtr(const XmlPtr& o) : p_(o.p_) { if (p_) p_->AddRef(); }
-  XmlPtr(XmlPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
-  XmlPtr& operator=(XmlPtr o) noexcept { std::swap(p_, o.p_); return *this; }
-  ~XmlPtr() { if (p_) p_->Release(); }
-  T* get() const { return p_; }
-  T* operator->() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-  // For out parameters: releases what is held first.
-  T** operator&() { reset(); return &p_; }  // NOLINT
-  void reset() { if (p_) p_->Release(); p_ = nullptr; }
-  T* Detach() { T* p = p_; p_ = nullptr; return p; }
-
- private:
-  T* p_ = nullptr;
-};
+DECLARE_INTERFACE_IID(IXMLDOMNode, IID_IXMLDOMNode);
+DECLARE_INTERFACE_IID(IXMLDOMElement, IID_IXMLDOMElement);
+DECLARE_INTERFACE_IID(IXMLDOMNodeList, IID_IXMLDOMNodeList);
+DECLARE_INTERFACE_IID(IXMLDOMNamedNodeMap, IID_IXMLDOMNamedNodeMap);
+DECLARE_INTERFACE_IID(IXMLDOMDocument, IID_IXMLDOMDocument);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/com/CoInit.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -22,8 +24,8 @@ std::string ReadFile(const std::string& path) {
 }
 CString Wide(const std::string& s) { return CString(s.c_str()); }
 
-XmlPtr<IXMLDOMDocument> NewDoc() {
-  XmlPtr<IXMLDOMDocument> doc;
+CComPtr<IXMLDOMDocument> NewDoc() {
+  CComPtr<IXMLDOMDocument> doc;
   EXPECT_EQ(S_OK, CreateXMLDOMDocument(&doc));
   return doc;
 }
@@ -50,7 +52,7 @@ TEST(DOMDocumentLoad, EncodingsAndByteOrderMarksLoad) {
     VARIANT_BOOL ok = VARIANT_FALSE;
     EXPECT_EQ(S_OK, doc->load(Wide(path), &ok)) << c.name;
     EXPECT_EQ(VARIANT_TRUE, ok) << c.name;
-    XmlPtr<IXMLDOMNode> child;
+    CComPtr<IXMLDOMNode> child;
     ASSERT_EQ(S_OK, doc->selectSingleNode(L"/r/c", &child)) << c.name;
     CString text;
     child->get_text(&text);
@@ -67,7 +69,7 @@ TEST(DOMDocumentLoad, BrokenOrMissingFileGivesFalseAndEmptyDocument) {
     VARIANT_BOOL ok = VARIANT_TRUE;
     EXPECT_EQ(S_FALSE, doc->load(Wide(p), &ok));
     EXPECT_EQ(VARIANT_FALSE, ok);
-    XmlPtr<IXMLDOMElement> root;
+    CComPtr<IXMLDOMElement> root;
     EXPECT_EQ(S_FALSE, doc->get_documentElement(&root));
     EXPECT_FALSE(root);
   }
@@ -94,9 +96,9 @@ TEST(DOMDocumentLoad, WhitespaceOnlyTextIsDroppedUnlessPreserved) {
     doc->put_preserveWhiteSpace(c.preserve);
     VARIANT_BOOL ok;
     doc->loadXML(text, &ok);
-    XmlPtr<IXMLDOMElement> root;
+    CComPtr<IXMLDOMElement> root;
     doc->get_documentElement(&root);
-    XmlPtr<IXMLDOMNodeList> kids;
+    CComPtr<IXMLDOMNodeList> kids;
     root->get_childNodes(&kids);
     LONG n = 0;
     kids->get_length(&n);
@@ -113,21 +115,21 @@ TEST(DOMDocumentSave, DeclarationTextNodesAndEncodingAsBuilt) {
   };
   for (const Case& c : cases) {
     auto doc = NewDoc();
-    XmlPtr<IXMLDOMNode> pi, out;
+    CComPtr<IXMLDOMNode> pi, out;
     ASSERT_EQ(S_OK, doc->createProcessingInstruction(L"xml", c.decl, &pi));
-    ASSERT_EQ(S_OK, doc->appendChild(pi.get(), &out));
-    XmlPtr<IXMLDOMElement> root, child;
+    ASSERT_EQ(S_OK, doc->appendChild(pi.p, &out));
+    CComPtr<IXMLDOMElement> root, child;
     doc->createElement(L"r", &root);
-    ASSERT_EQ(S_OK, doc->putref_documentElement(root.get()));
+    ASSERT_EQ(S_OK, doc->putref_documentElement(root.p));
     root->setAttribute(L"k", L"a&b");
-    XmlPtr<IXMLDOMNode> t1, t2, t3;
+    CComPtr<IXMLDOMNode> t1, t2, t3;
     doc->createTextNode(L"\n\t", &t1);
     doc->createTextNode(L"\n", &t2);
-    root->appendChild(t1.get(), nullptr);
+    root->appendChild(t1.p, nullptr);
     doc->createElement(L"c", &child);
     child->put_text(L"x<y");
-    root->appendChild(child.get(), nullptr);
-    root->appendChild(t2.get(), nullptr);
+    root->appendChild(child.p, nullptr);
+    root->appendChild(t2.p, nullptr);
     std::string path = TempPath("saved");
     ASSERT_EQ(S_OK, doc->save(Wide(path)));
     EXPECT_EQ(c.expected, ReadFile(path));
@@ -135,7 +137,7 @@ TEST(DOMDocumentSave, DeclarationTextNodesAndEncodingAsBuilt) {
     auto back = NewDoc();
     VARIANT_BOOL ok;
     EXPECT_EQ(S_OK, back->load(Wide(path), &ok));
-    XmlPtr<IXMLDOMNode> k;
+    CComPtr<IXMLDOMNode> k;
     ASSERT_EQ(S_OK, back->selectSingleNode(L"/r/@k", &k));
     CString v;
     k->get_nodeValue(&v);
@@ -153,31 +155,31 @@ TEST(DOMNode, XPathAttributesAndNavigation) {
   auto doc = NewDoc();
   VARIANT_BOOL ok;
   doc->loadXML(L"<l><i id='1' n='a'>one</i><i id='2'>two</i><i id='3' n='c'>three</i></l>", &ok);
-  XmlPtr<IXMLDOMNodeList> items;
+  CComPtr<IXMLDOMNodeList> items;
   ASSERT_EQ(S_OK, doc->selectNodes(L"//i[@n]", &items));
   LONG n = 0;
   items->get_length(&n);
   EXPECT_EQ(2, n);
-  XmlPtr<IXMLDOMNode> second, none;
+  CComPtr<IXMLDOMNode> second, none;
   EXPECT_EQ(S_OK, doc->selectSingleNode(L"/l/i[@id='2']", &second));
   EXPECT_EQ(S_FALSE, doc->selectSingleNode(L"/l/i[@id='9']", &none));
   EXPECT_FALSE(none);
   EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"count(//i)", &none));
   EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"//i[", &none));
-  XmlPtr<IXMLDOMElement> el;
+  CComPtr<IXMLDOMElement> el;
   ASSERT_EQ(S_OK, second->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&el)));
   CString v = L"poison";
   EXPECT_EQ(S_FALSE, el->getAttribute(L"n", &v));
   EXPECT_TRUE(v.IsEmpty());
   EXPECT_EQ(S_FALSE, el->getAttribute(L"ID", &v));
-  XmlPtr<IXMLDOMNamedNodeMap> attrs;
+  CComPtr<IXMLDOMNamedNodeMap> attrs;
   el->get_attributes(&attrs);
-  XmlPtr<IXMLDOMNode> a0;
+  CComPtr<IXMLDOMNode> a0;
   EXPECT_EQ(S_OK, attrs->get_item(0, &a0));
   CString name;
   a0->get_nodeName(&name);
   EXPECT_EQ(CString(L"id"), name);
-  XmlPtr<IXMLDOMNode> next, text;
+  CComPtr<IXMLDOMNode> next, text;
   EXPECT_EQ(S_OK, second->get_nextSibling(&next));
   next->get_firstChild(&text);
   DOMNodeType type;
@@ -186,7 +188,7 @@ TEST(DOMNode, XPathAttributesAndNavigation) {
   text->get_nodeName(&name);
   EXPECT_EQ(CString(L"#text"), name);
   // A text node is no element.
-  XmlPtr<IXMLDOMElement> notElement;
+  CComPtr<IXMLDOMElement> notElement;
   EXPECT_EQ(E_NOINTERFACE, text->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&notElement)));
 }
 
@@ -195,20 +197,20 @@ TEST(DOMNode, RemovedNodesStayUsableAndForeignNodesAreRefused) {
   auto other = NewDoc();
   VARIANT_BOOL ok;
   doc->loadXML(L"<r><a>1</a><b>2</b></r>", &ok);
-  XmlPtr<IXMLDOMElement> root;
+  CComPtr<IXMLDOMElement> root;
   doc->get_documentElement(&root);
-  XmlPtr<IXMLDOMNode> a, removed;
+  CComPtr<IXMLDOMNode> a, removed;
   root->get_firstChild(&a);
-  ASSERT_EQ(S_OK, root->removeChild(a.get(), &removed));
+  ASSERT_EQ(S_OK, root->removeChild(a.p, &removed));
   CString t;
   a->get_text(&t);
   EXPECT_EQ(CString(L"1"), t);
-  EXPECT_EQ(E_INVALIDARG, root->removeChild(a.get(), nullptr));
-  XmlPtr<IXMLDOMElement> foreign;
+  EXPECT_EQ(E_INVALIDARG, root->removeChild(a.p, nullptr));
+  CComPtr<IXMLDOMElement> foreign;
   other->createElement(L"x", &foreign);
-  EXPECT_EQ(E_INVALIDARG, root->appendChild(foreign.get(), nullptr));
-  EXPECT_EQ(E_INVALIDARG, root->appendChild(root.get(), nullptr));
-  XmlPtr<IXMLDOMElement> bad;
+  EXPECT_EQ(E_INVALIDARG, root->appendChild(foreign.p, nullptr));
+  EXPECT_EQ(E_INVALIDARG, root->appendChild(root.p, nullptr));
+  CComPtr<IXMLDOMElement> bad;
   EXPECT_EQ(E_FAIL, doc->createElement(L"1bad name", &bad));
   // Reloading leaves earlier nodes alive.
   doc->loadXML(L"<z/>", &ok);
@@ -218,7 +220,7 @@ TEST(DOMNode, RemovedNodesStayUsableAndForeignNodesAreRefused) {
 
 TEST(DOMNode, TypedValuesWriteNumbers) {
   auto doc = NewDoc();
-  XmlPtr<IXMLDOMElement> e;
+  CComPtr<IXMLDOMElement> e;
   doc->createElement(L"v", &e);
   struct Case { double d; const wchar_t* text; };
   for (Case c : {Case{19.2, L"19.2"}, Case{30.0, L"30"}, Case{179.9, L"179.9"}}) {
@@ -249,15 +251,15 @@ TEST(DOMTransform, TransformNodeAndToObject) {
       &ok);
   ASSERT_EQ(VARIANT_TRUE, ok);
   CString out;
-  ASSERT_EQ(S_OK, doc->transformNode(sheet.get(), &out));
+  ASSERT_EQ(S_OK, doc->transformNode(sheet.p, &out));
   EXPECT_EQ(std::string("<o n=\"1\">a b </o>\n"), std::string(CStringA(out).GetString()));
   auto result = NewDoc();
-  ASSERT_EQ(S_OK, doc->transformNodeToObject(sheet.get(), result.get()));
-  XmlPtr<IXMLDOMNode> o;
+  ASSERT_EQ(S_OK, doc->transformNodeToObject(sheet.p, result.p));
+  CComPtr<IXMLDOMNode> o;
   EXPECT_EQ(S_OK, result->selectSingleNode(L"/o[@n='1']", &o));
   auto notSheet = NewDoc();
   notSheet->loadXML(L"<x/>", &ok);
-  EXPECT_EQ(E_FAIL, doc->transformNode(notSheet.get(), &out));
+  EXPECT_EQ(E_FAIL, doc->transformNode(notSheet.p, &out));
 }
 
 TEST(DOMTransform, StylesheetCannotWriteFiles) {
@@ -273,8 +275,25 @@ TEST(DOMTransform, StylesheetCannotWriteFiles) {
                       "</xsl:stylesheet>"),
                  &ok);
   CString out;
-  EXPECT_EQ(E_FAIL, doc->transformNode(sheet.get(), &out));
+  EXPECT_EQ(E_FAIL, doc->transformNode(sheet.p, &out));
   EXPECT_FALSE(std::ifstream(target).good());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DOMDocumentClass, CreatedThroughTheClassTable) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  CComPtr<IXMLDOMDocument> doc;
+  ASSERT_EQ(S_OK, doc.CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER));
+  VARIANT_BOOL ok = VARIANT_FALSE;
+  EXPECT_EQ(S_OK, doc->loadXML(L"<r/>", &ok));
+  CComPtr<IXMLDOMElement> root;
+  EXPECT_EQ(S_OK, doc->get_documentElement(&root));
+  root.Release();
+  doc.Release();
+  CoUninitialize();
 }
 
 }  // namespace

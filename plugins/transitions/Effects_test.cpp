@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/GdiTesting.h"
 #include "plugins/transitions/EffectTable.h"
 #include "plugins/transitions/Exports.h"
 #include "plugins/transitions/TransEffect.h"
@@ -242,6 +243,43 @@ TEST(Exports, DrawEffectThroughGdiPushesPixels) {
 
   SelectObject(work, oldWork);
   SelectObject(target, oldScreen);
+  DeleteDC(work);
+  DeleteDC(target);
+  for (HBITMAP b : {oldPic, newPic, screen}) DeleteObject(b);
+}
+
+TEST(Golden, LouvreAndPushSteps) {
+  auto gradient = [](int w, int h, bool warm) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bm = CreateCompatibleBitmap(dc, w, h);
+    HGDIOBJ old = SelectObject(dc, bm);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        SetPixel(dc, x, y, warm ? RGB(255 * x / w, 60, 255 * y / h) : RGB(20, 255 * x / w, 200));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return bm;
+  };
+  HBITMAP oldPic = gradient(60, 20, true), newPic = gradient(30, 20, false);  // the new one pillar-boxed
+  HDC target = CreateCompatibleDC(nullptr), work = CreateCompatibleDC(nullptr);
+  HBITMAP screen = CreateCompatibleBitmap(target, 60, 40);
+  HGDIOBJ oldScreen = SelectObject(target, screen);
+  HGDIOBJ oldWork = SelectObject(work, oldPic);
+  SelectObject(work, oldWork);
+  RECT top{0, 0, 60, 20}, bottom{0, 20, 60, 40};
+  void* louvre = CreateEffect(3);
+  for (int i = 0; i < 3; ++i) DrawEffect(louvre, target, &top, work, oldPic, newPic);
+  DestroyEffect(louvre);
+  // The push in the lower half, drawn with explicit rectangles (area moved down by 20).
+  void* push = CreateEffect(0);
+  RECT os{0, 0, 60, 20}, od{0, 20, 60, 40}, ns{0, 0, 30, 20}, nd{15, 20, 45, 40};
+  for (int i = 0; i < 3; ++i) DrawEffectEx(push, target, &bottom, work, oldPic, &os, &od, newPic, &ns, &nd);
+  DestroyEffect(push);
+  SelectObject(work, oldWork);
+  SelectObject(target, oldScreen);
+  std::string here = __FILE__;
+  std::string golden = here.substr(0, here.find_last_of('/')) + "/testdata/steps.png";
+  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(screen, golden, 0), "");
   DeleteDC(work);
   DeleteDC(target);
   for (HBITMAP b : {oldPic, newPic, screen}) DeleteObject(b);
