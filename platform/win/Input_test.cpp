@@ -283,6 +283,20 @@ TEST_F(KeyboardInput, AcceleratorsMatchModifiersExactly) {
   EXPECT_EQ(TranslateAcceleratorW(h, acc, &m), 0);
 }
 
+TEST_F(KeyboardInput, AcceleratorResourcesLoadAsNewTables) {
+  ACCEL table[] = {{FVIRTKEY | FALT, 'P', 32795}};
+  zplatform::win::RegisterAcceleratorResource(128, table, 1);
+  HACCEL a = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(128));
+  HACCEL b = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(128));
+  ASSERT_TRUE(a);
+  EXPECT_NE(a, b);
+  SetLastError(0);
+  EXPECT_EQ(LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(129)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND));
+  EXPECT_TRUE(DestroyAcceleratorTable(a));
+  EXPECT_TRUE(DestroyAcceleratorTable(b));
+}
+
 TEST_F(KeyboardInput, UnicodeInputArrivesAsACharacter) {
   HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 10, 10});
   SetFocus(h);

@@ -2,6 +2,7 @@
 // accelerator tables.
 #include "platform/win/WinUser.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -109,6 +110,33 @@ BOOL TranslateMessage(const MSG* msg) {
   w->queue->posted.push_front(ch);
   WakeLocked(*w->queue);
   return TRUE;
+}
+
+namespace {
+std::map<UINT, std::vector<ACCEL>>& AccelResources() {
+  static auto* m = new std::map<UINT, std::vector<ACCEL>>();
+  return *m;
+}
+}  // namespace
+
+void zplatform::win::RegisterAcceleratorResource(UINT id, const ACCEL* table, int count) {
+  std::lock_guard lk(g_accelMu);
+  AccelResources()[id] = std::vector<ACCEL>(table, table + std::max(count, 0));
+}
+
+HACCEL LoadAcceleratorsW(HINSTANCE, LPCWSTR name) {
+  std::vector<ACCEL> table;
+  {
+    std::lock_guard lk(g_accelMu);
+    auto it = IS_INTRESOURCE(name) ? AccelResources().find(static_cast<UINT>(reinterpret_cast<uintptr_t>(name)))
+                                   : AccelResources().end();
+    if (it == AccelResources().end() || it->second.empty()) {
+      SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+      return nullptr;
+    }
+    table = it->second;
+  }
+  return CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
 }
 
 HACCEL CreateAcceleratorTableW(LPACCEL accel, int count) {

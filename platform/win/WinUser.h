@@ -969,8 +969,16 @@ void mouse_event(DWORD flags, DWORD dx, DWORD dy, DWORD data, ULONG_PTR extraInf
 HACCEL CreateAcceleratorTableW(LPACCEL accel, int count);
 BOOL DestroyAcceleratorTable(HACCEL accel);
 int TranslateAcceleratorW(HWND hwnd, HACCEL accel, LPMSG msg);
+// A new table made from the one the program registered under that resource id (there are no
+// resource sections here); NULL with ERROR_RESOURCE_NAME_NOT_FOUND when none was registered.
+HACCEL LoadAcceleratorsW(HINSTANCE hInstance, LPCWSTR name);
 #define CreateAcceleratorTable CreateAcceleratorTableW
 #define TranslateAccelerator TranslateAcceleratorW
+#define LoadAccelerators LoadAcceleratorsW
+namespace zplatform::win {
+// The program's accelerator resources, registered at start-up in place of a resource script.
+void RegisterAcceleratorResource(UINT id, const ACCEL* table, int count);
+}  // namespace zplatform::win
 
 // --- caret ---
 BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);

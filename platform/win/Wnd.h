@@ -150,6 +150,16 @@ class CWnd : public CObject {
   void CheckRadioButton(int first, int last, int check);
   int GetCheckedRadioButton(int first, int last);
   int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+  // --- caret ---
+  void CreateSolidCaret(int width, int height) { ::CreateCaret(m_hWnd, nullptr, width, height); }
+  void ShowCaret() { ::ShowCaret(m_hWnd); }
+  void HideCaret() { ::HideCaret(m_hWnd); }
+  static void SetCaretPos(POINT pt) { ::SetCaretPos(pt.x, pt.y); }
+  static CPoint GetCaretPos() {
+    POINT p{};
+    ::GetCaretPos(&p);
+    return CPoint(p.x, p.y);
+  }
 
   // --- handlers; each default calls Default() ---
   virtual int OnCreate(LPCREATESTRUCT cs);
