@@ -360,6 +360,9 @@ HWND GetActiveWindow() {
 }
 
 BOOL SetForegroundWindow(HWND hwnd) {
+  DWORD pid = 0;
+  DWORD remote = 0;
+  if (RemoteOf(hwnd, &pid, &remote)) return ShowRemote(pid, remote, SW_SHOW, true) ? TRUE : FALSE;
   if (!IsWindow(hwnd)) return FALSE;
   SetActiveWindow(hwnd);
   return TRUE;

@@ -112,7 +112,17 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
   std::unique_lock lk(s.mu);
   auto q = CurrentQueueLocked();
   for (;;) {
-    while (!q->sent.empty()) HandleSentLocked(lk, *q);
+    while (!q->sent.empty() || !q->tasks.empty()) {
+      if (!q->sent.empty()) {
+        HandleSentLocked(lk, *q);
+        continue;
+      }
+      auto task = std::move(q->tasks.front());
+      q->tasks.pop_front();
+      lk.unlock();
+      task();
+      lk.lock();
+    }
     for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
       if (!Matches(*it, filter, lo, hi)) continue;
       *out = *it;
@@ -207,6 +217,15 @@ void WakeLocked(ThreadQueue& q) {
 void WakeAllLocked() {
   for (auto& [id, wq] : S().queues)
     if (auto q = wq.lock()) WakeLocked(*q);
+}
+
+bool RunOnWindowThread(HWND hwnd, std::function<void()> task) {
+  std::lock_guard lk(S().mu);
+  WindowRec* w = FindLocked(hwnd);
+  if (!w || !w->queue->alive) return false;
+  w->queue->tasks.push_back(std::move(task));
+  WakeLocked(*w->queue);
+  return true;
 }
 
 bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input) {

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/base/CString.h"
+#include "platform/win/ScreenBackend.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
@@ -29,7 +30,7 @@ using zplatform::base::detail::WideToUtf8;
 namespace {
 
 constexpr uint32_t kMagic = 0x4E49575A;  // "ZWIN"
-enum Op : uint32_t { kFind = 1, kPost = 2, kIsWindow = 3 };
+enum Op : uint32_t { kFind = 1, kPost = 2, kIsWindow = 3, kShow = 4, kForeground = 5 };
 constexpr uint32_t kHasClass = 1;
 constexpr uint32_t kHasTitle = 2;
 constexpr size_t kMaxName = 1024;
@@ -107,6 +108,29 @@ Reply Handle(const std::vector<char>& buf) {
       std::lock_guard lk(S().mu);
       r.ok = FindLocked(ToHwnd(q.hwnd)) ? 1 : 0;
       r.error = r.ok ? 0 : ERROR_INVALID_WINDOW_HANDLE;
+      return r;
+    }
+    case kShow:
+    case kForeground: {
+      HWND h = ToHwnd(q.hwnd);
+      {
+        std::lock_guard lk(S().mu);
+        WindowRec* w = FindLocked(h);
+        if (!w || w->parent) {
+          r.error = ERROR_INVALID_WINDOW_HANDLE;
+          return r;
+        }
+      }
+      // The window's own thread does it, so a busy program never holds up this server.
+      const bool foreground = q.op == kForeground;
+      const int cmd = static_cast<int>(q.wParam);
+      RunOnWindowThread(h, [h, foreground, cmd] {
+        if (foreground) SetForegroundWindow(h);
+        else ShowWindow(h, cmd);
+        if (foreground || cmd != SW_HIDE) RequestScreenRaise();
+      });
+      r.ok = 1;
+      r.error = 0;
       return r;
     }
     case kPost: {
@@ -259,12 +283,34 @@ HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName) {
   return nullptr;
 }
 
+bool RemoteOf(HWND hwnd, DWORD* pid, DWORD* remote) {
+  std::lock_guard lk(S().mu);
+  auto it = S().remotes.find(FromHwnd(hwnd));
+  if (it == S().remotes.end()) return false;
+  *pid = it->second.first;
+  *remote = it->second.second;
+  return true;
+}
+
 bool PostRemote(DWORD pid, DWORD remoteHwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Request q = MakeRequest(kPost);
   q.hwnd = remoteHwnd;
   q.msg = msg;
   q.wParam = wp;
   q.lParam = lp;
+  Reply r{};
+  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+  }
+  if (!r.ok) SetLastError(r.error);
+  return r.ok != 0;
+}
+
+bool ShowRemote(DWORD pid, DWORD remoteHwnd, int cmdShow, bool foreground) {
+  Request q = MakeRequest(foreground ? kForeground : kShow);
+  q.hwnd = remoteHwnd;
+  q.wParam = static_cast<uint64_t>(cmdShow);
   Reply r{};
   if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -41,6 +41,8 @@ TEST(RemotePeer, Main) {
   EXPECT_EQ(SendMessageW(h, kWatch, 1, 2), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_TRUE(PostMessageW(h, kWatch, 1573, -7));
+  EXPECT_TRUE(ShowWindow(h, SW_RESTORE));  // a second start brings the first one's window back
+  EXPECT_TRUE(SetForegroundWindow(h));
 }
 
 // Runs in a second process whose socket folder is not private: nothing may listen there.
@@ -130,7 +132,10 @@ TEST_F(RemoteWindow, PeerProcessFindsAndPostsNumericMessages) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the peer's checks failed";
 
   MSG m{};
+  EXPECT_FALSE(IsWindowVisible(h));
   ASSERT_TRUE(PeekMessageW(&m, h, kWatch, kWatch, PM_REMOVE));  // posted before the peer exited
+  EXPECT_TRUE(IsWindowVisible(h));  // shown when this thread took messages again
+  EXPECT_EQ(GetActiveWindow(), h);
   EXPECT_EQ(m.wParam, 1573u);
   EXPECT_EQ(m.lParam, -7);
   EXPECT_FALSE(PeekMessageW(&m, h, 0, 0, PM_REMOVE) && m.message == WM_SETTEXT);

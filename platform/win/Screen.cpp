@@ -20,6 +20,7 @@ namespace {
 
 std::atomic<bool> g_dirty{true};
 std::atomic<bool> g_shown{false};
+std::atomic<bool> g_raise{false};
 
 struct Backend {
   std::once_flag once;
@@ -162,8 +163,15 @@ bool ScreenNeedsPump() { return Impl().NeedsPump(); }
 
 bool ScreenIsShown() { return g_shown; }
 
+void RequestScreenRaise() {
+  g_raise = true;
+  std::lock_guard lk(S().mu);
+  WakeAllLocked();
+}
+
 void PumpScreen() {
   auto& impl = Impl();
+  if (g_raise.exchange(false)) impl.Raise();
   std::vector<InputEvent> events;
   impl.Poll(events);
   for (const InputEvent& e : events) ProcessInput(e);

@@ -43,7 +43,12 @@ class ScreenBackend {
   virtual void Poll(std::vector<InputEvent>& out) = 0;
   // The cursor to show: a system cursor id (32512 arrow ...; 0 none chosen) and its visibility.
   virtual void SetCursor(int id, bool shown) = 0;
+  // Brings the screen's own window in front of the desktop's others (restoring it if minimised).
+  virtual void Raise() = 0;
 };
+
+// Asks the main thread to raise the screen's window at its next pump. Screen.cpp.
+void RequestScreenRaise();
 
 // The cursor state kept by the window layer, Cursor.cpp.
 void CursorStateForScreen(int* id, bool* shown);

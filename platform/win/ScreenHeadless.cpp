@@ -11,6 +11,7 @@ class HeadlessScreen final : public ScreenBackend {
   void Present(const ScreenFrame&) override {}
   void Poll(std::vector<InputEvent>&) override {}
   void SetCursor(int, bool) override {}
+  void Raise() override {}
 };
 
 }  // namespace

@@ -158,6 +158,11 @@ class SdlScreen final : public ScreenBackend {
     }
   }
 
+  void Raise() override {
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+
   void SetCursor(int id, bool shown) override {
     if (shown != shown_) {
       SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);

@@ -9,8 +9,10 @@
 // - one input state for the whole process (focus, active window, capture and key state are
 //   shared by all threads, as if every thread were attached with AttachThreadInput); the key
 //   state of GetKeyState follows the input messages taken by any thread;
-// - across processes only FindWindow, IsWindow, GetWindowThreadProcessId and PostMessage of
-//   numeric messages work; SendMessage to another process fails with ERROR_ACCESS_DENIED;
+// - across processes only FindWindow, IsWindow, GetWindowThreadProcessId, PostMessage of
+//   numeric messages, and ShowWindow, BringWindowToTop and SetForegroundWindow of top-level
+//   windows (which also raise that process's screen) work; SendMessage to another process
+//   fails with ERROR_ACCESS_DENIED;
 // - the caret does not blink;
 // - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
 // - message times and timers run on the tick count (GetTickCount); tests can move the window

@@ -54,6 +54,9 @@ BOOL IsZoomed(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_MAXIMIZE
 BOOL IsIconic(HWND hwnd) { return (GetWindowLongW(hwnd, GWL_STYLE) & WS_MINIMIZE) ? TRUE : FALSE; }
 
 BOOL ShowWindow(HWND hwnd, int cmdShow) {
+  DWORD pid = 0;
+  DWORD remote = 0;
+  if (RemoteOf(hwnd, &pid, &remote)) return ShowRemote(pid, remote, cmdShow, false) ? TRUE : FALSE;
   WIN_TRACE("ShowWindow(%#x, %d)", static_cast<unsigned>(FromHwnd(hwnd)), cmdShow);
   bool wasVisible = false;
   bool child = false;
@@ -274,6 +277,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 }
 
 BOOL BringWindowToTop(HWND hwnd) {
+  DWORD pid = 0;
+  DWORD remote = 0;
+  if (RemoteOf(hwnd, &pid, &remote)) return ShowRemote(pid, remote, SW_SHOWNA, false) ? TRUE : FALSE;
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -112,6 +113,7 @@ struct ThreadQueue {
   std::deque<MSG> posted;
   std::deque<InputMsg> input;
   std::deque<std::shared_ptr<SentItem>> sent;
+  std::deque<std::function<void()>> tasks;  // work for this thread, run like sent messages
   std::vector<Timer> timers;
   bool quit = false;
   int quitCode = 0;
@@ -180,6 +182,10 @@ bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input);
 enum class Delivery { Sent, Posted };
 LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Delivery how);
 
+// Runs `task` on the thread of the window's queue, when that thread next takes messages;
+// false when the window is gone.
+bool RunOnWindowThread(HWND hwnd, std::function<void()> task);
+
 // A pointer-carrying message never crosses a process boundary.
 bool MessageCarriesPointer(UINT msg);
 
@@ -215,6 +221,11 @@ void StartRemoteServer();
 HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName);
 bool PostRemote(DWORD pid, DWORD remoteHwnd, UINT msg, WPARAM wp, LPARAM lp);
 bool IsRemoteAlive(DWORD pid, DWORD remoteHwnd);
+// ShowWindow (or, with foreground, SetForegroundWindow) on a top-level window of another
+// process, which also raises that process's screen.
+bool ShowRemote(DWORD pid, DWORD remoteHwnd, int cmdShow, bool foreground);
+// The (process id, handle there) of a window found in another process; false for others.
+bool RemoteOf(HWND hwnd, DWORD* pid, DWORD* remote);
 
 // Screen, Screen.cpp: the main thread pumps the screen backend while it waits for messages.
 void PumpScreen();
