@@ -1,7 +1,8 @@
-// Button.cpp: the process-wide "Button" class: push buttons, check boxes, radio buttons and
-// owner-drawn buttons. Clicks by mouse (released inside) or Space notify the parent with
-// BN_CLICKED; owner-drawn buttons ask their parent to draw through WM_DRAWITEM.
-#include "platform/win/WinUser.h"
+// Button.cpp: the process-wide "Button" class (push buttons, check boxes, radio buttons and
+// owner-drawn buttons) and the class library's CButton over it. Clicks by mouse (released
+// inside) or Space notify the parent with BN_CLICKED; owner-drawn buttons ask their parent to
+// draw through WM_DRAWITEM, which a parent CWnd reflects back to a CButton's DrawItem.
+#include "platform/win/Button.h"
 
 #include <string>
 
@@ -173,3 +174,20 @@ struct Registration {
 } g_registration;
 
 }  // namespace
+
+// --- CButton ---
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+BOOL CButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  return CWnd::Create(L"Button", caption, style, rect, parent, id);
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, result);
+  DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+  *result = TRUE;
+  return TRUE;
+}

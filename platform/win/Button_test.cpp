@@ -1,6 +1,7 @@
 // Button_test.cpp: the "Button" class: clicks, check boxes, radio groups and owner drawing.
 #include <gtest/gtest.h>
 
+#include "platform/win/Button.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"
 
@@ -90,6 +91,47 @@ TEST_F(ButtonClass, ClassStyleIsSharedByEveryButton) {
   EXPECT_FALSE(GetClassLongW(b, GCL_STYLE) & CS_DBLCLKS);
   SetClassLongW(a, GCL_STYLE, static_cast<LONG>(old));
   EXPECT_TRUE(GetClassLongW(b, GCL_STYLE) & CS_DBLCLKS);
+}
+
+}  // namespace
+
+namespace {
+
+class SkinButton : public CButton {
+ public:
+  std::vector<UINT> states;
+  void DrawItem(LPDRAWITEMSTRUCT dis) override { states.push_back(dis->itemState); }
+};
+
+class Page : public CWnd {
+ public:
+  int parentDraws = 0;
+  std::vector<int> clicks;
+  LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
+    if (m == WM_DRAWITEM) ++parentDraws;
+    return CWnd::WindowProc(m, w, l);
+  }
+  BOOL OnCommand(WPARAM w, LPARAM) override {
+    if (HIWORD(w) == BN_CLICKED) clicks.push_back(LOWORD(w));
+    return TRUE;
+  }
+};
+
+TEST_F(ButtonClass, OwnerDrawnCButtonDrawsItselfThroughReflection) {
+  Page page;
+  ASSERT_TRUE(page.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+  SkinButton b;
+  ASSERT_TRUE(b.Create(L"OK", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, RECT{10, 10, 110, 40}, &page, 3005));
+  EXPECT_EQ(b.GetButtonStyle() & BS_TYPEMASK, static_cast<UINT>(BS_OWNERDRAW));
+  Pump();
+  ASSERT_FALSE(b.states.empty());
+  Click(20, 20);
+  Pump();
+  EXPECT_EQ(page.clicks, std::vector<int>{3005});
+  EXPECT_GE(b.states.size(), 2u);
+  EXPECT_EQ(page.parentDraws, static_cast<int>(b.states.size()));  // the parent saw them, the button drew
+  b.SetCheck(BST_CHECKED);
+  EXPECT_EQ(b.GetCheck(), BST_CHECKED);
 }
 
 }  // namespace

@@ -209,7 +209,42 @@ LRESULT CWnd::Default() { return DefWindowProc(t_current.message, t_current.wPar
 
 const MSG* CWnd::GetCurrentMessage() { return &t_current; }
 
+namespace {
+// The child control a notice to its parent comes from, or null.
+HWND NotifyingChild(UINT message, WPARAM wp, LPARAM lp) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      return reinterpret_cast<HWND>(lp);
+    case WM_NOTIFY:
+      return lp ? reinterpret_cast<const NMHDR*>(lp)->hwndFrom : nullptr;
+    case WM_DRAWITEM:
+      return wp && lp ? reinterpret_cast<const DRAWITEMSTRUCT*>(lp)->hwndItem : nullptr;
+    case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<HWND>(lp);
+  }
+  return nullptr;
+}
+}  // namespace
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+  if (HWND child = NotifyingChild(message, wp, lp); child && child != m_hWnd) {
+    if (CWnd* c = FromHandlePermanent(child)) {
+      LRESULT r = 0;
+      if (c->OnChildNotify(message, wp, lp, &r)) return r;
+    }
+  }
+  if (message == WM_MEASUREITEM && wp) {
+    // A control's measure request names only its id: the child with that id answers first.
+    if (CWnd* c = FromHandlePermanent(::GetDlgItem(m_hWnd, static_cast<int>(wp)))) {
+      LRESULT r = 0;
+      if (c->OnChildNotify(message, wp, lp, &r)) return r;
+    }
+  }
   switch (message) {
     case WM_CREATE: return OnCreate(reinterpret_cast<LPCREATESTRUCT>(lp));
     case WM_DESTROY: OnDestroy(); return 0;

@@ -203,6 +203,11 @@ class CWnd : public CObject {
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   // WM_CTLCOLOR*; ctlType is CTLCOLOR_EDIT ... CTLCOLOR_STATIC; default brush from Default().
   virtual HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType);
+  // A message a child control sent its parent (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
+  // WM_MEASUREITEM, WM_CTLCOLOR*, WM_HSCROLL, WM_VSCROLL), offered to the child's object first
+  // (the class library's reflection). Default FALSE: the parent handles it. A control that
+  // handles its own notice (an owner-drawn button drawing itself) sets *result, returns TRUE.
+  virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
  protected:
   WNDPROC m_pfnSuper = nullptr;  // the window's procedure before this object took it
