@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sys/Trace_private.h"
+
 namespace {
 
 constexpr int kMaxProcessors = 64;  // the bits of one mask: one processor group
@@ -73,6 +75,9 @@ std::optional<DWORD_PTR> ReadCpuList(const std::string& path) {
 }
 
 DWORD_PTR OnlineMask(const Paths& paths) {
+  static std::once_flag warned;
+  if (sysconf(_SC_NPROCESSORS_CONF) > kMaxProcessors)
+    std::call_once(warned, [] { ZSYS_TRACE("processors 64 and above are left out of the processor masks"); });
   if (const auto mask = ReadCpuList(paths.cpu + "/online")) return *mask;
   const long n = std::clamp(sysconf(_SC_NPROCESSORS_ONLN), 1L, static_cast<long>(kMaxProcessors));
   return n == kMaxProcessors ? ~DWORD_PTR{0} : Bit(static_cast<int>(n)) - 1;
@@ -123,7 +128,8 @@ DWORD ParseSize(const std::string& text) {
   if (*end == 'K') scale = 1024;
   if (*end == 'M') scale = 1024 * 1024;
   if (*end == 'G') scale = 1024ull * 1024 * 1024;
-  return static_cast<DWORD>(std::min<unsigned long long>(n * scale, 0xFFFFFFFFu));
+  if (n > 0xFFFFFFFFull / scale) return 0xFFFFFFFFu;
+  return static_cast<DWORD>(n * scale);
 }
 
 std::optional<PROCESSOR_CACHE_TYPE> CacheType(const std::string& text) {
@@ -268,6 +274,7 @@ void GetSystemInfo(LPSYSTEM_INFO lpSystemInfo) {
     si.wProcessorRevision = static_cast<WORD>(((cpuinfo.front().model & 0xFF) << 8) | (cpuinfo.front().stepping & 0xFF));
   }
   *lpSystemInfo = si;
+  ZSYS_TRACE("GetSystemInfo: %u processors, mask %#zx", si.dwNumberOfProcessors, static_cast<size_t>(online));
 }
 
 void GetNativeSystemInfo(LPSYSTEM_INFO lpSystemInfo) { GetSystemInfo(lpSystemInfo); }
@@ -296,6 +303,8 @@ BOOL GetProcessAffinityMask(HANDLE hProcess, PDWORD_PTR lpProcessAffinityMask, P
   });
   *lpProcessAffinityMask = process;
   *lpSystemAffinityMask = system;
+  ZSYS_TRACE("GetProcessAffinityMask: process %#zx, system %#zx", static_cast<size_t>(process),
+             static_cast<size_t>(system));
   return TRUE;
 }
 
@@ -305,6 +314,7 @@ BOOL GetLogicalProcessorInformation(PSYSTEM_LOGICAL_PROCESSOR_INFORMATION Buffer
     return FALSE;
   }
   const std::vector<Entry> entries = Topology();
+  ZSYS_TRACE("GetLogicalProcessorInformation(%u bytes): %zu entries", Buffer ? *ReturnedLength : 0, entries.size());
   const DWORD needed = static_cast<DWORD>(entries.size() * sizeof(Entry));
   if (!Buffer || *ReturnedLength < needed) {
     *ReturnedLength = needed;

@@ -12,6 +12,8 @@
 // - The creation time is the file system's birth time where it keeps one, else the last
 //   status-change time.
 // - Overlapped (asynchronous) reads and writes are refused with ERROR_INVALID_PARAMETER.
+// - Security attributes are ignored: new files and folders get the user's umask, so an access
+//   list granting all local users write access is not reproduced.
 // - FindFirstFile lists "." and ".." like Windows does for a folder that is not a root, and
 //   returns entries sorted by name.
 #pragma once

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <map>
 #include <thread>
 #include <vector>
@@ -18,10 +19,14 @@ namespace {
 constexpr uintptr_t kHandleStep = 4;
 constexpr size_t kMaxHandles = 1u << 20;
 
+// A closed handle's value is handed out again only after many others, so a handle used after
+// its close fails with ERROR_INVALID_HANDLE instead of reaching an unrelated object.
+constexpr size_t kReuseAfter = 1024;
+
 struct HandleTable {
   std::mutex mutex;
   std::vector<std::shared_ptr<KernelObject>> slots;  // slot i is handle (i + 1) * 4
-  std::vector<size_t> free;
+  std::deque<size_t> free;                           // oldest first
   size_t open = 0;
 };
 
@@ -91,9 +96,9 @@ HANDLE InsertHandle(std::shared_ptr<KernelObject> obj) {
   HandleTable& t = Table();
   std::lock_guard<std::mutex> lock(t.mutex);
   size_t index;
-  if (!t.free.empty()) {
-    index = t.free.back();
-    t.free.pop_back();
+  if (t.free.size() > kReuseAfter || (!t.free.empty() && t.slots.size() >= kMaxHandles)) {
+    index = t.free.front();
+    t.free.pop_front();
     t.slots[index] = std::move(obj);
   } else {
     if (t.slots.size() >= kMaxHandles) {

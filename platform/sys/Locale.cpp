@@ -15,6 +15,7 @@
 #include "platform/sys/CodePage.h"
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/LocaleTable_private.h"
+#include "platform/sys/Trace_private.h"
 
 using namespace zplatform::sys::detail;
 
@@ -202,12 +203,18 @@ int CopyText(const std::wstring& s, LPWSTR out, int cch) {
 
 }  // namespace
 
-LCID GetUserDefaultLCID() { return FromEnvironment({"LC_ALL", "LC_CTYPE", "LANG"}); }
+LCID GetUserDefaultLCID() {
+  const LCID id = FromEnvironment({"LC_ALL", "LC_CTYPE", "LANG"});
+  ZSYS_TRACE("GetUserDefaultLCID: %#x", id);
+  return id;
+}
 LCID GetSystemDefaultLCID() { return GetUserDefaultLCID(); }
 LANGID GetUserDefaultLangID() { return LANGIDFROMLCID(GetUserDefaultLCID()); }
 LANGID GetSystemDefaultLangID() { return GetUserDefaultLangID(); }
 LANGID GetUserDefaultUILanguage() {
-  return LANGIDFROMLCID(FromEnvironment({"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}));
+  const LANGID id = LANGIDFROMLCID(FromEnvironment({"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG"}));
+  ZSYS_TRACE("GetUserDefaultUILanguage: %#x", id);
+  return id;
 }
 LANGID GetSystemDefaultUILanguage() { return GetUserDefaultUILanguage(); }
 
@@ -217,6 +224,7 @@ int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
     return 0;
   }
   const LocaleRow* row = Resolve(Locale);
+  ZSYS_TRACE("GetLocaleInfo(%#x, %#x, %d): locale %#x", Locale, LCType, cchData, row ? row->lcid : 0);
   if (!row) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -284,6 +292,7 @@ GEOID GetUserGeoID(GEOCLASS GeoClass) {
 }
 
 int GetGeoInfoW(GEOID Location, GEOTYPE GeoType, LPWSTR lpGeoData, int cchData, LANGID) {
+  ZSYS_TRACE("GetGeoInfo(%d, %#x, %d)", Location, GeoType, cchData);
   if (cchData < 0 || (cchData > 0 && !lpGeoData)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;

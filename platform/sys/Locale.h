@@ -30,6 +30,8 @@ typedef DWORD LCTYPE;
 typedef DWORD GEOTYPE;
 typedef DWORD GEOCLASS;
 
+// --- identifiers ---
+
 #define MAKELANGID(p, s) (static_cast<WORD>((static_cast<WORD>(s) << 10) | static_cast<WORD>(p)))
 #define PRIMARYLANGID(lgid) (static_cast<WORD>(lgid) & 0x3ff)
 #define SUBLANGID(lgid) (static_cast<WORD>(lgid) >> 10)
@@ -71,6 +73,8 @@ typedef DWORD GEOCLASS;
 #define LOCALE_NEUTRAL 0x0000u
 #define LOCALE_INVARIANT 0x007Fu
 
+// --- information types ---
+
 #define LOCALE_NOUSEROVERRIDE 0x80000000u
 #define LOCALE_RETURN_NUMBER 0x20000000u
 #define LOCALE_ILANGUAGE 0x00000001u
@@ -107,6 +111,8 @@ typedef DWORD GEOCLASS;
 #define LOCALE_SENGLISHCOUNTRYNAME LOCALE_SENGCOUNTRY
 #define LOCALE_STIMEFORMAT 0x00001003u
 
+// --- geographic locations ---
+
 #define GEOCLASS_NATION 16
 #define GEOCLASS_REGION 14
 #define GEOID_NOT_AVAILABLE (-1)
@@ -116,12 +122,18 @@ typedef DWORD GEOCLASS;
 #define GEO_FRIENDLYNAME 0x0008
 #define GEO_OFFICIALNAME 0x0009
 
+// --- default locales (from the environment on every call) ---
+
 LCID GetUserDefaultLCID();
 LCID GetSystemDefaultLCID();
 LANGID GetUserDefaultLangID();
 LANGID GetSystemDefaultLangID();
 LANGID GetUserDefaultUILanguage();
 LANGID GetSystemDefaultUILanguage();
+LCID GetThreadLocale();
+
+// --- locale information ---
+
 // A locale of the table by its LCID (the sort id is ignored); a neutral language id
 // (sublanguage 0) answers with the language's default locale. cchData 0: the size needed with the
 // NUL. A short buffer: 0 and ERROR_INSUFFICIENT_BUFFER; an unknown locale or type: 0 and
@@ -130,7 +142,10 @@ LANGID GetSystemDefaultUILanguage();
 int GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData);
 // The same in the ANSI code page; cchData counts bytes (4 for a number).
 int GetLocaleInfoA(LCID Locale, LCTYPE LCType, LPSTR lpLCData, int cchData);
-LCID GetThreadLocale();
+
+// --- geographic information ---
+
+// The nation of the user's locale; GEOID_NOT_AVAILABLE for another class or a region.
 GEOID GetUserGeoID(GEOCLASS GeoClass);
 // GEO_FRIENDLYNAME, GEO_OFFICIALNAME (the same text), GEO_ISO2, GEO_ISO3, GEO_NATION (the
 // id as decimal text), with GetLocaleInfoW's size protocol. LangId is ignored

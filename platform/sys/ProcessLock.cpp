@@ -102,10 +102,14 @@ std::unique_ptr<ProcessLock> ProcessLock::Open(const std::wstring& name, bool mu
       *error = ERROR_FILE_NOT_FOUND;
     } else {
       FlockRetry(refFd, LOCK_SH);
-      result.reset(new ProcessLock(lockFd, refFd));
+      result.reset(new ProcessLock(lockFd, refFd, folder, base));
     }
   }
   if (!result) {
+    if (refFd >= 0 && !*existed) {
+      unlink((base + ".ref").c_str());  // made by the look-up alone
+      unlink((base + ".mutex").c_str());
+    }
     if (refFd >= 0) close(refFd);
     if (lockFd >= 0) close(lockFd);
   }
@@ -114,8 +118,20 @@ std::unique_ptr<ProcessLock> ProcessLock::Open(const std::wstring& name, bool mu
 }
 
 ProcessLock::~ProcessLock() {
+  // The last process to let go of a name removes its files, under the guard so that no other
+  // process is opening them meanwhile.
+  DWORD error = ERROR_SUCCESS;
+  const int guard = OpenFile(folder_ + "/names.lock", &error);
+  if (guard >= 0) {
+    FlockRetry(guard, LOCK_EX);
+    if (FlockRetry(refFd_, LOCK_EX | LOCK_NB) == 0) {
+      unlink((base_ + ".ref").c_str());
+      unlink((base_ + ".mutex").c_str());
+    }
+  }
   close(lockFd_);
   close(refFd_);
+  if (guard >= 0) close(guard);
 }
 
 bool ProcessLock::TryLock() { return FlockRetry(lockFd_, LOCK_EX | LOCK_NB) == 0; }

@@ -31,9 +31,12 @@ class ProcessLock {
   void ReleaseOwnership(); // clears the marker and unlocks
 
  private:
-  ProcessLock(int lockFd, int refFd) : lockFd_(lockFd), refFd_(refFd) {}
+  ProcessLock(int lockFd, int refFd, std::string folder, std::string base)
+      : lockFd_(lockFd), refFd_(refFd), folder_(std::move(folder)), base_(std::move(base)) {}
   int lockFd_;
   int refFd_;
+  std::string folder_;
+  std::string base_;  // the name's files without their extensions
 };
 
 }  // namespace zplatform::sys::detail

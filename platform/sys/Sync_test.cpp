@@ -33,6 +33,7 @@ const bool kChildRan = [] {
   if (mode == "probe") {
     const DWORD r = WaitForSingleObject(h, 0);
     if (r != WAIT_TIMEOUT) ReleaseMutex(h);
+    CloseHandle(h);
     _exit((existed ? 10 : 0) + (r == WAIT_OBJECT_0 ? 1 : 0));
   }
   if (WaitForSingleObject(h, INFINITE) != WAIT_OBJECT_0) _exit(98);
@@ -144,6 +145,7 @@ TEST(Handles, WrongOrClosedHandlesFail) {
   EXPECT_EQ(WaitForSingleObject(e, 0), WAIT_FAILED);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   HANDLE m = CreateMutexW(nullptr, FALSE, nullptr);
+  EXPECT_NE(m, e);  // a closed handle's value is not handed out again at once
   EXPECT_FALSE(SetEvent(m));  // a mutex is no event
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   CloseHandle(m);

@@ -5,7 +5,8 @@
 //   wait, Sleep or SuspendThread of itself, not at once. A thread created suspended does not
 //   run its start routine until resumed, as on Windows.
 // - TerminateThread signals the thread's handle with the exit code at once, but the thread
-//   itself ends (unwinding its stack) at its next wait or Sleep; code that never waits runs on.
+//   itself ends (unwinding its stack) at its next wait or Sleep; code that never waits runs on,
+//   and a wait inside a destructor or other noexcept code of such a thread ends the process.
 // - ExitThread unwinds the thread's stack, so destructors run.
 // - Priorities are recorded; below normal they lower the thread's nice value, above normal
 //   they need privileges Linux programs don't have and only take effect when allowed.

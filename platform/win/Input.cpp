@@ -183,6 +183,10 @@ namespace zplatform::win::detail {
 
 void ProcessInput(const InputEvent& e) {
   auto& s = S();
+  if (e.kind == InputKind::AppActive || e.kind == InputKind::AppInactive) {
+    SetApplicationActive(e.kind == InputKind::AppActive);
+    return;
+  }
   std::lock_guard lk(s.mu);
   switch (e.kind) {
     case InputKind::MouseMove:
@@ -200,6 +204,9 @@ void ProcessInput(const InputEvent& e) {
       if (w) PostLocked(w, WM_CHAR, static_cast<WPARAM>(e.ch), 1, true);
       break;
     }
+    case InputKind::AppActive:
+    case InputKind::AppInactive:
+      break;
     case InputKind::Quit: {
       WindowRec* w = FindLocked(s.active);
       if (!w && !s.topLevels.empty()) w = FindLocked(s.topLevels.front());
@@ -207,6 +214,44 @@ void ProcessInput(const InputEvent& e) {
       break;
     }
   }
+}
+
+namespace {
+void SendActivateApp(BOOL active) {
+  std::vector<HWND> tops;
+  {
+    std::lock_guard lk(S().mu);
+    tops = S().topLevels;
+  }
+  for (HWND h : tops)
+    if (IsWindow(h)) SendMessageW(h, WM_ACTIVATEAPP, static_cast<WPARAM>(active), 0);
+}
+}  // namespace
+
+// Deactivation tells the active window and then every top-level window; activation tells them
+// all and gives the activation back to the window that had it.
+void SetApplicationActive(bool active) {
+  HWND restore = nullptr;
+  {
+    std::lock_guard lk(S().mu);
+    if (S().appActive == active) return;
+    S().appActive = active;
+    if (!active) S().lastActive = S().active;
+    else restore = S().lastActive;
+  }
+  if (!active) {
+    SendActivateApp(FALSE);
+    HWND old = nullptr;
+    {
+      std::lock_guard lk(S().mu);
+      old = S().active;
+      S().active = nullptr;
+    }
+    if (old && IsWindow(old)) SendMessageW(old, WM_ACTIVATE, WA_INACTIVE, 0);
+    return;
+  }
+  SendActivateApp(TRUE);
+  if (restore && IsWindow(restore)) SetActiveWindow(restore);
 }
 
 // Done when the window's own thread takes the message, as Windows does inside GetMessage.
@@ -297,6 +342,13 @@ HWND SetActiveWindow(HWND hwnd) {
     s.active = hwnd;
     if (!hwnd) s.focus = nullptr;
   }
+  bool firstActivation = false;
+  {
+    std::lock_guard lk(s.mu);
+    firstActivation = hwnd && !s.appActive;
+    if (firstActivation) s.appActive = true;
+  }
+  if (firstActivation) SendActivateApp(TRUE);
   if (old && IsWindow(old)) SendMessageW(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
   if (hwnd && GetActiveWindow() == hwnd) SendMessageW(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
   return old;

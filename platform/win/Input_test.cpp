@@ -4,6 +4,7 @@
 
 #include "platform/win/MessageJournal.h"
 #include "platform/win/WinUser.h"
+#include "platform/win/Screen.h"
 #include "platform/win/testing/WinFixture.h"
 
 using namespace wintest;
@@ -340,6 +341,30 @@ TEST_F(SizeMove, DraggingTheCaptionMovesAndACornerSizesThroughWmSizing) {
     EXPECT_EQ(GetCapture(), nullptr);
     DestroyWindow(h);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using AppActivation = WinTest;
+
+TEST_F(AppActivation, LosingAndRegainingTheScreenTellsEveryTopLevelWindow) {
+  HWND a = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 10, 10});
+  HWND b = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {20, 0, 30, 10});
+  SetActiveWindow(a);
+  StartMessageJournalForTesting({a, b});
+  SetScreenFocusForTesting(FALSE);
+  EXPECT_EQ(GetActiveWindow(), nullptr);
+  SetScreenFocusForTesting(TRUE);
+  EXPECT_EQ(GetActiveWindow(), a);
+  auto got = Only(StopMessageJournalForTesting(), {WM_ACTIVATEAPP, WM_ACTIVATE});
+  std::vector<std::tuple<HWND, UINT, WPARAM>> seq;
+  for (auto& e : got) seq.emplace_back(e.hwnd, e.message, LOWORD(e.wParam));
+  std::vector<std::tuple<HWND, UINT, WPARAM>> want = {
+      {b, WM_ACTIVATEAPP, FALSE}, {a, WM_ACTIVATEAPP, FALSE}, {a, WM_ACTIVATE, WA_INACTIVE},
+      {b, WM_ACTIVATEAPP, TRUE},  {a, WM_ACTIVATEAPP, TRUE},  {a, WM_ACTIVATE, WA_ACTIVE}};
+  EXPECT_EQ(seq, want);
 }
 
 }  // namespace

@@ -463,9 +463,19 @@ DWORD GetQueueStatus(UINT flags) {
   return MAKELONG(st, st);
 }
 
+// A WM_TIMER's lParam is called only when it is the procedure SetTimer registered for that
+// timer on this thread: anyone may post a WM_TIMER, and its lParam is just a number then.
+bool IsRegisteredTimerProc(const MSG* msg) {
+  std::lock_guard lk(S().mu);
+  auto q = CurrentQueueLocked();
+  for (const Timer& t : q->timers)
+    if (t.hwnd == msg->hwnd && t.id == msg->wParam && reinterpret_cast<LPARAM>(t.proc) == msg->lParam) return true;
+  return false;
+}
+
 LRESULT DispatchMessageW(const MSG* msg) {
   if (!msg) return 0;
-  if (msg->message == WM_TIMER && msg->lParam) {
+  if (msg->message == WM_TIMER && msg->lParam && IsRegisteredTimerProc(msg)) {
     reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
     return 0;
   }

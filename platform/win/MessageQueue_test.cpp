@@ -198,6 +198,27 @@ TEST_F(Timers, ThreadTimerCallsItsProcThroughDispatch) {
   EXPECT_TRUE(KillTimer(nullptr, id));
 }
 
+TEST_F(Timers, APostedTimerMessageNeverCallsItsLParam) {
+  static int calls = 0;
+  static int seen = 0;
+  calls = seen = 0;
+  HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5}, 0, 0, [](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_TIMER) ++seen;
+    return false;
+  });
+  TIMERPROC proc = [](HWND, UINT, UINT_PTR, DWORD) { ++calls; };
+  // Someone posts what looks like a timer with a procedure: it reaches the window as a number.
+  PostMessageW(h, WM_TIMER, 5, reinterpret_cast<LPARAM>(proc));
+  Pump();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(seen, 1);
+  SetTimer(h, 5, 10, proc);  // registered: now the procedure runs
+  AdvanceTimerClockForTesting(10);
+  Pump();
+  EXPECT_EQ(calls, 1);
+  KillTimer(h, 5);
+}
+
 TEST_F(Timers, GetMessageWakesForADueTimer) {
   HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
   Pump();

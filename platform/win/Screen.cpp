@@ -184,6 +184,12 @@ void PumpScreen() {
 
 }  // namespace zplatform::win::detail
 
+void SetScreenFocusForTesting(BOOL focused) {
+  InputEvent e;
+  e.kind = focused ? InputKind::AppActive : InputKind::AppInactive;
+  ProcessInput(e);
+}
+
 SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels) {
   std::lock_guard lk(S().mu);
   if (pixels) ComposeLocked(*pixels);

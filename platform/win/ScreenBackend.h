@@ -12,7 +12,8 @@
 
 namespace zplatform::win::detail {
 
-enum class InputKind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, Quit };
+// AppActive/AppInactive: the screen's window gained or lost the desktop's focus.
+enum class InputKind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, Quit, AppActive, AppInactive };
 
 // One input event in screen pixels; what SDL reports and what SendInput makes.
 struct InputEvent {

@@ -145,6 +145,10 @@ class SdlScreen final : public ScreenBackend {
           break;
         case SDL_WINDOWEVENT:
           if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_RenderPresent(renderer_);
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            e.kind = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? InputKind::AppActive : InputKind::AppInactive;
+            out.push_back(e);
+          }
           break;
         case SDL_QUIT:
           e.kind = InputKind::Quit;

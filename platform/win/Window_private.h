@@ -142,6 +142,8 @@ struct State {
   HWND active = nullptr;
   HWND capture = nullptr;
   HWND hover = nullptr;
+  bool appActive = false;        // WM_ACTIVATEAPP(TRUE) went out and no FALSE since
+  HWND lastActive = nullptr;     // active when the application was deactivated
   POINT cursor{};
   BYTE keys[256] = {};        // live state (GetAsyncKeyState)
   BYTE syncedKeys[256] = {};  // as of the last input message taken (GetKeyState)
@@ -185,6 +187,15 @@ bool MessageCarriesPointer(UINT msg);
 // threads' windows), with their messages, as a thread with windows ends.
 void DestroyThreadWindows();
 
+// Window.cpp and WindowClass.cpp: class lookup (by name without case, or by atom) and z-order.
+std::wstring UpperName(LPCWSTR s);
+bool IsAtom(LPCWSTR name);
+std::shared_ptr<ClassRec> FindClassLocked(LPCWSTR name);
+bool IsTopmost(HWND h);
+// Places the window among its siblings after `after` (or HWND_TOP ...); topmost top-level
+// windows stay above the rest.
+void LinkLocked(WindowRec& w, HWND after);
+
 // Set by the class library: sees each window before WM_NCCREATE to attach its object.
 using CreateHook = void (*)(HWND hwnd);
 void SetCreateHook(CreateHook hook);
@@ -195,6 +206,8 @@ bool FindPaintWindowLocked(DWORD threadId, HWND filter, HWND* out);
 
 // Input, Input.cpp: called from GetMessage when an input message is retrieved.
 void OnInputRetrieved(const MSG& msg);
+// The application gains or loses the desktop's activation (WM_ACTIVATEAPP to every top level).
+void SetApplicationActive(bool active);
 void ForgetWindowInputLocked(HWND hwnd);
 
 // Cross-process, Remote.cpp.

@@ -84,7 +84,9 @@ TEST_F(CreateWindowExTest, VisibleTopLevelGetsTheCreationSequence) {
   ASSERT_TRUE(h);
   EXPECT_TRUE(MatchesSequence(got,
                               {{WM_NCCREATE}, {WM_CREATE}, {WM_SIZE}, {WM_MOVE}, {WM_SHOWWINDOW, false, false, true, TRUE},
-                               {WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}, {WM_ACTIVATE, false, false, true, WA_ACTIVE},
+                               {WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED},
+                               {WM_ACTIVATEAPP, false, true},  // only for the process's first activation
+                               {WM_ACTIVATE, false, false, true, WA_ACTIVE},
                                {WM_SETFOCUS}},
                               h));
   EXPECT_EQ(GetActiveWindow(), h);
