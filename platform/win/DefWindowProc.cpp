@@ -173,6 +173,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(hwnd, WM_CLOSE, 0, 0);
       return 0;
+    case WM_SETREDRAW:
+      // As Windows does: redrawing off hides the window without telling anyone.
+      SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>(wParam ? (GetWindowLongW(hwnd, GWL_STYLE) | WS_VISIBLE)
+                                                              : (GetWindowLongW(hwnd, GWL_STYLE) & ~WS_VISIBLE)));
+      return 0;
     case WM_NCHITTEST:
       return HTCLIENT;
     case WM_NCLBUTTONDOWN:
