@@ -1,13 +1,14 @@
 // ZantiMorlApp.cpp: start-up logging and the orderly end of the application.
 #include "app/shell/ZantiMorlApp.h"
 
+#include "app/config/LogSettings.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/SystemFolders.h"
 
 CZantiMorlApp::CZantiMorlApp(std::unique_ptr<ZANTITV::LOG::LogSettingsSource> logSettings)
     : m_pLogSettings(std::move(logSettings)) {
-  if (!m_pLogSettings) m_pLogSettings = std::make_unique<ZANTITV::LOG::MissingLogSettings>();
+  if (!m_pLogSettings) m_pLogSettings = std::make_unique<zanti::config::RegistryLogSettings>();
 }
 
 void CZantiMorlApp::InitLogTracker() {

@@ -10,8 +10,7 @@
 // window exists and releases the log registry last, after everything holding a logger is gone.
 class CZantiMorlApp {
  public:
-  // Reads the log settings from the given source; the registry-backed one is handed in by the
-  // configuration module. Without one every value counts as missing, so the defaults apply.
+  // Reads the log settings from the given source; without one, from the registry.
   explicit CZantiMorlApp(std::unique_ptr<ZANTITV::LOG::LogSettingsSource> logSettings = nullptr);
   CZantiMorlApp(const CZantiMorlApp&) = delete;
   CZantiMorlApp& operator=(const CZantiMorlApp&) = delete;

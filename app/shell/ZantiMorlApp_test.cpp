@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "engine/core/InfoTracker.h"
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryHives.h"
 
 namespace {
 
@@ -72,6 +74,32 @@ TEST_F(ZantiMorlAppTest, RotatingFilesGoBelowLocalData) {
   app.GetRootLogger()->Info(L"started");
   EXPECT_TRUE(fs::exists(home_ / "data" / "zantiquorvane" / "MORLLog_1.log"));
   app.ExitInstance();
+}
+
+TEST_F(ZantiMorlAppTest, ReadsTheLogModeFromTheMachineRegistry) {
+  const wchar_t* kLogKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\LOG";
+  auto setMode = [&](const DWORD* mode) {
+    zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_LOCAL_MACHINE, kLogKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
+    if (mode) {
+      RegSetValueExW(key, L"LogMode", 0, REG_DWORD, reinterpret_cast<const BYTE*>(mode), sizeof(DWORD));
+    } else {
+      RegDeleteValueW(key, L"LogMode");
+    }
+    RegCloseKey(key);
+    zplatform::registry::CloseHivesForTesting();
+  };
+  const DWORD rotating = 1;
+  setMode(&rotating);
+  CZantiMorlApp app;
+  app.InitLogTracker();
+  ASSERT_NE(nullptr, app.GetRootLogger());
+  app.GetRootLogger()->Info(L"from the registry's mode");
+  EXPECT_TRUE(fs::exists(home_ / "data" / "zantiquorvane" / "MORLLog_1.log"));
+  EXPECT_FALSE(fs::exists(home_ / "Documents" / "MORL_ERROR_LOG.log"));
+  app.ExitInstance();
+  setMode(nullptr);
 }
 
 TEST_F(ZantiMorlAppTest, UnknownModeLeavesNoRootAndExitKeepsTheRegistry) {

@@ -2,12 +2,10 @@
 #include "engine/core/CpuTopology.h"
 
 #include <cpuid.h>
-#include <sched.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <fstream>
-#include <string>
+
+#include "platform/sys/Cpu.h"
 
 namespace {
 
@@ -29,32 +27,16 @@ CpuTopologyFacts ReadProcessorFacts() {
   return facts;
 }
 
-// Stand-in for the platform's processor count, affinity masks and per-processor identifiers:
-// the online processors, the scheduler's affinity of this process and the "initial apicid" lines.
 void ReadSystemFacts(CpuTopologyFacts& facts) {
-  const long online = sysconf(_SC_NPROCESSORS_ONLN);
-  facts.processorCount = online > 0 ? static_cast<DWORD>(online) : 1;
-  const int bits = facts.processorCount < 64 ? static_cast<int>(facts.processorCount) : 64;
-  facts.systemMask = bits == 64 ? ~0ULL : ((1ULL << bits) - 1);
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  facts.affinityKnown = sched_getaffinity(0, sizeof set, &set) == 0;
-  for (int i = 0; facts.affinityKnown && i < bits; ++i) {
-    if (CPU_ISSET(i, &set)) facts.processMask |= 1ULL << i;
-  }
-  facts.initialApicIds.assign(static_cast<size_t>(bits), -1);
-  std::ifstream cpuinfo("/proc/cpuinfo");
-  int processor = -1;
-  for (std::string line; std::getline(cpuinfo, line);) {
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos) continue;
-    const std::string key = line.substr(0, line.find_last_not_of(" \t", colon - 1) + 1);
-    const int value = std::atoi(line.c_str() + colon + 1);
-    if (key == "processor") processor = value;
-    if (key == "initial apicid" && processor >= 0 && processor < bits) {
-      facts.initialApicIds[static_cast<size_t>(processor)] = value;
-    }
-  }
+  SYSTEM_INFO info{};
+  GetSystemInfo(&info);
+  facts.processorCount = info.dwNumberOfProcessors;
+  DWORD_PTR processMask = 0;
+  DWORD_PTR systemMask = 0;
+  facts.affinityKnown = GetProcessAffinityMask(GetCurrentProcess(), &processMask, &systemMask) != FALSE;
+  facts.processMask = processMask;
+  facts.systemMask = systemMask;
+  facts.initialApicIds = zplatform::sys::InitialApicIds();
 }
 
 }  // namespace

@@ -1,17 +1,52 @@
-// LocaleNames.cpp: the known locale identifiers.
+// LocaleNames.cpp: language and country names over the platform's locale calls.
 #include "engine/core/LocaleNames.h"
 
-const LCID KnownLocaleIds[kKnownLocaleIdCount] = {
-    0x0436, 0x041C, 0x0401, 0x0801, 0x0C01, 0x1001, 0x1401, 0x1801, 0x1C01, 0x2001, 0x2401, 0x2801,
-    0x2C01, 0x3001, 0x3401, 0x3801, 0x3C01, 0x4001, 0x042B, 0x042C, 0x082C, 0x042D, 0x0402, 0x0455,
-    0x0403, 0x0404, 0x0804, 0x0C04, 0x1004, 0x1404, 0x041A, 0x0405, 0x0406, 0x0465, 0x0413, 0x0813,
-    0x0409, 0x0809, 0x0C09, 0x1009, 0x1409, 0x1809, 0x1C09, 0x2009, 0x2409, 0x2809, 0x2C09, 0x3009,
-    0x3409, 0x0425, 0x0438, 0x0429, 0x040B, 0x040C, 0x080C, 0x0C0C, 0x100C, 0x140C, 0x180C, 0x0456,
-    0x0437, 0x0407, 0x0807, 0x0C07, 0x1007, 0x1407, 0x0408, 0x0447, 0x040D, 0x0439, 0x040E, 0x040F,
-    0x0421, 0x0410, 0x0810, 0x0411, 0x044B, 0x0457, 0x0412, 0x0812, 0x0440, 0x0426, 0x0427, 0x0827,
-    0x042F, 0x043E, 0x083E, 0x044E, 0x0450, 0x0414, 0x0814, 0x0415, 0x0416, 0x0816, 0x0446, 0x0418,
-    0x0419, 0x044F, 0x0C1A, 0x081A, 0x041B, 0x0424, 0x040A, 0x080A, 0x0C0A, 0x100A, 0x140A, 0x180A,
-    0x1C0A, 0x200A, 0x240A, 0x280A, 0x2C0A, 0x300A, 0x340A, 0x380A, 0x3C0A, 0x400A, 0x440A, 0x480A,
-    0x4C0A, 0x500A, 0x0430, 0x0441, 0x041D, 0x081D, 0x045A, 0x0449, 0x0444, 0x044A, 0x041E, 0x041F,
-    0x0422, 0x0420, 0x0820, 0x0443, 0x0843, 0x042A,
-};
+#include <vector>
+
+#include "engine/core/TextUtil.h"
+#include "platform/sys/Locale.h"
+
+namespace {
+
+CString LocaleText(LCID locale, LCTYPE type) {
+  WCHAR buffer[260] = {};
+  return GetLocaleInfoW(locale, type, buffer, _countof(buffer)) > 0 ? CString(buffer) : CString();
+}
+
+}  // namespace
+
+CString GetLanguageName(LCID locale) { return LocaleText(locale, LOCALE_SLANGUAGE); }
+
+bool GetLanguageNameByAbbrev(const CString& abbreviation, CString& name) {
+  CString wanted(abbreviation);
+  wanted.MakeUpper();
+  for (LCID id : zplatform::sys::KnownLocaleIds()) {
+    if (LocaleText(id, LOCALE_SABBREVLANGNAME) == wanted) {
+      name = GetLanguageName(id);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GetCountryName(int diallingCode, CString& name) {
+  // Countries without a locale of their own in the table, answered by their location.
+  static const struct {
+    int code;
+    GEOID location;
+  } kByLocation[] = {{375, 29}, {880, 23}, {373, 152}, {94, 42}};
+  for (const auto& entry : kByLocation) {
+    if (entry.code != diallingCode) continue;
+    WCHAR buffer[260] = {};
+    if (GetGeoInfoW(entry.location, GEO_FRIENDLYNAME, buffer, _countof(buffer), 0) <= 0) return false;
+    name = buffer;
+    return true;
+  }
+  for (LCID id : zplatform::sys::KnownLocaleIds()) {
+    const CString code = LocaleText(id, LOCALE_IDEFAULTCOUNTRY);
+    if (code.IsEmpty() || StringToInt(code) != diallingCode) continue;
+    name = LocaleText(id, id == GetUserDefaultLCID() ? LOCALE_SNATIVECTRYNAME : LOCALE_SCOUNTRY);
+    return true;
+  }
+  return false;
+}

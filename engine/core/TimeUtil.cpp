@@ -3,6 +3,8 @@
 
 #include <cwchar>
 
+#include "platform/sys/Locale.h"
+
 namespace {
 constexpr size_t kTimePartBuffer = 20;  // 19 characters and the terminating zero
 }
@@ -19,6 +21,14 @@ CString MakeTimeStampedName(const CString& prefix, const CString& format, const 
   std::tm local{};
   localtime_r(&now, &local);
   return MakeTimeStampedName(prefix, format, suffix, local);
+}
+
+CString GetShortDateFormat() {
+  WCHAR picture[kTimePartBuffer] = {};
+  if (GetLocaleInfoW(GetSystemDefaultLCID(), LOCALE_SSHORTDATE, picture, static_cast<int>(kTimePartBuffer)) <= 0) {
+    return L"%Y/%m/%d";
+  }
+  return ShortDateFormatFromPicture(picture);
 }
 
 CString ShortDateFormatFromPicture(const CString& picture) {

@@ -13,6 +13,9 @@ CString MakeTimeStampedName(const CString& prefix, const CString& format, const 
 CString MakeTimeStampedName(const CString& prefix, const CString& format, const CString& suffix,
                             const std::tm& localTime);
 
+// The wcsftime format of the system locale's short date (ShortDateFormatFromPicture), or
+// "%Y/%m/%d" when the locale cannot tell.
+CString GetShortDateFormat();
 // A wcsftime format from a short-date picture such as "M/d/yyyy": lower-cased, the first letter
 // of each of its three "/" fields after "%" ("%m/%d/%y"), so the year always has two digits.
 // A picture with fewer than two "/" gives "%Y/%m/%d".

@@ -1,14 +1,12 @@
 // BaseTrace_private.h: the class library base's debug channel, on when ZANTI_BASE_TRACE is set.
 #pragma once
 
+#include "platform/base/DebugChannel.h"
+
 namespace zplatform::base::detail {
-// True when tracing is on; read once.
-bool TraceOn();
-// One line "base: ..." on standard error, printf-style.
-void Trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+inline constinit ::zplatform::detail::DebugChannel g_trace{"base", "ZANTI_BASE_TRACE"};
+inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::base::detail
 
-#define BASE_TRACE(...)                                                                       \
-  do {                                                                                        \
-    if (::zplatform::base::detail::TraceOn()) ::zplatform::base::detail::Trace(__VA_ARGS__); \
-  } while (0)
+// Arguments are evaluated only when the channel is on.
+#define BASE_TRACE(...) ZPLATFORM_TRACE(::zplatform::base::detail::g_trace, __VA_ARGS__)

@@ -7,20 +7,6 @@
 
 namespace zplatform::com::detail {
 
-bool TraceOn() {
-  static const bool on = std::getenv("ZANTI_COM_TRACE") != nullptr;
-  return on;
-}
-
-void Trace(const char* fmt, ...) {
-  char line[512];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(line, sizeof line, fmt, ap);
-  va_end(ap);
-  std::fprintf(stderr, "com: %s\n", line);
-}
-
 std::string GuidText(REFGUID g) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", static_cast<unsigned>(g.Data1),

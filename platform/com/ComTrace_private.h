@@ -1,20 +1,18 @@
 // ComTrace_private.h: the COM core's debug channel, on when ZANTI_COM_TRACE is set.
 #pragma once
 
+#include "platform/base/DebugChannel.h"
+
 #include <string>
 
 #include "platform/base/Guid.h"
 
 namespace zplatform::com::detail {
-// True when tracing is on; read once.
-bool TraceOn();
-// One line "com: ..." on standard error, printf-style; cheap when tracing is off.
-void Trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+inline constinit ::zplatform::detail::DebugChannel g_trace{"com", "ZANTI_COM_TRACE"};
+inline bool TraceOn() { return g_trace.On(); }
 // A GUID as braced text, for trace lines.
 std::string GuidText(REFGUID g);
 }  // namespace zplatform::com::detail
 
-#define COM_TRACE(...)                                                \
-  do {                                                                \
-    if (::zplatform::com::detail::TraceOn()) ::zplatform::com::detail::Trace(__VA_ARGS__); \
-  } while (0)
+// Arguments are evaluated only when the channel is on.
+#define COM_TRACE(...) ZPLATFORM_TRACE(::zplatform::com::detail::g_trace, __VA_ARGS__)

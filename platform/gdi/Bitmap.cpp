@@ -231,7 +231,7 @@ bool DescribeInfo(const BITMAPINFO* info, int& w, int& h, int& bpp, bool& bottom
 using namespace zplatform::gdi::detail;
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
-  Trace("CreateCompatibleBitmap(%p, %d, %d)", dc, width, height);
+  GDI_TRACE("CreateCompatibleBitmap(%p, %d, %d)", dc, width, height);
   if (dc && !Find<Dc>(dc)) return nullptr;
   auto b = MakeBitmap(width, height, 32, false, false);
   if (!b) return nullptr;
@@ -268,7 +268,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
   std::vector<RGBQUAD> pal;
   DWORD masks[3];
   if (!DescribeInfo(info, w, h, bpp, bottomUp, pal, masks)) return nullptr;
-  Trace("CreateDIBSection(%d x %d, %d bpp, %s)", w, h, bpp, bottomUp ? "bottom-up" : "top-down");
+  GDI_TRACE("CreateDIBSection(%d x %d, %d bpp, %s)", w, h, bpp, bottomUp ? "bottom-up" : "top-down");
   auto b = MakeBitmap(w, h, bpp, true, bottomUp);
   if (!b) return nullptr;
   if (bpp <= 8) b->palette = pal;

@@ -95,7 +95,7 @@ using namespace zplatform::gdi::detail;
 
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
   (void)instance;
-  Trace("LoadImage(type %u, %d x %d, flags %x)", type, cx, cy, flags);
+  GDI_TRACE("LoadImage(type %u, %d x %d, flags %x)", type, cx, cy, flags);
   if (type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE)) {
     WarnOnce("LoadImage: only bitmaps from files are offered");
     SetLastError(ERROR_NOT_SUPPORTED);

@@ -201,7 +201,7 @@ BOOL PatBlt(HDC dc, int x, int y, int cx, int cy, DWORD rop) {
 }
 
 BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1, int cy1, DWORD rop) {
-  Trace("StretchBlt(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, %08x)", dst, x, y, cx, cy, src, x1, y1, cx1, cy1, rop);
+  GDI_TRACE("StretchBlt(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, %08x)", dst, x, y, cx, cy, src, x1, y1, cx1, cy1, rop);
   rop &= ~(CAPTUREBLT | NOMIRRORBITMAP);
   if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS || rop == DSTINVERT) return PatBlt(dst, x, y, cx, cy, rop);
   auto d = FindDc(dst);
@@ -242,7 +242,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
 }
 
 BOOL AlphaBlend(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1, int cy1, BLENDFUNCTION blend) {
-  Trace("AlphaBlend(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, alpha %u, format %u)", dst, x, y, cx, cy, src, x1, y1,
+  GDI_TRACE("AlphaBlend(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, alpha %u, format %u)", dst, x, y, cx, cy, src, x1, y1,
         cx1, cy1, blend.SourceConstantAlpha, blend.AlphaFormat);
   auto d = FindDc(dst);
   auto s = FindDc(src);
@@ -264,7 +264,7 @@ BOOL AlphaBlend(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
 }
 
 BOOL TransparentBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1, int cy1, UINT key) {
-  Trace("TransparentBlt(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, key %06x)", dst, x, y, cx, cy, src, x1, y1, cx1, cy1,
+  GDI_TRACE("TransparentBlt(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, key %06x)", dst, x, y, cx, cy, src, x1, y1, cx1, cy1,
         key);
   auto d = FindDc(dst);
   auto s = FindDc(src);

@@ -170,7 +170,7 @@ using namespace zplatform::gdi::detail;
 // --- DCs ---
 
 HDC CreateCompatibleDC(HDC dc) {
-  Trace("CreateCompatibleDC(%p)", dc);
+  GDI_TRACE("CreateCompatibleDC(%p)", dc);
   if (dc && !Find<Dc>(dc)) return nullptr;
   auto d = std::make_shared<Dc>();
   d->memory = true;
@@ -182,7 +182,7 @@ HDC CreateCompatibleDC(HDC dc) {
 }
 
 BOOL DeleteDC(HDC dc) {
-  Trace("DeleteDC(%p)", dc);
+  GDI_TRACE("DeleteDC(%p)", dc);
   auto d = Find<Dc>(dc);
   if (!d || d->surfaceDc) return FALSE;  // window DCs go back with ReleaseDC
   return RemoveObject(dc);

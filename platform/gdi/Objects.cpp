@@ -88,31 +88,6 @@ void ReleaseState(const DcState& st) {
     if (o) --o->selections;
 }
 
-bool TraceOn() {
-  static const bool on = [] {
-    const char* v = std::getenv("ZANTI_GDI_TRACE");
-    return v && *v && *v != '0';
-  }();
-  return on;
-}
-
-void Trace(const char* fmt, ...) {
-  if (!TraceOn()) return;
-  va_list args;
-  va_start(args, fmt);
-  std::fputs("gdi: ", stderr);
-  std::vfprintf(stderr, fmt, args);
-  std::fputc('\n', stderr);
-  va_end(args);
-}
-
-void WarnOnce(const char* what) {
-  static std::mutex m;
-  static std::set<std::string> seen;
-  std::lock_guard lock(m);
-  if (seen.insert(what).second) std::fprintf(stderr, "gdi: warning: %s\n", what);
-}
-
 namespace {
 
 struct Stock {
@@ -224,7 +199,7 @@ DWORD GetSysColor(int index) { return (index >= 0 && index < 32) ? kSysColors[in
 HBRUSH GetSysColorBrush(int index) { return (index >= 0 && index < 32) ? GetStock().sysBrushes[index] : nullptr; }
 
 HPEN CreatePen(int style, int width, COLORREF color) {
-  Trace("CreatePen(%d, %d, %06x)", style, width, color);
+  GDI_TRACE("CreatePen(%d, %d, %06x)", style, width, color);
   if ((style & PS_STYLE_MASK) > PS_INSIDEFRAME) return nullptr;
   return static_cast<HPEN>(AddObject(NewPen(static_cast<UINT>(style), width < 1 ? 1 : width, color)));
 }
@@ -243,7 +218,7 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCo
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-  Trace("CreateSolidBrush(%06x)", color);
+  GDI_TRACE("CreateSolidBrush(%06x)", color);
   return static_cast<HBRUSH>(AddObject(NewBrush(BS_SOLID, color)));
 }
 
@@ -371,7 +346,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-  Trace("DeleteObject(%p)", object);
+  GDI_TRACE("DeleteObject(%p)", object);
   auto o = FindObject(object);
   if (!o || o->kind == Kind::Dc) return FALSE;
   if (o->stock) return TRUE;  // deleting a stock object is harmless, as on Windows

@@ -2,6 +2,8 @@
 // platform/gdiplus. Cairo types live here and never in a public header.
 #pragma once
 
+#include "platform/base/DebugChannel.h"
+
 #include <cairo.h>
 
 #include <atomic>
@@ -208,9 +210,12 @@ void AddTextPath(Dc& dc, int x, int y, const std::wstring& text);
 
 std::shared_ptr<Bitmap> FindBitmap(HBITMAP handle);
 
-// Tracing: ZANTI_GDI_TRACE=1 writes entry lines to standard error.
-bool TraceOn();
-void Trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-void WarnOnce(const char* what);
+// Tracing: ZANTI_GDI_TRACE=1 writes entry lines to standard error (GDI_TRACE); partial
+// behaviour is warned about once per text.
+inline constinit ::zplatform::detail::DebugChannel g_trace{"gdi", "ZANTI_GDI_TRACE"};
+inline bool TraceOn() { return g_trace.On(); }
+inline void WarnOnce(const char* what) { g_trace.WarnOnce(what); }
 
 }  // namespace zplatform::gdi::detail
+
+#define GDI_TRACE(...) ZPLATFORM_TRACE(::zplatform::gdi::detail::g_trace, __VA_ARGS__)

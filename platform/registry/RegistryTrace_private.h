@@ -1,14 +1,12 @@
 // RegistryTrace_private.h: the registry's debug channel, on when ZANTI_REGISTRY_TRACE is set.
 #pragma once
 
+#include "platform/base/DebugChannel.h"
+
 namespace zplatform::registry::detail {
-// True when tracing is on; read once.
-bool TraceOn();
-// One line "registry: ..." on standard error, printf-style.
-void Trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+inline constinit ::zplatform::detail::DebugChannel g_trace{"registry", "ZANTI_REGISTRY_TRACE"};
+inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::registry::detail
 
-#define REGISTRY_TRACE(...)                                                                           \
-  do {                                                                                                \
-    if (::zplatform::registry::detail::TraceOn()) ::zplatform::registry::detail::Trace(__VA_ARGS__); \
-  } while (0)
+// Arguments are evaluated only when the channel is on.
+#define REGISTRY_TRACE(...) ZPLATFORM_TRACE(::zplatform::registry::detail::g_trace, __VA_ARGS__)

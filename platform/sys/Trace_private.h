@@ -1,15 +1,12 @@
 // Trace_private.h: this folder's debug channel, on when ZANTI_SYS_TRACE is set (to stderr).
 #pragma once
 
-#include <cstdarg>
+#include "platform/base/DebugChannel.h"
 
 namespace zplatform::sys::detail {
-bool TraceOn();
-[[gnu::format(printf, 1, 2)]] void TraceLine(const char* fmt, ...);
+inline constinit ::zplatform::detail::DebugChannel g_trace{"sys", "ZANTI_SYS_TRACE"};
+inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::sys::detail
 
-// Arguments are evaluated only when the channel is on. Wide texts go through %ls.
-#define ZSYS_TRACE(...)                                                          \
-  do {                                                                           \
-    if (::zplatform::sys::detail::TraceOn()) ::zplatform::sys::detail::TraceLine(__VA_ARGS__); \
-  } while (0)
+// Arguments are evaluated only when the channel is on.
+#define ZSYS_TRACE(...) ZPLATFORM_TRACE(::zplatform::sys::detail::g_trace, __VA_ARGS__)

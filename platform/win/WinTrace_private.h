@@ -1,22 +1,14 @@
 // WinTrace_private.h: the window layer's debug channel, on when ZANTI_WIN_TRACE is set.
 #pragma once
 
+#include "platform/base/DebugChannel.h"
+
 namespace zplatform::win::detail {
-// True when tracing is on; read once.
-bool TraceOn();
-// One line "win: ..." on standard error, printf-style.
-void Trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-// The same, once per call site, whether tracing is on or not: for partial behaviour.
-void WarnOnce(bool* done, const char* what);
+inline constinit ::zplatform::detail::DebugChannel g_trace{"win", "ZANTI_WIN_TRACE"};
+inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::win::detail
 
-#define WIN_TRACE(...)                                                                      \
-  do {                                                                                      \
-    if (::zplatform::win::detail::TraceOn()) ::zplatform::win::detail::Trace(__VA_ARGS__); \
-  } while (0)
-
-#define WIN_WARN_ONCE(what)                               \
-  do {                                                    \
-    static bool warned_ = false;                          \
-    ::zplatform::win::detail::WarnOnce(&warned_, (what)); \
-  } while (0)
+// Arguments are evaluated only when the channel is on.
+#define WIN_TRACE(...) ZPLATFORM_TRACE(::zplatform::win::detail::g_trace, __VA_ARGS__)
+// Once per text, whether tracing is on or not: for partial behaviour.
+#define WIN_WARN_ONCE(what) ::zplatform::win::detail::g_trace.WarnOnce(what)
