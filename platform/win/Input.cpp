@@ -106,6 +106,14 @@ void PostMouseLocked(WindowRec* w, UINT msg, POINT screen) {
 
 void HoverLocked(HWND target) {
   auto& s = S();
+  if (WindowRec* h = FindLocked(s.hover); h && h->trackHover) {
+    if (s.hover != target) {
+      h->trackHover = false;  // leaving cancels hover tracking
+    } else if (std::abs(s.cursor.x - h->hoverPt.x) > 2 || std::abs(s.cursor.y - h->hoverPt.y) > 2) {
+      h->hoverPt = s.cursor;  // moving on starts the rest again
+      h->hoverDue = NowMs() + h->hoverTime;
+    }
+  }
   if (s.hover == target) return;
   if (WindowRec* old = FindLocked(s.hover); old && old->trackLeave) {
     old->trackLeave = false;
@@ -408,9 +416,8 @@ HWND GetCapture() {
   return S().capture;
 }
 
-// Hover tracking is not offered: only TME_LEAVE and TME_CANCEL are honoured.
+// Hover: WM_MOUSEHOVER once the mouse rests (within SM_CXHOVER pixels) for the hover time.
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
-  if (tme && (tme->dwFlags & TME_HOVER)) WIN_WARN_ONCE("TrackMouseEvent: hover tracking is not offered");
   if (!tme || tme->cbSize != sizeof(TRACKMOUSEEVENT)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -421,13 +428,25 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  if (!(tme->dwFlags & TME_LEAVE)) return TRUE;
   if (tme->dwFlags & TME_CANCEL) {
-    w->trackLeave = false;
+    if (tme->dwFlags & TME_LEAVE) w->trackLeave = false;
+    if (tme->dwFlags & TME_HOVER) w->trackHover = false;
     return TRUE;
   }
-  if (S().hover == tme->hwndTrack) w->trackLeave = true;
-  else PostLocked(w, WM_MOUSELEAVE, 0, 0, true);  // the mouse is already elsewhere
+  const bool over = S().hover == tme->hwndTrack;
+  if (tme->dwFlags & TME_LEAVE) {
+    if (over) w->trackLeave = true;
+    else PostLocked(w, WM_MOUSELEAVE, 0, 0, true);  // the mouse is already elsewhere
+  }
+  if ((tme->dwFlags & TME_HOVER) && over) {
+    w->trackHover = true;
+    w->hoverTime = tme->dwHoverTime == HOVER_DEFAULT ? 400 : tme->dwHoverTime;
+    w->hoverPt = S().cursor;
+    w->hoverDue = NowMs() + w->hoverTime;
+    auto& hv = w->queue->hovers;
+    if (std::find(hv.begin(), hv.end(), w->hwnd) == hv.end()) hv.push_back(w->hwnd);
+    WakeLocked(*w->queue);
+  }
   return TRUE;
 }
 

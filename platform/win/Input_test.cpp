@@ -85,6 +85,40 @@ TEST_F(MouseInput, LeaveIsPostedOnceWhenTracked) {
   EXPECT_FALSE(TrackMouseEvent(&tme));
 }
 
+TEST_F(MouseInput, HoverComesOnceAfterTheMouseRests) {
+  HWND a = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
+  MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {200, 0, 300, 100});
+  struct Case {
+    const char* name;
+    int moveTo;  // after arming: 0 stay, 1 a little (still resting), 2 far inside, 3 out
+    size_t hovers;
+  } cases[] = {{"resting", 0, 1}, {"jitter", 1, 1}, {"moved on", 2, 0}, {"left", 3, 0}};
+  for (auto& c : cases) {
+    MouseMove(10, 10);
+    Pump();
+    TRACKMOUSEEVENT tme{sizeof tme, TME_HOVER, a, 400};
+    ASSERT_TRUE(TrackMouseEvent(&tme));
+    StartMessageJournalForTesting({a});
+    AdvanceTimerClockForTesting(300);
+    if (c.moveTo == 1) MouseMove(11, 11);
+    if (c.moveTo == 2) MouseMove(60, 60);
+    if (c.moveTo == 3) MouseMove(250, 10);
+    Pump();
+    AdvanceTimerClockForTesting(150);
+    Pump();
+    auto got = Only(StopMessageJournalForTesting(), {WM_MOUSEHOVER});
+    EXPECT_EQ(got.size(), c.hovers) << c.name;
+    if (!got.empty()) {
+      EXPECT_EQ(got[0].lParam, MAKELPARAM(c.moveTo == 1 ? 11 : 10, c.moveTo == 1 ? 11 : 10));
+    }
+    AdvanceTimerClockForTesting(1000);
+    StartMessageJournalForTesting({a});
+    Pump();
+    // Once per arming; a mouse that moved on rests again and gets its one notice now.
+    EXPECT_EQ(Only(StopMessageJournalForTesting(), {WM_MOUSEHOVER}).size(), c.moveTo == 2 ? 1u : 0u) << c.name;
+  }
+}
+
 TEST_F(MouseInput, DoubleClickNeedsTheClassStyleAndTheTime) {
   HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
   Pump();

@@ -156,6 +156,27 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
     }
     const uint64_t now = NowMs();
     uint64_t nextDue = UINT64_MAX;
+    for (auto it = q->hovers.begin(); it != q->hovers.end();) {
+      WindowRec* w = FindLocked(*it);
+      if (!w || !w->trackHover) {
+        it = q->hovers.erase(it);
+        continue;
+      }
+      if (w->hoverDue <= now && Matches(MakeMsg(w->hwnd, WM_MOUSEHOVER, 0, 0), filter, lo, hi)) {
+        POINT o = ClientOriginLocked(*w);
+        const BYTE* k = S().keys;
+        WPARAM mk = ((k[VK_LBUTTON] & 0x80) ? MK_LBUTTON : 0) | ((k[VK_RBUTTON] & 0x80) ? MK_RBUTTON : 0) |
+                    ((k[VK_SHIFT] & 0x80) ? MK_SHIFT : 0) | ((k[VK_CONTROL] & 0x80) ? MK_CONTROL : 0);
+        *out = MakeMsg(w->hwnd, WM_MOUSEHOVER, mk, MAKELPARAM(S().cursor.x - o.x, S().cursor.y - o.y));
+        if (remove & PM_REMOVE) {
+          w->trackHover = false;  // one notice per TrackMouseEvent, as on Windows
+          q->hovers.erase(it);
+        }
+        return true;
+      }
+      nextDue = std::min(nextDue, w->hoverDue);
+      ++it;
+    }
     if (InRange(WM_TIMER, lo, hi)) {
       for (auto& t : q->timers) {
         if (filter == reinterpret_cast<HWND>(-1) ? t.hwnd != nullptr : (filter && t.hwnd != filter)) continue;

@@ -78,6 +78,10 @@ struct WindowRec {
   int animScale = 1000;
   // input
   bool trackLeave = false;
+  bool trackHover = false;  // WM_MOUSEHOVER is due at hoverDue unless the mouse moves away
+  uint64_t hoverDue = 0;
+  UINT hoverTime = 0;
+  POINT hoverPt{};
   // top-level windows own the surface their tree paints into
   std::shared_ptr<Surface> surface;
   WINDOWPLACEMENT normal{};  // rectangle before a maximize
@@ -115,6 +119,7 @@ struct ThreadQueue {
   std::deque<std::shared_ptr<SentItem>> sent;
   std::deque<std::function<void()>> tasks;  // work for this thread, run like sent messages
   std::vector<Timer> timers;
+  std::vector<HWND> hovers;  // windows of this thread with hover tracking armed
   bool quit = false;
   int quitCode = 0;
   int inSend = 0;       // depth of sent messages being handled on this thread
