@@ -289,7 +289,7 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!hwnd) return PostThreadMessageW(CurrentThreadId(), msg, wParam, lParam);
   auto& s = S();
   std::unique_lock lk(s.mu);
-  if (hwnd == HWND_BROADCAST) {
+  if (hwnd == HWND_BROADCAST) {  // this process's top-level windows
     for (HWND h : s.topLevels) PostLocked(FindLocked(h), msg, wParam, lParam, false);
     return TRUE;
   }
@@ -374,6 +374,16 @@ LRESULT SendToOtherThread(std::unique_lock<std::mutex>& lk, WindowRec* w, UINT m
 
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto& s = S();
+  if (hwnd == HWND_BROADCAST) {  // to each of this process's top-level windows in turn
+    std::vector<HWND> tops;
+    {
+      std::lock_guard lk(s.mu);
+      tops = s.topLevels;
+    }
+    for (HWND h : tops)
+      if (IsWindow(h)) SendMessageW(h, msg, wParam, lParam);
+    return 0;
+  }
   std::unique_lock lk(s.mu);
   WindowRec* w = FindLocked(hwnd);
   if (!w) {

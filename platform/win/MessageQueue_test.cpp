@@ -104,6 +104,23 @@ TEST_F(MessageQueue, QuitComesAfterWaitingMessagesWithItsCode) {
   EXPECT_EQ(m.wParam, 3u);
 }
 
+TEST_F(MessageQueue, BroadcastReachesEveryTopLevelWindow) {
+  static int sends = 0;
+  sends = 0;
+  Handler count = [](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_USER + 40) ++sends;
+    return false;
+  };
+  HWND a = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5}, 0, 0, count);
+  MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5}, 0, 0, count);
+  MakeWindow(WS_CHILD, a, {0, 0, 5, 5}, 1, 0, count);  // not a top-level window
+  SendMessageW(HWND_BROADCAST, WM_USER + 40, 0, 0);
+  EXPECT_EQ(sends, 2);
+  PostMessageW(HWND_BROADCAST, WM_USER + 40, 0, 0);
+  Pump();
+  EXPECT_EQ(sends, 4);
+}
+
 TEST_F(MessageQueue, BadTargetsFail) {
   SetLastError(0);
   EXPECT_FALSE(PostMessageW(reinterpret_cast<HWND>(0x7ffffff0), WM_USER, 0, 0));

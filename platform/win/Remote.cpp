@@ -278,6 +278,7 @@ HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName) {
     DWORD h = s.nextHandle;
     s.nextHandle += 2;
     s.remotes[h] = {static_cast<DWORD>(pid), r.hwnd};
+    s.remoteThreads[h] = r.threadId;
     return ToHwnd(h);
   }
   return nullptr;

@@ -31,8 +31,9 @@ TEST(RemotePeer, Main) {
   ASSERT_TRUE(h);
   EXPECT_TRUE(IsWindow(h));
   DWORD pid = 0;
-  GetWindowThreadProcessId(h, &pid);
+  DWORD tid = GetWindowThreadProcessId(h, &pid);
   EXPECT_EQ(pid, static_cast<DWORD>(std::atoi(std::getenv("ZANTI_REMOTE_PEER_PID"))));
+  EXPECT_EQ(tid, pid);  // the window belongs to that process's main thread
   EXPECT_EQ(FindWindowW(L"ZRemoteMain", L"no such title"), nullptr);
   // A pointer-carrying message is refused before it leaves, and a send does not cross.
   SetLastError(0);

@@ -541,7 +541,7 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
   auto it = S().remotes.find(FromHwnd(hwnd));
   if (it != S().remotes.end()) {
     if (processId) *processId = it->second.first;
-    return it->second.first;
+    return S().remoteThreads[it->first];
   }
   SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   return 0;

@@ -160,8 +160,9 @@ struct State {
   UINT lastClickMsg = 0;
   uint64_t lastClickTime = 0;
   POINT lastClickPt{};
-  // a remote window seen through FindWindow: handle -> (process id, its handle there)
+  // remote windows seen through FindWindow: our handle -> (process id, its handle there)
   std::map<DWORD, std::pair<DWORD, DWORD>> remotes;
+  std::map<DWORD, DWORD> remoteThreads;  // our handle -> the thread id there
 };
 
 State& S();
