@@ -280,6 +280,15 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     case WM_HSCROLL: OnHScroll(LOWORD(wp), HIWORD(wp), FromHandle(reinterpret_cast<HWND>(lp))); return 0;
     case WM_VSCROLL: OnVScroll(LOWORD(wp), HIWORD(wp), FromHandle(reinterpret_cast<HWND>(lp))); return 0;
     case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wp), lp); return 0;
+    case WM_SIZING: OnSizing(static_cast<UINT>(wp), reinterpret_cast<LPRECT>(lp)); return TRUE;
+    case WM_NCLBUTTONDOWN: OnNcLButtonDown(static_cast<UINT>(wp), PointOf(lp)); return 0;
+    case WM_ACTIVATEAPP: OnActivateApp(static_cast<BOOL>(wp), static_cast<DWORD>(lp)); return 0;
+    case WM_SETTINGCHANGE: OnSettingChange(static_cast<UINT>(wp), reinterpret_cast<LPCTSTR>(lp)); return 0;
+    case WM_ENDSESSION: OnEndSession(static_cast<BOOL>(wp)); return 0;
+    case WM_DEVICECHANGE: return OnDeviceChange(static_cast<UINT>(wp), static_cast<DWORD_PTR>(lp));
+    case WM_POWERBROADCAST: return OnPowerBroadcast(static_cast<UINT>(wp), lp);
+    case WM_DRAWITEM: OnDrawItem(static_cast<int>(wp), reinterpret_cast<LPDRAWITEMSTRUCT>(lp)); return TRUE;
+    case WM_MEASUREITEM: OnMeasureItem(static_cast<int>(wp), reinterpret_cast<LPMEASUREITEMSTRUCT>(lp)); return TRUE;
     case WM_COMMAND: return OnCommand(wp, lp) ? 0 : Default();
     case WM_NOTIFY: {
       LRESULT r = 0;
@@ -331,6 +340,15 @@ void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
 void CWnd::OnVScroll(UINT, UINT, CWnd*) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnSizing(UINT, LPRECT) { Default(); }
+void CWnd::OnNcLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnActivateApp(BOOL, DWORD) { Default(); }
+void CWnd::OnSettingChange(UINT, LPCTSTR) { Default(); }
+void CWnd::OnEndSession(BOOL) { Default(); }
+BOOL CWnd::OnDeviceChange(UINT, DWORD_PTR) { return static_cast<BOOL>(Default()); }
+UINT CWnd::OnPowerBroadcast(UINT, LPARAM) { return static_cast<UINT>(Default()); }
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
 BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }

@@ -197,6 +197,17 @@ class CWnd : public CObject {
   virtual void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);
   virtual void OnVScroll(UINT code, UINT pos, CWnd* scrollBar);
   virtual void OnSysCommand(UINT id, LPARAM lParam);
+  virtual void OnSizing(UINT edge, LPRECT rect);
+  virtual void OnNcLButtonDown(UINT hitTest, CPoint pt);
+  virtual void OnActivateApp(BOOL active, DWORD threadId);
+  virtual void OnSettingChange(UINT flags, LPCTSTR section);
+  virtual void OnEndSession(BOOL ending);
+  // WM_DEVICECHANGE; data points at the DEV_BROADCAST record, when there is one.
+  virtual BOOL OnDeviceChange(UINT event, DWORD_PTR data);
+  virtual UINT OnPowerBroadcast(UINT event, LPARAM data);
+  // Owner-drawn items whose control did not draw itself (and menu items, id 0).
+  virtual void OnDrawItem(int id, LPDRAWITEMSTRUCT dis);
+  virtual void OnMeasureItem(int id, LPMEASUREITEMSTRUCT mis);
   // WM_COMMAND; default returns FALSE (not handled), which goes to Default().
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   // WM_NOTIFY; default returns FALSE (not handled).

@@ -110,6 +110,31 @@ TEST_F(CWndTest, ChildControlsByIdAndRadioButtons) {
   EXPECT_EQ(parent.GetDlgItem(1), nullptr);
 }
 
+class OwnerDrawParent : public CWnd {
+ public:
+  std::vector<std::pair<int, UINT>> drawn;  // id, item
+  std::vector<BOOL> activations;
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override { drawn.push_back({id, dis->itemID}); }
+  void OnMeasureItem(int, LPMEASUREITEMSTRUCT mis) override { mis->itemHeight = 24; }
+  void OnActivateApp(BOOL active, DWORD) override { activations.push_back(active); }
+};
+
+TEST_F(CWndTest, OwnerDrawAndSystemNoticesReachTheirHandlers) {
+  OwnerDrawParent p;
+  ASSERT_TRUE(p.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+  HWND plain = MakeWindow(WS_CHILD, p.m_hWnd, {0, 0, 10, 10}, 3010);
+  DRAWITEMSTRUCT dis{ODT_BUTTON, 3010, 0, ODA_DRAWENTIRE, 0, plain, nullptr, {}, 0};
+  EXPECT_EQ(p.SendMessage(WM_DRAWITEM, 3010, reinterpret_cast<LPARAM>(&dis)), TRUE);
+  DRAWITEMSTRUCT menuItem{ODT_MENU, 0, 6011, ODA_DRAWENTIRE, 0, nullptr, nullptr, {}, 0};
+  p.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&menuItem));
+  EXPECT_EQ(p.drawn, (std::vector<std::pair<int, UINT>>{{3010, 0}, {0, 6011}}));
+  MEASUREITEMSTRUCT mis{ODT_MENU, 0, 6011, 0, 0, 0};
+  p.SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+  EXPECT_EQ(mis.itemHeight, 24u);
+  p.SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_EQ(p.activations, std::vector<BOOL>{FALSE});
+}
+
 // Ends a window's modal loop when it gets WM_USER, with the wParam as the result.
 class Ender : public CWnd {
  public:
