@@ -1,8 +1,9 @@
-// ProgramInfos_test.cpp: the list file round trip, reading rules, searches and stepping.
+// ProgramInfos_test.cpp: the list file round trip and its exact bytes, reading rules, searches and stepping.
 #include "engine/program/ProgramInfos.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/program/FileScrambler.h"
@@ -107,6 +108,239 @@ TEST(ProgramInfosFile, RoundTripThroughTheEncipheredFile) {
   EXPECT_EQ(CString(L"TV-PG"), ProgramRatingEntry::GetText(p->ratings[0].Rating, 153));
   EXPECT_EQ(CString(L"Antenna"), back.name);
   EXPECT_EQ(49, back.GetCountryCode());
+}
+
+// Two records covering every optional element, the escapes and characters beyond ASCII.
+void FillGoldenList(ProgramInfos& list) {
+  list.name = L"Sat & \"Kabel\" \u00C4";
+  list.user = L"u<1>";
+  list.device = L"Card #1";
+  list.SetType(L"digital");
+  list.SetSubtype(L"dvbs");
+  list.country = L"49";
+  list.region = L"2";
+  auto* p = new BaseProgramInfo();
+  p->uid = 7;
+  p->enable = 1;
+  p->ch = L"12";
+  p->OrgChNo = L"12a";
+  p->MajorCh = 5;
+  p->MinorCh = 2;
+  p->RFCh = 34;
+  p->LnbLow = 9750;
+  p->LnbHigh = 10600;
+  p->LnbSwitch = 11700;
+  p->SymbolRate = 27500;
+  p->Polarisation = 1;
+  p->Input = 2;
+  p->SwitchInput = 255;
+  p->LNBTone = 1;
+  p->SatelliteName = L"Astra 19.2\u00B0E";
+  p->SwitchCmdRID = 3;
+  p->SwitchCmdLen = 4;
+  for (int i = 0; i < 8; ++i) p->SwitchCmd[i] = static_cast<BYTE>(0xE0 + i);
+  p->MotorCmdRID = -1;
+  p->MotorCmdLen = 2;
+  p->MotorCmd[1] = 0x6B;
+  p->Modulation = 20;
+  p->username = L"\u00C4 & <Kanal> \"x\" 'y'";
+  p->selectvideo = 0x100;
+  p->selectaudio = 0x101;
+  p->selectservice = 1;
+  p->servicetype = 2;
+  p->networkid = 1;
+  p->tstreamid = 1101;
+  p->pmtid = 100;
+  p->pcrid = 255;
+  p->serviceid = 28006;
+  p->isscramble = 1;
+  p->overscan = 3;
+  p->provider = L"P>Q\tR";
+  p->programname = L"Das Erste HD \U0001F600 \u65E5\u672C";
+  p->videostandard = 16;
+  p->frequency = {11494, -167, 36, L""};
+  p->audiomode = 2;
+  p->videotype = 27;
+  p->audiotype = 3;
+  p->casystemid = 0x1702;
+  DeviceVideoSettings s;
+  s.devicename = L"Card \"1\" & <Co>";
+  s.brightness = 10;
+  s.contrast = -20;
+  s.hue = -3;
+  s.saturation = 2147483647;
+  s.sharpness = -2147483647 - 1;
+  s.NREnabled = 1;
+  p->overlaySettings.push_back(s);
+  s.devicename = L"Renderer";
+  p->rendererSettings.push_back(s);
+  for (int i = 0; i < 2; ++i) {
+    ProgramRatingEntry r;
+    r.region = i + 1;
+    ProgramRatingEntry::SetText(r.RegionName, 35, L"US (50 states + possessions)");
+    ProgramRatingEntry::SetText(r.AbbrevRating, 11, i ? L"TV-14" : L"TV-PG");
+    ProgramRatingEntry::SetText(r.Rating, 153, L"Parental Guidance & <Suggested>");
+    ProgramRatingEntry::SetText(r.RatingDesc, 19, L"desc");
+    p->ratings.push_back(r);
+  }
+  list.AddProgram(p);
+  auto* q = new BaseProgramInfo();
+  q->uid = 3;
+  q->ch = L"5";
+  list.AddProgram(q);
+}
+
+uint64_t Fnv1a(const std::string& bytes) {
+  uint64_t h = 0xcbf29ce484222325u;
+  for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3u;
+  return h;
+}
+
+// The saved bytes, plain and enciphered, are pinned: lists written by earlier builds must
+// compare equal, and faster writers must not change a byte.
+TEST(ProgramInfosFile, SavedBytesStayExactlyTheSame) {
+  TempFolder dir("pi_golden");
+  ProgramInfos list(dir.File("PI_49_2_0.xml"));
+  FillGoldenList(list);
+  std::string plain;
+  ASSERT_TRUE(list.BuildDocument(&plain));
+  EXPECT_EQ(
+      "<?xml version='1.0' encoding='utf-8'?>\n"
+      "<programs name=\"Sat &amp; &quot;Kabel&quot; &#xC4;\" user=\"u&lt;1&gt;\" device=\"Card #1\" type=\"digital\" subtype=\"dvbs\" country=\"49\" region=\"2\" tvout=\"\" join=\"\">\n"
+      "\t<program>\n"
+      "\t\t<enable>1</enable>\n"
+      "\t\t<uid>7</uid>\n"
+      "\t\t<ch>12</ch>\n"
+      "\t\t<OrgChNo>12a</OrgChNo>\n"
+      "\t\t<MajorCh>5</MajorCh>\n"
+      "\t\t<MinorCh>2</MinorCh>\n"
+      "\t\t<RFCh>34</RFCh>\n"
+      "\t\t<LnbLow>9750</LnbLow>\n"
+      "\t\t<LnbHigh>10600</LnbHigh>\n"
+      "\t\t<LnbSwitch>11700</LnbSwitch>\n"
+      "\t\t<SymbolRate>27500</SymbolRate>\n"
+      "\t\t<Polarisation>1</Polarisation>\n"
+      "\t\t<Input>2</Input>\n"
+      "\t\t<SwitchInput>255</SwitchInput>\n"
+      "\t\t<LNBTone>1</LNBTone>\n"
+      "\t\t<SatelliteName>Astra 19.2°E</SatelliteName>\n"
+      "\t\t<SwitchCmdRID>3</SwitchCmdRID>\n"
+      "\t\t<SwitchCmdLen>4</SwitchCmdLen>\n"
+      "\t\t<SwitchCmd0>224</SwitchCmd0>\n"
+      "\t\t<SwitchCmd1>225</SwitchCmd1>\n"
+      "\t\t<SwitchCmd2>226</SwitchCmd2>\n"
+      "\t\t<SwitchCmd3>227</SwitchCmd3>\n"
+      "\t\t<SwitchCmd4>228</SwitchCmd4>\n"
+      "\t\t<SwitchCmd5>229</SwitchCmd5>\n"
+      "\t\t<SwitchCmd6>230</SwitchCmd6>\n"
+      "\t\t<SwitchCmd7>231</SwitchCmd7>\n"
+      "\t\t<MotorCmdRID>-1</MotorCmdRID>\n"
+      "\t\t<MotorCmdLen>2</MotorCmdLen>\n"
+      "\t\t<MotorCmd0>0</MotorCmd0>\n"
+      "\t\t<MotorCmd1>107</MotorCmd1>\n"
+      "\t\t<MotorCmd2>0</MotorCmd2>\n"
+      "\t\t<MotorCmd3>0</MotorCmd3>\n"
+      "\t\t<MotorCmd4>0</MotorCmd4>\n"
+      "\t\t<MotorCmd5>0</MotorCmd5>\n"
+      "\t\t<MotorCmd6>0</MotorCmd6>\n"
+      "\t\t<MotorCmd7>0</MotorCmd7>\n"
+      "\t\t<Modulation>20</Modulation>\n"
+      "\t\t<username>Ä &amp; &lt;Kanal&gt; \"x\" 'y'</username>\n"
+      "\t\t<selectvideo>256</selectvideo>\n"
+      "\t\t<selectaudio>257</selectaudio>\n"
+      "\t\t<selectservice>1</selectservice>\n"
+      "\t\t<servicetype>2</servicetype>\n"
+      "\t\t<networkid>1</networkid>\n"
+      "\t\t<tstreamid>1101</tstreamid>\n"
+      "\t\t<pmtid>100</pmtid>\n"
+      "\t\t<pcrid>255</pcrid>\n"
+      "\t\t<serviceid>28006</serviceid>\n"
+      "\t\t<isscramble>1</isscramble>\n"
+      "\t\t<overscan>3</overscan>\n"
+      "\t\t<provider>P&gt;Q\tR</provider>\n"
+      "\t\t<programname>Das Erste HD 😀 日本</programname>\n"
+      "\t\t<videostandard>16</videostandard>\n"
+      "\t\t<frequency offset=\"-167\" bandwidth=\"36\">11494</frequency>\n"
+      "\t\t<audiomode>2</audiomode>\n"
+      "\t\t<videotype>27</videotype>\n"
+      "\t\t<audiotype>3</audiotype>\n"
+      "\t\t<casystemid>5890</casystemid>\n"
+      "\t\t<device devicename=\"Card &quot;1&quot; &amp; &lt;Co&gt;\">\n"
+      "\t\t\t<brightness>10</brightness>\n"
+      "\t\t\t<contrast>-20</contrast>\n"
+      "\t\t\t<hue>-3</hue>\n"
+      "\t\t\t<saturation>2147483647</saturation>\n"
+      "\t\t\t<sharpness>-2147483648</sharpness>\n"
+      "\t\t\t<NREnabled>1</NREnabled>\n"
+      "\t\t</device>\n"
+      "\t\t<devicevmr devicename=\"Renderer\">\n"
+      "\t\t\t<brightness>10</brightness>\n"
+      "\t\t\t<contrast>-20</contrast>\n"
+      "\t\t\t<hue>-3</hue>\n"
+      "\t\t\t<saturation>2147483647</saturation>\n"
+      "\t\t\t<sharpness>-2147483648</sharpness>\n"
+      "\t\t\t<NREnabled>1</NREnabled>\n"
+      "\t\t</devicevmr>\n"
+      "\t\t<atsc-rating-region-0>1</atsc-rating-region-0>\n"
+      "\t\t<atsc-rating-RegionName-0>US (50 states + possessions)</atsc-rating-RegionName-0>\n"
+      "\t\t<atsc-rating-AbbrevRating-0>TV-PG</atsc-rating-AbbrevRating-0>\n"
+      "\t\t<atsc-rating-Rating-0>Parental Guidance &amp; &lt;Suggested&gt;</atsc-rating-Rating-0>\n"
+      "\t\t<atsc-rating-RatingDesc-0>desc</atsc-rating-RatingDesc-0>\n"
+      "\t\t<atsc-rating-region-1>2</atsc-rating-region-1>\n"
+      "\t\t<atsc-rating-RegionName-1>US (50 states + possessions)</atsc-rating-RegionName-1>\n"
+      "\t\t<atsc-rating-AbbrevRating-1>TV-14</atsc-rating-AbbrevRating-1>\n"
+      "\t\t<atsc-rating-Rating-1>Parental Guidance &amp; &lt;Suggested&gt;</atsc-rating-Rating-1>\n"
+      "\t\t<atsc-rating-RatingDesc-1>desc</atsc-rating-RatingDesc-1>\n"
+      "\t</program>\n"
+      "\t<program>\n"
+      "\t\t<enable>0</enable>\n"
+      "\t\t<uid>3</uid>\n"
+      "\t\t<ch>5</ch>\n"
+      "\t\t<OrgChNo>0</OrgChNo>\n"
+      "\t\t<SwitchInput>255</SwitchInput>\n"
+      "\t\t<SwitchCmd0>0</SwitchCmd0>\n"
+      "\t\t<SwitchCmd1>0</SwitchCmd1>\n"
+      "\t\t<SwitchCmd2>0</SwitchCmd2>\n"
+      "\t\t<SwitchCmd3>0</SwitchCmd3>\n"
+      "\t\t<SwitchCmd4>0</SwitchCmd4>\n"
+      "\t\t<SwitchCmd5>0</SwitchCmd5>\n"
+      "\t\t<SwitchCmd6>0</SwitchCmd6>\n"
+      "\t\t<SwitchCmd7>0</SwitchCmd7>\n"
+      "\t\t<MotorCmd0>0</MotorCmd0>\n"
+      "\t\t<MotorCmd1>0</MotorCmd1>\n"
+      "\t\t<MotorCmd2>0</MotorCmd2>\n"
+      "\t\t<MotorCmd3>0</MotorCmd3>\n"
+      "\t\t<MotorCmd4>0</MotorCmd4>\n"
+      "\t\t<MotorCmd5>0</MotorCmd5>\n"
+      "\t\t<MotorCmd6>0</MotorCmd6>\n"
+      "\t\t<MotorCmd7>0</MotorCmd7>\n"
+      "\t\t<username/>\n"
+      "\t\t<selectvideo>0</selectvideo>\n"
+      "\t\t<selectaudio>0</selectaudio>\n"
+      "\t\t<selectservice>0</selectservice>\n"
+      "\t\t<servicetype>0</servicetype>\n"
+      "\t\t<networkid>0</networkid>\n"
+      "\t\t<tstreamid>0</tstreamid>\n"
+      "\t\t<pmtid>0</pmtid>\n"
+      "\t\t<pcrid>0</pcrid>\n"
+      "\t\t<serviceid>0</serviceid>\n"
+      "\t\t<isscramble>0</isscramble>\n"
+      "\t\t<overscan>0</overscan>\n"
+      "\t\t<provider/>\n"
+      "\t\t<programname/>\n"
+      "\t\t<videostandard>16</videostandard>\n"
+      "\t\t<frequency offset=\"0\" bandwidth=\"0\">0</frequency>\n"
+      "\t\t<audiomode>0</audiomode>\n"
+      "\t\t<videotype>0</videotype>\n"
+      "\t\t<audiotype>0</audiotype>\n"
+      "\t\t<casystemid>0</casystemid>\n"
+      "\t</program>\n"
+      "</programs>\n",
+      plain);
+  ASSERT_EQ(1, list.Save());
+  std::string enc = dir.Read("PI_49_2_0.xml");
+  EXPECT_EQ(4232u, enc.size());
+  EXPECT_EQ(0x08948d1e75a5eb72u, Fnv1a(enc));
 }
 
 TEST(ProgramInfosFile, ReadingSortsByUidAndAppliesFieldRules) {
