@@ -33,11 +33,28 @@ class Scrambler {
 
   void Block(uint8_t* data, size_t len, bool encipher) {
     uint8_t chain = kStartByte;
-    for (size_t q = 0; q < len; ++q) {
-      uint8_t z = len == 256 ? NextFull() : Next(len);
+    size_t q = 0;
+    auto step = [&](uint8_t z) {
       uint8_t in = data[q];
       data[q] = static_cast<uint8_t>(in ^ chain ^ z);
       chain = encipher ? data[q] : in;
+    };
+    if (len != kBlock) {
+      for (; q < len; ++q) step(Next(len));
+      return;
+    }
+    for (; q < len && s_[1] != 1; ++q) step(NextFull());
+    // Once s[1] is 1 a full-block step swaps s[1] with itself and yields s[2]: the state
+    // never changes again, so the rest of the file takes that one keystream byte.
+    const uint8_t z = s_[2];
+    if (encipher) {
+      for (; q < len; ++q) chain = data[q] = static_cast<uint8_t>(data[q] ^ chain ^ z);
+    } else {
+      for (; q < len; ++q) {
+        uint8_t in = data[q];
+        data[q] = static_cast<uint8_t>(in ^ chain ^ z);
+        chain = in;
+      }
     }
   }
 

@@ -18,7 +18,8 @@ int ScrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_
 int UnscrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key);
 
 // The same transform in memory, so that deciphered text never has to touch a disk.
-// Answers 1, -1 (no output) or -7 (empty key); the output is untouched on failure.
+// Answers 1, -1 (no output) or -7 (empty key); the output is untouched on failure. Input and
+// output may be the same string.
 int ScrambleBytes(const std::string& plain, std::string* enciphered, const wchar_t* key);
 int UnscrambleBytes(const std::string& enciphered, std::string* plain, const wchar_t* key);
 

@@ -2,6 +2,8 @@
 #include "engine/program/ProgramInfos.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -23,10 +25,14 @@ constexpr const char* kNotFound = "ProgramInfos::Find : Object Not Found";
 constexpr const char* kDisabled = "Disable Object";
 constexpr const char* kNoProgram = "No Any Program Information";
 
+// The same text as Format("%d"), without the format parser: a list has a quarter of a million.
 CString Num(int v) {
-  CString s;
-  s.Format(L"%d", v);
-  return s;
+  char digits[16];
+  auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  wchar_t wide[16];
+  int n = static_cast<int>(end - digits);
+  for (int i = 0; i < n; ++i) wide[i] = static_cast<wchar_t>(digits[i]);
+  return CString(wide, n);
 }
 
 bool IsTv(int t) { return t == 1 || t == 2 || t == 7; }
@@ -35,6 +41,23 @@ bool IsRadio(int t) { return t == 3 || t == 4; }
 const wchar_t* const kRatingPatterns[5] = {L"atsc-rating-region-%d", L"atsc-rating-RegionName-%d",
                                            L"atsc-rating-AbbrevRating-%d", L"atsc-rating-Rating-%d",
                                            L"atsc-rating-RatingDesc-%d"};
+
+// Numbered element names, formatted once.
+struct NumberedNames {
+  std::array<CString, 8> switchCmd, motorCmd;
+  std::array<std::array<CString, 5>, 8> rating;
+  NumberedNames() {
+    for (int i = 0; i < 8; ++i) {
+      switchCmd[i].Format(L"SwitchCmd%d", i);
+      motorCmd[i].Format(L"MotorCmd%d", i);
+      for (int k = 0; k < 5; ++k) rating[i][k].Format(kRatingPatterns[k], i);
+    }
+  }
+};
+const NumberedNames& Names() {
+  static const NumberedNames names;
+  return names;
+}
 
 // --- reading one "program" element ---
 
@@ -57,9 +80,7 @@ struct Reader {
   void Rating(const CString& name, IXMLDOMNode* node) {
     for (int i = 0; i < 8; ++i) {
       for (int k = 0; k < 5; ++k) {
-        CString pattern;
-        pattern.Format(kRatingPatterns[k], i);
-        if (name != pattern) continue;
+        if (name != Names().rating[i][k]) continue;
         CString text = GetXmlNodeTypedText(node);
         ProgramRatingEntry& e = slots[i];
         switch (k) {
@@ -195,18 +216,10 @@ void WriteProgram(XmlDocument& doc, const BaseProgramInfo& p) {
   if (!p.SatelliteName.IsEmpty()) text(L"SatelliteName", p.SatelliteName);
   nonzero(L"SwitchCmdRID", p.SwitchCmdRID);
   nonzero(L"SwitchCmdLen", p.SwitchCmdLen);
-  for (int i = 0; i < 8; ++i) {
-    CString n;
-    n.Format(L"SwitchCmd%d", i);
-    num(n, p.SwitchCmd[i]);
-  }
+  for (int i = 0; i < 8; ++i) num(Names().switchCmd[i], p.SwitchCmd[i]);
   nonzero(L"MotorCmdRID", p.MotorCmdRID);
   nonzero(L"MotorCmdLen", p.MotorCmdLen);
-  for (int i = 0; i < 8; ++i) {
-    CString n;
-    n.Format(L"MotorCmd%d", i);
-    num(n, p.MotorCmd[i]);
-  }
+  for (int i = 0; i < 8; ++i) num(Names().motorCmd[i], p.MotorCmd[i]);
   if (p.Modulation != -1) num(L"Modulation", p.Modulation);
   text(L"username", p.username);
   num(L"selectvideo", p.selectvideo);
@@ -241,17 +254,12 @@ void WriteProgram(XmlDocument& doc, const BaseProgramInfo& p) {
   size_t ratings = std::min<size_t>(p.ratings.size(), 8);
   for (size_t i = 0; i < ratings; ++i) {
     const ProgramRatingEntry& r = p.ratings[i];
-    CString n;
-    n.Format(kRatingPatterns[0], static_cast<int>(i));
-    num(n, r.region);
-    n.Format(kRatingPatterns[1], static_cast<int>(i));
-    text(n, ProgramRatingEntry::GetText(r.RegionName, 35));
-    n.Format(kRatingPatterns[2], static_cast<int>(i));
-    text(n, ProgramRatingEntry::GetText(r.AbbrevRating, 11));
-    n.Format(kRatingPatterns[3], static_cast<int>(i));
-    text(n, ProgramRatingEntry::GetText(r.Rating, 153));
-    n.Format(kRatingPatterns[4], static_cast<int>(i));
-    text(n, ProgramRatingEntry::GetText(r.RatingDesc, 19));
+    const auto& n = Names().rating[i];
+    num(n[0], r.region);
+    text(n[1], ProgramRatingEntry::GetText(r.RegionName, 35));
+    text(n[2], ProgramRatingEntry::GetText(r.AbbrevRating, 11));
+    text(n[3], ProgramRatingEntry::GetText(r.Rating, 153));
+    text(n[4], ProgramRatingEntry::GetText(r.RatingDesc, 19));
   }
 }
 
@@ -324,13 +332,13 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
 }
 
 int ProgramInfos::Load() {
-  std::string enciphered, plain;
-  if (!ReadWholeFile(path_, &enciphered)) {
+  std::string bytes;  // deciphered in place
+  if (!ReadWholeFile(path_, &bytes)) {
     ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
     return 0;
   }
-  if (UnscrambleBytes(enciphered, &plain, GetListFileKey()) != 1) return 0;
-  return ReadDocument(plain);
+  if (UnscrambleBytes(bytes, &bytes, GetListFileKey()) != 1) return 0;
+  return ReadDocument(bytes);
 }
 
 bool ProgramInfos::BuildDocument(std::string* bytes) {
@@ -347,9 +355,9 @@ bool ProgramInfos::BuildDocument(std::string* bytes) {
 
 int ProgramInfos::Save() {
   if (!IsModified()) return 1;
-  std::string plain, enciphered;
-  if (!BuildDocument(&plain) || ScrambleBytes(plain, &enciphered, GetListFileKey()) != 1 ||
-      !ReplaceFileAtomically(path_, enciphered)) {
+  std::string bytes;  // enciphered in place: no second copy of a large list
+  if (!BuildDocument(&bytes) || ScrambleBytes(bytes, &bytes, GetListFileKey()) != 1 ||
+      !ReplaceFileAtomically(path_, bytes)) {
     ZANTITV::LOG::Logger::Error(m_pLogger, L"Saving program list xml file to %s failed", path_.GetString());
     return 0;
   }

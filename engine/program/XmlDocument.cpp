@@ -92,8 +92,11 @@ IXMLDOMElement* XmlDocument::CreateElement(const wchar_t* name) {
 }
 
 IXMLDOMElement* XmlDocument::CreateTextElement(const wchar_t* name, const wchar_t* text) {
-  IXMLDOMElement* element = CreateElement(name);
-  if (element) element->put_text(text ? text : L"");
+  // The text replaces the line break CreateElement would add, so none is made.
+  if (!document_) return nullptr;
+  IXMLDOMElement* element = nullptr;
+  if (document_->createElement(name, &element) != S_OK) return nullptr;
+  element->put_text(text ? text : L"");
   return element;
 }
 
@@ -104,20 +107,35 @@ bool XmlDocument::AppendText(IXMLDOMNode* node, const wchar_t* text) {
   return node->appendChild(t.p, nullptr) == S_OK;
 }
 
+bool XmlDocument::InsertText(IXMLDOMNode* parent, const wchar_t* text, IXMLDOMNode* before) {
+  CComPtr<IXMLDOMNode> t;
+  if (document_->createTextNode(text, &t) != S_OK) return false;
+  return parent->insertBefore(t.p, before, nullptr) == S_OK;
+}
+
 bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth) {
   if (!document_ || !parent || !child) return false;
+  const CString closing(L'\t', depth > 1 ? depth - 1 : 0);
+  // A closing indentation that is already the one wanted stays, and the new nodes go before
+  // it: the same text as removing it and appending it again, without the churn.
+  CComPtr<IXMLDOMNode> kept;
   if (depth > 0) {
     CComPtr<IXMLDOMNode> last;
     if (parent->get_lastChild(&last) == S_OK) {
       CString value;
       last->get_nodeValue(&value);
-      if (value.Find(L'\t') >= 0) parent->removeChild(last.p, nullptr);
+      if (value.Find(L'\t') >= 0) {
+        DOMNodeType type = NODE_INVALID;
+        last->get_nodeType(&type);
+        if (depth > 1 && type == NODE_TEXT && value == closing) kept = last;
+        else parent->removeChild(last.p, nullptr);
+      }
     }
-    AppendText(parent, CString(L'\t', depth));
+    InsertText(parent, CString(L'\t', depth), kept.p);
   }
-  if (parent->appendChild(child, nullptr) != S_OK) return false;
-  AppendText(parent, L"\n");
-  if (depth > 1) AppendText(parent, CString(L'\t', depth - 1));
+  if (parent->insertBefore(child, kept.p, nullptr) != S_OK) return false;
+  InsertText(parent, L"\n", kept.p);
+  if (depth > 1 && !kept) AppendText(parent, closing);
   return true;
 }
 

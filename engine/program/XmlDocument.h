@@ -51,6 +51,8 @@ class XmlDocument {
 
  private:
   bool EnsureDocument();
+  // Before null appends.
+  bool InsertText(IXMLDOMNode* parent, const wchar_t* text, IXMLDOMNode* before);
   bool Loaded(bool ok);
 
   int state_ = 0;  // 0 empty, 1 loaded, 2 created

@@ -19,37 +19,8 @@ constexpr DWORD kMaxMapCount = kBigClassTag;
 constexpr DWORD kTimeMarker = 0x8000000A;
 constexpr WORD kMaxClassNameLength = 64;
 
-// UTF-16 units of a wide string (WCHAR is 32-bit here); outside-BMP characters become pairs.
-std::u16string ToUtf16(const CStringW& s) {
-  std::u16string out;
-  out.reserve(static_cast<size_t>(s.GetLength()));
-  for (wchar_t wc : s.str()) {
-    auto c = static_cast<uint32_t>(wc);
-    if (c >= 0x10000 && c <= 0x10FFFF) {
-      c -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(c > 0x10FFFF ? 0xFFFD : c));
-    }
-  }
-  return out;
-}
-
-// Pairs join; a lone surrogate stays as its own unit so text round-trips unchanged.
-std::wstring FromUtf16(const char16_t* p, size_t n) {
-  std::wstring out;
-  out.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    uint32_t c = p[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<uint32_t>(p[i + 1]) - 0xDC00);
-      ++i;
-    }
-    out.push_back(static_cast<wchar_t>(c));
-  }
-  return out;
-}
+using zplatform::base::detail::Utf16ToWide;
+using zplatform::base::detail::WideToUtf16;
 
 }  // namespace
 
@@ -257,7 +228,7 @@ ULONGLONG CArchive::ReadStringLength(int* pnCharSize) {
 }
 
 CArchive& CArchive::operator<<(const CStringW& str) {
-  std::u16string units = ToUtf16(str);
+  std::u16string units = WideToUtf16(str.str());
   WriteStringLength(units.size(), true);
   Write(units.data(), static_cast<UINT>(units.size() * sizeof(char16_t)));
   return *this;
@@ -269,38 +240,34 @@ CArchive& CArchive::operator<<(const CStringA& str) {
   return *this;
 }
 
-CArchive& CArchive::operator>>(CStringW& str) {
+int CArchive::ReadStringData(std::u16string* units, std::string* bytes) {
   int charSize = 1;
   ULONGLONG n = ReadStringLength(&charSize);
   if (n > static_cast<ULONGLONG>(std::numeric_limits<int>::max()) / 2) Throw(CArchiveException::endOfFile);
   RequireRemaining(n * static_cast<ULONGLONG>(charSize));
   if (charSize == 2) {
-    std::u16string units(static_cast<size_t>(n), u'\0');
-    ReadExactly(units.data(), units.size() * sizeof(char16_t));
-    str = CStringW(FromUtf16(units.data(), units.size()));
+    units->assign(static_cast<size_t>(n), u'\0');
+    ReadExactly(units->data(), units->size() * sizeof(char16_t));
   } else {
-    std::string bytes(static_cast<size_t>(n), '\0');
-    ReadExactly(bytes.data(), bytes.size());
-    str = CStringW(zplatform::base::detail::Utf8ToWide(bytes));
+    bytes->assign(static_cast<size_t>(n), '\0');
+    ReadExactly(bytes->data(), bytes->size());
   }
+  return charSize;
+}
+
+CArchive& CArchive::operator>>(CStringW& str) {
+  std::u16string units;
+  std::string bytes;
+  if (ReadStringData(&units, &bytes) == 2) str = CStringW(Utf16ToWide(units));
+  else str = CStringW(zplatform::base::detail::Utf8ToWide(bytes));
   return *this;
 }
 
 CArchive& CArchive::operator>>(CStringA& str) {
-  CStringW wide;
-  int charSize = 1;
-  ULONGLONG n = ReadStringLength(&charSize);
-  if (n > static_cast<ULONGLONG>(std::numeric_limits<int>::max()) / 2) Throw(CArchiveException::endOfFile);
-  RequireRemaining(n * static_cast<ULONGLONG>(charSize));
-  if (charSize == 2) {
-    std::u16string units(static_cast<size_t>(n), u'\0');
-    ReadExactly(units.data(), units.size() * sizeof(char16_t));
-    str = CStringA(zplatform::base::detail::WideToUtf8(FromUtf16(units.data(), units.size())));
-  } else {
-    std::string bytes(static_cast<size_t>(n), '\0');
-    ReadExactly(bytes.data(), bytes.size());
-    str = CStringA(std::move(bytes));
-  }
+  std::u16string units;
+  std::string bytes;
+  if (ReadStringData(&units, &bytes) == 2) str = CStringA(zplatform::base::detail::WideToUtf8(Utf16ToWide(units)));
+  else str = CStringA(std::move(bytes));
   return *this;
 }
 

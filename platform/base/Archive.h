@@ -169,6 +169,9 @@ class CArchive {
   // Throws endOfFile unless nBytes remain.
   void RequireRemaining(ULONGLONG nBytes) const;
   ULONGLONG ReadStringLength(int* pnCharSize);
+  // Reads a stored string's length and text: UTF-16 units into *units (returns 2) or
+  // narrow bytes into *bytes (returns 1). Throws endOfFile when the text cannot be there.
+  int ReadStringData(std::u16string* units, std::string* bytes);
   void WriteStringLength(ULONGLONG nLength, bool bUnicode);
   [[noreturn]] void Throw(int cause) const;
   void RequireOpen(bool bLoading) const;

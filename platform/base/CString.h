@@ -16,6 +16,10 @@
 namespace zplatform::base::detail {
 std::wstring Utf8ToWide(std::string_view s);
 std::string WideToUtf8(std::wstring_view s);
+// UTF-16 where text leaves the process: characters past the BMP become pairs (beyond U+10FFFF,
+// U+FFFD); on the way back pairs join and a lone surrogate stays, so text round-trips unchanged.
+std::u16string WideToUtf16(std::wstring_view s);
+std::wstring Utf16ToWide(std::u16string_view s);
 std::wstring FormatV(const wchar_t* fmt, va_list args);
 std::string FormatV(const char* fmt, va_list args);
 int CompareNoCase(const wchar_t* a, const wchar_t* b);

@@ -88,11 +88,11 @@ HRESULT ParseText(BSTR text, long double* out, bool* isBool) {
   return S_OK;
 }
 
-// Integers round half to even, as the automation conversions do.
+// Integers round half to even, as the automation conversions do; NaN overflows like infinity.
 template <typename T>
 HRESULT ToInteger(long double v, T* out) {
   long double r = std::nearbyint(v);
-  if (r < static_cast<long double>(std::numeric_limits<T>::min()) ||
+  if (std::isnan(r) || r < static_cast<long double>(std::numeric_limits<T>::min()) ||
       r > static_cast<long double>(std::numeric_limits<T>::max())) {
     return DISP_E_OVERFLOW;
   }

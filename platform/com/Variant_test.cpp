@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/com/testing/TestThing.h"
 
 using zplatform::com::testing::CTestThing;
@@ -14,6 +16,14 @@ VARIANT I4(LONG v) {
   VariantInit(&x);
   x.vt = VT_I4;
   x.lVal = v;
+  return x;
+}
+
+VARIANT R8(double v) {
+  VARIANT x;
+  VariantInit(&x);
+  x.vt = VT_R8;
+  x.dblVal = v;
   return x;
 }
 
@@ -76,6 +86,9 @@ TEST(VariantChangeType, ConvertsNumbersBooleansAndText) {
       {Text(L"12abc"), VT_I4, DISP_E_TYPEMISMATCH, 0},
       {Text(L""), VT_I4, DISP_E_TYPEMISMATCH, 0},
       {Text(L"99999999999"), VT_I4, DISP_E_OVERFLOW, 0},
+      {R8(std::nan("")), VT_I4, DISP_E_OVERFLOW, 0},  // NaN has no integer value
+      {R8(std::nan("")), VT_UI8, DISP_E_OVERFLOW, 0},
+      {R8(HUGE_VAL), VT_I2, DISP_E_OVERFLOW, 0},
   };
   for (Row& row : rows) {
     VARIANT out = I4(-77);

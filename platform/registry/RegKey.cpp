@@ -58,29 +58,26 @@ LONG QueryTyped(HKEY key, LPCWSTR name, DWORD want, void* data, ULONG* bytes) {
   return ERROR_SUCCESS;
 }
 
-}  // namespace
-
-LONG CRegKey::QueryDWORDValue(LPCWSTR name, DWORD& value) {
-  DWORD v = 0;
+// Reads a number stored with exactly its own size; `value` is untouched on failure.
+template <typename T>
+LONG QueryNumber(HKEY key, LPCWSTR name, DWORD want, T& value) {
+  T v = 0;
   ULONG size = sizeof v;
-  LONG rc = QueryTyped(m_hKey, name, REG_DWORD, &v, &size);
+  LONG rc = QueryTyped(key, name, want, &v, &size);
   if (rc == ERROR_SUCCESS && size != sizeof v) return ERROR_INVALID_DATA;
   if (rc == ERROR_SUCCESS) value = v;
   return rc;
 }
+
+}  // namespace
+
+LONG CRegKey::QueryDWORDValue(LPCWSTR name, DWORD& value) { return QueryNumber(m_hKey, name, REG_DWORD, value); }
 
 LONG CRegKey::SetDWORDValue(LPCWSTR name, DWORD value) {
   return RegSetValueExW(m_hKey, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
-LONG CRegKey::QueryQWORDValue(LPCWSTR name, ULONGLONG& value) {
-  ULONGLONG v = 0;
-  ULONG size = sizeof v;
-  LONG rc = QueryTyped(m_hKey, name, REG_QWORD, &v, &size);
-  if (rc == ERROR_SUCCESS && size != sizeof v) return ERROR_INVALID_DATA;
-  if (rc == ERROR_SUCCESS) value = v;
-  return rc;
-}
+LONG CRegKey::QueryQWORDValue(LPCWSTR name, ULONGLONG& value) { return QueryNumber(m_hKey, name, REG_QWORD, value); }
 
 LONG CRegKey::SetQWORDValue(LPCWSTR name, ULONGLONG value) {
   return RegSetValueExW(m_hKey, name, 0, REG_QWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);

@@ -246,6 +246,20 @@ LONG WriteCheck(const Target& t) {
   return ERROR_SUCCESS;
 }
 
+// The key that subKey names under hKey, for a delete: found first, then the hive must be
+// writable. *named: subKey named a key below hKey. needName: a null subKey is refused.
+LONG FindKeyToDelete(HKEY hKey, LPCWSTR subKey, bool needName, Target* t, KeyId* id, bool* named) {
+  LONG rc = Lookup(hKey, 0, t);
+  if (rc != ERROR_SUCCESS) return rc;
+  if (needName && !subKey) return ERROR_INVALID_PARAMETER;
+  std::vector<std::wstring> parts;
+  if ((rc = SplitPath(subKey, &parts)) != ERROR_SUCCESS) return rc;
+  if (!t->hive) return ERROR_FILE_NOT_FOUND;
+  if ((rc = t->hive->OpenPath(t->key.key, parts, id)) != ERROR_SUCCESS) return rc;
+  *named = !parts.empty();
+  return WriteCheck(*t);
+}
+
 LONG DeleteTreeOf(Hive* hive, KeyId key, bool keepKey) {
   if (!keepKey) return hive->DeleteKey(key);
   std::vector<std::wstring> children;
@@ -340,15 +354,10 @@ LSTATUS RegDeleteKeyW(HKEY hKey, LPCWSTR subKey) {
   REGISTRY_TRACE("RegDeleteKeyW(%#x, \"%s\")", H(hKey), T(subKey).c_str());
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
-  LONG rc = Lookup(hKey, 0, &t);
-  if (rc != ERROR_SUCCESS) return rc;
-  if (!subKey) return ERROR_INVALID_PARAMETER;
-  std::vector<std::wstring> parts;
-  if ((rc = SplitPath(subKey, &parts)) != ERROR_SUCCESS) return rc;
-  if (!t.hive) return ERROR_FILE_NOT_FOUND;
   KeyId id;
-  if ((rc = t.hive->OpenPath(t.key.key, parts, &id)) != ERROR_SUCCESS) return rc;
-  if ((rc = WriteCheck(t)) != ERROR_SUCCESS) return rc;
+  bool named = false;
+  LONG rc = FindKeyToDelete(hKey, subKey, true, &t, &id, &named);
+  if (rc != ERROR_SUCCESS) return rc;
   if (id == kRootKey) return ERROR_ACCESS_DENIED;
   DWORD children = 0;
   if ((rc = t.hive->CountChildren(id, &children)) != ERROR_SUCCESS) return rc;
@@ -360,15 +369,11 @@ LSTATUS RegDeleteTreeW(HKEY hKey, LPCWSTR subKey) {
   REGISTRY_TRACE("RegDeleteTreeW(%#x, \"%s\")", H(hKey), T(subKey).c_str());
   std::lock_guard<std::recursive_mutex> g(S().lock);
   Target t;
-  LONG rc = Lookup(hKey, 0, &t);
-  if (rc != ERROR_SUCCESS) return rc;
-  std::vector<std::wstring> parts;
-  if ((rc = SplitPath(subKey, &parts)) != ERROR_SUCCESS) return rc;
-  if (!t.hive) return ERROR_FILE_NOT_FOUND;
   KeyId id;
-  if ((rc = t.hive->OpenPath(t.key.key, parts, &id)) != ERROR_SUCCESS) return rc;
-  if ((rc = WriteCheck(t)) != ERROR_SUCCESS) return rc;
-  bool keepKey = subKey == nullptr || parts.empty() || id == kRootKey;
+  bool named = false;
+  LONG rc = FindKeyToDelete(hKey, subKey, false, &t, &id, &named);
+  if (rc != ERROR_SUCCESS) return rc;
+  bool keepKey = !named || id == kRootKey;
   return DeleteTreeOf(t.hive, id, keepKey);
 }
 

@@ -26,47 +26,21 @@ std::string FoldName(std::wstring_view name) {
 }
 
 std::vector<uint8_t> WideBytesToUtf16(const uint8_t* bytes, size_t count) {
+  std::wstring wide(count / sizeof(wchar_t), L'\0');
+  if (!wide.empty()) std::memcpy(wide.data(), bytes, wide.size() * sizeof(wchar_t));
   std::vector<uint8_t> out;
-  size_t whole = count / sizeof(wchar_t);
-  out.reserve(whole * 2 + 1);
-  for (size_t i = 0; i < whole; ++i) {
-    wchar_t w;
-    std::memcpy(&w, bytes + i * sizeof(wchar_t), sizeof w);
-    auto c = static_cast<char32_t>(w);
-    if (c > 0x10FFFF) c = 0xFFFD;
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      PutUnit(out, static_cast<uint16_t>(0xD800 + (c >> 10)));
-      PutUnit(out, static_cast<uint16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-      PutUnit(out, static_cast<uint16_t>(c));
-    }
-  }
-  if (count % sizeof(wchar_t)) out.push_back(bytes[whole * sizeof(wchar_t)]);
+  out.reserve(wide.size() * 2 + 1);
+  for (char16_t u : base::detail::WideToUtf16(wide)) PutUnit(out, u);
+  if (count % sizeof(wchar_t)) out.push_back(bytes[wide.size() * sizeof(wchar_t)]);
   return out;
 }
 
 std::vector<uint8_t> Utf16ToWideBytes(const uint8_t* p, size_t count) {
-  std::vector<uint8_t> out;
-  out.reserve(count * 2);
-  auto put = [&out](char32_t c) {
-    auto w = static_cast<wchar_t>(c);
-    const auto* b = reinterpret_cast<const uint8_t*>(&w);
-    out.insert(out.end(), b, b + sizeof w);
-  };
-  size_t units = count / 2;
-  for (size_t i = 0; i < units; ++i) {
-    char32_t u = p[2 * i] | (p[2 * i + 1] << 8);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-      char32_t lo = p[2 * i + 2] | (p[2 * i + 3] << 8);
-      if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        put(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
-        ++i;
-        continue;
-      }
-    }
-    put(u);
-  }
+  std::u16string units(count / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+  const std::wstring wide = base::detail::Utf16ToWide(units);
+  const auto* b = reinterpret_cast<const uint8_t*>(wide.data());
+  std::vector<uint8_t> out(b, b + wide.size() * sizeof(wchar_t));
   if (count % 2) out.push_back(p[count - 1]);
   return out;
 }

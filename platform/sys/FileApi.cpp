@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -232,8 +233,10 @@ BOOL SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, PLARGE_INTEG
   const off_t current = lseek(f->fd(), 0, SEEK_CUR);
   const off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? current : lseek(f->fd(), 0, SEEK_END);
   lseek(f->fd(), current, SEEK_SET);
-  if (base < 0 || base + liDistanceToMove.QuadPart < 0) {
-    SetLastError(ERROR_INVALID_PARAMETER);  // a seek before the start moves nothing
+  // A seek before the start, or past the largest offset, moves nothing.
+  if (base < 0 || liDistanceToMove.QuadPart < -base ||
+      liDistanceToMove.QuadPart > std::numeric_limits<off_t>::max() - base) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
   const off_t pos = lseek(f->fd(), base + liDistanceToMove.QuadPart, SEEK_SET);

@@ -2,11 +2,13 @@
 #include "platform/sys/FileApi.h"
 
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,14 @@ TEST_F(FileApiTest, ReadWriteSeekSizeAndEnd) {
   LARGE_INTEGER pos;
   SetFilePointerEx(h, LARGE_INTEGER{}, &pos, FILE_CURRENT);
   EXPECT_EQ(pos.QuadPart, 10);  // a failed seek moves nothing
+  LARGE_INTEGER far, out;
+  far.QuadPart = std::numeric_limits<LONGLONG>::max();
+  out.QuadPart = -7;
+  EXPECT_FALSE(SetFilePointerEx(h, far, &out, FILE_END));  // past any offset the file can have
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(out.QuadPart, -7);
+  SetFilePointerEx(h, LARGE_INTEGER{}, &pos, FILE_CURRENT);
+  EXPECT_EQ(pos.QuadPart, 10);
   SetFilePointer(h, 3, nullptr, FILE_BEGIN);
   EXPECT_TRUE(SetEndOfFile(h));
   LARGE_INTEGER size;

@@ -4,6 +4,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -152,8 +153,11 @@ void WaitForChange(std::unique_lock<std::mutex>& lock, std::optional<int64_t> wa
     else w.cv.wait(lock);
     return;
   }
-  auto delta = nanoseconds((*wakeAt - ClockNow()) * 100);
-  if (delta <= nanoseconds(0)) return;
+  const int64_t ahead = *wakeAt - ClockNow();
+  if (ahead <= 0) return;
+  // Far wake times are waited for in steps, so the duration neither overflows nor matters.
+  constexpr int64_t kLongestStep = 3600LL * 10000000;
+  auto delta = nanoseconds(std::min(ahead, kLongestStep) * 100);
   if (poll && delta > kPoll) delta = kPoll;
   w.cv.wait_for(lock, delta);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/CString.h"
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/Path_private.h"
 
@@ -33,19 +34,11 @@ std::optional<std::wstring> ReadText(LPCWSTR fileName) {
   if (!in) return std::nullopt;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    std::wstring w;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      uint32_t u = static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
-      if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
-        const uint32_t lo = static_cast<unsigned char>(bytes[i + 2]) | (static_cast<unsigned char>(bytes[i + 3]) << 8);
-        if (lo >= 0xDC00 && lo < 0xE000) {
-          u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
-          i += 2;
-        }
-      }
-      w += static_cast<wchar_t>(u);
-    }
-    return w;
+    std::u16string units((bytes.size() - 2) / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i)
+      units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                       (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
+    return zplatform::base::detail::Utf16ToWide(units);
   }
   size_t start = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   return FromUtf8(std::string_view(bytes).substr(start));

@@ -34,14 +34,14 @@ TEST(GetPrivateProfileString, FindsValuesAndFallsBackToTheDefault) {
 
   // UTF-16LE with its byte order mark, as Windows tools write it.
   std::ofstream out(path, std::ios::binary);
-  const char16_t text[] = u"\uFEFF[S]\r\nk=v\u00e9\r\n";
+  const char16_t text[] = u"\uFEFF[S]\r\nk=v\u00e9\U0001F600\r\n";  // a pair joins into one character
   for (size_t i = 0; i + 1 < sizeof text / sizeof text[0]; ++i) {
     out.put(static_cast<char>(text[i] & 0xFF));
     out.put(static_cast<char>(text[i] >> 8));
   }
   out.close();
-  EXPECT_EQ(GetPrivateProfileStringW(L"S", L"k", L"", buf, 16, file.c_str()), 2u);
-  EXPECT_EQ(std::wstring(buf), L"v\u00e9");
+  EXPECT_EQ(GetPrivateProfileStringW(L"S", L"k", L"", buf, 16, file.c_str()), 3u);
+  EXPECT_EQ(std::wstring(buf), L"v\u00e9\U0001F600");
   unlink(path.c_str());
 }
 

@@ -1,6 +1,8 @@
 // WaitableTimer.cpp: timers whose state is worked out from the clock whenever it is looked at.
 #include "platform/sys/WaitableTimer.h"
 
+#include <limits>
+
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/NamedObject_private.h"
 #include "platform/sys/Trace_private.h"
@@ -81,8 +83,11 @@ BOOL SetWaitableTimer(HANDLE hTimer, const LARGE_INTEGER* lpDueTime, LONG lPerio
     std::lock_guard<std::mutex> lock(WaitMutex());
     const int64_t now = ClockNow();
     const int64_t d = lpDueTime->QuadPart;
-    int64_t due = d < 0 ? now - d : now + (d - ClockSystemTime());
-    if (due < now) due = now;
+    // A due time further off than the clock can count is never reached.
+    const int64_t ahead = d < 0 ? (d == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -d)
+                                : d - ClockSystemTime();
+    int64_t due = now;
+    if (ahead > 0) due = ahead > std::numeric_limits<int64_t>::max() - now ? std::numeric_limits<int64_t>::max() : now + ahead;
     timer->Set(due, static_cast<int64_t>(lPeriod) * 10000);
   }
   WakeWaiters();  // waiters on this timer recompute when to wake

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "platform/sys/Clock.h"
@@ -79,6 +80,30 @@ TEST_F(WaitableTimerTest, PeriodicAutoResetGivesOneSignalPerWait) {
   AdvanceTestClockForTesting(500);
   EXPECT_EQ(WaitForSingleObject(t, 0), WAIT_TIMEOUT);
   CloseHandle(t);
+}
+
+TEST_F(WaitableTimerTest, FarDueTimesNeverWrapIntoThePast) {
+  HANDLE t = CreateWaitableTimerW(nullptr, TRUE, nullptr);
+  for (LONGLONG far : {std::numeric_limits<LONGLONG>::min(), std::numeric_limits<LONGLONG>::max()}) {
+    LARGE_INTEGER due;
+    due.QuadPart = far;
+    ASSERT_TRUE(SetWaitableTimer(t, &due, 0, nullptr, nullptr, FALSE));
+    AdvanceTestClockForTesting(1000);
+    EXPECT_EQ(WaitForSingleObject(t, 0), WAIT_TIMEOUT) << far;
+  }
+  CloseHandle(t);
+}
+
+TEST(WaitableTimer, WaitBesideAFarTimerEndsOnTheOtherObject) {
+  HANDLE handles[2] = {CreateWaitableTimerW(nullptr, TRUE, nullptr), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  LARGE_INTEGER due;
+  due.QuadPart = -std::numeric_limits<LONGLONG>::max();
+  ASSERT_TRUE(SetWaitableTimer(handles[0], &due, 0, nullptr, nullptr, FALSE));
+  std::thread setter([&] { SetEvent(handles[1]); });
+  EXPECT_EQ(WaitForMultipleObjects(2, handles, FALSE, INFINITE), WAIT_OBJECT_0 + 1);
+  setter.join();
+  CloseHandle(handles[0]);
+  CloseHandle(handles[1]);
 }
 
 TEST_F(WaitableTimerTest, NamedTimerIsSharedAndBadCallsFail) {

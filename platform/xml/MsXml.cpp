@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <unordered_set>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -28,8 +28,25 @@ using zplatform::base::detail::Utf8ToWide;
 using zplatform::base::detail::WideToUtf8;
 
 const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
-std::string U8(const wchar_t* s) { return s ? WideToUtf8(s) : std::string(); }
-CString W(const xmlChar* s) { return s ? CString(Utf8ToWide(reinterpret_cast<const char*>(s)).c_str()) : CString(); }
+// Names, numbers and indentation are nearly always ASCII: those skip the general converters.
+std::string U8(const wchar_t* s) {
+  std::string out;
+  if (!s) return out;
+  for (const wchar_t* p = s; *p; ++p) {
+    if (static_cast<unsigned>(*p) >= 0x80) return WideToUtf8(s);
+    out.push_back(static_cast<char>(*p));
+  }
+  return out;
+}
+CString W(const xmlChar* s) {
+  if (!s) return CString();
+  std::wstring out;
+  for (const xmlChar* p = s; *p; ++p) {
+    if (*p >= 0x80) return CString(Utf8ToWide(reinterpret_cast<const char*>(s)));
+    out.push_back(static_cast<wchar_t>(*p));
+  }
+  return CString(std::move(out));
+}
 CString WTake(xmlChar* s) { CString r = W(s); xmlFree(s); return r; }
 
 // Parser options of every document: no network, no DTD loading, no entity substitution.
@@ -102,6 +119,68 @@ std::string Utf8ToUtf16Le(const std::string& in) {
   return out;
 }
 
+// NodeSet: node pointers in one open-addressed table. Every node made through the DOM passes
+// through the orphan set on its way into the tree, so this must not allocate per node.
+class NodeSet {
+ public:
+  void insert(xmlNodePtr n) {
+    if ((used_ + 1) * 4 > slots_.size() * 3) Rehash();
+    size_t i = Home(n), gone = kNone;
+    for (;; i = (i + 1) & Mask()) {
+      if (slots_[i] == Key(n)) return;
+      if (slots_[i] == kGone && gone == kNone) gone = i;
+      if (slots_[i] == kEmpty) break;
+    }
+    if (gone != kNone) i = gone;
+    else ++used_;
+    slots_[i] = Key(n);
+    ++live_;
+  }
+  bool erase(xmlNodePtr n) {
+    if (live_ == 0) return false;
+    for (size_t i = Home(n);; i = (i + 1) & Mask()) {
+      if (slots_[i] == kEmpty) return false;
+      if (slots_[i] == Key(n)) {
+        slots_[i] = kGone;
+        --live_;
+        return true;
+      }
+    }
+  }
+  template <typename F>
+  void ForEach(F f) const {
+    for (uintptr_t k : slots_)
+      if (k != kEmpty && k != kGone) f(reinterpret_cast<xmlNodePtr>(k));
+  }
+
+ private:
+  static constexpr uintptr_t kEmpty = 0, kGone = 1;  // never node addresses
+  static constexpr size_t kNone = ~size_t{0};
+  static uintptr_t Key(xmlNodePtr n) { return reinterpret_cast<uintptr_t>(n); }
+  size_t Mask() const { return slots_.size() - 1; }
+  size_t Home(xmlNodePtr n) const { return static_cast<size_t>((Key(n) * 0x9E3779B97F4A7C15u) >> shift_); }
+  // Drops the tombstones; the table grows only when live entries fill a quarter of it.
+  void Rehash() {
+    size_t size = 16;
+    int shift = 60;
+    while (size < (live_ + 1) * 4) {
+      size *= 2;
+      --shift;
+    }
+    std::vector<uintptr_t> old(size, kEmpty);
+    old.swap(slots_);
+    shift_ = shift;
+    used_ = live_ = 0;
+    for (uintptr_t k : old)
+      if (k != kEmpty && k != kGone) insert(reinterpret_cast<xmlNodePtr>(k));
+  }
+
+  std::vector<uintptr_t> slots_;
+  int shift_ = 60;
+  size_t used_ = 0;  // live entries and tombstones
+  size_t live_ = 0;
+};
+
 struct DocState;
 using StatePtr = std::shared_ptr<DocState>;
 
@@ -111,15 +190,15 @@ using StatePtr = std::shared_ptr<DocState>;
 struct DocState {
   xmlDocPtr doc = nullptr;
   std::vector<xmlDocPtr> retired;
-  std::unordered_set<xmlNodePtr> orphans;
+  NodeSet orphans;
   bool preserveWhiteSpace = false;
 
   DocState() { doc = xmlNewDoc(BAD_CAST "1.0"); }
   ~DocState() {
-    for (xmlNodePtr n : orphans) {
+    orphans.ForEach([](xmlNodePtr n) {
       if (n->type == XML_ATTRIBUTE_NODE) xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
       else xmlFreeNode(n);
-    }
+    });
     for (xmlDocPtr d : retired) xmlFreeDoc(d);
     if (doc) xmlFreeDoc(doc);
   }
@@ -266,34 +345,36 @@ class AttributeMap final : public RefCounted<IXMLDOMNamedNodeMap> {
 
 xmlNodePtr Unwrap(IXMLDOMNode* node, const StatePtr& state);
 
-std::string SerializeNode(xmlNodePtr node) {
-  xmlBufferPtr buf = xmlBufferCreate();
-  xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
+// Appends the node's text: a document's top-level nodes are separated by line breaks.
+void SerializeNodeTo(xmlNodePtr node, std::string* out) {
   if (node->type == XML_ATTRIBUTE_NODE) {
-    xmlSaveClose(ctxt);
     xmlChar* v = xmlNodeGetContent(node);
-    std::string r = reinterpret_cast<const char*>(node->name);
-    r += "=\"";
-    if (v) r += reinterpret_cast<const char*>(v);
-    r += "\"";
+    *out += reinterpret_cast<const char*>(node->name);
+    *out += "=\"";
+    if (v) *out += reinterpret_cast<const char*>(v);
+    *out += "\"";
     xmlFree(v);
-    xmlBufferFree(buf);
-    return r;
+    return;
   }
   if (node->type == XML_DOCUMENT_NODE) {
-    std::string r;
+    const size_t start = out->size();
     for (xmlNodePtr c = node->children; c; c = c->next) {
-      if (!r.empty()) r += "\n";
-      r += SerializeNode(c);
+      if (out->size() > start) *out += "\n";
+      SerializeNodeTo(c, out);
     }
-    xmlSaveClose(ctxt);
-    xmlBufferFree(buf);
-    return r;
+    return;
   }
+  xmlBufferPtr buf = xmlBufferCreate();
+  xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
   xmlSaveTree(ctxt, node);
   xmlSaveClose(ctxt);
-  std::string r(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
+  out->append(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
   xmlBufferFree(buf);
+}
+
+std::string SerializeNode(xmlNodePtr node) {
+  std::string r;
+  SerializeNodeTo(node, &r);
   return r;
 }
 
@@ -464,6 +545,10 @@ class NodeImpl : public RefCounted<Base> {
     }
     if (parent->type == XML_DOCUMENT_NODE && c->type == XML_ELEMENT_NODE && xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(parent)))
       return E_FAIL;  // one document element only
+    if (ref == c) {  // already in place; relinking it before itself would make a loop
+      if (out) *out = WrapNode(state_, c);
+      return S_OK;
+    }
     if (c->parent) xmlUnlinkNode(c);
     state_->Linked(c);
     // Text nodes must not merge with their neighbours: the indentation rule counts them.
@@ -685,10 +770,11 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
     }
     for (xmlNodePtr c = doc->children; c; c = c->next) {
       if (!text.empty()) text += "\n";
-      text += SerializeNode(c);
+      SerializeNodeTo(c, &text);
     }
     if (!text.empty()) text += "\n";
-    *bytes = utf16 ? std::string("\xFF\xFE") + Utf8ToUtf16Le(text) : text;
+    if (utf16) *bytes = std::string("\xFF\xFE") + Utf8ToUtf16Le(text);
+    else *bytes = std::move(text);
     return S_OK;
   }
   HRESULT save(const wchar_t* path) override {
@@ -775,10 +861,18 @@ HRESULT NodeImpl<Base>::get_ownerDocument(IXMLDOMDocument** out) {
 }
 
 // The libxml2 node behind a DOM node of the same document; null for a foreign one.
+// Both classes are final, so an exact type test does what a dynamic_cast would, for less.
 xmlNodePtr Unwrap(IXMLDOMNode* node, const StatePtr& state) {
   if (!node) return nullptr;
-  if (auto* n = dynamic_cast<Node*>(node)) return n->state() == state ? n->node() : nullptr;
-  if (auto* d = dynamic_cast<Document*>(node)) return d->state() == state ? d->node() : nullptr;
+  const std::type_info& type = typeid(*node);
+  if (type == typeid(Node)) {
+    auto* n = static_cast<Node*>(node);
+    return n->state() == state ? n->node() : nullptr;
+  }
+  if (type == typeid(Document)) {
+    auto* d = static_cast<Document*>(node);
+    return d->state() == state ? d->node() : nullptr;
+  }
   return nullptr;
 }
 

@@ -218,6 +218,22 @@ TEST(DOMNode, RemovedNodesStayUsableAndForeignNodesAreRefused) {
   EXPECT_EQ(CString(L"1"), t);
 }
 
+TEST(DOMNode, InsertingANodeBeforeItselfLeavesItInPlace) {
+  auto doc = NewDoc();
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<r><a/><b/></r>", &ok);
+  CComPtr<IXMLDOMElement> root;
+  doc->get_documentElement(&root);
+  CComPtr<IXMLDOMNode> b, a;
+  root->get_lastChild(&b);
+  EXPECT_EQ(S_OK, root->insertBefore(b.p, b.p, nullptr));
+  root->get_firstChild(&a);
+  EXPECT_EQ(S_OK, root->insertBefore(a.p, a.p, nullptr));
+  CString xml;
+  root->get_xml(&xml);
+  EXPECT_EQ(CString(L"<r><a/><b/></r>"), xml);
+}
+
 TEST(DOMNode, TypedValuesWriteNumbers) {
   auto doc = NewDoc();
   CComPtr<IXMLDOMElement> e;
