@@ -193,7 +193,14 @@ struct DocState {
   NodeSet orphans;
   bool preserveWhiteSpace = false;
 
-  DocState() { doc = xmlNewDoc(BAD_CAST "1.0"); }
+  DocState() { doc = NewDocument(); }
+  // Element and attribute names are interned in the document's dictionary, as in a parsed
+  // document: a built document then costs far fewer allocations.
+  static xmlDocPtr NewDocument() {
+    xmlDocPtr d = xmlNewDoc(BAD_CAST "1.0");
+    if (d) d->dict = xmlDictCreate();
+    return d;
+  }
   ~DocState() {
     orphans.ForEach([](xmlNodePtr n) {
       if (n->type == XML_ATTRIBUTE_NODE) xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
@@ -386,6 +393,15 @@ std::string NumberText(double v) {
 
 HRESULT Transform(const StatePtr& state, xmlNodePtr node, IXMLDOMNode* stylesheet, xmlDocPtr* result, xsltStylesheetPtr* sheetOut);
 
+// Brings an unlinked node into the current tree. A node kept alive from a tree replaced by a
+// load belongs to another libxml2 document with its own string dictionary, so its strings
+// are moved over, or the new tree would free them wrongly.
+bool Rehome(xmlNodePtr c, xmlDocPtr doc, xmlNodePtr parent) {
+  if (c->doc == doc) return true;
+  xmlNodePtr nsParent = parent && parent->type == XML_ELEMENT_NODE ? parent : nullptr;
+  return xmlDOMWrapAdoptNode(nullptr, c->doc, c, doc, nsParent, 0) == 0;
+}
+
 // --- the node methods shared by nodes, elements and the document ---
 template <typename Base>
 class NodeImpl : public RefCounted<Base> {
@@ -550,6 +566,10 @@ class NodeImpl : public RefCounted<Base> {
       return S_OK;
     }
     if (c->parent) xmlUnlinkNode(c);
+    if (!Rehome(c, state_->doc, parent)) {
+      state_->Adopt(c);
+      return E_FAIL;
+    }
     state_->Linked(c);
     // Text nodes must not merge with their neighbours: the indentation rule counts them.
     if (ref) {
@@ -566,7 +586,6 @@ class NodeImpl : public RefCounted<Base> {
       parent->last = c;
     }
     c->parent = parent;
-    xmlSetTreeDoc(c, state_->doc);
     if (out) *out = WrapNode(state_, c);
     return S_OK;
   }
@@ -714,7 +733,7 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
   HRESULT Loaded(xmlDocPtr fresh, VARIANT_BOOL* ok) {
     if (ok) *ok = fresh ? VARIANT_TRUE : VARIANT_FALSE;
     if (!fresh) {
-      state_->Replace(xmlNewDoc(BAD_CAST "1.0"));
+      state_->Replace(DocState::NewDocument());
       return S_FALSE;
     }
     StripBlanks(reinterpret_cast<xmlNodePtr>(fresh), state_->preserveWhiteSpace);
@@ -799,6 +818,10 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
     xmlNodePtr r = Unwrap(root, state_);
     if (!r || r->type != XML_ELEMENT_NODE) return E_INVALIDARG;
     if (r->parent) xmlUnlinkNode(r);
+    if (!Rehome(r, state_->doc, nullptr)) {
+      state_->Adopt(r);
+      return E_FAIL;
+    }
     state_->Linked(r);
     xmlNodePtr old = xmlDocSetRootElement(state_->doc, r);
     if (old && old != r) state_->Adopt(old);
@@ -818,7 +841,17 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
   HRESULT createTextNode(const wchar_t* text, IXMLDOMNode** node) override {
     if (!node) return E_POINTER;
     std::string t = U8(text);
-    xmlNodePtr n = xmlNewDocTextLen(state_->doc, X(t), static_cast<int>(t.size()));
+    xmlDocPtr doc = state_->doc;
+    xmlNodePtr n = nullptr;
+    // Indentation is interned like names (as the parser does with blank text): few distinct
+    // texts, one for every line of a written document.
+    const xmlChar* interned = doc->dict && !t.empty() && t.size() < 60 && IsBlank(X(t)) ? xmlDictLookup(doc->dict, X(t), static_cast<int>(t.size())) : nullptr;
+    if (interned) {
+      n = xmlNewDocText(doc, nullptr);
+      if (n) n->content = const_cast<xmlChar*>(interned);
+    } else {
+      n = xmlNewDocTextLen(doc, X(t), static_cast<int>(t.size()));
+    }
     if (!n) return E_OUTOFMEMORY;
     state_->Adopt(n);
     *node = new Node(state_, n);
