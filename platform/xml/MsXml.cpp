@@ -17,6 +17,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
@@ -75,6 +76,30 @@ bool IsBlank(const xmlChar* s) {
   for (; *s; ++s)
     if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n') return false;
   return true;
+}
+
+// A new text node stored the way the parser stores text (short text inside the node itself,
+// blank text interned in the document's dictionary), so a built document costs about the
+// allocations of a parsed one. Every text operation here already meets both forms.
+xmlNodePtr NewTextNode(xmlDocPtr doc, const std::string& t) {
+  constexpr size_t kInline = 2 * sizeof(void*);  // the properties and nsDef fields, unused by text
+  if (!t.empty() && t.size() < kInline && t.find('\0') == std::string::npos) {
+    xmlNodePtr n = xmlNewDocText(doc, nullptr);
+    if (!n) return nullptr;
+    auto* inlined = reinterpret_cast<xmlChar*>(&n->properties);
+    std::memcpy(inlined, t.c_str(), t.size() + 1);
+    n->content = inlined;
+    return n;
+  }
+  if (doc->dict && !t.empty() && t.size() < 60 && IsBlank(reinterpret_cast<const xmlChar*>(t.c_str()))) {
+    const xmlChar* interned = xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(t.data()), static_cast<int>(t.size()));
+    xmlNodePtr n = interned ? xmlNewDocText(doc, nullptr) : nullptr;
+    if (n) {
+      n->content = const_cast<xmlChar*>(interned);
+      return n;
+    }
+  }
+  return xmlNewDocTextLen(doc, reinterpret_cast<const xmlChar*>(t.data()), static_cast<int>(t.size()));
 }
 
 bool IsXslText(xmlNodePtr n) {
@@ -371,12 +396,15 @@ void SerializeNodeTo(xmlNodePtr node, std::string* out) {
     }
     return;
   }
-  xmlBufferPtr buf = xmlBufferCreate();
-  xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
+  // Written straight into the string, without a growing buffer to copy from afterwards.
+  auto write = [](void* context, const char* data, int len) {
+    static_cast<std::string*>(context)->append(data, static_cast<size_t>(len));
+    return len;
+  };
+  xmlSaveCtxtPtr ctxt = xmlSaveToIO(write, nullptr, out, "UTF-8", XML_SAVE_NO_DECL);
+  if (!ctxt) return;
   xmlSaveTree(ctxt, node);
   xmlSaveClose(ctxt);
-  out->append(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
-  xmlBufferFree(buf);
 }
 
 std::string SerializeNode(xmlNodePtr node) {
@@ -489,7 +517,7 @@ class NodeImpl : public RefCounted<Base> {
     if (n->type == XML_ELEMENT_NODE) {
       // Children go to the orphans so that handed-out wrappers stay valid.
       while (xmlNodePtr c = n->children) Discard(*state_, c);
-      if (!v.empty()) xmlAddChild(n, xmlNewDocTextLen(n->doc, X(v), static_cast<int>(v.size())));
+      if (!v.empty()) xmlAddChild(n, NewTextNode(n->doc, v));
       return S_OK;
     }
     return put_nodeValue(text);
@@ -841,17 +869,7 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
   HRESULT createTextNode(const wchar_t* text, IXMLDOMNode** node) override {
     if (!node) return E_POINTER;
     std::string t = U8(text);
-    xmlDocPtr doc = state_->doc;
-    xmlNodePtr n = nullptr;
-    // Indentation is interned like names (as the parser does with blank text): few distinct
-    // texts, one for every line of a written document.
-    const xmlChar* interned = doc->dict && !t.empty() && t.size() < 60 && IsBlank(X(t)) ? xmlDictLookup(doc->dict, X(t), static_cast<int>(t.size())) : nullptr;
-    if (interned) {
-      n = xmlNewDocText(doc, nullptr);
-      if (n) n->content = const_cast<xmlChar*>(interned);
-    } else {
-      n = xmlNewDocTextLen(doc, X(t), static_cast<int>(t.size()));
-    }
+    xmlNodePtr n = NewTextNode(state_->doc, t);
     if (!n) return E_OUTOFMEMORY;
     state_->Adopt(n);
     *node = new Node(state_, n);
