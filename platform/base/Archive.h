@@ -198,4 +198,7 @@ int64_t LoadTime(CArchive& ar);
 // nMinBytesEach bytes could not fit in the data left: a damaged count never drives an
 // allocation.
 DWORD_PTR ReadBoundedCount(CArchive& ar, size_t nMinBytesEach);
+// The smallest archived items, for ReadBoundedCount: a one-word object tag, a one-byte string length.
+constexpr size_t kMinArchivedObjectBytes = 2;
+constexpr size_t kMinArchivedStringBytes = 1;
 }  // namespace zplatform::base

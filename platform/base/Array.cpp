@@ -3,10 +3,8 @@
 
 #include "platform/base/Archive.h"
 
-namespace {
-constexpr size_t kMinObjectBytes = 2;
-constexpr size_t kMinStringBytes = 1;
-}  // namespace
+using zplatform::base::kMinArchivedObjectBytes;
+using zplatform::base::kMinArchivedStringBytes;
 
 // --- CPtrArray ---
 IMPLEMENT_DYNAMIC(CPtrArray, CObject)
@@ -20,7 +18,7 @@ void CObArray::Serialize(CArchive& ar) {
     for (INT_PTR i = 0; i < GetSize(); ++i) ar << GetAt(i);
     return;
   }
-  DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinObjectBytes);
+  DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinArchivedObjectBytes);
   RemoveAll();
   for (DWORD_PTR i = 0; i < n; ++i) {
     CObject* pOb = nullptr;
@@ -38,7 +36,7 @@ void CStringArray::Serialize(CArchive& ar) {
     for (INT_PTR i = 0; i < GetSize(); ++i) ar << GetAt(i);
     return;
   }
-  DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinStringBytes);
+  DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinArchivedStringBytes);
   RemoveAll();
   for (DWORD_PTR i = 0; i < n; ++i) {
     CString s;

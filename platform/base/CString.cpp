@@ -216,8 +216,14 @@ std::basic_string<Ch> FormatImpl(const Ch* fmt, va_list& ap) {
 
 }  // namespace
 
-std::wstring Utf8ToWide(std::string_view s) {
+std::wstring Utf8ToWide(std::string_view s) { return Utf8ToWide(s, nullptr); }
+
+std::wstring Utf8ToWide(std::string_view s, bool* bad) {
   std::wstring out;
+  auto replace = [&] {
+    out += L'\xFFFD';
+    if (bad) *bad = true;
+  };
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
@@ -228,8 +234,8 @@ std::wstring Utf8ToWide(std::string_view s) {
     else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
     else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
     else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    else { out += L'\xFFFD'; ++i; continue; }
-    if (i + len > s.size()) { out += L'\xFFFD'; ++i; continue; }
+    else { replace(); ++i; continue; }
+    if (i + len > s.size()) { replace(); ++i; continue; }
     bool ok = true;
     for (size_t k = 1; k < len; ++k) {
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
@@ -237,20 +243,26 @@ std::wstring Utf8ToWide(std::string_view s) {
       cp = (cp << 6) | (cc & 0x3F);
     }
     bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { out += L'\xFFFD'; ++i; continue; }
+    if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { replace(); ++i; continue; }
     out += static_cast<wchar_t>(cp);
     i += len;
   }
   return out;
 }
 
-std::string WideToUtf8(std::wstring_view s) {
+std::string WideToUtf8(std::wstring_view s) { return WideToUtf8(s, "\xEF\xBF\xBD", nullptr); }
+
+std::string WideToUtf8(std::wstring_view s, std::string_view replacement, bool* replaced) {
   std::string out;
   out.reserve(s.size());
   for (wchar_t w : s) {
-    char32_t c = static_cast<char32_t>(w);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    AppendUtf8(out, c);
+    const auto c = static_cast<char32_t>(w);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out += replacement;
+      if (replaced) *replaced = true;
+    } else {
+      AppendUtf8(out, c);
+    }
   }
   return out;
 }

@@ -237,6 +237,7 @@ UINT CMemFile::Read(void* lpBuf, UINT nCount) {
 
 void CMemFile::Write(const void* lpBuf, UINT nCount) {
   if (nCount == 0) return;
+  if (pos_ > data_.max_size() - nCount) AfxThrowMemoryException();
   if (pos_ + nCount > data_.size()) data_.resize(pos_ + nCount);
   std::memcpy(data_.data() + pos_, lpBuf, nCount);
   pos_ += nCount;
@@ -244,7 +245,10 @@ void CMemFile::Write(const void* lpBuf, UINT nCount) {
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom) {
   LONGLONG base = nFrom == current ? static_cast<LONGLONG>(pos_) : nFrom == end ? static_cast<LONGLONG>(data_.size()) : 0;
-  if (lOff < -base) CFileException::ThrowOsError(ERROR_NEGATIVE_SEEK, m_strFileName);
+  // Before the start, or past the largest position: a bad seek that moves nothing.
+  if (lOff < -base || lOff > std::numeric_limits<LONGLONG>::max() - base) {
+    CFileException::ThrowOsError(ERROR_NEGATIVE_SEEK, m_strFileName);
+  }
   pos_ = static_cast<size_t>(base + lOff);
   return pos_;
 }

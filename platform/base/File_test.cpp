@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -189,4 +190,25 @@ TEST(CMemFile, GrowsReadsSeeksAndDetaches) {
   EXPECT_EQ(block[10], 'z');
   free(block);
   EXPECT_EQ(f.GetLength(), 0u);
+}
+
+TEST(CMemFile, SeekPastTheLargestPositionIsRefusedAndKeepsThePosition) {
+  CMemFile f;
+  f.Write("abc", 3);
+  const LONGLONG far = std::numeric_limits<LONGLONG>::max();
+  EXPECT_EQ(f.Seek(far - 1, CFile::begin), static_cast<ULONGLONG>(far - 1));
+  for (UINT from : {CFile::current, CFile::end}) {
+    try {
+      f.Seek(far, from);
+      ADD_FAILURE() << from;
+    } catch (CFileException* e) {
+      EXPECT_EQ(e->m_cause, CFileException::badSeek);
+      e->Delete();
+    }
+  }
+  EXPECT_EQ(f.GetPosition(), static_cast<ULONGLONG>(far - 1));
+  f.Seek(0, CFile::begin);
+  char buf[4] = {};
+  EXPECT_EQ(f.Read(buf, 3), 3u);
+  EXPECT_STREQ(buf, "abc");
 }

@@ -25,7 +25,7 @@ bool ParseBraced(LPCOLESTR s, GUID* out) {
     *v = 0;
     for (int i = 0; i < digits; ++i) {
       wchar_t c = s[at + i];
-      int h = c < 0x80 ? zplatform::base::detail::HexValue(static_cast<char>(c)) : -1;
+      int h = c >= 0 && c < 0x80 ? zplatform::base::detail::HexValue(static_cast<char>(c)) : -1;
       if (h < 0) return false;
       *v = *v * 16 + static_cast<uint64_t>(h);
     }

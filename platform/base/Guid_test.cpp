@@ -1,7 +1,9 @@
 // Guid_test.cpp: GUID text form, parsing, ordering, hashing and random GUIDs.
 #include "platform/base/Guid.h"
 
+#include <iterator>
 #include <set>
+#include <string>
 #include <unordered_set>
 
 #include <gtest/gtest.h>
@@ -52,7 +54,12 @@ TEST(CLSIDFromString, RejectsMalformedTextAndKeepsOutput) {
       L"{G6D90F11-9C73-11D3-B32E-00C04F990BB4}",   // not hex
       L"{F6D90F11-9C73-11D3-B32E-00C04F990BB\u0664}",  // non-ASCII digit
       L"",
+      nullptr,  // filled in below
   };
+  // A wide character beyond Unicode whose low byte is an ASCII digit is still no digit.
+  std::wstring outside = L"{F6D90F11-9C73-11D3-B32E-00C04F990BB4}";
+  outside[1] = static_cast<wchar_t>(0x80000046);
+  bad[std::size(bad) - 1] = outside.c_str();
   for (const wchar_t* text : bad) {
     CLSID id = kPoison;
     EXPECT_EQ(CLSIDFromString(text, &id), CO_E_CLASSSTRING) << static_cast<const void*>(text);

@@ -3,11 +3,8 @@
 
 #include "platform/base/Archive.h"
 
-namespace {
-// The smallest archived item: a one-word object tag, a one-byte string length.
-constexpr size_t kMinObjectBytes = 2;
-constexpr size_t kMinStringBytes = 1;
-}  // namespace
+using zplatform::base::kMinArchivedObjectBytes;
+using zplatform::base::kMinArchivedStringBytes;
 
 // --- CPtrList ---
 IMPLEMENT_DYNAMIC(CPtrList, CObject)
@@ -21,7 +18,7 @@ void CObList::Serialize(CArchive& ar) {
     for (POSITION pos = GetHeadPosition(); pos;) ar << GetNext(pos);
     return;
   }
-  for (DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinObjectBytes); n > 0; --n) {
+  for (DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinArchivedObjectBytes); n > 0; --n) {
     CObject* pOb = nullptr;
     ar >> pOb;
     AddTail(pOb);
@@ -37,7 +34,7 @@ void CStringList::Serialize(CArchive& ar) {
     for (POSITION pos = GetHeadPosition(); pos;) ar << GetNext(pos);
     return;
   }
-  for (DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinStringBytes); n > 0; --n) {
+  for (DWORD_PTR n = zplatform::base::ReadBoundedCount(ar, kMinArchivedStringBytes); n > 0; --n) {
     CString s;
     ar >> s;
     AddTail(s);

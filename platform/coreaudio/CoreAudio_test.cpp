@@ -70,6 +70,8 @@ TEST(SimulatedDescription, MalformedTextsNameTheirLine) {
       {"endpoint render a - A\npart 1 X\npart 1 Y", "line 3: part 1 twice"},
       {"endpoint render a - A\npart 1 X\npart 2 Y\nlink 1 2\nlink 2 1", "line 5: link makes a loop"},
       {"endpoint render a - A\npart 1 X\nlink 1 1", "line 3: link makes a loop"},
+      {"endpoint render a - A\nsession -0.5 0", "line 2: session <level 0..1>"},
+      {"endpoint render a - A\nsession 1.5 0", "line 2: session <level 0..1>"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -156,7 +156,10 @@ bool SimulatedBackend::Parse(const std::string& text, std::string* error) {
     unsigned localId = 0;
     if (word == "session") {
       int mute = 0;
-      if (!(in >> e.session.level >> mute)) return fail("session <level> <mute>");
+      // A level the audio system could never report would reach the notices as a wild percent.
+      if (!(in >> e.session.level >> mute) || !(e.session.level >= 0.0f && e.session.level <= 1.0f)) {
+        return fail("session <level 0..1> <mute>");
+      }
       e.session.mute = mute != 0;
       continue;
     }

@@ -576,6 +576,9 @@ LSTATUS RegSetValueExA(HKEY hKey, LPCSTR valueName, DWORD reserved, DWORD type, 
 
 LSTATUS RegQueryValueExA(HKEY hKey, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData) {
   auto name = Wide(valueName);
+  // Sizing and reading are one step for this process's writers: a value another thread changes
+  // between them must not look like a short buffer.
+  std::lock_guard<std::recursive_mutex> g(S().lock);
   DWORD t = 0, size = 0;
   LONG rc = RegQueryValueExW(hKey, Ptr(name), reserved, &t, nullptr, &size);
   if (rc != ERROR_SUCCESS) return rc;
@@ -601,6 +604,7 @@ LSTATUS RegEnumKeyExA(HKEY hKey, DWORD index, LPSTR name, LPDWORD cchName, LPDWO
 LSTATUS RegEnumValueA(HKEY hKey, DWORD index, LPSTR valueName, LPDWORD cchValueName, LPDWORD reserved,
                       LPDWORD type, LPBYTE data, LPDWORD cbData) {
   std::vector<wchar_t> nameBuf(REG_MAX_VALUE_NAME + 1);
+  std::lock_guard<std::recursive_mutex> g(S().lock);  // one step, as in RegQueryValueExA
   DWORD cch = REG_MAX_VALUE_NAME + 1, t = 0, size = 0;
   LONG rc = RegEnumValueW(hKey, index, nameBuf.data(), &cch, reserved, &t, nullptr, &size);
   if (rc != ERROR_SUCCESS) return rc;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/registry/RegistryHives.h"
@@ -305,6 +307,31 @@ TEST_F(RegistryTest, NarrowCallsConvertUtf8) {
   DWORD cch = sizeof name;
   ASSERT_EQ(RegEnumValueA(key_, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
   EXPECT_STREQ(name, "n\xc3\xa4me");
+}
+
+TEST_F(RegistryTest, NarrowReadWithRoomNeverSeesAValueChangeAsMoreData) {
+  const std::string shortText = "a", longText(60, 'b');
+  ASSERT_EQ(RegSetValueExA(key_, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>(shortText.c_str()), 2), ERROR_SUCCESS);
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int i = 0; i < 4000; ++i) {
+      const std::string& t = i % 2 ? shortText : longText;
+      RegSetValueExA(key_, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>(t.c_str()), static_cast<DWORD>(t.size() + 1));
+    }
+    done = true;
+  });
+  int moreData = 0;
+  while (!done) {
+    char buf[256];
+    DWORD cb = sizeof buf;
+    if (RegQueryValueExA(key_, "v", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &cb) == ERROR_MORE_DATA) ++moreData;
+    cb = sizeof buf;
+    char name[16];
+    DWORD cch = sizeof name;
+    if (RegEnumValueA(key_, 0, name, &cch, nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &cb) == ERROR_MORE_DATA) ++moreData;
+  }
+  writer.join();
+  EXPECT_EQ(moreData, 0);  // the buffer always had room: the size and the read are one step
 }
 
 TEST_F(RegistryTest, WritesSurviveReopeningTheHive) {

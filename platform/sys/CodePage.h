@@ -1,6 +1,6 @@
 // CodePage.h: conversions between wide text and the narrow code pages.
 // Stands in for MultiByteToWideChar and WideCharToMultiByte of kernel32 (stringapiset.h).
-// Backed by our own UTF-8 codec.
+// Backed by the string class's UTF-8 codec.
 // Differs from Windows: the ANSI and OEM code pages (CP_ACP, CP_OEMCP, CP_THREAD_ACP) are
 // UTF-8; other code pages give ERROR_INVALID_PARAMETER. The default character for wide
 // characters that UTF-8 can't carry (lone surrogates) is '?' unless one is given.

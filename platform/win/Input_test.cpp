@@ -2,6 +2,11 @@
 // clicks, focus, key state, characters and accelerators.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <chrono>
+#include <thread>
+
 #include "platform/win/MessageJournal.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/Screen.h"
@@ -117,6 +122,32 @@ TEST_F(MouseInput, HoverComesOnceAfterTheMouseRests) {
     // Once per arming; a mouse that moved on rests again and gets its one notice now.
     EXPECT_EQ(Only(StopMessageJournalForTesting(), {WM_MOUSEHOVER}).size(), c.moveTo == 2 ? 1u : 0u) << c.name;
   }
+}
+
+// A hover that is due but filtered out must not make a filtered GetMessage wait in a busy loop.
+TEST_F(MouseInput, DueHoverOutsideTheFilterLetsGetMessageSleep) {
+  HWND a = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
+  MouseMove(10, 10);
+  Pump();
+  TRACKMOUSEEVENT tme{sizeof tme, TME_HOVER, a, 100};
+  ASSERT_TRUE(TrackMouseEvent(&tme));
+  AdvanceTimerClockForTesting(200);
+  const DWORD me = GetWindowThreadProcessId(a, nullptr);
+  std::thread poster([me] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    PostThreadMessageW(me, WM_USER + 7, 0, 0);
+  });
+  timespec t0{};
+  timespec t1{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+  MSG m{};
+  EXPECT_TRUE(GetMessageW(&m, nullptr, WM_USER + 7, WM_USER + 7));
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  poster.join();
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_USER + 7));
+  const double cpuMs = (t1.tv_sec - t0.tv_sec) * 1e3 + (t1.tv_nsec - t0.tv_nsec) / 1e6;
+  EXPECT_LT(cpuMs, 150.0);
+  Pump();  // the hover itself still comes
 }
 
 TEST_F(MouseInput, DoubleClickNeedsTheClassStyleAndTheTime) {

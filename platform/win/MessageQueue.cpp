@@ -162,7 +162,11 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
         it = q->hovers.erase(it);
         continue;
       }
-      if (w->hoverDue <= now && Matches(MakeMsg(w->hwnd, WM_MOUSEHOVER, 0, 0), filter, lo, hi)) {
+      if (!Matches(MakeMsg(w->hwnd, WM_MOUSEHOVER, 0, 0), filter, lo, hi)) {
+        ++it;  // filtered out: it neither comes now nor shortens the wait
+        continue;
+      }
+      if (w->hoverDue <= now) {
         POINT o = ClientOriginLocked(*w);
         const BYTE* k = S().keys;
         WPARAM mk = ((k[VK_LBUTTON] & 0x80) ? MK_LBUTTON : 0) | ((k[VK_RBUTTON] & 0x80) ? MK_RBUTTON : 0) |

@@ -265,12 +265,26 @@ BOOL DestroyWindow(HWND hwnd) {
   }
   if (IsWindowVisible(hwnd))
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  {
+  // Children made or moved in while the messages go out are destroyed too, so no window is
+  // left under a parent that is gone.
+  for (std::vector<HWND> fresh = tree; !fresh.empty();) {
+    {
+      std::lock_guard lk(s.mu);
+      for (HWND h : fresh) ForgetWindowInputLocked(h);
+    }
+    for (HWND h : fresh) Send(h, WM_DESTROY, 0, 0);
+    for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) Send(*it, WM_NCDESTROY, 0, 0);
     std::lock_guard lk(s.mu);
-    for (HWND h : tree) ForgetWindowInputLocked(h);
+    std::vector<HWND> now;
+    CollectTree(hwnd, now);
+    fresh.clear();
+    for (HWND h : now)
+      if (std::find(tree.begin(), tree.end(), h) == tree.end()) {
+        FindLocked(h)->destroying = true;
+        fresh.push_back(h);
+      }
+    tree.insert(tree.end(), fresh.begin(), fresh.end());
   }
-  for (HWND h : tree) Send(h, WM_DESTROY, 0, 0);
-  for (auto it = tree.rbegin(); it != tree.rend(); ++it) Send(*it, WM_NCDESTROY, 0, 0);
   {
     std::lock_guard lk(s.mu);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {

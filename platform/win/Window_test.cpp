@@ -285,6 +285,27 @@ TEST_F(DestroyWindowTest, ParentFirstForDestroyChildrenFirstForNcDestroy) {
   EXPECT_NE(again, p);  // handles are not reused
 }
 
+TEST_F(DestroyWindowTest, ChildMadeDuringParentsDestroyGoesWithIt) {
+  HWND p = MakeWindow(WS_POPUP, nullptr, {0, 0, 100, 100});
+  HWND late = nullptr;
+  SetHandler(p, [&](HWND h, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_DESTROY) late = MakeWindow(WS_CHILD, h, {0, 0, 10, 10});
+    return false;
+  });
+  StartMessageJournalForTesting();
+  ASSERT_TRUE(DestroyWindow(p));
+  auto got = StopMessageJournalForTesting();
+  ASSERT_TRUE(late);
+  EXPECT_FALSE(IsWindow(late));
+  int lateDestroys = 0;
+  for (auto& e : got)
+    if (e.hwnd == late && (e.message == WM_DESTROY || e.message == WM_NCDESTROY)) ++lateDestroys;
+  EXPECT_EQ(lateDestroys, 2);
+  // Nothing refers to the gone parent: another window of the thread still works.
+  HWND other = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 10, 10});
+  EXPECT_TRUE(DestroyWindow(other));
+}
+
 TEST_F(DestroyWindowTest, OwnedPopupsGoWithTheirOwner) {
   HWND owner = MakeWindow(WS_POPUP, nullptr, {0, 0, 100, 100});
   HWND popup = MakeWindow(WS_POPUP, owner, {0, 0, 10, 10});

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
@@ -75,6 +76,30 @@ bool IsBlank(const xmlChar* s) {
   for (; *s; ++s)
     if (*s != ' ' && *s != '\t' && *s != '\r' && *s != '\n') return false;
   return true;
+}
+
+// A new text node stored the way the parser stores text (short text inside the node itself,
+// blank text interned in the document's dictionary), so a built document costs about the
+// allocations of a parsed one. Every text operation here already meets both forms.
+xmlNodePtr NewTextNode(xmlDocPtr doc, const std::string& t) {
+  constexpr size_t kInline = 2 * sizeof(void*);  // the properties and nsDef fields, unused by text
+  if (!t.empty() && t.size() < kInline && t.find('\0') == std::string::npos) {
+    xmlNodePtr n = xmlNewDocText(doc, nullptr);
+    if (!n) return nullptr;
+    auto* inlined = reinterpret_cast<xmlChar*>(&n->properties);
+    std::memcpy(inlined, t.c_str(), t.size() + 1);
+    n->content = inlined;
+    return n;
+  }
+  if (doc->dict && !t.empty() && t.size() < 60 && IsBlank(reinterpret_cast<const xmlChar*>(t.c_str()))) {
+    const xmlChar* interned = xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(t.data()), static_cast<int>(t.size()));
+    xmlNodePtr n = interned ? xmlNewDocText(doc, nullptr) : nullptr;
+    if (n) {
+      n->content = const_cast<xmlChar*>(interned);
+      return n;
+    }
+  }
+  return xmlNewDocTextLen(doc, reinterpret_cast<const xmlChar*>(t.data()), static_cast<int>(t.size()));
 }
 
 bool IsXslText(xmlNodePtr n) {
@@ -193,7 +218,14 @@ struct DocState {
   NodeSet orphans;
   bool preserveWhiteSpace = false;
 
-  DocState() { doc = xmlNewDoc(BAD_CAST "1.0"); }
+  DocState() { doc = NewDocument(); }
+  // Element and attribute names are interned in the document's dictionary, as in a parsed
+  // document: a built document then costs far fewer allocations.
+  static xmlDocPtr NewDocument() {
+    xmlDocPtr d = xmlNewDoc(BAD_CAST "1.0");
+    if (d) d->dict = xmlDictCreate();
+    return d;
+  }
   ~DocState() {
     orphans.ForEach([](xmlNodePtr n) {
       if (n->type == XML_ATTRIBUTE_NODE) xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
@@ -364,12 +396,15 @@ void SerializeNodeTo(xmlNodePtr node, std::string* out) {
     }
     return;
   }
-  xmlBufferPtr buf = xmlBufferCreate();
-  xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
+  // Written straight into the string, without a growing buffer to copy from afterwards.
+  auto write = [](void* context, const char* data, int len) {
+    static_cast<std::string*>(context)->append(data, static_cast<size_t>(len));
+    return len;
+  };
+  xmlSaveCtxtPtr ctxt = xmlSaveToIO(write, nullptr, out, "UTF-8", XML_SAVE_NO_DECL);
+  if (!ctxt) return;
   xmlSaveTree(ctxt, node);
   xmlSaveClose(ctxt);
-  out->append(reinterpret_cast<const char*>(xmlBufferContent(buf)), static_cast<size_t>(xmlBufferLength(buf)));
-  xmlBufferFree(buf);
 }
 
 std::string SerializeNode(xmlNodePtr node) {
@@ -385,6 +420,15 @@ std::string NumberText(double v) {
 }
 
 HRESULT Transform(const StatePtr& state, xmlNodePtr node, IXMLDOMNode* stylesheet, xmlDocPtr* result, xsltStylesheetPtr* sheetOut);
+
+// Brings an unlinked node into the current tree. A node kept alive from a tree replaced by a
+// load belongs to another libxml2 document with its own string dictionary, so its strings
+// are moved over, or the new tree would free them wrongly.
+bool Rehome(xmlNodePtr c, xmlDocPtr doc, xmlNodePtr parent) {
+  if (c->doc == doc) return true;
+  xmlNodePtr nsParent = parent && parent->type == XML_ELEMENT_NODE ? parent : nullptr;
+  return xmlDOMWrapAdoptNode(nullptr, c->doc, c, doc, nsParent, 0) == 0;
+}
 
 // --- the node methods shared by nodes, elements and the document ---
 template <typename Base>
@@ -473,7 +517,7 @@ class NodeImpl : public RefCounted<Base> {
     if (n->type == XML_ELEMENT_NODE) {
       // Children go to the orphans so that handed-out wrappers stay valid.
       while (xmlNodePtr c = n->children) Discard(*state_, c);
-      if (!v.empty()) xmlAddChild(n, xmlNewDocTextLen(n->doc, X(v), static_cast<int>(v.size())));
+      if (!v.empty()) xmlAddChild(n, NewTextNode(n->doc, v));
       return S_OK;
     }
     return put_nodeValue(text);
@@ -550,6 +594,10 @@ class NodeImpl : public RefCounted<Base> {
       return S_OK;
     }
     if (c->parent) xmlUnlinkNode(c);
+    if (!Rehome(c, state_->doc, parent)) {
+      state_->Adopt(c);
+      return E_FAIL;
+    }
     state_->Linked(c);
     // Text nodes must not merge with their neighbours: the indentation rule counts them.
     if (ref) {
@@ -566,7 +614,6 @@ class NodeImpl : public RefCounted<Base> {
       parent->last = c;
     }
     c->parent = parent;
-    xmlSetTreeDoc(c, state_->doc);
     if (out) *out = WrapNode(state_, c);
     return S_OK;
   }
@@ -714,7 +761,7 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
   HRESULT Loaded(xmlDocPtr fresh, VARIANT_BOOL* ok) {
     if (ok) *ok = fresh ? VARIANT_TRUE : VARIANT_FALSE;
     if (!fresh) {
-      state_->Replace(xmlNewDoc(BAD_CAST "1.0"));
+      state_->Replace(DocState::NewDocument());
       return S_FALSE;
     }
     StripBlanks(reinterpret_cast<xmlNodePtr>(fresh), state_->preserveWhiteSpace);
@@ -799,6 +846,10 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
     xmlNodePtr r = Unwrap(root, state_);
     if (!r || r->type != XML_ELEMENT_NODE) return E_INVALIDARG;
     if (r->parent) xmlUnlinkNode(r);
+    if (!Rehome(r, state_->doc, nullptr)) {
+      state_->Adopt(r);
+      return E_FAIL;
+    }
     state_->Linked(r);
     xmlNodePtr old = xmlDocSetRootElement(state_->doc, r);
     if (old && old != r) state_->Adopt(old);
@@ -818,7 +869,7 @@ class Document final : public NodeImpl<IXMLDOMDocument> {
   HRESULT createTextNode(const wchar_t* text, IXMLDOMNode** node) override {
     if (!node) return E_POINTER;
     std::string t = U8(text);
-    xmlNodePtr n = xmlNewDocTextLen(state_->doc, X(t), static_cast<int>(t.size()));
+    xmlNodePtr n = NewTextNode(state_->doc, t);
     if (!n) return E_OUTOFMEMORY;
     state_->Adopt(n);
     *node = new Node(state_, n);

@@ -234,6 +234,30 @@ TEST(DOMNode, InsertingANodeBeforeItselfLeavesItInPlace) {
   EXPECT_EQ(CString(L"<r><a/><b/></r>"), xml);
 }
 
+TEST(DOMNode, NodesFromBeforeAReloadMoveIntoTheNewTree) {
+  auto doc = NewDoc();
+  CComPtr<IXMLDOMElement> made;
+  doc->createElement(L"made", &made);
+  CComPtr<IXMLDOMNode> indent;
+  doc->createTextNode(L"\n\t", &indent);
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<old><a k='v'>x</a></old>", &ok);
+  CComPtr<IXMLDOMElement> oldRoot;
+  doc->get_documentElement(&oldRoot);
+  CComPtr<IXMLDOMNode> a;
+  oldRoot->get_firstChild(&a);
+  doc->loadXML(L"<r/>", &ok);
+  CComPtr<IXMLDOMElement> root;
+  doc->get_documentElement(&root);
+  EXPECT_EQ(S_OK, root->appendChild(a.p, nullptr));
+  EXPECT_EQ(S_OK, root->appendChild(indent.p, nullptr));
+  EXPECT_EQ(S_OK, root->appendChild(made.p, nullptr));
+  CString xml;
+  root->get_xml(&xml);
+  EXPECT_EQ(CString(L"<r><a k=\"v\">x</a>\n\t<made/></r>"), xml);
+  // The moved nodes are freed with the new tree: nothing is freed twice or by the wrong owner.
+}
+
 TEST(DOMNode, TypedValuesWriteNumbers) {
   auto doc = NewDoc();
   CComPtr<IXMLDOMElement> e;
