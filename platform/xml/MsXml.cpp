@@ -42,10 +42,10 @@ std::string U8(const wchar_t* s) {
 }
 CString W(const xmlChar* s) {
   if (!s) return CString();
-  std::wstring out;
-  for (const xmlChar* p = s; *p; ++p) {
-    if (*p >= 0x80) return CString(Utf8ToWide(reinterpret_cast<const char*>(s)));
-    out.push_back(static_cast<wchar_t>(*p));
+  std::wstring out(std::strlen(reinterpret_cast<const char*>(s)), L'\0');
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (s[i] >= 0x80) return CString(Utf8ToWide(reinterpret_cast<const char*>(s)));
+    out[i] = static_cast<wchar_t>(s[i]);
   }
   return CString(std::move(out));
 }
@@ -498,7 +498,9 @@ class NodeImpl : public RefCounted<Base> {
   HRESULT get_nodeValue(CString* value) override {
     if (!value) return E_POINTER;
     if (!HasValue()) { value->Empty(); return S_FALSE; }
-    *value = WTake(xmlNodeGetContent(node()));
+    // An attribute's value is its children's text; the other kinds hold theirs directly.
+    xmlNodePtr n = node();
+    *value = n->type == XML_ATTRIBUTE_NODE ? WTake(xmlNodeGetContent(n)) : W(n->content);
     return S_OK;
   }
   HRESULT put_nodeValue(const wchar_t* value) override {
