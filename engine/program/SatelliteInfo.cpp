@@ -102,10 +102,12 @@ std::unique_ptr<CSatelliteInfo> ParseSatellite(IXMLDOMDocument* document) {
   sat->m_strName = Attribute(root.p, L"Name");
   if (CComPtr<IXMLDOMNode> pos = Select(root.p, L"Position")) {
     CString longitude = Attribute(pos.p, L"Longitude");
-    double v = Degrees(Text(pos.p));
-    int tenths = static_cast<int>(std::trunc(v * kPositionFactor));
-    if (longitude == L"East") sat->m_nPosition = tenths;
-    else if (longitude == L"West") sat->m_nPosition = 3600 - tenths;
+    double tenths = std::trunc(Degrees(Text(pos.p)) * kPositionFactor);
+    // A number no position can be (too large, infinite, not a number) leaves it at 0.
+    if (std::isfinite(tenths) && std::fabs(tenths) < 1e9) {
+      if (longitude == L"East") sat->m_nPosition = static_cast<int>(tenths);
+      else if (longitude == L"West") sat->m_nPosition = 3600 - static_cast<int>(tenths);
+    }
   }
   CComPtr<IXMLDOMNodeList> programs;
   if (root->selectNodes(L"Programs/Program", &programs) == S_OK) {
