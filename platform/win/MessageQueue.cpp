@@ -46,16 +46,13 @@ struct QueueHolder {
     };
     for (auto& [h, w] : s.windows)
       if (w->queue == q) collect(w->hwnd);
+    std::vector<bool> unlink;
     for (HWND h : gone) {
       WindowRec* w = FindLocked(h);
       ForgetWindowInputLocked(h);
-      if (!w->parent || std::find(gone.begin(), gone.end(), w->parent) == gone.end()) {
-        auto& sib = SiblingsLocked(*w);
-        sib.erase(std::remove(sib.begin(), sib.end(), h), sib.end());
-      }
-      if (w->region) DeleteObject(w->region);
+      unlink.push_back(!w->parent || std::find(gone.begin(), gone.end(), w->parent) == gone.end());
     }
-    for (HWND h : gone) s.windows.erase(FromHwnd(h));
+    for (size_t i = 0; i < gone.size(); ++i) EraseWindowLocked(gone[i], unlink[i]);
     s.queues.erase(q->threadId);
     ScreenChangedLocked();
   }

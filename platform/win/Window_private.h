@@ -195,6 +195,10 @@ bool RunOnWindowThread(HWND hwnd, std::function<void()> task);
 // A pointer-carrying message never crosses a process boundary.
 bool MessageCarriesPointer(UINT msg);
 
+// Drops a window's record with its queued messages, input and timers; `unlink` takes it out of
+// its siblings' list (false when its parent goes in the same sweep). Window.cpp.
+void EraseWindowLocked(HWND hwnd, bool unlink);
+
 // Destroys every window of the calling thread (roots first: top levels and children of other
 // threads' windows), with their messages, as a thread with windows ends.
 void DestroyThreadWindows();
