@@ -477,22 +477,10 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
   return NextMessage(msg, hwnd, filterMin, filterMax, removeMsg, false) ? TRUE : FALSE;
 }
 
+// Waits as GetMessage does (sent messages handled, due timers and paints count) and takes nothing.
 BOOL WaitMessage() {
-  auto& s = S();
-  std::unique_lock lk(s.mu);
-  auto q = CurrentQueueLocked();
-  if (!q->posted.empty() || !q->input.empty() || !q->sent.empty() || q->quit) return TRUE;
-  const uint64_t seen = q->wakeups;
-  while (q->wakeups == seen) {
-    if (IsMainThread() && ScreenNeedsPump()) {
-      lk.unlock();
-      PumpScreen();
-      lk.lock();
-      q->cv.wait_for(lk, std::chrono::milliseconds(10));
-    } else {
-      q->cv.wait(lk);
-    }
-  }
+  MSG m{};
+  NextMessage(&m, nullptr, 0, 0, PM_NOREMOVE, true);
   return TRUE;
 }
 
