@@ -565,24 +565,30 @@ UINT RegisterWindowMessageW(LPCWSTR name) {
 
 // --- timers ---
 
+namespace {
+// The queue holding the timers of `hwnd` (the calling thread's for thread timers); null with the
+// last error set when the window is gone or, with `ownThreadOnly`, another thread's.
+std::shared_ptr<ThreadQueue> TimerQueueLocked(HWND hwnd, bool ownThreadOnly) {
+  if (!hwnd) return CurrentQueueLocked();
+  WindowRec* w = FindLocked(hwnd);
+  if (!w) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  if (ownThreadOnly && w->threadId != CurrentThreadId()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+  return w->queue;
+}
+}  // namespace
+
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   WIN_TRACE("SetTimer(%#x, %lu, %u)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id), elapse);
-  auto& s = S();
-  std::lock_guard lk(s.mu);
-  std::shared_ptr<ThreadQueue> q;
-  if (hwnd) {
-    WindowRec* w = FindLocked(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
-    if (w->threadId != CurrentThreadId()) {
-      SetLastError(ERROR_ACCESS_DENIED);
-      return 0;
-    }
-    q = w->queue;
-  } else {
-    q = CurrentQueueLocked();
+  std::lock_guard lk(S().mu);
+  auto q = TimerQueueLocked(hwnd, true);
+  if (!q) return 0;
+  if (!hwnd) {
     static UINT_PTR nextThreadTimer = 0x7FF0;
     id = ++nextThreadTimer;
   }
@@ -597,19 +603,9 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   WIN_TRACE("KillTimer(%#x, %lu)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id));
-  auto& s = S();
-  std::lock_guard lk(s.mu);
-  std::shared_ptr<ThreadQueue> q;
-  if (hwnd) {
-    WindowRec* w = FindLocked(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
-    q = w->queue;
-  } else {
-    q = CurrentQueueLocked();
-  }
+  std::lock_guard lk(S().mu);
+  auto q = TimerQueueLocked(hwnd, false);
+  if (!q) return FALSE;
   auto n = std::erase_if(q->timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
   std::erase_if(q->posted, [&](const MSG& m) { return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id; });
   if (!n) SetLastError(ERROR_INVALID_PARAMETER);

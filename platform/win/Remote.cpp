@@ -220,6 +220,18 @@ Request MakeRequest(uint32_t op) {
   return q;
 }
 
+// A request about one window: a process that cannot be reached counts as a gone window, and
+// the peer's own error code is the last error otherwise.
+bool CallReportingError(DWORD pid, const Request& q) {
+  Reply r{};
+  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+  }
+  if (!r.ok) SetLastError(r.error);
+  return r.ok != 0;
+}
+
 }  // namespace
 
 namespace zplatform::win::detail {
@@ -299,26 +311,14 @@ bool PostRemote(DWORD pid, DWORD remoteHwnd, UINT msg, WPARAM wp, LPARAM lp) {
   q.msg = msg;
   q.wParam = wp;
   q.lParam = lp;
-  Reply r{};
-  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return false;
-  }
-  if (!r.ok) SetLastError(r.error);
-  return r.ok != 0;
+  return CallReportingError(pid, q);
 }
 
 bool ShowRemote(DWORD pid, DWORD remoteHwnd, int cmdShow, bool foreground) {
   Request q = MakeRequest(foreground ? kForeground : kShow);
   q.hwnd = remoteHwnd;
   q.wParam = static_cast<uint64_t>(cmdShow);
-  Reply r{};
-  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return false;
-  }
-  if (!r.ok) SetLastError(r.error);
-  return r.ok != 0;
+  return CallReportingError(pid, q);
 }
 
 bool IsRemoteAlive(DWORD pid, DWORD remoteHwnd) {
