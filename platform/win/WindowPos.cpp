@@ -275,7 +275,9 @@ BOOL BringWindowToTop(HWND hwnd) {
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
+namespace {
+// Moves a point by the window's client origin: +1 from client to screen, -1 back.
+BOOL ShiftByClientOrigin(HWND hwnd, LPPOINT pt, int sign) {
   if (!pt) return FALSE;
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(hwnd);
@@ -284,24 +286,15 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
     return FALSE;
   }
   POINT o = ClientOriginLocked(*w);
-  pt->x += o.x;
-  pt->y += o.y;
+  pt->x += sign * o.x;
+  pt->y += sign * o.y;
   return TRUE;
 }
+}  // namespace
 
-BOOL ScreenToClient(HWND hwnd, LPPOINT pt) {
-  if (!pt) return FALSE;
-  std::lock_guard lk(S().mu);
-  WindowRec* w = FindLocked(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
-  POINT o = ClientOriginLocked(*w);
-  pt->x -= o.x;
-  pt->y -= o.y;
-  return TRUE;
-}
+BOOL ClientToScreen(HWND hwnd, LPPOINT pt) { return ShiftByClientOrigin(hwnd, pt, 1); }
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT pt) { return ShiftByClientOrigin(hwnd, pt, -1); }
 
 // Returns the offset added, horizontal in the low word and vertical in the high word.
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
