@@ -103,6 +103,67 @@ MSG MakeMsg(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   return MSG{h, m, wp, lp, static_cast<DWORD>(NowMs()), s.cursor};
 }
 
+// A due WM_MOUSEHOVER of the queue's windows; otherwise lowers *nextDue to the next one due.
+bool TakeHoverLocked(ThreadQueue& q, HWND filter, UINT lo, UINT hi, UINT remove, uint64_t now, uint64_t* nextDue,
+                     MSG* out) {
+  for (auto it = q.hovers.begin(); it != q.hovers.end();) {
+    WindowRec* w = FindLocked(*it);
+    if (!w || !w->trackHover) {
+      it = q.hovers.erase(it);
+      continue;
+    }
+    if (!Matches(MakeMsg(w->hwnd, WM_MOUSEHOVER, 0, 0), filter, lo, hi)) {
+      ++it;  // filtered out: it neither comes now nor shortens the wait
+      continue;
+    }
+    if (w->hoverDue <= now) {
+      POINT o = ClientOriginLocked(*w);
+      *out = MakeMsg(w->hwnd, WM_MOUSEHOVER, MouseKeysLocked(), MAKELPARAM(S().cursor.x - o.x, S().cursor.y - o.y));
+      if (remove & PM_REMOVE) {
+        w->trackHover = false;  // one notice per TrackMouseEvent, as on Windows
+        q.hovers.erase(it);
+      }
+      return true;
+    }
+    *nextDue = std::min(*nextDue, w->hoverDue);
+    ++it;
+  }
+  return false;
+}
+
+// A due WM_TIMER (taking it restarts the timer); otherwise lowers *nextDue to the next one due.
+bool TakeTimerLocked(ThreadQueue& q, HWND filter, UINT lo, UINT hi, UINT remove, uint64_t now, uint64_t* nextDue,
+                     MSG* out) {
+  if (!InRange(WM_TIMER, lo, hi)) return false;
+  for (auto& t : q.timers) {
+    if (filter == reinterpret_cast<HWND>(-1) ? t.hwnd != nullptr : (filter && t.hwnd != filter)) continue;
+    if (t.due <= now) {
+      *out = MakeMsg(t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc));
+      if (remove & PM_REMOVE) t.due = now + t.elapse;
+      return true;
+    }
+    *nextDue = std::min(*nextDue, t.due);
+  }
+  return false;
+}
+
+// Sleeps until something arrives or the next timer or hover is due; the main thread keeps the
+// screen pumped meanwhile.
+void WaitLocked(std::unique_lock<std::mutex>& lk, ThreadQueue& q, uint64_t now, uint64_t nextDue) {
+  const uint64_t seen = q.wakeups;
+  if (IsMainThread() && ScreenNeedsPump()) {
+    lk.unlock();
+    PumpScreen();
+    lk.lock();
+    if (q.wakeups == seen)
+      q.cv.wait_for(lk, std::chrono::milliseconds(std::min<uint64_t>(10, nextDue == UINT64_MAX ? 10 : nextDue - std::min(nextDue, now))));
+  } else if (nextDue == UINT64_MAX) {
+    q.cv.wait(lk, [&] { return q.wakeups != seen; });
+  } else {
+    q.cv.wait_for(lk, std::chrono::milliseconds(nextDue - now), [&] { return q.wakeups != seen; });
+  }
+}
+
 // The heart of GetMessage and PeekMessage. Returns false when nothing matched and !wait.
 bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait) {
   auto& s = S();
@@ -153,55 +214,10 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
     }
     const uint64_t now = NowMs();
     uint64_t nextDue = UINT64_MAX;
-    for (auto it = q->hovers.begin(); it != q->hovers.end();) {
-      WindowRec* w = FindLocked(*it);
-      if (!w || !w->trackHover) {
-        it = q->hovers.erase(it);
-        continue;
-      }
-      if (!Matches(MakeMsg(w->hwnd, WM_MOUSEHOVER, 0, 0), filter, lo, hi)) {
-        ++it;  // filtered out: it neither comes now nor shortens the wait
-        continue;
-      }
-      if (w->hoverDue <= now) {
-        POINT o = ClientOriginLocked(*w);
-        const BYTE* k = S().keys;
-        WPARAM mk = ((k[VK_LBUTTON] & 0x80) ? MK_LBUTTON : 0) | ((k[VK_RBUTTON] & 0x80) ? MK_RBUTTON : 0) |
-                    ((k[VK_SHIFT] & 0x80) ? MK_SHIFT : 0) | ((k[VK_CONTROL] & 0x80) ? MK_CONTROL : 0);
-        *out = MakeMsg(w->hwnd, WM_MOUSEHOVER, mk, MAKELPARAM(S().cursor.x - o.x, S().cursor.y - o.y));
-        if (remove & PM_REMOVE) {
-          w->trackHover = false;  // one notice per TrackMouseEvent, as on Windows
-          q->hovers.erase(it);
-        }
-        return true;
-      }
-      nextDue = std::min(nextDue, w->hoverDue);
-      ++it;
-    }
-    if (InRange(WM_TIMER, lo, hi)) {
-      for (auto& t : q->timers) {
-        if (filter == reinterpret_cast<HWND>(-1) ? t.hwnd != nullptr : (filter && t.hwnd != filter)) continue;
-        if (t.due <= now) {
-          *out = MakeMsg(t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc));
-          if (remove & PM_REMOVE) t.due = now + t.elapse;
-          return true;
-        }
-        nextDue = std::min(nextDue, t.due);
-      }
-    }
+    if (TakeHoverLocked(*q, filter, lo, hi, remove, now, &nextDue, out)) return true;
+    if (TakeTimerLocked(*q, filter, lo, hi, remove, now, &nextDue, out)) return true;
     if (!wait) return false;
-    const uint64_t seen = q->wakeups;
-    if (IsMainThread() && ScreenNeedsPump()) {
-      lk.unlock();
-      PumpScreen();
-      lk.lock();
-      if (q->wakeups == seen)
-        q->cv.wait_for(lk, std::chrono::milliseconds(std::min<uint64_t>(10, nextDue == UINT64_MAX ? 10 : nextDue - std::min(nextDue, now))));
-    } else if (nextDue == UINT64_MAX) {
-      q->cv.wait(lk, [&] { return q->wakeups != seen; });
-    } else {
-      q->cv.wait_for(lk, std::chrono::milliseconds(nextDue - now), [&] { return q->wakeups != seen; });
-    }
+    WaitLocked(lk, *q, now, nextDue);
   }
 }
 

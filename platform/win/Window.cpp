@@ -1,5 +1,4 @@
 // Window.cpp: creation and destruction of windows, the window tree, window longs and texts.
-// window longs, texts, visibility and enabling.
 #include "platform/win/WinUser.h"
 
 #include <unistd.h>

@@ -225,6 +225,8 @@ void OnInputRetrieved(const MSG& msg);
 // The application gains or loses the desktop's activation (WM_ACTIVATEAPP to every top level).
 void SetApplicationActive(bool active);
 void ForgetWindowInputLocked(HWND hwnd);
+// The MK_* flags of the buttons and shift keys held now, as mouse messages carry them.
+WPARAM MouseKeysLocked();
 
 // Cross-process, Remote.cpp.
 void StartRemoteServer();
