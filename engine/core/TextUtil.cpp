@@ -84,6 +84,22 @@ std::unique_ptr<wchar_t[]> ToWide(LPCSTR text) {
   return out;
 }
 
+std::u16string ToUtf16Units(const CString& text) {
+  std::u16string units;
+  units.reserve(static_cast<size_t>(text.GetLength()));
+  for (int i = 0; i < text.GetLength(); ++i) {
+    uint32_t c = static_cast<uint32_t>(text[i]);
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+      c -= 0x10000;
+      units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(c > 0x10FFFF ? 0xFFFD : c));
+    }
+  }
+  return units;
+}
+
 BSTR NarrowToBstr(LPCSTR text) {
   auto wide = ToWide(text);
   return wide ? SysAllocString(wide.get()) : nullptr;

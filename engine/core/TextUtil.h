@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/base/CString.h"
@@ -26,6 +27,10 @@ CString NarrowToString(LPCSTR text);
 std::unique_ptr<char[]> ToAnsi(LPCWSTR text);
 // A new zero-terminated wide string; null for null input. The pointer owns it.
 std::unique_ptr<wchar_t[]> ToWide(LPCSTR text);
+
+// The UTF-16 units of a wide text (32-bit here): characters beyond the BMP become surrogate
+// pairs, values beyond Unicode become U+FFFD.
+std::u16string ToUtf16Units(const CString& text);
 
 // A new automation string of the converted text; null for null input. The caller frees it
 // with SysFreeString.

@@ -103,4 +103,12 @@ TEST(TextUtil, EndsWithIsExact) {
   EXPECT_TRUE(EndsWith(L"x", L""));
 }
 
+TEST(TextUtil, Utf16UnitsPairBeyondTheBmpAndReplaceBeyondUnicode) {
+  CString text;
+  for (wchar_t c : {L'A', static_cast<wchar_t>(0x1F600), static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xE9)})
+    text += c;
+  EXPECT_EQ(std::u16string(u"A\xD83D\xDE00\xFFFD\xE9"), ToUtf16Units(text));
+  EXPECT_TRUE(ToUtf16Units(L"").empty());
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "engine/core/TextUtil.h"
+
 namespace ZANTITV::PROGRAM {
 namespace {
 
@@ -39,17 +41,7 @@ int ServiceTypeFromDvb(int dvb) {
 
 void ProgramRatingEntry::SetText(char16_t* member, size_t units, const CString& text) {
   std::memset(member, 0, units * sizeof(char16_t));
-  std::u16string u;
-  for (int i = 0; i < text.GetLength(); ++i) {
-    uint32_t c = static_cast<uint32_t>(text[i]);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      u.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-      u.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-      u.push_back(static_cast<char16_t>(c));
-    }
-  }
+  const std::u16string u = ToUtf16Units(text);
   size_t n = std::min(u.size(), units - 1);
   if (n > 0 && n < u.size() && u[n - 1] >= 0xD800 && u[n - 1] < 0xDC00) --n;  // never half a pair
   std::memcpy(member, u.data(), n * sizeof(char16_t));

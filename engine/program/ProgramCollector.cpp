@@ -6,26 +6,11 @@
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/InfoTracker.h"
+#include "engine/core/TextUtil.h"
 #include "platform/sys/FileApi.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
-
-
-std::u16string Units(const CString& s) {
-  std::u16string u;
-  for (int i = 0; i < s.GetLength(); ++i) {
-    uint32_t c = static_cast<uint32_t>(s[i]);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      u.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-      u.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-      u.push_back(static_cast<char16_t>(c));
-    }
-  }
-  return u;
-}
 
 bool SubtypeFits(CString subtype, int sourceKind) {
   subtype.MakeLower();
@@ -44,7 +29,7 @@ bool SubtypeFits(CString subtype, int sourceKind) {
 
 }  // namespace
 
-bool ProgramCollector::Utf16Less::operator()(const CString& a, const CString& b) const { return Units(a) < Units(b); }
+bool ProgramCollector::Utf16Less::operator()(const CString& a, const CString& b) const { return ToUtf16Units(a) < ToUtf16Units(b); }
 
 ProgramCollector::ProgramCollector(const CString& countryFolder, const CString& listFolder)
     : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramCollector")),
@@ -133,7 +118,7 @@ std::vector<std::pair<CString, int>> ProgramCollector::GetCountryList() const {
   std::vector<std::pair<CString, int>> out;
   for (const NativeCountry* c : selector_->GetCountries()) out.emplace_back(c->displayName, c->id);
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-    std::u16string ua = Units(a.first), ub = Units(b.first);
+    std::u16string ua = ToUtf16Units(a.first), ub = ToUtf16Units(b.first);
     return ua != ub ? ua < ub : a.second < b.second;
   });
   return out;

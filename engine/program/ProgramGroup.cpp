@@ -2,20 +2,17 @@
 #include "engine/program/ProgramGroup.h"
 
 #include "engine/core/TextUtil.h"
-#include "engine/program/WholeFile.h"
+#include "engine/program/Utf16XmlFile.h"
 #include "engine/program/XmlValue.h"
 
 namespace {
 
-using ZANTITV::PROGRAM::ReplaceFileAtomically;
+using ZANTITV::PROGRAM::NewUtf16Document;
+using ZANTITV::PROGRAM::SaveXmlFile;
 
 HRESULT NewGroupsDocument(CComPtr<IXMLDOMDocument>& doc, CComPtr<IXMLDOMElement>& root) {
-  HRESULT hr = CreateXMLDOMDocument(&doc);
+  HRESULT hr = NewUtf16Document(doc);
   if (FAILED(hr)) return hr;
-  CComPtr<IXMLDOMNode> pi;
-  hr = doc->createProcessingInstruction(L"xml", L"version='1.0' encoding='utf-16'", &pi);
-  if (FAILED(hr)) return hr;
-  doc->appendChild(pi.p, nullptr);
   hr = doc->createElement(L"groups", &root);
   if (FAILED(hr)) return hr;
   return root->setAttribute(L"type", L"TV");
@@ -27,15 +24,6 @@ HRESULT AddGroup(IXMLDOMDocument* doc, IXMLDOMElement* root, const CString& name
   hr = group->setAttribute(L"name", name);
   if (FAILED(hr)) return hr;
   return root->appendChild(group.p, nullptr);
-}
-
-HRESULT Finish(IXMLDOMDocument* doc, IXMLDOMElement* root, const CString& path) {
-  HRESULT hr = doc->putref_documentElement(root);
-  if (FAILED(hr)) return hr;
-  std::string bytes;
-  hr = doc->saveBytes(&bytes);
-  if (FAILED(hr)) return hr;
-  return ReplaceFileAtomically(path, bytes) ? S_OK : E_FAIL;
 }
 
 }  // namespace
@@ -75,11 +63,8 @@ std::unique_ptr<CProgramGroup> ParseProgramGroups(IXMLDOMDocument* document) {
 }
 
 std::unique_ptr<CProgramGroup> LoadProgramGroups(const CString& path) {
-  CComPtr<IXMLDOMDocument> doc;
-  if (FAILED(CreateXMLDOMDocument(&doc))) return nullptr;
-  VARIANT_BOOL ok = VARIANT_FALSE;
-  if (doc->load(path, &ok) != S_OK || ok != VARIANT_TRUE) return nullptr;
-  return ParseProgramGroups(doc.p);
+  CComPtr<IXMLDOMDocument> doc = ZANTITV::PROGRAM::LoadXmlFile(path);
+  return doc ? ParseProgramGroups(doc.p) : nullptr;
 }
 
 HRESULT SaveProgramGroups(const CProgramGroup* program, const CString& path) {
@@ -106,7 +91,7 @@ HRESULT SaveProgramGroups(const CProgramGroup* program, const CString& path) {
       if (FAILED(hr)) return hr;
     }
   }
-  return Finish(doc.p, root.p, path);
+  return SaveXmlFile(doc.p, root.p, path);
 }
 
 HRESULT CProgramGroup::SaveDefault(const CString& path) const {
@@ -119,5 +104,5 @@ HRESULT CProgramGroup::SaveDefault(const CString& path) const {
     hr = AddGroup(doc.p, root.p, name, group);
     if (FAILED(hr)) return hr;
   }
-  return Finish(doc.p, root.p, path);
+  return SaveXmlFile(doc.p, root.p, path);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/program/Utf16XmlFile.h"
 #include "engine/program/WholeFile.h"
 #include "engine/program/XmlValue.h"
 #include "platform/sys/FileApi.h"
@@ -102,10 +103,12 @@ std::unique_ptr<CSatelliteInfo> ParseSatellite(IXMLDOMDocument* document) {
   sat->m_strName = Attribute(root.p, L"Name");
   if (CComPtr<IXMLDOMNode> pos = Select(root.p, L"Position")) {
     CString longitude = Attribute(pos.p, L"Longitude");
-    double v = Degrees(Text(pos.p));
-    int tenths = static_cast<int>(std::trunc(v * kPositionFactor));
-    if (longitude == L"East") sat->m_nPosition = tenths;
-    else if (longitude == L"West") sat->m_nPosition = 3600 - tenths;
+    double tenths = std::trunc(Degrees(Text(pos.p)) * kPositionFactor);
+    // A number no position can be (too large, infinite, not a number) leaves it at 0.
+    if (std::isfinite(tenths) && std::fabs(tenths) < 1e9) {
+      if (longitude == L"East") sat->m_nPosition = static_cast<int>(tenths);
+      else if (longitude == L"West") sat->m_nPosition = 3600 - static_cast<int>(tenths);
+    }
   }
   CComPtr<IXMLDOMNodeList> programs;
   if (root->selectNodes(L"Programs/Program", &programs) == S_OK) {
@@ -127,11 +130,8 @@ std::unique_ptr<CSatelliteInfo> ParseSatellite(IXMLDOMDocument* document) {
 }
 
 std::unique_ptr<CSatelliteInfo> LoadSatelliteFile(const CString& path) {
-  CComPtr<IXMLDOMDocument> doc;
-  if (FAILED(CreateXMLDOMDocument(&doc))) return nullptr;
-  VARIANT_BOOL ok = VARIANT_FALSE;
-  if (doc->load(path, &ok) != S_OK || ok != VARIANT_TRUE) return nullptr;
-  return ParseSatellite(doc.p);
+  CComPtr<IXMLDOMDocument> doc = ZANTITV::PROGRAM::LoadXmlFile(path);
+  return doc ? ParseSatellite(doc.p) : nullptr;
 }
 
 std::unique_ptr<CSatelliteList> LoadSatelliteFolder(const CString& folder) {
@@ -154,12 +154,8 @@ std::unique_ptr<CSatelliteList> LoadSatelliteFolder(const CString& folder) {
 
 HRESULT SaveSatelliteFile(const CString& path, const CSatelliteInfo& sat) {
   CComPtr<IXMLDOMDocument> doc;
-  HRESULT hr = CreateXMLDOMDocument(&doc);
+  HRESULT hr = ZANTITV::PROGRAM::NewUtf16Document(doc);
   if (FAILED(hr)) return hr;
-  CComPtr<IXMLDOMNode> pi;
-  hr = doc->createProcessingInstruction(L"xml", L"version='1.0' encoding='utf-16'", &pi);
-  if (FAILED(hr)) return hr;
-  doc->appendChild(pi.p, nullptr);
   CComPtr<IXMLDOMElement> root;
   hr = doc->createElement(L"Satellite", &root);
   if (FAILED(hr)) return hr;
@@ -189,12 +185,7 @@ HRESULT SaveSatelliteFile(const CString& path, const CSatelliteInfo& sat) {
     programs->appendChild(p.p, nullptr);
   }
   root->appendChild(programs.p, nullptr);
-  hr = doc->putref_documentElement(root.p);
-  if (FAILED(hr)) return hr;
-  std::string bytes;
-  hr = doc->saveBytes(&bytes);
-  if (FAILED(hr)) return hr;
-  return ZANTITV::PROGRAM::ReplaceFileAtomically(path, bytes) ? S_OK : E_FAIL;
+  return ZANTITV::PROGRAM::SaveXmlFile(doc.p, root.p, path);
 }
 
 CString SafeSatelliteFileName(const CString& name) {

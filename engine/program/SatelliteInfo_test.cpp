@@ -24,7 +24,8 @@ TEST(CSatelliteInfo, PositionsFromLongitude) {
   TempFolder dir("sat_pos");
   struct Case { const char* longitude; const char* value; int position; };
   for (Case c : {Case{"West", "30", 3300}, Case{"East", "19.2", 192}, Case{"East", "13.7", 137},
-                 Case{"West", "30.5", 3295}, Case{"East", "19.2x", 192}, Case{"North", "5", 0}}) {
+                 Case{"West", "30.5", 3295}, Case{"East", "19.2x", 192}, Case{"North", "5", 0},
+                 Case{"East", "1e300", 0}, Case{"West", "-1e300", 0}, Case{"East", "inf", 0}, Case{"West", "nan", 0}}) {
     dir.Write("s.xml", SatelliteXml("S", c.longitude, c.value));
     auto sat = LoadSatelliteFile(dir.File("s.xml"));
     ASSERT_TRUE(sat);

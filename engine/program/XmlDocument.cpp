@@ -113,6 +113,14 @@ bool XmlDocument::InsertText(IXMLDOMNode* parent, const wchar_t* text, IXMLDOMNo
   return parent->insertBefore(t.p, before, nullptr) == S_OK;
 }
 
+bool XmlDocument::ExtendText(IXMLDOMNode* node, const CString& text) {
+  DOMNodeType type = NODE_INVALID;
+  if (!node || node->get_nodeType(&type) != S_OK || type != NODE_TEXT) return false;
+  CString value;
+  node->get_nodeValue(&value);
+  return node->put_nodeValue(value + text) == S_OK;
+}
+
 bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth) {
   if (!document_ || !parent || !child) return false;
   const CString closing(L'\t', depth > 1 ? depth - 1 : 0);
@@ -131,7 +139,13 @@ bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth
         else parent->removeChild(last.p, nullptr);
       }
     }
-    InsertText(parent, CString(L'\t', depth), kept.p);
+    // The indentation joins the text before it (normally the line break after the previous
+    // child): the same text, one node fewer.
+    const CString indent(L'\t', depth);
+    CComPtr<IXMLDOMNode> before;
+    if (kept) kept->get_previousSibling(&before);
+    else parent->get_lastChild(&before);
+    if (!ExtendText(before.p, indent)) InsertText(parent, indent, kept.p);
   }
   if (parent->insertBefore(child, kept.p, nullptr) != S_OK) return false;
   InsertText(parent, L"\n", kept.p);

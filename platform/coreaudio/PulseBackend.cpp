@@ -151,6 +151,12 @@ struct PulseBackend::State {
     *out = r.device;
     return true;
   }
+  // The device behind a control id of the wanted kind (a volume, or a mute switch).
+  bool DeviceOf(ControlId id, bool mute, DeviceInfo* out) {
+    const uint32_t k = KindOf(id);
+    const bool known = mute ? (k == kSinkMute || k == kSourceMute) : (k == kSinkVolume || k == kSourceVolume);
+    return known && Device(IsSinkKind(k), IndexOf(id), out);
+  }
   // The device an endpoint id names.
   bool Endpoint(const std::wstring& id, DeviceInfo* out) {
     const bool sink = id.starts_with(kSinkPrefix);
@@ -366,19 +372,15 @@ bool PulseBackend::Topology(const std::wstring& endpointId, TopologyRecord* out)
 }
 
 bool PulseBackend::ChannelRanges(ControlId volume, std::vector<ChannelRange>* out) {
-  const uint32_t k = KindOf(volume);
-  if (k != kSinkVolume && k != kSourceVolume) return false;
   DeviceInfo d;
-  if (!state_->Device(IsSinkKind(k), IndexOf(volume), &d)) return false;
+  if (!state_->DeviceOf(volume, false, &d)) return false;
   out->assign(d.volume.channels, ChannelRange{kFloorDb, 0.0f, 0.0f});
   return true;
 }
 
 bool PulseBackend::Levels(ControlId volume, std::vector<float>* dbOut) {
-  const uint32_t k = KindOf(volume);
-  if (k != kSinkVolume && k != kSourceVolume) return false;
   DeviceInfo d;
-  if (!state_->Device(IsSinkKind(k), IndexOf(volume), &d)) return false;
+  if (!state_->DeviceOf(volume, false, &d)) return false;
   dbOut->clear();
   for (uint8_t c = 0; c < d.volume.channels; ++c) {
     dbOut->push_back(std::max(kFloorDb, static_cast<float>(pa_sw_volume_to_dB(d.volume.values[c]))));
@@ -387,20 +389,16 @@ bool PulseBackend::Levels(ControlId volume, std::vector<float>* dbOut) {
 }
 
 bool PulseBackend::SetLevels(ControlId volume, const std::vector<float>& db) {
-  const uint32_t k = KindOf(volume);
-  if (k != kSinkVolume && k != kSourceVolume) return false;
   DeviceInfo d;
-  if (!state_->Device(IsSinkKind(k), IndexOf(volume), &d) || db.size() != d.volume.channels) return false;
+  if (!state_->DeviceOf(volume, false, &d) || db.size() != d.volume.channels) return false;
   pa_cvolume v = d.volume;
   for (uint8_t c = 0; c < v.channels; ++c) v.values[c] = db[c] <= kFloorDb ? PA_VOLUME_MUTED : pa_sw_volume_from_dB(db[c]);
-  return state_->SetVolume(IsSinkKind(k), d.index, v);
+  return state_->SetVolume(d.sink, d.index, v);
 }
 
 bool PulseBackend::Mute(ControlId mute, bool* out) {
-  const uint32_t k = KindOf(mute);
-  if (k != kSinkMute && k != kSourceMute) return false;
   DeviceInfo d;
-  if (!state_->Device(IsSinkKind(k), IndexOf(mute), &d)) return false;
+  if (!state_->DeviceOf(mute, true, &d)) return false;
   *out = d.mute;
   return true;
 }

@@ -53,16 +53,15 @@ HBITMAP BitmapFromFile(const std::vector<BYTE>& file) {
     if (colours > 256 || after + colours * 4 > file.size()) return nullptr;
     std::memcpy(info.data() + at, file.data() + after, colours * 4);
   }
-  void* bits = nullptr;
-  HBITMAP bm = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bm) return nullptr;
+  // A short file is refused before the pixels are allocated: a few header bytes must not
+  // claim gigabytes, and part of a picture is not shown.
   size_t rowBytes = ((static_cast<size_t>(bh.biWidth) * bh.biBitCount + 31) / 32) * 4;
   size_t rows = static_cast<size_t>(bh.biHeight < 0 ? -bh.biHeight : bh.biHeight);
   size_t need = rowBytes * rows;
-  if (fh.bfOffBits > file.size() || file.size() - fh.bfOffBits < need) {
-    DeleteObject(bm);  // a short file: refuse it rather than show part of a picture
-    return nullptr;
-  }
+  if (need == 0 || fh.bfOffBits > file.size() || file.size() - fh.bfOffBits < need) return nullptr;
+  void* bits = nullptr;
+  HBITMAP bm = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bm) return nullptr;
   std::memcpy(bits, file.data() + fh.bfOffBits, need);
   return bm;
 }

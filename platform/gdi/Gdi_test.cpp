@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -607,6 +608,38 @@ TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
   EXPECT_EQ(LoadImage(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
   std::remove(std::string(path.begin(), path.end()).c_str());
+}
+
+// A few header bytes that claim the largest picture must be refused before its pixels are
+// allocated: the child runs with little address space, so allocating first ends it.
+TEST(LoadImage, HugeClaimInTinyFileIsRefusedWithoutAllocating) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
+#else
+  std::vector<BYTE> f = BmpFile(24);
+  BITMAPINFOHEADER bh{};
+  std::memcpy(&bh, f.data() + 14, sizeof bh);
+  bh.biWidth = 32767;
+  bh.biHeight = 32767;
+  bh.biBitCount = 32;
+  std::memcpy(f.data() + 14, &bh, sizeof bh);
+  std::wstring path = WriteTemp(f, "huge.bmp");
+  EXPECT_EXIT(
+      {
+        rlimit lim{};
+        getrlimit(RLIMIT_AS, &lim);
+        long pages = 0;
+        FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (statm && std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        if (statm) std::fclose(statm);
+        lim.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (512u << 20);
+        setrlimit(RLIMIT_AS, &lim);
+        HANDLE h = LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+        std::_Exit(h == nullptr && GetLastError() == ERROR_INVALID_DATA ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::remove(std::string(path.begin(), path.end()).c_str());
+#endif
 }
 
 TEST(Golden, TextUnderMirrorAndAlpha) {

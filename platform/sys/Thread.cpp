@@ -140,7 +140,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T dwStackSize, LPTHREAD_START_RO
 }
 
 static DWORD ChangeSuspendCount(HANDLE hThread, int delta) {
-  auto t = LookupHandleAs<ThreadObject>(hThread);
+  auto t = ThreadOf(hThread);
   if (!t) {
     SetLastError(ERROR_INVALID_HANDLE);
     return static_cast<DWORD>(-1);
@@ -182,7 +182,7 @@ void ExitThread(DWORD dwExitCode) {
 
 BOOL TerminateThread(HANDLE hThread, DWORD dwExitCode) {
   ZSYS_TRACE("TerminateThread(%p, %u)", hThread, dwExitCode);
-  auto t = LookupHandleAs<ThreadObject>(hThread);
+  auto t = ThreadOf(hThread);
   if (!t) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;

@@ -48,7 +48,8 @@ BOOL GetExitCodeThread(HANDLE hThread, LPDWORD lpExitCode);
 BOOL TerminateThread(HANDLE hThread, DWORD dwExitCode);
 BOOL SetThreadPriority(HANDLE hThread, int nPriority);
 int GetThreadPriority(HANDLE hThread);
-// The pseudo handle (HANDLE)-2 of the calling thread, for the priority calls; never closed.
+// The pseudo handle (HANDLE)-2 of the calling thread, for the thread calls; never closed. On a
+// thread this library did not create, only the priority and id calls accept it.
 HANDLE GetCurrentThread();
 DWORD GetThreadId(HANDLE Thread);
 DWORD GetCurrentThreadId();

@@ -97,6 +97,22 @@ TEST(TerminateThread, SignalsAtOnceAndEndsTheThreadAtItsSleep) {
   CloseHandle(t);
 }
 
+DWORD WINAPI SuspendItself(LPVOID) { return SuspendThread(GetCurrentThread()); }
+
+TEST(SuspendThread, ThePseudoHandleSuspendsTheCallingThread) {
+  HANDLE t = CreateThread(nullptr, 0, SuspendItself, nullptr, 0, nullptr);
+  // Resuming a thread that has not suspended itself yet changes nothing, so try until it has.
+  DWORD previous = 0;
+  do previous = ResumeThread(t);
+  while (previous == 0 && WaitForSingleObject(t, 1) == WAIT_TIMEOUT);
+  EXPECT_EQ(previous, 1u);
+  ASSERT_EQ(WaitForSingleObject(t, 5000), WAIT_OBJECT_0);
+  DWORD code = 0xBEEF;
+  EXPECT_TRUE(GetExitCodeThread(t, &code));
+  EXPECT_EQ(code, 0u);  // the previous suspend count
+  CloseHandle(t);
+}
+
 TEST(ThreadCalls, ClosedHandleFailsEverywhere) {
   HANDLE t = CreateThread(nullptr, 0, CountAndReturn, nullptr, 0, nullptr);
   WaitForSingleObject(t, 5000);

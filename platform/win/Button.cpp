@@ -93,6 +93,34 @@ bool Inside(HWND h, LPARAM lp) {
   return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
 }
 
+// A press takes the mouse and the focus and shows the button pushed.
+void OnButtonDown(HWND h) {
+  SetCapture(h);
+  SetFocus(h);
+  SetBit(h, BST_PUSHED, true);
+}
+
+// A release over the pushed button that held the mouse is a click.
+void OnButtonUp(HWND h, LPARAM lp) {
+  const bool wasCaptured = GetCapture() == h;
+  const bool click = wasCaptured && Inside(h, lp) && (State(h) & BST_PUSHED);
+  if (wasCaptured) ReleaseCapture();
+  SetBit(h, BST_PUSHED, false);
+  if (click) Click(h);
+}
+
+void OnSpaceUp(HWND h) {
+  if (!(State(h) & BST_PUSHED)) return;
+  SetBit(h, BST_PUSHED, false);
+  Click(h);
+}
+
+void OnSetStyle(HWND h, DWORD type, bool redraw) {
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(h, GWL_STYLE));
+  SetWindowLongW(h, GWL_STYLE, static_cast<LONG>((style & ~BS_TYPEMASK) | (type & BS_TYPEMASK)));
+  if (redraw) InvalidateRect(h, nullptr, FALSE);
+}
+
 LRESULT CALLBACK ButtonProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   switch (m) {
     case WM_PAINT:
@@ -102,21 +130,14 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
       return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      SetCapture(h);
-      SetFocus(h);
-      SetBit(h, BST_PUSHED, true);
+      OnButtonDown(h);
       return 0;
     case WM_MOUSEMOVE:
       if (GetCapture() == h) SetBit(h, BST_PUSHED, Inside(h, lp));
       return 0;
-    case WM_LBUTTONUP: {
-      const bool wasCaptured = GetCapture() == h;
-      const bool click = wasCaptured && Inside(h, lp) && (State(h) & BST_PUSHED);
-      if (wasCaptured) ReleaseCapture();
-      SetBit(h, BST_PUSHED, false);
-      if (click) Click(h);
+    case WM_LBUTTONUP:
+      OnButtonUp(h, lp);
       return 0;
-    }
     case WM_CAPTURECHANGED:
       SetBit(h, BST_PUSHED, false);
       return 0;
@@ -124,10 +145,7 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
       if (wp == VK_SPACE) SetBit(h, BST_PUSHED, true);
       return 0;
     case WM_KEYUP:
-      if (wp == VK_SPACE && (State(h) & BST_PUSHED)) {
-        SetBit(h, BST_PUSHED, false);
-        Click(h);
-      }
+      if (wp == VK_SPACE) OnSpaceUp(h);
       return 0;
     case WM_SETFOCUS:
       SetBit(h, BST_FOCUS, true);
@@ -151,8 +169,7 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
       SetBit(h, BST_PUSHED, wp != 0);
       return 0;
     case BM_SETSTYLE:
-      SetWindowLongW(h, GWL_STYLE, static_cast<LONG>((static_cast<DWORD>(GetWindowLongW(h, GWL_STYLE)) & ~BS_TYPEMASK) | (wp & BS_TYPEMASK)));
-      if (lp) InvalidateRect(h, nullptr, FALSE);
+      OnSetStyle(h, static_cast<DWORD>(wp), lp != 0);
       return 0;
     case BM_CLICK:
       Click(h);

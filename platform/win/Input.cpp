@@ -55,7 +55,9 @@ HWND HitTestLocked(POINT pt) {
   return nullptr;
 }
 
-WPARAM MouseKeysLocked() {
+}  // namespace
+
+WPARAM zplatform::win::detail::MouseKeysLocked() {
   const BYTE* k = S().keys;
   WPARAM mk = 0;
   if (k[VK_LBUTTON] & 0x80) mk |= MK_LBUTTON;
@@ -65,6 +67,8 @@ WPARAM MouseKeysLocked() {
   if (k[VK_CONTROL] & 0x80) mk |= MK_CONTROL;
   return mk;
 }
+
+namespace {
 
 void SetKeyLocked(UINT vk, bool down) {
   BYTE& k = S().keys[vk & 0xFF];

@@ -218,7 +218,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   ShowWindow(h, SW_SHOW);
   SetFocus(h);
   MSG msg;
-  while (!box.done) {
+  // The box goes with its owner; then nothing was chosen and the answer is 0.
+  while (!box.done && IsWindow(h)) {
     BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got <= 0) {
       if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));  // the outer loop ends too

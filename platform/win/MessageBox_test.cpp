@@ -88,6 +88,12 @@ TEST_F(MessageBoxTest, QuitEndsTheBoxAndReachesTheOuterLoop) {
   EXPECT_EQ(m.wParam, 2u);
 }
 
+TEST_F(MessageBoxTest, DestroyingTheOwnerEndsTheBox) {
+  HWND owner = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 300, 200});
+  EXPECT_EQ(Answer(owner, MB_OKCANCEL, [owner] { DestroyWindow(owner); }), 0);
+  EXPECT_FALSE(IsWindow(owner));
+}
+
 TEST_F(MessageBoxTest, UnknownTypeFails) {
   SetLastError(0);
   EXPECT_EQ(MessageBoxW(nullptr, L"x", nullptr, 7), 0);

@@ -46,16 +46,13 @@ struct QueueHolder {
     };
     for (auto& [h, w] : s.windows)
       if (w->queue == q) collect(w->hwnd);
+    std::vector<bool> unlink;
     for (HWND h : gone) {
       WindowRec* w = FindLocked(h);
       ForgetWindowInputLocked(h);
-      if (!w->parent || std::find(gone.begin(), gone.end(), w->parent) == gone.end()) {
-        auto& sib = SiblingsLocked(*w);
-        sib.erase(std::remove(sib.begin(), sib.end(), h), sib.end());
-      }
-      if (w->region) DeleteObject(w->region);
+      unlink.push_back(!w->parent || std::find(gone.begin(), gone.end(), w->parent) == gone.end());
     }
-    for (HWND h : gone) s.windows.erase(FromHwnd(h));
+    for (size_t i = 0; i < gone.size(); ++i) EraseWindowLocked(gone[i], unlink[i]);
     s.queues.erase(q->threadId);
     ScreenChangedLocked();
   }
@@ -104,6 +101,67 @@ void HandleSentLocked(std::unique_lock<std::mutex>& lk, ThreadQueue& q) {
 MSG MakeMsg(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   auto& s = S();
   return MSG{h, m, wp, lp, static_cast<DWORD>(NowMs()), s.cursor};
+}
+
+// A due WM_MOUSEHOVER of the queue's windows; otherwise lowers *nextDue to the next one due.
+bool TakeHoverLocked(ThreadQueue& q, HWND filter, UINT lo, UINT hi, UINT remove, uint64_t now, uint64_t* nextDue,
+                     MSG* out) {
+  for (auto it = q.hovers.begin(); it != q.hovers.end();) {
+    WindowRec* w = FindLocked(*it);
+    if (!w || !w->trackHover) {
+      it = q.hovers.erase(it);
+      continue;
+    }
+    if (!Matches(MakeMsg(w->hwnd, WM_MOUSEHOVER, 0, 0), filter, lo, hi)) {
+      ++it;  // filtered out: it neither comes now nor shortens the wait
+      continue;
+    }
+    if (w->hoverDue <= now) {
+      POINT o = ClientOriginLocked(*w);
+      *out = MakeMsg(w->hwnd, WM_MOUSEHOVER, MouseKeysLocked(), MAKELPARAM(S().cursor.x - o.x, S().cursor.y - o.y));
+      if (remove & PM_REMOVE) {
+        w->trackHover = false;  // one notice per TrackMouseEvent, as on Windows
+        q.hovers.erase(it);
+      }
+      return true;
+    }
+    *nextDue = std::min(*nextDue, w->hoverDue);
+    ++it;
+  }
+  return false;
+}
+
+// A due WM_TIMER (taking it restarts the timer); otherwise lowers *nextDue to the next one due.
+bool TakeTimerLocked(ThreadQueue& q, HWND filter, UINT lo, UINT hi, UINT remove, uint64_t now, uint64_t* nextDue,
+                     MSG* out) {
+  if (!InRange(WM_TIMER, lo, hi)) return false;
+  for (auto& t : q.timers) {
+    if (filter == reinterpret_cast<HWND>(-1) ? t.hwnd != nullptr : (filter && t.hwnd != filter)) continue;
+    if (t.due <= now) {
+      *out = MakeMsg(t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc));
+      if (remove & PM_REMOVE) t.due = now + t.elapse;
+      return true;
+    }
+    *nextDue = std::min(*nextDue, t.due);
+  }
+  return false;
+}
+
+// Sleeps until something arrives or the next timer or hover is due; the main thread keeps the
+// screen pumped meanwhile.
+void WaitLocked(std::unique_lock<std::mutex>& lk, ThreadQueue& q, uint64_t now, uint64_t nextDue) {
+  const uint64_t seen = q.wakeups;
+  if (IsMainThread() && ScreenNeedsPump()) {
+    lk.unlock();
+    PumpScreen();
+    lk.lock();
+    if (q.wakeups == seen)
+      q.cv.wait_for(lk, std::chrono::milliseconds(std::min<uint64_t>(10, nextDue == UINT64_MAX ? 10 : nextDue - std::min(nextDue, now))));
+  } else if (nextDue == UINT64_MAX) {
+    q.cv.wait(lk, [&] { return q.wakeups != seen; });
+  } else {
+    q.cv.wait_for(lk, std::chrono::milliseconds(nextDue - now), [&] { return q.wakeups != seen; });
+  }
 }
 
 // The heart of GetMessage and PeekMessage. Returns false when nothing matched and !wait.
@@ -156,55 +214,10 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
     }
     const uint64_t now = NowMs();
     uint64_t nextDue = UINT64_MAX;
-    for (auto it = q->hovers.begin(); it != q->hovers.end();) {
-      WindowRec* w = FindLocked(*it);
-      if (!w || !w->trackHover) {
-        it = q->hovers.erase(it);
-        continue;
-      }
-      if (!Matches(MakeMsg(w->hwnd, WM_MOUSEHOVER, 0, 0), filter, lo, hi)) {
-        ++it;  // filtered out: it neither comes now nor shortens the wait
-        continue;
-      }
-      if (w->hoverDue <= now) {
-        POINT o = ClientOriginLocked(*w);
-        const BYTE* k = S().keys;
-        WPARAM mk = ((k[VK_LBUTTON] & 0x80) ? MK_LBUTTON : 0) | ((k[VK_RBUTTON] & 0x80) ? MK_RBUTTON : 0) |
-                    ((k[VK_SHIFT] & 0x80) ? MK_SHIFT : 0) | ((k[VK_CONTROL] & 0x80) ? MK_CONTROL : 0);
-        *out = MakeMsg(w->hwnd, WM_MOUSEHOVER, mk, MAKELPARAM(S().cursor.x - o.x, S().cursor.y - o.y));
-        if (remove & PM_REMOVE) {
-          w->trackHover = false;  // one notice per TrackMouseEvent, as on Windows
-          q->hovers.erase(it);
-        }
-        return true;
-      }
-      nextDue = std::min(nextDue, w->hoverDue);
-      ++it;
-    }
-    if (InRange(WM_TIMER, lo, hi)) {
-      for (auto& t : q->timers) {
-        if (filter == reinterpret_cast<HWND>(-1) ? t.hwnd != nullptr : (filter && t.hwnd != filter)) continue;
-        if (t.due <= now) {
-          *out = MakeMsg(t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc));
-          if (remove & PM_REMOVE) t.due = now + t.elapse;
-          return true;
-        }
-        nextDue = std::min(nextDue, t.due);
-      }
-    }
+    if (TakeHoverLocked(*q, filter, lo, hi, remove, now, &nextDue, out)) return true;
+    if (TakeTimerLocked(*q, filter, lo, hi, remove, now, &nextDue, out)) return true;
     if (!wait) return false;
-    const uint64_t seen = q->wakeups;
-    if (IsMainThread() && ScreenNeedsPump()) {
-      lk.unlock();
-      PumpScreen();
-      lk.lock();
-      if (q->wakeups == seen)
-        q->cv.wait_for(lk, std::chrono::milliseconds(std::min<uint64_t>(10, nextDue == UINT64_MAX ? 10 : nextDue - std::min(nextDue, now))));
-    } else if (nextDue == UINT64_MAX) {
-      q->cv.wait(lk, [&] { return q->wakeups != seen; });
-    } else {
-      q->cv.wait_for(lk, std::chrono::milliseconds(nextDue - now), [&] { return q->wakeups != seen; });
-    }
+    WaitLocked(lk, *q, now, nextDue);
   }
 }
 
@@ -480,22 +493,10 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT rem
   return NextMessage(msg, hwnd, filterMin, filterMax, removeMsg, false) ? TRUE : FALSE;
 }
 
+// Waits as GetMessage does (sent messages handled, due timers and paints count) and takes nothing.
 BOOL WaitMessage() {
-  auto& s = S();
-  std::unique_lock lk(s.mu);
-  auto q = CurrentQueueLocked();
-  if (!q->posted.empty() || !q->input.empty() || !q->sent.empty() || q->quit) return TRUE;
-  const uint64_t seen = q->wakeups;
-  while (q->wakeups == seen) {
-    if (IsMainThread() && ScreenNeedsPump()) {
-      lk.unlock();
-      PumpScreen();
-      lk.lock();
-      q->cv.wait_for(lk, std::chrono::milliseconds(10));
-    } else {
-      q->cv.wait(lk);
-    }
-  }
+  MSG m{};
+  NextMessage(&m, nullptr, 0, 0, PM_NOREMOVE, true);
   return TRUE;
 }
 
@@ -580,24 +581,30 @@ UINT RegisterWindowMessageW(LPCWSTR name) {
 
 // --- timers ---
 
+namespace {
+// The queue holding the timers of `hwnd` (the calling thread's for thread timers); null with the
+// last error set when the window is gone or, with `ownThreadOnly`, another thread's.
+std::shared_ptr<ThreadQueue> TimerQueueLocked(HWND hwnd, bool ownThreadOnly) {
+  if (!hwnd) return CurrentQueueLocked();
+  WindowRec* w = FindLocked(hwnd);
+  if (!w) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  if (ownThreadOnly && w->threadId != CurrentThreadId()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return nullptr;
+  }
+  return w->queue;
+}
+}  // namespace
+
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   WIN_TRACE("SetTimer(%#x, %lu, %u)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id), elapse);
-  auto& s = S();
-  std::lock_guard lk(s.mu);
-  std::shared_ptr<ThreadQueue> q;
-  if (hwnd) {
-    WindowRec* w = FindLocked(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
-    if (w->threadId != CurrentThreadId()) {
-      SetLastError(ERROR_ACCESS_DENIED);
-      return 0;
-    }
-    q = w->queue;
-  } else {
-    q = CurrentQueueLocked();
+  std::lock_guard lk(S().mu);
+  auto q = TimerQueueLocked(hwnd, true);
+  if (!q) return 0;
+  if (!hwnd) {
     static UINT_PTR nextThreadTimer = 0x7FF0;
     id = ++nextThreadTimer;
   }
@@ -612,19 +619,9 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   WIN_TRACE("KillTimer(%#x, %lu)", static_cast<unsigned>(FromHwnd(hwnd)), static_cast<unsigned long>(id));
-  auto& s = S();
-  std::lock_guard lk(s.mu);
-  std::shared_ptr<ThreadQueue> q;
-  if (hwnd) {
-    WindowRec* w = FindLocked(hwnd);
-    if (!w) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return FALSE;
-    }
-    q = w->queue;
-  } else {
-    q = CurrentQueueLocked();
-  }
+  std::lock_guard lk(S().mu);
+  auto q = TimerQueueLocked(hwnd, false);
+  if (!q) return FALSE;
   auto n = std::erase_if(q->timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
   std::erase_if(q->posted, [&](const MSG& m) { return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id; });
   if (!n) SetLastError(ERROR_INVALID_PARAMETER);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -244,6 +245,30 @@ TEST_F(Timers, GetMessageWakesForADueTimer) {
   ASSERT_EQ(GetMessageW(&m, h, WM_TIMER, WM_TIMER), TRUE);  // waits about 10 ms
   EXPECT_EQ(m.wParam, 1u);
   KillTimer(h, 1);
+}
+
+TEST_F(Timers, WaitMessageWakesForADueTimer) {
+  HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
+  Pump();
+  SetTimer(h, 1, 10, nullptr);
+  // Only a guard: without the timer waking it, WaitMessage would wait for this post.
+  const DWORD me = GetWindowThreadProcessId(h, nullptr);
+  std::atomic<bool> returned{false};
+  std::atomic<bool> guardPosted{false};
+  std::thread guard([&] {
+    for (int i = 0; i < 500 && !returned; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    guardPosted = true;
+    PostThreadMessageW(me, WM_USER + 9, 0, 0);
+  });
+  EXPECT_TRUE(WaitMessage());
+  EXPECT_FALSE(guardPosted) << "woke only for the guard's post";
+  returned = true;
+  guard.join();
+  MSG m{};
+  ASSERT_TRUE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
+  EXPECT_EQ(m.wParam, 1u);
+  KillTimer(h, 1);
+  Pump();
 }
 
 }  // namespace

@@ -81,77 +81,72 @@ bool PeerIsUs(int fd) {
   return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == geteuid();
 }
 
+Reply Failed(DWORD error) { return Reply{kMagic, 0, 0, 0, error}; }
+Reply Succeeded() { return Reply{kMagic, 1, 0, 0, 0}; }
+
+Reply HandleFind(const Request& q, const char* names) {
+  std::wstring cls = Utf8ToWide(std::string_view(names, q.classLen));
+  std::wstring title = Utf8ToWide(std::string_view(names + q.classLen, q.titleLen));
+  HWND h = FindLocalWindow((q.flags & kHasClass) ? cls.c_str() : nullptr, (q.flags & kHasTitle) ? title.c_str() : nullptr);
+  if (!h) return Failed(ERROR_NOT_FOUND);
+  Reply r = Succeeded();
+  r.hwnd = FromHwnd(h);
+  r.threadId = GetWindowThreadProcessId(h, nullptr);
+  return r;
+}
+
+Reply HandleIsWindow(const Request& q) {
+  std::lock_guard lk(S().mu);
+  return FindLocked(ToHwnd(q.hwnd)) ? Succeeded() : Failed(ERROR_INVALID_WINDOW_HANDLE);
+}
+
+// The window's own thread shows it, so a busy program never holds up this server.
+Reply HandleShow(const Request& q) {
+  HWND h = ToHwnd(q.hwnd);
+  {
+    std::lock_guard lk(S().mu);
+    WindowRec* w = FindLocked(h);
+    if (!w || w->parent) return Failed(ERROR_INVALID_WINDOW_HANDLE);
+  }
+  const bool foreground = q.op == kForeground;
+  const int cmd = static_cast<int>(q.wParam);
+  RunOnWindowThread(h, [h, foreground, cmd] {
+    if (foreground) SetForegroundWindow(h);
+    else ShowWindow(h, cmd);
+    if (foreground || cmd != SW_HIDE) RequestScreenRaise();
+  });
+  return Succeeded();
+}
+
+Reply HandlePost(const Request& q) {
+  WIN_TRACE("remote post to %#x: %#x", q.hwnd, q.msg);
+  if (MessageCarriesPointer(q.msg)) {
+    WIN_TRACE("refused: message %#x carries a pointer", q.msg);
+    return Failed(ERROR_ACCESS_DENIED);
+  }
+  std::lock_guard lk(S().mu);
+  WindowRec* w = FindLocked(ToHwnd(q.hwnd));
+  if (!w || !PostLocked(w, q.msg, static_cast<WPARAM>(q.wParam), static_cast<LPARAM>(q.lParam), false))
+    return Failed(ERROR_INVALID_WINDOW_HANDLE);
+  return Succeeded();
+}
+
+// One request from a peer already checked to be this user; its sizes are checked here.
 Reply Handle(const std::vector<char>& buf) {
-  Reply r{kMagic, 0, 0, 0, ERROR_INVALID_PARAMETER};
-  if (buf.size() < sizeof(Request)) return r;
+  if (buf.size() < sizeof(Request)) return Failed(ERROR_INVALID_PARAMETER);
   Request q;
   std::memcpy(&q, buf.data(), sizeof q);
   if (q.magic != kMagic || q.classLen > kMaxName || q.titleLen > kMaxName ||
       buf.size() != sizeof q + q.classLen + q.titleLen)
-    return r;
+    return Failed(ERROR_INVALID_PARAMETER);
   switch (q.op) {
-    case kFind: {
-      std::wstring cls = Utf8ToWide(std::string_view(buf.data() + sizeof q, q.classLen));
-      std::wstring title = Utf8ToWide(std::string_view(buf.data() + sizeof q + q.classLen, q.titleLen));
-      HWND h = FindLocalWindow((q.flags & kHasClass) ? cls.c_str() : nullptr, (q.flags & kHasTitle) ? title.c_str() : nullptr);
-      if (h) {
-        r.ok = 1;
-        r.hwnd = FromHwnd(h);
-        r.threadId = GetWindowThreadProcessId(h, nullptr);
-        r.error = 0;
-      } else {
-        r.error = ERROR_NOT_FOUND;
-      }
-      return r;
-    }
-    case kIsWindow: {
-      std::lock_guard lk(S().mu);
-      r.ok = FindLocked(ToHwnd(q.hwnd)) ? 1 : 0;
-      r.error = r.ok ? 0 : ERROR_INVALID_WINDOW_HANDLE;
-      return r;
-    }
+    case kFind: return HandleFind(q, buf.data() + sizeof q);
+    case kIsWindow: return HandleIsWindow(q);
     case kShow:
-    case kForeground: {
-      HWND h = ToHwnd(q.hwnd);
-      {
-        std::lock_guard lk(S().mu);
-        WindowRec* w = FindLocked(h);
-        if (!w || w->parent) {
-          r.error = ERROR_INVALID_WINDOW_HANDLE;
-          return r;
-        }
-      }
-      // The window's own thread does it, so a busy program never holds up this server.
-      const bool foreground = q.op == kForeground;
-      const int cmd = static_cast<int>(q.wParam);
-      RunOnWindowThread(h, [h, foreground, cmd] {
-        if (foreground) SetForegroundWindow(h);
-        else ShowWindow(h, cmd);
-        if (foreground || cmd != SW_HIDE) RequestScreenRaise();
-      });
-      r.ok = 1;
-      r.error = 0;
-      return r;
-    }
-    case kPost: {
-      WIN_TRACE("remote post to %#x: %#x", q.hwnd, q.msg);
-      if (MessageCarriesPointer(q.msg)) {
-        WIN_TRACE("refused: message %#x carries a pointer", q.msg);
-        r.error = ERROR_ACCESS_DENIED;
-        return r;
-      }
-      std::lock_guard lk(S().mu);
-      WindowRec* w = FindLocked(ToHwnd(q.hwnd));
-      if (!w || !PostLocked(w, q.msg, static_cast<WPARAM>(q.wParam), static_cast<LPARAM>(q.lParam), false)) {
-        r.error = ERROR_INVALID_WINDOW_HANDLE;
-        return r;
-      }
-      r.ok = 1;
-      r.error = 0;
-      return r;
-    }
+    case kForeground: return HandleShow(q);
+    case kPost: return HandlePost(q);
   }
-  return r;
+  return Failed(ERROR_INVALID_PARAMETER);
 }
 
 void Serve(int listener) {
@@ -163,8 +158,9 @@ void Serve(int listener) {
     }
     timeval tv{2, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    if (!PeerIsUs(fd)) WIN_TRACE("refused a peer of another user");
-    if (PeerIsUs(fd)) {
+    if (!PeerIsUs(fd)) {
+      WIN_TRACE("refused a peer of another user");
+    } else {
       std::vector<char> buf(sizeof(Request) + 2 * kMaxName + 1);
       ssize_t n = recv(fd, buf.data(), buf.size(), 0);
       if (n > 0) {
@@ -218,6 +214,18 @@ Request MakeRequest(uint32_t op) {
   q.magic = kMagic;
   q.op = op;
   return q;
+}
+
+// A request about one window: a process that cannot be reached counts as a gone window, and
+// the peer's own error code is the last error otherwise.
+bool CallReportingError(DWORD pid, const Request& q) {
+  Reply r{};
+  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+  }
+  if (!r.ok) SetLastError(r.error);
+  return r.ok != 0;
 }
 
 }  // namespace
@@ -299,26 +307,14 @@ bool PostRemote(DWORD pid, DWORD remoteHwnd, UINT msg, WPARAM wp, LPARAM lp) {
   q.msg = msg;
   q.wParam = wp;
   q.lParam = lp;
-  Reply r{};
-  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return false;
-  }
-  if (!r.ok) SetLastError(r.error);
-  return r.ok != 0;
+  return CallReportingError(pid, q);
 }
 
 bool ShowRemote(DWORD pid, DWORD remoteHwnd, int cmdShow, bool foreground) {
   Request q = MakeRequest(foreground ? kForeground : kShow);
   q.hwnd = remoteHwnd;
   q.wParam = static_cast<uint64_t>(cmdShow);
-  Reply r{};
-  if (!Call(static_cast<pid_t>(pid), q, {}, {}, &r)) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return false;
-  }
-  if (!r.ok) SetLastError(r.error);
-  return r.ok != 0;
+  return CallReportingError(pid, q);
 }
 
 bool IsRemoteAlive(DWORD pid, DWORD remoteHwnd) {

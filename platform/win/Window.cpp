@@ -1,5 +1,4 @@
 // Window.cpp: creation and destruction of windows, the window tree, window longs and texts.
-// window longs, texts, visibility and enabling.
 #include "platform/win/WinUser.h"
 
 #include <unistd.h>
@@ -287,20 +286,22 @@ BOOL DestroyWindow(HWND hwnd) {
   }
   {
     std::lock_guard lk(s.mu);
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-      WindowRec* w = FindLocked(*it);
-      if (!w) continue;
-      auto& q = *w->queue;
-      std::erase_if(q.posted, [&](const MSG& m) { return m.hwnd == *it; });
-      std::erase_if(q.input, [&](const InputMsg& m) { return m.msg.hwnd == *it; });
-      std::erase_if(q.timers, [&](const Timer& t) { return t.hwnd == *it; });
-      Unlink(*w);
-      if (w->region) DeleteObject(w->region);
-      s.windows.erase(FromHwnd(*it));
-    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) EraseWindowLocked(*it, true);
     ScreenChangedLocked();
   }
   return TRUE;
+}
+
+void zplatform::win::detail::EraseWindowLocked(HWND hwnd, bool unlink) {
+  WindowRec* w = FindLocked(hwnd);
+  if (!w) return;
+  auto& q = *w->queue;
+  std::erase_if(q.posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+  std::erase_if(q.input, [&](const InputMsg& m) { return m.msg.hwnd == hwnd; });
+  std::erase_if(q.timers, [&](const Timer& t) { return t.hwnd == hwnd; });
+  if (unlink) Unlink(*w);
+  if (w->region) DeleteObject(w->region);
+  S().windows.erase(FromHwnd(hwnd));
 }
 
 void zplatform::win::detail::DestroyThreadWindows() {

@@ -166,7 +166,10 @@ BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* wp) {
 
 // --- geometry ---
 
-BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+namespace {
+// The window's rectangle in screen coordinates, or in client ones (origin 0,0); the desktop
+// window is the screen.
+BOOL WindowRectIn(HWND hwnd, LPRECT rect, bool client) {
   if (!rect) return FALSE;
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(hwnd);
@@ -178,26 +181,15 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  POINT o = ClientOriginLocked(*w);
+  POINT o = client ? POINT{0, 0} : ClientOriginLocked(*w);
   *rect = RECT{o.x, o.y, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
   return TRUE;
 }
+}  // namespace
 
-BOOL GetClientRect(HWND hwnd, LPRECT rect) {
-  if (!rect) return FALSE;
-  std::lock_guard lk(S().mu);
-  WindowRec* w = FindLocked(hwnd);
-  if (!w) {
-    if (hwnd == GetDesktopWindow()) {
-      *rect = ScreenRectLocked();
-      return TRUE;
-    }
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
-  *rect = RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
-  return TRUE;
-}
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) { return WindowRectIn(hwnd, rect, false); }
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect) { return WindowRectIn(hwnd, rect, true); }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   return SetWindowPos(hwnd, nullptr, x, y, width, height,
@@ -283,7 +275,9 @@ BOOL BringWindowToTop(HWND hwnd) {
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
+namespace {
+// Moves a point by the window's client origin: +1 from client to screen, -1 back.
+BOOL ShiftByClientOrigin(HWND hwnd, LPPOINT pt, int sign) {
   if (!pt) return FALSE;
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(hwnd);
@@ -292,24 +286,15 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
     return FALSE;
   }
   POINT o = ClientOriginLocked(*w);
-  pt->x += o.x;
-  pt->y += o.y;
+  pt->x += sign * o.x;
+  pt->y += sign * o.y;
   return TRUE;
 }
+}  // namespace
 
-BOOL ScreenToClient(HWND hwnd, LPPOINT pt) {
-  if (!pt) return FALSE;
-  std::lock_guard lk(S().mu);
-  WindowRec* w = FindLocked(hwnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
-  POINT o = ClientOriginLocked(*w);
-  pt->x -= o.x;
-  pt->y -= o.y;
-  return TRUE;
-}
+BOOL ClientToScreen(HWND hwnd, LPPOINT pt) { return ShiftByClientOrigin(hwnd, pt, 1); }
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT pt) { return ShiftByClientOrigin(hwnd, pt, -1); }
 
 // Returns the offset added, horizontal in the low word and vertical in the high word.
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {

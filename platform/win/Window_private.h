@@ -195,6 +195,10 @@ bool RunOnWindowThread(HWND hwnd, std::function<void()> task);
 // A pointer-carrying message never crosses a process boundary.
 bool MessageCarriesPointer(UINT msg);
 
+// Drops a window's record with its queued messages, input and timers; `unlink` takes it out of
+// its siblings' list (false when its parent goes in the same sweep). Window.cpp.
+void EraseWindowLocked(HWND hwnd, bool unlink);
+
 // Destroys every window of the calling thread (roots first: top levels and children of other
 // threads' windows), with their messages, as a thread with windows ends.
 void DestroyThreadWindows();
@@ -221,6 +225,8 @@ void OnInputRetrieved(const MSG& msg);
 // The application gains or loses the desktop's activation (WM_ACTIVATEAPP to every top level).
 void SetApplicationActive(bool active);
 void ForgetWindowInputLocked(HWND hwnd);
+// The MK_* flags of the buttons and shift keys held now, as mouse messages carry them.
+WPARAM MouseKeysLocked();
 
 // Cross-process, Remote.cpp.
 void StartRemoteServer();

@@ -387,4 +387,27 @@ TEST_F(ThreadEnd, WindowsOfAnEndedThreadGoWithWhatIsInsideThem) {
   Pump();
 }
 
+TEST_F(ThreadEnd, MessagesAndTimersOfWindowsThatWentWithItAreDropped) {
+  std::atomic<HWND> host{nullptr};
+  std::atomic<bool> go{false};
+  std::thread t([&] {
+    host = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
+    while (!go) std::this_thread::yield();
+  });
+  while (!host) std::this_thread::yield();
+  HWND inner = MakeWindow(WS_CHILD | WS_VISIBLE, host, {0, 0, 10, 10}, 1);  // this thread's, inside
+  ASSERT_TRUE(inner);
+  ASSERT_TRUE(SetTimer(inner, 7, USER_TIMER_MINIMUM, nullptr));
+  ASSERT_TRUE(PostMessageW(inner, WM_USER + 3, 0, 0));
+  go = true;
+  t.join();
+  ASSERT_FALSE(IsWindow(inner));
+  AdvanceTimerClockForTesting(100);
+  MSG m{};
+  int left = 0;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+    if (m.hwnd == inner) ++left;
+  EXPECT_EQ(left, 0);
+}
+
 }  // namespace

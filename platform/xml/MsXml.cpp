@@ -18,6 +18,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
@@ -31,20 +32,20 @@ using zplatform::base::detail::WideToUtf8;
 const xmlChar* X(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
 // Names, numbers and indentation are nearly always ASCII: those skip the general converters.
 std::string U8(const wchar_t* s) {
-  std::string out;
-  if (!s) return out;
-  for (const wchar_t* p = s; *p; ++p) {
-    if (static_cast<unsigned>(*p) >= 0x80) return WideToUtf8(s);
-    out.push_back(static_cast<char>(*p));
+  if (!s) return std::string();
+  std::string out(std::wcslen(s), '\0');
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (static_cast<unsigned>(s[i]) >= 0x80) return WideToUtf8(s);
+    out[i] = static_cast<char>(s[i]);
   }
   return out;
 }
 CString W(const xmlChar* s) {
   if (!s) return CString();
-  std::wstring out;
-  for (const xmlChar* p = s; *p; ++p) {
-    if (*p >= 0x80) return CString(Utf8ToWide(reinterpret_cast<const char*>(s)));
-    out.push_back(static_cast<wchar_t>(*p));
+  std::wstring out(std::strlen(reinterpret_cast<const char*>(s)), L'\0');
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (s[i] >= 0x80) return CString(Utf8ToWide(reinterpret_cast<const char*>(s)));
+    out[i] = static_cast<wchar_t>(s[i]);
   }
   return CString(std::move(out));
 }
@@ -78,28 +79,37 @@ bool IsBlank(const xmlChar* s) {
   return true;
 }
 
-// A new text node stored the way the parser stores text (short text inside the node itself,
-// blank text interned in the document's dictionary), so a built document costs about the
-// allocations of a parsed one. Every text operation here already meets both forms.
-xmlNodePtr NewTextNode(xmlDocPtr doc, const std::string& t) {
+// Sets the text of a text node without content the way the parser stores text: short text
+// inside the node itself, blank text interned in the document's dictionary, so a built
+// document costs about the allocations of a parsed one. Every text operation here (and in
+// libxml2) already meets both forms in parsed documents.
+bool StoreText(xmlNodePtr n, const std::string& t) {
   constexpr size_t kInline = 2 * sizeof(void*);  // the properties and nsDef fields, unused by text
-  if (!t.empty() && t.size() < kInline && t.find('\0') == std::string::npos) {
-    xmlNodePtr n = xmlNewDocText(doc, nullptr);
-    if (!n) return nullptr;
+  if (!t.empty() && t.size() < kInline) {
     auto* inlined = reinterpret_cast<xmlChar*>(&n->properties);
     std::memcpy(inlined, t.c_str(), t.size() + 1);
     n->content = inlined;
-    return n;
+    return true;
   }
-  if (doc->dict && !t.empty() && t.size() < 60 && IsBlank(reinterpret_cast<const xmlChar*>(t.c_str()))) {
-    const xmlChar* interned = xmlDictLookup(doc->dict, reinterpret_cast<const xmlChar*>(t.data()), static_cast<int>(t.size()));
-    xmlNodePtr n = interned ? xmlNewDocText(doc, nullptr) : nullptr;
-    if (n) {
+  xmlDictPtr dict = n->doc ? n->doc->dict : nullptr;
+  const auto* bytes = reinterpret_cast<const xmlChar*>(t.c_str());
+  if (dict && !t.empty() && t.size() < 60 && IsBlank(bytes)) {
+    if (const xmlChar* interned = xmlDictLookup(dict, bytes, static_cast<int>(t.size()))) {
       n->content = const_cast<xmlChar*>(interned);
-      return n;
+      return true;
     }
   }
-  return xmlNewDocTextLen(doc, reinterpret_cast<const xmlChar*>(t.data()), static_cast<int>(t.size()));
+  n->content = xmlStrndup(bytes, static_cast<int>(t.size()));
+  return n->content || t.empty();
+}
+
+xmlNodePtr NewTextNode(xmlDocPtr doc, const std::string& t) {
+  xmlNodePtr n = xmlNewDocText(doc, nullptr);
+  if (n && !StoreText(n, t)) {
+    xmlFreeNode(n);
+    return nullptr;
+  }
+  return n;
 }
 
 bool IsXslText(xmlNodePtr n) {
@@ -488,19 +498,27 @@ class NodeImpl : public RefCounted<Base> {
   HRESULT get_nodeValue(CString* value) override {
     if (!value) return E_POINTER;
     if (!HasValue()) { value->Empty(); return S_FALSE; }
-    *value = WTake(xmlNodeGetContent(node()));
+    // An attribute's value is its children's text; the other kinds hold theirs directly.
+    xmlNodePtr n = node();
+    *value = n->type == XML_ATTRIBUTE_NODE ? WTake(xmlNodeGetContent(n)) : W(n->content);
     return S_OK;
   }
   HRESULT put_nodeValue(const wchar_t* value) override {
     if (!HasValue()) return E_FAIL;
     std::string v = U8(value);
-    if (node()->type == XML_ATTRIBUTE_NODE) {
-      xmlNodeSetContent(node(), nullptr);
-      xmlNodeAddContent(node(), X(v));
-    } else {
-      xmlNodeSetContent(node(), nullptr);
-      xmlNodeAddContent(node(), X(v));
+    xmlNodePtr n = node();
+    if (n->type == XML_TEXT_NODE) {
+      // The old text may be inline, interned or allocated.
+      xmlChar* old = n->content;
+      bool owned = old && old != reinterpret_cast<xmlChar*>(&n->properties) && !(n->doc && n->doc->dict && xmlDictOwns(n->doc->dict, old));
+      if (owned) xmlFree(old);
+      n->content = nullptr;
+      n->properties = nullptr;
+      n->nsDef = nullptr;
+      return StoreText(n, v) ? S_OK : E_OUTOFMEMORY;
     }
+    xmlNodeSetContent(n, nullptr);
+    xmlNodeAddContent(n, X(v));
     return S_OK;
   }
   HRESULT get_text(CString* text) override {

@@ -258,6 +258,32 @@ TEST(DOMNode, NodesFromBeforeAReloadMoveIntoTheNewTree) {
   // The moved nodes are freed with the new tree: nothing is freed twice or by the wrong owner.
 }
 
+TEST(DOMNode, TextValuesReplaceEachOther) {
+  // Parsed and created text comes short, blank or long; each is replaced by each.
+  const wchar_t* values[] = {L"x", L"\n\t\t", L"a text longer than any inline store", L""};
+  for (const wchar_t* from : values) {
+    for (const wchar_t* to : values) {
+      auto doc = NewDoc();
+      doc->put_preserveWhiteSpace(VARIANT_TRUE);
+      VARIANT_BOOL ok;
+      doc->loadXML((CString(L"<r>") + from + L"</r>").GetString(), &ok);
+      CComPtr<IXMLDOMElement> root;
+      doc->get_documentElement(&root);
+      CComPtr<IXMLDOMNode> parsed, made;
+      if (root->get_firstChild(&parsed) == S_OK) {
+        EXPECT_EQ(S_OK, parsed->put_nodeValue(to));
+      }
+      doc->createTextNode(from, &made);
+      EXPECT_EQ(S_OK, made->put_nodeValue(to));
+      root->appendChild(made.p, nullptr);
+      CString xml;
+      root->get_xml(&xml);
+      CString expected = *from ? CString(to) + to : CString(to);
+      EXPECT_EQ(CString(L"<r>") + expected + L"</r>", xml) << from << " -> " << to;
+    }
+  }
+}
+
 TEST(DOMNode, TypedValuesWriteNumbers) {
   auto doc = NewDoc();
   CComPtr<IXMLDOMElement> e;
