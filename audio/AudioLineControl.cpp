@@ -113,7 +113,8 @@ void WalkEndpoint(IDeviceTopology* topology, bool render, AudioLineControl* cont
 
 int PercentOfLevel(float minDb, float maxDb, float levelDb) {
   const double lo = Amplitude(minDb), hi = Amplitude(maxDb), at = Amplitude(levelDb);
-  return static_cast<int>(std::trunc(100.0 * (at - lo) / (hi - lo)));
+  // A level outside the range (another program may set one) reads as its nearer end.
+  return static_cast<int>(std::trunc(std::clamp(100.0 * (at - lo) / (hi - lo), 0.0, 100.0)));
 }
 
 float LevelOfPercent(float minDb, float maxDb, UINT percent) {

@@ -56,7 +56,7 @@ namespace mixorel {
 // Fills the device's own control from the endpoint's topology (render or capture walk).
 void WalkEndpoint(IDeviceTopology* topology, bool render, AudioLineControl* control);
 
-// The mapping between a level in dB and percent of the amplitude range.
+// The mapping between a level in dB and percent of the amplitude range (0 to 100).
 int PercentOfLevel(float minDb, float maxDb, float levelDb);
 float LevelOfPercent(float minDb, float maxDb, UINT percent);
 

@@ -336,6 +336,17 @@ TEST_F(MixorelTest, LinePercentIsTheLouderChannel) {
   EXPECT_EQ(percent, 49);  // 50 less the truncation of both directions
 }
 
+TEST_F(MixorelTest, LinePercentPastTheTopOfItsRangeReadsFull) {
+  // Another program may push a level past the range's top; it is loud, never silent.
+  AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
+  for (float db : {3.0f, 300.0f}) {
+    ASSERT_TRUE(sim_->SetLevelsElsewhere(sim_->VolumeOf(L"spk", 4), {db, db}));
+    int percent = -1;
+    ASSERT_TRUE(GetAudioCtrlVolume(OpenMixorel(spk, 1, nullptr, 0), &percent));
+    EXPECT_EQ(percent, 100) << db;
+  }
+}
+
 TEST_F(MixorelTest, VolumePartWithoutChannels) {
   AudioEndpoint* in = OpenAudioWaveInDevice(ctx_, 0);
   AudioLineControl* boost = OpenMixorel(in, 1, nullptr, 0);

@@ -5,26 +5,38 @@
 #include <cstring>
 #include <cwchar>
 #include <new>
+#include <vector>
 
 namespace {
 
 const wchar_t* const kMimeTypes[] = {L"image/bmp", L"image/tiff", L"image/jpeg", L"image/gif", L"image/png"};
 
-// The parts of a packed DIB, or false when its header cannot describe a picture.
-bool SplitPackedDib(const void* packed, const BITMAPINFO** info, const BYTE** bits) {
+// The largest information header a BMP carries (the version-5 header).
+constexpr size_t kMaxInfoHeaderBytes = 124;
+
+// The parts of a packed DIB, or false when its header cannot describe a picture. The header
+// sits 14 bytes into the packed bytes, where a BITMAPINFO may not be read in place: it is
+// copied with its masks and colours into `info`, which stays aligned.
+bool SplitPackedDib(const void* packed, std::vector<DWORD>* info, const BYTE** bits) {
   if (!packed) return false;
   const BYTE* p = static_cast<const BYTE*>(packed);
   BITMAPFILEHEADER fh;
   std::memcpy(&fh, p, sizeof fh);
   if (fh.bfType != 0x4D42) return false;  // "BM"
-  const auto* bi = reinterpret_cast<const BITMAPINFO*>(p + sizeof(BITMAPFILEHEADER));
-  const BITMAPINFOHEADER& h = bi->bmiHeader;
-  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biWidth <= 0 || h.biHeight == 0) return false;
+  const BYTE* header = p + sizeof(BITMAPFILEHEADER);
+  BITMAPINFOHEADER h;
+  std::memcpy(&h, header, sizeof h);
+  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > kMaxInfoHeaderBytes || h.biWidth <= 0 || h.biHeight == 0)
+    return false;
   size_t colours = h.biClrUsed;
   if (!colours) colours = h.biBitCount == 1 ? 2 : h.biBitCount == 4 ? 16 : h.biBitCount == 8 ? 256 : 0;
   if (colours > 256) return false;
-  *info = bi;
-  *bits = p + sizeof(BITMAPFILEHEADER) + h.biSize + colours * sizeof(RGBQUAD);
+  // The masks follow a plain header; the colour table, when there is one, is in the same place.
+  const size_t masks = h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER) ? 3 * sizeof(DWORD) : 0;
+  const size_t bytes = h.biSize + masks + colours * sizeof(RGBQUAD);
+  info->assign((bytes + sizeof(DWORD) - 1) / sizeof(DWORD) + 3, 0);
+  std::memcpy(info->data(), header, bytes);
+  *bits = header + h.biSize + colours * sizeof(RGBQUAD);
   return true;
 }
 
@@ -65,10 +77,11 @@ HBITMAP LoadBitmapFile(LPCWSTR path) {
 }
 
 std::unique_ptr<Gdiplus::Bitmap> ImageFromPackedDib(const void* packed) {
-  const BITMAPINFO* info;
+  std::vector<DWORD> info;
   const BYTE* bits;
   if (!SplitPackedDib(packed, &info, &bits)) return nullptr;
-  std::unique_ptr<Gdiplus::Bitmap> image(Gdiplus::Bitmap::FromBITMAPINFO(info, const_cast<BYTE*>(bits)));
+  std::unique_ptr<Gdiplus::Bitmap> image(
+      Gdiplus::Bitmap::FromBITMAPINFO(reinterpret_cast<const BITMAPINFO*>(info.data()), const_cast<BYTE*>(bits)));
   if (!image || image->GetLastStatus() != Gdiplus::Ok) return nullptr;
   return image;
 }

@@ -25,7 +25,7 @@ struct TempDir {
   CString File(const char* name) const { return CString((path + "/" + name).c_str()); }
   void Write(const char* name, const std::vector<BYTE>& bytes) const {
     FILE* f = std::fopen((path + "/" + name).c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);  // an empty vector has no data
     std::fclose(f);
   }
   std::vector<BYTE> Read(const char* name) const {

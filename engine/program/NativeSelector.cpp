@@ -75,7 +75,7 @@ template <typename Visit>
 void WalkEntries(XmlDocument& doc, const CString& section, Visit visit) {
   while (!doc.IsChildrenEnd()) {
     CComPtr<IXMLDOMNode> s;
-  s.Attach(doc.NextChild());
+    s.Attach(doc.NextChild());
     if (!s || GetXmlNodeName(s.p) != section) continue;
     for (CComPtr<IXMLDOMNode> e = FirstChild(s.p); e; Step(e)) visit(e.p);
   }
@@ -121,7 +121,7 @@ int NativeSelector::LoadNativeIndex() {
   int any = doc.IsChildrenEnd() ? 0 : 1;
   while (!doc.IsChildrenEnd()) {
     CComPtr<IXMLDOMNode> e;
-  e.Attach(doc.NextChild());
+    e.Attach(doc.NextChild());
     if (!e) continue;
     CString idText = GetXmlAttribute(e.p, L"id");
     CComPtr<IXMLDOMNode> first = FirstChild(e.p);

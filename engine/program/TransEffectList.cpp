@@ -1,7 +1,6 @@
 // TransEffectList.cpp: plug-in discovery and the effect in use.
 #include "engine/program/TransEffectList.h"
 
-
 #include "platform/sys/FileApi.h"
 #include "platform/sys/Module.h"
 
@@ -45,6 +44,7 @@ std::vector<CString> Libraries(const CString& folder) {
 
 CEffectItem::~CEffectItem() {
   if (destroy_ && effect_) destroy_(effect_);
+  if (library_) FreeLibrary(library_);
 }
 
 int CEffectItem::Draw(HDC target, const RECT* area, HDC work, HBITMAP oldBitmap, const RECT* oldSource,
@@ -100,7 +100,12 @@ std::unique_ptr<CEffectItem> CTransEffectList::CreateEffectItem(int index) {
   auto destroy = Symbol<CEffectItem::DestroyEffectFn>(library_, "DestroyEffect");
   auto drawEx = Symbol<CEffectItem::DrawEffectExFn>(library_, "DrawEffectEx");
   void* effect = create ? create(e.index) : nullptr;
-  if (effect && destroy && drawEx) return std::make_unique<CEffectItem>(effect, destroy, drawEx);
+  HMODULE own = effect && destroy && drawEx ? LoadLibraryW(e.path) : nullptr;  // the item's own reference
+  if (own) {
+    auto item = std::make_unique<CEffectItem>(effect, destroy, drawEx);
+    item->library_ = own;
+    return item;
+  }
   if (effect && destroy) destroy(effect);
   ReleaseLibrary();
   return nullptr;

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdi.h"
 
 namespace ZANTITV::PROGRAM {
 
-// One running transition of a plug-in. Destroying it destroys the plug-in's effect; the library
-// must stay loaded until then (CTransEffectList::ReleaseEffectItem sees to it).
+// One running transition of a plug-in. Destroying it destroys the plug-in's effect; an item made
+// by CTransEffectList holds its own reference to the library, so it may outlive the list or the
+// list's next item.
 class CEffectItem {
  public:
   using DestroyEffectFn = void (*)(void* effect);
@@ -34,9 +36,11 @@ class CEffectItem {
            HBITMAP newBitmap, const RECT* newSource, const RECT* newDest);
 
  private:
+  friend class CTransEffectList;
   void* effect_;
   DestroyEffectFn destroy_;
   DrawEffectExFn drawEx_;
+  HMODULE library_ = nullptr;  // owned reference, freed after the effect is destroyed
 };
 
 class CTransEffectList {
@@ -56,7 +60,7 @@ class CTransEffectList {
   int GetTransitionTime(int index) const;
 
   // Loads the entry's library again and starts its effect; null when the library, the effect or
-  // an entry point is missing. Release the item before making the next one.
+  // an entry point is missing. The item keeps the library loaded until it is destroyed.
   std::unique_ptr<CEffectItem> CreateEffectItem(int index);
   // Destroys the item's effect, then releases the library of the effect in use.
   void ReleaseEffectItem(std::unique_ptr<CEffectItem> item);

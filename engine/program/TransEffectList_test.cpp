@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/sys/Module.h"
+
 using ZANTITV::PROGRAM::CEffectItem;
 using ZANTITV::PROGRAM::CTransEffectList;
 
@@ -100,6 +102,37 @@ TEST(CTransEffectList, EffectItemDrawsUntilDone) {
   EXPECT_EQ(steps, 10);
   list.ReleaseEffectItem(std::move(item));
   SelectObject(work, oldWork);
+  SelectObject(target, oldScreen);
+  DeleteDC(work);
+  DeleteDC(target);
+  for (HBITMAP h : {screen, a, b}) DeleteObject(h);
+}
+
+// An item keeps its plug-in loaded on its own: the list may go, or hand out the next item,
+// before the item is destroyed, and the item's code must still be there.
+TEST(CTransEffectList, ItemKeepsItsLibraryLoadedUntilItGoes) {
+  std::unique_ptr<CEffectItem> first, second;
+  {
+    CTransEffectList list;
+    list.LoadEffects(L"effects");
+    ASSERT_EQ(list.GetCount(), 4);
+    first = list.CreateEffectItem(2);
+    second = list.CreateEffectItem(3);  // the first one not released
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+  }
+  EXPECT_NE(GetModuleHandleW(L"Transivo.so"), nullptr);
+  HDC target = CreateCompatibleDC(nullptr), work = CreateCompatibleDC(nullptr);
+  HBITMAP screen = CreateCompatibleBitmap(target, 40, 20), a = CreateCompatibleBitmap(target, 40, 20),
+          b = CreateCompatibleBitmap(target, 40, 20);
+  HGDIOBJ oldScreen = SelectObject(target, screen);
+  RECT area{0, 0, 40, 20}, src{0, 0, 40, 20};
+  EXPECT_EQ(first->Draw(target, &area, work, a, &src, &area, b, &src, &area), 1);
+  first.reset();
+  EXPECT_NE(GetModuleHandleW(L"Transivo.so"), nullptr);
+  EXPECT_EQ(second->Draw(target, &area, work, a, &src, &area, b, &src, &area), 1);
+  second.reset();
+  EXPECT_EQ(GetModuleHandleW(L"Transivo.so"), nullptr);
   SelectObject(target, oldScreen);
   DeleteDC(work);
   DeleteDC(target);

@@ -594,11 +594,14 @@ LSTATUS RegEnumKeyExA(HKEY hKey, DWORD index, LPSTR name, LPDWORD cchName, LPDWO
                       LPDWORD cchClass, PFILETIME lastWriteTime) {
   wchar_t buf[REG_MAX_KEY_NAME + 1];
   DWORD cch = REG_MAX_KEY_NAME + 1;
-  LONG rc = RegEnumKeyExW(hKey, index, buf, &cch, reserved, nullptr, nullptr, lastWriteTime);
+  FILETIME written{};
+  LONG rc = RegEnumKeyExW(hKey, index, buf, &cch, reserved, nullptr, nullptr, &written);
   if (rc != ERROR_SUCCESS) return rc;
+  if ((rc = NameToNarrow(std::wstring(buf, cch), name, cchName)) != ERROR_SUCCESS) return rc;
   if (cls && cchClass && *cchClass) cls[0] = 0;
   if (cchClass) *cchClass = 0;
-  return NameToNarrow(std::wstring(buf, cch), name, cchName);
+  if (lastWriteTime) *lastWriteTime = written;
+  return ERROR_SUCCESS;
 }
 
 LSTATUS RegEnumValueA(HKEY hKey, DWORD index, LPSTR valueName, LPDWORD cchValueName, LPDWORD reserved,

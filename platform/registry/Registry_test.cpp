@@ -192,6 +192,16 @@ TEST_F(RegistryTest, EnumerationSizes) {
   EXPECT_EQ(RegEnumKeyExW(key_, 0, big, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
   EXPECT_EQ(cch, 8u);
   EXPECT_EQ(RegEnumKeyExW(key_, 1, big, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  for (bool narrow : {false, true}) {
+    FILETIME written = {0xAAAA, 0xBBBB};
+    char small[8];
+    cch = 8;
+    const LONG rc = narrow ? RegEnumKeyExA(key_, 0, small, &cch, nullptr, nullptr, nullptr, &written)
+                           : RegEnumKeyExW(key_, 0, buf, &cch, nullptr, nullptr, nullptr, &written);
+    EXPECT_EQ(rc, ERROR_MORE_DATA) << narrow;
+    EXPECT_EQ(written.dwLowDateTime, 0xAAAAu) << narrow;  // untouched on failure
+    EXPECT_EQ(written.dwHighDateTime, 0xBBBBu) << narrow;
+  }
 
   ASSERT_EQ(SetString(key_, L"s", L"abc"), ERROR_SUCCESS);
   DWORD type = 0, size = 4;

@@ -129,18 +129,19 @@ BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_
 }
 
 BOOL GetExitCodeProcess(HANDLE hProcess, LPDWORD lpExitCode) {
-  if (hProcess == reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1))) {
-    if (lpExitCode) *lpExitCode = STILL_ACTIVE;
-    return lpExitCode != nullptr;
-  }
-  auto p = LookupHandleAs<ProcessObject>(hProcess);
-  if (!p) {
+  const bool self = hProcess == reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1));
+  auto p = self ? nullptr : LookupHandleAs<ProcessObject>(hProcess);
+  if (!self && !p) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
   if (!lpExitCode) {
     SetLastError(ERROR_NOACCESS);
     return FALSE;
+  }
+  if (self) {
+    *lpExitCode = STILL_ACTIVE;
+    return TRUE;
   }
   std::lock_guard<std::mutex> lock(WaitMutex());
   *lpExitCode = p->finished ? p->exitCode : STILL_ACTIVE;

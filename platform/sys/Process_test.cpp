@@ -23,6 +23,13 @@ TEST(CreateProcess, RunsWithArgumentsAndReportsExitCode) {
   EXPECT_TRUE(CloseHandle(pi.hProcess));
   EXPECT_FALSE(GetExitCodeProcess(pi.hProcess, &code));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  // The current process: still running; without an output the call fails with its reason.
+  const HANDLE self = reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1));
+  EXPECT_TRUE(GetExitCodeProcess(self, &code));
+  EXPECT_EQ(code, STILL_ACTIVE);
+  SetLastError(0);
+  EXPECT_FALSE(GetExitCodeProcess(self, nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_NOACCESS);
 }
 
 TEST(CreateProcess, MetacharactersAreNotInterpreted) {

@@ -124,6 +124,26 @@ HWND ParentOf(HWND hwnd) {
   return w ? w->parent : nullptr;
 }
 
+// Validates what needs painting, so an unhandled WM_PAINT does not come again.
+void OnPaint(HWND hwnd) {
+  PAINTSTRUCT ps;
+  BeginPaint(hwnd, &ps);
+  EndPaint(hwnd, &ps);
+}
+
+// An activated window takes the focus unless it or a child of it has it already.
+void OnActivate(HWND hwnd) {
+  if (IsIconic(hwnd)) return;
+  HWND f = GetFocus();
+  if (f != hwnd && !IsChild(hwnd, f)) SetFocus(hwnd);
+}
+
+// As Windows does: redrawing off hides the window without telling anyone.
+void OnSetRedraw(HWND hwnd, bool on) {
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+  SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>(on ? (style | WS_VISIBLE) : (style & ~static_cast<DWORD>(WS_VISIBLE))));
+}
+
 }  // namespace
 
 LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -136,12 +156,9 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return OnGetText(hwnd, wParam, reinterpret_cast<LPWSTR>(lParam));
     case WM_GETTEXTLENGTH:
       return OnGetTextLength(hwnd);
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(hwnd, &ps);
-      EndPaint(hwnd, &ps);
+    case WM_PAINT:
+      OnPaint(hwnd);
       return 0;
-    }
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
@@ -149,10 +166,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       OnWindowPosChanged(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam));
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
-        HWND f = GetFocus();
-        if (f != hwnd && !IsChild(hwnd, f)) SetFocus(hwnd);
-      }
+      if (LOWORD(wParam) != WA_INACTIVE) OnActivate(hwnd);
       return 0;
     case WM_MOUSEACTIVATE:
       if (HWND p = ParentOf(hwnd)) {
@@ -174,9 +188,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(hwnd, WM_CLOSE, 0, 0);
       return 0;
     case WM_SETREDRAW:
-      // As Windows does: redrawing off hides the window without telling anyone.
-      SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>(wParam ? (GetWindowLongW(hwnd, GWL_STYLE) | WS_VISIBLE)
-                                                              : (GetWindowLongW(hwnd, GWL_STYLE) & ~WS_VISIBLE)));
+      OnSetRedraw(hwnd, wParam != 0);
       return 0;
     case WM_NCHITTEST:
       return HTCLIENT;

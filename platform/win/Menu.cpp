@@ -335,6 +335,8 @@ void RegisterPopupClass() {
 bool OpenLevel(Tracker& t, HMENU menu, POINT at, UINT tpm) {
   Level l;
   l.menu = menu;
+  // The owner may change the items (enable, check, add) when told the menu is about to show.
+  SendMessageW(t.owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), static_cast<LPARAM>(t.levels.size()));
   {
     std::lock_guard lk(g_mu);
     MenuRec* rec = FindLocked(menu);
@@ -342,7 +344,6 @@ bool OpenLevel(Tracker& t, HMENU menu, POINT at, UINT tpm) {
     l.items = rec->items;
   }
   if (l.items.empty()) return false;
-  SendMessageW(t.owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), static_cast<LPARAM>(t.levels.size()));
   int width = 120;
   std::vector<int> heights;
   HDC mdc = CreateCompatibleDC(nullptr);

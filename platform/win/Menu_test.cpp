@@ -28,6 +28,7 @@ struct Owner {
   std::vector<int> commands;
   std::function<void()> play;
   std::function<void()> later;
+  std::function<void(HMENU)> initPopup;
   Owner() {
     hwnd = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 600, 400}, 0, 0,
                       [this](HWND, UINT m, WPARAM w, LPARAM l, LRESULT* r) {
@@ -41,6 +42,8 @@ struct Owner {
                           drawn.push_back({dis->itemID, dis->itemState});
                         } else if (m == WM_COMMAND) {
                           commands.push_back(LOWORD(w));
+                        } else if (m == WM_INITMENUPOPUP && initPopup) {
+                          initPopup(reinterpret_cast<HMENU>(w));
                         } else if (m == WM_USER + 5) {
                           play();
                         } else if (m == WM_TIMER && w == 1) {  // comes after input and paint
@@ -121,6 +124,23 @@ TEST_F(PopupMenu, KeysAndMouseChooseAndGrayedItemsAreSkipped) {
     AdvanceTimerClockForTesting(10);
   }), 6041);
   EXPECT_FALSE(IsWindow(FindWindowW(L"ZantiMenuPopup", nullptr)));
+  DestroyMenu(m);
+}
+
+TEST_F(PopupMenu, ChangesMadeOnInitMenuPopupAreShown) {
+  Owner o;
+  HMENU m = Build();
+  o.initPopup = [&](HMENU menu) {
+    if (menu != m) return;
+    EnableMenuItem(m, 6001, MF_BYCOMMAND | MF_ENABLED);
+    AppendMenuW(m, MF_STRING, 6100, L"Added late");
+  };
+  // The Escapes end a menu that showed the old items; otherwise they come after it and go.
+  auto escapes = [] { Press(VK_ESCAPE); Press(VK_ESCAPE); };
+  EXPECT_EQ(o.Track(m, TPM_RETURNCMD, [&] { Press(VK_DOWN); Press(VK_DOWN); Press(VK_RETURN); escapes(); }), 6001);
+  Pump();
+  EXPECT_EQ(o.Track(m, TPM_RETURNCMD, [&] { Press(VK_UP); Press(VK_RETURN); escapes(); }), 6100);
+  Pump();
   DestroyMenu(m);
 }
 

@@ -182,6 +182,24 @@ TEST_F(SendMessageTest, TimeoutWhenTheOtherThreadDoesNotPump) {
   t.join();
 }
 
+TEST_F(SendMessageTest, WindowDestroyedWhileASendWaitsAnswersZero) {
+  std::atomic<int> handled{0};
+  HWND target = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5}, 0, 0, [&](HWND, UINT m, WPARAM, LPARAM, LRESULT* r) {
+    if (m != WM_USER + 4) return false;
+    ++handled;
+    *r = 7;
+    return true;
+  });
+  std::atomic<LRESULT> got{-1};
+  std::thread sender([&] { got = SendMessageW(target, WM_USER + 4, 0, 0); });
+  while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE)) std::this_thread::yield();
+  ASSERT_TRUE(DestroyWindow(target));
+  Pump();  // takes the waiting send for a window that is gone
+  sender.join();
+  EXPECT_EQ(got, 0);
+  EXPECT_EQ(handled, 0);
+}
+
 TEST_F(Timers, FireOnTheClockAndStopWhenKilled) {
   HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
   Pump();

@@ -189,7 +189,6 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
 
 BOOL CWnd::DestroyWindow() {
   if (!m_hWnd) return FALSE;
-  if (temporary_) return ::DestroyWindow(m_hWnd);
   return ::DestroyWindow(m_hWnd);
 }
 
