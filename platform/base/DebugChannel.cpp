@@ -15,9 +15,10 @@
 namespace zplatform::detail {
 namespace {
 // One lock for every channel, so lines of different modules never interleave.
+// Never destroyed: threads may still trace while the process exits.
 std::mutex& OutputLock() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 }  // namespace
 
@@ -39,9 +40,9 @@ void DebugChannel::Trace(const char* fmt, ...) const {
 }
 
 void DebugChannel::WarnOnce(const char* what) const {
-  static std::set<std::string> warned;
+  static auto* warned = new std::set<std::string>;
   std::lock_guard lock(OutputLock());
-  if (warned.insert(std::string(name_) + '\n' + what).second)
+  if (warned->insert(std::string(name_) + '\n' + what).second)
     std::fprintf(stderr, "%s: partly done: %s\n", name_, what);
 }
 
