@@ -202,15 +202,17 @@ class NodeSet {
       size *= 2;
       --shift;
     }
-    std::vector<uintptr_t> old(size, kEmpty);
-    old.swap(slots_);
+    // The old table is kept as the next spare: a table that only sheds tombstones allocates
+    // nothing.
+    spare_.assign(size, kEmpty);
+    spare_.swap(slots_);
     shift_ = shift;
     used_ = live_ = 0;
-    for (uintptr_t k : old)
+    for (uintptr_t k : spare_)
       if (k != kEmpty && k != kGone) insert(reinterpret_cast<xmlNodePtr>(k));
   }
 
-  std::vector<uintptr_t> slots_;
+  std::vector<uintptr_t> slots_, spare_;
   int shift_ = 60;
   size_t used_ = 0;  // live entries and tombstones
   size_t live_ = 0;
