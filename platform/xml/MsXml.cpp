@@ -527,7 +527,10 @@ class NodeImpl : public RefCounted<Base> {
     if (!text) return E_POINTER;
     xmlNodePtr n = node();
     if (n->type == XML_DOCUMENT_NODE) n = xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(n));
-    *text = n ? WTake(xmlNodeGetContent(n)) : CString();
+    // An element holding one text node (the usual field) is read without gathering a copy.
+    xmlNodePtr only = n && n->type == XML_ELEMENT_NODE && n->children == n->last ? n->children : nullptr;
+    if (only && only->type == XML_TEXT_NODE) *text = W(only->content);
+    else *text = n ? WTake(xmlNodeGetContent(n)) : CString();
     return S_OK;
   }
   HRESULT put_text(const wchar_t* text) override {
