@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace Gdiplus {
@@ -59,6 +60,9 @@ Status LoadTiff(const std::string& path, detail::ImageData& out) {
   TIFF* tif = TIFFOpen(path.c_str(), "r");
   if (!tif) return UnknownImageFormat;
   bool alpha = false;
+  // A few header bytes can claim a picture of gigabytes: running out of memory is a status
+  // here, never an exception through the caller.
+  try {
   do {
     uint32_t w = 0, h = 0;
     TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
@@ -76,6 +80,11 @@ Status LoadTiff(const std::string& path, detail::ImageData& out) {
     }
     out.frames.push_back(std::move(f));
   } while (TIFFReadDirectory(tif));
+  } catch (const std::bad_alloc&) {
+    TIFFClose(tif);
+    out.frames.clear();
+    return OutOfMemory;
+  }
   TIFFClose(tif);
   if (out.frames.empty()) return UnknownImageFormat;
   out.format = alpha ? PixelFormat32bppARGB : PixelFormat24bppRGB;
