@@ -66,7 +66,10 @@ CEpgAtscCAEntry::CEpgAtscCAEntry(const EngineRatingRecord& r) : m_nRegion(r.regi
 
 void CEpgAtscCAEntry::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    ar << m_nRegion << m_strRegionName << m_strAbbrevRating << m_strRating << m_strRatingDesc << m_nPairCount;
+    // The count written is the number of pairs that follow, whatever m_nPairCount says:
+    // a disagreeing count would shift every object after this one.
+    ar << m_nRegion << m_strRegionName << m_strAbbrevRating << m_strRating << m_strRatingDesc
+       << static_cast<int>(m_Pairs.size());
     for (const auto& [dim, value] : m_Pairs) ar << dim << value;
     return;
   }

@@ -159,4 +159,38 @@ TEST(CEpgList, DamagedCacheRaisesInsteadOfAllocating) {
   }
 }
 
+// The stored count is the number of pairs written, so pairs added by hand (count left as it
+// was) never shift the events after them.
+TEST(CEpgList, PairsAddedWithoutTheCountStillReadBack) {
+  CEpgList list;
+  CEpgEntry e = Event(9, 10, L"News");
+  CEpgAtscCAEntry ca;
+  ca.m_nRegion = 2;
+  ca.m_Pairs = {{1, 3}, {2, 4}};  // m_nPairCount stays 0
+  e.AddCAEntry(ca);
+  list.AddEntry(e);
+  list.AddEntry(Event(11, 12, L"Sport"));
+  const std::string bytes =
+      ZANTITV::PROGRAM::StoreToBytes([&list](CArchive& ar) { ar << static_cast<const CObject*>(&list); });
+  CEpgList::SetClockForTesting([] { return kDay0; });
+  CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+  CArchive in(&file, CArchive::load);
+  std::unique_ptr<CObject> object;
+  try {
+    object.reset(in.ReadObject(RUNTIME_CLASS(CEpgList)));
+  } catch (CException* x) {
+    x->Delete();
+  }
+  CEpgList::SetClockForTesting(nullptr);
+  auto* back = dynamic_cast<CEpgList*>(object.get());
+  ASSERT_NE(nullptr, back);
+  ASSERT_EQ(2, back->GetCount());
+  EXPECT_EQ(CString(L"Sport"), back->GetEntry(1)->m_strTitle);
+  std::unique_ptr<CEpgEntry> first = back->GetEntry(0);
+  const CEpgAtscCAEntry* got = first->FindCAEntry(2);
+  ASSERT_NE(nullptr, got);
+  EXPECT_EQ(2, got->m_nPairCount);
+  EXPECT_EQ(ca.m_Pairs, got->m_Pairs);
+}
+
 }  // namespace

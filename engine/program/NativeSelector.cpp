@@ -81,6 +81,17 @@ void WalkEntries(XmlDocument& doc, const CString& section, Visit visit) {
   }
 }
 
+// An analog plan nobody describes: channels 1 to 150, each with the frequency -1 (unknown).
+template <typename Entry>
+void FillFallbackPlan(std::vector<Entry>* plan) {
+  for (int n = 1; n <= kFallbackChannels; ++n) {
+    Entry e;
+    e.number = n;
+    e.frequency.frequency = -1;
+    plan->push_back(e);
+  }
+}
+
 }  // namespace
 
 int TvOutStandardFromText(const CString& text) {
@@ -202,14 +213,7 @@ std::vector<ChannelPlanEntry> NativeSelector::GetContryChannels(int id, int sour
   std::vector<ChannelPlanEntry> plan;
   if (c->IsRegionIndexValid(regionIndex) && c->HasTvOutStandard(tvOut) && c->native == 1)
     plan = ReadChannelPlan(*c, sourceKind, subKind, regionIndex, tvOut);
-  if (plan.empty() && sourceKind < 5) {
-    for (int n = 1; n <= kFallbackChannels; ++n) {
-      ChannelPlanEntry e;
-      e.number = n;
-      e.frequency.frequency = -1;
-      plan.push_back(e);
-    }
-  }
+  if (plan.empty() && sourceKind < 5) FillFallbackPlan(&plan);
   return plan;
 }
 
@@ -256,14 +260,7 @@ std::vector<ChannelPlanEntryEx> NativeSelector::GetCountryChannelsEx(int id, int
   std::vector<ChannelPlanEntryEx> plan;
   if (c->IsRegionIndexValid(regionIndex) && c->HasTvOutStandard(tvOut) && c->native == 1)
     plan = ReadChannelPlanEx(*c, sourceKind, subKind, regionIndex, tvOut, regionName, provider);
-  if (plan.empty() && sourceKind < 5) {
-    for (int n = 1; n <= kFallbackChannels; ++n) {
-      ChannelPlanEntryEx e;
-      e.number = n;
-      e.frequency.frequency = -1;
-      plan.push_back(e);
-    }
-  }
+  if (plan.empty() && sourceKind < 5) FillFallbackPlan(&plan);
   return plan;
 }
 

@@ -42,7 +42,9 @@ class XmlDocument {
   IXMLDOMElement* CreateTextElement(const wchar_t* name, const wchar_t* text);
   bool AppendText(IXMLDOMNode* node, const wchar_t* text);
   // Appends with depth tabs before the child, a line break after it and the parent's closing
-  // indentation (depth - 1 tabs) last; the previous closing indentation is removed first.
+  // indentation (depth - 1 tabs) last; the previous closing indentation is removed first. The
+  // written text is exactly that; the tabs may join the text node before them, and a closing
+  // indentation that is already the one wanted stays where it is.
   bool AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth);
   bool AddChildElement(IXMLDOMNode* parent, const wchar_t* name, const wchar_t* text, int depth);
   bool Save(const wchar_t* path);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace Gdiplus {
@@ -59,23 +60,31 @@ Status LoadTiff(const std::string& path, detail::ImageData& out) {
   TIFF* tif = TIFFOpen(path.c_str(), "r");
   if (!tif) return UnknownImageFormat;
   bool alpha = false;
-  do {
-    uint32_t w = 0, h = 0;
-    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
-    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
-    if (w == 0 || h == 0 || w > 32767 || h > 32767) break;
-    std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
-    if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 0)) break;
-    uint16_t extra = 0;
-    uint16_t* kinds = nullptr;
-    if (TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extra, &kinds) && extra > 0) alpha = true;
-    detail::Frame f{static_cast<int>(w), static_cast<int>(h), std::vector<uint32_t>(raster.size())};
-    for (size_t i = 0; i < raster.size(); ++i) {
-      uint32_t v = raster[i];  // the RGBA interface gives premultiplied ABGR
-      f.pixels[i] = TIFFGetA(v) << 24 | TIFFGetR(v) << 16 | TIFFGetG(v) << 8 | TIFFGetB(v);
-    }
-    out.frames.push_back(std::move(f));
-  } while (TIFFReadDirectory(tif));
+  // A few header bytes can claim a picture of gigabytes: running out of memory is a status
+  // here, never an exception through the caller.
+  try {
+    do {
+      uint32_t w = 0, h = 0;
+      TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
+      TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+      if (w == 0 || h == 0 || w > 32767 || h > 32767) break;
+      std::vector<uint32_t> raster(static_cast<size_t>(w) * h);
+      if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 0)) break;
+      uint16_t extra = 0;
+      uint16_t* kinds = nullptr;
+      if (TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extra, &kinds) && extra > 0) alpha = true;
+      detail::Frame f{static_cast<int>(w), static_cast<int>(h), std::vector<uint32_t>(raster.size())};
+      for (size_t i = 0; i < raster.size(); ++i) {
+        uint32_t v = raster[i];  // the RGBA interface gives premultiplied ABGR
+        f.pixels[i] = TIFFGetA(v) << 24 | TIFFGetR(v) << 16 | TIFFGetG(v) << 8 | TIFFGetB(v);
+      }
+      out.frames.push_back(std::move(f));
+    } while (TIFFReadDirectory(tif));
+  } catch (const std::bad_alloc&) {
+    TIFFClose(tif);
+    out.frames.clear();
+    return OutOfMemory;
+  }
   TIFFClose(tif);
   if (out.frames.empty()) return UnknownImageFormat;
   out.format = alpha ? PixelFormat32bppARGB : PixelFormat24bppRGB;

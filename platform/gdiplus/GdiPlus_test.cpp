@@ -3,6 +3,7 @@
 #include "platform/gdiplus/GdiPlus.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,6 +189,59 @@ TEST(ImageFromFile, ReportsMissingAndUnknownFiles) {
   Bitmap b(2, 2);
   CLSID bogus{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
   EXPECT_NE(b.Save(dir.File("x.bin").c_str(), &bogus, nullptr), Ok);
+}
+
+// A TIFF of a few bytes whose header claims the largest picture: with little address space
+// left, loading must answer a status instead of throwing through the caller.
+TEST(ImageFromFile, HugeTiffClaimGivesAStatus) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
+#else
+  TempDir dir;
+  std::string tiff("II*\0\x08\0\0\0", 8);
+  auto u16 = [&](unsigned v) { tiff += static_cast<char>(v & 0xFF); tiff += static_cast<char>(v >> 8); };
+  auto u32 = [&](unsigned v) { u16(v & 0xFFFF); u16(v >> 16); };
+  auto entry = [&](unsigned tag, unsigned type, unsigned value) {
+    u16(tag);
+    u16(type);
+    u32(1);
+    if (type == 3) {
+      u16(value);
+      u16(0);
+    } else {
+      u32(value);
+    }
+  };
+  u16(8);
+  entry(256, 3, 32767);  // width
+  entry(257, 3, 32767);  // length
+  entry(258, 3, 8);      // bits per sample
+  entry(262, 3, 1);      // black is zero
+  entry(273, 4, 8);      // strip offset
+  entry(277, 3, 1);      // samples per pixel
+  entry(278, 3, 32767);  // rows per strip
+  entry(279, 4, 1);      // strip byte count
+  u32(0);
+  const std::string path = dir.path + "/huge.tif";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(tiff.data(), 1, tiff.size(), f);
+  std::fclose(f);
+  const std::wstring wide = dir.File("huge.tif");
+  EXPECT_EXIT(
+      {
+        rlimit lim{};
+        getrlimit(RLIMIT_AS, &lim);
+        long pages = 0;
+        FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (statm && std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+        if (statm) std::fclose(statm);
+        lim.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (512u << 20);
+        setrlimit(RLIMIT_AS, &lim);
+        std::unique_ptr<Image> image(Image::FromFile(wide.c_str()));
+        std::_Exit(image && image->GetLastStatus() != Ok && image->GetWidth() == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(BitmapGetHBITMAP, LaysThePictureOverTheBackground) {

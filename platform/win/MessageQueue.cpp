@@ -379,6 +379,11 @@ LRESULT SendToOtherThread(std::unique_lock<std::mutex>& lk, WindowRec* w, UINT m
       me->cv.wait(lk, [&] { return me->wakeups != seen || item->done; });
     } else if (!me->cv.wait_until(lk, deadline, [&] { return me->wakeups != seen || item->done; }) &&
                Clock::now() >= deadline) {
+      const bool taken = std::find(target->sent.begin(), target->sent.end(), item) == target->sent.end();
+      if (taken && MessageCarriesPointer(msg)) {
+        timeoutMs = UINT64_MAX;  // the receiver is using our memory: wait for its answer
+        continue;
+      }
       item->abandoned = true;
       std::erase(target->sent, item);
       *timedOut = true;

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cwchar>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -180,6 +182,35 @@ TEST_F(SendMessageTest, TimeoutWhenTheOtherThreadDoesNotPump) {
   EXPECT_EQ(result, 99u);
   hold.unlock();
   t.join();
+}
+
+// The receiver writes into the sender's buffer, so a send it has begun to handle is never
+// abandoned: the timeout only covers a receiver that has not taken the message yet.
+TEST_F(SendMessageTest, TimeoutDoesNotAbandonAPointerMessageBeingHandled) {
+  std::atomic<bool> started{false};
+  std::atomic<bool> release{false};
+  UiThread ui([&](HWND, UINT m, WPARAM w, LPARAM l, LRESULT* r) {
+    if (m != WM_GETTEXT) return false;
+    started = true;
+    while (!release) std::this_thread::yield();
+    if (w >= 5) std::wcscpy(reinterpret_cast<LPWSTR>(l), L"late");
+    *r = 4;
+    return true;
+  });
+  std::thread releaser([&] {
+    while (!started) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // well past the timeout
+    release = true;
+  });
+  auto buffer = std::make_unique<WCHAR[]>(16);
+  DWORD_PTR result = 0;
+  EXPECT_EQ(SendMessageTimeoutW(ui.hwnd(), WM_GETTEXT, 16, reinterpret_cast<LPARAM>(buffer.get()), SMTO_NORMAL, 200,
+                                &result),
+            1);
+  EXPECT_EQ(result, 4u);
+  EXPECT_STREQ(buffer.get(), L"late");
+  buffer.reset();
+  releaser.join();
 }
 
 TEST_F(SendMessageTest, WindowDestroyedWhileASendWaitsAnswersZero) {

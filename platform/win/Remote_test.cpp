@@ -1,5 +1,6 @@
 // Remote_test.cpp: FindWindow and PostMessage from another process of the same user. The
 // other process is this test program started again to run only RemotePeer.Main.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -150,6 +151,21 @@ TEST(RemoteFolder, IsPrivateToTheUser) {
   ASSERT_EQ(stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(st.st_uid, geteuid());
+}
+
+// Test processes running side by side must not find each other's windows.
+TEST(RemoteFolder, ThisTestProgramListensAloneInItsFolder) {
+  if (std::getenv("ZANTI_REMOTE_PEER_TITLE") || std::getenv("ZANTI_REMOTE_PEER_UNSAFE")) GTEST_SKIP();
+  DestroyWindow(MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1}));
+  const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_TRUE(xdg && std::strncmp(xdg, "/tmp/zwintest", 13) == 0) << (xdg ? xdg : "(unset)");
+  std::vector<std::string> names;
+  if (DIR* d = opendir((std::string(xdg) + "/zanti").c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+  }
+  EXPECT_EQ(names, std::vector<std::string>{std::to_string(getpid()) + ".win"});
 }
 
 }  // namespace

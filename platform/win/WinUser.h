@@ -17,7 +17,9 @@
 // - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
 // - message times and timers run on the tick count (GetTickCount); tests can move the window
 //   layer's clock ahead of it (AdvanceTimerClockForTesting). Under the tick count's test clock
-//   a waiting GetMessage notices a due timer within the real wait it had planned.
+//   a waiting GetMessage notices a due timer within the real wait it had planned;
+// - SendMessageTimeout does not give up on a pointer-carrying message the receiver has begun
+//   to handle, as nothing copies its parameters to keep them valid.
 #pragma once
 
 #include "platform/base/WinError.h"
@@ -836,6 +838,8 @@ LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 // A send to a window of another thread waits while that thread's loop handles it; the sender
 // keeps handling messages sent to its own thread meanwhile.
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// The timeout covers a receiver that has not taken the message yet; one whose parameters point
+// into the sender's memory (WM_GETTEXT ...) is waited for once the receiver has begun it.
 LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeout,
                             DWORD_PTR* result);
 BOOL SendNotifyMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

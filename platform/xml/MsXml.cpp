@@ -202,15 +202,17 @@ class NodeSet {
       size *= 2;
       --shift;
     }
-    std::vector<uintptr_t> old(size, kEmpty);
-    old.swap(slots_);
+    // The old table is kept as the next spare: a table that only sheds tombstones allocates
+    // nothing.
+    spare_.assign(size, kEmpty);
+    spare_.swap(slots_);
     shift_ = shift;
     used_ = live_ = 0;
-    for (uintptr_t k : old)
+    for (uintptr_t k : spare_)
       if (k != kEmpty && k != kGone) insert(reinterpret_cast<xmlNodePtr>(k));
   }
 
-  std::vector<uintptr_t> slots_;
+  std::vector<uintptr_t> slots_, spare_;
   int shift_ = 60;
   size_t used_ = 0;  // live entries and tombstones
   size_t live_ = 0;
@@ -525,7 +527,10 @@ class NodeImpl : public RefCounted<Base> {
     if (!text) return E_POINTER;
     xmlNodePtr n = node();
     if (n->type == XML_DOCUMENT_NODE) n = xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(n));
-    *text = n ? WTake(xmlNodeGetContent(n)) : CString();
+    // An element holding one text node (the usual field) is read without gathering a copy.
+    xmlNodePtr only = n && n->type == XML_ELEMENT_NODE && n->children == n->last ? n->children : nullptr;
+    if (only && only->type == XML_TEXT_NODE) *text = W(only->content);
+    else *text = n ? WTake(xmlNodeGetContent(n)) : CString();
     return S_OK;
   }
   HRESULT put_text(const wchar_t* text) override {
