@@ -339,98 +339,62 @@ int GetDeviceCaps(HDC dc, int index) {
 
 // --- simple state ---
 
-COLORREF SetTextColor(HDC dc, COLORREF color) {
+namespace {
+
+// Replaces one attribute of the DC's state and answers the old value; a missing DC or a value
+// that is not valid answers failed and changes nothing.
+template <typename T>
+T SwapState(HDC dc, T DcState::*field, T value, bool valid, T failed) {
   auto d = FindDc(dc);
-  if (!d) return CLR_INVALID;
-  COLORREF old = d->st.textColor;
-  d->st.textColor = color & 0xFFFFFF;
-  return old;
-}
-COLORREF GetTextColor(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.textColor : CLR_INVALID;
-}
-COLORREF SetBkColor(HDC dc, COLORREF color) {
-  auto d = FindDc(dc);
-  if (!d) return CLR_INVALID;
-  COLORREF old = d->st.bkColor;
-  d->st.bkColor = color & 0xFFFFFF;
-  return old;
-}
-COLORREF GetBkColor(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.bkColor : CLR_INVALID;
-}
-COLORREF SetDCBrushColor(HDC dc, COLORREF color) {
-  auto d = FindDc(dc);
-  if (!d) return CLR_INVALID;
-  COLORREF old = d->st.dcBrushColor;
-  d->st.dcBrushColor = color & 0xFFFFFF;
-  return old;
-}
-COLORREF SetDCPenColor(HDC dc, COLORREF color) {
-  auto d = FindDc(dc);
-  if (!d) return CLR_INVALID;
-  COLORREF old = d->st.dcPenColor;
-  d->st.dcPenColor = color & 0xFFFFFF;
+  if (!d || !valid) return failed;
+  T old = d->st.*field;
+  d->st.*field = value;
   return old;
 }
 
+template <typename T>
+T ReadState(HDC dc, T DcState::*field, T failed) {
+  auto d = FindDc(dc);
+  return d ? d->st.*field : failed;
+}
+
+}  // namespace
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  return SwapState(dc, &DcState::textColor, color & 0xFFFFFF, true, CLR_INVALID);
+}
+COLORREF GetTextColor(HDC dc) { return ReadState(dc, &DcState::textColor, CLR_INVALID); }
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+  return SwapState(dc, &DcState::bkColor, color & 0xFFFFFF, true, CLR_INVALID);
+}
+COLORREF GetBkColor(HDC dc) { return ReadState(dc, &DcState::bkColor, CLR_INVALID); }
+COLORREF SetDCBrushColor(HDC dc, COLORREF color) {
+  return SwapState(dc, &DcState::dcBrushColor, color & 0xFFFFFF, true, CLR_INVALID);
+}
+COLORREF SetDCPenColor(HDC dc, COLORREF color) {
+  return SwapState(dc, &DcState::dcPenColor, color & 0xFFFFFF, true, CLR_INVALID);
+}
+
 int SetBkMode(HDC dc, int mode) {
-  auto d = FindDc(dc);
-  if (!d || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  int old = d->st.bkMode;
-  d->st.bkMode = mode;
-  return old;
+  return SwapState(dc, &DcState::bkMode, mode, mode == TRANSPARENT || mode == OPAQUE, 0);
 }
-int GetBkMode(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.bkMode : 0;
-}
+int GetBkMode(HDC dc) { return ReadState(dc, &DcState::bkMode, 0); }
 int SetROP2(HDC dc, int rop2) {
-  auto d = FindDc(dc);
-  if (!d || rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
-  int old = d->st.rop2;
-  d->st.rop2 = rop2;
-  return old;
+  return SwapState(dc, &DcState::rop2, rop2, rop2 >= R2_BLACK && rop2 <= R2_WHITE, 0);
 }
-int GetROP2(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.rop2 : 0;
-}
+int GetROP2(HDC dc) { return ReadState(dc, &DcState::rop2, 0); }
 int SetStretchBltMode(HDC dc, int mode) {
-  auto d = FindDc(dc);
-  if (!d || mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  int old = d->st.stretchMode;
-  d->st.stretchMode = mode;
-  return old;
+  return SwapState(dc, &DcState::stretchMode, mode, mode >= BLACKONWHITE && mode <= HALFTONE, 0);
 }
-int GetStretchBltMode(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.stretchMode : 0;
-}
+int GetStretchBltMode(HDC dc) { return ReadState(dc, &DcState::stretchMode, 0); }
 int SetPolyFillMode(HDC dc, int mode) {
-  auto d = FindDc(dc);
-  if (!d || (mode != ALTERNATE && mode != WINDING)) return 0;
-  int old = d->st.polyFillMode;
-  d->st.polyFillMode = mode;
-  return old;
+  return SwapState(dc, &DcState::polyFillMode, mode, mode == ALTERNATE || mode == WINDING, 0);
 }
-int GetPolyFillMode(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.polyFillMode : 0;
-}
+int GetPolyFillMode(HDC dc) { return ReadState(dc, &DcState::polyFillMode, 0); }
 UINT SetTextAlign(HDC dc, UINT align) {
-  auto d = FindDc(dc);
-  if (!d) return GDI_ERROR;
-  UINT old = d->st.textAlign;
-  d->st.textAlign = align;
-  return old;
+  return SwapState(dc, &DcState::textAlign, align, true, UINT{GDI_ERROR});
 }
-UINT GetTextAlign(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.textAlign : GDI_ERROR;
-}
+UINT GetTextAlign(HDC dc) { return ReadState(dc, &DcState::textAlign, UINT{GDI_ERROR}); }
 int SetTextCharacterExtra(HDC dc, int extra) {
   auto d = FindDc(dc);
   if (!d) return static_cast<int>(0x80000000u);
