@@ -358,6 +358,22 @@ T ReadState(HDC dc, T DcState::*field, T failed) {
   return d ? d->st.*field : failed;
 }
 
+// The same for the origins, answering through an optional out-point.
+BOOL SwapPoint(HDC dc, POINT DcState::*field, POINT value, LPPOINT old) {
+  auto d = FindDc(dc);
+  if (!d) return FALSE;
+  if (old) *old = d->st.*field;
+  d->st.*field = value;
+  return TRUE;
+}
+
+BOOL ReadPoint(HDC dc, POINT DcState::*field, LPPOINT out) {
+  auto d = FindDc(dc);
+  if (!d || !out) return FALSE;
+  *out = d->st.*field;
+  return TRUE;
+}
+
 }  // namespace
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {
@@ -396,31 +412,15 @@ UINT SetTextAlign(HDC dc, UINT align) {
 }
 UINT GetTextAlign(HDC dc) { return ReadState(dc, &DcState::textAlign, UINT{GDI_ERROR}); }
 int SetTextCharacterExtra(HDC dc, int extra) {
-  auto d = FindDc(dc);
-  if (!d) return static_cast<int>(0x80000000u);
-  int old = d->st.charExtra;
-  d->st.charExtra = extra;
-  return old;
+  return SwapState(dc, &DcState::charExtra, extra, true, static_cast<int>(0x80000000u));
 }
-BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old) {
-  auto d = FindDc(dc);
-  if (!d) return FALSE;
-  if (old) *old = d->st.brushOrg;
-  d->st.brushOrg = POINT{x, y};
-  return TRUE;
-}
+BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old) { return SwapPoint(dc, &DcState::brushOrg, POINT{x, y}, old); }
 
 DWORD SetLayout(HDC dc, DWORD layout) {
-  auto d = FindDc(dc);
-  if (!d) return GDI_ERROR;
-  DWORD old = d->st.layout;
-  d->st.layout = layout & (LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED);
-  return old;
+  return SwapState(dc, &DcState::layout, layout & (LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED), true,
+                   DWORD{GDI_ERROR});
 }
-DWORD GetLayout(HDC dc) {
-  auto d = FindDc(dc);
-  return d ? d->st.layout : GDI_ERROR;
-}
+DWORD GetLayout(HDC dc) { return ReadState(dc, &DcState::layout, DWORD{GDI_ERROR}); }
 
 // --- mapping and world transforms ---
 
@@ -436,18 +436,9 @@ int SetMapMode(HDC dc, int mode) {
 int GetMapMode(HDC dc) { return FindDc(dc) ? MM_TEXT : 0; }
 
 BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT old) {
-  auto d = FindDc(dc);
-  if (!d) return FALSE;
-  if (old) *old = d->st.viewportOrg;
-  d->st.viewportOrg = POINT{x, y};
-  return TRUE;
+  return SwapPoint(dc, &DcState::viewportOrg, POINT{x, y}, old);
 }
-BOOL GetViewportOrgEx(HDC dc, LPPOINT org) {
-  auto d = FindDc(dc);
-  if (!d || !org) return FALSE;
-  *org = d->st.viewportOrg;
-  return TRUE;
-}
+BOOL GetViewportOrgEx(HDC dc, LPPOINT org) { return ReadPoint(dc, &DcState::viewportOrg, org); }
 BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
   auto d = FindDc(dc);
   if (!d) return FALSE;
@@ -456,19 +447,8 @@ BOOL OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT old) {
   d->st.viewportOrg.y += dy;
   return TRUE;
 }
-BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT old) {
-  auto d = FindDc(dc);
-  if (!d) return FALSE;
-  if (old) *old = d->st.windowOrg;
-  d->st.windowOrg = POINT{x, y};
-  return TRUE;
-}
-BOOL GetWindowOrgEx(HDC dc, LPPOINT org) {
-  auto d = FindDc(dc);
-  if (!d || !org) return FALSE;
-  *org = d->st.windowOrg;
-  return TRUE;
-}
+BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT old) { return SwapPoint(dc, &DcState::windowOrg, POINT{x, y}, old); }
+BOOL GetWindowOrgEx(HDC dc, LPPOINT org) { return ReadPoint(dc, &DcState::windowOrg, org); }
 
 BOOL LPtoDP(HDC dc, LPPOINT points, int count) {
   auto d = FindDc(dc);
