@@ -147,12 +147,28 @@ int Setup(sqlite3* db, bool writable) {
   }
 }
 
+// A new hive file gets `mode` (SQLite would use 0644) and its folder entry is synced, so the
+// hive survives a crash right after its creation. An existing file is never opened here: another
+// connection of this process may hold SQLite's locks on it, and closing any descriptor of the
+// file would drop them.
+void CreateHiveFile(const std::string& path, int mode) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
 }  // namespace
 
 struct Hive::Impl {
   sqlite3* db = nullptr;
   sqlite3_stmt* stmts[kStmtCount] = {};
-  std::string path;
 
   ~Impl() {
     for (auto* s : stmts) sqlite3_finalize(s);
@@ -235,13 +251,9 @@ Hive::~Hive() = default;
 
 std::unique_ptr<Hive> Hive::Open(const std::string& path, bool writable, LONG* error, int mode) {
   auto impl = std::make_unique<Impl>();
-  impl->path = path;
   int flags = writable ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : SQLITE_OPEN_READONLY;
   flags |= SQLITE_OPEN_NOMUTEX;
-  if (writable) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-    if (fd >= 0) ::close(fd);
-  }
+  if (writable) CreateHiveFile(path, mode);
   int rc = sqlite3_open_v2(path.c_str(), &impl->db, flags, nullptr);
   if (rc != SQLITE_OK) {
     *error = Win32FromSqlite(rc);
@@ -399,16 +411,34 @@ LONG Hive::AllValues(KeyId key, std::vector<StoredValue>* out) {
 
 LONG Hive::Flush() {
   if (!writable_) return ERROR_SUCCESS;
-  // Every commit is already in the write-ahead log; syncing it (and the database) makes the
-  // commits durable against power loss, whatever a checkpoint blocked by readers would manage.
-  for (const std::string& file : {impl_->path + "-wal", impl_->path}) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) continue;
-    int rc = ::fsync(fd);
-    ::close(fd);
-    if (rc != 0) return ERROR_REGISTRY_IO_FAILED;
+  // A full checkpoint waits for the other processes' writers and readers of older snapshots,
+  // syncs the write-ahead log, copies it into the database and syncs that. The files are never
+  // opened or closed here: closing any descriptor of a file drops every lock the process holds
+  // on it, SQLite's included, and other processes would then delete the log under this one.
+  int rc = sqlite3_wal_checkpoint_v2(impl_->db, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  return rc == SQLITE_OK ? ERROR_SUCCESS : Win32FromSqlite(rc);
+}
+
+std::string Hive::CheckIntegrity(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string result;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    result = sqlite3_errmsg(db);
+  } else {
+    sqlite3_busy_handler(db, WaitWhileBusy, nullptr);
+    auto collect = [](void* out, int columns, char** values, char**) {
+      auto* text = static_cast<std::string*>(out);
+      for (int i = 0; i < columns; ++i) *text += std::string(text->empty() ? "" : "\n") + (values[i] ? values[i] : "");
+      return 0;
+    };
+    char* error = nullptr;
+    if (sqlite3_exec(db, "PRAGMA integrity_check", collect, &result, &error) != SQLITE_OK) {
+      result = error ? error : "integrity check failed";
+    }
+    sqlite3_free(error);
   }
-  return ERROR_SUCCESS;
+  sqlite3_close_v2(db);
+  return result;
 }
 
 }  // namespace zplatform::registry::detail

@@ -52,8 +52,11 @@ class Hive {
   LONG EnumValue(KeyId key, DWORD index, StoredValue* out);
   LONG AllValues(KeyId key, std::vector<StoredValue>* out);
 
-  // Syncs the hive's files to disk.
+  // Makes every commit so far durable against power loss.
   LONG Flush();
+
+  // SQLite's integrity check of the file at `path`, read-only: "ok" when sound.
+  static std::string CheckIntegrity(const std::string& path);
 
  private:
   struct Impl;

@@ -319,6 +319,8 @@ void CloseHivesForTesting() {
   S().installPath.reset();
 }
 
+std::string CheckHiveForTesting(const std::string& path) { return Hive::CheckIntegrity(path); }
+
 }  // namespace zplatform::registry
 
 using namespace zplatform::registry;

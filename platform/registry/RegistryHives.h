@@ -28,4 +28,8 @@ void CloseHives();
 // between cases and before fork().
 void CloseHivesForTesting();
 
+// SQLite's integrity check of the hive file at `path` over a connection of its own: "ok" for a
+// sound hive, else what is wrong.
+std::string CheckHiveForTesting(const std::string& path);
+
 }  // namespace zplatform::registry

@@ -1,12 +1,17 @@
 // RegistryReliability_test.cpp: a writer killed in the middle of a burst leaves a store that
-// opens with every flushed write intact; two processes writing one hive at once lose nothing.
+// opens with every flushed write intact; two processes writing one hive at once lose nothing;
+// a flush leaves the hive shared with processes that open and close it meanwhile.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/registry/RegKey.h"
 #include "platform/registry/Registry.h"
@@ -16,6 +21,7 @@ namespace {
 
 constexpr const wchar_t* kBurst = L"Software\\Reliability\\Burst";
 constexpr const wchar_t* kShared = L"Software\\Reliability\\Shared";
+constexpr const wchar_t* kFlushed = L"Software\\Reliability\\Flushed";
 
 std::wstring Name(const wchar_t* prefix, int i) { return prefix + std::to_wstring(i); }
 
@@ -104,6 +110,147 @@ TEST(RegistryReliability, TwoProcessesWritingOneHiveLoseNothing) {
       ASSERT_EQ(shared.QueryDWORDValue(Name(prefix, i).c_str(), v), ERROR_SUCCESS);
       EXPECT_EQ(v, static_cast<DWORD>(i));
     }
+  }
+}
+
+// A process that runs registry steps on request: one command in, its Win32 result out.
+class StepProcess {
+ public:
+  enum Op : int32_t { kWrite, kRead, kFlush, kCloseHives, kQuit };
+
+  StepProcess() {
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(toChild[1]);
+      ::close(fromChild[0]);
+      Serve(toChild[0], fromChild[1]);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    in_ = fromChild[0];
+    out_ = toChild[1];
+  }
+  ~StepProcess() {
+    if (pid_ > 0) {
+      Run(kQuit, 0);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+    ::close(in_);
+    ::close(out_);
+  }
+  bool started() const { return pid_ > 0; }
+
+  // The step's result; -1 when the process is gone.
+  int32_t Run(Op op, int32_t arg) {
+    const int32_t command[2] = {op, arg};
+    int32_t result = -1;
+    if (::write(out_, command, sizeof command) != sizeof command) return -1;
+    if (::read(in_, &result, sizeof result) != sizeof result) return -1;
+    return result;
+  }
+
+ private:
+  // Writes "v<i>" = i * 7 and reads it back expecting that; the key stays open between steps
+  // like a program's settings key.
+  [[noreturn]] static void Serve(int in, int out) {
+    CRegKey key;
+    int32_t command[2];
+    while (::read(in, command, sizeof command) == sizeof command) {
+      LONG rc = ERROR_SUCCESS;
+      if (command[0] != kCloseHives && !key.IsOpen()) rc = key.Create(HKEY_CURRENT_USER, kFlushed);
+      const std::wstring name = Name(L"v", command[1]);
+      if (rc == ERROR_SUCCESS) {
+        switch (command[0]) {
+          case kWrite: {
+            // Enough beside the value that both writers allocate pages of their own.
+            CRegKey sub;
+            rc = sub.Create(key, Name(L"k", command[1]).c_str());
+            const std::wstring filler(200, L'x');
+            for (int i = 0; rc == ERROR_SUCCESS && i < 40; ++i) rc = sub.SetStringValue(Name(L"s", i).c_str(), filler.c_str());
+            if (rc == ERROR_SUCCESS) rc = key.SetDWORDValue(name.c_str(), static_cast<DWORD>(command[1]) * 7);
+            break;
+          }
+          case kRead: {
+            DWORD v = 0;
+            rc = key.QueryDWORDValue(name.c_str(), v);
+            if (rc == ERROR_SUCCESS && v != static_cast<DWORD>(command[1]) * 7) rc = ERROR_INVALID_DATA;
+            break;
+          }
+          case kFlush:
+            rc = key.Flush();
+            break;
+          case kCloseHives:
+            key.Close();
+            zplatform::registry::CloseHives();
+            break;
+          default:
+            key.Close();
+            zplatform::registry::CloseHives();
+            const int32_t done = 0;
+            (void)!::write(out, &done, sizeof done);
+            _exit(0);
+        }
+      }
+      const int32_t result = rc;
+      if (::write(out, &result, sizeof result) != sizeof result) _exit(3);
+    }
+    _exit(0);
+  }
+
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1;
+};
+
+// One process writes and flushes; another opens the hive, reads and closes it; the first writes
+// again. Every later write must reach every process, and two writers must keep the hive sound.
+TEST(RegistryReliability, FlushKeepsTheHiveSharedWithProcessesThatComeAndGo) {
+  struct Step {
+    int process;
+    StepProcess::Op op;
+    int32_t value;
+  };
+  const std::vector<Step> steps = {
+      {0, StepProcess::kWrite, 1}, {0, StepProcess::kFlush, 0},      {1, StepProcess::kRead, 1},
+      {1, StepProcess::kCloseHives, 0}, {0, StepProcess::kWrite, 2}, {2, StepProcess::kRead, 2},
+      {2, StepProcess::kWrite, 3}, {0, StepProcess::kRead, 3},       {0, StepProcess::kWrite, 4},
+      {0, StepProcess::kFlush, 0}, {2, StepProcess::kRead, 4},       {2, StepProcess::kWrite, 5},
+      {0, StepProcess::kWrite, 6}, {2, StepProcess::kRead, 6},       {0, StepProcess::kRead, 5},
+  };
+  // Three processes, and two: there the reader that closed the hive comes back as the second writer.
+  for (int processes : {3, 2}) {
+    SCOPED_TRACE(processes);
+    zplatform::registry::CloseHivesForTesting();
+    {
+      CRegKey clean;
+      ASSERT_EQ(clean.Create(HKEY_CURRENT_USER, L"Software\\Reliability"), ERROR_SUCCESS);
+      clean.RecurseDeleteKey(L"Flushed");
+    }
+    zplatform::registry::CloseHivesForTesting();  // the children open their own connections
+    std::vector<std::unique_ptr<StepProcess>> children;
+    for (int p = 0; p < processes; ++p) {
+      children.push_back(std::make_unique<StepProcess>());
+      ASSERT_TRUE(children.back()->started());
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& s = steps[i];
+      StepProcess& child = *children[std::min(s.process, processes - 1)];
+      EXPECT_EQ(child.Run(s.op, s.value), ERROR_SUCCESS) << "step " << i;
+    }
+    while (!children.empty()) children.pop_back();  // the first writer closes its hive last
+
+    CRegKey key;  // a new process's view
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, kFlushed, KEY_READ), ERROR_SUCCESS);
+    for (int i = 1; i <= 6; ++i) {
+      DWORD v = 0;
+      EXPECT_EQ(key.QueryDWORDValue(Name(L"v", i).c_str(), v), ERROR_SUCCESS) << i;
+      EXPECT_EQ(v, static_cast<DWORD>(i) * 7) << i;
+    }
+    key.Close();
+    zplatform::registry::CloseHivesForTesting();
+    EXPECT_EQ(zplatform::registry::CheckHiveForTesting(zplatform::registry::UserHivePath()), "ok");
   }
 }
 

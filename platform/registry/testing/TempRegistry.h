@@ -16,8 +16,9 @@ namespace zplatform::registry::testing {
 class TempRegistryEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    char tmpl[] = "/tmp/zanti-registry-XXXXXX";
-    const char* dir = ::mkdtemp(tmpl);
+    // Below TMPDIR when it is set, as every test's files.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zanti-registry-XXXXXX").string();
+    const char* dir = ::mkdtemp(tmpl.data());
     ASSERT_NE(dir, nullptr);
     dir_ = dir;
     ::setenv("ZANTI_REGISTRY_DIR", dir_.c_str(), 1);
