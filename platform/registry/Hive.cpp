@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -51,6 +52,8 @@ enum Stmt {
   kDeleteValue,
   kEnumValue,
   kAllValues,
+  kKeyDepth,
+  kSubtree,
   kBegin,
   kCommit,
   kRollback,
@@ -73,6 +76,12 @@ constexpr const char* kSql[kStmtCount] = {
     "DELETE FROM vals WHERE key=?1 AND folded=?2",
     "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY seq LIMIT 1 OFFSET ?2",
     "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY seq",
+    // UNION, not UNION ALL: a damaged file whose parents form a loop still ends.
+    "WITH RECURSIVE up(id, parent) AS (SELECT id, parent FROM keys WHERE id=?1 "
+    "UNION SELECT k.id, k.parent FROM keys k JOIN up ON k.id=up.parent) SELECT count(*) - 1 FROM up",
+    "WITH RECURSIVE sub(id, depth) AS (SELECT ?1, 0 "
+    "UNION SELECT k.id, sub.depth + 1 FROM keys k JOIN sub ON k.parent=sub.id) "
+    "SELECT id FROM sub ORDER BY depth DESC",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
@@ -104,6 +113,8 @@ LONG Win32FromSqlite(int rc) {
       return ERROR_REGISTRY_IO_FAILED;
   }
 }
+
+std::atomic<int> maxKeyDepth{kMaxKeyDepth};
 
 // FILETIME units (100 ns since 1601) of now, for the keys' last write time.
 int64_t NowFileTime() {
@@ -297,9 +308,20 @@ LONG Hive::CreatePath(KeyId base, const std::vector<std::wstring>& parts, KeyId*
   return impl_->Transaction([&]() -> LONG {
     if (!KeyExists(base)) return ERROR_KEY_DELETED;
     KeyId cur = base;
+    bool depthChecked = false;
     for (const auto& p : parts) {
       KeyId next = 0;
       LONG rc = impl_->FindChild(cur, p, &next);
+      if (rc == ERROR_FILE_NOT_FOUND && !depthChecked) {
+        // Windows refuses a key deeper than its limit; nothing of the path is created then.
+        auto u = impl_->Get(kKeyDepth);
+        int drc = u.Int(1, base).Step();
+        if (drc != SQLITE_ROW) return Win32FromSqlite(drc);
+        if (sqlite3_column_int64(u.s, 0) + static_cast<int64_t>(parts.size()) > maxKeyDepth.load()) {
+          return ERROR_INVALID_PARAMETER;
+        }
+        depthChecked = true;
+      }
       if (rc == ERROR_FILE_NOT_FOUND) {
         auto u = impl_->Get(kInsertKey);
         int src = u.Int(1, cur).Text(2, ToUtf8(p)).Text(3, FoldName(p)).Int(4, NowFileTime()).Step();
@@ -322,8 +344,24 @@ bool Hive::KeyExists(KeyId key) {
 }
 
 LONG Hive::DeleteKey(KeyId key) {
-  auto u = impl_->Get(kDeleteKey);
-  return Win32FromSqlite(u.Int(1, key).Step());
+  // Deepest keys first, so no delete cascades: SQLite nests cascades like triggers and fails
+  // past its trigger depth, which a deep subtree (one written before the depth limit) exceeds.
+  return impl_->Transaction([&]() -> LONG {
+    std::vector<KeyId> subtree;
+    {
+      auto u = impl_->Get(kSubtree);
+      u.Int(1, key);
+      int rc;
+      while ((rc = u.Step()) == SQLITE_ROW) subtree.push_back(sqlite3_column_int64(u.s, 0));
+      if (rc != SQLITE_DONE) return Win32FromSqlite(rc);
+    }
+    for (KeyId id : subtree) {
+      auto u = impl_->Get(kDeleteKey);
+      int rc = u.Int(1, id).Step();
+      if (rc != SQLITE_DONE) return Win32FromSqlite(rc);
+    }
+    return ERROR_SUCCESS;
+  });
 }
 
 LONG Hive::CountChildren(KeyId key, DWORD* count) {
@@ -418,6 +456,8 @@ LONG Hive::Flush() {
   int rc = sqlite3_wal_checkpoint_v2(impl_->db, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
   return rc == SQLITE_OK ? ERROR_SUCCESS : Win32FromSqlite(rc);
 }
+
+void Hive::SetMaxDepthForTesting(int levels) { maxKeyDepth = levels; }
 
 std::string Hive::CheckIntegrity(const std::string& path) {
   sqlite3* db = nullptr;

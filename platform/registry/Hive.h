@@ -15,6 +15,8 @@ namespace zplatform::registry::detail {
 
 using KeyId = int64_t;
 constexpr KeyId kRootKey = 1;
+// Windows' limit: a key lies at most this many levels below its hive's root.
+constexpr int kMaxKeyDepth = 512;
 
 struct StoredValue {
   std::wstring name;
@@ -35,7 +37,8 @@ class Hive {
 
   // Walks `parts` from `base`: ERROR_FILE_NOT_FOUND at the first missing element.
   LONG OpenPath(KeyId base, const std::vector<std::wstring>& parts, KeyId* out);
-  // Walks `parts` from `base`, creating what is missing, in one transaction.
+  // Walks `parts` from `base`, creating what is missing, in one transaction;
+  // ERROR_INVALID_PARAMETER, with nothing created, when a new key would lie too deep.
   LONG CreatePath(KeyId base, const std::vector<std::wstring>& parts, KeyId* out, bool* created);
   bool KeyExists(KeyId key);
   // Deletes the key with its values and subtree.
@@ -57,6 +60,8 @@ class Hive {
 
   // SQLite's integrity check of the file at `path`, read-only: "ok" when sound.
   static std::string CheckIntegrity(const std::string& path);
+  // Lets a test write a tree deeper than the limit, as hives written before it was kept may hold.
+  static void SetMaxDepthForTesting(int levels);
 
  private:
   struct Impl;

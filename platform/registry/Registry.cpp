@@ -321,6 +321,8 @@ void CloseHivesForTesting() {
 
 std::string CheckHiveForTesting(const std::string& path) { return Hive::CheckIntegrity(path); }
 
+void SetMaxKeyDepthForTesting(int levels) { Hive::SetMaxDepthForTesting(levels); }
+
 }  // namespace zplatform::registry
 
 using namespace zplatform::registry;

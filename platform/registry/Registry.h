@@ -13,6 +13,8 @@
 // - key and value names compare without regard to case (Unicode upper-case folding); subkeys
 //   enumerate in upper-cased name order, values in the order they were created.
 // - handles are small integers from a handle table; the predefined roots keep Windows' values.
+// - a new key may lie up to 512 levels below its root (Windows counts the levels above the roots
+//   too); creating deeper gives ERROR_INVALID_PARAMETER and creates nothing of the path.
 // - RegFlushKey makes every committed write of the hive durable against power loss; a write
 //   returned by RegSetValueEx already survives a crash of the process.
 // - a damaged hive file gives ERROR_REGISTRY_CORRUPT on every call below its root and is never

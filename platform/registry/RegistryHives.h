@@ -32,4 +32,8 @@ void CloseHivesForTesting();
 // sound hive, else what is wrong.
 std::string CheckHiveForTesting(const std::string& path);
 
+// How deep a new key may lie below its hive's root (Windows' 512 unless a test changes it), so a
+// test can write the deeper trees that hives from before the limit may hold.
+void SetMaxKeyDepthForTesting(int levels);
+
 }  // namespace zplatform::registry

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -255,6 +256,80 @@ TEST_F(RegistryTest, DeleteTreeWithoutSubkeyEmptiesTheKeyItself) {
   EXPECT_TRUE(SubkeyNames(key_).empty());
   EXPECT_TRUE(ValueNames(key_).empty());
   EXPECT_EQ(SetDword(key_, L"still", 1), ERROR_SUCCESS);
+}
+
+// A chain of `levels` keys named "k" below `from`, created in steps of 100 levels.
+LONG CreateChain(HKEY from, int levels, HKEY* deepest) {
+  HKEY cur = from;
+  LONG rc = ERROR_SUCCESS;
+  for (int done = 0; rc == ERROR_SUCCESS && done < levels;) {
+    const int step = std::min(100, levels - done);
+    std::wstring path = L"k";
+    for (int i = 1; i < step; ++i) path += L"\\k";
+    HKEY next = nullptr;
+    rc = RegCreateKeyExW(cur, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &next, nullptr);
+    if (cur != from) RegCloseKey(cur);
+    if (rc == ERROR_SUCCESS) {
+      cur = next;
+      done += step;
+    }
+  }
+  if (rc == ERROR_SUCCESS) {
+    *deepest = cur;
+  } else if (cur != from) {
+    RegCloseKey(cur);
+  }
+  return rc;
+}
+
+TEST_F(RegistryTest, KeysNestUpTo512LevelsBelowTheRoot) {
+  // kBase is two levels deep: 510 more reach the limit.
+  HKEY deepest = nullptr;
+  ASSERT_EQ(CreateChain(key_, 510, &deepest), ERROR_SUCCESS);
+  HKEY poison = reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x1234));
+  HKEY tooDeep = poison;
+  EXPECT_EQ(RegCreateKeyExW(deepest, L"k", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tooDeep, nullptr),
+            ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(tooDeep, poison);
+  HKEY parent = nullptr;  // a path that would pass the limit creates none of its keys
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_ALL_ACCESS, &parent), ERROR_SUCCESS);
+  std::wstring path = L"Fresh";
+  for (int i = 0; i < 511; ++i) path += L"\\k";
+  EXPECT_EQ(RegCreateKeyExW(parent, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tooDeep, nullptr),
+            ERROR_INVALID_PARAMETER);
+  HKEY fresh = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(parent, L"Fresh", 0, KEY_READ, &fresh), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(parent);
+  HKEY existing = nullptr;  // the deepest key opens and takes values
+  EXPECT_EQ(RegCreateKeyExW(deepest, nullptr, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &existing, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(SetDword(existing, L"v", 1), ERROR_SUCCESS);
+  RegCloseKey(existing);
+  RegCloseKey(deepest);
+  EXPECT_EQ(RegDeleteTreeW(key_, L"k"), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, SubtreesDeeperThanTheLimitAreDeletedWhole) {
+  // As a hive written before the limit may hold them.
+  zplatform::registry::SetMaxKeyDepthForTesting(1 << 20);
+  HKEY deepest = nullptr;
+  LONG created = CreateChain(key_, 1500, &deepest);
+  zplatform::registry::SetMaxKeyDepthForTesting(512);
+  ASSERT_EQ(created, ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(deepest, L"v", 1), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteTreeW(key_, L"k"), ERROR_SUCCESS);
+  HKEY gone = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(key_, L"k", 0, KEY_READ, &gone), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetDword(deepest, L"v", 2), ERROR_KEY_DELETED);
+  RegCloseKey(deepest);
+  // A key's own subtree goes the same way when the key is kept.
+  zplatform::registry::SetMaxKeyDepthForTesting(1 << 20);
+  created = CreateChain(key_, 1500, &deepest);
+  zplatform::registry::SetMaxKeyDepthForTesting(512);
+  ASSERT_EQ(created, ERROR_SUCCESS);
+  RegCloseKey(deepest);
+  EXPECT_EQ(RegDeleteTreeW(key_, nullptr), ERROR_SUCCESS);
+  EXPECT_TRUE(SubkeyNames(key_).empty());
 }
 
 TEST_F(RegistryTest, AccessRightsAreChecked) {
