@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/config/ConfigHost.h"
+#include "platform/sys/FileReplace.h"
 
 namespace {
 
@@ -32,22 +33,12 @@ void Put(std::string& out, const CString& text) { out += CStringA(text).GetStrin
 
 // String data as Windows keeps it: UTF-16LE.
 std::vector<BYTE> Utf16(const BYTE* wide, DWORD size) {
+  std::wstring text(size / sizeof(WCHAR), L'\0');
+  std::memcpy(text.data(), wide, text.size() * sizeof(WCHAR));
   std::vector<BYTE> out;
-  for (DWORD i = 0; i + sizeof(WCHAR) <= size; i += sizeof(WCHAR)) {
-    WCHAR c;
-    std::memcpy(&c, wide + i, sizeof c);
-    auto u = static_cast<uint32_t>(c);
-    auto unit = [&out](uint32_t v) {
-      out.push_back(static_cast<BYTE>(v));
-      out.push_back(static_cast<BYTE>(v >> 8));
-    };
-    if (u >= 0x10000 && u <= 0x10FFFF) {
-      u -= 0x10000;
-      unit(0xD800 + (u >> 10));
-      unit(0xDC00 + (u & 0x3FF));
-    } else {
-      unit(u);
-    }
+  for (char16_t unit : zplatform::base::detail::WideToUtf16(text)) {
+    out.push_back(static_cast<BYTE>(unit));
+    out.push_back(static_cast<BYTE>(unit >> 8));
   }
   return out;
 }
@@ -143,11 +134,6 @@ void PutSubkeys(std::string& out, HKEY key, const CString& shown, int depth) {
 BOOL RegistryExport(LPCWSTR rootName, LPCWSTR keyPath, LPCWSTR fileName) {
   CString root = rootName ? rootName : L"";
   CString path = keyPath ? keyPath : L"";
-  FILE* file = fileName ? std::fopen(CStringA(fileName).GetString(), "wb") : nullptr;
-  if (!file) {
-    zanti::config::MakeSystemConfigHost()->ShowError(L"Error while creating the file", L"Registry export");
-    return FALSE;
-  }
   HKEY rootKey = RootByName(root);
   HKEY start = nullptr;
   RegOpenKeyExW(rootKey, path, 0, KEY_READ, &start);
@@ -157,10 +143,12 @@ BOOL RegistryExport(LPCWSTR rootName, LPCWSTR keyPath, LPCWSTR fileName) {
   PutSection(out, rootKey, path, shown);
   PutSubkeys(out, start, shown, 0);
   if (start) RegCloseKey(start);
-  bool ok = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  return ok ? TRUE : FALSE;
+  // Written whole beside the target and renamed over it: a failed export keeps the old file.
+  if (!fileName || !zplatform::sys::ReplaceFileContents(fileName, out)) {
+    zanti::config::MakeSystemConfigHost()->ShowError(L"Error while creating the file", L"Registry export");
+    return FALSE;
+  }
+  return TRUE;
 }
 
 // --- reader ---
@@ -276,68 +264,177 @@ bool Below(const CString& keyLine, const CString& prefix, CString* relative) {
 
 }  // namespace
 
+namespace {
+
+bool IsHexDigit(WCHAR c) { return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
+
+bool AllHexDigits(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (!IsHexDigit(text[i])) return false;
+  }
+  return true;
+}
+
+// The bytes of "hex:" data; false when an item is no byte of one or two hexadecimal digits
+// (an empty item is allowed only after a trailing comma). Upper-case digits keep the reader's
+// rule and count as 0.
+bool ReadHexBytes(const CString& data, std::vector<BYTE>* bytes) {
+  int pos = 0;
+  while (pos <= data.GetLength()) {
+    int comma = data.Find(L',', pos);
+    CString item = Trim(comma < 0 ? data.Mid(pos) : data.Mid(pos, comma - pos));
+    bool last = comma < 0;
+    if (item.IsEmpty()) {
+      if (!last) return false;
+    } else {
+      if (item.GetLength() > 2 || !AllHexDigits(item)) return false;
+      bytes->push_back(ParseHexByte(item));
+    }
+    if (last) break;
+    pos = comma + 1;
+  }
+  return true;
+}
+
+// A numbered kind the writer produces ("hex(2)", "hex(7)" ...): skipped by the reader.
+bool IsNumberedHexKind(const CString& kind) {
+  if (kind.GetLength() < 6 || kind.Left(4) != L"hex(" || kind[kind.GetLength() - 1] != L')') return false;
+  for (int i = 4; i < kind.GetLength() - 1; ++i) {
+    if (kind[i] < L'0' || kind[i] > L'9') return false;
+  }
+  return true;
+}
+
+// The first line must be the header; a UTF-16 file is named as such, since its lines cannot be
+// read as 8-bit text.
+bool ReadHeader(FILE* file, CString* why) {
+  int first = std::fgetc(file), second = std::fgetc(file);
+  if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF)) {
+    *why = L"the file is UTF-16 text; registry text is read as 8-bit text";
+    return false;
+  }
+  std::rewind(file);
+  CString line;
+  if (!RegistryReadLine(file, line)) {
+    *why = L"the file is empty";
+    return false;
+  }
+  line = Trim(line);
+  if (!line.IsEmpty() && line[0] == 0xFEFF) line = line.Mid(1);  // a byte order mark of UTF-8
+  if (line != CString(kHeader)) {
+    *why = CString(L"not registry text: the first line is not \"") + kHeader + L"\"";
+    return false;
+  }
+  return true;
+}
+
+// Reads the lines after the header into the target key, collecting one problem per bad line.
+class Importer {
+ public:
+  Importer(CRegKey& key, CString* problems) : key_(key), problems_(problems) {}
+
+  void Line(const CString& text) {
+    if (text[0] == L';') return;  // a comment, as the installer's files carry
+    CString name, kind, data;
+    if (!RegistryParseLine(text, name, kind, data)) {
+      Problem(L"unreadable line \"" + Shown(text) + L"\"");
+      return;
+    }
+    if (kind == L"reg_key") {
+      KeyLine(data);
+    } else if (sections_ == 0) {
+      Problem(L"value outside a key section: \"" + Shown(text) + L"\"");
+    } else if (target_) {
+      Value(name, kind, data, text);
+    }
+  }
+
+  // At the end: 1 when at least one key section was read and nothing went wrong.
+  BOOL Finish() {
+    if (sections_ == 0) Problem(L"no key section to import");
+    return ok_ ? TRUE : FALSE;
+  }
+
+  void Problem(const CString& text) {
+    ok_ = false;
+    if (problems_) *problems_ += text + L"\n";
+  }
+
+ private:
+  static CString Shown(const CString& text) { return text.GetLength() > 80 ? text.Left(80) + L"..." : text; }
+
+  void KeyLine(const CString& path) {
+    CString relative;
+    if (prefix_.IsEmpty()) {
+      prefix_ = path;
+      target_ = key_;
+      ++sections_;
+    } else if (Below(path, prefix_, &relative)) {
+      target_ = key_;
+      ++sections_;
+      if (!relative.IsEmpty()) {
+        if (section_.Create(key_, relative, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) == ERROR_SUCCESS) {
+          target_ = section_;
+        } else {
+          Problem(L"cannot create [" + path + L"]");
+          target_ = nullptr;
+        }
+      }
+    } else {
+      Problem(L"rejected [" + path + L"]: not below [" + prefix_ + L"]");
+      target_ = nullptr;
+    }
+  }
+
+  void Value(const CString& name, const CString& kind, const CString& data, const CString& text) {
+    LONG rc = ERROR_SUCCESS;
+    if (kind == L"hex") {
+      std::vector<BYTE> bytes;
+      if (!ReadHexBytes(data, &bytes)) return Problem(L"no hexadecimal bytes: \"" + Shown(text) + L"\"");
+      rc = RegSetValueExW(target_, name, 0, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
+    } else if (kind == L"dword") {
+      if (data.IsEmpty() || data.GetLength() > 8 || !AllHexDigits(data)) {
+        return Problem(L"no dword: \"" + Shown(text) + L"\"");
+      }
+      DWORD v = ParseHexDword(data);
+      rc = RegSetValueExW(target_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
+    } else if (kind == L"reg_value_string") {
+      rc = RegSetValueExW(target_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.GetString()),
+                          static_cast<DWORD>((data.GetLength() + 1) * sizeof(WCHAR)));
+    } else if (!IsNumberedHexKind(kind)) {
+      return Problem(L"unknown kind of value: \"" + Shown(text) + L"\"");
+    }
+    if (rc != ERROR_SUCCESS) Problem(L"cannot write \"" + name + L"\"");
+  }
+
+  CRegKey& key_;
+  CString* problems_;
+  bool ok_ = true;
+  int sections_ = 0;   // key sections accepted
+  CString prefix_;     // the first key line: the exported key
+  CRegKey section_;    // the subkey that takes the values of the current section
+  HKEY target_ = nullptr;  // where value lines go; null while a rejected section lasts
+};
+
+}  // namespace
+
 BOOL RegistryImport(CRegKey& key, HKEY root, LPCWSTR keyPath, LPCWSTR fileName, CString* problems) {
   if (key.Create(root, keyPath, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return FALSE;
   FILE* file = fileName ? std::fopen(CStringA(fileName).GetString(), "rb") : nullptr;
   if (!file) return FALSE;
-  bool ok = true;
-  auto problem = [&](const CString& text) {
-    ok = false;
-    if (problems) *problems += text + L"\n";
-  };
-  CString prefix;         // the first key line: the exported key
-  CRegKey section;        // the subkey that takes the values of the current section
-  HKEY target = key;      // where value lines go; null while a rejected section lasts
+  Importer importer(key, problems);
+  CString why;
+  if (!ReadHeader(file, &why)) {
+    importer.Problem(why);
+    std::fclose(file);
+    return FALSE;
+  }
   CString line;
   while (RegistryReadLine(file, line)) {
     CString text = Trim(line);
-    if (text.GetLength() < 2) continue;
-    CString name, kind, data;
-    if (!RegistryParseLine(text, name, kind, data)) continue;
-    if (kind == L"reg_key") {
-      CString relative;
-      if (prefix.IsEmpty()) {
-        prefix = data;
-        target = key;
-      } else if (Below(data, prefix, &relative)) {
-        target = key;
-        if (!relative.IsEmpty()) {
-          if (section.Create(key, relative, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) == ERROR_SUCCESS) {
-            target = section;
-          } else {
-            problem(L"cannot create [" + data + L"]");
-            target = nullptr;
-          }
-        }
-      } else {
-        problem(L"rejected [" + data + L"]: not below [" + prefix + L"]");
-        target = nullptr;
-      }
-      continue;
-    }
-    if (!target) continue;
-    LONG rc = ERROR_SUCCESS;
-    if (kind == L"hex") {
-      std::vector<BYTE> bytes;
-      int pos = 0;
-      while (pos <= data.GetLength()) {
-        int comma = data.Find(L',', pos);
-        CString item = comma < 0 ? data.Mid(pos) : data.Mid(pos, comma - pos);
-        if (!(comma < 0 && item.IsEmpty())) bytes.push_back(ParseHexByte(Trim(item)));
-        if (comma < 0) break;
-        pos = comma + 1;
-      }
-      rc = RegSetValueExW(target, name, 0, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
-    } else if (kind == L"dword") {
-      DWORD v = ParseHexDword(data);
-      rc = RegSetValueExW(target, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
-    } else if (kind == L"reg_value_string") {
-      rc = RegSetValueExW(target, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.GetString()),
-                          static_cast<DWORD>((data.GetLength() + 1) * sizeof(WCHAR)));
-    }
-    if (rc != ERROR_SUCCESS) problem(L"cannot write \"" + name + L"\"");
+    if (text.GetLength() >= 2) importer.Line(text);
   }
-  if (std::ferror(file)) problem(L"read error");
+  if (std::ferror(file)) importer.Problem(L"read error");
   std::fclose(file);
-  return ok ? TRUE : FALSE;
+  return importer.Finish();
 }

@@ -14,16 +14,21 @@
 
 // Writes the key `keyPath` below the root named `rootName` ("HKEY_CURRENT_USER", ...; any other
 // name selects HKEY_CURRENT_USER and still begins every key path of the file) with its values and
-// subkeys, depth first, to `fileName` (replaced). 1 when the file was written, 0 when it could
-// not be created.
+// subkeys, depth first, to `fileName`. The file is replaced whole (a temporary beside it, renamed
+// over it), so a failed export leaves the old file as it was. 1 when the file was written, 0 with
+// a message box when it could not be.
 BOOL RegistryExport(LPCWSTR rootName, LPCWSTR keyPath, LPCWSTR fileName);
 
 // Creates or opens `root`\`keyPath` in `key` (left open for the caller) and writes the values of
 // the file into it: those of the first key section into the key itself, those of a later section
-// whose key line lies below the first one into the matching subkey. A key line outside the first
-// one is rejected with its values. Strings, dwords and "hex:" values are imported; other kinds
-// are skipped. 0 when the key or the file cannot be opened, when a key line was rejected, when a
-// write failed or when reading failed; `problems` (optional) receives one line per problem.
+// whose key line lies below the first one into the matching subkey. The first line must be the
+// header; lines beginning with ";" are comments. Strings, dwords and "hex:" values are imported;
+// the numbered "hex(<type>):" kinds are skipped. 0 when the key or the file cannot be opened,
+// when the file is no registry text (nothing is written then), when it holds no key section, and
+// when any line was bad: a key line outside the first one (rejected with its values), an
+// unreadable line, a value outside a section, a dword or hex value whose digits cannot be read, a
+// kind of value the writer never produces, a failed write or a read error. Every good line is
+// imported all the same; `problems` (optional) receives one line per problem.
 BOOL RegistryImport(CRegKey& key, HKEY root, LPCWSTR keyPath, LPCWSTR fileName, CString* problems = nullptr);
 
 // --- steps of the reader ---

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/config/testing/ConfigFixture.h"
+#include "platform/sys/testing/FileSizeLimit.h"
 
 namespace zanti::config::testing {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(RegistryTextTest, ReaderRules) {
         "  \"spaced\"=hex:01,02,  \r\n"
         "\"long\"=\"" + longText + "\"\r\n"
         "@=\"default\"\r\n"
-        "garbage line\r\n"
+        "; a comment\r\n"
         "\"last\"=dword:00000003");
   EXPECT_TRUE(Import());
   const struct {
@@ -202,6 +203,131 @@ TEST_F(RegistryTextTest, ReaderRules) {
     ASSERT_EQ(Read(kTarget, c.name, &type, &data), ERROR_SUCCESS) << CStringA(c.name).GetString();
     EXPECT_EQ(data, c.data) << CStringA(c.name).GetString();
   }
+}
+
+// Values already in the target key, to show that a refused file loses none of them.
+class RegistryTextImportTest : public RegistryTextTest {
+ protected:
+  void SetUp() override {
+    RegistryTextTest::SetUp();
+    HKEY target;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTarget, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &target, nullptr),
+              ERROR_SUCCESS);
+    Set(target, L"kept", REG_DWORD, Bytes(9));
+    RegCloseKey(target);
+  }
+  DWORD ValueCount() {
+    HKEY k;
+    DWORD values = 0;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kTarget, 0, KEY_READ, &k), ERROR_SUCCESS);
+    RegQueryInfoKeyW(k, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                     nullptr);
+    RegCloseKey(k);
+    return values;
+  }
+};
+
+std::string Utf16Le(const std::string& ascii, bool bom) {
+  std::string out = bom ? "\xff\xfe" : "";
+  for (char c : ascii) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+std::string RandomBytes(size_t n) {
+  std::string out(n, '\0');
+  uint32_t x = 2463534242u;  // xorshift: the same bytes every run
+  for (auto& c : out) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x);
+  }
+  return out;
+}
+
+TEST_F(RegistryTextImportTest, WhatIsNoRegistryTextIsRefusedAndWritesNothing) {
+  const std::string valid = std::string(kHead) + "\"v\"=dword:00000001\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const wchar_t* problem;
+  } cases[] = {
+      {"random bytes", RandomBytes(1 << 20), L"not registry text"},
+      {"UTF-16 with a byte order mark", Utf16Le(valid, true), L"UTF-16"},
+      {"UTF-16 without one", Utf16Le(valid, false), L"not registry text"},
+      {"no header", valid.substr(valid.find('[')), L"not registry text"},
+      {"empty", "", L"empty"},
+      {"a header and nothing else", "Windows Registry Editor Version 5.00\r\n", L"no key section"},
+      {"values without a key line", "Windows Registry Editor Version 5.00\r\n\"v\"=dword:00000001\r\n",
+       L"outside a key section"},
+  };
+  for (const auto& c : cases) {
+    Write(c.bytes);
+    CString problems;
+    EXPECT_FALSE(Import(&problems)) << c.what;
+    EXPECT_NE(problems.Find(c.problem), -1) << c.what << ": " << CStringA(problems).GetString();
+    EXPECT_EQ(ValueCount(), 1u) << c.what;
+  }
+  DWORD type;
+  std::vector<BYTE> data;
+  ASSERT_EQ(Read(kTarget, L"kept", &type, &data), ERROR_SUCCESS);
+  EXPECT_EQ(data, Bytes(9));
+}
+
+TEST_F(RegistryTextImportTest, EveryBadLineIsReportedAndTheGoodOnesAreImported) {
+  Write(std::string(kHead) +
+        "\"good\"=dword:00000001\r\n"
+        "\"letters\"=dword:xyz\r\n"
+        "\"noDigits\"=dword:\r\n"
+        "\"nineDigits\"=dword:123456789\r\n"
+        "\"notHex\"=hex:zz\r\n"
+        "\"longItem\"=hex:012\r\n"
+        "\"gap\"=hex:01,,02\r\n"
+        "\"quad\"=qword:01\r\n"
+        "garbage line\r\n"
+        "\"expand\"=hex(2):41,00,00,00\r\n"
+        "\"alsoGood\"=hex:01,02,\r\n");
+  CString problems;
+  EXPECT_FALSE(Import(&problems));
+  for (const wchar_t* bad : {L"letters", L"noDigits", L"nineDigits", L"notHex", L"longItem", L"gap", L"quad",
+                             L"garbage line"}) {
+    EXPECT_NE(problems.Find(bad), -1) << CStringA(bad).GetString();
+    DWORD type;
+    std::vector<BYTE> data;
+    EXPECT_EQ(Read(kTarget, bad, &type, &data), ERROR_FILE_NOT_FOUND) << CStringA(bad).GetString();
+  }
+  EXPECT_EQ(problems.Find(L"expand"), -1);  // numbered kinds are skipped, as always
+  int lines = 0;
+  for (int i = 0; i < problems.GetLength(); ++i) lines += problems[i] == L'\n';
+  EXPECT_EQ(lines, 8);
+  DWORD type;
+  std::vector<BYTE> data;
+  ASSERT_EQ(Read(kTarget, L"good", &type, &data), ERROR_SUCCESS);
+  EXPECT_EQ(data, Bytes(1));
+  ASSERT_EQ(Read(kTarget, L"alsoGood", &type, &data), ERROR_SUCCESS);
+  EXPECT_EQ(data, (std::vector<BYTE>{1, 2}));
+}
+
+TEST_F(RegistryTextTest, AFailedExportKeepsTheOldFile) {
+  Set(src_, L"big", REG_BINARY, std::vector<BYTE>(4000, 0xAB));
+  const std::string old = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\old]\r\n";
+  Write(old);
+  {
+    zplatform::sys::testing::ScopedFileSizeLimit full(1024);  // as a disk that fills up
+    EXPECT_FALSE(RegistryExport(L"HKEY_CURRENT_USER", kSource, CString(file_.c_str())));
+  }
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), old);
+  size_t entries = 0;  // and no temporary is left beside it
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(file_).parent_path())) {
+    entries += e.path().filename().string().find("dev.reg") != std::string::npos;
+  }
+  EXPECT_EQ(entries, 1u);
 }
 
 TEST(RegistryTextParse, HexDigitsAndLineKinds) {
