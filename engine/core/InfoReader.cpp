@@ -2,19 +2,20 @@
 #include "engine/core/InfoReader.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
 #include "engine/core/SystemFolders.h"
-#include "platform/registry/Registry.h"
-#include "platform/sys/FileApi.h"
 #include "engine/core/TextUtil.h"
+#include "platform/registry/Registry.h"
+#include "platform/sys/FileReplace.h"
 
 namespace ZANTITV::UTIL {
 namespace {
 
 constexpr size_t kMaxLineChars = 1023;
-constexpr DWORD kMaxRegistryData = 16383;          // bytes of one value read
+constexpr DWORD kMaxRegistryData = 16383;          // bytes of one value read, as Windows counts them
 constexpr DWORD kMaxRegistryValueName = 16383;     // characters
 constexpr DWORD kMaxRegistrySubkeyName = 254;      // characters
 const wchar_t kAppPathToken[] = L"$APPPATH$";
@@ -64,6 +65,27 @@ bool ReadLine(std::FILE* file, std::string& line, bool& tooLong) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   tooLong = line.size() > kMaxLineChars;
   return !tooLong;
+}
+
+bool IsStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+// A value's data as wide text up to its first zero, whatever the type, and its size as Windows
+// counts it. String data comes as this system's 4-byte characters; any other data is read, as
+// Windows reads it, as UTF-16LE text of its bytes.
+CString ValueText(DWORD type, const BYTE* data, DWORD bytes, DWORD* windowsBytes) {
+  std::u16string units;
+  if (IsStringType(type)) {
+    std::wstring chars(bytes / sizeof(wchar_t), L'\0');
+    std::memcpy(chars.data(), data, chars.size() * sizeof(wchar_t));
+    units = zplatform::base::detail::WideToUtf16(chars);
+    *windowsBytes = static_cast<DWORD>(units.size() * sizeof(char16_t) + (bytes % sizeof(wchar_t) ? 1 : 0));
+  } else {
+    for (DWORD i = 0; i + 1 < bytes; i += 2) units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    *windowsBytes = bytes;
+  }
+  const size_t end = units.find(u'\0');
+  if (end != std::u16string::npos) units.resize(end);
+  return CString(zplatform::base::detail::Utf16ToWide(units));
 }
 
 bool IsSectionLine(const CString& line) {
@@ -133,19 +155,19 @@ bool InfoReader::LoadRegistryKey(HKEY root, const CString& rootName, const CStri
   if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   Section section;
   std::vector<wchar_t> name(kMaxRegistryValueName + 1);
-  std::vector<BYTE> data(kMaxRegistryData + sizeof(wchar_t));
+  // String data arrives in 4-byte characters, up to twice its size on Windows.
+  std::vector<BYTE> data(2 * kMaxRegistryData + sizeof(wchar_t));
   for (DWORD index = 0;; ++index) {
     DWORD nameChars = static_cast<DWORD>(name.size());
-    DWORD dataBytes = kMaxRegistryData;
+    DWORD dataBytes = static_cast<DWORD>(data.size());
     DWORD type = 0;
     const LSTATUS status = RegEnumValueW(key, index, name.data(), &nameChars, nullptr, &type, data.data(), &dataBytes);
     if (status == ERROR_NO_MORE_ITEMS) break;
     if (status != ERROR_SUCCESS) continue;  // larger than the data buffer: skipped
-    // Read as wide text up to the first zero, whatever the type.
-    const size_t chars = dataBytes / sizeof(wchar_t);
-    std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), chars);
-    text.resize(std::wcslen(text.c_str()));
-    section[CString(name.data(), static_cast<int>(nameChars))] = CString(text);
+    DWORD windowsBytes = 0;
+    const CString text = ValueText(type, data.data(), dataBytes, &windowsBytes);
+    if (windowsBytes > kMaxRegistryData) continue;
+    section[CString(name.data(), static_cast<int>(nameChars))] = text;
   }
   std::vector<CString> subkeys;
   for (DWORD index = 0;; ++index) {
@@ -169,25 +191,13 @@ int InfoReader::Close() {
 }
 
 bool InfoReader::WriteBack() const {
-  const CString temporary = m_Source + L"back";
-  std::FILE* file = std::fopen(CStringA(temporary).GetString(), "wb");
-  if (!file) return false;
   std::string text;
   for (const auto& [name, keys] : m_Sections) {
     text += "[" + TextToBytes(name) + "]\n";
     for (const auto& [key, value] : keys) text += TextToBytes(key) + "=" + TextToBytes(value) + "\n";
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) {
-    DeleteFileW(temporary);
-    return false;
-  }
-  // Moved over the source in one step, so a failure leaves the old file or the new one whole.
-  if (!MoveFileExW(temporary, m_Source, MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileW(temporary);
-    return false;
-  }
-  return true;
+  // Replaced whole, keeping the file's mode: a failure leaves the old file or the new one whole.
+  return zplatform::sys::ReplaceFileContents(m_Source, text) != FALSE;
 }
 
 std::vector<CString> InfoReader::GetSections() const {

@@ -14,7 +14,9 @@ namespace ZANTITV::UTIL {
 // File form (one character per byte): "#" starts a comment; "[name]" starts a section; "key=value"
 // lines (the first "=" splits, nothing is trimmed) belong to the section above; every other line
 // and every key line before the first section is ignored; a line over 1023 characters ends the
-// reading. Registry form: one section per key, named by its root and path, holding its values.
+// reading. Registry form: one section per key, named by its root and path, holding its values
+// as text up to the first zero: strings as stored, data of other types read as UTF-16LE text of
+// its bytes (as on Windows); values over 16383 bytes (counted as on Windows) are left out.
 // "$APPPATH$" in a value stands for the program's folder (with a trailing "/").
 class InfoReader {
  public:
@@ -31,7 +33,8 @@ class InfoReader {
   // keeps what was loaded (the source is not changed). Otherwise drops the loaded sections,
   // unsaved changes included, and loads anew; other kinds load nothing and answer 0.
   int Open(int kind, const CString& source);
-  // When modified: a file source is written back (sorted, comments dropped) and the flag cleared;
+  // When modified: a file source is written back (sorted, comments dropped; replaced whole through
+  // a temporary beside it, keeping its mode, so a failure leaves it as it was) and the flag cleared;
   // a registry source keeps its changes in memory only. 1 when there were changes, else 0.
   int Close();
 

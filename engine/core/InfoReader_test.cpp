@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <iterator>
 
 #include "engine/core/testing/CStringPrinter.h"
 #include "engine/core/testing/TempFolder.h"
 #include "platform/registry/Registry.h"
+#include "platform/sys/testing/FileSizeLimit.h"
 
 namespace {
 
@@ -119,15 +123,34 @@ TEST_F(InfoReaderTest, BytesRoundTripAsCharacters) {
 }
 
 TEST_F(InfoReaderTest, FailedWriteBackLeavesTheSourceAlone) {
+  const std::string old = "[S]\nA=1\n";
+  const CString path = Write(old);
+  {
+    InfoReader r;
+    r.Open(InfoReader::SOURCE_FILE, path);
+    r.SetString(L"S", L"A", std::wstring(5000, L'x').c_str());
+    zplatform::sys::testing::ScopedFileSizeLimit full(1024);  // as a disk that fills up
+    EXPECT_EQ(1, r.Close());
+  }
+  EXPECT_EQ(old, ReadFileBytes(folder_.path() / "keys.ini"));
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder_.path()), {}));  // no temporary left
+}
+
+TEST_F(InfoReaderTest, WriteBackKeepsTheModeAndLeavesOtherFilesAlone) {
   const CString path = Write("[S]\nA=1\n");
-  std::filesystem::create_directory(folder_.path() / "keys.iniback");  // blocks the new file
+  ASSERT_EQ(0, ::chmod((folder_.path() / "keys.ini").c_str(), 0600));
+  WriteFileBytes(folder_.path() / "keys.iniback", "someone's own file");
   {
     InfoReader r;
     r.Open(InfoReader::SOURCE_FILE, path);
     r.SetString(L"S", L"A", L"2");
-    EXPECT_EQ(1, r.Close());
   }
-  EXPECT_EQ("[S]\nA=1\n", ReadFileBytes(folder_.path() / "keys.ini"));
+  EXPECT_EQ("[S]\nA=2\n", ReadFileBytes(folder_.path() / "keys.ini"));
+  struct stat st {};
+  ASSERT_EQ(0, ::stat((folder_.path() / "keys.ini").c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 0777);
+  EXPECT_EQ("someone's own file", ReadFileBytes(folder_.path() / "keys.iniback"));
+  EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(folder_.path()), {}));
 }
 
 }  // namespace
@@ -146,7 +169,9 @@ void SetUserString(const wchar_t* path, const wchar_t* name, const std::wstring&
 TEST(InfoReaderRegistry, LoadsTheKeyTreeAsSections) {
   SetUserString(L"Software\\InfoTest\\Root", L"Path", L"$APPPATH$skin");
   SetUserString(L"Software\\InfoTest\\Root\\Child", L"Name", L"first");
-  SetUserString(L"Software\\InfoTest\\Root\\Child\\Deep", L"Big", std::wstring(5000, L'x'));
+  // Windows counts 2 bytes per character: 8191 characters and the zero are 16384 bytes.
+  SetUserString(L"Software\\InfoTest\\Root\\Child\\Deep", L"Big", std::wstring(8191, L'x'));
+  SetUserString(L"Software\\InfoTest\\Root\\Child\\Deep", L"Fits", std::wstring(8190, L'x'));
   SetUserString(L"Software\\InfoTest\\Root\\Child\\Deep", L"Small", L"kept");
   InfoReader r;
   ASSERT_EQ(1, r.Open(InfoReader::SOURCE_REGISTRY, L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root"));
@@ -157,10 +182,44 @@ TEST(InfoReaderRegistry, LoadsTheKeyTreeAsSections) {
   EXPECT_EQ(ProgramFolder() + L"skin",
             r.GetString(L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root", L"Path", L"", true));
   // A value over 16383 bytes is left out.
-  EXPECT_EQ((std::vector<CString>{L"Small"}), r.GetKeys(L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root\\Child\\Deep"));
+  EXPECT_EQ((std::vector<CString>{L"Fits", L"Small"}),
+            r.GetKeys(L"HKEY_CURRENT_USER\\Software\\InfoTest\\Root\\Child\\Deep"));
   // Changes of a registry source stay in memory.
   r.SetString(L"X", L"y", L"z");
   EXPECT_EQ(1, r.Close());
+}
+
+TEST(InfoReaderRegistry, ValuesOfOtherTypesReadAsUtf16TextOfTheirBytes) {
+  const struct {
+    const wchar_t* name;
+    DWORD type;
+    std::vector<BYTE> data;
+    std::wstring text;
+  } cases[] = {
+      {L"dword", REG_DWORD, {0x42, 0x00, 0x41, 0x00}, L"BA"},
+      {L"binary", REG_BINARY, {'H', 0, 'i', 0, 0, 0, 'x', 0}, L"Hi"},
+      {L"odd", REG_BINARY, {'A', 0, 'B'}, L"A"},
+      {L"pair", REG_BINARY, {0x3D, 0xD8, 0x00, 0xDE}, L"\U0001F600"},
+      {L"qword", REG_QWORD, {'1', 0, '2', 0, 0, 0, 0, 0}, L"12"},
+      {L"empty", REG_NONE, {}, L""},
+  };
+  HKEY key = nullptr;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\InfoTest\\Types", 0, nullptr, 0, KEY_WRITE,
+                                          nullptr, &key, nullptr));
+  for (const auto& c : cases) {
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, c.name, 0, c.type, c.data.data(), static_cast<DWORD>(c.data.size())));
+  }
+  const std::wstring multi = std::wstring(L"a") + L'\0' + L"b" + L'\0' + L'\0';
+  ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, L"multi", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi.data()),
+                                          static_cast<DWORD>(multi.size() * sizeof(wchar_t))));
+  RegCloseKey(key);
+  InfoReader r;
+  ASSERT_EQ(1, r.Open(InfoReader::SOURCE_REGISTRY, L"HKEY_CURRENT_USER\\Software\\InfoTest\\Types"));
+  const CString section = L"HKEY_CURRENT_USER\\Software\\InfoTest\\Types";
+  for (const auto& c : cases) {
+    EXPECT_EQ(CString(c.text.c_str()), r.GetString(section, c.name, L"missing", false)) << CStringA(c.name).GetString();
+  }
+  EXPECT_EQ(CString(L"a"), r.GetString(section, L"multi", L"missing", false));
 }
 
 TEST(InfoReaderRegistry, RefusesOtherRootsAndMissingKeys) {
