@@ -1,24 +1,13 @@
-// WholeFile.cpp: whole-file reads, atomic replacement and deletion over the file calls.
+// WholeFile.cpp: whole-file reads, replacement and deletion over the file calls.
 #include "engine/program/WholeFile.h"
 
+#include <algorithm>
+
 #include "platform/sys/FileApi.h"
+#include "platform/sys/FileReplace.h"
 #include "platform/sys/KernelObject.h"
 
 namespace ZANTITV::PROGRAM {
-namespace {
-
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  size_t off = 0;
-  while (off < bytes.size()) {
-    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - off, 1u << 30));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + off, chunk, &written, nullptr) || written == 0) return false;
-    off += written;
-  }
-  return FlushFileBuffers(file) != FALSE;
-}
-
-}  // namespace
 
 bool ReadWholeFile(const CString& path, std::string* bytes, size_t limit) {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -44,16 +33,7 @@ bool ReadWholeFile(const CString& path, std::string* bytes, size_t limit) {
 }
 
 bool ReplaceFileAtomically(const CString& path, const std::string& bytes) {
-  int slash = path.ReverseFind(L'/');
-  CString folder = slash >= 0 ? path.Left(slash + 1) : CString(L"./");
-  WCHAR temp[MAX_PATH] = {};
-  if (!GetTempFileNameW(folder, L"zq", 0, temp)) return false;
-  HANDLE file = CreateFileW(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  bool ok = file != INVALID_HANDLE_VALUE && WriteAll(file, bytes);
-  if (file != INVALID_HANDLE_VALUE) ok = CloseHandle(file) && ok;
-  if (ok && MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING)) return true;
-  DeleteFileW(temp);
-  return false;
+  return zplatform::sys::ReplaceFileContents(path, bytes) != FALSE;
 }
 
 bool DeleteFileIfPresent(const CString& path) {

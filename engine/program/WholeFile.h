@@ -12,8 +12,9 @@ namespace ZANTITV::PROGRAM {
 // False when the file cannot be opened or read, or holds more than limit bytes.
 bool ReadWholeFile(const CString& path, std::string* bytes, size_t limit = size_t{1} << 30);
 
-// Writes bytes to a new temporary file in the target's folder, flushes it and renames it over
-// the target. On failure the target is untouched and the temporary file is gone.
+// The platform's whole-file replacement (FileReplace.h): a unique temporary beside the target
+// with its mode, synced, renamed over it, the folder synced. On failure the target is untouched
+// and the temporary file is gone.
 bool ReplaceFileAtomically(const CString& path, const std::string& bytes);
 
 // False when the file existed and could not be deleted.
