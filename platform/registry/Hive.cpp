@@ -76,12 +76,12 @@ constexpr const char* kSql[kStmtCount] = {
     "DELETE FROM vals WHERE key=?1 AND folded=?2",
     "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY seq LIMIT 1 OFFSET ?2",
     "SELECT name, type, data FROM vals WHERE key=?1 ORDER BY seq",
-    // UNION, not UNION ALL: a damaged file whose parents form a loop still ends.
+    // UNION, not UNION ALL, here and below: a damaged file whose parents form a loop still ends.
     "WITH RECURSIVE up(id, parent) AS (SELECT id, parent FROM keys WHERE id=?1 "
     "UNION SELECT k.id, k.parent FROM keys k JOIN up ON k.id=up.parent) SELECT count(*) - 1 FROM up",
-    "WITH RECURSIVE sub(id, depth) AS (SELECT ?1, 0 "
-    "UNION SELECT k.id, sub.depth + 1 FROM keys k JOIN sub ON k.parent=sub.id) "
-    "SELECT id FROM sub ORDER BY depth DESC",
+    // A key is made after its parent and ids only grow, so the highest ids are the deepest keys.
+    "WITH RECURSIVE sub(id) AS (SELECT ?1 UNION SELECT k.id FROM keys k JOIN sub ON k.parent=sub.id) "
+    "SELECT id FROM sub ORDER BY id DESC",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
@@ -344,7 +344,7 @@ bool Hive::KeyExists(KeyId key) {
 }
 
 LONG Hive::DeleteKey(KeyId key) {
-  // Deepest keys first, so no delete cascades: SQLite nests cascades like triggers and fails
+  // Every key after its subkeys, so no delete cascades: SQLite nests cascades like triggers and fails
   // past its trigger depth, which a deep subtree (one written before the depth limit) exceeds.
   return impl_->Transaction([&]() -> LONG {
     std::vector<KeyId> subtree;
