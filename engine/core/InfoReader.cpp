@@ -88,6 +88,26 @@ CString ValueText(DWORD type, const BYTE* data, DWORD bytes, DWORD* windowsBytes
   return CString(zplatform::base::detail::Utf16ToWide(units));
 }
 
+// The key's values as texts by name. The buffers live only for this key, not for the whole walk
+// down a deep tree.
+void ReadValues(HKEY key, std::map<CString, CString>* section) {
+  std::vector<wchar_t> name(kMaxRegistryValueName + 1);
+  // String data arrives in 4-byte characters, up to twice its size on Windows.
+  std::vector<BYTE> data(2 * kMaxRegistryData + sizeof(wchar_t));
+  for (DWORD index = 0;; ++index) {
+    DWORD nameChars = static_cast<DWORD>(name.size());
+    DWORD dataBytes = static_cast<DWORD>(data.size());
+    DWORD type = 0;
+    const LSTATUS status = RegEnumValueW(key, index, name.data(), &nameChars, nullptr, &type, data.data(), &dataBytes);
+    if (status == ERROR_NO_MORE_ITEMS) break;
+    if (status != ERROR_SUCCESS) continue;  // larger than the data buffer: skipped
+    DWORD windowsBytes = 0;
+    const CString text = ValueText(type, data.data(), dataBytes, &windowsBytes);
+    if (windowsBytes > kMaxRegistryData) continue;
+    (*section)[CString(name.data(), static_cast<int>(nameChars))] = text;
+  }
+}
+
 bool IsSectionLine(const CString& line) {
   return line.GetLength() >= 3 && line[0] == L'[' && line.Find(L']', 1) >= 0;
 }
@@ -154,21 +174,7 @@ bool InfoReader::LoadRegistryKey(HKEY root, const CString& rootName, const CStri
   HKEY key = nullptr;
   if (RegOpenKeyExW(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
   Section section;
-  std::vector<wchar_t> name(kMaxRegistryValueName + 1);
-  // String data arrives in 4-byte characters, up to twice its size on Windows.
-  std::vector<BYTE> data(2 * kMaxRegistryData + sizeof(wchar_t));
-  for (DWORD index = 0;; ++index) {
-    DWORD nameChars = static_cast<DWORD>(name.size());
-    DWORD dataBytes = static_cast<DWORD>(data.size());
-    DWORD type = 0;
-    const LSTATUS status = RegEnumValueW(key, index, name.data(), &nameChars, nullptr, &type, data.data(), &dataBytes);
-    if (status == ERROR_NO_MORE_ITEMS) break;
-    if (status != ERROR_SUCCESS) continue;  // larger than the data buffer: skipped
-    DWORD windowsBytes = 0;
-    const CString text = ValueText(type, data.data(), dataBytes, &windowsBytes);
-    if (windowsBytes > kMaxRegistryData) continue;
-    section[CString(name.data(), static_cast<int>(nameChars))] = text;
-  }
+  ReadValues(key, &section);
   std::vector<CString> subkeys;
   for (DWORD index = 0;; ++index) {
     wchar_t subkey[kMaxRegistrySubkeyName + 1];
