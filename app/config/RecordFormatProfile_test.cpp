@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/config/testing/ConfigFixture.h"
+#include "platform/sys/Clock.h"
 
 namespace zanti::config::testing {
 namespace {
@@ -158,16 +159,15 @@ TEST_F(ConfigTest, RecordFileNameOfABusySecondGetsASuffix) {
   auto cfg = Started();
   std::string folder = root_ + "/rec";
   std::filesystem::create_directories(folder);
+  // Names are stamped to the second: hold the clock still so all three fall in one.
+  UseTestClockForTesting(FILETIME{0xD53E8000u, 0x01D9A000u});
   CString a, b, c;
-  // Names are stamped to the second; retry when the second turns between the calls.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    cfg->GetRecordFileName(a, 1, FALSE, CString(folder.c_str()));
-    std::ofstream(folder + "/" + CStringA(a).GetString()).put('x');
-    cfg->GetRecordFileName(b, 1, FALSE, CString(folder.c_str()));
-    std::ofstream(folder + "/" + CStringA(b).GetString()).put('x');
-    cfg->GetRecordFileName(c, 1, FALSE, CString(folder.c_str()));
-    if (a.Left(14) == c.Left(14)) break;
-  }
+  cfg->GetRecordFileName(a, 1, FALSE, CString(folder.c_str()));
+  std::ofstream(folder + "/" + CStringA(a).GetString()).put('x');
+  cfg->GetRecordFileName(b, 1, FALSE, CString(folder.c_str()));
+  std::ofstream(folder + "/" + CStringA(b).GetString()).put('x');
+  cfg->GetRecordFileName(c, 1, FALSE, CString(folder.c_str()));
+  UseRealClockForTesting();
   EXPECT_EQ(b, a.Left(14) + L"-1.mpg");
   EXPECT_EQ(c, a.Left(14) + L"-2.mpg");
 }
