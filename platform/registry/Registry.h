@@ -12,7 +12,9 @@
 //   A calls use UTF-8 (this system's ANSI code page) and convert, then call the W form.
 // - key and value names compare without regard to case (Unicode upper-case folding); subkeys
 //   enumerate in upper-cased name order, values in the order they were created.
-// - handles are small integers from a handle table; the predefined roots keep Windows' values.
+// - handles are 32-bit values from the handle table of platform/base: a closed handle stays
+//   invalid (ERROR_INVALID_HANDLE) for millions of later opens instead of naming a newer key;
+//   the predefined roots keep Windows' values.
 // - RegFlushKey makes every committed write of the hive durable against power loss; a write
 //   returned by RegSetValueEx already survives a crash of the process.
 // - a damaged hive file gives ERROR_REGISTRY_CORRUPT on every call below its root and is never
