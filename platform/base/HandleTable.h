@@ -6,10 +6,11 @@
 // after about reuseDelay * 2^(29 - indexBits) closes.
 //
 // Bits of a value: 31 is 0 | 30 .. indexBits+2 the generation (never 0) | the index | 1..0 are 0.
-// Values are thus multiples of 4 from 1 << (indexBits + 2) >= 0x10000 up to 0x7FFFFFFC: they never meet
-// NULL, INVALID_HANDLE_VALUE and the pseudo handles (negative), the predefined registry roots
-// (0x80000000 up), the special HWND values and atoms (below 0x10000), and a value stored in a
-// 32-bit field reads back the same whether it is widened with or without its sign.
+// Values are thus multiples of 4 from 1 << (indexBits + 2) >= 0x10000 up to 0x7FFFFFFC: they
+// never meet NULL, INVALID_HANDLE_VALUE and the pseudo handles (negative), the predefined
+// registry roots (0x80000000 up), the special HWND values, system-colour brushes and atoms
+// (below 0x10000), and a value kept in a 32-bit field reads back the same whether it is widened
+// with or without its sign.
 //
 // Thread-safe: every call takes the table's own mutex, a leaf lock; no callback runs under it.
 // Objects are held by shared_ptr: Remove hands the object back, so the caller can let it go
@@ -85,16 +86,15 @@ class HandleTable {
   // The object of a live value; null for 0, a value of no slot, or a closed one.
   std::shared_ptr<T> Find(uint32_t value) const {
     std::lock_guard lock(mutex_);
-    const Slot* s = SlotOf(value);
-    return s ? s->object : nullptr;
+    const uint32_t index = LiveIndexOf(value);
+    return index == kNone ? nullptr : slots_[index].object;
   }
 
   // Closes a value and hands its object back; null (and nothing changes) when it is not live.
   std::shared_ptr<T> Remove(uint32_t value) {
     std::lock_guard lock(mutex_);
-    Slot* s = const_cast<Slot*>(SlotOf(value));
-    if (!s) return nullptr;
-    return Free(static_cast<uint32_t>(s - slots_.data()));
+    const uint32_t index = LiveIndexOf(value);
+    return index == kNone ? nullptr : Free(index);
   }
 
   // Closes every value; generations go on, so values from before never resolve afterwards.
@@ -129,13 +129,15 @@ class HandleTable {
     uint32_t nextFree = 0;      // the next younger free slot, while free
   };
 
-  // With mutex_ held.
-  const Slot* SlotOf(uint32_t value) const {
-    if (value & 0x80000003u) return nullptr;
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+  // The slot of a live value, or kNone. With mutex_ held.
+  uint32_t LiveIndexOf(uint32_t value) const {
+    if (value & 0x80000003u) return kNone;
     const uint32_t index = (value >> 2) & ((1u << layout_.indexBits) - 1);
-    if (index >= slots_.size()) return nullptr;
+    if (index >= slots_.size()) return kNone;
     const Slot& s = slots_[index];
-    return s.object && s.generation == value >> shift_ ? &s : nullptr;
+    return s.object && s.generation == value >> shift_ ? index : kNone;
   }
 
   std::shared_ptr<T> Free(uint32_t index) {
