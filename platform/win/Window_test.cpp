@@ -361,6 +361,10 @@ TEST_F(DestroyWindowTest, StaleHandleNeverReachesTheWindowMadeAfterIt) {
     EXPECT_EQ(r.error, static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE)) << r.call;
   }
   EXPECT_FALSE(IsWindow(stale));
+  // A pointer-sized value is not cut down to 32 bits into the later window's handle.
+  const auto wide = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x100000000ull) | reinterpret_cast<uintptr_t>(later));
+  EXPECT_FALSE(IsWindow(wide));
+  EXPECT_FALSE(SetWindowTextW(wide, L"lost"));
   WCHAR text[16] = {};
   EXPECT_EQ(GetWindowTextW(later, text, 16), 4);
   EXPECT_STREQ(text, L"kept");
