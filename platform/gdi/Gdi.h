@@ -22,7 +22,8 @@
 //   leaves see-through pixels here); TransparentBlt writes the copied pixels opaque.
 // - DeleteObject of a pen, brush, font or bitmap still selected into a DC answers FALSE and
 //   keeps the object.
-// Handles are small integers from one process-wide handle table; objects may be made on any
+// Handles are 32-bit values from the base handle table: a deleted object's handle fails with the
+// call's failure value and never reaches a later object. Objects may be made on any
 // thread, a DC is used by one thread at a time.
 #pragma once
 

@@ -8,70 +8,34 @@
 #include <cstring>
 #include <set>
 
+#include "platform/base/HandleTable.h"
+
 namespace zplatform::gdi::detail {
 
 namespace {
 
-struct Slot {
-  std::shared_ptr<Object> object;
-  uint16_t generation = 1;
-};
+using zplatform::base::HandleValue;
 
-struct Table {
-  std::mutex mutex;
-  std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 unused
-  std::vector<uint32_t> free;
-};
-
-Table& GetTable() {
-  static Table* t = new Table;  // never destroyed: handles may be released during exit
+// As Windows, a bounded table: 65536 objects at once, stock objects among them.
+zplatform::base::HandleTable<Object>& GetTable() {
+  static auto* t = new zplatform::base::HandleTable<Object>;  // never destroyed: handles may be released during exit
   return *t;
 }
-
-uint32_t SlotOf(HGDIOBJ h) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(h) & 0xFFFF); }
-uint32_t GenOf(HGDIOBJ h) { return static_cast<uint32_t>((reinterpret_cast<uintptr_t>(h) >> 16) & 0x7FFF); }
 
 }  // namespace
 
 HGDIOBJ AddObject(std::shared_ptr<Object> object) {
-  Table& t = GetTable();
-  std::lock_guard lock(t.mutex);
-  uint32_t slot;
-  if (!t.free.empty()) {
-    slot = t.free.back();
-    t.free.pop_back();
-  } else {
-    if (t.slots.size() >= 0xFFFF) return nullptr;  // as Windows, a bounded table
-    slot = static_cast<uint32_t>(t.slots.size());
-    t.slots.emplace_back();
-  }
-  t.slots[slot].object = std::move(object);
-  return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(t.slots[slot].generation) << 16 | slot);
+  return zplatform::base::HandleOfValue<HGDIOBJ>(GetTable().Insert(std::move(object)));
 }
 
 std::shared_ptr<Object> FindObject(HGDIOBJ handle) {
   if (!handle) return nullptr;
-  Table& t = GetTable();
-  uint32_t slot = SlotOf(handle);
-  std::lock_guard lock(t.mutex);
-  if ((reinterpret_cast<uintptr_t>(handle) >> 31) != 0 || slot == 0 || slot >= t.slots.size()) return nullptr;
-  if (t.slots[slot].generation != GenOf(handle)) return nullptr;
-  return t.slots[slot].object;
+  return GetTable().Find(HandleValue(handle));
 }
 
 bool RemoveObject(HGDIOBJ handle) {
-  Table& t = GetTable();
-  uint32_t slot = SlotOf(handle);
-  std::shared_ptr<Object> dying;
-  {
-    std::lock_guard lock(t.mutex);
-    if (slot == 0 || slot >= t.slots.size() || t.slots[slot].generation != GenOf(handle) || !t.slots[slot].object)
-      return false;
-    dying = std::move(t.slots[slot].object);
-    t.slots[slot].generation = static_cast<uint16_t>((t.slots[slot].generation % 0x7FFF) + 1);
-    t.free.push_back(slot);
-  }
-  return true;  // `dying` is released outside the lock: a DC's destructor may look up objects
+  // The object is released outside the table's lock: a DC's destructor may look up objects.
+  return GetTable().Remove(HandleValue(handle)) != nullptr;
 }
 
 std::shared_ptr<Bitmap> FindBitmap(HBITMAP handle) { return Find<Bitmap>(handle); }

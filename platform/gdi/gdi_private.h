@@ -35,7 +35,8 @@ struct Object {
 };
 
 // --- handle table ---
-// Handles are (generation << 16 | slot); slot 0 is never used, so no handle is NULL.
+// Handles come from the base handle table: never NULL, and a deleted object's handle stays
+// invalid for millions of later objects. AddObject gives NULL when the table is full.
 HGDIOBJ AddObject(std::shared_ptr<Object> object);
 std::shared_ptr<Object> FindObject(HGDIOBJ handle);
 bool RemoveObject(HGDIOBJ handle);

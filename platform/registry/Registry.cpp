@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/HandleTable.h"
 #include "platform/registry/Hive.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/registry/RegistryTrace_private.h"
@@ -38,8 +39,11 @@ struct OpenKey {
   REGSAM access;
 };
 
-// Handles 1..n index the table; the predefined roots map straight to a hive's root.
-constexpr ULONG_PTR kFirstHandle = 1;
+// The predefined roots map straight to a hive's root; every other handle is in the table.
+bool IsPredefined(HKEY h) {
+  const auto v = reinterpret_cast<ULONG_PTR>(h);
+  return v >= 0x80000000u && v <= 0x80000006u;
+}
 
 struct State {
   std::recursive_mutex lock;
@@ -47,8 +51,7 @@ struct State {
   bool tried[2] = {false, false};
   LONG openError[2] = {ERROR_SUCCESS, ERROR_SUCCESS};  // why a hive could not be opened
   std::optional<std::string> installPath;  // the machine hive opened writable by the installer
-  std::vector<std::optional<OpenKey>> handles;
-  std::vector<size_t> freeSlots;
+  zplatform::base::HandleTable<OpenKey> handles;
 };
 
 State& S() {
@@ -99,28 +102,22 @@ Hive* GetHive(HiveId id) {
 }
 
 std::optional<OpenKey> Resolve(HKEY h) {
-  auto v = reinterpret_cast<ULONG_PTR>(h);
-  if (v >= 0x80000000u && v <= 0x80000006u) {
+  if (IsPredefined(h)) {
+    auto v = reinterpret_cast<ULONG_PTR>(h);
     HiveId id = v == 0x80000001u ? kUser : v == 0x80000002u ? kMachine : kNoHive;
     return OpenKey{id, kRootKey, KEY_ALL_ACCESS};
   }
-  State& s = S();
-  if (v < kFirstHandle || v - kFirstHandle >= s.handles.size()) return std::nullopt;
-  return s.handles[v - kFirstHandle];
+  auto k = S().handles.Find(zplatform::base::HandleValue(h));
+  if (!k) return std::nullopt;
+  return *k;
 }
 
-HKEY NewHandle(const OpenKey& k) {
-  State& s = S();
-  size_t slot;
-  if (!s.freeSlots.empty()) {
-    slot = s.freeSlots.back();
-    s.freeSlots.pop_back();
-    s.handles[slot] = k;
-  } else {
-    slot = s.handles.size();
-    s.handles.push_back(k);
-  }
-  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(slot + kFirstHandle));
+// A new handle in *result, which stays untouched when the table is full.
+LONG NewHandle(const OpenKey& k, PHKEY result) {
+  const uint32_t v = S().handles.Insert(std::make_shared<OpenKey>(k));
+  if (!v) return ERROR_NOT_ENOUGH_MEMORY;
+  *result = zplatform::base::HandleOfValue<HKEY>(v);
+  return ERROR_SUCCESS;
 }
 
 // Splits a key path at backslashes. A leading backslash is refused as Windows does; empty
@@ -220,8 +217,7 @@ LONG OpenOrCreate(HKEY hKey, LPCWSTR subKey, REGSAM sam, PHKEY result, LPDWORD d
     // A root without a hive (or a machine hive that is not installed) holds nothing.
     if (create) return ERROR_ACCESS_DENIED;
     if (!parts.empty()) return ERROR_FILE_NOT_FOUND;
-    *result = NewHandle({t.key.hive, kRootKey, access});
-    return ERROR_SUCCESS;
+    return NewHandle({t.key.hive, kRootKey, access}, result);
   }
   rc = t.hive->OpenPath(t.key.key, parts, &id);
   if (create && rc == ERROR_FILE_NOT_FOUND) {
@@ -237,8 +233,7 @@ LONG OpenOrCreate(HKEY hKey, LPCWSTR subKey, REGSAM sam, PHKEY result, LPDWORD d
   }
   // Write access is not granted on a read-only hive.
   if (!t.hive->writable() && (access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY))) return ERROR_ACCESS_DENIED;
-  *result = NewHandle({t.key.hive, id, access});
-  return ERROR_SUCCESS;
+  return NewHandle({t.key.hive, id, access}, result);
 }
 
 LONG WriteCheck(const Target& t) {
@@ -309,8 +304,7 @@ void CloseHives() {
     s.hives[i].reset();
     s.tried[i] = false;
   }
-  s.handles.clear();
-  s.freeSlots.clear();
+  s.handles.RemoveAll();  // handles from before never reach keys opened afterwards
 }
 
 void CloseHivesForTesting() {
@@ -342,16 +336,9 @@ LSTATUS RegOpenKeyExW(HKEY hKey, LPCWSTR subKey, DWORD, REGSAM sam, PHKEY result
 
 LSTATUS RegCloseKey(HKEY hKey) {
   REGISTRY_TRACE("RegCloseKey(%#x)", H(hKey));
-  State& s = S();
-  std::lock_guard<std::recursive_mutex> g(s.lock);
-  auto v = reinterpret_cast<ULONG_PTR>(hKey);
-  if (v >= 0x80000000u && v <= 0x80000006u) return ERROR_SUCCESS;
-  if (v < kFirstHandle || v - kFirstHandle >= s.handles.size() || !s.handles[v - kFirstHandle]) {
-    return ERROR_INVALID_HANDLE;
-  }
-  s.handles[v - kFirstHandle].reset();
-  s.freeSlots.push_back(v - kFirstHandle);
-  return ERROR_SUCCESS;
+  std::lock_guard<std::recursive_mutex> g(S().lock);
+  if (IsPredefined(hKey)) return ERROR_SUCCESS;
+  return S().handles.Remove(zplatform::base::HandleValue(hKey)) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
 }
 
 LSTATUS RegDeleteKeyW(HKEY hKey, LPCWSTR subKey) {

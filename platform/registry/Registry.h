@@ -12,7 +12,9 @@
 //   A calls use UTF-8 (this system's ANSI code page) and convert, then call the W form.
 // - key and value names compare without regard to case (Unicode upper-case folding); subkeys
 //   enumerate in upper-cased name order, values in the order they were created.
-// - handles are small integers from a handle table; the predefined roots keep Windows' values.
+// - handles are 32-bit values from the handle table of platform/base: a closed handle stays
+//   invalid (ERROR_INVALID_HANDLE) for millions of later opens instead of naming a newer key;
+//   the predefined roots keep Windows' values.
 // - a new key may lie up to 512 levels below its root (Windows counts the levels above the roots
 //   too); creating deeper gives ERROR_INVALID_PARAMETER and creates nothing of the path.
 // - RegFlushKey makes every committed write of the hive durable against power loss; a write

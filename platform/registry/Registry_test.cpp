@@ -105,6 +105,75 @@ TEST_F(RegistryTest, ClosedHandleIsInvalid) {
   EXPECT_EQ(RegEnumKeyExW(nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_HANDLE);
 }
 
+// Every call through a closed handle fails, and the key opened after it keeps what it had.
+TEST_F(RegistryTest, StaleHandleNeverReachesTheKeyOpenedAfterIt) {
+  HKEY stale = nullptr, other = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(key_, L"Closed", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &stale, nullptr), ERROR_SUCCESS);
+  ASSERT_EQ(RegCloseKey(stale), ERROR_SUCCESS);
+  ASSERT_EQ(RegCreateKeyExW(key_, L"Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &other, nullptr), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(other, L"v", 1), ERROR_SUCCESS);
+  struct Case {
+    const char* call;
+    LONG rc;
+  };
+  DWORD v = 0xDEAD, cb = sizeof v;
+  HKEY sub = reinterpret_cast<HKEY>(0x1234);
+  wchar_t name[16];
+  DWORD cch = 16, count = 0xDEAD;
+  const Case cases[] = {
+      {"RegSetValueExW", SetDword(stale, L"v", 2)},
+      {"RegSetValueExW new", SetDword(stale, L"w", 3)},
+      {"RegQueryValueExW", RegQueryValueExW(stale, L"v", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb)},
+      {"RegDeleteValueW", RegDeleteValueW(stale, L"v")},
+      {"RegCreateKeyExW", RegCreateKeyExW(stale, L"New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr)},
+      {"RegOpenKeyExW", RegOpenKeyExW(stale, nullptr, 0, KEY_READ, &sub)},
+      {"RegEnumValueW", RegEnumValueW(stale, 0, name, &cch, nullptr, nullptr, nullptr, nullptr)},
+      {"RegQueryInfoKeyW", RegQueryInfoKeyW(stale, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, nullptr)},
+      {"RegDeleteTreeW", RegDeleteTreeW(stale, nullptr)},
+      {"RegFlushKey", RegFlushKey(stale)},
+      {"RegCloseKey", RegCloseKey(stale)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.rc, ERROR_INVALID_HANDLE) << c.call;
+  EXPECT_EQ(v, 0xDEADu);  // outputs untouched
+  EXPECT_EQ(sub, reinterpret_cast<HKEY>(0x1234));
+  EXPECT_EQ(count, 0xDEADu);
+  EXPECT_EQ(ValueNames(other), std::vector<std::wstring>{L"v"});
+  cb = sizeof v;
+  EXPECT_EQ(RegQueryValueExW(other, L"v", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb), ERROR_SUCCESS);
+  EXPECT_EQ(v, 1u);
+  EXPECT_TRUE(SubkeyNames(other).empty());
+  RegCloseKey(other);
+}
+
+TEST_F(RegistryTest, HandlesFromBeforeTheHivesClosedStayInvalid) {
+  HKEY before = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(key_, L"Before", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &before, nullptr), ERROR_SUCCESS);
+  zplatform::registry::CloseHivesForTesting();
+  key_ = nullptr;
+  HKEY after[2] = {};
+  for (HKEY& k : after)
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\ZantiTest\\After", 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+  EXPECT_EQ(SetDword(before, L"v", 9), ERROR_INVALID_HANDLE);
+  EXPECT_TRUE(ValueNames(after[0]).empty());
+  EXPECT_EQ(RegCloseKey(before), ERROR_INVALID_HANDLE);
+  for (HKEY k : after) EXPECT_EQ(RegCloseKey(k), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryTest, HandleValuesThatNoTableGaveAreInvalid) {
+  HKEY wide = reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x100000000ull) | reinterpret_cast<ULONG_PTR>(key_));
+  for (HKEY bad : {wide, reinterpret_cast<HKEY>(1), reinterpret_cast<HKEY>(0x80000007u),
+                   reinterpret_cast<HKEY>(INVALID_HANDLE_VALUE)}) {
+    EXPECT_EQ(SetDword(bad, L"v", 1), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegCloseKey(bad), ERROR_INVALID_HANDLE);
+  }
+  EXPECT_TRUE(ValueNames(key_).empty());
+  EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);  // the roots stay open
+  EXPECT_EQ(SetDword(key_, L"v", 1), ERROR_SUCCESS);
+}
+
 TEST_F(RegistryTest, EveryTypeRoundTripsWithItsSize) {
   const BYTE bin[] = {1, 2, 0, 255};
   uint64_t q = 0x1122334455667788ull;

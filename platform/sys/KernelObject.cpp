@@ -6,33 +6,24 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <map>
 #include <thread>
 #include <vector>
 
+#include "platform/base/HandleTable.h"
 #include "platform/sys/KernelObject_private.h"
 
 namespace zplatform::sys::detail {
 namespace {
 
-// Windows' handles are multiples of 4; ours are too, so 0 and INVALID_HANDLE_VALUE never occur.
-constexpr uintptr_t kHandleStep = 4;
-constexpr size_t kMaxHandles = 1u << 20;
+using zplatform::base::HandleValue;
 
-// A closed handle's value is handed out again only after many others, so a handle used after
-// its close fails with ERROR_INVALID_HANDLE instead of reaching an unrelated object.
-constexpr size_t kReuseAfter = 1024;
-
-struct HandleTable {
-  std::mutex mutex;
-  std::vector<std::shared_ptr<KernelObject>> slots;  // slot i is handle (i + 1) * 4
-  std::deque<size_t> free;                           // oldest first
-  size_t open = 0;
-};
+// Up to 256K handles; a closed handle's value comes back only after millions of others, so a
+// handle used after its close fails with ERROR_INVALID_HANDLE instead of reaching another object.
+using HandleTable = zplatform::base::HandleTable<KernelObject>;
 
 HandleTable& Table() {
-  static auto* table = new HandleTable;  // never destroyed: threads may close handles at exit
+  static auto* table = new HandleTable({18, 1024});  // never destroyed: threads may close handles at exit
   return *table;
 }
 
@@ -94,40 +85,17 @@ void WatchDescriptor(int fd) {
 void UnwatchDescriptor(int fd) { epoll_ctl(Epoll(), EPOLL_CTL_DEL, fd, nullptr); }
 
 HANDLE InsertHandle(std::shared_ptr<KernelObject> obj) {
-  HandleTable& t = Table();
-  std::lock_guard<std::mutex> lock(t.mutex);
-  size_t index;
-  if (t.free.size() > kReuseAfter || (!t.free.empty() && t.slots.size() >= kMaxHandles)) {
-    index = t.free.front();
-    t.free.pop_front();
-    t.slots[index] = std::move(obj);
-  } else {
-    if (t.slots.size() >= kMaxHandles) {
-      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-      return nullptr;
-    }
-    index = t.slots.size();
-    t.slots.push_back(std::move(obj));
+  const uint32_t v = Table().Insert(std::move(obj));
+  if (!v) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
   }
-  ++t.open;
-  return reinterpret_cast<HANDLE>((index + 1) * kHandleStep);
+  return zplatform::base::HandleOfValue<HANDLE>(v);
 }
 
-std::shared_ptr<KernelObject> LookupHandle(HANDLE h) {
-  const uintptr_t v = reinterpret_cast<uintptr_t>(h);
-  if (v == 0 || v % kHandleStep != 0) return nullptr;
-  const size_t index = v / kHandleStep - 1;
-  HandleTable& t = Table();
-  std::lock_guard<std::mutex> lock(t.mutex);
-  if (index >= t.slots.size()) return nullptr;
-  return t.slots[index];
-}
+std::shared_ptr<KernelObject> LookupHandle(HANDLE h) { return Table().Find(HandleValue(h)); }
 
-size_t OpenHandleCount() {
-  HandleTable& t = Table();
-  std::lock_guard<std::mutex> lock(t.mutex);
-  return t.open;
-}
+size_t OpenHandleCount() { return Table().Size(); }
 
 std::mutex& WaitMutex() { return Waits().mutex; }
 
@@ -191,19 +159,10 @@ void RegisterNamedObject(const std::wstring& name, const std::shared_ptr<KernelO
 using namespace zplatform::sys::detail;
 
 BOOL CloseHandle(HANDLE hObject) {
-  const uintptr_t v = reinterpret_cast<uintptr_t>(hObject);
-  std::shared_ptr<KernelObject> obj;  // released after the table lock: destructors may lock
-  {
-    HandleTable& t = Table();
-    std::lock_guard<std::mutex> lock(t.mutex);
-    const size_t index = v / kHandleStep - 1;
-    if (v == 0 || v % kHandleStep != 0 || index >= t.slots.size() || !t.slots[index]) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      return FALSE;
-    }
-    obj = std::move(t.slots[index]);
-    t.free.push_back(index);
-    --t.open;
+  // The object goes after the table's lock is released: destructors may lock.
+  if (!Table().Remove(HandleValue(hObject))) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
   }
   return TRUE;
 }

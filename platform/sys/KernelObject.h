@@ -1,7 +1,8 @@
 // KernelObject.h: the one handle table of kernel objects and CloseHandle.
 // Stands in for the handle calls of kernel32 (handleapi.h). Backed by a process-wide table.
-// Differs from Windows: handles are small multiples of 4 from our own table and never valid in
-// another process; DuplicateHandle and handle inheritance are not offered.
+// Differs from Windows: handles are multiples of 4 from the handle table of platform/base (at
+// most 262144 open at once), never valid in another process; a closed handle stays invalid for
+// millions of later ones. DuplicateHandle and handle inheritance are not offered.
 #pragma once
 
 #include "platform/base/WinError.h"

@@ -151,6 +151,26 @@ TEST(Handles, WrongOrClosedHandlesFail) {
   CloseHandle(m);
 }
 
+// A closed event's handle fails for good, however many handles come and go after it, and never
+// signals the event made after it.
+TEST(Handles, ClosedEventHandleNeverReachesALaterEvent) {
+  HANDLE stale = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_TRUE(CloseHandle(stale));
+  for (int i = 0; i < 20000; ++i) {
+    HANDLE h = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(h, stale) << "handed out again after " << i << " others";
+    CloseHandle(h);
+  }
+  HANDLE later = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  SetLastError(0);
+  EXPECT_FALSE(SetEvent(stale));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(WaitForSingleObject(later, 0), static_cast<DWORD>(WAIT_TIMEOUT));  // untouched
+  EXPECT_FALSE(CloseHandle(stale));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_TRUE(CloseHandle(later));
+}
+
 TEST(CreateMutex, RecursiveOwnerAndNotOwnerRelease) {
   HANDLE m = CreateMutexW(nullptr, TRUE, nullptr);
   EXPECT_EQ(WaitForSingleObject(m, 0), WAIT_OBJECT_0);

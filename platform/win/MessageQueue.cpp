@@ -44,7 +44,7 @@ struct QueueHolder {
       gone.push_back(h);
       for (HWND c : FindLocked(h)->children) collect(c);
     };
-    for (auto& [h, w] : s.windows)
+    for (WindowRec* w : AllWindowsLocked())
       if (w->queue == q) collect(w->hwnd);
     std::vector<bool> unlink;
     for (HWND h : gone) {
@@ -317,18 +317,18 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     return TRUE;
   }
-  auto it = s.remotes.find(FromHwnd(hwnd));
-  if (it == s.remotes.end()) {
+  const RemoteWindow* r = FindRemoteLocked(hwnd);
+  if (!r) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  auto [pid, remote] = it->second;
+  const RemoteWindow remote = *r;
   lk.unlock();
   if (MessageCarriesPointer(msg)) {
     SetLastError(ERROR_MESSAGE_SYNC_ONLY);
     return FALSE;
   }
-  return PostRemote(pid, remote, msg, wParam, lParam) ? TRUE : FALSE;
+  return PostRemote(remote.pid, remote.hwnd, msg, wParam, lParam) ? TRUE : FALSE;
 }
 
 BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -409,7 +409,7 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   std::unique_lock lk(s.mu);
   WindowRec* w = FindLocked(hwnd);
   if (!w) {
-    SetLastError(s.remotes.count(FromHwnd(hwnd)) ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
+    SetLastError(FindRemoteLocked(hwnd) ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
   if (w->threadId == CurrentThreadId()) {
@@ -427,7 +427,7 @@ LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, U
   std::unique_lock lk(s.mu);
   WindowRec* w = FindLocked(hwnd);
   if (!w) {
-    SetLastError(s.remotes.count(FromHwnd(hwnd)) ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
+    SetLastError(FindRemoteLocked(hwnd) ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
   LRESULT r = 0;

@@ -281,12 +281,12 @@ HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName) {
     if (!Call(pid, q, cls, title, &r) || !r.ok) continue;
     auto& s = S();
     std::lock_guard lk(s.mu);
-    for (auto& [h, target] : s.remotes)
-      if (target.first == static_cast<DWORD>(pid) && target.second == r.hwnd) return ToHwnd(h);
-    DWORD h = s.nextHandle;
-    s.nextHandle += 2;
-    s.remotes[h] = {static_cast<DWORD>(pid), r.hwnd};
-    s.remoteThreads[h] = r.threadId;
+    for (auto& [h, e] : s.windows.Entries())
+      if (!e->local && e->remote.pid == static_cast<DWORD>(pid) && e->remote.hwnd == r.hwnd) return ToHwnd(h);
+    auto entry = std::make_shared<WindowHandleEntry>();
+    entry->remote = RemoteWindow{static_cast<DWORD>(pid), r.hwnd, r.threadId};
+    const uint32_t h = s.windows.Insert(std::move(entry));
+    if (!h) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return ToHwnd(h);
   }
   return nullptr;
@@ -294,10 +294,10 @@ HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName) {
 
 bool RemoteOf(HWND hwnd, DWORD* pid, DWORD* remote) {
   std::lock_guard lk(S().mu);
-  auto it = S().remotes.find(FromHwnd(hwnd));
-  if (it == S().remotes.end()) return false;
-  *pid = it->second.first;
-  *remote = it->second.second;
+  const RemoteWindow* r = FindRemoteLocked(hwnd);
+  if (!r) return false;
+  *pid = r->pid;
+  *remote = r->hwnd;
   return true;
 }
 

@@ -13,6 +13,9 @@
 //   numeric messages, and ShowWindow, BringWindowToTop and SetForegroundWindow of top-level
 //   windows (which also raise that process's screen) work; SendMessage to another process
 //   fails with ERROR_ACCESS_DENIED;
+// - window handles are 32-bit values from the base handle table (at most 65536 at once,
+//   counting the other processes' windows that FindWindow gave); a destroyed window's handle
+//   comes back only after millions of others;
 // - the caret does not blink;
 // - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
 // - message times and timers run on the tick count (GetTickCount); tests can move the window

@@ -20,10 +20,23 @@ State& S() {
   return *s;
 }
 
+// The entries live in the table until erased with S().mu held, so the pointers stay good as
+// long as the caller holds it.
 WindowRec* FindLocked(HWND hwnd) {
-  auto& s = S();
-  auto it = s.windows.find(FromHwnd(hwnd));
-  return it == s.windows.end() ? nullptr : it->second.get();
+  auto e = S().windows.Find(zplatform::base::HandleValue(hwnd));
+  return e ? e->local.get() : nullptr;
+}
+
+const RemoteWindow* FindRemoteLocked(HWND hwnd) {
+  auto e = S().windows.Find(zplatform::base::HandleValue(hwnd));
+  return e && !e->local ? &e->remote : nullptr;
+}
+
+std::vector<WindowRec*> AllWindowsLocked() {
+  std::vector<WindowRec*> all;
+  for (auto& [value, e] : S().windows.Entries())
+    if (e->local) all.push_back(e->local.get());
+  return all;
 }
 
 HWND TopLevelOfLocked(HWND hwnd) {
@@ -170,8 +183,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       return nullptr;
     }
     auto w = std::make_unique<WindowRec>();
-    w->hwnd = ToHwnd(s.nextHandle);
-    s.nextHandle += 2;
     w->cls = cls;
     w->text = windowName ? windowName : L"";
     w->style = style & ~static_cast<DWORD>(WS_VISIBLE);
@@ -196,9 +207,15 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       topLevel = true;
       w->surface = std::make_shared<Surface>();
     }
-    hwnd = w->hwnd;
     WindowRec& ref = *w;
-    s.windows[FromHwnd(hwnd)] = std::move(w);
+    auto entry = std::make_shared<WindowHandleEntry>();
+    entry->local = std::move(w);
+    const uint32_t value = s.windows.Insert(std::move(entry));
+    if (!value) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+    hwnd = ref.hwnd = ToHwnd(value);
     LinkLocked(ref, ref.parent ? HWND_BOTTOM : HWND_TOP);
   }
   if (topLevel) StartRemoteServer();
@@ -301,7 +318,7 @@ void zplatform::win::detail::EraseWindowLocked(HWND hwnd, bool unlink) {
   std::erase_if(q.timers, [&](const Timer& t) { return t.hwnd == hwnd; });
   if (unlink) Unlink(*w);
   if (w->region) DeleteObject(w->region);
-  S().windows.erase(FromHwnd(hwnd));
+  S().windows.Remove(zplatform::base::HandleValue(hwnd));
 }
 
 void zplatform::win::detail::DestroyThreadWindows() {
@@ -309,7 +326,7 @@ void zplatform::win::detail::DestroyThreadWindows() {
   {
     std::lock_guard lk(S().mu);
     const DWORD me = CurrentThreadId();
-    for (auto& [h, w] : S().windows) {
+    for (WindowRec* w : AllWindowsLocked()) {
       if (w->threadId != me || w->destroying) continue;
       WindowRec* p = w->parent ? FindLocked(w->parent) : nullptr;
       if (!p || p->threadId != me) roots.push_back(w->hwnd);
@@ -322,11 +339,11 @@ void zplatform::win::detail::DestroyThreadWindows() {
 BOOL IsWindow(HWND hwnd) {
   std::unique_lock lk(S().mu);
   if (FindLocked(hwnd)) return TRUE;
-  auto it = S().remotes.find(FromHwnd(hwnd));
-  if (it == S().remotes.end()) return FALSE;
-  auto [pid, remote] = it->second;
+  const RemoteWindow* r = FindRemoteLocked(hwnd);
+  if (!r) return FALSE;
+  const RemoteWindow remote = *r;
   lk.unlock();
-  return IsRemoteAlive(pid, remote) ? TRUE : FALSE;
+  return IsRemoteAlive(remote.pid, remote.hwnd) ? TRUE : FALSE;
 }
 
 // --- tree ---
@@ -553,10 +570,9 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
     if (processId) *processId = static_cast<DWORD>(getpid());
     return w->threadId;
   }
-  auto it = S().remotes.find(FromHwnd(hwnd));
-  if (it != S().remotes.end()) {
-    if (processId) *processId = it->second.first;
-    return S().remoteThreads[it->first];
+  if (const RemoteWindow* r = FindRemoteLocked(hwnd)) {
+    if (processId) *processId = r->pid;
+    return r->threadId;
   }
   SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   return 0;

@@ -50,7 +50,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
   }
-  for (auto& [h, w] : s.windows)
+  for (WindowRec* w : AllWindowsLocked())
     if (w->cls == c) {
       SetLastError(ERROR_CLASS_HAS_WINDOWS);
       return FALSE;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/HandleTable.h"
 #include "platform/win/WinUser.h"
 
 namespace zplatform::win::detail {
@@ -87,6 +88,21 @@ struct WindowRec {
   WINDOWPLACEMENT normal{};  // rectangle before a maximize
 };
 
+// A window of another process found through FindWindow: its process, its handle there and
+// the thread there that owns it.
+struct RemoteWindow {
+  DWORD pid = 0;
+  DWORD hwnd = 0;
+  DWORD threadId = 0;
+};
+
+// What a window handle names: a window of this process, or a window of another process. The
+// latter are kept for the process's life, so a handle FindWindow gave keeps its meaning.
+struct WindowHandleEntry {
+  std::unique_ptr<WindowRec> local;
+  RemoteWindow remote;  // when local is null
+};
+
 struct Timer {
   HWND hwnd = nullptr;
   UINT_PTR id = 0;
@@ -138,8 +154,9 @@ struct Caret {
 
 struct State {
   std::mutex mu;
-  DWORD nextHandle = 0x10010;
-  std::map<DWORD, std::unique_ptr<WindowRec>> windows;
+  // Every window handle of the process; the table has its own (leaf) lock, but its entries
+  // change and are read only with mu held.
+  zplatform::base::HandleTable<WindowHandleEntry> windows;
   std::map<std::wstring, std::shared_ptr<ClassRec>> classes;  // key: upper-case name
   ATOM nextAtom = 0xC000;
   std::vector<HWND> topLevels;  // z-order, topmost first
@@ -160,15 +177,14 @@ struct State {
   UINT lastClickMsg = 0;
   uint64_t lastClickTime = 0;
   POINT lastClickPt{};
-  // remote windows seen through FindWindow: our handle -> (process id, its handle there)
-  std::map<DWORD, std::pair<DWORD, DWORD>> remotes;
-  std::map<DWORD, DWORD> remoteThreads;  // our handle -> the thread id there
 };
 
 State& S();
 
 // Lookups; callers hold S().mu.
-WindowRec* FindLocked(HWND hwnd);
+WindowRec* FindLocked(HWND hwnd);  // null for a handle of no window here, or a closed one
+const RemoteWindow* FindRemoteLocked(HWND hwnd);  // a window of another process, or null
+std::vector<WindowRec*> AllWindowsLocked();  // in no particular order
 std::shared_ptr<ThreadQueue> QueueOfThreadLocked(DWORD threadId);
 std::shared_ptr<ThreadQueue> CurrentQueueLocked();
 void WakeLocked(ThreadQueue& q);

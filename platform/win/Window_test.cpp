@@ -328,6 +328,65 @@ TEST_F(DestroyWindowTest, AnotherThreadCannotDestroy) {
   EXPECT_TRUE(IsWindow(h));
 }
 
+// Every call through a destroyed window's handle fails with ERROR_INVALID_WINDOW_HANDLE and the
+// window made after it keeps its text, data, place and queue.
+TEST_F(DestroyWindowTest, StaleHandleNeverReachesTheWindowMadeAfterIt) {
+  HWND stale = MakeWindow(WS_POPUP, nullptr, {0, 0, 10, 10});
+  ASSERT_TRUE(DestroyWindow(stale));
+  HWND later = MakeWindow(WS_POPUP, nullptr, {5, 5, 25, 25});
+  ASSERT_TRUE(SetWindowTextW(later, L"kept"));
+  SetWindowLongPtrW(later, GWLP_USERDATA, 7);
+  struct Row {
+    const char* call;
+    long long got;
+    DWORD error;
+  };
+  const auto row = [](const char* call, long long got) {
+    const Row r{call, got, GetLastError()};
+    SetLastError(0);
+    return r;
+  };
+  SetLastError(0);
+  const Row rows[] = {
+      row("SetWindowTextW", SetWindowTextW(stale, L"lost")),
+      row("SetWindowLongPtrW", SetWindowLongPtrW(stale, GWLP_USERDATA, 9)),
+      row("SetWindowPos", SetWindowPos(stale, nullptr, 50, 50, 5, 5, SWP_NOZORDER)),
+      row("PostMessageW", PostMessageW(stale, WM_USER + 5, 1, 2)),
+      row("SendMessageW", SendMessageW(stale, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"lost"))),
+      row("GetUpdateRect", GetUpdateRect(stale, nullptr, FALSE)),
+      row("DestroyWindow", DestroyWindow(stale)),
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.got, 0) << r.call;
+    EXPECT_EQ(r.error, static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE)) << r.call;
+  }
+  EXPECT_FALSE(IsWindow(stale));
+  // A pointer-sized value is not cut down to 32 bits into the later window's handle.
+  const auto wide = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x100000000ull) | reinterpret_cast<uintptr_t>(later));
+  EXPECT_FALSE(IsWindow(wide));
+  EXPECT_FALSE(SetWindowTextW(wide, L"lost"));
+  WCHAR text[16] = {};
+  EXPECT_EQ(GetWindowTextW(later, text, 16), 4);
+  EXPECT_STREQ(text, L"kept");
+  EXPECT_EQ(GetWindowLongPtrW(later, GWLP_USERDATA), 7);
+  RECT rc{};
+  GetWindowRect(later, &rc);
+  EXPECT_EQ(rc.left, 5);
+  EXPECT_EQ(rc.right, 25);
+  MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, later, WM_USER + 5, WM_USER + 5, PM_REMOVE));
+}
+
+TEST_F(DestroyWindowTest, DestroyedHandleIsNotHandedOutAgainForLong) {
+  HWND stale = MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1});
+  ASSERT_TRUE(DestroyWindow(stale));
+  for (int i = 0; i < 3000; ++i) {
+    HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1});
+    ASSERT_NE(h, stale) << "handed out again after " << i << " others";
+    DestroyWindow(h);
+  }
+}
+
 TEST_F(ShowWindowTest, VisibilityFollowsTheParentAndReportsThePrevious) {
   HWND p = MakeWindow(WS_POPUP, nullptr, {0, 0, 100, 100});
   HWND c = MakeWindow(WS_CHILD | WS_VISIBLE, p, {0, 0, 10, 10});
