@@ -145,7 +145,7 @@ BOOL RegistryExport(LPCWSTR rootName, LPCWSTR keyPath, LPCWSTR fileName) {
   CString path = keyPath ? keyPath : L"";
   FILE* file = fileName ? std::fopen(CStringA(fileName).GetString(), "wb") : nullptr;
   if (!file) {
-    zanti::config::MakeSystemConfigHost()->ShowError(L"Error while creating the file", L"Registry export");
+    zanti::config::MakeSystemConfigHost()->ShowBox(L"Error while creating the file", L"Registry export", MB_OK);
     return FALSE;
   }
   HKEY rootKey = RootByName(root);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/config/testing/BoxAnswer.h"
 #include "app/config/testing/ConfigFixture.h"
 
 namespace zanti::config::testing {
@@ -237,7 +238,11 @@ TEST(RegistryTextParse, HexDigitsAndLineKinds) {
 }
 
 TEST_F(RegistryTextTest, OpeningFailures) {
-  EXPECT_FALSE(RegistryExport(L"HKEY_CURRENT_USER", kSource, L"/no/such/folder/x.reg"));
+  {
+    BoxAnswer answer;
+    EXPECT_FALSE(RegistryExport(L"HKEY_CURRENT_USER", kSource, L"/no/such/folder/x.reg"));
+    EXPECT_EQ(answer.Captions(), std::vector<std::wstring>{L"Registry export"});
+  }
   CRegKey key;
   EXPECT_FALSE(RegistryImport(key, HKEY_CURRENT_USER, kTarget, L"/no/such/file.reg"));
   EXPECT_FALSE(RegistryImport(key, HKEY_LOCAL_MACHINE, L"Software\\X", CString(file_.c_str())));
