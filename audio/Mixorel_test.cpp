@@ -16,9 +16,9 @@
 
 namespace {
 
-using mixorel::testing::Notice;
-using mixorel::testing::NoticeRecorder;
-using mixorel::testing::TestWindow;
+using zanti::audio::testing::Notice;
+using zanti::audio::testing::NoticeRecorder;
+using zanti::audio::testing::TestWindow;
 using zplatform::coreaudio::SimulatedBackend;
 
 // Speakers mix three sources (one with no control at all) under a master volume and a
@@ -109,7 +109,7 @@ class MixorelTest : public ::testing::Test {
     return v;
   }
 
-  mixorel::testing::ComThread com_;
+  zanti::audio::testing::ComThread com_;
   NoticeRecorder notices_;
   std::shared_ptr<SimulatedBackend> sim_;
   AudioCtrlContext* ctx_ = nullptr;
@@ -447,7 +447,7 @@ TEST_F(MixorelTest, NoticesReachARealWindowThroughItsQueue) {
   ASSERT_NE(RegisterClassW(&wc), 0);
   HWND window = CreateWindowExW(0, L"MixorelNoticeTarget", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
-  mixorel::SetPostSink({});  // the window system's PostMessage, not the recorder
+  zanti::audio::SetPostSink({});  // the window system's PostMessage, not the recorder
 
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
   SetAudioWaveOutNotifyHandle(spk, window, 2572);
@@ -463,7 +463,7 @@ TEST_F(MixorelTest, NoticesReachARealWindowThroughItsQueue) {
 
 TEST(MixorelLibrary, ContextNeedsComOnTheCallingThread) {
   EXPECT_EQ(InitAudioCtrl(), nullptr);
-  mixorel::testing::ComThread com;
+  zanti::audio::testing::ComThread com;
   AudioCtrlContext* ctx = InitAudioCtrl();
   EXPECT_NE(ctx, nullptr);
   FreeAudioCtrl(ctx);

@@ -1,7 +1,10 @@
 // CoreAudio_test.cpp: the endpoint interfaces' result codes over the simulated back-end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+
+#include "platform/com/UnknownImpl.h"
 
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/DeviceTopology.h"
@@ -168,35 +171,65 @@ TEST_F(CoreAudioTest, PartsAnswerOnlyTheControlsTheyHave) {
   EXPECT_EQ(level->GetLevel(2, &db), E_INVALIDARG);
 }
 
-class CountingNotify final : public IControlChangeNotify {
+class CountingNotify final : public zplatform::com::CUnknownImpl<IControlChangeNotify> {
  public:
-  HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-  ULONG AddRef() override { return ++refs; }
-  ULONG Release() override { return --refs; }
   HRESULT OnNotify(DWORD, LPCGUID) override {
     ++calls;
     return S_OK;
   }
-  ULONG refs = 1;
   int calls = 0;
 };
+
+// The references others hold on an object the caller holds one of.
+ULONG OthersHold(IUnknown* object) {
+  object->AddRef();
+  return object->Release() - 1;
+}
 
 TEST_F(CoreAudioTest, ControlCallbacksAreHeldWhileRegistered) {
   Ref<IDeviceTopology> topology;
   ASSERT_EQ(speakers_->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, topology.pv()), S_OK);
   Ref<IPart> master;
   ASSERT_EQ(topology->GetPartById(2, master.put()), S_OK);
-  CountingNotify notify;
-  EXPECT_EQ(master->RegisterControlChangeCallback(IID_IAudioInputSelector, &notify), E_INVALIDARG);
-  EXPECT_EQ(master->UnregisterControlChangeCallback(&notify), E_NOTFOUND);
-  ASSERT_EQ(master->RegisterControlChangeCallback(IID_IAudioMute, &notify), S_OK);
-  EXPECT_EQ(notify.refs, 2u);
+  auto* notify = new CountingNotify();
+  EXPECT_EQ(master->RegisterControlChangeCallback(IID_IAudioInputSelector, notify), E_INVALIDARG);
+  EXPECT_EQ(master->UnregisterControlChangeCallback(notify), E_NOTFOUND);
+  ASSERT_EQ(master->RegisterControlChangeCallback(IID_IAudioMute, notify), S_OK);
+  EXPECT_EQ(OthersHold(notify), 1u);
   ASSERT_TRUE(sim_->SetMuteElsewhere(sim_->MuteOf(L"spk", 2), false));
   ASSERT_TRUE(sim_->SetLevelsElsewhere(sim_->VolumeOf(L"spk", 2), {-1.0f, -1.0f}));  // not watched
   sim_->Settle();
-  EXPECT_EQ(notify.calls, 1);
-  ASSERT_EQ(master->UnregisterControlChangeCallback(&notify), S_OK);
-  EXPECT_EQ(notify.refs, 1u);
+  EXPECT_EQ(notify->calls, 1);
+  ASSERT_EQ(master->UnregisterControlChangeCallback(notify), S_OK);
+  EXPECT_EQ(OthersHold(notify), 0u);
+  EXPECT_EQ(notify->Release(), 0u);
+}
+
+// Warnings are written once per process, so the check runs in a fresh child process: another
+// session than the program's is asked for twice, and a device is looked up with tracing on.
+TEST_F(CoreAudioTest, PartialBehaviourWarnsOnceAndEntriesTraceOnTheChannel) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ::setenv("ZANTI_COREAUDIO_TRACE", "1", 1);
+  auto child = [this] {
+    Ref<IAudioSessionManager> manager;
+    if (speakers_->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, manager.pv()) != S_OK) std::exit(90);
+    ::testing::internal::CaptureStderr();
+    const GUID other = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    for (int i = 0; i < 2; ++i) {
+      Ref<ISimpleAudioVolume> simple;
+      manager->GetSimpleAudioVolume(&other, 0, simple.put());
+    }
+    Ref<IMMDevice> mic;
+    enumerator_->GetDevice(L"mic", mic.put());
+    const std::string out = ::testing::internal::GetCapturedStderr();
+    const std::string warning = "coreaudio: partly done: IAudioSessionManager: only the program's own session is offered";
+    int warnings = 0;
+    for (size_t at = out.find(warning); at != std::string::npos; at = out.find(warning, at + 1)) ++warnings;
+    const bool traced = out.find("coreaudio:") != std::string::npos && out.find("GetDevice(mic)") != std::string::npos;
+    std::exit(warnings * 10 + (traced ? 1 : 0));
+  };
+  EXPECT_EXIT(child(), ::testing::ExitedWithCode(11), "");
+  ::unsetenv("ZANTI_COREAUDIO_TRACE");
 }
 
 TEST_F(CoreAudioTest, SessionAndEndpointVolumesCheckTheirRanges) {
