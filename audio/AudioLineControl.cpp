@@ -219,6 +219,7 @@ AudioLineControl::~AudioLineControl() {
   }
   if (m_pMute && m_muteBefore) {
     BOOL now = FALSE;
-    if (SUCCEEDED(m_pMute->GetMute(&now)) && (now != FALSE) == (m_muteSet != FALSE)) m_pMute->SetMute(*m_muteBefore, nullptr);
+    if (SUCCEEDED(m_pMute->GetMute(&now)) && (now != FALSE) == (m_muteSet != FALSE))
+      m_pMute->SetMute(*m_muteBefore, nullptr);
   }
 }

@@ -35,7 +35,7 @@ class CAudioSessionNotify final : public zplatform::com::CUnknownImpl<IAudioSess
   CComPtr<IAudioSessionControl> m_pSession;
   bool m_bRegistered = false;  // caller's thread
   std::mutex m_mutex;
-  HWND m_hWnd = nullptr;       // guarded by m_mutex
-  UINT m_nMessage = 0;         // guarded by m_mutex
-  bool m_bShut = false;        // guarded by m_mutex
+  HWND m_hWnd = nullptr;  // guarded by m_mutex
+  UINT m_nMessage = 0;    // guarded by m_mutex
+  bool m_bShut = false;   // guarded by m_mutex
 };

@@ -52,14 +52,20 @@ bool GetEndpoint(AudioCtrlContext* context, AudioEndpoint* record) {
 
 bool WalkTopology(AudioEndpoint* record) {
   CComPtr<IDeviceTopology> topology;
-  if (FAILED(record->m_pDevice->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, reinterpret_cast<void**>(&topology))) || !topology) return false;
+  if (FAILED(
+          record->m_pDevice->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, reinterpret_cast<void**>(&topology))) ||
+      !topology)
+    return false;
   zanti::audio::WalkEndpoint(topology.p, record->m_bRender, &record->m_control);
   return true;
 }
 
 void OpenSession(AudioEndpoint* record, LPCWSTR displayName, LPCWSTR iconPath) {
   CComPtr<IAudioSessionManager> manager;
-  if (FAILED(record->m_pDevice->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, reinterpret_cast<void**>(&manager))) || !manager) return;
+  if (FAILED(record->m_pDevice->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr,
+                                         reinterpret_cast<void**>(&manager))) ||
+      !manager)
+    return;
   if (FAILED(manager->GetSimpleAudioVolume(nullptr, 0, &record->m_pSessionVolume))) record->m_pSessionVolume.Release();
   CComPtr<IAudioSessionControl> session;
   if (FAILED(manager->GetAudioSessionControl(nullptr, 0, &session)) || !session) return;
@@ -87,7 +93,8 @@ AudioEndpoint::~AudioEndpoint() {
   }
   if (m_pSessionVolume) {
     float level = 0;
-    if (m_levelBefore && SUCCEEDED(m_pSessionVolume->GetMasterVolume(&level)) && std::fabs(level - m_levelSet) <= kSameSessionLevel) {
+    if (m_levelBefore && SUCCEEDED(m_pSessionVolume->GetMasterVolume(&level)) &&
+        std::fabs(level - m_levelSet) <= kSameSessionLevel) {
       m_pSessionVolume->SetMasterVolume(*m_levelBefore, nullptr);
     }
     BOOL muted = FALSE;
@@ -104,8 +111,8 @@ extern "C" {
 AudioCtrlContext* InitAudioCtrl(void) {
   auto* context = new (std::nothrow) AudioCtrlContext();
   if (!context) return nullptr;
-  const HRESULT created = CoCreateInstance(CLSID_MMDeviceEnumerator, nullptr, CLSCTX_INPROC_SERVER, IID_IMMDeviceEnumerator,
-                                           reinterpret_cast<void**>(&context->m_pEnumerator));
+  const HRESULT created = CoCreateInstance(CLSID_MMDeviceEnumerator, nullptr, CLSCTX_INPROC_SERVER,
+                                           IID_IMMDeviceEnumerator, reinterpret_cast<void**>(&context->m_pEnumerator));
   if (FAILED(created) || !context->m_pEnumerator) {
     delete context;
     return nullptr;
@@ -122,8 +129,12 @@ AudioCtrlContext* InitAudioCtrl(void) {
 
 void FreeAudioCtrl(AudioCtrlContext* context) { delete context; }
 
-int GetAudioWaveOutDeviceNum(AudioCtrlContext* context) { return context ? static_cast<int>(context->m_waveOut.size()) : 0; }
-int GetAudioWaveInDeviceNum(AudioCtrlContext* context) { return context ? static_cast<int>(context->m_waveIn.size()) : 0; }
+int GetAudioWaveOutDeviceNum(AudioCtrlContext* context) {
+  return context ? static_cast<int>(context->m_waveOut.size()) : 0;
+}
+int GetAudioWaveInDeviceNum(AudioCtrlContext* context) {
+  return context ? static_cast<int>(context->m_waveIn.size()) : 0;
+}
 
 LPCWSTR GetAudioWaveOutDeviceName(AudioCtrlContext* context, int index) {
   if (!context || !InList(context->m_waveOut, index)) return nullptr;
@@ -170,14 +181,16 @@ AudioEndpoint* OpenAudioWaveInDevice(AudioCtrlContext* context, int index) {
 AudioEndpoint* OpenAudioWaveOutDefaultDevice(AudioCtrlContext* context, LPCWSTR displayName, LPCWSTR iconPath) {
   if (!context) return nullptr;
   CComPtr<IMMDevice> endpoint;
-  if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(eRender, eMultimedia, &endpoint)) || !endpoint) return nullptr;
+  if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(eRender, eMultimedia, &endpoint)) || !endpoint)
+    return nullptr;
   LPWSTR id = nullptr;
   if (FAILED(endpoint->GetId(&id)) || !id) return nullptr;
   const std::wstring wanted = id;
   CoTaskMemFree(id);
   endpoint.Release();
   for (size_t i = 0; i < context->m_waveOut.size(); ++i) {
-    if (context->m_waveOut[i]->m_id == wanted) return OpenAudioWaveOutDevice(context, static_cast<int>(i), displayName, iconPath);
+    if (context->m_waveOut[i]->m_id == wanted)
+      return OpenAudioWaveOutDevice(context, static_cast<int>(i), displayName, iconPath);
   }
   return nullptr;
 }
@@ -189,7 +202,9 @@ void SetAudioWaveOutNotifyHandle(AudioEndpoint* device, HWND window, UINT messag
 BOOL GetAudioCtrlDefaultDeviceName(AudioCtrlContext* context, BOOL render, LPWSTR* buffer, int capacity) {
   if (!context || !buffer || !*buffer || capacity <= 0) return FALSE;
   CComPtr<IMMDevice> endpoint;
-  if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(render ? eRender : eCapture, eMultimedia, &endpoint)) || !endpoint) return FALSE;
+  if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(render ? eRender : eCapture, eMultimedia, &endpoint)) ||
+      !endpoint)
+    return FALSE;
   CComPtr<IPropertyStore> store;
   if (FAILED(endpoint->OpenPropertyStore(STGM_READ, &store)) || !store) return FALSE;
   PROPVARIANT name;
@@ -208,7 +223,8 @@ BOOL GetAudioCtrlDefaultDeviceName(AudioCtrlContext* context, BOOL render, LPWST
 
 BOOL GetAudioVolume(AudioEndpoint* device, int* percent) {
   float level = 0;
-  if (!device || !device->m_pSessionVolume || !percent || FAILED(device->m_pSessionVolume->GetMasterVolume(&level))) return FALSE;
+  if (!device || !device->m_pSessionVolume || !percent || FAILED(device->m_pSessionVolume->GetMasterVolume(&level)))
+    return FALSE;
   *percent = static_cast<int>(std::trunc((static_cast<double>(level) + 0.001) * 100.0));
   return TRUE;
 }
@@ -217,7 +233,8 @@ BOOL SetAudioVolume(AudioEndpoint* device, UINT percent) {
   if (!device || !device->m_pSessionVolume) return FALSE;
   const float level = static_cast<float>(std::min(static_cast<double>(percent) + 0.1, 100.0)) / 100.0f;
   float before = 0;
-  const bool hadBefore = device->m_levelBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMasterVolume(&before));
+  const bool hadBefore =
+      device->m_levelBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMasterVolume(&before));
   if (FAILED(device->m_pSessionVolume->SetMasterVolume(level, nullptr))) return FALSE;
   if (!device->m_levelBefore && hadBefore) device->m_levelBefore = before;
   device->m_levelSet = level;
@@ -239,7 +256,9 @@ BOOL SetAudioMute(AudioEndpoint* device, BOOL mute) {
   return TRUE;
 }
 
-int GetMixorelNum(AudioEndpoint* device) { return device ? 1 + static_cast<int>(device->m_control.m_nested.size()) : 0; }
+int GetMixorelNum(AudioEndpoint* device) {
+  return device ? 1 + static_cast<int>(device->m_control.m_nested.size()) : 0;
+}
 
 LPCWSTR GetMixorelName(AudioEndpoint* device, int index) {
   AudioLineControl* control = ControlAt(device, index);

@@ -18,7 +18,8 @@ void CMixorelNotify::Arm(HWND window, UINT message) {
     m_nMessage = message;
   }
   if (!m_bArmed && m_pPart) {
-    m_bArmed = SUCCEEDED(m_pPart->RegisterControlChangeCallback(m_bMute ? IID_IAudioMute : IID_IAudioVolumeLevel, this));
+    m_bArmed =
+        SUCCEEDED(m_pPart->RegisterControlChangeCallback(m_bMute ? IID_IAudioMute : IID_IAudioVolumeLevel, this));
   }
 }
 

@@ -32,8 +32,8 @@ class CMixorelNotify final : public zplatform::com::CUnknownImpl<IControlChangeN
   CComPtr<IPart> m_pPart;
   CComPtr<IUnknown> m_pWatched;
   const bool m_bMute;
-  bool m_bArmed = false;     // caller's thread
+  bool m_bArmed = false;  // caller's thread
   std::mutex m_mutex;
-  HWND m_hWnd = nullptr;     // guarded by m_mutex
-  UINT m_nMessage = 0;       // guarded by m_mutex
+  HWND m_hWnd = nullptr;  // guarded by m_mutex
+  UINT m_nMessage = 0;    // guarded by m_mutex
 };

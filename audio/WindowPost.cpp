@@ -5,7 +5,6 @@
 
 #include "platform/win/WinUser.h"
 
-
 namespace zanti::audio {
 
 namespace {

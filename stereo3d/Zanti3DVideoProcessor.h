@@ -34,9 +34,9 @@ class CZanti3DVideoPrcossor final : public CZantiBaseVideoProcessor {
   ~CZanti3DVideoPrcossor();  // only through DeletingDestructor
 
   CRITICAL_SECTION m_lock;
-  DWORD m_inputFormat = 0x20000000u;  // guarded by m_lock
-  DWORD m_width = 0;                  // guarded by m_lock
-  DWORD m_height = 0;                 // guarded by m_lock
+  DWORD m_inputFormat = 0x20000000u;             // guarded by m_lock
+  DWORD m_width = 0;                             // guarded by m_lock
+  DWORD m_height = 0;                            // guarded by m_lock
   std::atomic<DWORD> m_mode{ZANTI3D_MODE_COPY};  // written under m_lock, read by GetProperty without it
   std::atomic<DWORD> m_flags{0x142};             // as m_mode
   static constexpr int kStrength = 300;

@@ -45,8 +45,8 @@ LPWSTR TaskString(const std::wstring& s) {
   return out;
 }
 
-using zplatform::com::CUnknownImpl;
 using detail::WarnOnce;
+using zplatform::com::CUnknownImpl;
 
 // Holds what the callbacks are registered for and delivers the back-end's reports to them.
 // One per enumerator; every object made from that enumerator shares it.
@@ -130,7 +130,7 @@ class Hub final : public BackendListener {
  private:
   std::shared_ptr<Backend> backend_;
   std::mutex mutex_;
-  std::map<ControlId, std::vector<CComPtr<IControlChangeNotify>>> controls_;  // guarded by mutex_
+  std::map<ControlId, std::vector<CComPtr<IControlChangeNotify>>> controls_;    // guarded by mutex_
   std::map<std::wstring, std::vector<CComPtr<IAudioSessionEvents>>> sessions_;  // guarded by mutex_
 };
 

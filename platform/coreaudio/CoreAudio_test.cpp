@@ -222,7 +222,8 @@ TEST_F(CoreAudioTest, PartialBehaviourWarnsOnceAndEntriesTraceOnTheChannel) {
     Ref<IMMDevice> mic;
     enumerator_->GetDevice(L"mic", mic.put());
     const std::string out = ::testing::internal::GetCapturedStderr();
-    const std::string warning = "coreaudio: partly done: IAudioSessionManager: only the program's own session is offered";
+    const std::string warning =
+        "coreaudio: partly done: IAudioSessionManager: only the program's own session is offered";
     int warnings = 0;
     for (size_t at = out.find(warning); at != std::string::npos; at = out.find(warning, at + 1)) ++warnings;
     const bool traced = out.find("coreaudio:") != std::string::npos && out.find("GetDevice(mic)") != std::string::npos;
