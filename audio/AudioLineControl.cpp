@@ -152,6 +152,18 @@ void AudioLineControl::Silence() {
   for (auto& child : m_nested) child->Silence();
 }
 
+void AudioLineControl::Clear() {
+  Silence();
+  m_pVolumeNotify.Release();
+  m_pMuteNotify.Release();
+  m_nested.clear();
+  m_pVolume.Release();
+  m_pMute.Release();
+  m_name.clear();
+  m_levelsBefore.reset();
+  m_muteBefore.reset();
+}
+
 bool AudioLineControl::GetPercent(int* percent) {
   if (!m_pVolume || !percent) return false;
   UINT channels = 0;

@@ -43,6 +43,8 @@ struct AudioLineControl {
   void Arm(HWND window, UINT message);
   // Stops every notice of this control and its nested controls (they stay unregistered).
   void Silence();
+  // Lets go of every part and nested control, as if never walked; nothing is put back.
+  void Clear();
 
   // Percent as GetAudioCtrlVolume answers it; false without a volume part.
   bool GetPercent(int* percent);

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <new>
+#include <optional>
+#include <string>
 
 #include "audio/AudioCtrlContext.h"
 #include "platform/coreaudio/DeviceTopology.h"
@@ -72,6 +75,41 @@ void OpenSession(AudioEndpoint* record, LPCWSTR displayName, LPCWSTR iconPath) {
   if (displayName) session->SetDisplayName(displayName, nullptr);
   if (iconPath) session->SetIconPath(iconPath, nullptr);
   if (record->m_pSessionVolume) record->m_pNotifier.Attach(new (std::nothrow) CAudioSessionNotify(session.p));
+}
+
+// Nothing is thrown across the exports: running out of memory gives the export's failure.
+template <class R, class F>
+R NoThrow(R failure, F&& work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    return failure;
+  }
+}
+
+// A device whose opening failed part way goes back to not open, with nothing half-walked or
+// half-registered left for the next try.
+void CloseHalfOpened(AudioEndpoint* record) {
+  if (record->m_pNotifier) {
+    record->m_pNotifier->Shutdown();
+    record->m_pNotifier.Release();
+  }
+  record->m_pSessionVolume.Release();
+  record->m_control.Clear();
+  record->m_pDevice.Release();
+}
+
+// The open steps after the index check; false leaves the device not open.
+bool OpenRecord(AudioCtrlContext* context, AudioEndpoint* record, LPCWSTR displayName, LPCWSTR iconPath) {
+  try {
+    if (!GetEndpoint(context, record)) return false;
+    const bool walked = WalkTopology(record);
+    if (record->m_bRender) OpenSession(record, displayName, iconPath);
+    if (walked) return true;
+  } catch (const std::bad_alloc&) {
+  }
+  CloseHalfOpened(record);
+  return false;
 }
 
 AudioLineControl* ControlAt(AudioEndpoint* device, int index) {
@@ -150,46 +188,30 @@ AudioEndpoint* OpenAudioWaveOutDevice(AudioCtrlContext* context, int index, LPCW
   if (!context || !InList(context->m_waveOut, index)) return nullptr;
   AudioEndpoint* record = context->m_waveOut[static_cast<size_t>(index)].get();
   if (record->m_pDevice) return record;
-  if (!GetEndpoint(context, record)) return nullptr;
-  const bool walked = WalkTopology(record);
-  OpenSession(record, displayName, iconPath);
-  if (!walked) {
-    // Nothing of a device that did not open stays behind to leak on the next try.
-    if (record->m_pNotifier) {
-      record->m_pNotifier->Shutdown();
-      record->m_pNotifier.Release();
-    }
-    record->m_pSessionVolume.Release();
-    record->m_pDevice.Release();
-    return nullptr;
-  }
-  return record;
+  return OpenRecord(context, record, displayName, iconPath) ? record : nullptr;
 }
 
 AudioEndpoint* OpenAudioWaveInDevice(AudioCtrlContext* context, int index) {
   if (!context || !InList(context->m_waveIn, index)) return nullptr;
   AudioEndpoint* record = context->m_waveIn[static_cast<size_t>(index)].get();
   if (record->m_pDevice) return record;
-  if (!GetEndpoint(context, record)) return nullptr;
-  if (!WalkTopology(record)) {
-    record->m_pDevice.Release();
-    return nullptr;
-  }
-  return record;
+  return OpenRecord(context, record, nullptr, nullptr) ? record : nullptr;
 }
 
 AudioEndpoint* OpenAudioWaveOutDefaultDevice(AudioCtrlContext* context, LPCWSTR displayName, LPCWSTR iconPath) {
   if (!context) return nullptr;
-  CComPtr<IMMDevice> endpoint;
-  if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(eRender, eMultimedia, &endpoint)) || !endpoint)
-    return nullptr;
-  LPWSTR id = nullptr;
-  if (FAILED(endpoint->GetId(&id)) || !id) return nullptr;
-  const std::wstring wanted = id;
-  CoTaskMemFree(id);
-  endpoint.Release();
+  const auto wanted = NoThrow(std::optional<std::wstring>(), [&]() -> std::optional<std::wstring> {
+    CComPtr<IMMDevice> endpoint;
+    if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(eRender, eMultimedia, &endpoint)) || !endpoint)
+      return std::nullopt;
+    LPWSTR id = nullptr;
+    if (FAILED(endpoint->GetId(&id)) || !id) return std::nullopt;
+    std::unique_ptr<WCHAR, decltype(&CoTaskMemFree)> owned(id, &CoTaskMemFree);
+    return std::wstring(id);
+  });
+  if (!wanted) return nullptr;
   for (size_t i = 0; i < context->m_waveOut.size(); ++i) {
-    if (context->m_waveOut[i]->m_id == wanted)
+    if (context->m_waveOut[i]->m_id == *wanted)
       return OpenAudioWaveOutDevice(context, static_cast<int>(i), displayName, iconPath);
   }
   return nullptr;
@@ -267,13 +289,26 @@ LPCWSTR GetMixorelName(AudioEndpoint* device, int index) {
 
 AudioLineControl* OpenMixorel(AudioEndpoint* device, int index, HWND window, UINT message) {
   AudioLineControl* control = ControlAt(device, index);
-  if (control && window) control->Arm(window, message);
+  if (!control || !window) return control;
+  // Out of memory while arming: the control comes back, silent as an unarmed one.
+  NoThrow(0, [&] {
+    control->Arm(window, message);
+    return 0;
+  });
   return control;
 }
 
-BOOL GetAudioCtrlVolume(AudioLineControl* control, int* percent) { return control && control->GetPercent(percent) ? TRUE : FALSE; }
-BOOL SetAudioCtrlVolume(AudioLineControl* control, UINT percent) { return control && control->SetPercent(percent) ? TRUE : FALSE; }
-BOOL GetAudioCtrlMute(AudioLineControl* control, BOOL* mute) { return control && control->GetMuted(mute) ? TRUE : FALSE; }
-BOOL SetAudioCtrlMute(AudioLineControl* control, BOOL mute) { return control && control->SetMuted(mute) ? TRUE : FALSE; }
+BOOL GetAudioCtrlVolume(AudioLineControl* control, int* percent) {
+  return NoThrow(FALSE, [&] { return control && control->GetPercent(percent) ? TRUE : FALSE; });
+}
+BOOL SetAudioCtrlVolume(AudioLineControl* control, UINT percent) {
+  return NoThrow(FALSE, [&] { return control && control->SetPercent(percent) ? TRUE : FALSE; });
+}
+BOOL GetAudioCtrlMute(AudioLineControl* control, BOOL* mute) {
+  return NoThrow(FALSE, [&] { return control && control->GetMuted(mute) ? TRUE : FALSE; });
+}
+BOOL SetAudioCtrlMute(AudioLineControl* control, BOOL mute) {
+  return NoThrow(FALSE, [&] { return control && control->SetMuted(mute) ? TRUE : FALSE; });
+}
 
 }  // extern "C"

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "audio/testing/ComThread.h"
+#include "audio/testing/FailingAllocation.h"
 #include "audio/testing/NoticeRecorder.h"
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/MMDeviceApi.h"
@@ -16,6 +18,8 @@
 
 namespace {
 
+using zanti::audio::testing::AllocationFailed;
+using zanti::audio::testing::FailAllocationAfter;
 using zanti::audio::testing::Notice;
 using zanti::audio::testing::NoticeRecorder;
 using zanti::audio::testing::TestWindow;
@@ -274,6 +278,42 @@ TEST_F(MixorelTest, CapturePathWithTwoVolumePartsGivesTwoControls) {
   EXPECT_EQ(mute, FALSE);
   EXPECT_FALSE(GetAudioCtrlMute(OpenMixorel(in, 1, nullptr, 0), &mute));
   EXPECT_FALSE(SetAudioCtrlMute(OpenMixorel(in, 1, nullptr, 0), TRUE));
+}
+
+// Each allocation of an open fails in turn, on a fresh context each time. The open never
+// throws; when it answers null, the device opens whole on the next try, with no control left
+// over from the half walk. (An interface that cannot be made for want of memory is skipped
+// like any other, so an open may also succeed with less.)
+TEST_F(MixorelTest, RunningOutOfMemoryWhileOpeningFailsCleanly) {
+  struct Case {
+    const char* what;
+    std::function<AudioEndpoint*(AudioCtrlContext*)> open;
+    int controls;
+  } cases[] = {
+      {"wave-in", [](AudioCtrlContext* c) { return OpenAudioWaveInDevice(c, 0); }, 2},
+      {"wave-out", [](AudioCtrlContext* c) { return OpenAudioWaveOutDevice(c, 0, L"TV", nullptr); }, 3},
+      {"default wave-out", [](AudioCtrlContext* c) { return OpenAudioWaveOutDefaultDevice(c, L"TV", nullptr); }, 3},
+  };
+  for (const auto& c : cases) {
+    for (int k = 0;; ++k) {
+      ASSERT_LT(k, 100000) << c.what;
+      Use(kMachine);
+      AudioEndpoint* device = nullptr;
+      FailAllocationAfter(k);
+      EXPECT_NO_THROW(device = c.open(ctx_)) << c.what << ", allocation " << k;
+      const bool failed = AllocationFailed();
+      FailAllocationAfter(-1);
+      if (!failed) {
+        ASSERT_NE(device, nullptr) << c.what;
+        EXPECT_EQ(GetMixorelNum(device), c.controls) << c.what;
+        break;
+      }
+      if (device) continue;
+      device = c.open(ctx_);
+      ASSERT_NE(device, nullptr) << c.what << ", allocation " << k;
+      EXPECT_EQ(GetMixorelNum(device), c.controls) << c.what << ", allocation " << k;
+    }
+  }
 }
 
 TEST_F(MixorelTest, RenderMixingPointKeepsOnlyInputsWithControls) {
