@@ -222,60 +222,70 @@ void SetAudioWaveOutNotifyHandle(AudioEndpoint* device, HWND window, UINT messag
 }
 
 BOOL GetAudioCtrlDefaultDeviceName(AudioCtrlContext* context, BOOL render, LPWSTR* buffer, int capacity) {
-  if (!context || !buffer || !*buffer || capacity <= 0) return FALSE;
-  CComPtr<IMMDevice> endpoint;
-  if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(render ? eRender : eCapture, eMultimedia, &endpoint)) ||
-      !endpoint)
-    return FALSE;
-  CComPtr<IPropertyStore> store;
-  if (FAILED(endpoint->OpenPropertyStore(STGM_READ, &store)) || !store) return FALSE;
-  PROPVARIANT name;
-  PropVariantInit(&name);
-  BOOL ok = FALSE;
-  if (SUCCEEDED(store->GetValue(PKEY_Device_FriendlyName, &name)) && name.vt == VT_LPWSTR && name.pwszVal) {
-    const size_t length = std::wcslen(name.pwszVal);
-    if (length + 1 <= static_cast<size_t>(capacity)) {
-      std::wmemcpy(*buffer, name.pwszVal, length + 1);
-      ok = TRUE;
+  return NoThrow(FALSE, [&]() -> BOOL {
+    if (!context || !buffer || !*buffer || capacity <= 0) return FALSE;
+    CComPtr<IMMDevice> endpoint;
+    if (FAILED(context->m_pEnumerator->GetDefaultAudioEndpoint(render ? eRender : eCapture, eMultimedia, &endpoint)) ||
+        !endpoint)
+      return FALSE;
+    CComPtr<IPropertyStore> store;
+    if (FAILED(endpoint->OpenPropertyStore(STGM_READ, &store)) || !store) return FALSE;
+    PROPVARIANT name;
+    PropVariantInit(&name);
+    BOOL ok = FALSE;
+    if (SUCCEEDED(store->GetValue(PKEY_Device_FriendlyName, &name)) && name.vt == VT_LPWSTR && name.pwszVal) {
+      const size_t length = std::wcslen(name.pwszVal);
+      if (length + 1 <= static_cast<size_t>(capacity)) {
+        std::wmemcpy(*buffer, name.pwszVal, length + 1);
+        ok = TRUE;
+      }
     }
-  }
-  PropVariantClear(&name);
-  return ok;
+    PropVariantClear(&name);
+    return ok;
+  });
 }
 
 BOOL GetAudioVolume(AudioEndpoint* device, int* percent) {
-  float level = 0;
-  if (!device || !device->m_pSessionVolume || !percent || FAILED(device->m_pSessionVolume->GetMasterVolume(&level)))
-    return FALSE;
-  *percent = static_cast<int>(std::trunc((static_cast<double>(level) + 0.001) * 100.0));
-  return TRUE;
+  return NoThrow(FALSE, [&]() -> BOOL {
+    float level = 0;
+    if (!device || !device->m_pSessionVolume || !percent || FAILED(device->m_pSessionVolume->GetMasterVolume(&level)))
+      return FALSE;
+    *percent = static_cast<int>(std::trunc((static_cast<double>(level) + 0.001) * 100.0));
+    return TRUE;
+  });
 }
 
 BOOL SetAudioVolume(AudioEndpoint* device, UINT percent) {
-  if (!device || !device->m_pSessionVolume) return FALSE;
-  const float level = static_cast<float>(std::min(static_cast<double>(percent) + 0.1, 100.0)) / 100.0f;
-  float before = 0;
-  const bool hadBefore =
-      device->m_levelBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMasterVolume(&before));
-  if (FAILED(device->m_pSessionVolume->SetMasterVolume(level, nullptr))) return FALSE;
-  if (!device->m_levelBefore && hadBefore) device->m_levelBefore = before;
-  device->m_levelSet = level;
-  return TRUE;
+  return NoThrow(FALSE, [&]() -> BOOL {
+    if (!device || !device->m_pSessionVolume) return FALSE;
+    const float level = static_cast<float>(std::min(static_cast<double>(percent) + 0.1, 100.0)) / 100.0f;
+    float before = 0;
+    const bool hadBefore =
+        device->m_levelBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMasterVolume(&before));
+    if (FAILED(device->m_pSessionVolume->SetMasterVolume(level, nullptr))) return FALSE;
+    if (!device->m_levelBefore && hadBefore) device->m_levelBefore = before;
+    device->m_levelSet = level;
+    return TRUE;
+  });
 }
 
 BOOL GetAudioMute(AudioEndpoint* device, BOOL* mute) {
-  if (!device || !device->m_pSessionVolume || !mute) return FALSE;
-  return SUCCEEDED(device->m_pSessionVolume->GetMute(mute)) ? TRUE : FALSE;
+  return NoThrow(FALSE, [&]() -> BOOL {
+    if (!device || !device->m_pSessionVolume || !mute) return FALSE;
+    return SUCCEEDED(device->m_pSessionVolume->GetMute(mute)) ? TRUE : FALSE;
+  });
 }
 
 BOOL SetAudioMute(AudioEndpoint* device, BOOL mute) {
-  if (!device || !device->m_pSessionVolume) return FALSE;
-  BOOL before = FALSE;
-  const bool hadBefore = device->m_muteBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMute(&before));
-  if (FAILED(device->m_pSessionVolume->SetMute(mute, nullptr))) return FALSE;
-  if (!device->m_muteBefore && hadBefore) device->m_muteBefore = before;
-  device->m_muteSet = mute ? TRUE : FALSE;
-  return TRUE;
+  return NoThrow(FALSE, [&]() -> BOOL {
+    if (!device || !device->m_pSessionVolume) return FALSE;
+    BOOL before = FALSE;
+    const bool hadBefore = device->m_muteBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMute(&before));
+    if (FAILED(device->m_pSessionVolume->SetMute(mute, nullptr))) return FALSE;
+    if (!device->m_muteBefore && hadBefore) device->m_muteBefore = before;
+    device->m_muteSet = mute ? TRUE : FALSE;
+    return TRUE;
+  });
 }
 
 int GetMixorelNum(AudioEndpoint* device) {

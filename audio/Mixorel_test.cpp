@@ -316,6 +316,41 @@ TEST_F(MixorelTest, RunningOutOfMemoryWhileOpeningFailsCleanly) {
   }
 }
 
+// The calls on an open device never throw when memory runs out at any of their allocations.
+TEST_F(MixorelTest, RunningOutOfMemoryInTheControlCallsAnswersZero) {
+  AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
+  ASSERT_NE(spk, nullptr);
+  AudioLineControl* master = OpenMixorel(spk, 0, nullptr, 0);
+  WCHAR name[64];
+  LPWSTR buffer = name;
+  int percent = 0;
+  BOOL mute = FALSE;
+  const std::function<BOOL()> calls[] = {
+      [&] { return SetAudioCtrlVolume(master, 40); },
+      [&] { return GetAudioCtrlVolume(master, &percent); },
+      [&] { return SetAudioCtrlMute(master, TRUE); },
+      [&] { return SetAudioVolume(spk, 30); },
+      [&] { return SetAudioMute(spk, TRUE); },
+      [&] { return GetAudioMute(spk, &mute); },
+      [&] { return GetAudioCtrlDefaultDeviceName(ctx_, TRUE, &buffer, 64); },
+      [&] { return OpenMixorel(spk, 1, reinterpret_cast<HWND>(1), WM_USER) ? TRUE : FALSE; },
+  };
+  for (size_t i = 0; i < std::size(calls); ++i) {
+    for (int k = 0;; ++k) {
+      ASSERT_LT(k, 100000);
+      BOOL result = FALSE;
+      FailAllocationAfter(k);
+      EXPECT_NO_THROW(result = calls[i]()) << "call " << i << ", allocation " << k;
+      const bool failed = AllocationFailed();
+      FailAllocationAfter(-1);
+      if (!failed) {
+        EXPECT_EQ(result, TRUE) << "call " << i;
+        break;
+      }
+    }
+  }
+}
+
 TEST_F(MixorelTest, RenderMixingPointKeepsOnlyInputsWithControls) {
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
   ASSERT_NE(spk, nullptr);
