@@ -3,12 +3,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "platform/coreaudio/CoreAudioTypes.h"
 
 namespace {
 // Levels read back may differ from those set by the audio system's own rounding.
 constexpr float kSameLevelDb = 0.05f;
+
+// What the destructor puts back; may throw std::bad_alloc from the audio system.
+void PutBack(AudioLineControl& control) {
+  if (control.m_pVolume && control.m_levelsBefore) {
+    UINT channels = 0;
+    bool untouched =
+        SUCCEEDED(control.m_pVolume->GetChannelCount(&channels)) && channels == control.m_levelsBefore->size();
+    for (UINT c = 0; untouched && c < channels; ++c) {
+      float v = 0;
+      untouched = SUCCEEDED(control.m_pVolume->GetLevel(c, &v)) && std::fabs(v - control.m_levelSet) <= kSameLevelDb;
+    }
+    if (untouched) control.m_pVolume->SetLevelAllChannels(control.m_levelsBefore->data(), channels, nullptr);
+  }
+  if (control.m_pMute && control.m_muteBefore) {
+    BOOL now = FALSE;
+    if (SUCCEEDED(control.m_pMute->GetMute(&now)) && (now != FALSE) == (control.m_muteSet != FALSE))
+      control.m_pMute->SetMute(*control.m_muteBefore, nullptr);
+  }
+}
+
 }  // namespace
 
 namespace zanti::audio {
@@ -220,18 +241,9 @@ AudioLineControl::~AudioLineControl() {
   m_pVolumeNotify.Release();
   m_pMuteNotify.Release();
   m_nested.clear();
-  if (m_pVolume && m_levelsBefore) {
-    UINT channels = 0;
-    bool untouched = SUCCEEDED(m_pVolume->GetChannelCount(&channels)) && channels == m_levelsBefore->size();
-    for (UINT c = 0; untouched && c < channels; ++c) {
-      float v = 0;
-      untouched = SUCCEEDED(m_pVolume->GetLevel(c, &v)) && std::fabs(v - m_levelSet) <= kSameLevelDb;
-    }
-    if (untouched) m_pVolume->SetLevelAllChannels(m_levelsBefore->data(), channels, nullptr);
-  }
-  if (m_pMute && m_muteBefore) {
-    BOOL now = FALSE;
-    if (SUCCEEDED(m_pMute->GetMute(&now)) && (now != FALSE) == (m_muteSet != FALSE))
-      m_pMute->SetMute(*m_muteBefore, nullptr);
+  // Putting back is a courtesy: out of memory, the control stays as the library left it.
+  try {
+    PutBack(*this);
+  } catch (const std::bad_alloc&) {
   }
 }

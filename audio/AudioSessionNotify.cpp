@@ -1,6 +1,8 @@
 // AudioSessionNotify.cpp: the session event sink.
 #include "audio/AudioSessionNotify.h"
 
+#include <new>
+
 #include "audio/WindowPost.h"
 
 CAudioSessionNotify::CAudioSessionNotify(IAudioSessionControl* session) {
@@ -21,7 +23,11 @@ void CAudioSessionNotify::Shutdown() {
     m_bShut = true;
     m_hWnd = nullptr;
   }
-  if (m_bRegistered) m_pSession->UnregisterAudioSessionNotification(this);
+  // Out of memory the session keeps its reference to the silenced sink, which only leaks it.
+  try {
+    if (m_bRegistered) m_pSession->UnregisterAudioSessionNotification(this);
+  } catch (const std::bad_alloc&) {
+  }
   m_bRegistered = false;
   m_pSession.Release();
 }

@@ -129,16 +129,20 @@ AudioEndpoint::~AudioEndpoint() {
     m_pNotifier->Shutdown();
     m_pNotifier.Release();
   }
+  // Putting back is a courtesy: out of memory, the session stays as the library left it.
   if (m_pSessionVolume) {
-    float level = 0;
-    if (m_levelBefore && SUCCEEDED(m_pSessionVolume->GetMasterVolume(&level)) &&
-        std::fabs(level - m_levelSet) <= kSameSessionLevel) {
-      m_pSessionVolume->SetMasterVolume(*m_levelBefore, nullptr);
-    }
-    BOOL muted = FALSE;
-    if (m_muteBefore && SUCCEEDED(m_pSessionVolume->GetMute(&muted)) && (muted != FALSE) == (m_muteSet != FALSE)) {
-      m_pSessionVolume->SetMute(*m_muteBefore, nullptr);
-    }
+    NoThrow(0, [&] {
+      float level = 0;
+      if (m_levelBefore && SUCCEEDED(m_pSessionVolume->GetMasterVolume(&level)) &&
+          std::fabs(level - m_levelSet) <= kSameSessionLevel) {
+        m_pSessionVolume->SetMasterVolume(*m_levelBefore, nullptr);
+      }
+      BOOL muted = FALSE;
+      if (m_muteBefore && SUCCEEDED(m_pSessionVolume->GetMute(&muted)) && (muted != FALSE) == (m_muteSet != FALSE)) {
+        m_pSessionVolume->SetMute(*m_muteBefore, nullptr);
+      }
+      return 0;
+    });
   }
   m_pSessionVolume.Release();
   // The control (a member) is freed after this body, with the endpoint still held here.

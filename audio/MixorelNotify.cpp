@@ -1,14 +1,24 @@
 // MixorelNotify.cpp: the line-control change sink.
 #include "audio/MixorelNotify.h"
 
+#include <new>
+
 #include "audio/WindowPost.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
 CMixorelNotify::CMixorelNotify(AudioLineControl* owner, IPart* part, IUnknown* watched, bool isMute)
     : m_pOwner(owner), m_pPart(part), m_pWatched(watched), m_bMute(isMute) {}
 
-CMixorelNotify::~CMixorelNotify() {
-  if (m_bArmed) m_pPart->UnregisterControlChangeCallback(this);
+CMixorelNotify::~CMixorelNotify() { Unregister(); }
+
+void CMixorelNotify::Unregister() {
+  if (!m_bArmed) return;
+  m_bArmed = false;
+  // Out of memory the part keeps its reference to the silenced sink, which only leaks it.
+  try {
+    m_pPart->UnregisterControlChangeCallback(this);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 void CMixorelNotify::Arm(HWND window, UINT message) {
@@ -28,8 +38,7 @@ void CMixorelNotify::Shutdown() {
     std::lock_guard lock(m_mutex);
     m_hWnd = nullptr;
   }
-  if (m_bArmed) m_pPart->UnregisterControlChangeCallback(this);
-  m_bArmed = false;
+  Unregister();
 }
 
 HRESULT CMixorelNotify::OnNotify(DWORD, LPCGUID) {

@@ -27,6 +27,7 @@ class CMixorelNotify final : public zplatform::com::CUnknownImpl<IControlChangeN
  private:
   // At the last release: unregisters from the part when still armed.
   ~CMixorelNotify() override;
+  void Unregister();
 
   AudioLineControl* const m_pOwner;
   CComPtr<IPart> m_pPart;

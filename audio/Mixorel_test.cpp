@@ -351,6 +351,29 @@ TEST_F(MixorelTest, RunningOutOfMemoryInTheControlCallsAnswersZero) {
   }
 }
 
+// Freeing a context with armed controls and changed levels, while each of its allocations
+// fails in turn: it never throws (nor ends the program), whatever it could not put back.
+TEST_F(MixorelTest, RunningOutOfMemoryWhileFreeingStillFrees) {
+  for (int k = 0;; ++k) {
+    ASSERT_LT(k, 100000);
+    Use(kMachine);
+    AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
+    ASSERT_NE(spk, nullptr);
+    ASSERT_TRUE(SetAudioVolume(spk, 20));
+    ASSERT_TRUE(SetAudioCtrlVolume(OpenMixorel(spk, 1, reinterpret_cast<HWND>(1), WM_USER), 10));
+    ASSERT_TRUE(SetAudioCtrlMute(OpenMixorel(spk, 2, reinterpret_cast<HWND>(1), WM_USER), TRUE));
+    FailAllocationAfter(k);
+    EXPECT_NO_THROW(FreeAudioCtrl(ctx_)) << "allocation " << k;
+    ctx_ = nullptr;
+    const bool failed = AllocationFailed();
+    FailAllocationAfter(-1);
+    if (!failed) {
+      EXPECT_NEAR(SessionLevel(L"spk"), 0.75f, 0.002f);  // put back in full once memory lasts
+      break;
+    }
+  }
+}
+
 TEST_F(MixorelTest, RenderMixingPointKeepsOnlyInputsWithControls) {
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
   ASSERT_NE(spk, nullptr);
