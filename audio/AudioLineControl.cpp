@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
-
+#include "audio/NoThrow.h"
 #include "platform/coreaudio/CoreAudioTypes.h"
 
 namespace {
@@ -242,8 +241,8 @@ AudioLineControl::~AudioLineControl() {
   m_pMuteNotify.Release();
   m_nested.clear();
   // Putting back is a courtesy: out of memory, the control stays as the library left it.
-  try {
+  zanti::audio::NoThrow(0, [this] {
     PutBack(*this);
-  } catch (const std::bad_alloc&) {
-  }
+    return 0;
+  });
 }

@@ -1,8 +1,7 @@
 // AudioSessionNotify.cpp: the session event sink.
 #include "audio/AudioSessionNotify.h"
 
-#include <new>
-
+#include "audio/NoThrow.h"
 #include "audio/WindowPost.h"
 
 CAudioSessionNotify::CAudioSessionNotify(IAudioSessionControl* session) {
@@ -24,9 +23,8 @@ void CAudioSessionNotify::Shutdown() {
     m_hWnd = nullptr;
   }
   // Out of memory the session keeps its reference to the silenced sink, which only leaks it.
-  try {
-    if (m_bRegistered) m_pSession->UnregisterAudioSessionNotification(this);
-  } catch (const std::bad_alloc&) {
+  if (m_bRegistered) {
+    zanti::audio::NoThrow(S_OK, [this] { return m_pSession->UnregisterAudioSessionNotification(this); });
   }
   m_bRegistered = false;
   m_pSession.Release();

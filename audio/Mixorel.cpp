@@ -10,6 +10,7 @@
 #include <string>
 
 #include "audio/AudioCtrlContext.h"
+#include "audio/NoThrow.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
 namespace {
@@ -77,15 +78,7 @@ void OpenSession(AudioEndpoint* record, LPCWSTR displayName, LPCWSTR iconPath) {
   if (record->m_pSessionVolume) record->m_pNotifier.Attach(new (std::nothrow) CAudioSessionNotify(session.p));
 }
 
-// Nothing is thrown across the exports: running out of memory gives the export's failure.
-template <class R, class F>
-R NoThrow(R failure, F&& work) {
-  try {
-    return work();
-  } catch (const std::bad_alloc&) {
-    return failure;
-  }
-}
+using zanti::audio::NoThrow;
 
 // A device whose opening failed part way goes back to not open, with nothing half-walked or
 // half-registered left for the next try.
@@ -101,15 +94,14 @@ void CloseHalfOpened(AudioEndpoint* record) {
 
 // The open steps after the index check; false leaves the device not open.
 bool OpenRecord(AudioCtrlContext* context, AudioEndpoint* record, LPCWSTR displayName, LPCWSTR iconPath) {
-  try {
+  const bool opened = NoThrow(false, [&] {
     if (!GetEndpoint(context, record)) return false;
     const bool walked = WalkTopology(record);
     if (record->m_bRender) OpenSession(record, displayName, iconPath);
-    if (walked) return true;
-  } catch (const std::bad_alloc&) {
-  }
-  CloseHalfOpened(record);
-  return false;
+    return walked;
+  });
+  if (!opened) CloseHalfOpened(record);
+  return opened;
 }
 
 AudioLineControl* ControlAt(AudioEndpoint* device, int index) {
@@ -151,22 +143,18 @@ AudioEndpoint::~AudioEndpoint() {
 extern "C" {
 
 AudioCtrlContext* InitAudioCtrl(void) {
-  auto* context = new (std::nothrow) AudioCtrlContext();
+  std::unique_ptr<AudioCtrlContext> context(new (std::nothrow) AudioCtrlContext());
   if (!context) return nullptr;
-  const HRESULT created = CoCreateInstance(CLSID_MMDeviceEnumerator, nullptr, CLSCTX_INPROC_SERVER,
-                                           IID_IMMDeviceEnumerator, reinterpret_cast<void**>(&context->m_pEnumerator));
-  if (FAILED(created) || !context->m_pEnumerator) {
-    delete context;
-    return nullptr;
-  }
-  try {
+  const bool built = NoThrow(false, [&] {
+    const HRESULT created =
+        CoCreateInstance(CLSID_MMDeviceEnumerator, nullptr, CLSCTX_INPROC_SERVER, IID_IMMDeviceEnumerator,
+                         reinterpret_cast<void**>(&context->m_pEnumerator));
+    if (FAILED(created) || !context->m_pEnumerator) return false;
     BuildList(context->m_pEnumerator.p, eRender, &context->m_waveOut);
     BuildList(context->m_pEnumerator.p, eCapture, &context->m_waveIn);
-  } catch (const std::bad_alloc&) {
-    delete context;
-    return nullptr;
-  }
-  return context;
+    return true;
+  });
+  return built ? context.release() : nullptr;
 }
 
 void FreeAudioCtrl(AudioCtrlContext* context) { delete context; }

@@ -1,8 +1,7 @@
 // MixorelNotify.cpp: the line-control change sink.
 #include "audio/MixorelNotify.h"
 
-#include <new>
-
+#include "audio/NoThrow.h"
 #include "audio/WindowPost.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
@@ -15,10 +14,7 @@ void CMixorelNotify::Unregister() {
   if (!m_bArmed) return;
   m_bArmed = false;
   // Out of memory the part keeps its reference to the silenced sink, which only leaks it.
-  try {
-    m_pPart->UnregisterControlChangeCallback(this);
-  } catch (const std::bad_alloc&) {
-  }
+  zanti::audio::NoThrow(S_OK, [this] { return m_pPart->UnregisterControlChangeCallback(this); });
 }
 
 void CMixorelNotify::Arm(HWND window, UINT message) {

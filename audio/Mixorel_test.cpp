@@ -316,6 +316,23 @@ TEST_F(MixorelTest, RunningOutOfMemoryWhileOpeningFailsCleanly) {
   }
 }
 
+// A context made while each of its allocations fails in turn: null or a context, never a throw.
+TEST_F(MixorelTest, RunningOutOfMemoryWhileMakingAContextGivesNull) {
+  for (int k = 0;; ++k) {
+    ASSERT_LT(k, 100000);
+    AudioCtrlContext* context = nullptr;
+    FailAllocationAfter(k);
+    EXPECT_NO_THROW(context = InitAudioCtrl()) << "allocation " << k;
+    const bool failed = AllocationFailed();
+    FailAllocationAfter(-1);
+    FreeAudioCtrl(context);
+    if (!failed) {
+      EXPECT_NE(context, nullptr);
+      break;
+    }
+  }
+}
+
 // The calls on an open device never throw when memory runs out at any of their allocations.
 TEST_F(MixorelTest, RunningOutOfMemoryInTheControlCallsAnswersZero) {
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
