@@ -17,19 +17,19 @@
 #include "platform/coreaudio/MMDeviceApi.h"
 
 struct AudioEndpoint {
-  bool render = true;
-  CComPtr<IMMDevice> device;  // set while open
-  std::wstring id;
-  std::wstring name;
-  AudioLineControl control;           // control index 0
-  CComPtr<ISimpleAudioVolume> sessionVolume;  // render only
-  CAudioSessionNotify* notifier = nullptr;            // owned reference; render only
+  bool m_bRender = true;
+  CComPtr<IMMDevice> m_pDevice;  // set while open
+  std::wstring m_id;
+  std::wstring m_name;
+  AudioLineControl m_control;                    // control index 0
+  CComPtr<ISimpleAudioVolume> m_pSessionVolume;  // render only
+  CComPtr<CAudioSessionNotify> m_pNotifier;      // render only
 
   // What stood before the library first changed the session, and what it set last.
-  std::optional<float> levelBefore;
-  float levelSet = 0.0f;
-  std::optional<BOOL> muteBefore;
-  BOOL muteSet = FALSE;
+  std::optional<float> m_levelBefore;
+  float m_levelSet = 0.0f;
+  std::optional<BOOL> m_muteBefore;
+  BOOL m_muteSet = FALSE;
 
   AudioEndpoint() = default;
   AudioEndpoint(const AudioEndpoint&) = delete;
@@ -42,17 +42,17 @@ struct AudioEndpoint {
 };
 
 struct AudioCtrlContext {
-  CComPtr<IMMDeviceEnumerator> enumerator;
-  std::vector<std::unique_ptr<AudioEndpoint>> waveOut;
-  std::vector<std::unique_ptr<AudioEndpoint>> waveIn;
+  CComPtr<IMMDeviceEnumerator> m_pEnumerator;
+  std::vector<std::unique_ptr<AudioEndpoint>> m_waveOut;
+  std::vector<std::unique_ptr<AudioEndpoint>> m_waveIn;
 
   // Every notice stops before anything is put back, so that no notice names a freed handle.
   ~AudioCtrlContext() {
-    for (auto* list : {&waveOut, &waveIn}) {
+    for (auto* list : {&m_waveOut, &m_waveIn}) {
       for (auto& device : *list) device->Silence();
     }
-    waveOut.clear();
-    waveIn.clear();
-    enumerator.Release();
+    m_waveOut.clear();
+    m_waveIn.clear();
+    m_pEnumerator.Release();
   }
 };

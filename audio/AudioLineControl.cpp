@@ -3,15 +3,35 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include "audio/NoThrow.h"
 #include "platform/coreaudio/CoreAudioTypes.h"
 
 namespace {
 // Levels read back may differ from those set by the audio system's own rounding.
 constexpr float kSameLevelDb = 0.05f;
+
+// What the destructor puts back; may throw std::bad_alloc from the audio system.
+void PutBack(AudioLineControl& control) {
+  if (control.m_pVolume && control.m_levelsBefore) {
+    UINT channels = 0;
+    bool untouched =
+        SUCCEEDED(control.m_pVolume->GetChannelCount(&channels)) && channels == control.m_levelsBefore->size();
+    for (UINT c = 0; untouched && c < channels; ++c) {
+      float v = 0;
+      untouched = SUCCEEDED(control.m_pVolume->GetLevel(c, &v)) && std::fabs(v - control.m_levelSet) <= kSameLevelDb;
+    }
+    if (untouched) control.m_pVolume->SetLevelAllChannels(control.m_levelsBefore->data(), channels, nullptr);
+  }
+  if (control.m_pMute && control.m_muteBefore) {
+    BOOL now = FALSE;
+    if (SUCCEEDED(control.m_pMute->GetMute(&now)) && (now != FALSE) == (control.m_muteSet != FALSE))
+      control.m_pMute->SetMute(*control.m_muteBefore, nullptr);
+  }
+}
+
 }  // namespace
 
-namespace mixorel {
+namespace zanti::audio {
 
 namespace {
 
@@ -51,12 +71,12 @@ std::vector<CComPtr<IPart>> PartsOf(IPartsList* list) {
 // Downstream from the line input towards the recording multiplexer.
 void CaptureWalk(IPart* part, AudioLineControl* control) {
   if (auto level = ActivateOn<IAudioVolumeLevel>(part, IID_IAudioVolumeLevel)) {
-    if (!control->volume) {
+    if (!control->m_pVolume) {
       control->TakeVolume(part, level.p, NameOf(part));
     } else {
       auto extra = std::make_unique<AudioLineControl>();
       extra->TakeVolume(part, level.p, NameOf(part));
-      control->nested.push_back(std::move(extra));
+      control->m_nested.push_back(std::move(extra));
     }
   }
   if (auto mute = ActivateOn<IAudioMute>(part, IID_IAudioMute)) control->TakeMute(part, mute.p);
@@ -83,7 +103,7 @@ void RenderWalk(IPart* part, AudioLineControl* control) {
   for (auto& next : parts) {
     auto branch = std::make_unique<AudioLineControl>();
     RenderWalk(next.p, branch.get());
-    if (branch->HasAnything()) control->nested.push_back(std::move(branch));
+    if (branch->HasAnything()) control->m_nested.push_back(std::move(branch));
   }
 }
 
@@ -123,108 +143,106 @@ float LevelOfPercent(float minDb, float maxDb, UINT percent) {
   return static_cast<float>(20.0 * std::log10(static_cast<double>(linear)));
 }
 
-}  // namespace mixorel
+}  // namespace zanti::audio
 
 // --- AudioLineControl ---
 
 void AudioLineControl::TakeVolume(IPart* part, IAudioVolumeLevel* level, std::wstring partName) {
-  if (volumeNotify) {
-    volumeNotify->Shutdown();
-    volumeNotify->Release();
-  }
-  volume = level;
-  name = std::move(partName);
-  volumeNotify = new CMixorelNotify(this, part, level, false);
+  if (m_pVolumeNotify) m_pVolumeNotify->Shutdown();
+  m_pVolume = level;
+  m_name = std::move(partName);
+  m_pVolumeNotify.Attach(new CMixorelNotify(this, part, level, false));
 }
 
 void AudioLineControl::TakeMute(IPart* part, IAudioMute* muteControl) {
-  if (muteNotify) {
-    muteNotify->Shutdown();
-    muteNotify->Release();
-  }
-  mute = muteControl;
-  muteNotify = new CMixorelNotify(this, part, muteControl, true);
+  if (m_pMuteNotify) m_pMuteNotify->Shutdown();
+  m_pMute = muteControl;
+  m_pMuteNotify.Attach(new CMixorelNotify(this, part, muteControl, true));
 }
 
 void AudioLineControl::Arm(HWND window, UINT message) {
-  if (volumeNotify) volumeNotify->Arm(window, message);
-  if (muteNotify) muteNotify->Arm(window, message);
+  if (m_pVolumeNotify) m_pVolumeNotify->Arm(window, message);
+  if (m_pMuteNotify) m_pMuteNotify->Arm(window, message);
 }
 
 void AudioLineControl::Silence() {
-  for (CMixorelNotify* n : {volumeNotify, muteNotify}) {
+  for (CMixorelNotify* n : {m_pVolumeNotify.p, m_pMuteNotify.p}) {
     if (n) n->Shutdown();
   }
-  for (auto& child : nested) child->Silence();
+  for (auto& child : m_nested) child->Silence();
+}
+
+void AudioLineControl::Clear() {
+  Silence();
+  m_pVolumeNotify.Release();
+  m_pMuteNotify.Release();
+  m_nested.clear();
+  m_pVolume.Release();
+  m_pMute.Release();
+  m_name.clear();
+  m_levelsBefore.reset();
+  m_muteBefore.reset();
 }
 
 bool AudioLineControl::GetPercent(int* percent) {
-  if (!volume || !percent) return false;
+  if (!m_pVolume || !percent) return false;
   UINT channels = 0;
-  if (FAILED(volume->GetChannelCount(&channels))) channels = 0;
+  if (FAILED(m_pVolume->GetChannelCount(&channels))) channels = 0;
   int best = 0;
   for (UINT c = 0; c < channels; ++c) {
     float lo = 0, hi = 0, step = 0, level = 0;
-    if (FAILED(volume->GetLevelRange(c, &lo, &hi, &step)) || FAILED(volume->GetLevel(c, &level))) continue;
-    best = std::max(best, mixorel::PercentOfLevel(lo, hi, level));
+    if (FAILED(m_pVolume->GetLevelRange(c, &lo, &hi, &step)) || FAILED(m_pVolume->GetLevel(c, &level))) continue;
+    best = std::max(best, zanti::audio::PercentOfLevel(lo, hi, level));
   }
   *percent = best;
   return true;
 }
 
 bool AudioLineControl::SetPercent(UINT percent) {
-  if (!volume) return false;
+  if (!m_pVolume) return false;
   float lo = 0, hi = 0, step = 0;
-  if (FAILED(volume->GetLevelRange(0, &lo, &hi, &step))) return false;
-  const float level = mixorel::LevelOfPercent(lo, hi, percent);
+  if (FAILED(m_pVolume->GetLevelRange(0, &lo, &hi, &step))) return false;
+  const float level = zanti::audio::LevelOfPercent(lo, hi, percent);
   std::vector<float> before;
   UINT channels = 0;
-  if (!levelsBefore && SUCCEEDED(volume->GetChannelCount(&channels))) {
+  if (!m_levelsBefore && SUCCEEDED(m_pVolume->GetChannelCount(&channels))) {
     for (UINT c = 0; c < channels; ++c) {
       float v = 0;
-      if (FAILED(volume->GetLevel(c, &v))) break;
+      if (FAILED(m_pVolume->GetLevel(c, &v))) break;
       before.push_back(v);
     }
   }
-  if (FAILED(volume->SetLevelUniform(level, nullptr))) return false;
-  if (!levelsBefore && before.size() == channels) levelsBefore = std::move(before);
-  levelSet = level;
+  if (FAILED(m_pVolume->SetLevelUniform(level, nullptr))) return false;
+  if (!m_levelsBefore && before.size() == channels) m_levelsBefore = std::move(before);
+  m_levelSet = level;
   return true;
 }
 
 bool AudioLineControl::GetMuted(BOOL* muted) {
-  if (!mute || !muted) return false;
-  return SUCCEEDED(mute->GetMute(muted));
+  if (!m_pMute || !muted) return false;
+  return SUCCEEDED(m_pMute->GetMute(muted));
 }
 
 bool AudioLineControl::SetMuted(BOOL muted) {
-  if (!mute) return false;
+  if (!m_pMute) return false;
   BOOL before = FALSE;
-  const bool hadBefore = muteBefore.has_value() || SUCCEEDED(mute->GetMute(&before));
-  if (FAILED(mute->SetMute(muted, nullptr))) return false;
-  if (!muteBefore && hadBefore) muteBefore = before;
-  muteSet = muted ? TRUE : FALSE;
+  const bool hadBefore = m_muteBefore.has_value() || SUCCEEDED(m_pMute->GetMute(&before));
+  if (FAILED(m_pMute->SetMute(muted, nullptr))) return false;
+  if (!m_muteBefore && hadBefore) m_muteBefore = before;
+  m_muteSet = muted ? TRUE : FALSE;
   return true;
 }
 
 AudioLineControl::~AudioLineControl() {
-  for (CMixorelNotify* n : {volumeNotify, muteNotify}) {
-    if (!n) continue;
-    n->Shutdown();
-    n->Release();
+  for (CMixorelNotify* n : {m_pVolumeNotify.p, m_pMuteNotify.p}) {
+    if (n) n->Shutdown();
   }
-  nested.clear();
-  if (volume && levelsBefore) {
-    UINT channels = 0;
-    bool untouched = SUCCEEDED(volume->GetChannelCount(&channels)) && channels == levelsBefore->size();
-    for (UINT c = 0; untouched && c < channels; ++c) {
-      float v = 0;
-      untouched = SUCCEEDED(volume->GetLevel(c, &v)) && std::fabs(v - levelSet) <= kSameLevelDb;
-    }
-    if (untouched) volume->SetLevelAllChannels(levelsBefore->data(), channels, nullptr);
-  }
-  if (mute && muteBefore) {
-    BOOL now = FALSE;
-    if (SUCCEEDED(mute->GetMute(&now)) && (now != FALSE) == (muteSet != FALSE)) mute->SetMute(*muteBefore, nullptr);
-  }
+  m_pVolumeNotify.Release();
+  m_pMuteNotify.Release();
+  m_nested.clear();
+  // Putting back is a courtesy: out of memory, the control stays as the library left it.
+  zanti::audio::NoThrow(0, [this] {
+    PutBack(*this);
+    return 0;
+  });
 }

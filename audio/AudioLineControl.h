@@ -10,23 +10,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/com/ComPtr.h"
 #include "audio/MixorelNotify.h"
+#include "platform/com/ComPtr.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
 struct AudioLineControl {
-  std::wstring name;  // of the part that gave the volume part; empty when none
-  CComPtr<IAudioVolumeLevel> volume;
-  CComPtr<IAudioMute> mute;
-  CMixorelNotify* volumeNotify = nullptr;  // owned reference
-  CMixorelNotify* muteNotify = nullptr;    // owned reference
-  std::vector<std::unique_ptr<AudioLineControl>> nested;
+  std::wstring m_name;  // of the part that gave the volume part; empty when none
+  CComPtr<IAudioVolumeLevel> m_pVolume;
+  CComPtr<IAudioMute> m_pMute;
+  CComPtr<CMixorelNotify> m_pVolumeNotify;
+  CComPtr<CMixorelNotify> m_pMuteNotify;
+  std::vector<std::unique_ptr<AudioLineControl>> m_nested;
 
   // What stood before the library first changed the control, and what it set last.
-  std::optional<std::vector<float>> levelsBefore;
-  float levelSet = 0.0f;
-  std::optional<BOOL> muteBefore;
-  BOOL muteSet = FALSE;
+  std::optional<std::vector<float>> m_levelsBefore;
+  float m_levelSet = 0.0f;
+  std::optional<BOOL> m_muteBefore;
+  BOOL m_muteSet = FALSE;
 
   AudioLineControl() = default;
   AudioLineControl(const AudioLineControl&) = delete;
@@ -35,7 +35,7 @@ struct AudioLineControl {
   // then puts back what the library changed where it still stands as the library left it.
   ~AudioLineControl();
 
-  bool HasAnything() const { return volume || mute || !nested.empty(); }
+  bool HasAnything() const { return m_pVolume || m_pMute || !m_nested.empty(); }
 
   // Takes a part's volume (with its name) or mute control, replacing one held.
   void TakeVolume(IPart* part, IAudioVolumeLevel* level, std::wstring partName);
@@ -43,6 +43,8 @@ struct AudioLineControl {
   void Arm(HWND window, UINT message);
   // Stops every notice of this control and its nested controls (they stay unregistered).
   void Silence();
+  // Lets go of every part and nested control, as if never walked; nothing is put back.
+  void Clear();
 
   // Percent as GetAudioCtrlVolume answers it; false without a volume part.
   bool GetPercent(int* percent);
@@ -51,7 +53,7 @@ struct AudioLineControl {
   bool SetMuted(BOOL muted);
 };
 
-namespace mixorel {
+namespace zanti::audio {
 
 // Fills the device's own control from the endpoint's topology (render or capture walk).
 void WalkEndpoint(IDeviceTopology* topology, bool render, AudioLineControl* control);
@@ -60,4 +62,4 @@ void WalkEndpoint(IDeviceTopology* topology, bool render, AudioLineControl* cont
 int PercentOfLevel(float minDb, float maxDb, float levelDb);
 float LevelOfPercent(float minDb, float maxDb, UINT percent);
 
-}  // namespace mixorel
+}  // namespace zanti::audio

@@ -1,17 +1,17 @@
 // AudioSessionNotify.h: CAudioSessionNotify, the session event sink of a wave-out device.
 // Created when the device is opened, registered with the session control it holds; posts the
 // session notice to the window set by SetAudioWaveOutNotifyHandle. Events arrive on the audio
-// system's threads; the window and message are guarded by mutex_, which is held only to read
+// system's threads; the window and message are guarded by m_mutex, which is held only to read
 // them and post. Shutdown() unregisters and silences it before the device lets it go.
 #pragma once
 
-#include <atomic>
 #include <mutex>
 
 #include "platform/com/ComPtr.h"
+#include "platform/com/UnknownImpl.h"
 #include "platform/coreaudio/AudioPolicy.h"
 
-class CAudioSessionNotify final : public IAudioSessionEvents {
+class CAudioSessionNotify final : public zplatform::com::CUnknownImpl<IAudioSessionEvents> {
  public:
   // Registers itself with the session; the reference count starts at 1 (the device's).
   explicit CAudioSessionNotify(IAudioSessionControl* session);
@@ -19,10 +19,6 @@ class CAudioSessionNotify final : public IAudioSessionEvents {
   void SetTarget(HWND window, UINT message);
   // Stops every later notice and unregisters from the session.
   void Shutdown();
-
-  HRESULT QueryInterface(REFIID iid, void** ppv) override;
-  ULONG AddRef() override;
-  ULONG Release() override;
 
   HRESULT OnDisplayNameChanged(LPCWSTR, LPCGUID) override { return S_OK; }
   HRESULT OnIconPathChanged(LPCWSTR, LPCGUID) override { return S_OK; }
@@ -34,13 +30,12 @@ class CAudioSessionNotify final : public IAudioSessionEvents {
   HRESULT OnSessionDisconnected(AudioSessionDisconnectReason) override { return S_OK; }
 
  private:
-  ~CAudioSessionNotify() = default;
+  ~CAudioSessionNotify() override = default;
 
-  std::atomic<ULONG> refs_{1};
-  CComPtr<IAudioSessionControl> session_;
-  bool registered_ = false;  // caller's thread
-  std::mutex mutex_;
-  HWND window_ = nullptr;  // guarded by mutex_
-  UINT message_ = 0;       // guarded by mutex_
-  bool shut_ = false;      // guarded by mutex_
+  CComPtr<IAudioSessionControl> m_pSession;
+  bool m_bRegistered = false;  // caller's thread
+  std::mutex m_mutex;
+  HWND m_hWnd = nullptr;  // guarded by m_mutex
+  UINT m_nMessage = 0;    // guarded by m_mutex
+  bool m_bShut = false;   // guarded by m_mutex
 };

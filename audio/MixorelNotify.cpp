@@ -1,58 +1,45 @@
 // MixorelNotify.cpp: the line-control change sink.
 #include "audio/MixorelNotify.h"
 
+#include "audio/NoThrow.h"
 #include "audio/WindowPost.h"
 #include "platform/coreaudio/DeviceTopology.h"
 
 CMixorelNotify::CMixorelNotify(AudioLineControl* owner, IPart* part, IUnknown* watched, bool isMute)
-    : owner_(owner), part_(part), watched_(watched), isMute_(isMute) {}
+    : m_pOwner(owner), m_pPart(part), m_pWatched(watched), m_bMute(isMute) {}
 
-CMixorelNotify::~CMixorelNotify() {
-  if (armed_) part_->UnregisterControlChangeCallback(this);
+CMixorelNotify::~CMixorelNotify() { Unregister(); }
+
+void CMixorelNotify::Unregister() {
+  if (!m_bArmed) return;
+  m_bArmed = false;
+  // Out of memory the part keeps its reference to the silenced sink, which only leaks it.
+  zanti::audio::NoThrow(S_OK, [this] { return m_pPart->UnregisterControlChangeCallback(this); });
 }
 
 void CMixorelNotify::Arm(HWND window, UINT message) {
   {
-    std::lock_guard lock(mutex_);
-    window_ = window;
-    message_ = message;
+    std::lock_guard lock(m_mutex);
+    m_hWnd = window;
+    m_nMessage = message;
   }
-  if (!armed_ && part_) {
-    armed_ = SUCCEEDED(part_->RegisterControlChangeCallback(isMute_ ? IID_IAudioMute : IID_IAudioVolumeLevel, this));
+  if (!m_bArmed && m_pPart) {
+    m_bArmed =
+        SUCCEEDED(m_pPart->RegisterControlChangeCallback(m_bMute ? IID_IAudioMute : IID_IAudioVolumeLevel, this));
   }
 }
 
 void CMixorelNotify::Shutdown() {
   {
-    std::lock_guard lock(mutex_);
-    window_ = nullptr;
+    std::lock_guard lock(m_mutex);
+    m_hWnd = nullptr;
   }
-  if (armed_) part_->UnregisterControlChangeCallback(this);
-  armed_ = false;
-}
-
-HRESULT CMixorelNotify::QueryInterface(REFIID iid, void** ppv) {
-  if (!ppv) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IControlChangeNotify) {
-    *ppv = static_cast<IControlChangeNotify*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppv = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG CMixorelNotify::AddRef() { return ++refs_; }
-
-ULONG CMixorelNotify::Release() {
-  const ULONG left = --refs_;
-  if (left == 0) delete this;
-  return left;
+  Unregister();
 }
 
 HRESULT CMixorelNotify::OnNotify(DWORD, LPCGUID) {
-  std::lock_guard lock(mutex_);
-  if (!window_) return S_OK;
-  mixorel::PostToWindow(window_, message_, isMute_ ? 1 : 0, reinterpret_cast<LPARAM>(owner_));
+  std::lock_guard lock(m_mutex);
+  if (!m_hWnd) return S_OK;
+  zanti::audio::PostToWindow(m_hWnd, m_nMessage, m_bMute ? 1 : 0, reinterpret_cast<LPARAM>(m_pOwner));
   return S_OK;
 }

@@ -12,10 +12,10 @@
 
 namespace {
 
-using mixorel::testing::Notice;
-using mixorel::testing::NoticeRecorder;
-using mixorel::testing::PulseDaemon;
-using mixorel::testing::TestWindow;
+using zanti::audio::testing::Notice;
+using zanti::audio::testing::NoticeRecorder;
+using zanti::audio::testing::PulseDaemon;
+using zanti::audio::testing::TestWindow;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -49,7 +49,7 @@ class MixorelPulseTest : public ::testing::Test {
 
   static PulseDaemon* daemon_;
   static bool started_;
-  mixorel::testing::ComThread com_;
+  zanti::audio::testing::ComThread com_;
   NoticeRecorder notices_;
   AudioCtrlContext* ctx_ = nullptr;
 };

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "audio/testing/ComThread.h"
+#include "audio/testing/FailingAllocation.h"
 #include "audio/testing/NoticeRecorder.h"
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/MMDeviceApi.h"
@@ -16,9 +18,11 @@
 
 namespace {
 
-using mixorel::testing::Notice;
-using mixorel::testing::NoticeRecorder;
-using mixorel::testing::TestWindow;
+using zanti::audio::testing::AllocationFailed;
+using zanti::audio::testing::FailAllocationAfter;
+using zanti::audio::testing::Notice;
+using zanti::audio::testing::NoticeRecorder;
+using zanti::audio::testing::TestWindow;
 using zplatform::coreaudio::SimulatedBackend;
 
 // Speakers mix three sources (one with no control at all) under a master volume and a
@@ -109,7 +113,7 @@ class MixorelTest : public ::testing::Test {
     return v;
   }
 
-  mixorel::testing::ComThread com_;
+  zanti::audio::testing::ComThread com_;
   NoticeRecorder notices_;
   std::shared_ptr<SimulatedBackend> sim_;
   AudioCtrlContext* ctx_ = nullptr;
@@ -274,6 +278,117 @@ TEST_F(MixorelTest, CapturePathWithTwoVolumePartsGivesTwoControls) {
   EXPECT_EQ(mute, FALSE);
   EXPECT_FALSE(GetAudioCtrlMute(OpenMixorel(in, 1, nullptr, 0), &mute));
   EXPECT_FALSE(SetAudioCtrlMute(OpenMixorel(in, 1, nullptr, 0), TRUE));
+}
+
+// Each allocation of an open fails in turn, on a fresh context each time. The open never
+// throws; when it answers null, the device opens whole on the next try, with no control left
+// over from the half walk. (An interface that cannot be made for want of memory is skipped
+// like any other, so an open may also succeed with less.)
+TEST_F(MixorelTest, RunningOutOfMemoryWhileOpeningFailsCleanly) {
+  struct Case {
+    const char* what;
+    std::function<AudioEndpoint*(AudioCtrlContext*)> open;
+    int controls;
+  } cases[] = {
+      {"wave-in", [](AudioCtrlContext* c) { return OpenAudioWaveInDevice(c, 0); }, 2},
+      {"wave-out", [](AudioCtrlContext* c) { return OpenAudioWaveOutDevice(c, 0, L"TV", nullptr); }, 3},
+      {"default wave-out", [](AudioCtrlContext* c) { return OpenAudioWaveOutDefaultDevice(c, L"TV", nullptr); }, 3},
+  };
+  for (const auto& c : cases) {
+    for (int k = 0;; ++k) {
+      ASSERT_LT(k, 100000) << c.what;
+      Use(kMachine);
+      AudioEndpoint* device = nullptr;
+      FailAllocationAfter(k);
+      EXPECT_NO_THROW(device = c.open(ctx_)) << c.what << ", allocation " << k;
+      const bool failed = AllocationFailed();
+      FailAllocationAfter(-1);
+      if (!failed) {
+        ASSERT_NE(device, nullptr) << c.what;
+        EXPECT_EQ(GetMixorelNum(device), c.controls) << c.what;
+        break;
+      }
+      if (device) continue;
+      device = c.open(ctx_);
+      ASSERT_NE(device, nullptr) << c.what << ", allocation " << k;
+      EXPECT_EQ(GetMixorelNum(device), c.controls) << c.what << ", allocation " << k;
+    }
+  }
+}
+
+// A context made while each of its allocations fails in turn: null or a context, never a throw.
+TEST_F(MixorelTest, RunningOutOfMemoryWhileMakingAContextGivesNull) {
+  for (int k = 0;; ++k) {
+    ASSERT_LT(k, 100000);
+    AudioCtrlContext* context = nullptr;
+    FailAllocationAfter(k);
+    EXPECT_NO_THROW(context = InitAudioCtrl()) << "allocation " << k;
+    const bool failed = AllocationFailed();
+    FailAllocationAfter(-1);
+    FreeAudioCtrl(context);
+    if (!failed) {
+      EXPECT_NE(context, nullptr);
+      break;
+    }
+  }
+}
+
+// The calls on an open device never throw when memory runs out at any of their allocations.
+TEST_F(MixorelTest, RunningOutOfMemoryInTheControlCallsAnswersZero) {
+  AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
+  ASSERT_NE(spk, nullptr);
+  AudioLineControl* master = OpenMixorel(spk, 0, nullptr, 0);
+  WCHAR name[64];
+  LPWSTR buffer = name;
+  int percent = 0;
+  BOOL mute = FALSE;
+  const std::function<BOOL()> calls[] = {
+      [&] { return SetAudioCtrlVolume(master, 40); },
+      [&] { return GetAudioCtrlVolume(master, &percent); },
+      [&] { return SetAudioCtrlMute(master, TRUE); },
+      [&] { return SetAudioVolume(spk, 30); },
+      [&] { return SetAudioMute(spk, TRUE); },
+      [&] { return GetAudioMute(spk, &mute); },
+      [&] { return GetAudioCtrlDefaultDeviceName(ctx_, TRUE, &buffer, 64); },
+      [&] { return OpenMixorel(spk, 1, reinterpret_cast<HWND>(1), WM_USER) ? TRUE : FALSE; },
+  };
+  for (size_t i = 0; i < std::size(calls); ++i) {
+    for (int k = 0;; ++k) {
+      ASSERT_LT(k, 100000);
+      BOOL result = FALSE;
+      FailAllocationAfter(k);
+      EXPECT_NO_THROW(result = calls[i]()) << "call " << i << ", allocation " << k;
+      const bool failed = AllocationFailed();
+      FailAllocationAfter(-1);
+      if (!failed) {
+        EXPECT_EQ(result, TRUE) << "call " << i;
+        break;
+      }
+    }
+  }
+}
+
+// Freeing a context with armed controls and changed levels, while each of its allocations
+// fails in turn: it never throws (nor ends the program), whatever it could not put back.
+TEST_F(MixorelTest, RunningOutOfMemoryWhileFreeingStillFrees) {
+  for (int k = 0;; ++k) {
+    ASSERT_LT(k, 100000);
+    Use(kMachine);
+    AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
+    ASSERT_NE(spk, nullptr);
+    ASSERT_TRUE(SetAudioVolume(spk, 20));
+    ASSERT_TRUE(SetAudioCtrlVolume(OpenMixorel(spk, 1, reinterpret_cast<HWND>(1), WM_USER), 10));
+    ASSERT_TRUE(SetAudioCtrlMute(OpenMixorel(spk, 2, reinterpret_cast<HWND>(1), WM_USER), TRUE));
+    FailAllocationAfter(k);
+    EXPECT_NO_THROW(FreeAudioCtrl(ctx_)) << "allocation " << k;
+    ctx_ = nullptr;
+    const bool failed = AllocationFailed();
+    FailAllocationAfter(-1);
+    if (!failed) {
+      EXPECT_NEAR(SessionLevel(L"spk"), 0.75f, 0.002f);  // put back in full once memory lasts
+      break;
+    }
+  }
 }
 
 TEST_F(MixorelTest, RenderMixingPointKeepsOnlyInputsWithControls) {
@@ -447,7 +562,7 @@ TEST_F(MixorelTest, NoticesReachARealWindowThroughItsQueue) {
   ASSERT_NE(RegisterClassW(&wc), 0);
   HWND window = CreateWindowExW(0, L"MixorelNoticeTarget", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
-  mixorel::SetPostSink({});  // the window system's PostMessage, not the recorder
+  zanti::audio::SetPostSink({});  // the window system's PostMessage, not the recorder
 
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
   SetAudioWaveOutNotifyHandle(spk, window, 2572);
@@ -463,7 +578,7 @@ TEST_F(MixorelTest, NoticesReachARealWindowThroughItsQueue) {
 
 TEST(MixorelLibrary, ContextNeedsComOnTheCallingThread) {
   EXPECT_EQ(InitAudioCtrl(), nullptr);
-  mixorel::testing::ComThread com;
+  zanti::audio::testing::ComThread com;
   AudioCtrlContext* ctx = InitAudioCtrl();
   EXPECT_NE(ctx, nullptr);
   FreeAudioCtrl(ctx);

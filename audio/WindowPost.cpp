@@ -5,8 +5,7 @@
 
 #include "platform/win/WinUser.h"
 
-
-namespace mixorel {
+namespace zanti::audio {
 
 namespace {
 std::mutex g_sinkMutex;
@@ -26,4 +25,4 @@ void SetPostSink(PostSink sink) {
   g_sink = std::move(sink);
 }
 
-}  // namespace mixorel
+}  // namespace zanti::audio

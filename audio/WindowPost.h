@@ -7,7 +7,7 @@
 
 #include "platform/base/WinTypes.h"
 
-namespace mixorel {
+namespace zanti::audio {
 
 using PostSink = std::function<BOOL(HWND, UINT, WPARAM, LPARAM)>;
 
@@ -16,4 +16,4 @@ BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Replaces the sink (empty: PostMessage again). Not for use while notices may be posted.
 void SetPostSink(PostSink sink);
 
-}  // namespace mixorel
+}  // namespace zanti::audio

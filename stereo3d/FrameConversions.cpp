@@ -11,7 +11,7 @@
 
 #include "stereo3d/VideoProcessor.h"
 
-namespace tridelta {
+namespace zanti::stereo3d {
 
 namespace {
 
@@ -255,4 +255,4 @@ void Convert(Frame src, Frame dst, DWORD width, DWORD height, DWORD mode, DWORD 
   }
 }
 
-}  // namespace tridelta
+}  // namespace zanti::stereo3d

@@ -8,7 +8,7 @@
 
 #include "platform/base/WinTypes.h"
 
-namespace tridelta {
+namespace zanti::stereo3d {
 
 struct Frame {
   BYTE* bits;
@@ -33,4 +33,4 @@ RowBytes NeededRowBytes(DWORD width, DWORD mode, DWORD flags);
 void Convert(Frame src, Frame dst, DWORD width, DWORD height, DWORD mode, DWORD flags, int strength,
              const std::array<BYTE, 256>& table);
 
-}  // namespace tridelta
+}  // namespace zanti::stereo3d

@@ -32,10 +32,14 @@
 #define ZANTI3D_FORMAT_YUV_RED_BLUE 0x1000u
 #define ZANTI3D_FORMAT_YUV_GREEN_BLUE 0x2000u
 
-// The processor, in the engine's slot order. Results are COM codes.
+// The processor, in the engine's slot order: position 0 is the one deleting operation, 1 to 9
+// the operations. Results are COM codes.
 class CZantiBaseVideoProcessor {
  public:
-  virtual ~CZantiBaseVideoProcessor() = default;
+  // Position 0, the deleting destructor: destroys the object (its lock goes with it) and, when
+  // bit 0 of flags is set, frees its memory; otherwise the caller frees it with operator delete.
+  // Answers the object's address.
+  virtual void* DeletingDestructor(UINT flags) = 0;
   virtual HRESULT SetInputFormat(DWORD format) = 0;  // stored; no conversion reads it
   virtual HRESULT SetFrameSize(DWORD width, DWORD height) = 0;
   virtual HRESULT Reserved3(DWORD value) = 0;
@@ -52,6 +56,11 @@ class CZantiBaseVideoProcessor {
   // conversion uses is shorter than its row (2·W source bytes; destination 2·W in modes 1 and 4
   // and for the packed-YUV anaglyph, else 4·W). Nothing is done on failure.
   virtual HRESULT ProcessFrame(BYTE* source, BYTE* dest, LONG sourceStride, LONG destStride) = 0;
+
+ protected:
+  // Not virtual: this ABI gives a virtual destructor two slots, which would move every
+  // operation one position on. Objects go through DeletingDestructor.
+  ~CZantiBaseVideoProcessor() = default;
 };
 
 #define ZANTI3D_EXPORT extern "C" __attribute__((visibility("default")))

@@ -25,22 +25,28 @@ uint64_t Magnitude(LONG stride) { return static_cast<uint64_t>(std::llabs(static
 
 }  // namespace
 
-CZanti3DVideoPrcossor::CZanti3DVideoPrcossor() : table_(tridelta::MakeEnhancementTable(kStrength)) {
-  InitializeCriticalSection(&lock_);
+CZanti3DVideoPrcossor::CZanti3DVideoPrcossor() : m_table(zanti::stereo3d::MakeEnhancementTable(kStrength)) {
+  InitializeCriticalSection(&m_lock);
 }
 
-CZanti3DVideoPrcossor::~CZanti3DVideoPrcossor() { DeleteCriticalSection(&lock_); }
+CZanti3DVideoPrcossor::~CZanti3DVideoPrcossor() { DeleteCriticalSection(&m_lock); }
+
+void* CZanti3DVideoPrcossor::DeletingDestructor(UINT flags) {
+  this->~CZanti3DVideoPrcossor();
+  if (flags & 1) ::operator delete(this);
+  return this;
+}
 
 HRESULT CZanti3DVideoPrcossor::SetInputFormat(DWORD format) {
-  Locked l(&lock_);
-  inputFormat_ = format;
+  Locked l(&m_lock);
+  m_inputFormat = format;
   return S_OK;
 }
 
 HRESULT CZanti3DVideoPrcossor::SetFrameSize(DWORD width, DWORD height) {
-  Locked l(&lock_);
-  width_ = width;
-  height_ = height;
+  Locked l(&m_lock);
+  m_width = width;
+  m_height = height;
   return S_OK;
 }
 
@@ -48,10 +54,10 @@ HRESULT CZanti3DVideoPrcossor::GetProperty(DWORD id, DWORD* value) {
   if (!value) return E_POINTER;
   switch (id) {
     case ZANTI3D_PROPERTY_MODE:
-      *value = mode_.load(std::memory_order_relaxed);
+      *value = m_mode.load(std::memory_order_relaxed);
       return S_OK;
     case ZANTI3D_PROPERTY_FORMAT:
-      *value = flags_.load(std::memory_order_relaxed);
+      *value = m_flags.load(std::memory_order_relaxed);
       return S_OK;
     default:
       return S_FALSE;
@@ -60,15 +66,15 @@ HRESULT CZanti3DVideoPrcossor::GetProperty(DWORD id, DWORD* value) {
 
 HRESULT CZanti3DVideoPrcossor::SetProperty(DWORD id, const DWORD* value) {
   if (!value) return E_POINTER;
-  Locked l(&lock_);
+  Locked l(&m_lock);
   switch (id) {
     case ZANTI3D_PROPERTY_MODE:
-      mode_.store(*value, std::memory_order_relaxed);
+      m_mode.store(*value, std::memory_order_relaxed);
       return S_OK;
     case ZANTI3D_PROPERTY_FORMAT:
       // Accepted values answer 1, as the engine expects.
       if (!(*value & ZANTI3D_FORMAT_VALID)) return E_FAIL;
-      flags_.store(*value, std::memory_order_relaxed);
+      m_flags.store(*value, std::memory_order_relaxed);
       return S_FALSE;
     default:
       return S_FALSE;
@@ -77,18 +83,20 @@ HRESULT CZanti3DVideoPrcossor::SetProperty(DWORD id, const DWORD* value) {
 
 HRESULT CZanti3DVideoPrcossor::ProcessFrame(BYTE* source, BYTE* dest, LONG sourceStride, LONG destStride) {
   if (!source || !dest) return S_FALSE;
-  Locked l(&lock_);
-  const DWORD mode = mode_.load(std::memory_order_relaxed), flags = flags_.load(std::memory_order_relaxed);
-  if (height_ > 0) {
+  Locked l(&m_lock);
+  const DWORD mode = m_mode.load(std::memory_order_relaxed), flags = m_flags.load(std::memory_order_relaxed);
+  if (m_height > 0) {
     // Rows closer together than a row is long would run each row into the next, and the last
     // one past the buffer.
-    const tridelta::RowBytes need = tridelta::NeededRowBytes(width_, mode, flags);
+    const zanti::stereo3d::RowBytes need = zanti::stereo3d::NeededRowBytes(m_width, mode, flags);
     if (need.source > Magnitude(sourceStride) || need.dest > Magnitude(destStride)) return E_INVALIDARG;
   }
-  tridelta::Convert({source, sourceStride}, {dest, destStride}, width_, height_, mode, flags, kStrength, table_);
+  zanti::stereo3d::Convert({source, sourceStride}, {dest, destStride}, m_width, m_height, mode, flags, kStrength, m_table);
   return S_OK;
 }
 
 CZantiBaseVideoProcessor* ZantiCreate3DVideoProcessor() { return new (std::nothrow) CZanti3DVideoPrcossor(); }
 
-void ZantiDelete3DVideoProcessor(CZantiBaseVideoProcessor* processor) { delete processor; }
+void ZantiDelete3DVideoProcessor(CZantiBaseVideoProcessor* processor) {
+  if (processor) processor->DeletingDestructor(1);
+}

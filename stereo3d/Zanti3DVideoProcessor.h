@@ -12,12 +12,13 @@
 #include "platform/sys/CriticalSection.h"
 #include "stereo3d/VideoProcessor.h"
 
-class CZanti3DVideoPrcossor : public CZantiBaseVideoProcessor {
+class CZanti3DVideoPrcossor final : public CZantiBaseVideoProcessor {
  public:
   CZanti3DVideoPrcossor();
-  ~CZanti3DVideoPrcossor() override;
   CZanti3DVideoPrcossor(const CZanti3DVideoPrcossor&) = delete;
   CZanti3DVideoPrcossor& operator=(const CZanti3DVideoPrcossor&) = delete;
+
+  void* DeletingDestructor(UINT flags) override;
 
   HRESULT SetInputFormat(DWORD format) override;
   HRESULT SetFrameSize(DWORD width, DWORD height) override;
@@ -30,12 +31,14 @@ class CZanti3DVideoPrcossor : public CZantiBaseVideoProcessor {
   HRESULT ProcessFrame(BYTE* source, BYTE* dest, LONG sourceStride, LONG destStride) override;
 
  private:
-  CRITICAL_SECTION lock_;
-  DWORD inputFormat_ = 0x20000000u;  // guarded by lock_
-  DWORD width_ = 0;  // guarded by lock_
-  DWORD height_ = 0;  // guarded by lock_
-  std::atomic<DWORD> mode_{ZANTI3D_MODE_COPY};  // written under lock_, read by GetProperty without it
-  std::atomic<DWORD> flags_{0x142};             // as mode_
+  ~CZanti3DVideoPrcossor();  // only through DeletingDestructor
+
+  CRITICAL_SECTION m_lock;
+  DWORD m_inputFormat = 0x20000000u;             // guarded by m_lock
+  DWORD m_width = 0;                             // guarded by m_lock
+  DWORD m_height = 0;                            // guarded by m_lock
+  std::atomic<DWORD> m_mode{ZANTI3D_MODE_COPY};  // written under m_lock, read by GetProperty without it
+  std::atomic<DWORD> m_flags{0x142};             // as m_mode
   static constexpr int kStrength = 300;
-  std::array<BYTE, 256> table_;
+  std::array<BYTE, 256> m_table;
 };

@@ -131,7 +131,7 @@ TEST(ZantiCreate3DVideoProcessor, DefaultsAndProperties) {
 }
 
 TEST(MakeEnhancementTable, Strength300) {
-  auto t = tridelta::MakeEnhancementTable(300);
+  auto t = zanti::stereo3d::MakeEnhancementTable(300);
   for (int i = 0; i <= 34; ++i) EXPECT_EQ(t[static_cast<size_t>(i)], 0) << i;
   EXPECT_EQ(t[35], 4);
   EXPECT_EQ(t[255], 255);
@@ -172,7 +172,7 @@ TEST(ProcessFrame, GreyInputGivesLumaInEveryByte) {
   }
   std::vector<BYTE> dst(W * 4 * H, 0xEE);
   pr.p->ProcessFrame(src.data(), dst.data(), W * 2, W * 4);
-  auto t = tridelta::MakeEnhancementTable(300);
+  auto t = zanti::stereo3d::MakeEnhancementTable(300);
   for (DWORD k = 0; k < W; ++k) {
     BYTE first = t[30 + 28 * ((k / 2) % 8)];
     BYTE second = t[30 + 28 * ((W / 2 + k / 2) % 8)];
@@ -196,7 +196,9 @@ TEST(ProcessFrame, OddSizesStayInsideTheRows) {
     for (DWORD x = 32; x < W * 4; ++x) EXPECT_EQ(dst[y * W * 4 + x], 0xEE);
 }
 
-TEST(Tridelta, LibraryOffersBothExports) {
+// The engine finds the operations by position in the object's table, calling each as a plain
+// function with the object first; the positions are read here from the loaded library.
+TEST(Tridelta, LibraryOffersOperationsAtTheirPositions) {
   char buf[4096];
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   ASSERT_GT(n, 0);
@@ -204,14 +206,61 @@ TEST(Tridelta, LibraryOffersBothExports) {
   dir = dir.substr(0, dir.find_last_of('/'));
   void* lib = dlopen((dir + "/libtridelta.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(lib, nullptr) << dlerror();
-  auto create = reinterpret_cast<ZantiCreate3DVideoProcessorFn>(dlsym(lib, "ZantiCreate3DVideoProcessor"));
-  auto destroy = reinterpret_cast<ZantiDelete3DVideoProcessorFn>(dlsym(lib, "ZantiDelete3DVideoProcessor"));
+  auto create = reinterpret_cast<ZantiCreate3DVideoProcessorFn>(dlsym(lib, ZANTI3D_CREATE_EXPORT));
+  auto destroy = reinterpret_cast<ZantiDelete3DVideoProcessorFn>(dlsym(lib, ZANTI3D_DELETE_EXPORT));
   ASSERT_NE(create, nullptr);
   ASSERT_NE(destroy, nullptr);
+
   CZantiBaseVideoProcessor* p = create();
-  DWORD v = 0;
-  EXPECT_EQ(p->GetProperty(ZANTI3D_PROPERTY_FORMAT, &v), S_OK);
-  EXPECT_EQ(v, 0x142u);
-  destroy(p);
+  ASSERT_NE(p, nullptr);
+  void* const* slots = *reinterpret_cast<void* const* const*>(p);
+  using Fn1 = HRESULT (*)(void*, DWORD);
+  using Fn2 = HRESULT (*)(void*, DWORD, DWORD);
+  using Fn3 = HRESULT (*)(void*, DWORD, DWORD, DWORD);
+  using GetFn = HRESULT (*)(void*, DWORD, DWORD*);
+  using SetFn = HRESULT (*)(void*, DWORD, const DWORD*);
+  using FrameFn = HRESULT (*)(void*, BYTE*, BYTE*, LONG, LONG);
+  using DeleteFn = void* (*)(void*, UINT);
+  auto at = [&](size_t i) { return reinterpret_cast<void*>(slots[i]); };
+
+  DWORD v = 0xDEAD;
+  EXPECT_EQ(reinterpret_cast<GetFn>(at(6))(p, ZANTI3D_PROPERTY_MODE, &v), S_OK);
+  EXPECT_EQ(v, 1u);
+  const DWORD flags = 0x144, mode = 3;
+  EXPECT_EQ(reinterpret_cast<SetFn>(at(7))(p, ZANTI3D_PROPERTY_FORMAT, &flags), S_FALSE);
+  EXPECT_EQ(reinterpret_cast<SetFn>(at(7))(p, ZANTI3D_PROPERTY_MODE, &mode), S_OK);
+  EXPECT_EQ(reinterpret_cast<GetFn>(at(6))(p, ZANTI3D_PROPERTY_FORMAT, &v), S_OK);
+  EXPECT_EQ(v, 0x144u);
+  EXPECT_EQ(p->GetProperty(ZANTI3D_PROPERTY_MODE, &v), S_OK);
+  EXPECT_EQ(v, 3u);
+  EXPECT_EQ(reinterpret_cast<Fn1>(at(1))(p, 7), S_OK);
+  EXPECT_EQ(reinterpret_cast<Fn2>(at(2))(p, 8, 2), S_OK);
+  EXPECT_EQ(reinterpret_cast<Fn1>(at(3))(p, 1), S_OK);
+  EXPECT_EQ(reinterpret_cast<Fn1>(at(4))(p, 1), S_OK);
+  EXPECT_EQ(reinterpret_cast<Fn3>(at(5))(p, 1, 2, 3), S_OK);
+  EXPECT_EQ(reinterpret_cast<Fn2>(at(8))(p, 1, 2), S_OK);
+  // Position 9 is the frame call: a null frame answers 1, and an 8 x 2 copy with too short a
+  // destination stride is refused, which shows the size set at position 2 took.
+  const DWORD copy = ZANTI3D_MODE_COPY;
+  EXPECT_EQ(p->SetProperty(ZANTI3D_PROPERTY_MODE, &copy), S_OK);
+  BYTE src[32], dst[32] = {};
+  for (BYTE i = 0; i < 32; ++i) src[i] = static_cast<BYTE>(i + 1);
+  EXPECT_EQ(reinterpret_cast<FrameFn>(at(9))(p, nullptr, dst, 16, 16), S_FALSE);
+  EXPECT_EQ(reinterpret_cast<FrameFn>(at(9))(p, src, dst, 16, 8), E_INVALIDARG);
+  EXPECT_EQ(reinterpret_cast<FrameFn>(at(9))(p, src, dst, 16, 16), S_OK);
+  EXPECT_EQ(dst[31], 32);
+  // Position 0 destroys and, with bit 0, frees; it answers the object.
+  EXPECT_EQ(reinterpret_cast<DeleteFn>(at(0))(p, 1), static_cast<void*>(p));
+
+  // Without bit 0 the memory stays the caller's.
+  CZantiBaseVideoProcessor* q = create();
+  ASSERT_NE(q, nullptr);
+  void* const* qslots = *reinterpret_cast<void* const* const*>(q);
+  void* memory = reinterpret_cast<DeleteFn>(reinterpret_cast<void*>(qslots[0]))(q, 0);
+  EXPECT_EQ(memory, static_cast<void*>(q));
+  ::operator delete(memory);
+
+  destroy(nullptr);
+  destroy(create());
   dlclose(lib);
 }

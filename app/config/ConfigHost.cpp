@@ -1,7 +1,6 @@
 // ConfigHost.cpp: the system host of the configuration store.
 #include "app/config/ConfigHost.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -79,10 +78,7 @@ class SystemHost : public ConfigHost {
     return 1033;
   }
   bool CreateFolder(LPCWSTR path) override { return CreateDirectoryW(path, nullptr) != FALSE; }
-  // Standard error until a window system offers message boxes.
-  void ShowError(LPCWSTR text, LPCWSTR caption) override {
-    std::fprintf(stderr, "%s: %s\n", CStringA(caption).GetString(), CStringA(text).GetString());
-  }
+  void ShowBox(LPCWSTR text, LPCWSTR caption, UINT type) override { MessageBoxW(nullptr, text, caption, type); }
 };
 
 }  // namespace

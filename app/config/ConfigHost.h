@@ -8,6 +8,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "platform/win/WinUser.h"
 
 namespace zanti::config {
 
@@ -29,13 +30,15 @@ class ConfigHost {
   virtual LANGID UserDefaultUILanguage() = 0;
   // Creates one folder level; false when it fails (an existing folder also gives false).
   virtual bool CreateFolder(LPCWSTR path) = 0;
-  // An error box without owner: text, caption.
-  virtual void ShowError(LPCWSTR text, LPCWSTR caption) = 0;
+  // A message box without owner: text, caption and MB_ type; returns once it is answered.
+  virtual void ShowBox(LPCWSTR text, LPCWSTR caption, UINT type) = 0;
+  // The store's error box: an OK button and the error icon.
+  void ShowError(LPCWSTR text, LPCWSTR caption) { ShowBox(text, caption, MB_OK | MB_ICONERROR); }
 };
 
 // The host of the running process: the system's module path, user name and shell folders, the
-// device core's processor probe; the UI language comes from the locale variables and the error
-// box goes to standard error until the system offers them.
+// device core's processor probe, the window layer's message box; the UI language comes from the
+// locale variables until the system offers GetUserDefaultUILanguage.
 std::unique_ptr<ConfigHost> MakeSystemConfigHost();
 
 }  // namespace zanti::config

@@ -145,7 +145,7 @@ BOOL RegistryExport(LPCWSTR rootName, LPCWSTR keyPath, LPCWSTR fileName) {
   if (start) RegCloseKey(start);
   // Written whole beside the target and renamed over it: a failed export keeps the old file.
   if (!fileName || !zplatform::sys::ReplaceFileContents(fileName, out)) {
-    zanti::config::MakeSystemConfigHost()->ShowError(L"Error while creating the file", L"Registry export");
+    zanti::config::MakeSystemConfigHost()->ShowBox(L"Error while creating the file", L"Registry export", MB_OK);
     return FALSE;
   }
   return TRUE;

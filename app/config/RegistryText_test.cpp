@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/config/testing/BoxAnswer.h"
 #include "app/config/testing/ConfigFixture.h"
 #include "platform/sys/testing/FileSizeLimit.h"
 
@@ -317,7 +318,9 @@ TEST_F(RegistryTextTest, AFailedExportKeepsTheOldFile) {
   Write(old);
   {
     zplatform::sys::testing::ScopedFileSizeLimit full(1024);  // as a disk that fills up
+    testing::BoxAnswer box;
     EXPECT_FALSE(RegistryExport(L"HKEY_CURRENT_USER", kSource, CString(file_.c_str())));
+    EXPECT_EQ(box.Captions(), std::vector<std::wstring>{L"Registry export"});
   }
   std::ifstream in(file_, std::ios::binary);
   std::stringstream text;
@@ -363,7 +366,11 @@ TEST(RegistryTextParse, HexDigitsAndLineKinds) {
 }
 
 TEST_F(RegistryTextTest, OpeningFailures) {
-  EXPECT_FALSE(RegistryExport(L"HKEY_CURRENT_USER", kSource, L"/no/such/folder/x.reg"));
+  {
+    BoxAnswer answer;
+    EXPECT_FALSE(RegistryExport(L"HKEY_CURRENT_USER", kSource, L"/no/such/folder/x.reg"));
+    EXPECT_EQ(answer.Captions(), std::vector<std::wstring>{L"Registry export"});
+  }
   CRegKey key;
   EXPECT_FALSE(RegistryImport(key, HKEY_CURRENT_USER, kTarget, L"/no/such/file.reg"));
   EXPECT_FALSE(RegistryImport(key, HKEY_LOCAL_MACHINE, L"Software\\X", CString(file_.c_str())));

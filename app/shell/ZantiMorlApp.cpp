@@ -18,12 +18,16 @@ void CZantiMorlApp::InitLogTracker() {
   // The default's folder stands for a drive root, which always exists there.
   CreateFolderPath(folders.defaultBasePath);
   m_pRootLogger = ZANTITV::LOG::ConfigureLogging(*m_pLogSettings, folders, m_pRootLogger);
+  m_bLogConfigured = true;
 }
 
 int CZantiMorlApp::ExitInstance() {
-  if (m_pRootLogger) {
+  // The registry exists once logging was set up, whatever the mode: "LogMode" 3 leaves no root
+  // logger but still made it.
+  if (m_bLogConfigured) {
     ZANTITV::LOG::InfoTracker::ReleaseInstance();
     m_pRootLogger = nullptr;
+    m_bLogConfigured = false;
   }
   return 0;
 }

@@ -18,7 +18,8 @@ class CZantiMorlApp {
   // Reads the "LOG" settings and the user data folder and installs the sink of the mode; keeps
   // the root logger (null when the mode installs nothing). Again later to reconfigure.
   void InitLogTracker();
-  // Releases the log registry when a root logger was installed; the process's exit code.
+  // Releases the log registry once logging was set up, also when the mode installed nothing;
+  // the process's exit code.
   int ExitInstance();
 
   ZANTITV::LOG::Logger* GetRootLogger() const { return m_pRootLogger; }
@@ -26,4 +27,5 @@ class CZantiMorlApp {
  private:
   std::unique_ptr<ZANTITV::LOG::LogSettingsSource> m_pLogSettings;
   ZANTITV::LOG::Logger* m_pRootLogger = nullptr;  // owned by the log registry
+  bool m_bLogConfigured = false;                  // InitLogTracker made the log registry
 };

@@ -102,12 +102,13 @@ TEST_F(ZantiMorlAppTest, ReadsTheLogModeFromTheMachineRegistry) {
   setMode(nullptr);
 }
 
-TEST_F(ZantiMorlAppTest, UnknownModeLeavesNoRootAndExitKeepsTheRegistry) {
+TEST_F(ZantiMorlAppTest, ModeThreeLeavesNoRootAndExitStillReleasesTheRegistry) {
   CZantiMorlApp app(std::make_unique<ModeOnly>(3));
   app.InitLogTracker();
   EXPECT_EQ(nullptr, app.GetRootLogger());
-  EXPECT_EQ(0, app.ExitInstance());
   EXPECT_NE(nullptr, InfoTracker::PeekInstance());
+  EXPECT_EQ(0, app.ExitInstance());
+  EXPECT_EQ(nullptr, InfoTracker::PeekInstance());
 }
 
 }  // namespace

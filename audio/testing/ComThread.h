@@ -4,7 +4,7 @@
 
 #include "platform/com/CoInit.h"
 
-namespace mixorel::testing {
+namespace zanti::audio::testing {
 
 class ComThread {
  public:
@@ -14,4 +14,4 @@ class ComThread {
   ComThread& operator=(const ComThread&) = delete;
 };
 
-}  // namespace mixorel::testing
+}  // namespace zanti::audio::testing

@@ -9,7 +9,7 @@
 
 #include "audio/WindowPost.h"
 
-namespace mixorel::testing {
+namespace zanti::audio::testing {
 
 struct Notice {
   HWND window;
@@ -57,4 +57,4 @@ class NoticeRecorder {
 
 inline HWND TestWindow(uintptr_t n) { return reinterpret_cast<HWND>(n); }
 
-}  // namespace mixorel::testing
+}  // namespace zanti::audio::testing

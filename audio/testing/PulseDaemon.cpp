@@ -15,7 +15,7 @@
 
 #include "platform/coreaudio/PulseBackend.h"
 
-namespace mixorel::testing {
+namespace zanti::audio::testing {
 
 namespace {
 
@@ -115,4 +115,4 @@ std::string PulseDaemon::Pactl(const std::string& arguments) const {
   return out;
 }
 
-}  // namespace mixorel::testing
+}  // namespace zanti::audio::testing

@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace mixorel::testing {
+namespace zanti::audio::testing {
 
 class PulseDaemon {
  public:
@@ -29,4 +29,4 @@ class PulseDaemon {
   pid_t pid_ = -1;
 };
 
-}  // namespace mixorel::testing
+}  // namespace zanti::audio::testing

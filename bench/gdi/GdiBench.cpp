@@ -182,7 +182,7 @@ void BM_ComposedFrame(benchmark::State& state) {
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMillisecond);
 
 // The same copies and blends as the GDI canvas, made directly with Cairo.
-class CairoCanvas : public transivo::IEffectCanvas {
+class CairoCanvas : public zanti::transitions::IEffectCanvas {
  public:
   CairoCanvas(cairo_t* cr, cairo_surface_t* oldPic, cairo_surface_t* newPic, HBITMAP oldBm)
       : cr_(cr), old_(oldPic), new_(newPic), oldBm_(oldBm) {}
@@ -228,8 +228,8 @@ void BM_TransitionStep(benchmark::State& state) {
   cairo_t* cr = cairo_create(target);
   cairo_surface_t* os = s.background.Surface(CAIRO_FORMAT_ARGB32);
   cairo_surface_t* ns = newPic.Surface(CAIRO_FORMAT_ARGB32);
-  transivo::Picture o{s.background.bm, area, area}, n{newPic.bm, area, area};
-  struct Null : transivo::IEffectCanvas {
+  zanti::transitions::Picture o{s.background.bm, area, area}, n{newPic.bm, area, area};
+  struct Null : zanti::transitions::IEffectCanvas {
     void Select(HBITMAP) override {}
     void Copy(int, int, int, int, int, int, int, int) override {}
     void Blend(int, int, int, int, int, int, int, int, BYTE) override {}
@@ -237,7 +237,7 @@ void BM_TransitionStep(benchmark::State& state) {
   Pair p;
   for (auto _ : state) {
     state.PauseTiming();
-    auto a = transivo::FindEffect(index)->make(), b = transivo::FindEffect(index)->make();
+    auto a = zanti::transitions::FindEffect(index)->make(), b = zanti::transitions::FindEffect(index)->make();
     for (int i = 0; i < 3; ++i) {
       a->Step(null, area, o, n, false);
       b->Step(null, area, o, n, false);

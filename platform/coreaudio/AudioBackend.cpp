@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/coreaudio/CoreAudioTrace_private.h"
 #include "platform/coreaudio/PulseBackend.h"
 #include "platform/coreaudio/SimulatedBackend.h"
 
@@ -44,15 +45,18 @@ std::shared_ptr<Backend> g_current;  // guarded by g_currentMutex
 std::shared_ptr<Backend> SimulatedFromEnvironment() {
   if (const char* path = std::getenv("ZANTI_AUDIO_DESCRIPTION"); path && *path) {
     if (auto b = SimulatedBackend::FromFile(path)) return b;
+    detail::WarnOnce("ZANTI_AUDIO_DESCRIPTION cannot be read; the built-in endpoints stand in");
   }
   return SimulatedBackend::FromText(SimulatedBackend::BuiltInDescription());
 }
 
 std::shared_ptr<Backend> Choose() {
   const char* kind = std::getenv("ZANTI_AUDIO_BACKEND");
+  COREAUDIO_TRACE("choosing the audio back-end (ZANTI_AUDIO_BACKEND=%s)", kind ? kind : "");
   if (kind && std::strcmp(kind, "simulated") == 0) return SimulatedFromEnvironment();
   if (kind && std::strcmp(kind, "pulse") == 0) {
     if (auto p = PulseBackend::Connect()) return p;
+    detail::WarnOnce("ZANTI_AUDIO_BACKEND=pulse: no sound server answers; the simulated endpoints stand in");
     return SimulatedFromEnvironment();
   }
   if (std::getenv("ZANTI_TESTING") == nullptr) {

@@ -11,9 +11,11 @@
 #include <new>
 #include <vector>
 
+#include "platform/com/ComPtr.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/coreaudio/AudioBackend.h"
 #include "platform/coreaudio/AudioPolicy.h"
+#include "platform/coreaudio/CoreAudioTrace_private.h"
 #include "platform/coreaudio/DeviceTopology.h"
 #include "platform/coreaudio/EndpointVolume.h"
 #include "platform/coreaudio/MMDeviceApi.h"
@@ -43,6 +45,7 @@ LPWSTR TaskString(const std::wstring& s) {
   return out;
 }
 
+using detail::WarnOnce;
 using zplatform::com::CUnknownImpl;
 
 // Holds what the callbacks are registered for and delivers the back-end's reports to them.
@@ -50,33 +53,30 @@ using zplatform::com::CUnknownImpl;
 class Hub final : public BackendListener {
  public:
   explicit Hub(std::shared_ptr<Backend> backend) : backend_(std::move(backend)) { backend_->AddListener(this); }
-  ~Hub() {
-    backend_->RemoveListener(this);
-    for (auto& [id, list] : controls_) {
-      for (IControlChangeNotify* n : list) n->Release();
-    }
-    for (auto& [id, list] : sessions_) {
-      for (IAudioSessionEvents* e : list) e->Release();
-    }
-  }
+  // The callbacks still registered are released with the lists.
+  ~Hub() { backend_->RemoveListener(this); }
   Backend& backend() { return *backend_; }
 
+  // Every reference the hub drops leaves its lock first: a callback's last release may call
+  // back into the hub to unregister.
   void AddControlCallback(ControlId control, IControlChangeNotify* notify) {
-    notify->AddRef();
+    COREAUDIO_TRACE("RegisterControlChangeCallback(control %u, %p)", control, static_cast<void*>(notify));
+    CComPtr<IControlChangeNotify> held(notify);
     std::lock_guard lock(mutex_);
-    controls_[control].push_back(notify);
+    controls_[control].push_back(std::move(held));
   }
   // True when the callback was registered for one of the controls.
   bool RemoveControlCallback(std::initializer_list<ControlId> ids, IControlChangeNotify* notify) {
-    std::vector<IControlChangeNotify*> dropped;
+    COREAUDIO_TRACE("UnregisterControlChangeCallback(%p)", static_cast<void*>(notify));
+    std::vector<CComPtr<IControlChangeNotify>> dropped;
     {
       std::lock_guard lock(mutex_);
       for (ControlId id : ids) {
         if (id == 0) continue;
         auto& list = controls_[id];
         for (auto it = list.begin(); it != list.end();) {
-          if (*it == notify) {
-            dropped.push_back(*it);
+          if (it->p == notify) {
+            dropped.push_back(std::move(*it));
             it = list.erase(it);
           } else {
             ++it;
@@ -84,62 +84,54 @@ class Hub final : public BackendListener {
         }
       }
     }
-    for (IControlChangeNotify* n : dropped) n->Release();
     return !dropped.empty();
   }
   void AddSessionCallback(const std::wstring& endpoint, IAudioSessionEvents* events) {
+    COREAUDIO_TRACE("RegisterAudioSessionNotification(%ls, %p)", endpoint.c_str(), static_cast<void*>(events));
+    CComPtr<IAudioSessionEvents> held(events);  // released once the lock is left when not kept
     std::lock_guard lock(mutex_);
     auto& list = sessions_[endpoint];
-    if (std::find(list.begin(), list.end(), events) != list.end()) return;
-    events->AddRef();
-    list.push_back(events);
+    if (std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.p == events; }) != list.end()) return;
+    list.push_back(std::move(held));
   }
   bool RemoveSessionCallback(const std::wstring& endpoint, IAudioSessionEvents* events) {
-    {
-      std::lock_guard lock(mutex_);
-      auto& list = sessions_[endpoint];
-      auto it = std::find(list.begin(), list.end(), events);
-      if (it == list.end()) return false;
-      list.erase(it);
-    }
-    events->Release();
+    COREAUDIO_TRACE("UnregisterAudioSessionNotification(%ls, %p)", endpoint.c_str(), static_cast<void*>(events));
+    CComPtr<IAudioSessionEvents> dropped;  // released once the lock is left
+    std::lock_guard lock(mutex_);
+    auto& list = sessions_[endpoint];
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.p == events; });
+    if (it == list.end()) return false;
+    dropped = std::move(*it);
+    list.erase(it);
     return true;
   }
 
   void OnControlChanged(ControlId control) override {
-    std::vector<IControlChangeNotify*> targets;
+    std::vector<CComPtr<IControlChangeNotify>> targets;
     {
       std::lock_guard lock(mutex_);
       auto it = controls_.find(control);
       if (it == controls_.end()) return;
       targets = it->second;
-      for (IControlChangeNotify* n : targets) n->AddRef();
     }
-    for (IControlChangeNotify* n : targets) {
-      n->OnNotify(0, nullptr);
-      n->Release();
-    }
+    for (auto& n : targets) n->OnNotify(0, nullptr);
   }
   void OnSessionChanged(const std::wstring& endpointId, const SessionState& state) override {
-    std::vector<IAudioSessionEvents*> targets;
+    std::vector<CComPtr<IAudioSessionEvents>> targets;
     {
       std::lock_guard lock(mutex_);
       auto it = sessions_.find(endpointId);
       if (it == sessions_.end()) return;
       targets = it->second;
-      for (IAudioSessionEvents* e : targets) e->AddRef();
     }
-    for (IAudioSessionEvents* e : targets) {
-      e->OnSimpleVolumeChanged(state.level, state.mute ? TRUE : FALSE, nullptr);
-      e->Release();
-    }
+    for (auto& e : targets) e->OnSimpleVolumeChanged(state.level, state.mute ? TRUE : FALSE, nullptr);
   }
 
  private:
   std::shared_ptr<Backend> backend_;
   std::mutex mutex_;
-  std::map<ControlId, std::vector<IControlChangeNotify*>> controls_;       // guarded by mutex_
-  std::map<std::wstring, std::vector<IAudioSessionEvents*>> sessions_;     // guarded by mutex_
+  std::map<ControlId, std::vector<CComPtr<IControlChangeNotify>>> controls_;    // guarded by mutex_
+  std::map<std::wstring, std::vector<CComPtr<IAudioSessionEvents>>> sessions_;  // guarded by mutex_
 };
 
 using HubRef = std::shared_ptr<Hub>;
@@ -499,12 +491,17 @@ class EndpointVolume final : public CUnknownImpl<IAudioEndpointVolume> {
 
 // --- sessions ---
 
-bool IsProgramSession(LPCGUID id, DWORD flags) { return (id == nullptr || *id == GUID_NULL) && flags == 0; }
+bool IsProgramSession(LPCGUID id, DWORD flags) {
+  if ((id == nullptr || *id == GUID_NULL) && flags == 0) return true;
+  WarnOnce("IAudioSessionManager: only the program's own session is offered");
+  return false;
+}
 
 class SimpleVolume final : public CUnknownImpl<ISimpleAudioVolume> {
  public:
   SimpleVolume(HubRef hub, std::wstring endpoint) : hub_(std::move(hub)), endpoint_(std::move(endpoint)) {}
   HRESULT SetMasterVolume(float level, LPCGUID) override {
+    COREAUDIO_TRACE("ISimpleAudioVolume::SetMasterVolume(%ls, %f)", endpoint_.c_str(), static_cast<double>(level));
     if (!(level >= 0.0f && level <= 1.0f)) return E_INVALIDARG;
     return hub_->backend().SetSessionLevel(endpoint_, level) ? S_OK : AUDCLNT_E_DEVICE_INVALIDATED;
   }
@@ -515,7 +512,10 @@ class SimpleVolume final : public CUnknownImpl<ISimpleAudioVolume> {
     *level = s.level;
     return S_OK;
   }
-  HRESULT SetMute(BOOL m, LPCGUID) override { return hub_->backend().SetSessionMute(endpoint_, m != FALSE) ? S_OK : AUDCLNT_E_DEVICE_INVALIDATED; }
+  HRESULT SetMute(BOOL m, LPCGUID) override {
+    COREAUDIO_TRACE("ISimpleAudioVolume::SetMute(%ls, %d)", endpoint_.c_str(), m);
+    return hub_->backend().SetSessionMute(endpoint_, m != FALSE) ? S_OK : AUDCLNT_E_DEVICE_INVALIDATED;
+  }
   HRESULT GetMute(BOOL* pb) override {
     if (!pb) return E_POINTER;
     SessionState s;
@@ -534,6 +534,7 @@ class SessionControl final : public CUnknownImpl<IAudioSessionControl> {
   SessionControl(HubRef hub, std::wstring endpoint) : hub_(std::move(hub)), endpoint_(std::move(endpoint)) {}
   HRESULT GetState(AudioSessionState* s) override {
     if (!s) return E_POINTER;
+    WarnOnce("IAudioSessionControl::GetState: the session always reads inactive");
     *s = AudioSessionStateInactive;
     return S_OK;
   }
@@ -546,7 +547,10 @@ class SessionControl final : public CUnknownImpl<IAudioSessionControl> {
     *g = GUID_NULL;
     return S_OK;
   }
-  HRESULT SetGroupingParam(LPCGUID, LPCGUID) override { return S_OK; }
+  HRESULT SetGroupingParam(LPCGUID, LPCGUID) override {
+    WarnOnce("IAudioSessionControl::SetGroupingParam: the grouping is accepted and ignored");
+    return S_OK;
+  }
   HRESULT RegisterAudioSessionNotification(IAudioSessionEvents* e) override {
     if (!e) return E_POINTER;
     hub_->AddSessionCallback(endpoint_, e);
@@ -623,8 +627,9 @@ class PropertyStore final : public CUnknownImpl<IPropertyStore> {
     }
     return S_OK;
   }
-  HRESULT SetValue(REFPROPERTYKEY, const PROPVARIANT*) override { return _HRESULT_TYPEDEF_(0x80030005L); }  // STG_E_ACCESSDENIED
-  HRESULT Commit() override { return _HRESULT_TYPEDEF_(0x80030005L); }
+  // Opened for reading only, so writes are refused as Windows refuses them.
+  HRESULT SetValue(REFPROPERTYKEY, const PROPVARIANT*) override { return STG_E_ACCESSDENIED; }
+  HRESULT Commit() override { return STG_E_ACCESSDENIED; }
 
  private:
   std::wstring name_;
@@ -635,6 +640,7 @@ class Device final : public CUnknownImpl<IMMDevice> {
  public:
   Device(HubRef hub, EndpointRecord rec) : hub_(std::move(hub)), rec_(std::move(rec)) {}
   HRESULT Activate(REFIID iid, DWORD, PROPVARIANT*, void** ppv) override {
+    COREAUDIO_TRACE("IMMDevice::Activate(%ls, %08X)", rec_.id.c_str(), static_cast<unsigned>(iid.Data1));
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
     if (iid == IID_IDeviceTopology) {
@@ -703,6 +709,7 @@ class Enumerator final : public CUnknownImpl<IMMDeviceEnumerator> {
  public:
   explicit Enumerator(HubRef hub) : hub_(std::move(hub)) {}
   HRESULT EnumAudioEndpoints(EDataFlow flow, DWORD mask, IMMDeviceCollection** out) override {
+    COREAUDIO_TRACE("EnumAudioEndpoints(%d, %#x)", static_cast<int>(flow), mask);
     if (!out) return E_POINTER;
     *out = nullptr;
     if (flow < eRender || flow > eAll || (mask & ~DWORD(DEVICE_STATEMASK_ALL)) != 0) return E_INVALIDARG;
@@ -723,6 +730,7 @@ class Enumerator final : public CUnknownImpl<IMMDeviceEnumerator> {
     return GetDevice(id->c_str(), out);
   }
   HRESULT GetDevice(LPCWSTR id, IMMDevice** out) override {
+    COREAUDIO_TRACE("GetDevice(%ls)", id ? id : L"(null)");
     if (!id || !out) return E_POINTER;
     *out = nullptr;
     for (EndpointRecord& r : hub_->backend().Endpoints()) {
@@ -742,6 +750,7 @@ class Enumerator final : public CUnknownImpl<IMMDeviceEnumerator> {
 
 HRESULT CreateMMDeviceEnumerator(REFIID iid, void** ppv) {
   using namespace zplatform::coreaudio;
+  COREAUDIO_TRACE("CreateMMDeviceEnumerator(%08X)", static_cast<unsigned>(iid.Data1));
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
   if (iid != IID_IUnknown && iid != IID_IMMDeviceEnumerator) return E_NOINTERFACE;

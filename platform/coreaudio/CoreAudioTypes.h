@@ -53,7 +53,3 @@ enum ERole { eConsole = 0, eMultimedia = 1, eCommunications = 2, ERole_enum_coun
 #define DEVICE_STATE_NOTPRESENT 0x00000004
 #define DEVICE_STATE_UNPLUGGED 0x00000008
 #define DEVICE_STATEMASK_ALL 0x0000000F
-
-// --- result codes the endpoint interfaces answer ---
-#define AUDCLNT_E_DEVICE_INVALIDATED _HRESULT_TYPEDEF_(0x88890004L)
-#define AUDCLNT_E_SERVICE_NOT_RUNNING _HRESULT_TYPEDEF_(0x88890010L)

@@ -1,7 +1,11 @@
 // CoreAudio_test.cpp: the endpoint interfaces' result codes over the simulated back-end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+
+#include "platform/com/ComPtr.h"
+#include "platform/com/UnknownImpl.h"
 
 #include "platform/coreaudio/AudioPolicy.h"
 #include "platform/coreaudio/DeviceTopology.h"
@@ -13,16 +17,11 @@
 namespace zplatform::coreaudio {
 namespace {
 
+// The out slot of a smart pointer as the void** that Activate and QueryInterface take.
 template <class T>
-struct Ref {
-  T* p = nullptr;
-  ~Ref() {
-    if (p) p->Release();
-  }
-  T** put() { return &p; }
-  void** pv() { return reinterpret_cast<void**>(&p); }
-  T* operator->() { return p; }
-};
+void** Pv(CComPtr<T>& ptr) {
+  return reinterpret_cast<void**>(&ptr);
+}
 
 const char* kMachine = R"(
 endpoint render spk default Speakers
@@ -45,14 +44,14 @@ class CoreAudioTest : public ::testing::Test {
     sim_ = SimulatedBackend::FromText(kMachine);
     ASSERT_TRUE(sim_);
     UseBackend(sim_);
-    ASSERT_EQ(CreateMMDeviceEnumerator(IID_IMMDeviceEnumerator, enumerator_.pv()), S_OK);
-    ASSERT_EQ(enumerator_->GetDevice(L"spk", speakers_.put()), S_OK);
+    ASSERT_EQ(CreateMMDeviceEnumerator(IID_IMMDeviceEnumerator, Pv(enumerator_)), S_OK);
+    ASSERT_EQ(enumerator_->GetDevice(L"spk", &speakers_), S_OK);
   }
   void TearDown() override { UseBackend(nullptr); }
 
   std::shared_ptr<SimulatedBackend> sim_;
-  Ref<IMMDeviceEnumerator> enumerator_;
-  Ref<IMMDevice> speakers_;
+  CComPtr<IMMDeviceEnumerator> enumerator_;
+  CComPtr<IMMDevice> speakers_;
 };
 
 TEST(SimulatedDescription, MalformedTextsNameTheirLine) {
@@ -90,20 +89,20 @@ TEST_F(CoreAudioTest, EnumerationByFlowAndState) {
   for (const Case& c : {Case{eRender, DEVICE_STATE_ACTIVE, 1}, Case{eRender, DEVICE_STATEMASK_ALL, 2},
                         Case{eCapture, DEVICE_STATE_ACTIVE, 1}, Case{eAll, DEVICE_STATE_ACTIVE, 2},
                         Case{eAll, DEVICE_STATE_DISABLED, 1}}) {
-    Ref<IMMDeviceCollection> list;
-    ASSERT_EQ(enumerator_->EnumAudioEndpoints(c.flow, c.mask, list.put()), S_OK);
+    CComPtr<IMMDeviceCollection> list;
+    ASSERT_EQ(enumerator_->EnumAudioEndpoints(c.flow, c.mask, &list), S_OK);
     UINT count = 0;
     ASSERT_EQ(list->GetCount(&count), S_OK);
     EXPECT_EQ(count, c.count) << c.flow << " " << c.mask;
-    Ref<IMMDevice> beyond;
-    EXPECT_EQ(list->Item(count, beyond.put()), E_INVALIDARG);
+    CComPtr<IMMDevice> beyond;
+    EXPECT_EQ(list->Item(count, &beyond), E_INVALIDARG);
   }
-  Ref<IMMDeviceCollection> none;
-  EXPECT_EQ(enumerator_->EnumAudioEndpoints(eRender, 0x100, none.put()), E_INVALIDARG);
-  Ref<IMMDevice> d;
-  EXPECT_EQ(enumerator_->GetDevice(L"nothing", d.put()), E_NOTFOUND);
-  EXPECT_EQ(enumerator_->GetDefaultAudioEndpoint(eCapture, eMultimedia, d.put()), E_NOTFOUND);  // no default mic
-  ASSERT_EQ(enumerator_->GetDefaultAudioEndpoint(eRender, eMultimedia, d.put()), S_OK);
+  CComPtr<IMMDeviceCollection> none;
+  EXPECT_EQ(enumerator_->EnumAudioEndpoints(eRender, 0x100, &none), E_INVALIDARG);
+  CComPtr<IMMDevice> d;
+  EXPECT_EQ(enumerator_->GetDevice(L"nothing", &d), E_NOTFOUND);
+  EXPECT_EQ(enumerator_->GetDefaultAudioEndpoint(eCapture, eMultimedia, &d), E_NOTFOUND);  // no default mic
+  ASSERT_EQ(enumerator_->GetDefaultAudioEndpoint(eRender, eMultimedia, &d), S_OK);
   LPWSTR id = nullptr;
   ASSERT_EQ(d->GetId(&id), S_OK);
   EXPECT_STREQ(id, L"spk");
@@ -111,9 +110,9 @@ TEST_F(CoreAudioTest, EnumerationByFlowAndState) {
 }
 
 TEST_F(CoreAudioTest, PropertyStoreGivesTheFriendlyNameOnlyForReading) {
-  Ref<IPropertyStore> store;
-  EXPECT_EQ(speakers_->OpenPropertyStore(STGM_READWRITE, store.put()), E_ACCESSDENIED);
-  ASSERT_EQ(speakers_->OpenPropertyStore(STGM_READ, store.put()), S_OK);
+  CComPtr<IPropertyStore> store;
+  EXPECT_EQ(speakers_->OpenPropertyStore(STGM_READWRITE, &store), E_ACCESSDENIED);
+  ASSERT_EQ(speakers_->OpenPropertyStore(STGM_READ, &store), S_OK);
   PROPVARIANT v;
   ASSERT_EQ(store->GetValue(PKEY_Device_FriendlyName, &v), S_OK);
   ASSERT_EQ(v.vt, VT_LPWSTR);
@@ -128,30 +127,30 @@ TEST_F(CoreAudioTest, PropertyStoreGivesTheFriendlyNameOnlyForReading) {
 }
 
 TEST_F(CoreAudioTest, PartsAnswerOnlyTheControlsTheyHave) {
-  Ref<IDeviceTopology> topology;
-  ASSERT_EQ(speakers_->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, topology.pv()), S_OK);
-  Ref<IConnector> jack;
-  ASSERT_EQ(topology->GetConnector(0, jack.put()), S_OK);
-  Ref<IConnector> missing;
-  EXPECT_EQ(topology->GetConnector(1, missing.put()), E_INVALIDARG);
-  EXPECT_EQ(jack->GetConnectedTo(missing.put()), E_NOTFOUND);
-  Ref<IPart> jackPart;
-  ASSERT_EQ(jack->QueryInterface(IID_IPart, jackPart.pv()), S_OK);
-  Ref<IAudioVolumeLevel> none;
-  EXPECT_EQ(jackPart->Activate(CLSCTX_ALL, IID_IAudioVolumeLevel, none.pv()), E_NOINTERFACE);
-  Ref<IPartsList> outgoing;
-  EXPECT_EQ(jackPart->EnumPartsOutgoing(outgoing.put()), E_NOTFOUND);
-  Ref<IPartsList> incoming;
-  ASSERT_EQ(jackPart->EnumPartsIncoming(incoming.put()), S_OK);
-  Ref<IPart> master;
-  ASSERT_EQ(incoming->GetPart(0, master.put()), S_OK);
-  Ref<IConnector> notAConnector;
-  EXPECT_EQ(master->QueryInterface(IID_IConnector, notAConnector.pv()), E_NOINTERFACE);
-  Ref<IAudioInputSelector> selector;
-  EXPECT_EQ(master->Activate(CLSCTX_ALL, IID_IAudioInputSelector, selector.pv()), E_NOINTERFACE);
+  CComPtr<IDeviceTopology> topology;
+  ASSERT_EQ(speakers_->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, Pv(topology)), S_OK);
+  CComPtr<IConnector> jack;
+  ASSERT_EQ(topology->GetConnector(0, &jack), S_OK);
+  CComPtr<IConnector> missing;
+  EXPECT_EQ(topology->GetConnector(1, &missing), E_INVALIDARG);
+  EXPECT_EQ(jack->GetConnectedTo(&missing), E_NOTFOUND);
+  CComPtr<IPart> jackPart;
+  ASSERT_EQ(jack->QueryInterface(IID_IPart, Pv(jackPart)), S_OK);
+  CComPtr<IAudioVolumeLevel> none;
+  EXPECT_EQ(jackPart->Activate(CLSCTX_ALL, IID_IAudioVolumeLevel, Pv(none)), E_NOINTERFACE);
+  CComPtr<IPartsList> outgoing;
+  EXPECT_EQ(jackPart->EnumPartsOutgoing(&outgoing), E_NOTFOUND);
+  CComPtr<IPartsList> incoming;
+  ASSERT_EQ(jackPart->EnumPartsIncoming(&incoming), S_OK);
+  CComPtr<IPart> master;
+  ASSERT_EQ(incoming->GetPart(0, &master), S_OK);
+  CComPtr<IConnector> notAConnector;
+  EXPECT_EQ(master->QueryInterface(IID_IConnector, Pv(notAConnector)), E_NOINTERFACE);
+  CComPtr<IAudioInputSelector> selector;
+  EXPECT_EQ(master->Activate(CLSCTX_ALL, IID_IAudioInputSelector, Pv(selector)), E_NOINTERFACE);
 
-  Ref<IAudioVolumeLevel> level;
-  ASSERT_EQ(master->Activate(CLSCTX_ALL, IID_IAudioVolumeLevel, level.pv()), S_OK);
+  CComPtr<IAudioVolumeLevel> level;
+  ASSERT_EQ(master->Activate(CLSCTX_ALL, IID_IAudioVolumeLevel, Pv(level)), S_OK);
   struct Case {
     float db;
     HRESULT hr;
@@ -168,44 +167,75 @@ TEST_F(CoreAudioTest, PartsAnswerOnlyTheControlsTheyHave) {
   EXPECT_EQ(level->GetLevel(2, &db), E_INVALIDARG);
 }
 
-class CountingNotify final : public IControlChangeNotify {
+class CountingNotify final : public zplatform::com::CUnknownImpl<IControlChangeNotify> {
  public:
-  HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-  ULONG AddRef() override { return ++refs; }
-  ULONG Release() override { return --refs; }
   HRESULT OnNotify(DWORD, LPCGUID) override {
     ++calls;
     return S_OK;
   }
-  ULONG refs = 1;
   int calls = 0;
 };
 
+// The references others hold on an object the caller holds one of.
+ULONG OthersHold(IUnknown* object) {
+  object->AddRef();
+  return object->Release() - 1;
+}
+
 TEST_F(CoreAudioTest, ControlCallbacksAreHeldWhileRegistered) {
-  Ref<IDeviceTopology> topology;
-  ASSERT_EQ(speakers_->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, topology.pv()), S_OK);
-  Ref<IPart> master;
-  ASSERT_EQ(topology->GetPartById(2, master.put()), S_OK);
-  CountingNotify notify;
-  EXPECT_EQ(master->RegisterControlChangeCallback(IID_IAudioInputSelector, &notify), E_INVALIDARG);
-  EXPECT_EQ(master->UnregisterControlChangeCallback(&notify), E_NOTFOUND);
-  ASSERT_EQ(master->RegisterControlChangeCallback(IID_IAudioMute, &notify), S_OK);
-  EXPECT_EQ(notify.refs, 2u);
+  CComPtr<IDeviceTopology> topology;
+  ASSERT_EQ(speakers_->Activate(IID_IDeviceTopology, CLSCTX_ALL, nullptr, Pv(topology)), S_OK);
+  CComPtr<IPart> master;
+  ASSERT_EQ(topology->GetPartById(2, &master), S_OK);
+  auto* notify = new CountingNotify();
+  EXPECT_EQ(master->RegisterControlChangeCallback(IID_IAudioInputSelector, notify), E_INVALIDARG);
+  EXPECT_EQ(master->UnregisterControlChangeCallback(notify), E_NOTFOUND);
+  ASSERT_EQ(master->RegisterControlChangeCallback(IID_IAudioMute, notify), S_OK);
+  EXPECT_EQ(OthersHold(notify), 1u);
   ASSERT_TRUE(sim_->SetMuteElsewhere(sim_->MuteOf(L"spk", 2), false));
   ASSERT_TRUE(sim_->SetLevelsElsewhere(sim_->VolumeOf(L"spk", 2), {-1.0f, -1.0f}));  // not watched
   sim_->Settle();
-  EXPECT_EQ(notify.calls, 1);
-  ASSERT_EQ(master->UnregisterControlChangeCallback(&notify), S_OK);
-  EXPECT_EQ(notify.refs, 1u);
+  EXPECT_EQ(notify->calls, 1);
+  ASSERT_EQ(master->UnregisterControlChangeCallback(notify), S_OK);
+  EXPECT_EQ(OthersHold(notify), 0u);
+  EXPECT_EQ(notify->Release(), 0u);
+}
+
+// Warnings are written once per process, so the check runs in a fresh child process: another
+// session than the program's is asked for twice, and a device is looked up with tracing on.
+TEST_F(CoreAudioTest, PartialBehaviourWarnsOnceAndEntriesTraceOnTheChannel) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ::setenv("ZANTI_COREAUDIO_TRACE", "1", 1);
+  auto child = [this] {
+    CComPtr<IAudioSessionManager> manager;
+    if (speakers_->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, Pv(manager)) != S_OK) std::exit(90);
+    ::testing::internal::CaptureStderr();
+    const GUID other = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    for (int i = 0; i < 2; ++i) {
+      CComPtr<ISimpleAudioVolume> simple;
+      manager->GetSimpleAudioVolume(&other, 0, &simple);
+    }
+    CComPtr<IMMDevice> mic;
+    enumerator_->GetDevice(L"mic", &mic);
+    const std::string out = ::testing::internal::GetCapturedStderr();
+    const std::string warning =
+        "coreaudio: partly done: IAudioSessionManager: only the program's own session is offered";
+    int warnings = 0;
+    for (size_t at = out.find(warning); at != std::string::npos; at = out.find(warning, at + 1)) ++warnings;
+    const bool traced = out.find("coreaudio:") != std::string::npos && out.find("GetDevice(mic)") != std::string::npos;
+    std::exit(warnings * 10 + (traced ? 1 : 0));
+  };
+  EXPECT_EXIT(child(), ::testing::ExitedWithCode(11), "");
+  ::unsetenv("ZANTI_COREAUDIO_TRACE");
 }
 
 TEST_F(CoreAudioTest, SessionAndEndpointVolumesCheckTheirRanges) {
-  Ref<IAudioSessionManager> manager;
-  ASSERT_EQ(speakers_->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, manager.pv()), S_OK);
-  Ref<ISimpleAudioVolume> simple;
+  CComPtr<IAudioSessionManager> manager;
+  ASSERT_EQ(speakers_->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, Pv(manager)), S_OK);
+  CComPtr<ISimpleAudioVolume> simple;
   const GUID other = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
-  EXPECT_EQ(manager->GetSimpleAudioVolume(&other, 0, simple.put()), E_INVALIDARG);
-  ASSERT_EQ(manager->GetSimpleAudioVolume(&GUID_NULL, 0, simple.put()), S_OK);
+  EXPECT_EQ(manager->GetSimpleAudioVolume(&other, 0, &simple), E_INVALIDARG);
+  ASSERT_EQ(manager->GetSimpleAudioVolume(&GUID_NULL, 0, &simple), S_OK);
   EXPECT_EQ(simple->SetMasterVolume(1.5f, nullptr), E_INVALIDARG);
   EXPECT_EQ(simple->SetMasterVolume(-0.1f, nullptr), E_INVALIDARG);
   EXPECT_EQ(simple->SetMasterVolume(0.25f, nullptr), S_OK);
@@ -213,15 +243,15 @@ TEST_F(CoreAudioTest, SessionAndEndpointVolumesCheckTheirRanges) {
   EXPECT_EQ(simple->GetMasterVolume(&level), S_OK);
   EXPECT_EQ(level, 0.25f);
 
-  Ref<IMMDevice> mic;
-  ASSERT_EQ(enumerator_->GetDevice(L"mic", mic.put()), S_OK);
-  Ref<IAudioSessionManager> noSession;
-  EXPECT_EQ(mic->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, noSession.pv()), E_NOINTERFACE);
-  Ref<IAudioEndpointVolume> noMaster;
-  EXPECT_EQ(mic->Activate(IID_IAudioEndpointVolume, CLSCTX_ALL, nullptr, noMaster.pv()), E_NOINTERFACE);
+  CComPtr<IMMDevice> mic;
+  ASSERT_EQ(enumerator_->GetDevice(L"mic", &mic), S_OK);
+  CComPtr<IAudioSessionManager> noSession;
+  EXPECT_EQ(mic->Activate(IID_IAudioSessionManager, CLSCTX_ALL, nullptr, Pv(noSession)), E_NOINTERFACE);
+  CComPtr<IAudioEndpointVolume> noMaster;
+  EXPECT_EQ(mic->Activate(IID_IAudioEndpointVolume, CLSCTX_ALL, nullptr, Pv(noMaster)), E_NOINTERFACE);
 
-  Ref<IAudioEndpointVolume> endpoint;
-  ASSERT_EQ(speakers_->Activate(IID_IAudioEndpointVolume, CLSCTX_ALL, nullptr, endpoint.pv()), S_OK);
+  CComPtr<IAudioEndpointVolume> endpoint;
+  ASSERT_EQ(speakers_->Activate(IID_IAudioEndpointVolume, CLSCTX_ALL, nullptr, Pv(endpoint)), S_OK);
   EXPECT_EQ(endpoint->SetMasterVolumeLevelScalar(1.01f, nullptr), E_INVALIDARG);
   ASSERT_EQ(endpoint->SetMasterVolumeLevelScalar(0.5f, nullptr), S_OK);
   ASSERT_EQ(endpoint->GetMasterVolumeLevelScalar(&level), S_OK);

@@ -8,10 +8,6 @@
 
 #include "platform/win/WinUser.h"
 
-#ifndef ERROR_MENU_ITEM_NOT_FOUND
-#define ERROR_MENU_ITEM_NOT_FOUND 1456L
-#endif
-
 #define MF_INSERT 0x00000000L
 #define MF_CHANGE 0x00000080L
 #define MF_APPEND 0x00000100L

@@ -29,20 +29,6 @@
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdi.h"
 
-// Window-manager error codes that platform/base does not list.
-#ifndef ERROR_TLW_WITH_WSCHILD
-#define ERROR_TLW_WITH_WSCHILD 1406L
-#define ERROR_CANNOT_FIND_WND_CLASS 1407L
-#define ERROR_WINDOW_OF_OTHER_THREAD 1408L
-#define ERROR_CLASS_HAS_WINDOWS 1412L
-#define ERROR_INVALID_INDEX 1413L
-#define ERROR_CONTROL_ID_NOT_FOUND 1421L
-#define ERROR_INVALID_THREAD_ID 1444L
-#define ERROR_INVALID_ACCEL_HANDLE 1403L
-#define ERROR_MESSAGE_SYNC_ONLY 1159L
-#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
-#endif
-
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 

@@ -22,10 +22,7 @@
 #include "platform/base/CString.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
-
-typedef short VARIANT_BOOL;
-#define VARIANT_TRUE (static_cast<VARIANT_BOOL>(-1))
-#define VARIANT_FALSE (static_cast<VARIANT_BOOL>(0))
+#include "platform/com/Variant.h"
 
 enum DOMNodeType {
   NODE_INVALID = 0,

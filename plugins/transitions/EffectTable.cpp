@@ -6,7 +6,7 @@
 #include "plugins/transitions/LouvredEffect.h"
 #include "plugins/transitions/TopDownEffect.h"
 
-namespace transivo {
+namespace zanti::transitions {
 
 namespace {
 
@@ -31,4 +31,4 @@ const EffectEntry* FindEffect(int index) {
   return &kEffects[index];
 }
 
-}  // namespace transivo
+}  // namespace zanti::transitions

@@ -6,7 +6,7 @@
 
 #include "plugins/transitions/TransEffect.h"
 
-namespace transivo {
+namespace zanti::transitions {
 
 struct EffectEntry {
   const char* name;  // as the library reports it
@@ -17,4 +17,4 @@ struct EffectEntry {
 int EffectCount();
 const EffectEntry* FindEffect(int index);  // null for an index not offered
 
-}  // namespace transivo
+}  // namespace zanti::transitions

@@ -10,7 +10,7 @@
 #include "plugins/transitions/Exports.h"
 #include "plugins/transitions/TransEffect.h"
 
-using namespace transivo;
+using namespace zanti::transitions;
 
 namespace {
 

@@ -6,12 +6,13 @@
 
 #include "plugins/transitions/EffectTable.h"
 
-using transivo::CTransEffect;
+using zanti::transitions::EffectCount;
+using zanti::transitions::FindEffect;
 
-int GetEffectNum() { return transivo::EffectCount(); }
+int GetEffectNum() { return EffectCount(); }
 
 int GetEffectName(int index, char* buffer, int size) {
-  const auto* e = transivo::FindEffect(index);
+  const auto* e = FindEffect(index);
   if (!e || !buffer || size <= 0) return 0;
   size_t len = std::strlen(e->name);
   if (len + 1 > static_cast<size_t>(size)) return 0;
@@ -20,12 +21,12 @@ int GetEffectName(int index, char* buffer, int size) {
 }
 
 int GetTransitionTime(UINT index) {
-  const auto* e = index <= 0x7FFFFFFFu ? transivo::FindEffect(static_cast<int>(index)) : nullptr;
+  const auto* e = index <= 0x7FFFFFFFu ? FindEffect(static_cast<int>(index)) : nullptr;
   return e ? e->transitionTime : -1;
 }
 
 void* CreateEffect(int index) {
-  const auto* e = transivo::FindEffect(index);
+  const auto* e = FindEffect(index);
   if (!e) return nullptr;
   try {
     return e->make().release();

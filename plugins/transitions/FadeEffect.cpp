@@ -2,11 +2,12 @@
 // new one fade out while the part under it is copied opaque.
 #include "plugins/transitions/FadeEffect.h"
 
-namespace transivo {
+using zanti::transitions::Height;
+using zanti::transitions::Width;
 
 int CFadeEffect::Step(IEffectCanvas& c, const RECT&, const Picture& o, const Picture& n, bool whole) {
-  if (a_ + 25 > 255) {
-    a_ = 255;
+  if (m_a + 25 > 255) {
+    m_a = 255;
     return 0;
   }
   const RECT& S = o.source;
@@ -17,7 +18,7 @@ int CFadeEffect::Step(IEffectCanvas& c, const RECT&, const Picture& o, const Pic
   if (whole) {
     c.Copy(S.left, S.top, Sw, Sh, O.left, O.top, Ow, Oh);
   } else if (Ow > 0 && Oh > 0) {
-    BYTE out = static_cast<BYTE>(255 - a_);
+    BYTE out = static_cast<BYTE>(255 - m_a);
     int x = O.left, x0 = S.left, right = O.right, r0 = S.right;
     if (O.left < N.left) {
       int k = (N.left - O.left) * Sw / Ow;
@@ -49,9 +50,7 @@ int CFadeEffect::Step(IEffectCanvas& c, const RECT&, const Picture& o, const Pic
   }
   const RECT& NS = n.source;
   c.Select(n.bitmap);
-  c.Blend(NS.left, NS.top, Width(NS), Height(NS), N.left, N.top, Width(N), Height(N), a_);
-  a_ = static_cast<uint8_t>(a_ + 25);
+  c.Blend(NS.left, NS.top, Width(NS), Height(NS), N.left, N.top, Width(N), Height(N), m_a);
+  m_a = static_cast<uint8_t>(m_a + 25);
   return 1;
 }
-
-}  // namespace transivo

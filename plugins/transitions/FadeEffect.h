@@ -4,15 +4,11 @@
 
 #include "plugins/transitions/TransEffect.h"
 
-namespace transivo {
-
 class CFadeEffect : public CTransEffect {
  public:
   int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
            bool whole) override;
 
  private:
-  uint8_t a_ = 0;
+  uint8_t m_a = 0;
 };
-
-}  // namespace transivo

@@ -1,14 +1,15 @@
 // LeftRightEffect.cpp: the left-to-right push.
 #include "plugins/transitions/LeftRightEffect.h"
 
-namespace transivo {
+using zanti::transitions::Height;
+using zanti::transitions::Width;
 
 int CLeftRightEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, const Picture& n, bool) {
   const int W = Width(a), R = a.right;
   // An area narrower than ten pixels still ends: at least one pixel per step.
   const int s = W / 10 > 0 ? W / 10 : 1;
-  if (d_ >= W) {
-    d_ = 0;
+  if (m_d >= W) {
+    m_d = 0;
     return 0;
   }
   {
@@ -18,20 +19,20 @@ int CLeftRightEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, co
     if (Pw > 0) {
       int cut, width;
       if (Pw == W) {
-        cut = d_ * Sw / Pw;
-        width = Pw - d_;
+        cut = m_d * Sw / Pw;
+        width = Pw - m_d;
       } else {
         int m = R - P.right;
-        if (d_ > m) {
-          cut = (d_ - m) * Sw / Pw;
-          width = R - P.left - d_;
+        if (m_d > m) {
+          cut = (m_d - m) * Sw / Pw;
+          width = R - P.left - m_d;
         } else {
           cut = 0;
           width = Pw;
         }
       }
       c.Select(o.bitmap);
-      c.Copy(S.left, S.top, Sw - cut, Sh, P.left + d_, P.top, width, Ph);
+      c.Copy(S.left, S.top, Sw - cut, Sh, P.left + m_d, P.top, width, Ph);
     }
   }
   {
@@ -40,10 +41,10 @@ int CLeftRightEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, co
     int Pw = Width(P), Ph = Height(P), Sw = Width(S), Sh = Height(S);
     c.Select(n.bitmap);
     if (Pw == W && W > 0) {
-      int k = d_ * Sw / W;
-      c.Copy(S.right - k, S.top, k, Sh, P.left, P.top, d_, Ph);
+      int k = m_d * Sw / W;
+      c.Copy(S.right - k, S.top, k, Sh, P.left, P.top, m_d, Ph);
     } else if (Pw > 0) {
-      int v = d_ + P.right - R;
+      int v = m_d + P.right - R;
       if (v > Pw) {
         c.Copy(S.right - Sw, S.top, Sw, Sh, P.left, P.top, Pw, Ph);
       } else if (v > 0) {
@@ -52,8 +53,6 @@ int CLeftRightEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, co
       }
     }
   }
-  d_ += s;
+  m_d += s;
   return 1;
 }
-
-}  // namespace transivo

@@ -4,16 +4,12 @@
 
 #include "plugins/transitions/TransEffect.h"
 
-namespace transivo {
-
 class CLeftRightEffect : public CTransEffect {
  public:
   int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
            bool whole) override;
-  int Offset() const { return d_; }
+  int Offset() const { return m_d; }
 
  private:
-  int32_t d_ = 0;  // pixels pushed so far
+  int32_t m_d = 0;  // pixels pushed so far
 };
-
-}  // namespace transivo

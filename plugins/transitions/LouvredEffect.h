@@ -5,16 +5,12 @@
 
 #include "plugins/transitions/TransEffect.h"
 
-namespace transivo {
-
 class CLouvredEffect : public CTransEffect {
  public:
   int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
            bool whole) override;
 
  private:
-  int32_t v_ = 1;  // growth of the offset at the next step
-  int32_t d_ = 0;  // width of the new picture in each strip
+  int32_t m_v = 1;  // growth of the offset at the next step
+  int32_t m_d = 0;  // width of the new picture in each strip
 };
-
-}  // namespace transivo

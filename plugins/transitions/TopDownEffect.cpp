@@ -1,13 +1,14 @@
 // TopDownEffect.cpp: the top-to-bottom push.
 #include "plugins/transitions/TopDownEffect.h"
 
-namespace transivo {
+using zanti::transitions::Height;
+using zanti::transitions::Width;
 
 int CTopDownEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, const Picture& n, bool) {
   const int H = Height(a), B = a.bottom;
   const int s = H / 10 > 0 ? H / 10 : 1;
-  if (d_ >= H) {
-    d_ = 0;
+  if (m_d >= H) {
+    m_d = 0;
     return 0;
   }
   {
@@ -17,20 +18,20 @@ int CTopDownEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, cons
     if (Ph > 0) {
       int cut, height;
       if (Ph == H) {
-        cut = d_ * Sh / Ph;
-        height = Ph - d_;
+        cut = m_d * Sh / Ph;
+        height = Ph - m_d;
       } else {
         int m = B - P.bottom;
-        if (d_ > m) {
-          cut = (d_ - m) * Sh / Ph;
-          height = B - P.top - d_;
+        if (m_d > m) {
+          cut = (m_d - m) * Sh / Ph;
+          height = B - P.top - m_d;
         } else {
           cut = 0;
           height = Ph;
         }
       }
       c.Select(o.bitmap);
-      c.Copy(S.left, S.top, Sw, Sh - cut, P.left, P.top + d_, Pw, height);
+      c.Copy(S.left, S.top, Sw, Sh - cut, P.left, P.top + m_d, Pw, height);
     }
   }
   {
@@ -39,10 +40,10 @@ int CTopDownEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, cons
     int Pw = Width(P), Ph = Height(P), Sw = Width(S), Sh = Height(S);
     c.Select(n.bitmap);
     if (Ph == H && H > 0) {
-      int k = d_ * Sh / H;
-      c.Copy(S.left, S.bottom - k, Sw, k, P.left, P.top, Pw, d_);
+      int k = m_d * Sh / H;
+      c.Copy(S.left, S.bottom - k, Sw, k, P.left, P.top, Pw, m_d);
     } else if (Ph > 0) {
-      int v = d_ + P.bottom - B;
+      int v = m_d + P.bottom - B;
       if (v > Ph) {
         c.Copy(S.left, S.bottom - Sh, Sw, Sh, P.left, P.top, Pw, Ph);
       } else if (v > 0) {
@@ -51,8 +52,6 @@ int CTopDownEffect::Step(IEffectCanvas& c, const RECT& a, const Picture& o, cons
       }
     }
   }
-  d_ += s;
+  m_d += s;
   return 1;
 }
-
-}  // namespace transivo

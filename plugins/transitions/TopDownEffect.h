@@ -4,15 +4,11 @@
 
 #include "plugins/transitions/TransEffect.h"
 
-namespace transivo {
-
 class CTopDownEffect : public CTransEffect {
  public:
   int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
            bool whole) override;
 
  private:
-  int32_t d_ = 0;
+  int32_t m_d = 0;
 };
-
-}  // namespace transivo

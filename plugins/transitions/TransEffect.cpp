@@ -1,7 +1,7 @@
 // TransEffect.cpp: the transition base: picture fitting, the GDI canvas and the draw entry points.
 #include "plugins/transitions/TransEffect.h"
 
-namespace transivo {
+namespace zanti::transitions {
 
 void GdiCanvas::Select(HBITMAP bitmap) { SelectObject(work_, bitmap); }
 
@@ -18,6 +18,12 @@ void GdiCanvas::Blend(int sx, int sy, int sw, int sh, int dx, int dy, int dw, in
   BLENDFUNCTION bf{AC_SRC_OVER, 0, alpha, 0};
   AlphaBlend(target_, dx, dy, dw, dh, work_, sx, sy, sw, sh, bf);
 }
+
+}  // namespace zanti::transitions
+
+using zanti::transitions::GdiCanvas;
+using zanti::transitions::Height;
+using zanti::transitions::Width;
 
 RECT CTransEffect::FitPicture(const RECT& a, int bw, int bh) {
   int w = Width(a), h = Height(a);
@@ -73,5 +79,3 @@ int CTransEffect::DrawEx(HDC target, const RECT* area, HDC work, HBITMAP oldBitm
   GdiCanvas canvas(target, work);
   return Step(canvas, *area, o, n, false);
 }
-
-}  // namespace transivo

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/Gdi.h"
 
-namespace transivo {
+namespace zanti::transitions {
 
 // One picture of a step: its bitmap, source rectangle in the bitmap and destination rectangle.
 struct Picture {
@@ -40,8 +40,16 @@ class GdiCanvas : public IEffectCanvas {
   HDC work_;
 };
 
+inline int Width(const RECT& r) { return r.right - r.left; }
+inline int Height(const RECT& r) { return r.bottom - r.top; }
+
+}  // namespace zanti::transitions
+
 class CTransEffect {
  public:
+  using IEffectCanvas = zanti::transitions::IEffectCanvas;
+  using Picture = zanti::transitions::Picture;
+
   CTransEffect() = default;
   CTransEffect(const CTransEffect&) = delete;
   CTransEffect& operator=(const CTransEffect&) = delete;
@@ -61,8 +69,3 @@ class CTransEffect {
   virtual int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
                    bool whole) = 0;
 };
-
-inline int Width(const RECT& r) { return r.right - r.left; }
-inline int Height(const RECT& r) { return r.bottom - r.top; }
-
-}  // namespace transivo

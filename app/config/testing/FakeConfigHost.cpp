@@ -36,8 +36,9 @@ bool FakeConfigHost::CreateFolder(LPCWSTR path) {
   return std::filesystem::create_directory(CStringA(path).GetString(), ec);
 }
 
-void FakeConfigHost::ShowError(LPCWSTR text, LPCWSTR caption) {
+void FakeConfigHost::ShowBox(LPCWSTR text, LPCWSTR caption, UINT type) {
   boxes.push_back(std::wstring(caption) + L": " + text);
+  boxTypes.push_back(type);
 }
 
 }  // namespace zanti::config::testing

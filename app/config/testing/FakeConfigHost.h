@@ -21,7 +21,7 @@ class FakeConfigHost : public ConfigHost {
   int ProcessorCount() override { return processors; }
   LANGID UserDefaultUILanguage() override { return uiLanguage; }
   bool CreateFolder(LPCWSTR path) override;
-  void ShowError(LPCWSTR text, LPCWSTR caption) override;
+  void ShowBox(LPCWSTR text, LPCWSTR caption, UINT type) override;
 
   CString FolderPath(UserFolder which) const;
 
@@ -30,7 +30,8 @@ class FakeConfigHost : public ConfigHost {
   std::map<UserFolder, bool> failFolder;  // true: that folder cannot be had
   int processors = 4;
   LANGID uiLanguage = 1033;
-  std::vector<std::wstring> boxes;  // "caption: text" of every error box
+  std::vector<std::wstring> boxes;  // "caption: text" of every box
+  std::vector<UINT> boxTypes;       // the MB_ type of each
 
  private:
   std::string root_;
