@@ -16,14 +16,11 @@
 #include "platform/base/WinError.h"
 
 #include "platform/gdi/AfxGdi.h"
-#include "platform/gdi/GdiTesting.h"
+#include "platform/gdi/testing/GoldenImage.h"
 
 namespace {
 
-std::string Golden(const char* name) {
-  std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/testdata/" + name;
-}
+std::string Golden(const char* name) { return std::string(ZANTI_SOURCE_DIR "/platform/gdi/testdata/") + name; }
 
 // A memory DC with a fresh top-down 32-bit DIB section, cleared to `fill`.
 struct Canvas {
@@ -521,7 +518,7 @@ TEST(Golden, ShapesScene) {
   dc->FrameRect(&frame, &yellow);
   dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);
-  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(c.bm, Golden("shapes.png"), 0), "");
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(c.bm, Golden("shapes.png"), 0), "");
 }
 
 // --- bitmap files ---
@@ -666,7 +663,7 @@ TEST(Golden, TextUnderMirrorAndAlpha) {
   SelectObject(c.dc, old);
   DeleteObject(f);
   // Glyph rasterising may move by a level between font builds; the layout may not.
-  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(c.bm, Golden("text.png"), 24), "");
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(c.bm, Golden("text.png"), 24), "");
 }
 
 TEST(Threads, DrawingOnSeveralThreadsAtOnce) {

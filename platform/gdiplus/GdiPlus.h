@@ -23,7 +23,8 @@
 
 namespace Gdiplus {
 
-enum Status {
+// An int underneath: a code outside the list (a newer library's) still fits.
+enum Status : int {
   Ok = 0,
   GenericError = 1,
   InvalidParameter = 2,

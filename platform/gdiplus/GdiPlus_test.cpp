@@ -14,6 +14,13 @@
 
 using namespace Gdiplus;
 
+// gcc says __SANITIZE_ADDRESS__, clang only answers __has_feature.
+#if defined(__has_feature)
+#define ZANTI_HAS_ASAN __has_feature(address_sanitizer)
+#else
+#define ZANTI_HAS_ASAN 0
+#endif
+
 namespace {
 
 struct TempDir {
@@ -194,7 +201,7 @@ TEST(ImageFromFile, ReportsMissingAndUnknownFiles) {
 // A TIFF of a few bytes whose header claims the largest picture: with little address space
 // left, loading must answer a status instead of throwing through the caller.
 TEST(ImageFromFile, HugeTiffClaimGivesAStatus) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || ZANTI_HAS_ASAN
   GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
 #else
   TempDir dir;
