@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -17,6 +18,13 @@
 
 #include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/testing/GoldenImage.h"
+
+// gcc says __SANITIZE_ADDRESS__, clang only answers __has_feature.
+#if defined(__has_feature)
+#define ZANTI_HAS_ASAN __has_feature(address_sanitizer)
+#else
+#define ZANTI_HAS_ASAN 0
+#endif
 
 namespace {
 
@@ -552,7 +560,8 @@ std::vector<BYTE> BmpFile(int bpp, bool truncated = false) {
 }
 
 std::wstring WriteTemp(const std::vector<BYTE>& bytes, const char* name) {
-  std::string p = std::string("/tmp/zq-gdi-") + std::to_string(getpid()) + "-" + name;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string p = std::string(tmp && *tmp ? tmp : "/tmp") + "/zq-gdi-" + std::to_string(getpid()) + "-" + name;
   FILE* f = std::fopen(p.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
@@ -610,7 +619,7 @@ TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
 // A few header bytes that claim the largest picture must be refused before its pixels are
 // allocated: the child runs with little address space, so allocating first ends it.
 TEST(LoadImage, HugeClaimInTinyFileIsRefusedWithoutAllocating) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || ZANTI_HAS_ASAN
   GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
 #else
   std::vector<BYTE> f = BmpFile(24);
@@ -692,6 +701,45 @@ TEST(Threads, DrawingOnSeveralThreadsAtOnce) {
   for (int t = 0; t < 4; ++t) threads.emplace_back(work, t + 1, &ok[t]);
   for (auto& t : threads) t.join();
   for (bool o : ok) EXPECT_TRUE(o);
+}
+
+namespace {
+
+long ResidentBytes() {
+  long pages = 0, resident = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm && std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  if (statm) std::fclose(statm);
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+
+// What a thread needs for text (its own font map and contexts) goes when the thread ends: a
+// program that measures text on short-lived workers must not grow with each of them.
+TEST(Threads, ShortLivedThreadsGiveBackTheirTextState) {
+  auto measure = [] {
+    Canvas c(64, 16);
+    HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, NONANTIALIASED_QUALITY, 0, L"Arial");
+    HGDIOBJ old = SelectObject(c.dc, font);
+    RECT r{0, 0, 64, 16};
+    DrawText(c.dc, L"short-lived", -1, &r, DT_SINGLELINE);
+    SIZE size{};
+    HFONT smooth = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, ANTIALIASED_QUALITY, 0, L"Arial");
+    SelectObject(c.dc, smooth);
+    GetTextExtentPoint32(c.dc, L"worker", 6, &size);
+    SelectObject(c.dc, old);
+    DeleteObject(font);
+    DeleteObject(smooth);
+  };
+  auto run = [&](int n) {
+    for (int i = 0; i < n; ++i) std::thread(measure).join();
+  };
+  run(20);  // caches that live once per process
+  long before = ResidentBytes();
+  run(200);
+  long grown = ResidentBytes() - before;
+  EXPECT_LT(grown, 24L << 20) << "grew by " << (grown >> 20) << " MB over 200 threads";
 }
 
 TEST(BitBlt, FromBottomUpAndShadowedBitmapsKeepsOrientation) {

@@ -41,9 +41,22 @@ const char* MapFace(const std::wstring& face) {
   return nullptr;
 }
 
+// A thread's two contexts (plain and smoothed). Pango's default font map is the thread's own,
+// and the contexts hold it: both are let go when the thread ends.
+struct ThreadContexts {
+  PangoContext* contexts[2] = {nullptr, nullptr};
+  ThreadContexts() = default;
+  ThreadContexts(const ThreadContexts&) = delete;
+  ThreadContexts& operator=(const ThreadContexts&) = delete;
+  ~ThreadContexts() {
+    for (PangoContext* c : contexts)
+      if (c) g_object_unref(c);
+  }
+};
+
 PangoContext* Context(bool antialias) {
-  thread_local PangoContext* contexts[2] = {nullptr, nullptr};
-  PangoContext*& c = contexts[antialias ? 1 : 0];
+  thread_local ThreadContexts mine;
+  PangoContext*& c = mine.contexts[antialias ? 1 : 0];
   if (!c) {
     c = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* o = cairo_font_options_create();
