@@ -142,6 +142,8 @@ struct DIBSECTION {
 };
 
 #define BI_RGB 0
+#define BI_RLE8 1
+#define BI_RLE4 2
 #define BI_BITFIELDS 3
 #define DIB_RGB_COLORS 0
 
@@ -570,9 +572,11 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 #define DrawText DrawTextW
 
 // --- bitmap files (winuser.h) ---
-// Only IMAGE_BITMAP: BMP files of 1 to 32 bits (BI_RGB, BI_BITFIELDS; no RLE) with LR_LOADFROMFILE;
-// resources and icons are not offered (NULL, ERROR_NOT_SUPPORTED). cx, cy 0 keep the size,
-// others stretch. Every bitmap made is a DIB section; the caller deletes it.
+// Only IMAGE_BITMAP: BMP files of 1 to 32 bits (BI_RGB, BI_BITFIELDS, BI_RLE8, BI_RLE4; the
+// Windows headers and the 12-byte OS/2 one) with LR_LOADFROMFILE; resources and icons are not
+// offered (NULL, ERROR_NOT_SUPPORTED). A file that does not hold the whole picture, or claims
+// more than 2^27 pixels, gives NULL with ERROR_INVALID_DATA. cx, cy 0 keep the size, others
+// stretch. Every bitmap made is a DIB section (RLE files as 8 or 4 bits); the caller deletes it.
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1
 #define IMAGE_CURSOR 2

@@ -604,6 +604,104 @@ TEST(LoadImage, BmpFilesOfEachDepth) {
   }
 }
 
+namespace {
+
+// A BMP file: file header, an information header of the OS/2 (12 bytes) or Windows (40 bytes)
+// form, the colour table and the pixel data as given.
+std::vector<BYTE> BmpBytes(bool os2, int width, int height, int bpp, DWORD compression, const std::vector<BYTE>& table,
+                           const std::vector<BYTE>& data) {
+  std::vector<BYTE> h;
+  auto u16 = [&](unsigned v) { h.push_back(static_cast<BYTE>(v)), h.push_back(static_cast<BYTE>(v >> 8)); };
+  auto u32 = [&](uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+  if (os2) {
+    u32(12), u16(static_cast<unsigned>(width)), u16(static_cast<unsigned>(height)), u16(1), u16(static_cast<unsigned>(bpp));
+  } else {
+    u32(40), u32(static_cast<uint32_t>(width)), u32(static_cast<uint32_t>(height)), u16(1), u16(static_cast<unsigned>(bpp));
+    u32(compression), u32(static_cast<uint32_t>(data.size())), u32(0), u32(0), u32(static_cast<uint32_t>(table.size() / 4)),
+        u32(0);
+  }
+  DWORD off = 14 + static_cast<DWORD>(h.size() + table.size());
+  BITMAPFILEHEADER fh{0x4D42, off + static_cast<DWORD>(data.size()), 0, 0, off};
+  std::vector<BYTE> f(14);
+  std::memcpy(f.data(), &fh, 14);
+  f.insert(f.end(), h.begin(), h.end());
+  f.insert(f.end(), table.begin(), table.end());
+  f.insert(f.end(), data.begin(), data.end());
+  return f;
+}
+
+// The colour table red, green, blue, white with 3- or 4-byte entries.
+std::vector<BYTE> Table(size_t entryBytes) {
+  const BYTE bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
+  std::vector<BYTE> t;
+  for (const auto& e : bgr) {
+    t.insert(t.end(), e, e + 3);
+    if (entryBytes == 4) t.push_back(0);
+  }
+  return t;
+}
+
+}  // namespace
+
+// The 3 x 2 picture "red green red" over "blue white blue" in each coding Windows reads.
+TEST(LoadImage, ReadsRleAndOs2Bitmaps) {
+  const std::vector<BYTE> rle8 = {0, 3, 2, 3, 2, 0, 0, 0, 1, 0, 1, 1, 1, 0, 0, 1};  // literal, end of line, runs, end
+  const std::vector<BYTE> rle4 = {0, 3, 0x23, 0x20, 0, 0, 3, 0x01, 0, 1};
+  const std::vector<BYTE> os2rows8 = {2, 3, 2, 0, 0, 1, 0, 0};
+  const std::vector<BYTE> os2rows24 = {255, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 0,
+                                       0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0};
+  struct Case {
+    const char* name;
+    std::vector<BYTE> file;
+    int bpp;
+  } cases[] = {
+      {"rle8.bmp", BmpBytes(false, 3, 2, 8, BI_RLE8, Table(4), rle8), 8},
+      {"rle4.bmp", BmpBytes(false, 3, 2, 4, BI_RLE4, Table(4), rle4), 4},
+      {"os2-8.bmp", BmpBytes(true, 3, 2, 8, BI_RGB, Table(3), os2rows8), 8},
+      {"os2-24.bmp", BmpBytes(true, 3, 2, 24, BI_RGB, {}, os2rows24), 24},
+  };
+  const COLORREF want[2][3] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 0, 0)},
+                               {RGB(0, 0, 255), RGB(255, 255, 255), RGB(0, 0, 255)}};
+  for (const auto& c : cases) {
+    std::wstring path = WriteTemp(c.file, c.name);
+    SetLastError(0);
+    HBITMAP bm = static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(bm, nullptr) << c.name << " error " << GetLastError();
+    BITMAP info{};
+    GetObject(bm, sizeof info, &info);
+    EXPECT_EQ(info.bmBitsPixel, c.bpp) << c.name;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bm);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(GetPixel(dc, x, y), want[y][x]) << c.name << " at " << x << ", " << y;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bm);
+    std::remove(std::string(path.begin(), path.end()).c_str());
+  }
+}
+
+TEST(LoadImage, RefusesCutAndOverclaimingRle) {
+  struct Case {
+    const char* name;
+    std::vector<BYTE> file;
+  } cases[] = {
+      {"cut.bmp", BmpBytes(false, 3, 2, 8, BI_RLE8, Table(4), {0, 3, 2, 3, 2, 0, 0, 0, 1})},  // stops in the top row
+      {"literal.bmp", BmpBytes(false, 3, 2, 8, BI_RLE8, Table(4), {0, 3, 2, 3})},  // literal run past the end
+      {"top-down.bmp", BmpBytes(false, 3, -2, 8, BI_RLE8, Table(4), {0, 1})},  // RLE is bottom-up only
+      {"depth.bmp", BmpBytes(false, 3, 2, 24, BI_RLE8, {}, {0, 1})},
+      {"claim.bmp", BmpBytes(false, 8000, 8000, 8, BI_RLE8, Table(4), {0, 1})},  // 64 M pixels from two bytes
+      {"os2-cut.bmp", BmpBytes(true, 3, 2, 8, BI_RGB, Table(3), {2, 3, 2, 0, 0})},
+  };
+  for (const auto& c : cases) {
+    std::wstring path = WriteTemp(c.file, c.name);
+    SetLastError(0);
+    EXPECT_EQ(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr) << c.name;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA)) << c.name;
+    std::remove(std::string(path.begin(), path.end()).c_str());
+  }
+}
+
 TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
   std::wstring path = WriteTemp(BmpFile(24, true), "short.bmp");
   SetLastError(0);
