@@ -17,14 +17,9 @@
 #include "platform/base/WinError.h"
 
 #include "platform/gdi/AfxGdi.h"
+#include "platform/gdi/testing/AddressSpace.h"
 #include "platform/gdi/testing/GoldenImage.h"
 
-// gcc says __SANITIZE_ADDRESS__, clang only answers __has_feature.
-#if defined(__has_feature)
-#define ZANTI_HAS_ASAN __has_feature(address_sanitizer)
-#else
-#define ZANTI_HAS_ASAN 0
-#endif
 
 namespace {
 
@@ -717,9 +712,8 @@ TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
 // A few header bytes that claim the largest picture must be refused before its pixels are
 // allocated: the child runs with little address space, so allocating first ends it.
 TEST(LoadImage, HugeClaimInTinyFileIsRefusedWithoutAllocating) {
-#if defined(__SANITIZE_ADDRESS__) || ZANTI_HAS_ASAN
-  GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
-#else
+  if (zplatform::gdi::testing::kAddressSanitizer)
+    GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
   std::vector<BYTE> f = BmpFile(24);
   BITMAPINFOHEADER bh{};
   std::memcpy(&bh, f.data() + 14, sizeof bh);
@@ -730,20 +724,12 @@ TEST(LoadImage, HugeClaimInTinyFileIsRefusedWithoutAllocating) {
   std::wstring path = WriteTemp(f, "huge.bmp");
   EXPECT_EXIT(
       {
-        rlimit lim{};
-        getrlimit(RLIMIT_AS, &lim);
-        long pages = 0;
-        FILE* statm = std::fopen("/proc/self/statm", "r");
-        if (statm && std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-        if (statm) std::fclose(statm);
-        lim.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (512u << 20);
-        setrlimit(RLIMIT_AS, &lim);
+        zplatform::gdi::testing::LimitAddressSpace(512u << 20);
         HANDLE h = LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
         std::_Exit(h == nullptr && GetLastError() == ERROR_INVALID_DATA ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   std::remove(std::string(path.begin(), path.end()).c_str());
-#endif
 }
 
 TEST(Golden, TextUnderMirrorAndAlpha) {

@@ -2,6 +2,7 @@
 // conversions to and from GDI bitmaps.
 #include "platform/gdiplus/gdiplus_private.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <new>
@@ -32,8 +33,23 @@ detail::Frame BlankFrame(int w, int h, uint32_t fill) {
   return detail::Frame{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, fill)};
 }
 
-// Pixels of a GDI bitmap as an opaque frame (GDI+ reads GDI bitmaps without alpha).
-bool FrameFromGdi(HBITMAP bitmap, detail::Frame& f) {
+uint32_t PremultipliedPixel(uint32_t p) {
+  uint32_t a = p >> 24;
+  auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+  return a << 24 | m((p >> 16) & 255) << 16 | m((p >> 8) & 255) << 8 | m(p & 255);
+}
+
+uint32_t StraightPixel(uint32_t p) {
+  uint32_t a = p >> 24;
+  auto u = [a](uint32_t c) { return a == 0 ? 0u : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return a << 24 | u((p >> 16) & 255) << 16 | u((p >> 8) & 255) << 8 | u(p & 255);
+}
+
+}  // namespace
+
+namespace detail {
+
+bool FrameFromGdi(HBITMAP bitmap, Frame& f) {
   zplatform::gdi::detail::PixelSurface s;
   if (!zplatform::gdi::detail::GetBitmapSurface(bitmap, &s)) return false;
   f = BlankFrame(s.width, s.height, 0);
@@ -44,7 +60,20 @@ bool FrameFromGdi(HBITMAP bitmap, detail::Frame& f) {
   return true;
 }
 
-}  // namespace
+void Premultiplied(const Frame& f, std::vector<uint32_t>& out) {
+  out.resize(f.pixels.size());
+  for (size_t i = 0; i < f.pixels.size(); ++i) out[i] = PremultipliedPixel(f.pixels[i]);
+}
+
+void TakeBackDrawn(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& before, bool alpha, Frame& f) {
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i] == before[i]) continue;
+    // A format without alpha keeps the drawn colour as seen over black, opaque.
+    f.pixels[i] = alpha ? StraightPixel(drawn[i]) : drawn[i] | 0xFF000000u;
+  }
+}
+
+}  // namespace detail
 
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output) {
   (void)output;
@@ -162,7 +191,7 @@ Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
   int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
   std::memcpy(dibBits, bits, static_cast<size_t>(rowBytes) * rows);
   detail::Frame f;
-  FrameFromGdi(dib, f);
+  detail::FrameFromGdi(dib, f);
   DeleteObject(dib);
   data_->format = h.biBitCount == 16 ? PixelFormat16bppRGB565 : (h.biBitCount == 24 ? PixelFormat24bppRGB : PixelFormat32bppRGB);
   data_->frames.push_back(std::move(f));
@@ -170,7 +199,7 @@ Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
 
 Bitmap::Bitmap(HBITMAP bitmap, HPALETTE) {
   detail::Frame f;
-  if (!FrameFromGdi(bitmap, f)) {
+  if (!detail::FrameFromGdi(bitmap, f)) {
     SetStatus(InvalidParameter);
     return;
   }
@@ -197,7 +226,7 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* out) {
                     (background.GetR() * ba + 127) / 255, ba};
   auto* dst = static_cast<uint32_t*>(bits);
   for (size_t i = 0; i < f.pixels.size(); ++i) {
-    uint32_t p = f.pixels[i], a = p >> 24, o = 0;
+    uint32_t p = PremultipliedPixel(f.pixels[i]), a = p >> 24, o = 0;
     for (int c = 0; c < 4; ++c) {
       uint32_t s = (p >> (8 * c)) & 255;
       o |= std::min<uint32_t>(255, s + (bg[c] * (255 - a) + 127) / 255) << (8 * c);
@@ -212,14 +241,7 @@ Status Bitmap::GetPixel(INT x, INT y, Color* color) {
   if (!color || data_->frames.empty()) return SetStatus(InvalidParameter);
   const detail::Frame& f = data_->Current();
   if (x < 0 || y < 0 || x >= f.width || y >= f.height) return SetStatus(InvalidParameter);
-  BYTE c[4];
-  uint32_t p = f.pixels[static_cast<size_t>(y) * f.width + x];
-  int a = static_cast<int>(p >> 24);
-  auto u = [a](uint32_t v) { return static_cast<BYTE>(a == 0 ? 0 : std::min<uint32_t>(255, (v * 255 + a / 2) / a)); };
-  c[0] = u((p >> 16) & 255);
-  c[1] = u((p >> 8) & 255);
-  c[2] = u(p & 255);
-  *color = Color(static_cast<BYTE>(a), c[0], c[1], c[2]);
+  *color = Color(f.pixels[static_cast<size_t>(y) * f.width + x]);
   return SetStatus(Ok);
 }
 
@@ -227,9 +249,9 @@ Status Bitmap::SetPixel(INT x, INT y, const Color& color) {
   if (data_->frames.empty()) return SetStatus(InvalidParameter);
   detail::Frame& f = data_->Current();
   if (x < 0 || y < 0 || x >= f.width || y >= f.height) return SetStatus(InvalidParameter);
-  uint32_t a = detail::HasAlpha(data_->format) ? color.GetA() : 255;
-  auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-  f.pixels[static_cast<size_t>(y) * f.width + x] = a << 24 | m(color.GetR()) << 16 | m(color.GetG()) << 8 | m(color.GetB());
+  // A format without alpha drops the alpha of the colour.
+  uint32_t p = color.GetValue();
+  f.pixels[static_cast<size_t>(y) * f.width + x] = detail::HasAlpha(data_->format) ? p : p | 0xFF000000u;
   return SetStatus(Ok);
 }
 
