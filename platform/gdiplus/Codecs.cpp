@@ -2,6 +2,7 @@
 #include "platform/gdiplus/gdiplus_private.h"
 
 #include "platform/gdi/gdi_private.h"
+#include "platform/gdiplus/GdiplusTrace_private.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gif_lib.h>
@@ -192,6 +193,7 @@ void OnSizePrepared(GdkPixbufLoader* loader, gint width, gint height, gpointer d
                                                check->fileBytes, check->pixelsPerByte))
     return;
   check->refused = true;
+  GDIPLUS_TRACE("refused: %d x %d claimed by %llu bytes", width, height, static_cast<unsigned long long>(check->fileBytes));
   gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
@@ -335,6 +337,7 @@ bool WriteTiffPage(TIFF* tif, const detail::Frame& f, bool alpha) {
 }  // namespace
 
 Status GetImageEncodersSize(UINT* numEncoders, UINT* size) {
+  GDIPLUS_TRACE("GetImageEncodersSize");
   if (!numEncoders || !size) return InvalidParameter;
   *numEncoders = kCodecCount;
   *size = kCodecCount * sizeof(ImageCodecInfo);
@@ -342,6 +345,7 @@ Status GetImageEncodersSize(UINT* numEncoders, UINT* size) {
 }
 
 Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders) {
+  GDIPLUS_TRACE("GetImageEncoders(%u, %u)", numEncoders, size);
   if (!encoders || numEncoders != kCodecCount) return InvalidParameter;
   if (size < kCodecCount * sizeof(ImageCodecInfo)) return InsufficientBuffer;
   for (UINT i = 0; i < kCodecCount; ++i) {

@@ -456,6 +456,24 @@ TEST(ImageFromFile, ReadsOnlyTheFiveFormats) {
   EXPECT_EQ(empty->GetLastStatus(), UnknownImageFormat);
 }
 
+// ZANTI_GDIPLUS_TRACE=1 writes a line per call with its arguments, on the "gdiplus" channel.
+TEST(GdiplusTrace, EntryLinesWhenSwitchedOn) {
+  TempDir dir;
+  const std::wstring path = dir.File("none.png");
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process reads the switch anew
+  setenv("ZANTI_GDIPLUS_TRACE", "1", 1);
+  EXPECT_EXIT(
+      {
+        std::unique_ptr<Image> image(Image::FromFile(path.c_str()));
+        Bitmap b(3, 2);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "gdiplus:[0-9]+: Image\\(.*none.png\\) -> status 10.*\n.*gdiplus:[0-9]+: Bitmap\\(3 x 2");
+  unsetenv("ZANTI_GDIPLUS_TRACE");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
 TEST(BitmapGetHBITMAP, LaysThePictureOverTheBackground) {
   auto src = Blocks(true);
   HBITMAP bm = nullptr;

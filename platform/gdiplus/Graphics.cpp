@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include "platform/gdi/gdi_private.h"
+#include "platform/gdiplus/GdiplusTrace_private.h"
 
 namespace Gdiplus {
 
@@ -69,6 +70,7 @@ cairo_filter_t Filter(InterpolationMode m) {
 }  // namespace
 
 Graphics::Graphics(Image* image) : target_(std::make_unique<Target>()) {
+  GDIPLUS_TRACE("Graphics(image %p)", static_cast<void*>(image));
   if (!image || !image->Data() || image->Data()->frames.empty()) {
     status_ = InvalidParameter;
     return;
@@ -81,6 +83,7 @@ Graphics::Graphics(Image* image) : target_(std::make_unique<Target>()) {
 }
 
 Graphics::Graphics(HDC dc) : target_(std::make_unique<Target>()) {
+  GDIPLUS_TRACE("Graphics(HDC %p)", static_cast<void*>(dc));
   target_->dc = zplatform::gdi::detail::FindDc(dc);
   if (!target_->dc) {
     status_ = InvalidParameter;
@@ -104,6 +107,7 @@ Status Graphics::SetSmoothingMode(SmoothingMode mode) {
 }
 
 Status Graphics::Clear(const Color& color) {
+  GDIPLUS_TRACE("Graphics::Clear(%08x)", color.GetValue());
   if (status_ != Ok) return status_;
   cairo_t* cr = target_->Begin();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -114,6 +118,7 @@ Status Graphics::Clear(const Color& color) {
 }
 
 Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h) {
+  GDIPLUS_TRACE("Graphics::FillRectangle(%d, %d, %d x %d)", x, y, w, h);
   if (status_ != Ok) return status_;
   if (!brush || w < 0 || h < 0) return InvalidParameter;
   cairo_t* cr = target_->Begin();
@@ -126,6 +131,7 @@ Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h) {
 }
 
 Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT w, INT h) {
+  GDIPLUS_TRACE("Graphics::FillEllipse(%d, %d, %d x %d)", x, y, w, h);
   if (status_ != Ok) return status_;
   if (!brush || w <= 0 || h <= 0) return InvalidParameter;
   cairo_t* cr = target_->Begin();
@@ -154,6 +160,8 @@ Status Graphics::DrawImage(Image* image, INT x, INT y, INT w, INT h) {
 
 Status Graphics::DrawImage(Image* image, const Rect& dest, INT sx, INT sy, INT sw, INT sh, Unit unit,
                            const ImageAttributes* attributes) {
+  GDIPLUS_TRACE("Graphics::DrawImage(%p to %d, %d, %d x %d from %d, %d, %d x %d%s)", static_cast<void*>(image), dest.X,
+                dest.Y, dest.Width, dest.Height, sx, sy, sw, sh, attributes && attributes->keyed_ ? ", keyed" : "");
   if (status_ != Ok) return status_;
   if (!image || !image->Data() || image->Data()->frames.empty() || (unit != UnitPixel && unit != UnitWorld))
     return InvalidParameter;

@@ -9,6 +9,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/gdi/gdi_private.h"
+#include "platform/gdiplus/GdiplusTrace_private.h"
 
 namespace Gdiplus {
 
@@ -77,6 +78,7 @@ void TakeBackDrawn(const std::vector<uint32_t>& drawn, const std::vector<uint32_
 
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output) {
   (void)output;
+  GDIPLUS_TRACE("GdiplusStartup(version %u)", input ? input->GdiplusVersion : 0);
   if (!token || !input) return InvalidParameter;
   if (input->GdiplusVersion != 1) return UnsupportedGdiplusVersion;
   *token = static_cast<ULONG_PTR>(++g_startups);
@@ -84,6 +86,7 @@ Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, Gdiplu
 }
 
 void GdiplusShutdown(ULONG_PTR token) {
+  GDIPLUS_TRACE("GdiplusShutdown(%lu)", static_cast<unsigned long>(token));
   if (token && g_startups > 0) --g_startups;
 }
 
@@ -91,12 +94,16 @@ void GdiplusShutdown(ULONG_PTR token) {
 
 Image::Image() : data_(std::make_unique<detail::ImageData>()) {}
 
-Image::Image(const WCHAR* filename, BOOL) : Image() {
+Image::Image(const WCHAR* filename, BOOL icm) : Image() {
   if (!filename) {
     SetStatus(InvalidParameter);
     return;
   }
-  SetStatus(detail::LoadFile(Utf8(filename), *data_));
+  std::string path = Utf8(filename);
+  if (icm) detail::WarnOnce("Image: embedded colour management is not applied");
+  Status s = detail::LoadFile(path, *data_);
+  GDIPLUS_TRACE("Image(%s) -> status %d, %zu frames", path.c_str(), static_cast<int>(s), data_->frames.size());
+  SetStatus(s);
 }
 
 Image::~Image() {
@@ -144,6 +151,10 @@ Status Image::Save(const WCHAR* filename, const CLSID* clsid, const EncoderParam
   if (!filename || !clsid || data_->frames.empty()) return SetStatus(InvalidParameter);
   if (!detail::EncoderKind(*clsid, &kind)) return SetStatus(FileNotFound);  // as GDI+: no such encoder
   std::string path = Utf8(filename);
+  GDIPLUS_TRACE("Image::Save(%s, kind %d)", path.c_str(), static_cast<int>(kind));
+  for (UINT i = 0; params && i < params->Count; ++i)
+    if (params->Parameter[i].Guid != EncoderQuality && params->Parameter[i].Guid != EncoderSaveFlag)
+      detail::WarnOnce("Image::Save: encoder parameters other than quality and save flag are ignored");
   if (kind == detail::Kind::Tiff && ParamValue(params, EncoderSaveFlag) == EncoderValueMultiFrame)
     return SetStatus(detail::TiffBegin(path, *data_, data_->Current(), data_->format));
   long quality = kind == detail::Kind::Jpeg ? ParamValue(params, EncoderQuality) : -1;
@@ -151,11 +162,13 @@ Status Image::Save(const WCHAR* filename, const CLSID* clsid, const EncoderParam
 }
 
 Status Image::SaveAdd(const EncoderParameters* params) {
+  GDIPLUS_TRACE("Image::SaveAdd(flush)");
   if (ParamValue(params, EncoderSaveFlag) != EncoderValueFlush) return SetStatus(InvalidParameter);
   return SetStatus(detail::TiffEnd(*data_));
 }
 
 Status Image::SaveAdd(Image* page, const EncoderParameters* params) {
+  GDIPLUS_TRACE("Image::SaveAdd(page %p)", static_cast<void*>(page));
   if (!page || page->data_->frames.empty()) return SetStatus(InvalidParameter);
   if (ParamValue(params, EncoderSaveFlag) != EncoderValueFrameDimensionPage) return SetStatus(InvalidParameter);
   return SetStatus(detail::TiffAdd(*data_, page->data_->Current(), page->data_->format));
@@ -164,6 +177,7 @@ Status Image::SaveAdd(Image* page, const EncoderParameters* params) {
 // --- Bitmap ---
 
 Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
+  GDIPLUS_TRACE("Bitmap(%d x %d, format %x)", width, height, static_cast<unsigned>(format));
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767) {
     SetStatus(InvalidParameter);
     return;
@@ -176,6 +190,7 @@ Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
 Bitmap::Bitmap(const WCHAR* filename, BOOL icm) : Image(filename, icm) {}
 
 Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
+  GDIPLUS_TRACE("Bitmap(info %p, bits %p)", static_cast<const void*>(info), bits);
   if (!info || !bits) {
     SetStatus(InvalidParameter);
     return;
@@ -198,6 +213,7 @@ Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
 }
 
 Bitmap::Bitmap(HBITMAP bitmap, HPALETTE) {
+  GDIPLUS_TRACE("Bitmap(HBITMAP %p)", static_cast<void*>(bitmap));
   detail::Frame f;
   if (!detail::FrameFromGdi(bitmap, f)) {
     SetStatus(InvalidParameter);
@@ -212,6 +228,7 @@ Bitmap* Bitmap::FromBITMAPINFO(const BITMAPINFO* info, void* bits) { return new 
 Bitmap* Bitmap::FromHBITMAP(HBITMAP bitmap, HPALETTE palette) { return new (std::nothrow) Bitmap(bitmap, palette); }
 
 Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* out) {
+  GDIPLUS_TRACE("Bitmap::GetHBITMAP(background %08x)", background.GetValue());
   if (!out) return SetStatus(InvalidParameter);
   if (data_->frames.empty()) return SetStatus(WrongState);
   const detail::Frame& f = data_->Current();
