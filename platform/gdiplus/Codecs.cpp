@@ -118,7 +118,7 @@ Status LoadTiff(const std::string& path, uint64_t fileBytes, detail::ImageData& 
       detail::Frame f{static_cast<int>(w), static_cast<int>(h), std::vector<uint32_t>(static_cast<size_t>(w) * h)};
       if (!ReadStraightRgba(tif, w, h, f)) {
         std::vector<uint32_t>& raster = f.pixels;  // read in place, then turned into straight BGRA
-        if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 0)) break;
+        if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 1)) break;  // a cut page is no page
         for (uint32_t& v : raster) {
           uint32_t a = TIFFGetA(v);  // the RGBA interface gives colours multiplied by alpha
           auto u = [a](uint32_t c) { return a == 0 ? 0u : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
@@ -157,7 +157,10 @@ bool PngComplete(const std::vector<BYTE>& d) {
 bool JpegComplete(const std::vector<BYTE>& d) {
   size_t p = 2;
   while (p + 4 <= d.size()) {
-    if (d[p] != 0xFF) return false;
+    if (d[p] != 0xFF) {  // stray bytes between segments, which the decoder passes over too
+      ++p;
+      continue;
+    }
     BYTE marker = d[p + 1];
     if (marker == 0xFF) {  // fill byte
       ++p;

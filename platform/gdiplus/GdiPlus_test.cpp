@@ -432,7 +432,8 @@ TEST(ImageFromFile, CutFilesAreRefusedAsLoadImageRefusesThem) {
   const struct {
     const wchar_t* mime;
     const char* name;
-  } kinds[] = {{L"image/bmp", "a.bmp"}, {L"image/gif", "a.gif"}, {L"image/jpeg", "a.jpg"}, {L"image/png", "a.png"}};
+  } kinds[] = {{L"image/bmp", "a.bmp"}, {L"image/gif", "a.gif"}, {L"image/jpeg", "a.jpg"}, {L"image/png", "a.png"},
+               {L"image/tiff", "a.tif"}};
   auto src = Blocks(false);
   for (const auto& k : kinds) {
     CLSID clsid;
@@ -446,6 +447,21 @@ TEST(ImageFromFile, CutFilesAreRefusedAsLoadImageRefusesThem) {
     EXPECT_EQ(part->GetLastStatus(), UnknownImageFormat) << k.name;
     EXPECT_EQ(part->GetWidth(), 0u) << k.name;
   }
+}
+
+// The decoder passes over stray bytes between JPEG segments, and so does the completeness check.
+TEST(ImageFromFile, JpegWithStrayBytesBetweenSegmentsLoads) {
+  TempDir dir;
+  CLSID clsid;
+  ASSERT_TRUE(EncoderFor(L"image/jpeg", &clsid));
+  ASSERT_EQ(Blocks(false)->Save(dir.File("a.jpg").c_str(), &clsid, nullptr), Ok);
+  std::string j = dir.Read("a.jpg");
+  ASSERT_GT(j.size(), 6u);
+  size_t afterFirst = 4 + (static_cast<unsigned char>(j[4]) << 8 | static_cast<unsigned char>(j[5]));
+  j.insert(afterFirst, std::string("\x00\x00", 2));
+  std::unique_ptr<Image> image(Image::FromFile(dir.Write("stray.jpg", j).c_str()));
+  EXPECT_EQ(image->GetLastStatus(), Ok);
+  EXPECT_EQ(image->GetWidth(), 16u);
 }
 
 TEST(ImageFromFile, ReadsOnlyTheFiveFormats) {
