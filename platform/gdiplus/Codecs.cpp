@@ -82,7 +82,7 @@ bool ReadStraightRgba(TIFF* tif, uint32_t w, uint32_t h, detail::Frame& f) {
     return false;
   if (bits != 8 || spp != 4 || photometric != PHOTOMETRIC_RGB || planar != PLANARCONFIG_CONTIG || extra != 1 ||
       kinds[0] != EXTRASAMPLE_UNASSALPHA || orientation != ORIENTATION_TOPLEFT || TIFFIsTiled(tif) ||
-      TIFFScanlineSize64(tif) != static_cast<tmsize_t>(w) * 4)
+      TIFFScanlineSize64(tif) != static_cast<uint64_t>(w) * 4)
     return false;
   std::vector<BYTE> row(static_cast<size_t>(w) * 4);
   for (uint32_t y = 0; y < h; ++y) {
