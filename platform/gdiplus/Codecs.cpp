@@ -51,14 +51,8 @@ inline void Rgba(uint32_t p, BYTE out[4]) {
   out[3] = static_cast<BYTE>(p >> 24);
 }
 
-// The colour of a pixel laid over black, for files without alpha.
-inline void RgbOverBlack(uint32_t p, BYTE out[3]) {
-  uint32_t a = p >> 24;
-  auto m = [a](uint32_t c) { return static_cast<BYTE>((c * a + 127) / 255); };
-  out[0] = m((p >> 16) & 255);
-  out[1] = m((p >> 8) & 255);
-  out[2] = m(p & 255);
-}
+// The colour of a pixel laid over black (opaque), for files without alpha.
+inline void RgbOverBlack(uint32_t p, BYTE out[4]) { Rgba(detail::PremultipliedPixel(p) | 0xFF000000u, out); }
 
 // How many pixels one byte of each coding can stand for at most, so that a file's size bounds
 // the picture it may claim. PNG: deflate packs at most 1032 bytes into one, a byte holds up to 8
@@ -119,11 +113,8 @@ Status LoadTiff(const std::string& path, uint64_t fileBytes, detail::ImageData& 
       if (!ReadStraightRgba(tif, w, h, f)) {
         std::vector<uint32_t>& raster = f.pixels;  // read in place, then turned into straight BGRA
         if (!TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_TOPLEFT, 1)) break;  // a cut page is no page
-        for (uint32_t& v : raster) {
-          uint32_t a = TIFFGetA(v);  // the RGBA interface gives colours multiplied by alpha
-          auto u = [a](uint32_t c) { return a == 0 ? 0u : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-          v = a << 24 | u(TIFFGetR(v)) << 16 | u(TIFFGetG(v)) << 8 | u(TIFFGetB(v));
-        }
+        for (uint32_t& v : raster)  // the RGBA interface gives ABGR, colours multiplied by alpha
+          v = detail::StraightPixel(TIFFGetA(v) << 24 | TIFFGetR(v) << 16 | TIFFGetG(v) << 8 | TIFFGetB(v));
       }
       out.frames.push_back(std::move(f));
     } while (TIFFReadDirectory(tif));
@@ -284,7 +275,7 @@ Status SaveGif(const detail::Frame& f, const std::string& path) {
   size_t n = static_cast<size_t>(f.width) * f.height;
   std::vector<GifByteType> r(n), g(n), b(n), out(n);
   for (size_t i = 0; i < n; ++i) {
-    BYTE c[3];
+    BYTE c[4];
     RgbOverBlack(f.pixels[i], c);
     r[i] = c[0];
     g[i] = c[1];

@@ -34,6 +34,10 @@ detail::Frame BlankFrame(int w, int h, uint32_t fill) {
   return detail::Frame{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, fill)};
 }
 
+}  // namespace
+
+namespace detail {
+
 uint32_t PremultipliedPixel(uint32_t p) {
   uint32_t a = p >> 24;
   auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
@@ -45,10 +49,6 @@ uint32_t StraightPixel(uint32_t p) {
   auto u = [a](uint32_t c) { return a == 0 ? 0u : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
   return a << 24 | u((p >> 16) & 255) << 16 | u((p >> 8) & 255) << 8 | u(p & 255);
 }
-
-}  // namespace
-
-namespace detail {
 
 bool FrameFromGdi(HBITMAP bitmap, Frame& f) {
   zplatform::gdi::detail::PixelSurface s;
@@ -243,7 +243,7 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* out) {
                     (background.GetR() * ba + 127) / 255, ba};
   auto* dst = static_cast<uint32_t*>(bits);
   for (size_t i = 0; i < f.pixels.size(); ++i) {
-    uint32_t p = PremultipliedPixel(f.pixels[i]), a = p >> 24, o = 0;
+    uint32_t p = detail::PremultipliedPixel(f.pixels[i]), a = p >> 24, o = 0;
     for (int c = 0; c < 4; ++c) {
       uint32_t s = (p >> (8 * c)) & 255;
       o |= std::min<uint32_t>(255, s + (bg[c] * (255 - a) + 127) / 255) << (8 * c);

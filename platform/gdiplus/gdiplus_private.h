@@ -32,6 +32,9 @@ struct ImageData {
 Status LoadFile(const std::string& path, ImageData& out);
 // The pixels of a GDI bitmap as an opaque frame (GDI+ reads GDI bitmaps without alpha).
 bool FrameFromGdi(HBITMAP bitmap, Frame& f);
+// One BGRA pixel with its colours multiplied by alpha, and back (rounded, as Cairo does).
+uint32_t PremultipliedPixel(uint32_t straight);
+uint32_t StraightPixel(uint32_t premultiplied);
 // Premultiplied copies for Cairo, and back: only pixels that differ from `before` (the copy
 // as made) are written, so a drawing call leaves the colours of untouched pixels exact.
 void Premultiplied(const Frame& f, std::vector<uint32_t>& out);
