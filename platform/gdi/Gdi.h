@@ -368,6 +368,8 @@ int GetStretchBltMode(HDC dc);
 BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old);
 
 // --- bitmaps ---
+// A bitmap of more than 32767 pixels a side or 2^27 pixels in all is refused with NULL
+// (ERROR_NOT_ENOUGH_MEMORY past the total), as is one whose memory cannot be had.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // ppvBits receives the pixel rows in the DIB's own layout (bottom-up for a positive biHeight);

@@ -732,6 +732,36 @@ TEST(LoadImage, HugeClaimInTinyFileIsRefusedWithoutAllocating) {
   std::remove(std::string(path.begin(), path.end()).c_str());
 }
 
+namespace {
+
+bool HugeBitmapsAreRefused() {
+  SetLastError(0);
+  HBITMAP a = CreateCompatibleBitmap(nullptr, 32767, 32767);
+  DWORD aError = GetLastError();
+  HBITMAP b = CreateBitmap(20000, 20000, 1, 8, nullptr);
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 16000, -16000, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = &bi;
+  HBITMAP c = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP fits = CreateCompatibleBitmap(nullptr, 2000, 2000);
+  return !a && aError == ERROR_NOT_ENOUGH_MEMORY && !b && !c && !bits && fits;
+}
+
+}  // namespace
+
+// Bitmap pixels are filled as they are allocated: a size past the limit is refused up front
+// instead of taking the memory (the child has too little address space for it).
+TEST(CreateCompatibleBitmap, HugeSizesAreRefusedWithoutAllocating) {
+  if (zplatform::gdi::testing::kAddressSanitizer)
+    GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
+  EXPECT_EXIT(
+      {
+        zplatform::gdi::testing::LimitAddressSpace(512u << 20);
+        std::_Exit(HugeBitmapsAreRefused() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Golden, TextUnderMirrorAndAlpha) {
   Canvas c(64, 24, RGB(10, 40, 90));
   LOGFONTW lf{};

@@ -212,6 +212,7 @@ class Image {
 
 class Bitmap : public Image {
  public:
+  // Sides over 32767 give InvalidParameter, more than 2^27 pixels OutOfMemory.
   Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB);
   explicit Bitmap(const WCHAR* filename, BOOL useEmbeddedColorManagement = FALSE);
   // From a device-independent bitmap header, colour table and bits (not copied afterwards).

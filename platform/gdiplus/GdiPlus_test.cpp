@@ -427,6 +427,23 @@ TEST(ImageFromFile, HugeClaimsInTinyFilesAreRefusedWithoutAllocating) {
   }
 }
 
+TEST(Bitmap, HugeSizesAreRefusedWithoutAllocating) {
+  if (zplatform::gdi::testing::kAddressSanitizer)
+    GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
+  EXPECT_EXIT(
+      {
+        zplatform::gdi::testing::LimitAddressSpace(512u << 20);
+        Bitmap huge(30000, 30000, PixelFormat32bppARGB);
+        Bitmap wide(40000, 10, PixelFormat32bppARGB);
+        Bitmap fits(2000, 2000, PixelFormat24bppRGB);
+        std::_Exit(huge.GetLastStatus() == OutOfMemory && huge.GetWidth() == 0 &&
+                           wide.GetLastStatus() == InvalidParameter && fits.GetLastStatus() == Ok
+                       ? 0
+                       : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(ImageFromFile, CutFilesAreRefusedAsLoadImageRefusesThem) {
   TempDir dir;
   const struct {

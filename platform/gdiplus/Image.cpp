@@ -182,9 +182,18 @@ Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
     SetStatus(InvalidParameter);
     return;
   }
+  // Pixels are filled as they are allocated, so a size past the limit would be taken in full.
+  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > zplatform::gdi::detail::kMaxPicturePixels) {
+    SetStatus(OutOfMemory);
+    return;
+  }
   data_->format = format;
   // Formats without alpha start opaque black, those with alpha transparent.
-  data_->frames.push_back(BlankFrame(width, height, detail::HasAlpha(format) ? 0u : 0xFF000000u));
+  try {
+    data_->frames.push_back(BlankFrame(width, height, detail::HasAlpha(format) ? 0u : 0xFF000000u));
+  } catch (const std::bad_alloc&) {
+    SetStatus(OutOfMemory);
+  }
 }
 
 Bitmap::Bitmap(const WCHAR* filename, BOOL icm) : Image(filename, icm) {}
