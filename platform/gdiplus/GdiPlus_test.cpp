@@ -491,8 +491,7 @@ TEST(ImageFromFile, ReadsOnlyTheFiveFormats) {
 
 // ZANTI_GDIPLUS_TRACE=1 writes a line per call with its arguments, on the "gdiplus" channel.
 TEST(GdiplusTrace, EntryLinesWhenSwitchedOn) {
-  TempDir dir;
-  const std::wstring path = dir.File("none.png");
+  const std::wstring path = L"/nonexistent/none.png";  // the child runs this body anew: nothing to leave behind
   const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process reads the switch anew
   setenv("ZANTI_GDIPLUS_TRACE", "1", 1);
