@@ -832,6 +832,8 @@ long ResidentBytes() {
 // What a thread needs for text (its own font map and contexts) goes when the thread ends: a
 // program that measures text on short-lived workers must not grow with each of them.
 TEST(Threads, ShortLivedThreadsGiveBackTheirTextState) {
+  if (zplatform::gdi::testing::kAddressSanitizer)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so resident size says nothing";
   auto measure = [] {
     Canvas c(64, 16);
     HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, NONANTIALIASED_QUALITY, 0, L"Arial");
