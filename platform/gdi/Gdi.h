@@ -7,7 +7,8 @@
 //   keep their own row layout and are converted on each use. GDI drawing writes alpha 255.
 // - CreateCompatibleBitmap always makes a 32-bit colour bitmap, also for a memory DC that still
 //   holds its 1x1 monochrome default (Windows makes a monochrome one there, a frequent fault).
-// - Shapes are not antialiased (as GDI); text is antialiased in grey.
+// - Shapes are not antialiased (as GDI); text is antialiased in grey. Text work of all threads
+//   is serialised (the font library is not safe for several threads at once).
 // - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma", "System" and an empty
 //   name to Liberation Sans (metric-compatible with Arial); others go through fontconfig, which
 //   knows the other metric-compatible faces.

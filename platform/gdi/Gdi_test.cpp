@@ -817,6 +817,32 @@ TEST(Threads, DrawingOnSeveralThreadsAtOnce) {
   for (bool o : ok) EXPECT_TRUE(o);
 }
 
+// Fonts made, measured and drawn on many threads at once, round after round of new threads:
+// the text layer must not corrupt memory under the font library.
+TEST(Threads, TextOnManyThreadsAtOnce) {
+  auto work = [](int seed) {
+    for (int i = 0; i < 12; ++i) {
+      Canvas c(48, 16);
+      const wchar_t* faces[] = {L"Arial", L"Tahoma", L"Courier New", L"Times New Roman"};
+      HFONT font = CreateFont(-(8 + (seed * 12 + i) % 17), 0, 0, 0, (i & 1) ? FW_BOLD : FW_NORMAL, i & 2, 0, 0, 0, 0, 0,
+                              (i & 4) ? NONANTIALIASED_QUALITY : ANTIALIASED_QUALITY, 0, faces[(seed + i) % 4]);
+      HGDIOBJ old = SelectObject(c.dc, font);
+      RECT r{0, 0, 48, 16};
+      DrawText(c.dc, L"Guide \u00e4\u00f6 12:30", -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
+      SIZE size{};
+      GetTextExtentPoint32(c.dc, L"Kanal", 5, &size);
+      SelectObject(c.dc, old);
+      DeleteObject(font);
+    }
+  };
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) threads.emplace_back(work, round * 8 + t);
+    for (auto& t : threads) t.join();
+  }
+  SUCCEED();
+}
+
 namespace {
 
 long ResidentBytes() {
