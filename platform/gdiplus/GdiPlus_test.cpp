@@ -481,6 +481,36 @@ TEST(ImageFromFile, JpegWithStrayBytesBetweenSegmentsLoads) {
   EXPECT_EQ(image->GetWidth(), 16u);
 }
 
+// BMP files are read by the same reader as LoadImage: RLE ones too, and a 32-bit BMP's fourth
+// byte is no alpha.
+TEST(ImageFromFile, BmpFilesAsLoadImageReadsThem) {
+  TempDir dir;
+  std::string rle = BmpClaiming(3, 2);
+  rle[28] = 8;  // bits per pixel
+  rle[30] = 1;  // BI_RLE8
+  rle[46] = 2;  // two colours
+  rle[10] = static_cast<char>(54 + 8);  // pixels after the colour table
+  rle += std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);  // red, blue
+  rle += std::string("\x03\x01\x00\x00\x01\x00\x01\x01\x01\x00\x00\x01", 12);  // blue row; red blue red; end
+  std::string argb = BmpClaiming(1, 1);
+  argb[28] = 32;
+  argb += std::string("\x10\x20\x30\x40", 4);
+  std::unique_ptr<Bitmap> a(Bitmap::FromFile(dir.Write("rle.bmp", rle).c_str()));
+  ASSERT_EQ(a->GetLastStatus(), Ok);
+  Color c;
+  a->GetPixel(0, 0, &c);
+  EXPECT_EQ(c.GetValue(), Color(255, 0, 0).GetValue());
+  a->GetPixel(1, 0, &c);
+  EXPECT_EQ(c.GetValue(), Color(0, 0, 255).GetValue());
+  a->GetPixel(2, 1, &c);
+  EXPECT_EQ(c.GetValue(), Color(0, 0, 255).GetValue());
+  std::unique_ptr<Bitmap> b(Bitmap::FromFile(dir.Write("argb.bmp", argb).c_str()));
+  ASSERT_EQ(b->GetLastStatus(), Ok);
+  EXPECT_EQ(b->GetPixelFormat(), PixelFormat32bppRGB);
+  b->GetPixel(0, 0, &c);
+  EXPECT_EQ(c.GetValue(), 0xFF302010u);
+}
+
 TEST(ImageFromFile, ReadsOnlyTheFiveFormats) {
   TempDir dir;
   std::unique_ptr<Image> pnm(Image::FromFile(dir.Write("a.pnm", "P3\n1 1\n255\n0 0 0\n").c_str()));
