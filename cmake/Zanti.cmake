@@ -12,6 +12,8 @@ function(zanti_tests target)
   endif()
   add_executable(${target} ${tests} ${fakes} ${ZT_SOURCES})
   target_link_libraries(${target} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # Test data is found from the source folder, whatever paths the build gave the compiler.
+  target_compile_definitions(${target} PRIVATE ZANTI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZANTI_SCREEN=headless;ZANTI_TESTING=1")

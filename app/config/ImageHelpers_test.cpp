@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,11 @@ namespace {
 struct TempDir {
   std::string path;
   TempDir() {
-    char t[] = "/tmp/zq-images-XXXXXX";
-    path = mkdtemp(t);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string t = std::string(tmp && *tmp ? tmp : "/tmp") + "/zq-images-XXXXXX";
+    path = mkdtemp(t.data());
   }
-  ~TempDir() {
-    std::string cmd = "rm -rf '" + path + "'";
-    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", path.c_str());
-  }
+  ~TempDir() { std::filesystem::remove_all(path); }
   CString File(const char* name) const { return CString((path + "/" + name).c_str()); }
   void Write(const char* name, const std::vector<BYTE>& bytes) const {
     FILE* f = std::fopen((path + "/" + name).c_str(), "wb");

@@ -4,6 +4,9 @@
 
 #include <climits>
 #include <cstring>
+#include <new>
+
+#include "platform/base/WinError.h"
 
 namespace zplatform::gdi::detail {
 
@@ -176,8 +179,9 @@ cairo_surface_t* Bitmap::Surface(bool withAlpha) {
   return s;
 }
 
-std::shared_ptr<Bitmap> MakeBitmap(int width, int height, int bpp, bool dib, bool bottomUp) {
-  if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return nullptr;
+namespace {
+
+std::shared_ptr<Bitmap> NewBitmap(int width, int height, int bpp, bool dib, bool bottomUp) {
   auto b = std::make_shared<Bitmap>();
   b->width = width;
   b->height = height;
@@ -193,6 +197,23 @@ std::shared_ptr<Bitmap> MakeBitmap(int width, int height, int bpp, bool dib, boo
     if (bpp == 1) b->palette[1] = RGBQUAD{255, 255, 255, 0};
   }
   return b;
+}
+
+}  // namespace
+
+std::shared_ptr<Bitmap> MakeBitmap(int width, int height, int bpp, bool dib, bool bottomUp) {
+  if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return nullptr;
+  // Pixels are filled as they are allocated, so a size past the limit would be taken in full.
+  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxPicturePixels) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  try {
+    return NewBitmap(width, height, bpp, dib, bottomUp);
+  } catch (const std::bad_alloc&) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
 }
 
 namespace {

@@ -52,7 +52,14 @@ void Dc::Retarget() {
   if (memory) {
     if (!st.bitmap) return;
     target = st.bitmap->View();
-    surface = st.bitmap->Surface(true);
+    if (st.bitmap->stock) {
+      // Every new memory DC holds the one default bitmap: its own surface keeps threads apart.
+      surface = cairo_image_surface_create_for_data(target.bits, CAIRO_FORMAT_ARGB32, target.width, target.height,
+                                                    target.stride);
+      ownSurface = true;
+    } else {
+      surface = st.bitmap->Surface(true);
+    }
     extent = SIZE{st.bitmap->width, st.bitmap->height};
   } else {
     surface = cairo_image_surface_create_for_data(target.bits, CAIRO_FORMAT_ARGB32, target.width, target.height,

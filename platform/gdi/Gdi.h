@@ -7,7 +7,8 @@
 //   keep their own row layout and are converted on each use. GDI drawing writes alpha 255.
 // - CreateCompatibleBitmap always makes a 32-bit colour bitmap, also for a memory DC that still
 //   holds its 1x1 monochrome default (Windows makes a monochrome one there, a frequent fault).
-// - Shapes are not antialiased (as GDI); text is antialiased in grey.
+// - Shapes are not antialiased (as GDI); text is antialiased in grey. Text work of all threads
+//   is serialised (the font library is not safe for several threads at once).
 // - Face names map to installed faces: "Arial", "MS Shell Dlg", "Tahoma", "System" and an empty
 //   name to Liberation Sans (metric-compatible with Arial); others go through fontconfig, which
 //   knows the other metric-compatible faces.
@@ -143,6 +144,8 @@ struct DIBSECTION {
 };
 
 #define BI_RGB 0
+#define BI_RLE8 1
+#define BI_RLE4 2
 #define BI_BITFIELDS 3
 #define DIB_RGB_COLORS 0
 
@@ -367,6 +370,8 @@ int GetStretchBltMode(HDC dc);
 BOOL SetBrushOrgEx(HDC dc, int x, int y, LPPOINT old);
 
 // --- bitmaps ---
+// A bitmap of more than 32767 pixels a side or 2^27 pixels in all is refused with NULL
+// (ERROR_NOT_ENOUGH_MEMORY past the total), as is one whose memory cannot be had.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // ppvBits receives the pixel rows in the DIB's own layout (bottom-up for a positive biHeight);
@@ -571,9 +576,11 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 #define DrawText DrawTextW
 
 // --- bitmap files (winuser.h) ---
-// Only IMAGE_BITMAP: BMP files of 1 to 32 bits (BI_RGB, BI_BITFIELDS; no RLE) with LR_LOADFROMFILE;
-// resources and icons are not offered (NULL, ERROR_NOT_SUPPORTED). cx, cy 0 keep the size,
-// others stretch. Every bitmap made is a DIB section; the caller deletes it.
+// Only IMAGE_BITMAP: BMP files of 1 to 32 bits (BI_RGB, BI_BITFIELDS, BI_RLE8, BI_RLE4; the
+// Windows headers and the 12-byte OS/2 one) with LR_LOADFROMFILE; resources and icons are not
+// offered (NULL, ERROR_NOT_SUPPORTED). A file that does not hold the whole picture, or claims
+// more than 2^27 pixels, gives NULL with ERROR_INVALID_DATA. cx, cy 0 keep the size, others
+// stretch. Every bitmap made is a DIB section (RLE files as 8 or 4 bits); the caller deletes it.
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1
 #define IMAGE_CURSOR 2

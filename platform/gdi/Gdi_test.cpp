@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -16,14 +17,13 @@
 #include "platform/base/WinError.h"
 
 #include "platform/gdi/AfxGdi.h"
-#include "platform/gdi/GdiTesting.h"
+#include "platform/gdi/testing/AddressSpace.h"
+#include "platform/gdi/testing/GoldenImage.h"
+
 
 namespace {
 
-std::string Golden(const char* name) {
-  std::string f = __FILE__;
-  return f.substr(0, f.find_last_of('/')) + "/testdata/" + name;
-}
+std::string Golden(const char* name) { return std::string(ZANTI_SOURCE_DIR "/platform/gdi/testdata/") + name; }
 
 // A memory DC with a fresh top-down 32-bit DIB section, cleared to `fill`.
 struct Canvas {
@@ -521,7 +521,7 @@ TEST(Golden, ShapesScene) {
   dc->FrameRect(&frame, &yellow);
   dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);
-  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(c.bm, Golden("shapes.png"), 0), "");
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(c.bm, Golden("shapes.png"), 0), "");
 }
 
 // --- bitmap files ---
@@ -555,7 +555,8 @@ std::vector<BYTE> BmpFile(int bpp, bool truncated = false) {
 }
 
 std::wstring WriteTemp(const std::vector<BYTE>& bytes, const char* name) {
-  std::string p = std::string("/tmp/zq-gdi-") + std::to_string(getpid()) + "-" + name;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string p = std::string(tmp && *tmp ? tmp : "/tmp") + "/zq-gdi-" + std::to_string(getpid()) + "-" + name;
   FILE* f = std::fopen(p.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
@@ -598,6 +599,104 @@ TEST(LoadImage, BmpFilesOfEachDepth) {
   }
 }
 
+namespace {
+
+// A BMP file: file header, an information header of the OS/2 (12 bytes) or Windows (40 bytes)
+// form, the colour table and the pixel data as given.
+std::vector<BYTE> BmpBytes(bool os2, int width, int height, int bpp, DWORD compression, const std::vector<BYTE>& table,
+                           const std::vector<BYTE>& data) {
+  std::vector<BYTE> h;
+  auto u16 = [&](unsigned v) { h.push_back(static_cast<BYTE>(v)), h.push_back(static_cast<BYTE>(v >> 8)); };
+  auto u32 = [&](uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+  if (os2) {
+    u32(12), u16(static_cast<unsigned>(width)), u16(static_cast<unsigned>(height)), u16(1), u16(static_cast<unsigned>(bpp));
+  } else {
+    u32(40), u32(static_cast<uint32_t>(width)), u32(static_cast<uint32_t>(height)), u16(1), u16(static_cast<unsigned>(bpp));
+    u32(compression), u32(static_cast<uint32_t>(data.size())), u32(0), u32(0), u32(static_cast<uint32_t>(table.size() / 4)),
+        u32(0);
+  }
+  DWORD off = 14 + static_cast<DWORD>(h.size() + table.size());
+  BITMAPFILEHEADER fh{0x4D42, off + static_cast<DWORD>(data.size()), 0, 0, off};
+  std::vector<BYTE> f(14);
+  std::memcpy(f.data(), &fh, 14);
+  f.insert(f.end(), h.begin(), h.end());
+  f.insert(f.end(), table.begin(), table.end());
+  f.insert(f.end(), data.begin(), data.end());
+  return f;
+}
+
+// The colour table red, green, blue, white with 3- or 4-byte entries.
+std::vector<BYTE> Table(size_t entryBytes) {
+  const BYTE bgr[4][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
+  std::vector<BYTE> t;
+  for (const auto& e : bgr) {
+    t.insert(t.end(), e, e + 3);
+    if (entryBytes == 4) t.push_back(0);
+  }
+  return t;
+}
+
+}  // namespace
+
+// The 3 x 2 picture "red green red" over "blue white blue" in each coding Windows reads.
+TEST(LoadImage, ReadsRleAndOs2Bitmaps) {
+  const std::vector<BYTE> rle8 = {0, 3, 2, 3, 2, 0, 0, 0, 1, 0, 1, 1, 1, 0, 0, 1};  // literal, end of line, runs, end
+  const std::vector<BYTE> rle4 = {0, 3, 0x23, 0x20, 0, 0, 3, 0x01, 0, 1};
+  const std::vector<BYTE> os2rows8 = {2, 3, 2, 0, 0, 1, 0, 0};
+  const std::vector<BYTE> os2rows24 = {255, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 0,
+                                       0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0};
+  struct Case {
+    const char* name;
+    std::vector<BYTE> file;
+    int bpp;
+  } cases[] = {
+      {"rle8.bmp", BmpBytes(false, 3, 2, 8, BI_RLE8, Table(4), rle8), 8},
+      {"rle4.bmp", BmpBytes(false, 3, 2, 4, BI_RLE4, Table(4), rle4), 4},
+      {"os2-8.bmp", BmpBytes(true, 3, 2, 8, BI_RGB, Table(3), os2rows8), 8},
+      {"os2-24.bmp", BmpBytes(true, 3, 2, 24, BI_RGB, {}, os2rows24), 24},
+  };
+  const COLORREF want[2][3] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(255, 0, 0)},
+                               {RGB(0, 0, 255), RGB(255, 255, 255), RGB(0, 0, 255)}};
+  for (const auto& c : cases) {
+    std::wstring path = WriteTemp(c.file, c.name);
+    SetLastError(0);
+    HBITMAP bm = static_cast<HBITMAP>(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(bm, nullptr) << c.name << " error " << GetLastError();
+    BITMAP info{};
+    GetObject(bm, sizeof info, &info);
+    EXPECT_EQ(info.bmBitsPixel, c.bpp) << c.name;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bm);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(GetPixel(dc, x, y), want[y][x]) << c.name << " at " << x << ", " << y;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bm);
+    std::remove(std::string(path.begin(), path.end()).c_str());
+  }
+}
+
+TEST(LoadImage, RefusesCutAndOverclaimingRle) {
+  struct Case {
+    const char* name;
+    std::vector<BYTE> file;
+  } cases[] = {
+      {"cut.bmp", BmpBytes(false, 3, 2, 8, BI_RLE8, Table(4), {0, 3, 2, 3, 2, 0, 0, 0, 1})},  // stops in the top row
+      {"literal.bmp", BmpBytes(false, 3, 2, 8, BI_RLE8, Table(4), {0, 3, 2, 3})},  // literal run past the end
+      {"top-down.bmp", BmpBytes(false, 3, -2, 8, BI_RLE8, Table(4), {0, 1})},  // RLE is bottom-up only
+      {"depth.bmp", BmpBytes(false, 3, 2, 24, BI_RLE8, {}, {0, 1})},
+      {"claim.bmp", BmpBytes(false, 8000, 8000, 8, BI_RLE8, Table(4), {0, 1})},  // 64 M pixels from two bytes
+      {"os2-cut.bmp", BmpBytes(true, 3, 2, 8, BI_RGB, Table(3), {2, 3, 2, 0, 0})},
+  };
+  for (const auto& c : cases) {
+    std::wstring path = WriteTemp(c.file, c.name);
+    SetLastError(0);
+    EXPECT_EQ(LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr) << c.name;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA)) << c.name;
+    std::remove(std::string(path.begin(), path.end()).c_str());
+  }
+}
+
 TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
   std::wstring path = WriteTemp(BmpFile(24, true), "short.bmp");
   SetLastError(0);
@@ -613,9 +712,8 @@ TEST(LoadImage, RefusesTruncatedMissingAndIcons) {
 // A few header bytes that claim the largest picture must be refused before its pixels are
 // allocated: the child runs with little address space, so allocating first ends it.
 TEST(LoadImage, HugeClaimInTinyFileIsRefusedWithoutAllocating) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
-#else
+  if (zplatform::gdi::testing::kAddressSanitizer)
+    GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
   std::vector<BYTE> f = BmpFile(24);
   BITMAPINFOHEADER bh{};
   std::memcpy(&bh, f.data() + 14, sizeof bh);
@@ -626,20 +724,42 @@ TEST(LoadImage, HugeClaimInTinyFileIsRefusedWithoutAllocating) {
   std::wstring path = WriteTemp(f, "huge.bmp");
   EXPECT_EXIT(
       {
-        rlimit lim{};
-        getrlimit(RLIMIT_AS, &lim);
-        long pages = 0;
-        FILE* statm = std::fopen("/proc/self/statm", "r");
-        if (statm && std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-        if (statm) std::fclose(statm);
-        lim.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (512u << 20);
-        setrlimit(RLIMIT_AS, &lim);
+        zplatform::gdi::testing::LimitAddressSpace(512u << 20);
         HANDLE h = LoadImage(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
         std::_Exit(h == nullptr && GetLastError() == ERROR_INVALID_DATA ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   std::remove(std::string(path.begin(), path.end()).c_str());
-#endif
+}
+
+namespace {
+
+bool HugeBitmapsAreRefused() {
+  SetLastError(0);
+  HBITMAP a = CreateCompatibleBitmap(nullptr, 32767, 32767);
+  DWORD aError = GetLastError();
+  HBITMAP b = CreateBitmap(20000, 20000, 1, 8, nullptr);
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 16000, -16000, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = &bi;
+  HBITMAP c = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP fits = CreateCompatibleBitmap(nullptr, 2000, 2000);
+  return !a && aError == ERROR_NOT_ENOUGH_MEMORY && !b && !c && !bits && fits;
+}
+
+}  // namespace
+
+// Bitmap pixels are filled as they are allocated: a size past the limit is refused up front
+// instead of taking the memory (the child has too little address space for it).
+TEST(CreateCompatibleBitmap, HugeSizesAreRefusedWithoutAllocating) {
+  if (zplatform::gdi::testing::kAddressSanitizer)
+    GTEST_SKIP() << "the address-space limit does not mix with the address sanitizer";
+  EXPECT_EXIT(
+      {
+        zplatform::gdi::testing::LimitAddressSpace(512u << 20);
+        std::_Exit(HugeBitmapsAreRefused() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Golden, TextUnderMirrorAndAlpha) {
@@ -666,7 +786,7 @@ TEST(Golden, TextUnderMirrorAndAlpha) {
   SelectObject(c.dc, old);
   DeleteObject(f);
   // Glyph rasterising may move by a level between font builds; the layout may not.
-  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(c.bm, Golden("text.png"), 24), "");
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(c.bm, Golden("text.png"), 24), "");
 }
 
 TEST(Threads, DrawingOnSeveralThreadsAtOnce) {
@@ -695,6 +815,73 @@ TEST(Threads, DrawingOnSeveralThreadsAtOnce) {
   for (int t = 0; t < 4; ++t) threads.emplace_back(work, t + 1, &ok[t]);
   for (auto& t : threads) t.join();
   for (bool o : ok) EXPECT_TRUE(o);
+}
+
+// Fonts made, measured and drawn on many threads at once, round after round of new threads:
+// the text layer must not corrupt memory under the font library.
+TEST(Threads, TextOnManyThreadsAtOnce) {
+  auto work = [](int seed) {
+    for (int i = 0; i < 12; ++i) {
+      Canvas c(48, 16);
+      const wchar_t* faces[] = {L"Arial", L"Tahoma", L"Courier New", L"Times New Roman"};
+      HFONT font = CreateFont(-(8 + (seed * 12 + i) % 17), 0, 0, 0, (i & 1) ? FW_BOLD : FW_NORMAL, i & 2, 0, 0, 0, 0, 0,
+                              (i & 4) ? NONANTIALIASED_QUALITY : ANTIALIASED_QUALITY, 0, faces[(seed + i) % 4]);
+      HGDIOBJ old = SelectObject(c.dc, font);
+      RECT r{0, 0, 48, 16};
+      DrawText(c.dc, L"Guide \u00e4\u00f6 12:30", -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
+      SIZE size{};
+      GetTextExtentPoint32(c.dc, L"Kanal", 5, &size);
+      SelectObject(c.dc, old);
+      DeleteObject(font);
+    }
+  };
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) threads.emplace_back(work, round * 8 + t);
+    for (auto& t : threads) t.join();
+  }
+  SUCCEED();
+}
+
+namespace {
+
+long ResidentBytes() {
+  long pages = 0, resident = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm && std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  if (statm) std::fclose(statm);
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+
+// What a thread needs for text (its own font map and contexts) goes when the thread ends: a
+// program that measures text on short-lived workers must not grow with each of them.
+TEST(Threads, ShortLivedThreadsGiveBackTheirTextState) {
+  if (zplatform::gdi::testing::kAddressSanitizer)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so resident size says nothing";
+  auto measure = [] {
+    Canvas c(64, 16);
+    HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, NONANTIALIASED_QUALITY, 0, L"Arial");
+    HGDIOBJ old = SelectObject(c.dc, font);
+    RECT r{0, 0, 64, 16};
+    DrawText(c.dc, L"short-lived", -1, &r, DT_SINGLELINE);
+    SIZE size{};
+    HFONT smooth = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, ANTIALIASED_QUALITY, 0, L"Arial");
+    SelectObject(c.dc, smooth);
+    GetTextExtentPoint32(c.dc, L"worker", 6, &size);
+    SelectObject(c.dc, old);
+    DeleteObject(font);
+    DeleteObject(smooth);
+  };
+  auto run = [&](int n) {
+    for (int i = 0; i < n; ++i) std::thread(measure).join();
+  };
+  run(20);  // caches that live once per process
+  long before = ResidentBytes();
+  run(200);
+  long grown = ResidentBytes() - before;
+  EXPECT_LT(grown, 24L << 20) << "grew by " << (grown >> 20) << " MB over 200 threads";
 }
 
 TEST(BitBlt, FromBottomUpAndShadowedBitmapsKeepsOrientation) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cwctype>
 #include <memory>
+#include <mutex>
 
 #include "platform/base/CString.h"
 
@@ -41,11 +42,22 @@ const char* MapFace(const std::wstring& face) {
   return nullptr;
 }
 
+// Pango 1.50 over fontconfig 2.14 corrupts memory when threads lay out text at the same time,
+// even with a font map each. So all text work holds this lock, and one font map with its two
+// contexts (plain and smoothed) serves every thread: nothing is kept per thread. Never
+// destroyed, as threads may still draw while the process exits.
+std::recursive_mutex& TextLock() {
+  static auto* lock = new std::recursive_mutex;
+  return *lock;
+}
+
+// The caller holds TextLock.
 PangoContext* Context(bool antialias) {
-  thread_local PangoContext* contexts[2] = {nullptr, nullptr};
+  static PangoContext* contexts[2] = {nullptr, nullptr};
   PangoContext*& c = contexts[antialias ? 1 : 0];
   if (!c) {
-    c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    static PangoFontMap* map = pango_cairo_font_map_new();
+    c = pango_font_map_create_context(map);
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_antialias(o, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
@@ -97,12 +109,15 @@ void BuildFace(Font& f) {
 
 const FontFace& FaceOf(Dc& d) {
   Font& f = *d.st.font;
+  std::lock_guard<std::recursive_mutex> hold(TextLock());
   std::call_once(f.faceOnce, [&] { BuildFace(f); });
   return *f.face;
 }
 
 // A layout of one line (or a wrapped block when width > 0) in the DC's font.
+// Holds the text lock for its whole life, so everything done with the layout is serialised.
 struct Layout {
+  std::lock_guard<std::recursive_mutex> hold{TextLock()};
   PangoLayout* layout = nullptr;
   explicit Layout(Dc& d, const std::wstring& text, int underlineAt = -1) {
     const FontFace& face = FaceOf(d);

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -210,6 +211,21 @@ bool SetBrushSource(Dc& dc, const Brush& brush);
 void AddTextPath(Dc& dc, int x, int y, const std::wstring& text);
 
 std::shared_ptr<Bitmap> FindBitmap(HBITMAP handle);
+
+// --- picture files (LoadImage and the GDI+ loaders) ---
+// Limits on what a picture file may claim before its pixels are allocated: each side, all
+// pixels (512 MiB at 32 bits), and the file's own size.
+constexpr uint64_t kMaxPictureSide = 32767;
+constexpr uint64_t kMaxPicturePixels = uint64_t{1} << 27;
+constexpr uint64_t kMaxPictureFileBytes = uint64_t{1} << 30;
+// Whether `bytes` of coded data can describe width x height pixels, for a coding that packs at
+// most `pixelsPerByte` pixels into one byte; also false past the limits above.
+bool PlausiblePicture(uint64_t width, uint64_t height, uint64_t bytes, uint64_t pixelsPerByte);
+enum class FileRead { Ok, Missing, Unfit };  // Unfit: empty or larger than kMaxPictureFileBytes
+FileRead ReadPictureFile(const std::string& path, std::vector<BYTE>* out);
+// A DIB section from the bytes of a BMP file, as LoadImage reads it; null when the bytes do not
+// describe a whole picture within the limits.
+HBITMAP BitmapFromBmpBytes(const BYTE* data, size_t size);
 
 // Tracing: ZANTI_GDI_TRACE=1 writes entry lines to standard error (GDI_TRACE); partial
 // behaviour is warned about once per text.

@@ -1,10 +1,14 @@
 // GdiPlus.h: the image and drawing library the interface uses for picture files: start-up,
 // images and bitmaps (load, save by encoder, multi-page TIFF), encoders, and Graphics.
-// Stands in for gdiplus.h. Backed by gdk-pixbuf (load; save BMP, JPEG, PNG), libtiff (TIFF
-// pages) and giflib (GIF save); drawing by Cairo. No backing-library type here.
+// Stands in for gdiplus.h. Backed by gdk-pixbuf (load PNG, JPEG, GIF; save BMP, JPEG, PNG),
+// libtiff (TIFF pages), giflib (GIF save) and the GDI bitmap reader (BMP load); drawing by
+// Cairo. No backing-library type here. ZANTI_GDIPLUS_TRACE=1 traces the calls.
 // Differs from Windows:
-// - Pixels are kept as 32-bit premultiplied BGRA whatever the pixel format; the format is
+// - Pixels are kept as 32-bit straight BGRA whatever the pixel format (PARGB too); the format is
 //   remembered and honoured when saving (no alpha for 16- and 24-bit formats).
+// - Only BMP, TIFF, JPEG, GIF and PNG files load. A file claiming more than 2^27 pixels, a side
+//   over 32767, or more than its bytes can code gives OutOfMemory before pixels are allocated;
+//   a damaged or cut file gives UnknownImageFormat. A BMP's fourth byte is never alpha.
 // - Encoder class ids are our own; find them by MIME type with GetImageEncoders.
 // - Only the encoder parameters quality (JPEG) and save flag (multi-page TIFF) are read.
 // - GIF and multi-frame files load their first frame, TIFF loads every page (frame dimension
@@ -23,7 +27,8 @@
 
 namespace Gdiplus {
 
-enum Status {
+// An int underneath: a code outside the list (a newer library's) still fits.
+enum Status : int {
   Ok = 0,
   GenericError = 1,
   InvalidParameter = 2,
@@ -207,6 +212,7 @@ class Image {
 
 class Bitmap : public Image {
  public:
+  // Sides over 32767 give InvalidParameter, more than 2^27 pixels OutOfMemory.
   Bitmap(INT width, INT height, PixelFormat format = PixelFormat32bppARGB);
   explicit Bitmap(const WCHAR* filename, BOOL useEmbeddedColorManagement = FALSE);
   // From a device-independent bitmap header, colour table and bits (not copied afterwards).

@@ -4,17 +4,22 @@
 #include <cairo.h>
 
 #include "platform/gdi/gdi_private.h"
+#include "platform/gdiplus/GdiplusTrace_private.h"
 
 namespace Gdiplus {
 
 struct Graphics::Target {
-  Image* image = nullptr;
+  // Drawing on an image: Cairo works on a premultiplied copy of the frame, taken back after each
+  // call (only the pixels the call changed).
+  detail::Frame* frame = nullptr;
+  bool alpha = false;
+  std::vector<uint32_t> work, before;
   std::shared_ptr<zplatform::gdi::detail::Dc> dc;
   cairo_surface_t* surface = nullptr;  // owned when drawing on an image
   cairo_t* cr = nullptr;
 
   ~Target() {
-    if (image && cr) cairo_destroy(cr);
+    if (frame && cr) cairo_destroy(cr);
     if (surface) cairo_surface_destroy(surface);
   }
   // Ready for one drawing call: a fresh state with the DC's clip and mapping applied.
@@ -23,22 +28,28 @@ struct Graphics::Target {
       dc->ApplyClip();
       dc->SetLogical();
     }
+    if (frame) {
+      detail::Premultiplied(*frame, work);  // same size: the surface's memory stays
+      before = work;
+      cairo_surface_mark_dirty(surface);
+    }
     cairo_save(cr);
     return cr;
   }
   void End() {
     cairo_restore(cr);
     cairo_surface_flush(cairo_get_target(cr));
+    if (frame) detail::TakeBackDrawn(work, before, alpha, *frame);
     if (dc) dc->Touched();
   }
 };
 
 namespace {
 
-cairo_surface_t* FrameSurface(detail::Frame& f, bool alpha) {
-  return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(f.pixels.data()),
-                                             alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, f.width, f.height,
-                                             f.width * 4);
+// A Cairo surface over premultiplied pixels of a frame's size.
+cairo_surface_t* PixelsSurface(std::vector<uint32_t>& pixels, const detail::Frame& f) {
+  return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                             f.width, f.height, f.width * 4);
 }
 
 void SetColor(cairo_t* cr, const Color& c) {
@@ -59,16 +70,20 @@ cairo_filter_t Filter(InterpolationMode m) {
 }  // namespace
 
 Graphics::Graphics(Image* image) : target_(std::make_unique<Target>()) {
+  GDIPLUS_TRACE("Graphics(image %p)", static_cast<void*>(image));
   if (!image || !image->Data() || image->Data()->frames.empty()) {
     status_ = InvalidParameter;
     return;
   }
-  target_->image = image;
-  target_->surface = FrameSurface(image->Data()->Current(), true);
+  target_->frame = &image->Data()->Current();
+  target_->alpha = detail::HasAlpha(image->Data()->format);
+  detail::Premultiplied(*target_->frame, target_->work);
+  target_->surface = PixelsSurface(target_->work, *target_->frame);
   target_->cr = cairo_create(target_->surface);
 }
 
 Graphics::Graphics(HDC dc) : target_(std::make_unique<Target>()) {
+  GDIPLUS_TRACE("Graphics(HDC %p)", static_cast<void*>(dc));
   target_->dc = zplatform::gdi::detail::FindDc(dc);
   if (!target_->dc) {
     status_ = InvalidParameter;
@@ -92,6 +107,7 @@ Status Graphics::SetSmoothingMode(SmoothingMode mode) {
 }
 
 Status Graphics::Clear(const Color& color) {
+  GDIPLUS_TRACE("Graphics::Clear(%08x)", color.GetValue());
   if (status_ != Ok) return status_;
   cairo_t* cr = target_->Begin();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -102,6 +118,7 @@ Status Graphics::Clear(const Color& color) {
 }
 
 Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h) {
+  GDIPLUS_TRACE("Graphics::FillRectangle(%d, %d, %d x %d)", x, y, w, h);
   if (status_ != Ok) return status_;
   if (!brush || w < 0 || h < 0) return InvalidParameter;
   cairo_t* cr = target_->Begin();
@@ -114,6 +131,7 @@ Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h) {
 }
 
 Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT w, INT h) {
+  GDIPLUS_TRACE("Graphics::FillEllipse(%d, %d, %d x %d)", x, y, w, h);
   if (status_ != Ok) return status_;
   if (!brush || w <= 0 || h <= 0) return InvalidParameter;
   cairo_t* cr = target_->Begin();
@@ -142,6 +160,8 @@ Status Graphics::DrawImage(Image* image, INT x, INT y, INT w, INT h) {
 
 Status Graphics::DrawImage(Image* image, const Rect& dest, INT sx, INT sy, INT sw, INT sh, Unit unit,
                            const ImageAttributes* attributes) {
+  GDIPLUS_TRACE("Graphics::DrawImage(%p to %d, %d, %d x %d from %d, %d, %d x %d%s)", static_cast<void*>(image), dest.X,
+                dest.Y, dest.Width, dest.Height, sx, sy, sw, sh, attributes && attributes->keyed_ ? ", keyed" : "");
   if (status_ != Ok) return status_;
   if (!image || !image->Data() || image->Data()->frames.empty() || (unit != UnitPixel && unit != UnitWorld))
     return InvalidParameter;
@@ -150,7 +170,7 @@ Status Graphics::DrawImage(Image* image, const Rect& dest, INT sx, INT sy, INT s
   detail::Frame keyed;
   detail::Frame* use = &src;
   if (attributes && attributes->keyed_) {
-    // Pixels inside the key range become transparent in a copy.
+    // Pixels whose colour lies inside the key range become transparent in a copy.
     keyed = src;
     const Color& lo = attributes->low_;
     const Color& hi = attributes->high_;
@@ -161,7 +181,9 @@ Status Graphics::DrawImage(Image* image, const Rect& dest, INT sx, INT sy, INT s
     }
     use = &keyed;
   }
-  cairo_surface_t* ss = FrameSurface(*use, true);
+  std::vector<uint32_t> premultiplied;
+  detail::Premultiplied(*use, premultiplied);
+  cairo_surface_t* ss = PixelsSurface(premultiplied, *use);
   cairo_t* cr = target_->Begin();
   cairo_pattern_t* p = cairo_pattern_create_for_surface(ss);
   cairo_matrix_t m;

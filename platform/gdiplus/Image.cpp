@@ -2,12 +2,14 @@
 // conversions to and from GDI bitmaps.
 #include "platform/gdiplus/gdiplus_private.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <new>
 
 #include "platform/base/CString.h"
 #include "platform/gdi/gdi_private.h"
+#include "platform/gdiplus/GdiplusTrace_private.h"
 
 namespace Gdiplus {
 
@@ -32,8 +34,23 @@ detail::Frame BlankFrame(int w, int h, uint32_t fill) {
   return detail::Frame{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, fill)};
 }
 
-// Pixels of a GDI bitmap as an opaque frame (GDI+ reads GDI bitmaps without alpha).
-bool FrameFromGdi(HBITMAP bitmap, detail::Frame& f) {
+}  // namespace
+
+namespace detail {
+
+uint32_t PremultipliedPixel(uint32_t p) {
+  uint32_t a = p >> 24;
+  auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+  return a << 24 | m((p >> 16) & 255) << 16 | m((p >> 8) & 255) << 8 | m(p & 255);
+}
+
+uint32_t StraightPixel(uint32_t p) {
+  uint32_t a = p >> 24;
+  auto u = [a](uint32_t c) { return a == 0 ? 0u : std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return a << 24 | u((p >> 16) & 255) << 16 | u((p >> 8) & 255) << 8 | u(p & 255);
+}
+
+bool FrameFromGdi(HBITMAP bitmap, Frame& f) {
   zplatform::gdi::detail::PixelSurface s;
   if (!zplatform::gdi::detail::GetBitmapSurface(bitmap, &s)) return false;
   f = BlankFrame(s.width, s.height, 0);
@@ -44,10 +61,24 @@ bool FrameFromGdi(HBITMAP bitmap, detail::Frame& f) {
   return true;
 }
 
-}  // namespace
+void Premultiplied(const Frame& f, std::vector<uint32_t>& out) {
+  out.resize(f.pixels.size());
+  for (size_t i = 0; i < f.pixels.size(); ++i) out[i] = PremultipliedPixel(f.pixels[i]);
+}
+
+void TakeBackDrawn(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& before, bool alpha, Frame& f) {
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i] == before[i]) continue;
+    // A format without alpha keeps the drawn colour as seen over black, opaque.
+    f.pixels[i] = alpha ? StraightPixel(drawn[i]) : drawn[i] | 0xFF000000u;
+  }
+}
+
+}  // namespace detail
 
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output) {
   (void)output;
+  GDIPLUS_TRACE("GdiplusStartup(version %u)", input ? input->GdiplusVersion : 0);
   if (!token || !input) return InvalidParameter;
   if (input->GdiplusVersion != 1) return UnsupportedGdiplusVersion;
   *token = static_cast<ULONG_PTR>(++g_startups);
@@ -55,6 +86,7 @@ Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, Gdiplu
 }
 
 void GdiplusShutdown(ULONG_PTR token) {
+  GDIPLUS_TRACE("GdiplusShutdown(%lu)", static_cast<unsigned long>(token));
   if (token && g_startups > 0) --g_startups;
 }
 
@@ -62,12 +94,16 @@ void GdiplusShutdown(ULONG_PTR token) {
 
 Image::Image() : data_(std::make_unique<detail::ImageData>()) {}
 
-Image::Image(const WCHAR* filename, BOOL) : Image() {
+Image::Image(const WCHAR* filename, BOOL icm) : Image() {
   if (!filename) {
     SetStatus(InvalidParameter);
     return;
   }
-  SetStatus(detail::LoadFile(Utf8(filename), *data_));
+  std::string path = Utf8(filename);
+  if (icm) detail::WarnOnce("Image: embedded colour management is not applied");
+  Status s = detail::LoadFile(path, *data_);
+  GDIPLUS_TRACE("Image(%s) -> status %d, %zu frames", path.c_str(), static_cast<int>(s), data_->frames.size());
+  SetStatus(s);
 }
 
 Image::~Image() {
@@ -115,6 +151,10 @@ Status Image::Save(const WCHAR* filename, const CLSID* clsid, const EncoderParam
   if (!filename || !clsid || data_->frames.empty()) return SetStatus(InvalidParameter);
   if (!detail::EncoderKind(*clsid, &kind)) return SetStatus(FileNotFound);  // as GDI+: no such encoder
   std::string path = Utf8(filename);
+  GDIPLUS_TRACE("Image::Save(%s, kind %d)", path.c_str(), static_cast<int>(kind));
+  for (UINT i = 0; params && i < params->Count; ++i)
+    if (params->Parameter[i].Guid != EncoderQuality && params->Parameter[i].Guid != EncoderSaveFlag)
+      detail::WarnOnce("Image::Save: encoder parameters other than quality and save flag are ignored");
   if (kind == detail::Kind::Tiff && ParamValue(params, EncoderSaveFlag) == EncoderValueMultiFrame)
     return SetStatus(detail::TiffBegin(path, *data_, data_->Current(), data_->format));
   long quality = kind == detail::Kind::Jpeg ? ParamValue(params, EncoderQuality) : -1;
@@ -122,11 +162,13 @@ Status Image::Save(const WCHAR* filename, const CLSID* clsid, const EncoderParam
 }
 
 Status Image::SaveAdd(const EncoderParameters* params) {
+  GDIPLUS_TRACE("Image::SaveAdd(flush)");
   if (ParamValue(params, EncoderSaveFlag) != EncoderValueFlush) return SetStatus(InvalidParameter);
   return SetStatus(detail::TiffEnd(*data_));
 }
 
 Status Image::SaveAdd(Image* page, const EncoderParameters* params) {
+  GDIPLUS_TRACE("Image::SaveAdd(page %p)", static_cast<void*>(page));
   if (!page || page->data_->frames.empty()) return SetStatus(InvalidParameter);
   if (ParamValue(params, EncoderSaveFlag) != EncoderValueFrameDimensionPage) return SetStatus(InvalidParameter);
   return SetStatus(detail::TiffAdd(*data_, page->data_->Current(), page->data_->format));
@@ -135,18 +177,29 @@ Status Image::SaveAdd(Image* page, const EncoderParameters* params) {
 // --- Bitmap ---
 
 Bitmap::Bitmap(INT width, INT height, PixelFormat format) {
+  GDIPLUS_TRACE("Bitmap(%d x %d, format %x)", width, height, static_cast<unsigned>(format));
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767) {
     SetStatus(InvalidParameter);
     return;
   }
+  // Pixels are filled as they are allocated, so a size past the limit would be taken in full.
+  if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > zplatform::gdi::detail::kMaxPicturePixels) {
+    SetStatus(OutOfMemory);
+    return;
+  }
   data_->format = format;
   // Formats without alpha start opaque black, those with alpha transparent.
-  data_->frames.push_back(BlankFrame(width, height, detail::HasAlpha(format) ? 0u : 0xFF000000u));
+  try {
+    data_->frames.push_back(BlankFrame(width, height, detail::HasAlpha(format) ? 0u : 0xFF000000u));
+  } catch (const std::bad_alloc&) {
+    SetStatus(OutOfMemory);
+  }
 }
 
 Bitmap::Bitmap(const WCHAR* filename, BOOL icm) : Image(filename, icm) {}
 
 Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
+  GDIPLUS_TRACE("Bitmap(info %p, bits %p)", static_cast<const void*>(info), bits);
   if (!info || !bits) {
     SetStatus(InvalidParameter);
     return;
@@ -162,15 +215,16 @@ Bitmap::Bitmap(const BITMAPINFO* info, void* bits) {
   int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
   std::memcpy(dibBits, bits, static_cast<size_t>(rowBytes) * rows);
   detail::Frame f;
-  FrameFromGdi(dib, f);
+  detail::FrameFromGdi(dib, f);
   DeleteObject(dib);
   data_->format = h.biBitCount == 16 ? PixelFormat16bppRGB565 : (h.biBitCount == 24 ? PixelFormat24bppRGB : PixelFormat32bppRGB);
   data_->frames.push_back(std::move(f));
 }
 
 Bitmap::Bitmap(HBITMAP bitmap, HPALETTE) {
+  GDIPLUS_TRACE("Bitmap(HBITMAP %p)", static_cast<void*>(bitmap));
   detail::Frame f;
-  if (!FrameFromGdi(bitmap, f)) {
+  if (!detail::FrameFromGdi(bitmap, f)) {
     SetStatus(InvalidParameter);
     return;
   }
@@ -183,6 +237,7 @@ Bitmap* Bitmap::FromBITMAPINFO(const BITMAPINFO* info, void* bits) { return new 
 Bitmap* Bitmap::FromHBITMAP(HBITMAP bitmap, HPALETTE palette) { return new (std::nothrow) Bitmap(bitmap, palette); }
 
 Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* out) {
+  GDIPLUS_TRACE("Bitmap::GetHBITMAP(background %08x)", background.GetValue());
   if (!out) return SetStatus(InvalidParameter);
   if (data_->frames.empty()) return SetStatus(WrongState);
   const detail::Frame& f = data_->Current();
@@ -197,7 +252,7 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* out) {
                     (background.GetR() * ba + 127) / 255, ba};
   auto* dst = static_cast<uint32_t*>(bits);
   for (size_t i = 0; i < f.pixels.size(); ++i) {
-    uint32_t p = f.pixels[i], a = p >> 24, o = 0;
+    uint32_t p = detail::PremultipliedPixel(f.pixels[i]), a = p >> 24, o = 0;
     for (int c = 0; c < 4; ++c) {
       uint32_t s = (p >> (8 * c)) & 255;
       o |= std::min<uint32_t>(255, s + (bg[c] * (255 - a) + 127) / 255) << (8 * c);
@@ -212,14 +267,7 @@ Status Bitmap::GetPixel(INT x, INT y, Color* color) {
   if (!color || data_->frames.empty()) return SetStatus(InvalidParameter);
   const detail::Frame& f = data_->Current();
   if (x < 0 || y < 0 || x >= f.width || y >= f.height) return SetStatus(InvalidParameter);
-  BYTE c[4];
-  uint32_t p = f.pixels[static_cast<size_t>(y) * f.width + x];
-  int a = static_cast<int>(p >> 24);
-  auto u = [a](uint32_t v) { return static_cast<BYTE>(a == 0 ? 0 : std::min<uint32_t>(255, (v * 255 + a / 2) / a)); };
-  c[0] = u((p >> 16) & 255);
-  c[1] = u((p >> 8) & 255);
-  c[2] = u(p & 255);
-  *color = Color(static_cast<BYTE>(a), c[0], c[1], c[2]);
+  *color = Color(f.pixels[static_cast<size_t>(y) * f.width + x]);
   return SetStatus(Ok);
 }
 
@@ -227,9 +275,9 @@ Status Bitmap::SetPixel(INT x, INT y, const Color& color) {
   if (data_->frames.empty()) return SetStatus(InvalidParameter);
   detail::Frame& f = data_->Current();
   if (x < 0 || y < 0 || x >= f.width || y >= f.height) return SetStatus(InvalidParameter);
-  uint32_t a = detail::HasAlpha(data_->format) ? color.GetA() : 255;
-  auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-  f.pixels[static_cast<size_t>(y) * f.width + x] = a << 24 | m(color.GetR()) << 16 | m(color.GetG()) << 8 | m(color.GetB());
+  // A format without alpha drops the alpha of the colour.
+  uint32_t p = color.GetValue();
+  f.pixels[static_cast<size_t>(y) * f.width + x] = detail::HasAlpha(data_->format) ? p : p | 0xFF000000u;
   return SetStatus(Ok);
 }
 

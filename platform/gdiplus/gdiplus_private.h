@@ -9,7 +9,8 @@
 
 namespace Gdiplus::detail {
 
-// One frame: 32-bit premultiplied BGRA, rows top-down, no padding.
+// One frame: 32-bit straight BGRA (colours not multiplied by alpha; 255 in formats without
+// alpha), rows top-down, no padding. Cairo is handed premultiplied copies.
 struct Frame {
   int width = 0;
   int height = 0;
@@ -26,8 +27,18 @@ struct ImageData {
   Frame& Current() { return frames[active]; }
 };
 
-// Loads every frame the file offers; Ok, FileNotFound, UnknownImageFormat or OutOfMemory.
+// Loads every frame the file offers: Ok; FileNotFound; UnknownImageFormat for other kinds and
+// for damaged or cut files; OutOfMemory for a claimed size beyond the limits or the file.
 Status LoadFile(const std::string& path, ImageData& out);
+// The pixels of a GDI bitmap as an opaque frame (GDI+ reads GDI bitmaps without alpha).
+bool FrameFromGdi(HBITMAP bitmap, Frame& f);
+// One BGRA pixel with its colours multiplied by alpha, and back (rounded, as Cairo does).
+uint32_t PremultipliedPixel(uint32_t straight);
+uint32_t StraightPixel(uint32_t premultiplied);
+// Premultiplied copies for Cairo, and back: only pixels that differ from `before` (the copy
+// as made) are written, so a drawing call leaves the colours of untouched pixels exact.
+void Premultiplied(const Frame& f, std::vector<uint32_t>& out);
+void TakeBackDrawn(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& before, bool alpha, Frame& f);
 // Writes one frame. quality 0..100 (JPEG); `format` decides whether alpha is kept.
 Status SaveFrame(const Frame& f, PixelFormat format, Kind kind, const std::string& path, int quality);
 // Multi-page TIFF: open with the first page, add pages, close.

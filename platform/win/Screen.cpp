@@ -198,11 +198,18 @@ void SetScreenFocusForTesting(BOOL focused) {
   ProcessInput(e);
 }
 
-SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels) {
+namespace {
+
+// The composed screen, 32-bit BGRA top-down; screenshots and the test hook both read it here.
+SIZE CaptureScreen(std::vector<uint32_t>* pixels) {
   std::lock_guard lk(S().mu);
   if (pixels) ComposeLocked(*pixels);
   return ScreenSize();
 }
+
+}  // namespace
+
+SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels) { return CaptureScreen(pixels); }
 
 BOOL SaveScreenshotW(LPCWSTR path) {
   if (!path || !*path) {
@@ -210,7 +217,7 @@ BOOL SaveScreenshotW(LPCWSTR path) {
     return FALSE;
   }
   std::vector<uint32_t> px;
-  SIZE sz = CaptureScreenForTesting(&px);
+  SIZE sz = CaptureScreen(&px);
   PixelSurface view{reinterpret_cast<BYTE*>(px.data()), sz.cx, sz.cy, sz.cx * 4};
   if (!SaveSurfacePng(view, zplatform::base::detail::WideToUtf8(path).c_str())) {
     SetLastError(ERROR_WRITE_FAULT);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/GdiTesting.h"
+#include "platform/gdi/testing/GoldenImage.h"
 #include "plugins/transitions/EffectTable.h"
 #include "plugins/transitions/Exports.h"
 #include "plugins/transitions/TransEffect.h"
@@ -277,9 +277,8 @@ TEST(Golden, LouvreAndPushSteps) {
   DestroyEffect(push);
   SelectObject(work, oldWork);
   SelectObject(target, oldScreen);
-  std::string here = __FILE__;
-  std::string golden = here.substr(0, here.find_last_of('/')) + "/testdata/steps.png";
-  EXPECT_EQ(zplatform::gdi::CompareWithGoldenForTesting(screen, golden, 0), "");
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(screen, ZANTI_SOURCE_DIR "/plugins/transitions/testdata/steps.png", 0),
+            "");
   DeleteDC(work);
   DeleteDC(target);
   for (HBITMAP b : {oldPic, newPic, screen}) DeleteObject(b);

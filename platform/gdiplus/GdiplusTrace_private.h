@@ -1,0 +1,12 @@
+// GdiplusTrace_private.h: this folder's debug channel, on when ZANTI_GDIPLUS_TRACE is set.
+#pragma once
+
+#include "platform/base/DebugChannel.h"
+
+namespace Gdiplus::detail {
+inline constinit ::zplatform::detail::DebugChannel g_trace{"gdiplus", "ZANTI_GDIPLUS_TRACE"};
+inline void WarnOnce(const char* what) { g_trace.WarnOnce(what); }
+}  // namespace Gdiplus::detail
+
+// Arguments are evaluated only when the channel is on.
+#define GDIPLUS_TRACE(...) ZPLATFORM_TRACE(::Gdiplus::detail::g_trace, __VA_ARGS__)
