@@ -1,0 +1,162 @@
+// DomNode_test.cpp: conformance of the DOM nodes: editing, navigation, values and XPath.
+#include "platform/xml/MsXml.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/xml/testing/XmlTestFiles.h"
+
+namespace {
+
+using namespace zplatform::xml::testing;
+
+TEST(DOMNode, XPathAttributesAndNavigation) {
+  auto doc = NewDoc();
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<l><i id='1' n='a'>one</i><i id='2'>two</i><i id='3' n='c'>three</i></l>", &ok);
+  CComPtr<IXMLDOMNodeList> items;
+  ASSERT_EQ(S_OK, doc->selectNodes(L"//i[@n]", &items));
+  LONG n = 0;
+  items->get_length(&n);
+  EXPECT_EQ(2, n);
+  CComPtr<IXMLDOMNode> second, none;
+  EXPECT_EQ(S_OK, doc->selectSingleNode(L"/l/i[@id='2']", &second));
+  EXPECT_EQ(S_FALSE, doc->selectSingleNode(L"/l/i[@id='9']", &none));
+  EXPECT_FALSE(none);
+  EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"count(//i)", &none));
+  EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"//i[", &none));
+  CComPtr<IXMLDOMElement> el;
+  ASSERT_EQ(S_OK, second->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&el)));
+  CString v = L"poison";
+  EXPECT_EQ(S_FALSE, el->getAttribute(L"n", &v));
+  EXPECT_TRUE(v.IsEmpty());
+  EXPECT_EQ(S_FALSE, el->getAttribute(L"ID", &v));
+  CComPtr<IXMLDOMNamedNodeMap> attrs;
+  el->get_attributes(&attrs);
+  CComPtr<IXMLDOMNode> a0;
+  EXPECT_EQ(S_OK, attrs->get_item(0, &a0));
+  CString name;
+  a0->get_nodeName(&name);
+  EXPECT_EQ(CString(L"id"), name);
+  CComPtr<IXMLDOMNode> next, text;
+  EXPECT_EQ(S_OK, second->get_nextSibling(&next));
+  next->get_firstChild(&text);
+  DOMNodeType type;
+  text->get_nodeType(&type);
+  EXPECT_EQ(NODE_TEXT, type);
+  text->get_nodeName(&name);
+  EXPECT_EQ(CString(L"#text"), name);
+  // A text node is no element.
+  CComPtr<IXMLDOMElement> notElement;
+  EXPECT_EQ(E_NOINTERFACE, text->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&notElement)));
+}
+
+TEST(DOMNode, RemovedNodesStayUsableAndForeignNodesAreRefused) {
+  auto doc = NewDoc();
+  auto other = NewDoc();
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<r><a>1</a><b>2</b></r>", &ok);
+  CComPtr<IXMLDOMElement> root;
+  doc->get_documentElement(&root);
+  CComPtr<IXMLDOMNode> a, removed;
+  root->get_firstChild(&a);
+  ASSERT_EQ(S_OK, root->removeChild(a.p, &removed));
+  CString t;
+  a->get_text(&t);
+  EXPECT_EQ(CString(L"1"), t);
+  EXPECT_EQ(E_INVALIDARG, root->removeChild(a.p, nullptr));
+  CComPtr<IXMLDOMElement> foreign;
+  other->createElement(L"x", &foreign);
+  EXPECT_EQ(E_INVALIDARG, root->appendChild(foreign.p, nullptr));
+  EXPECT_EQ(E_INVALIDARG, root->appendChild(root.p, nullptr));
+  CComPtr<IXMLDOMElement> bad;
+  EXPECT_EQ(E_FAIL, doc->createElement(L"1bad name", &bad));
+  // Reloading leaves earlier nodes alive.
+  doc->loadXML(L"<z/>", &ok);
+  a->get_text(&t);
+  EXPECT_EQ(CString(L"1"), t);
+}
+
+TEST(DOMNode, InsertingANodeBeforeItselfLeavesItInPlace) {
+  auto doc = NewDoc();
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<r><a/><b/></r>", &ok);
+  CComPtr<IXMLDOMElement> root;
+  doc->get_documentElement(&root);
+  CComPtr<IXMLDOMNode> b, a;
+  root->get_lastChild(&b);
+  EXPECT_EQ(S_OK, root->insertBefore(b.p, b.p, nullptr));
+  root->get_firstChild(&a);
+  EXPECT_EQ(S_OK, root->insertBefore(a.p, a.p, nullptr));
+  CString xml;
+  root->get_xml(&xml);
+  EXPECT_EQ(CString(L"<r><a/><b/></r>"), xml);
+}
+
+TEST(DOMNode, NodesFromBeforeAReloadMoveIntoTheNewTree) {
+  auto doc = NewDoc();
+  CComPtr<IXMLDOMElement> made;
+  doc->createElement(L"made", &made);
+  CComPtr<IXMLDOMNode> indent;
+  doc->createTextNode(L"\n\t", &indent);
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<old><a k='v'>x</a></old>", &ok);
+  CComPtr<IXMLDOMElement> oldRoot;
+  doc->get_documentElement(&oldRoot);
+  CComPtr<IXMLDOMNode> a;
+  oldRoot->get_firstChild(&a);
+  doc->loadXML(L"<r/>", &ok);
+  CComPtr<IXMLDOMElement> root;
+  doc->get_documentElement(&root);
+  EXPECT_EQ(S_OK, root->appendChild(a.p, nullptr));
+  EXPECT_EQ(S_OK, root->appendChild(indent.p, nullptr));
+  EXPECT_EQ(S_OK, root->appendChild(made.p, nullptr));
+  CString xml;
+  root->get_xml(&xml);
+  EXPECT_EQ(CString(L"<r><a k=\"v\">x</a>\n\t<made/></r>"), xml);
+  // The moved nodes are freed with the new tree: nothing is freed twice or by the wrong owner.
+}
+
+TEST(DOMNode, TextValuesReplaceEachOther) {
+  // Parsed and created text comes short, blank or long; each is replaced by each.
+  const wchar_t* values[] = {L"x", L"\n\t\t", L"a text longer than any inline store", L""};
+  for (const wchar_t* from : values) {
+    for (const wchar_t* to : values) {
+      auto doc = NewDoc();
+      doc->put_preserveWhiteSpace(VARIANT_TRUE);
+      VARIANT_BOOL ok;
+      doc->loadXML((CString(L"<r>") + from + L"</r>").GetString(), &ok);
+      CComPtr<IXMLDOMElement> root;
+      doc->get_documentElement(&root);
+      CComPtr<IXMLDOMNode> parsed, made;
+      if (root->get_firstChild(&parsed) == S_OK) {
+        EXPECT_EQ(S_OK, parsed->put_nodeValue(to));
+      }
+      doc->createTextNode(from, &made);
+      EXPECT_EQ(S_OK, made->put_nodeValue(to));
+      root->appendChild(made.p, nullptr);
+      CString xml;
+      root->get_xml(&xml);
+      CString expected = *from ? CString(to) + to : CString(to);
+      EXPECT_EQ(CString(L"<r>") + expected + L"</r>", xml) << from << " -> " << to;
+    }
+  }
+}
+
+TEST(DOMNode, TypedValuesWriteNumbers) {
+  auto doc = NewDoc();
+  CComPtr<IXMLDOMElement> e;
+  doc->createElement(L"v", &e);
+  struct Case { double d; const wchar_t* text; };
+  for (Case c : {Case{19.2, L"19.2"}, Case{30.0, L"30"}, Case{179.9, L"179.9"}}) {
+    e->put_nodeTypedValue(c.d);
+    CString t;
+    e->get_nodeTypedValue(&t);
+    EXPECT_EQ(CString(c.text), t);
+  }
+  e->put_nodeTypedValue(static_cast<LONG>(-12));
+  CString t;
+  e->get_nodeTypedValue(&t);
+  EXPECT_EQ(CString(L"-12"), t);
+}
+
+}  // namespace
