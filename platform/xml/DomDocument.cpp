@@ -219,15 +219,6 @@ HRESULT DomDocument::createProcessingInstruction(const wchar_t* target, const wc
   return S_OK;
 }
 
-HRESULT DomDocument::QueryMore(REFIID riid, void** ppv) {
-  if (riid == IID_IXMLDOMDocument) {
-    AddRef();
-    *ppv = static_cast<IXMLDOMDocument*>(this);
-    return S_OK;
-  }
-  return E_NOINTERFACE;
-}
-
 }  // namespace zplatform::xml::detail
 
 using zplatform::xml::detail::DocState;

@@ -162,19 +162,13 @@ void Discard(DocState& state, xmlNodePtr n) {
 }
 
 // --- node list (a snapshot of nodes) ---
-class NodeList final : public RefCounted<IXMLDOMNodeList> {
+class NodeList final : public zplatform::com::CUnknownImpl<IXMLDOMNodeList> {
  public:
   NodeList(StatePtr s, std::vector<xmlNodePtr> nodes) : state_(std::move(s)), nodes_(std::move(nodes)) {
     for (xmlNodePtr n : nodes_) HoldNode(n);
   }
   ~NodeList() override {
     for (xmlNodePtr n : nodes_) DropNode(*state_, n);
-  }
-  HRESULT QueryInterface(REFIID riid, void** ppv) override {
-    if (!ppv) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IXMLDOMNodeList) { AddRef(); *ppv = static_cast<IXMLDOMNodeList*>(this); return S_OK; }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
   }
   HRESULT get_length(LONG* length) override {
     if (!length) return E_POINTER;
@@ -197,15 +191,9 @@ class NodeList final : public RefCounted<IXMLDOMNodeList> {
   LONG cursor_ = 0;
 };
 
-class AttributeMap final : public RefCounted<IXMLDOMNamedNodeMap> {
+class AttributeMap final : public zplatform::com::CUnknownImpl<IXMLDOMNamedNodeMap> {
  public:
   AttributeMap(StatePtr s, xmlNodePtr element) : state_(std::move(s)), element_(element) {}
-  HRESULT QueryInterface(REFIID riid, void** ppv) override {
-    if (!ppv) return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IXMLDOMNamedNodeMap) { AddRef(); *ppv = static_cast<IXMLDOMNamedNodeMap*>(this); return S_OK; }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
   HRESULT get_length(LONG* length) override {
     if (!length) return E_POINTER;
     LONG n = 0;
@@ -306,11 +294,8 @@ template <typename Base>
 NodeImpl<Base>::~NodeImpl() { DropNode(*state_, node_); }
 
 template <typename Base>
-HRESULT NodeImpl<Base>::QueryInterface(REFIID riid, void** ppv) {
-  if (!ppv) return E_POINTER;
-  *ppv = nullptr;
-  if (riid == IID_IUnknown || riid == IID_IXMLDOMNode) { this->AddRef(); *ppv = static_cast<IXMLDOMNode*>(this); return S_OK; }
-  return QueryMore(riid, ppv);
+void* NodeImpl<Base>::QueryExtraInterface(REFIID riid) {
+  return riid == IID_IXMLDOMNode ? static_cast<IXMLDOMNode*>(this) : nullptr;
 }
 
 template <typename Base>
@@ -581,13 +566,13 @@ template class NodeImpl<IXMLDOMElement>;
 template class NodeImpl<IXMLDOMDocument>;
 
 // --- DomNode ---
-HRESULT DomNode::QueryMore(REFIID riid, void** ppv) {
-  if (riid == IID_IXMLDOMElement && node_->type == XML_ELEMENT_NODE) {
-    AddRef();
-    *ppv = static_cast<IXMLDOMElement*>(this);
-    return S_OK;
+// Only an element answers IXMLDOMElement.
+HRESULT DomNode::QueryInterface(REFIID riid, void** ppv) {
+  if (ppv && riid == IID_IXMLDOMElement && node_->type != XML_ELEMENT_NODE) {
+    *ppv = nullptr;
+    return E_NOINTERFACE;
   }
-  return E_NOINTERFACE;
+  return NodeImpl::QueryInterface(riid, ppv);
 }
 
 HRESULT DomNode::get_tagName(CString* name) { return get_nodeName(name); }

@@ -160,3 +160,52 @@ TEST(DOMNode, TypedValuesWriteNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zplatform::xml::testing;
+
+// Each object answers its own interfaces and those it derives from, and no other.
+TEST(DOMNode, QueryInterfaceAnswersTheObjectsInterfacesOnly) {
+  auto doc = NewDoc();
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<r a='1'>t</r>", &ok);
+  CComPtr<IXMLDOMNode> element, text, attr;
+  doc->selectSingleNode(L"/r", &element);
+  doc->selectSingleNode(L"/r/text()", &text);
+  doc->selectSingleNode(L"/r/@a", &attr);
+  CComPtr<IXMLDOMNodeList> list;
+  doc->selectNodes(L"//r", &list);
+  CComPtr<IXMLDOMNamedNodeMap> map;
+  element->get_attributes(&map);
+  struct Case { const char* what; IUnknown* object; const IID* iid; HRESULT expected; };
+  const Case cases[] = {
+      {"document", doc.p, &IID_IUnknown, S_OK},
+      {"document", doc.p, &IID_IXMLDOMNode, S_OK},
+      {"document", doc.p, &IID_IXMLDOMDocument, S_OK},
+      {"document", doc.p, &IID_IXMLDOMElement, E_NOINTERFACE},
+      {"element", element.p, &IID_IXMLDOMNode, S_OK},
+      {"element", element.p, &IID_IXMLDOMElement, S_OK},
+      {"element", element.p, &IID_IXMLDOMDocument, E_NOINTERFACE},
+      {"text", text.p, &IID_IXMLDOMNode, S_OK},
+      {"text", text.p, &IID_IXMLDOMElement, E_NOINTERFACE},
+      {"attribute", attr.p, &IID_IXMLDOMElement, E_NOINTERFACE},
+      {"list", list.p, &IID_IXMLDOMNodeList, S_OK},
+      {"list", list.p, &IID_IXMLDOMNode, E_NOINTERFACE},
+      {"map", map.p, &IID_IXMLDOMNamedNodeMap, S_OK},
+      {"map", map.p, &IID_IXMLDOMNodeList, E_NOINTERFACE},
+  };
+  for (const Case& c : cases) {
+    void* p = reinterpret_cast<void*>(1);
+    EXPECT_EQ(c.expected, c.object->QueryInterface(*c.iid, &p)) << c.what;
+    if (c.expected == S_OK) {
+      ASSERT_NE(nullptr, p) << c.what;
+      static_cast<IUnknown*>(p)->Release();
+    } else {
+      EXPECT_EQ(nullptr, p) << c.what;
+    }
+  }
+  EXPECT_EQ(E_POINTER, doc->QueryInterface(IID_IXMLDOMNode, nullptr));
+}
+
+}  // namespace

@@ -6,11 +6,11 @@
 #include <libxml/tree.h>
 #include <libxslt/xsltInternals.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/com/UnknownImpl.h"
 #include "platform/xml/MsXml.h"
 
 namespace zplatform::xml::detail {
@@ -88,23 +88,6 @@ struct DocState {
 };
 using StatePtr = std::shared_ptr<DocState>;
 
-template <typename Iface>
-class RefCounted : public Iface {
- public:
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    ULONG r = --refs_;
-    if (r == 0) delete this;
-    return r;
-  }
-
- protected:
-  virtual ~RefCounted() = default;
-
- private:
-  std::atomic<ULONG> refs_{1};
-};
-
 // A new wrapper (one reference) of a node of the state's document.
 IXMLDOMNode* WrapNode(const StatePtr& state, xmlNodePtr node);
 // The libxml2 node behind a DOM node of the same document; null for a foreign one.
@@ -116,15 +99,13 @@ xmlNodePtr UnwrapAny(IXMLDOMNode* node);
 // Defined in DomNode.cpp (the transforms in XslTransform.cpp), instantiated there for the two
 // bases below.
 template <typename Base>
-class NodeImpl : public RefCounted<Base> {
+class NodeImpl : public zplatform::com::CUnknownImpl<Base> {
  public:
   NodeImpl(StatePtr s, xmlNodePtr n);
   ~NodeImpl() override;
   const StatePtr& state() const { return state_; }
   virtual xmlNodePtr node() const { return node_; }
 
-  HRESULT QueryInterface(REFIID riid, void** ppv) override;
-  virtual HRESULT QueryMore(REFIID, void**) { return E_NOINTERFACE; }
 
   HRESULT get_nodeName(CString* name) override;
   HRESULT get_nodeType(DOMNodeType* type) override;
@@ -159,6 +140,8 @@ class NodeImpl : public RefCounted<Base> {
   HRESULT transformNodeToObject(IXMLDOMNode* stylesheet, IXMLDOMDocument* output) override;
 
  protected:
+  // IXMLDOMNode, the base of Base.
+  void* QueryExtraInterface(REFIID riid) override;
   bool HasValue() const;
   bool IsAttr() const { return node()->type == XML_ATTRIBUTE_NODE; }
   HRESULT Nav(xmlNodePtr n, IXMLDOMNode** out);
@@ -175,7 +158,7 @@ extern template class NodeImpl<IXMLDOMDocument>;
 class DomNode final : public NodeImpl<IXMLDOMElement> {
  public:
   using NodeImpl::NodeImpl;
-  HRESULT QueryMore(REFIID riid, void** ppv) override;
+  HRESULT QueryInterface(REFIID riid, void** ppv) override;
   HRESULT get_tagName(CString* name) override;
   HRESULT getAttribute(const wchar_t* name, CString* value) override;
   HRESULT setAttribute(const wchar_t* name, const wchar_t* value) override;
@@ -187,7 +170,6 @@ class DomDocument final : public NodeImpl<IXMLDOMDocument> {
  public:
   explicit DomDocument(StatePtr s) : NodeImpl(std::move(s), nullptr) {}
   xmlNodePtr node() const override { return reinterpret_cast<xmlNodePtr>(state_->doc); }
-  HRESULT QueryMore(REFIID riid, void** ppv) override;
 
   HRESULT load(const wchar_t* path, VARIANT_BOOL* ok) override;
   HRESULT loadXML(const wchar_t* text, VARIANT_BOOL* ok) override;
