@@ -4,7 +4,9 @@
 #include <libxml/parser.h>
 
 #include <cctype>
-#include <cstdio>
+
+#include "platform/base/WinError.h"
+#include "platform/sys/FileReplace.h"
 
 namespace zplatform::xml::detail {
 
@@ -148,11 +150,15 @@ HRESULT DomDocument::save(const wchar_t* path) {
   std::string bytes;
   HRESULT hr = saveBytes(&bytes);
   if (FAILED(hr)) return hr;
-  FILE* f = std::fopen(U8(path).c_str(), "wb");
-  if (!f) return E_ACCESSDENIED;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  return ok ? S_OK : E_FAIL;
+  // Replaced whole: a failed write leaves the old file as it was.
+  if (zplatform::sys::ReplaceFileContentsA(U8(path).c_str(), bytes)) return S_OK;
+  switch (GetLastError()) {
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_INVALID_NAME: return E_ACCESSDENIED;  // the file cannot be made there
+    default: return E_FAIL;
+  }
 }
 
 HRESULT DomDocument::get_documentElement(IXMLDOMElement** root) {

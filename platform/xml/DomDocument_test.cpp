@@ -2,6 +2,10 @@
 #include "platform/xml/MsXml.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include "platform/com/CoInit.h"
 #include "platform/xml/testing/XmlTestFiles.h"
@@ -116,6 +120,28 @@ TEST(DOMDocumentSave, DeclarationTextNodesAndEncodingAsBuilt) {
     k->get_nodeValue(&v);
     EXPECT_EQ(CString(L"a&b"), v);
   }
+}
+
+// A save that cannot be written whole (here: the file-size limit) fails and leaves the old file.
+TEST(DOMDocumentSave, FailedSaveLeavesTheOldFileWhole) {
+  const std::string path = TempPath("kept");
+  const std::string old = "<?xml version='1.0'?>\n<old/>\n";
+  WriteFile(path, old);
+  auto doc = NewDoc();
+  VARIANT_BOOL ok;
+  doc->loadXML((CString(L"<r>") + CString(L'x', 4000) + L"</r>").GetString(), &ok);
+  struct rlimit saved {};
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+  struct rlimit small = saved;
+  small.rlim_cur = 512;
+  void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+  const HRESULT hr = doc->save(Wide(path));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(E_FAIL, hr);
+  EXPECT_EQ(old, ReadFile(path));
+  std::remove(path.c_str());
 }
 
 TEST(DOMDocumentSave, SaveToUnwritablePathFails) {
