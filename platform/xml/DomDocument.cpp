@@ -7,6 +7,7 @@
 
 #include "platform/base/WinError.h"
 #include "platform/sys/FileReplace.h"
+#include "platform/xml/XmlTrace_private.h"
 
 namespace zplatform::xml::detail {
 
@@ -92,19 +93,35 @@ int DomDocument::Options() const { return kParseOptions | XML_PARSE_COMPACT | (s
 
 HRESULT DomDocument::load(const wchar_t* path, VARIANT_BOOL* ok) {
   if (!path) return E_INVALIDARG;
+  InitLibraries();
+  XML_TRACE("load %ls", path);
   return Loaded(xmlReadFile(U8(path).c_str(), nullptr, Options()), ok);
 }
 
 HRESULT DomDocument::loadXML(const wchar_t* text, VARIANT_BOOL* ok) {
   if (!text) return E_INVALIDARG;
+  InitLibraries();
   std::string s = U8(text);
+  XML_TRACE("loadXML of %zu bytes", s.size());
   return Loaded(xmlReadMemory(s.data(), static_cast<int>(s.size()), nullptr, "UTF-8", Options()), ok);
 }
 
 HRESULT DomDocument::loadBytes(const void* data, size_t size, VARIANT_BOOL* ok) {
   if (!data && size) return E_INVALIDARG;
   if (size > 0x7FFFFFFF) return E_INVALIDARG;
+  InitLibraries();
+  XML_TRACE("loadBytes of %zu bytes", size);
   return Loaded(xmlReadMemory(static_cast<const char*>(data ? data : ""), static_cast<int>(size), nullptr, nullptr, Options()), ok);
+}
+
+HRESULT DomDocument::put_async(VARIANT_BOOL async) {
+  if (async) g_trace.WarnOnce("async loading: documents always load synchronously");
+  return S_OK;
+}
+
+HRESULT DomDocument::put_validateOnParse(VARIANT_BOOL validate) {
+  if (validate) g_trace.WarnOnce("validateOnParse: documents are not validated");
+  return S_OK;
 }
 
 HRESULT DomDocument::put_preserveWhiteSpace(VARIANT_BOOL preserve) {
@@ -147,12 +164,15 @@ HRESULT DomDocument::saveBytes(std::string* bytes) {
 
 HRESULT DomDocument::save(const wchar_t* path) {
   if (!path || !*path) return E_INVALIDARG;
+  XML_TRACE("save %ls", path);
   std::string bytes;
   HRESULT hr = saveBytes(&bytes);
   if (FAILED(hr)) return hr;
   // Replaced whole: a failed write leaves the old file as it was.
   if (zplatform::sys::ReplaceFileContentsA(U8(path).c_str(), bytes)) return S_OK;
-  switch (GetLastError()) {
+  const DWORD error = GetLastError();
+  XML_TRACE("save %ls failed (error %u)", path, static_cast<unsigned>(error));
+  switch (error) {
     case ERROR_PATH_NOT_FOUND:
     case ERROR_FILE_NOT_FOUND:
     case ERROR_ACCESS_DENIED:

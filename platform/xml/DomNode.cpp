@@ -10,6 +10,8 @@
 #include <cwchar>
 #include <typeinfo>
 
+#include "platform/xml/XmlTrace_private.h"
+
 namespace zplatform::xml::detail {
 
 using zplatform::base::detail::Utf8ToWide;
@@ -516,13 +518,13 @@ HRESULT NodeImpl<Base>::removeChild(IXMLDOMNode* child, IXMLDOMNode** out) {
 template <typename Base>
 HRESULT NodeImpl<Base>::Select(const wchar_t* xpath, std::vector<xmlNodePtr>* found) {
   if (!xpath) return E_INVALIDARG;
+  InitLibraries();
+  XML_TRACE("select %ls", xpath);
   xmlXPathContextPtr ctx = xmlXPathNewContext(state_->doc);
   if (!ctx) return E_FAIL;
   ctx->node = node();
   std::string expr = U8(xpath);
-  xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
   xmlXPathObjectPtr res = xmlXPathEvalExpression(X(expr), ctx);
-  xmlSetStructuredErrorFunc(nullptr, nullptr);
   HRESULT hr = E_FAIL;
   if (res) {
     hr = S_OK;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/xml/testing/XmlTestFiles.h"
 
 namespace {
@@ -206,6 +208,26 @@ TEST(DOMNode, QueryInterfaceAnswersTheObjectsInterfacesOnly) {
     }
   }
   EXPECT_EQ(E_POINTER, doc->QueryInterface(IID_IXMLDOMNode, nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zplatform::xml::testing;
+
+// libxml2's own complaints go to the xml debug channel, which is off here.
+TEST(DOMNode, LibraryMessagesStayOffStandardError) {
+  if (std::getenv("ZANTI_XML_TRACE")) GTEST_SKIP() << "the xml channel is on";
+  auto doc = NewDoc();
+  VARIANT_BOOL ok;
+  ::testing::internal::CaptureStderr();
+  doc->loadXML(L"<r>&undefined;</r>", &ok);
+  doc->loadXML(L"<r/>", &ok);
+  CComPtr<IXMLDOMNode> none;
+  EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"foo:bar(1)", &none));
+  EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"$undefined", &none));
+  EXPECT_EQ(std::string(), ::testing::internal::GetCapturedStderr());
 }
 
 }  // namespace

@@ -34,8 +34,11 @@ void SerializeNodeTo(xmlNodePtr node, std::string* out);
 // Parser options of every document: no network, no DTD loading, no entity substitution.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
-// Sets up libxml2, libxslt and EXSLT once per process, with the transform security rules.
+// Sets up libxml2, libxslt and EXSLT once per process, with the transform security rules, and
+// the calling thread's libxml2 message handlers; cheap after the first call on a thread.
 void InitLibraries();
+// The default rules of what a style sheet may reach (XslTransform.cpp).
+void InstallXslSecurity();
 
 // NodeSet: node pointers in one open-addressed table. Every node made through the DOM passes
 // through the orphan set on its way into the tree, so this must not allocate per node.
@@ -174,9 +177,9 @@ class DomDocument final : public NodeImpl<IXMLDOMDocument> {
   HRESULT load(const wchar_t* path, VARIANT_BOOL* ok) override;
   HRESULT loadXML(const wchar_t* text, VARIANT_BOOL* ok) override;
   HRESULT loadBytes(const void* data, size_t size, VARIANT_BOOL* ok) override;
-  HRESULT put_async(VARIANT_BOOL) override { return S_OK; }
+  HRESULT put_async(VARIANT_BOOL async) override;
   HRESULT put_preserveWhiteSpace(VARIANT_BOOL preserve) override;
-  HRESULT put_validateOnParse(VARIANT_BOOL) override { return S_OK; }
+  HRESULT put_validateOnParse(VARIANT_BOOL validate) override;
   // External resources are never resolved; asking for them is refused.
   HRESULT put_resolveExternals(VARIANT_BOOL resolve) override { return resolve ? E_FAIL : S_OK; }
 

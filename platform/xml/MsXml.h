@@ -14,7 +14,10 @@
 //   declaration naming utf-16 gives UTF-16LE with its byte-order mark, anything else UTF-8
 //   without one;
 // - a document loaded from text or bytes, like one loaded from a file, drops whitespace-only
-//   text nodes unless preserveWhiteSpace is set (xml:space and xsl:text are honoured).
+//   text nodes unless preserveWhiteSpace is set (xml:space and xsl:text are honoured);
+// - save replaces the file whole: a failed save leaves the old file as it was;
+// - the libraries' messages go to the xml debug channel (ZANTI_XML_TRACE), not to standard
+//   error; async and validateOnParse are accepted and warned about once.
 #pragma once
 
 #include <string>

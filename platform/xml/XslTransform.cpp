@@ -1,41 +1,25 @@
 // XslTransform.cpp: XSLT 1.0 transforms over libxslt, with EXSLT and msxsl:node-set, and the
-// one-time library set-up with the transform security rules.
+// rules of what a style sheet may reach.
 #include "platform/xml/Dom_private.h"
 
-#include <libexslt/exslt.h>
 #include <libxml/parser.h>
-#include <libxslt/extensions.h>
-#include <libxslt/extra.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
 #include <libxslt/xsltutils.h>
 
-#include <mutex>
 
 namespace zplatform::xml::detail {
 
 using zplatform::base::detail::Utf8ToWide;
 
-namespace {
-void SilentError(void*, const char*, ...) {}
-}  // namespace
-
-
-void InitLibraries() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    xmlInitParser();
-    exsltRegisterAll();
-    xsltRegisterExtModuleFunction(BAD_CAST "node-set", BAD_CAST "urn:schemas-microsoft-com:xslt", xsltFunctionNodeSet);
-    xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
-    xsltSetDefaultSecurityPrefs(prefs);
-    xsltSetGenericErrorFunc(nullptr, SilentError);
-  });
+void InstallXslSecurity() {
+  xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+  xsltSetDefaultSecurityPrefs(prefs);
 }
 
 HRESULT Transform(const StatePtr& state, xmlNodePtr node, IXMLDOMNode* stylesheet, xmlDocPtr* result, xsltStylesheetPtr* sheetOut) {
