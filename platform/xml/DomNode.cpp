@@ -639,9 +639,15 @@ xmlNodePtr Unwrap(IXMLDOMNode* node, const StatePtr& state) {
   return nullptr;
 }
 
-xmlNodePtr UnwrapAny(IXMLDOMNode* node) {
-  if (auto* n = dynamic_cast<DomNode*>(node)) return n->node();
-  if (auto* d = dynamic_cast<DomDocument*>(node)) return d->node();
+xmlNodePtr UnwrapAny(IXMLDOMNode* node, DocState** state) {
+  if (auto* n = dynamic_cast<DomNode*>(node)) {
+    *state = n->state().get();
+    return n->node();
+  }
+  if (auto* d = dynamic_cast<DomDocument*>(node)) {
+    *state = d->state().get();
+    return d->node();
+  }
   return nullptr;
 }
 

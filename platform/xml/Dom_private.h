@@ -74,6 +74,8 @@ struct DocState {
   std::vector<xmlDocPtr> retired;
   NodeSet orphans;
   bool preserveWhiteSpace = false;
+  // As a style sheet: the real path of the one folder whose files it may read; "" for none.
+  std::string xslReadFolder;
 
   DocState() { doc = NewDocument(); }
   ~DocState();
@@ -95,8 +97,9 @@ using StatePtr = std::shared_ptr<DocState>;
 IXMLDOMNode* WrapNode(const StatePtr& state, xmlNodePtr node);
 // The libxml2 node behind a DOM node of the same document; null for a foreign one.
 xmlNodePtr Unwrap(IXMLDOMNode* node, const StatePtr& state);
-// The libxml2 node behind a DOM node of any document; null for a foreign implementation.
-xmlNodePtr UnwrapAny(IXMLDOMNode* node);
+// The libxml2 node and document state behind a DOM node of any document; null (and *state
+// untouched) for a foreign implementation.
+xmlNodePtr UnwrapAny(IXMLDOMNode* node, DocState** state);
 
 // --- the node methods shared by nodes, elements and the document ---
 // Defined in DomNode.cpp (the transforms in XslTransform.cpp), instantiated there for the two

@@ -103,7 +103,8 @@ struct IXMLDOMNode : IUnknown {
   virtual HRESULT selectSingleNode(const wchar_t* xpath, IXMLDOMNode** node) = 0;
   virtual HRESULT selectNodes(const wchar_t* xpath, IXMLDOMNodeList** list) = 0;
 
-  // --- XSLT 1.0 (EXSLT and msxsl:node-set; no scripts, no file writes, no network) ---
+  // --- XSLT 1.0 (EXSLT and msxsl:node-set; no scripts, no file writes, no network, file
+  // reads only below a folder given by AllowStylesheetFileReads) ---
   virtual HRESULT transformNode(IXMLDOMNode* stylesheet, CString* output) = 0;
   // The result tree replaces the content of the output document.
   virtual HRESULT transformNodeToObject(IXMLDOMNode* stylesheet, IXMLDOMDocument* output) = 0;
@@ -175,6 +176,14 @@ struct IXMLDOMDocument : IXMLDOMNode {
 // A new, empty document (refcount 1), also where COM is not initialised. E_POINTER without an
 // out pointer.
 HRESULT CreateXMLDOMDocument(IXMLDOMDocument** doc);
+
+namespace zplatform::xml {
+// Ours, no MSXML counterpart. A style sheet reads no file by default (document(), xsl:include,
+// xsl:import); this lets transforms with this style sheet read the files that lie below folder
+// once links and ".." are resolved. folder null or "" withdraws it. E_INVALIDARG for a foreign
+// document or a folder that does not exist.
+HRESULT AllowStylesheetFileReads(IXMLDOMDocument* stylesheet, const wchar_t* folder);
+}  // namespace zplatform::xml
 
 DECLARE_INTERFACE_IID(IXMLDOMNode, IID_IXMLDOMNode);
 DECLARE_INTERFACE_IID(IXMLDOMElement, IID_IXMLDOMElement);

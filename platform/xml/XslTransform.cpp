@@ -7,14 +7,63 @@
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
 #include <libxslt/xsltutils.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/xml/XmlTrace_private.h"
 
 
 namespace zplatform::xml::detail {
 
 using zplatform::base::detail::Utf8ToWide;
 
+namespace {
+
+// The folder the style sheet of the transform running on this thread may read from; null or
+// "" for none. Set for the whole transform, so includes met while parsing are checked too.
+thread_local const std::string* t_readFolder = nullptr;
+
+class ReadFolderScope {
+ public:
+  explicit ReadFolderScope(const std::string* folder) : saved_(t_readFolder) { t_readFolder = folder; }
+  ~ReadFolderScope() { t_readFolder = saved_; }
+  ReadFolderScope(const ReadFolderScope&) = delete;
+  ReadFolderScope& operator=(const ReadFolderScope&) = delete;
+
+ private:
+  const std::string* saved_;
+};
+
+bool IsBelow(const std::string& path, const std::string& folder) {
+  if (folder == "/") return true;
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+// document(), xsl:include and xsl:import: only files that really lie below the opted-in folder
+// (after links and "..") are read. A refused read stops the transform, so it fails as a whole.
+int CheckFileRead(xsltSecurityPrefsPtr, xsltTransformContextPtr ctxt, const char* value) {
+  bool allowed = false;
+  if (t_readFolder && !t_readFolder->empty() && value) {
+    if (char* real = ::realpath(value, nullptr)) {
+      allowed = IsBelow(real, *t_readFolder);
+      std::free(real);
+    }
+  }
+  if (!allowed) {
+    XML_TRACE("style sheet read of %s refused", value ? value : "(none)");
+    if (ctxt) ctxt->state = XSLT_STATE_STOPPED;
+  }
+  return allowed ? 1 : 0;
+}
+
+}  // namespace
+
 void InstallXslSecurity() {
   xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
+  xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_FILE, CheckFileRead);
   xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
   xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
   xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
@@ -25,8 +74,11 @@ void InstallXslSecurity() {
 HRESULT Transform(const StatePtr& state, xmlNodePtr node, IXMLDOMNode* stylesheet, xmlDocPtr* result, xsltStylesheetPtr* sheetOut) {
   InitLibraries();
   if (!stylesheet) return E_INVALIDARG;
-  xmlNodePtr sheetNode = UnwrapAny(stylesheet);
+  DocState* sheetState = nullptr;
+  xmlNodePtr sheetNode = UnwrapAny(stylesheet, &sheetState);
   if (!sheetNode) return E_INVALIDARG;
+  XML_TRACE("transform with a style sheet that may read %s", sheetState->xslReadFolder.empty() ? "no file" : sheetState->xslReadFolder.c_str());
+  ReadFolderScope reads(&sheetState->xslReadFolder);
   // The stylesheet parser takes its document over, so it gets a copy.
   xmlDocPtr sheetDoc = nullptr;
   if (sheetNode->type == XML_DOCUMENT_NODE) {
@@ -106,3 +158,24 @@ template HRESULT NodeImpl<IXMLDOMElement>::transformNodeToObject(IXMLDOMNode*, I
 template HRESULT NodeImpl<IXMLDOMDocument>::transformNodeToObject(IXMLDOMNode*, IXMLDOMDocument*);
 
 }  // namespace zplatform::xml::detail
+
+namespace zplatform::xml {
+
+HRESULT AllowStylesheetFileReads(IXMLDOMDocument* stylesheet, const wchar_t* folder) {
+  detail::DocState* state = nullptr;
+  if (!stylesheet || !detail::UnwrapAny(stylesheet, &state)) return E_INVALIDARG;
+  if (!folder || !*folder) {
+    state->xslReadFolder.clear();
+    return S_OK;
+  }
+  char* real = ::realpath(detail::U8(folder).c_str(), nullptr);
+  if (!real) return E_INVALIDARG;
+  std::string resolved = real;
+  std::free(real);
+  struct stat st {};
+  if (::stat(resolved.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return E_INVALIDARG;
+  state->xslReadFolder = std::move(resolved);
+  return S_OK;
+}
+
+}  // namespace zplatform::xml

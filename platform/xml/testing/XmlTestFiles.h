@@ -2,8 +2,10 @@
 // under its own name, so parallel runs do not meet.
 #pragma once
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -25,6 +27,26 @@ inline std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 inline CString Wide(const std::string& s) { return CString(s.c_str()); }
+
+// A private folder of this process under the test temporary folder, removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string tmpl = std::string(::testing::TempDir()) + "msxml-XXXXXX";
+    if (::mkdtemp(tmpl.data())) path_ = tmpl;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
 
 inline CComPtr<IXMLDOMDocument> NewDoc() {
   CComPtr<IXMLDOMDocument> doc;
