@@ -250,11 +250,12 @@ HRESULT DomDocument::createProcessingInstruction(const wchar_t* target, const wc
 using zplatform::xml::detail::DocState;
 using zplatform::xml::detail::DomDocument;
 using zplatform::xml::detail::InitLibraries;
+using zplatform::xml::detail::StatePtr;
 
 HRESULT CreateXMLDOMDocument(IXMLDOMDocument** doc) {
   if (!doc) return E_POINTER;
   InitLibraries();
-  auto state = std::make_shared<DocState>();
+  StatePtr state = StatePtr::Make();
   if (!state->doc) {
     *doc = nullptr;
     return E_OUTOFMEMORY;

@@ -70,6 +70,17 @@ bool StoreText(xmlNodePtr n, const std::string& t) {
   return n->content || t.empty();
 }
 
+bool SetTextValue(xmlNodePtr n, const std::string& t) {
+  // The old text may be inline, interned or allocated.
+  xmlChar* old = n->content;
+  bool owned = old && old != reinterpret_cast<xmlChar*>(&n->properties) && !(n->doc && n->doc->dict && xmlDictOwns(n->doc->dict, old));
+  if (owned) xmlFree(old);
+  n->content = nullptr;
+  n->properties = nullptr;
+  n->nsDef = nullptr;
+  return StoreText(n, t);
+}
+
 xmlNodePtr NewTextNode(xmlDocPtr doc, const std::string& t) {
   xmlNodePtr n = xmlNewDocText(doc, nullptr);
   if (n && !StoreText(n, t)) {
@@ -99,7 +110,14 @@ bool NodeSet::erase(xmlNodePtr n) {
   for (size_t i = Home(n);; i = (i + 1) & Mask()) {
     if (slots_[i] == kEmpty) return false;
     if (slots_[i] == Key(n)) {
-      slots_[i] = kGone;
+      // A slot that ends its probe chain becomes empty again, not a tombstone: nodes pass
+      // through the set one by one, and tombstones would force a rehash every few nodes.
+      if (slots_[(i + 1) & Mask()] == kEmpty) {
+        slots_[i] = kEmpty;
+        --used_;
+      } else {
+        slots_[i] = kGone;
+      }
       --live_;
       return true;
     }
@@ -288,6 +306,47 @@ bool Rehome(xmlNodePtr c, xmlDocPtr doc, xmlNodePtr parent) {
   return xmlDOMWrapAdoptNode(nullptr, c->doc, c, doc, nsParent, 0) == 0;
 }
 
+// Whether c may become a child of parent at all: S_OK, or insertBefore's refusal.
+HRESULT CanLink(xmlNodePtr parent, xmlNodePtr c) {
+  if (!c || c->type == XML_ATTRIBUTE_NODE || c->type == XML_DOCUMENT_NODE || parent->type == XML_ATTRIBUTE_NODE)
+    return E_INVALIDARG;
+  if (IsAncestorOrSelf(c, parent)) return E_INVALIDARG;
+  if (parent->type == XML_DOCUMENT_NODE && c->type == XML_ELEMENT_NODE && xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(parent)))
+    return E_FAIL;  // one document element only
+  return S_OK;
+}
+
+HRESULT LinkBefore(DocState& state, xmlNodePtr parent, xmlNodePtr c, xmlNodePtr ref) {
+  // A wrong child or parent is reported before a wrong ref, a second document element after.
+  const HRESULT can = CanLink(parent, c);
+  if (can == E_INVALIDARG) return can;
+  if (ref && ref->parent != parent) return E_INVALIDARG;
+  if (FAILED(can)) return can;
+  if (ref == c) return S_OK;  // already in place; relinking it before itself would make a loop
+  if (c->parent) xmlUnlinkNode(c);
+  if (!Rehome(c, state.doc, parent)) {
+    state.Adopt(c);
+    return E_FAIL;
+  }
+  state.Linked(c);
+  // Text nodes must not merge with their neighbours: the indentation rule counts them.
+  if (ref) {
+    c->next = ref;
+    c->prev = ref->prev;
+    if (ref->prev) ref->prev->next = c;
+    else parent->children = c;
+    ref->prev = c;
+  } else {
+    c->prev = parent->last;
+    c->next = nullptr;
+    if (parent->last) parent->last->next = c;
+    else parent->children = c;
+    parent->last = c;
+  }
+  c->parent = parent;
+  return S_OK;
+}
+
 // --- NodeImpl ---
 template <typename Base>
 NodeImpl<Base>::NodeImpl(StatePtr s, xmlNodePtr n) : state_(std::move(s)), node_(n) { HoldNode(n); }
@@ -355,16 +414,7 @@ HRESULT NodeImpl<Base>::put_nodeValue(const wchar_t* value) {
   if (!HasValue()) return E_FAIL;
   std::string v = U8(value);
   xmlNodePtr n = node();
-  if (n->type == XML_TEXT_NODE) {
-    // The old text may be inline, interned or allocated.
-    xmlChar* old = n->content;
-    bool owned = old && old != reinterpret_cast<xmlChar*>(&n->properties) && !(n->doc && n->doc->dict && xmlDictOwns(n->doc->dict, old));
-    if (owned) xmlFree(old);
-    n->content = nullptr;
-    n->properties = nullptr;
-    n->nsDef = nullptr;
-    return StoreText(n, v) ? S_OK : E_OUTOFMEMORY;
-  }
+  if (n->type == XML_TEXT_NODE) return SetTextValue(n, v) ? S_OK : E_OUTOFMEMORY;
   xmlNodeSetContent(n, nullptr);
   xmlNodeAddContent(n, X(v));
   return S_OK;
@@ -463,44 +513,12 @@ HRESULT NodeImpl<Base>::hasChildNodes(VARIANT_BOOL* has) {
 template <typename Base>
 HRESULT NodeImpl<Base>::insertBefore(IXMLDOMNode* child, IXMLDOMNode* refChild, IXMLDOMNode** out) {
   if (out) *out = nullptr;
-  xmlNodePtr parent = node();
   xmlNodePtr c = Unwrap(child, state_);
-  if (!c || c->type == XML_ATTRIBUTE_NODE || c->type == XML_DOCUMENT_NODE || IsAttr()) return E_INVALIDARG;
-  if (IsAncestorOrSelf(c, parent)) return E_INVALIDARG;
-  xmlNodePtr ref = nullptr;
-  if (refChild) {
-    ref = Unwrap(refChild, state_);
-    if (!ref || ref->parent != parent) return E_INVALIDARG;
-  }
-  if (parent->type == XML_DOCUMENT_NODE && c->type == XML_ELEMENT_NODE && xmlDocGetRootElement(reinterpret_cast<xmlDocPtr>(parent)))
-    return E_FAIL;  // one document element only
-  if (ref == c) {  // already in place; relinking it before itself would make a loop
-    if (out) *out = WrapNode(state_, c);
-    return S_OK;
-  }
-  if (c->parent) xmlUnlinkNode(c);
-  if (!Rehome(c, state_->doc, parent)) {
-    state_->Adopt(c);
-    return E_FAIL;
-  }
-  state_->Linked(c);
-  // Text nodes must not merge with their neighbours: the indentation rule counts them.
-  if (ref) {
-    c->next = ref;
-    c->prev = ref->prev;
-    if (ref->prev) ref->prev->next = c;
-    else parent->children = c;
-    ref->prev = c;
-  } else {
-    c->prev = parent->last;
-    c->next = nullptr;
-    if (parent->last) parent->last->next = c;
-    else parent->children = c;
-    parent->last = c;
-  }
-  c->parent = parent;
-  if (out) *out = WrapNode(state_, c);
-  return S_OK;
+  xmlNodePtr ref = refChild ? Unwrap(refChild, state_) : nullptr;
+  if (refChild && !ref) return E_INVALIDARG;
+  HRESULT hr = LinkBefore(*state_, node(), c, ref);
+  if (SUCCEEDED(hr) && out) *out = WrapNode(state_, c);
+  return hr;
 }
 template <typename Base>
 HRESULT NodeImpl<Base>::appendChild(IXMLDOMNode* child, IXMLDOMNode** out) { return insertBefore(child, nullptr, out); }
@@ -568,6 +586,50 @@ template class NodeImpl<IXMLDOMElement>;
 template class NodeImpl<IXMLDOMDocument>;
 
 // --- DomNode ---
+namespace {
+
+// Freed wrapper blocks of this thread, kept for the next wrappers; at most kMax are kept.
+struct WrapperPool {
+  static constexpr unsigned kMax = 256;
+  void* head = nullptr;
+  unsigned count = 0;
+  bool closed = false;  // the thread is ending: blocks go straight back
+  WrapperPool() = default;
+  WrapperPool(const WrapperPool&) = delete;
+  WrapperPool& operator=(const WrapperPool&) = delete;
+  ~WrapperPool() {
+    while (head) {
+      void* next = *static_cast<void**>(head);
+      ::operator delete(head);
+      head = next;
+    }
+    closed = true;
+  }
+};
+thread_local WrapperPool t_wrappers;
+
+}  // namespace
+
+void* DomNode::operator new(size_t size) {
+  WrapperPool& pool = t_wrappers;
+  if (size != sizeof(DomNode) || !pool.head) return ::operator new(size);
+  void* block = pool.head;
+  pool.head = *static_cast<void**>(block);
+  --pool.count;
+  return block;
+}
+
+void DomNode::operator delete(void* p, size_t size) {
+  WrapperPool& pool = t_wrappers;
+  if (size != sizeof(DomNode) || pool.closed || pool.count >= WrapperPool::kMax) {
+    ::operator delete(p);
+    return;
+  }
+  *static_cast<void**>(p) = pool.head;
+  pool.head = p;
+  ++pool.count;
+}
+
 // Only an element answers IXMLDOMElement.
 HRESULT DomNode::QueryInterface(REFIID riid, void** ppv) {
   if (ppv && riid == IID_IXMLDOMElement && node_->type != XML_ELEMENT_NODE) {
@@ -639,6 +701,35 @@ xmlNodePtr Unwrap(IXMLDOMNode* node, const StatePtr& state) {
   return nullptr;
 }
 
+namespace {
+
+// The libxml2 node behind a DOM node of the document of state; null for any other.
+xmlNodePtr UnwrapIn(IXMLDOMNode* node, const DocState* state) {
+  DocState* owner = nullptr;
+  xmlNodePtr n = node ? UnwrapAny(node, &owner) : nullptr;
+  return n && owner == state ? n : nullptr;
+}
+
+// The value a node shows through get_nodeValue, as UTF-8; null for one without a value.
+const xmlChar* ValueText(xmlNodePtr n) {
+  switch (n->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE: return n->content ? n->content : BAD_CAST "";
+    default: return nullptr;
+  }
+}
+
+// Links a new text node before ref (null: last); nothing when it cannot be made.
+void LinkNewText(DocState& state, xmlNodePtr parent, const std::string& text, xmlNodePtr ref) {
+  if (xmlNodePtr t = NewTextNode(state.doc, text)) {
+    if (FAILED(LinkBefore(state, parent, t, ref))) xmlFreeNode(t);
+  }
+}
+
+}  // namespace
+
 xmlNodePtr UnwrapAny(IXMLDOMNode* node, DocState** state) {
   if (auto* n = dynamic_cast<DomNode*>(node)) {
     *state = n->state().get();
@@ -657,3 +748,48 @@ IXMLDOMNode* WrapNode(const StatePtr& state, xmlNodePtr node) {
 }
 
 }  // namespace zplatform::xml::detail
+
+namespace zplatform::xml {
+
+HRESULT AppendIndented(IXMLDOMNode* parent, IXMLDOMNode* child, int depth) {
+  using namespace detail;
+  DocState* state = nullptr;
+  xmlNodePtr p = parent ? UnwrapAny(parent, &state) : nullptr;
+  if (!p || p->type == XML_ATTRIBUTE_NODE) return E_INVALIDARG;
+  xmlNodePtr c = UnwrapIn(child, state);
+  if (!c) return E_INVALIDARG;
+  // Refused before any indentation is made.
+  if (HRESULT hr = CanLink(p, c); FAILED(hr)) return hr;
+  xmlNodePtr kept = nullptr;
+  const std::string closing(depth > 1 ? static_cast<size_t>(depth - 1) : 0, '\t');
+  if (depth > 0) {
+    // The closing indentation of the previous call goes, unless it is the one wanted.
+    if (xmlNodePtr last = p->last) {
+      const xmlChar* value = ValueText(last);
+      if (value && std::strchr(reinterpret_cast<const char*>(value), '\t')) {
+        if (depth > 1 && last->type == XML_TEXT_NODE && closing == reinterpret_cast<const char*>(value)) {
+          kept = last;
+        } else {
+          xmlUnlinkNode(last);
+          state->Adopt(last);
+        }
+      }
+    }
+    // The tabs join the text before them (normally the line break after the previous child).
+    const std::string indent(static_cast<size_t>(depth), '\t');
+    xmlNodePtr before = kept ? kept->prev : p->last;
+    if (before && before->type == XML_TEXT_NODE) {
+      if (!SetTextValue(before, std::string(reinterpret_cast<const char*>(before->content ? before->content : BAD_CAST "")) + indent))
+        return E_OUTOFMEMORY;
+    } else {
+      LinkNewText(*state, p, indent, kept);
+    }
+  }
+  HRESULT hr = LinkBefore(*state, p, c, kept);
+  if (FAILED(hr)) return hr;
+  LinkNewText(*state, p, "\n", kept);
+  if (depth > 1 && !kept) LinkNewText(*state, p, closing, nullptr);
+  return S_OK;
+}
+
+}  // namespace zplatform::xml

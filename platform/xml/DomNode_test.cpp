@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/xml/testing/XmlTestFiles.h"
 
@@ -161,11 +165,6 @@ TEST(DOMNode, TypedValuesWriteNumbers) {
   EXPECT_EQ(CString(L"-12"), t);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace zplatform::xml::testing;
 
 // Each object answers its own interfaces and those it derives from, and no other.
 TEST(DOMNode, QueryInterfaceAnswersTheObjectsInterfacesOnly) {
@@ -210,11 +209,6 @@ TEST(DOMNode, QueryInterfaceAnswersTheObjectsInterfacesOnly) {
   EXPECT_EQ(E_POINTER, doc->QueryInterface(IID_IXMLDOMNode, nullptr));
 }
 
-}  // namespace
-
-namespace {
-
-using namespace zplatform::xml::testing;
 
 // libxml2's own complaints go to the xml debug channel, which is off here.
 TEST(DOMNode, LibraryMessagesStayOffStandardError) {
@@ -228,6 +222,97 @@ TEST(DOMNode, LibraryMessagesStayOffStandardError) {
   EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"foo:bar(1)", &none));
   EXPECT_EQ(E_FAIL, doc->selectSingleNode(L"$undefined", &none));
   EXPECT_EQ(std::string(), ::testing::internal::GetCapturedStderr());
+}
+
+
+// The indenting append, as a writer calls it: the text it lays out, step by step.
+TEST(AppendIndented, LaysOutTabsLineBreaksAndClosingIndentation) {
+  struct Step { const char* parent; const char* name; int depth; bool record; };
+  struct Case { const char* what; std::vector<Step> steps; const wchar_t* xml; };
+  const Case cases[] = {
+      {"records with fields",
+       {{"r", "a", 1, true}, {"a", "f", 2, false}, {"a", "g", 2, false}, {"r", "b", 1, true}, {"b", "f", 2, false}},
+       L"<r>\n\t<a>\n\t\t<f/>\n\t\t<g/>\n\t</a>\n\t<b>\n\t\t<f/>\n\t</b>\n</r>"},
+      {"a deeper level", {{"r", "a", 1, true}, {"a", "f", 2, true}, {"f", "x", 3, false}, {"a", "g", 2, false}},
+       L"<r>\n\t<a>\n\t\t<f>\n\t\t\t<x/>\n\t\t</f>\n\t\t<g/>\n\t</a>\n</r>"},
+      {"a changed depth replaces the closing", {{"r", "a", 2, false}, {"r", "b", 3, false}},
+       L"<r>\n\t\t<a/>\n\t\t\t<b/>\n\t\t</r>"},
+      {"depth 0 adds only the line break", {{"r", "a", 0, false}, {"r", "b", 0, false}}, L"<r>\n<a/>\n<b/>\n</r>"},
+  };
+  for (const Case& c : cases) {
+    auto doc = NewDoc();
+    VARIANT_BOOL ok;
+    doc->loadXML(L"<r/>", &ok);
+    CComPtr<IXMLDOMElement> root;
+    doc->get_documentElement(&root);
+    CComPtr<IXMLDOMNode> line;
+    doc->createTextNode(L"\n", &line);
+    root->appendChild(line.p, nullptr);
+    std::map<std::string, CComPtr<IXMLDOMNode>> made{{"r", CComPtr<IXMLDOMNode>(root.p)}};
+    for (const Step& s : c.steps) {
+      CComPtr<IXMLDOMElement> e;
+      ASSERT_EQ(S_OK, doc->createElement(Wide(s.name), &e)) << c.what;
+      // A record element starts with its own line break, as the writer makes them.
+      if (s.record) {
+        CComPtr<IXMLDOMNode> br;
+        doc->createTextNode(L"\n", &br);
+        e->appendChild(br.p, nullptr);
+      }
+      ASSERT_EQ(S_OK, zplatform::xml::AppendIndented(made[s.parent].p, e.p, s.depth)) << c.what;
+      made[s.name] = CComPtr<IXMLDOMNode>(e.p);
+    }
+    CString xml;
+    root->get_xml(&xml);
+    EXPECT_EQ(CString(c.xml), xml) << c.what << ": " << CStringA(xml).GetString();
+  }
+}
+
+TEST(AppendIndented, ACommentWithATabLastGivesWayAndBadNodesAreRefused) {
+  auto doc = NewDoc();
+  auto other = NewDoc();
+  VARIANT_BOOL ok;
+  doc->put_preserveWhiteSpace(VARIANT_TRUE);
+  doc->loadXML(L"<r>\n<!--\tnote--></r>", &ok);
+  CComPtr<IXMLDOMElement> root, a, foreign;
+  doc->get_documentElement(&root);
+  doc->createElement(L"a", &a);
+  ASSERT_EQ(S_OK, zplatform::xml::AppendIndented(root.p, a.p, 1));
+  CString xml;
+  root->get_xml(&xml);
+  EXPECT_EQ(CString(L"<r>\n\t<a/>\n</r>"), xml);
+  other->createElement(L"x", &foreign);
+  EXPECT_EQ(E_INVALIDARG, zplatform::xml::AppendIndented(root.p, foreign.p, 1));
+  EXPECT_EQ(E_INVALIDARG, zplatform::xml::AppendIndented(root.p, nullptr, 1));
+  EXPECT_EQ(E_INVALIDARG, zplatform::xml::AppendIndented(nullptr, a.p, 1));
+  EXPECT_EQ(E_INVALIDARG, zplatform::xml::AppendIndented(a.p, root.p, 2));  // its own ancestor
+  root->get_xml(&xml);
+  EXPECT_EQ(CString(L"<r>\n\t<a/>\n</r>"), xml);  // refused before any indentation was made
+}
+
+
+// Node wrappers made on a thread that has ended are still released and reused safely.
+TEST(DOMNode, WrappersOutliveTheThreadThatMadeThem) {
+  auto doc = NewDoc();
+  VARIANT_BOOL ok;
+  doc->loadXML(L"<r><a/><b/><c/></r>", &ok);
+  std::vector<IXMLDOMNode*> made;
+  std::thread worker([&] {
+    for (const wchar_t* path : {L"/r/a", L"/r/b", L"/r/c"}) {
+      IXMLDOMNode* n = nullptr;
+      if (doc->selectSingleNode(path, &n) == S_OK) made.push_back(n);
+    }
+    IXMLDOMNode* dropped = nullptr;
+    if (doc->selectSingleNode(L"/r", &dropped) == S_OK) dropped->Release();  // kept by the worker's pool
+  });
+  worker.join();
+  ASSERT_EQ(3u, made.size());
+  for (IXMLDOMNode* n : made) {
+    CString name;
+    EXPECT_EQ(S_OK, n->get_nodeName(&name));
+    n->Release();
+  }
+  CComPtr<IXMLDOMNode> again;
+  EXPECT_EQ(S_OK, doc->selectSingleNode(L"/r/b", &again));
 }
 
 }  // namespace

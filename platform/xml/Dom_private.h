@@ -6,8 +6,8 @@
 #include <libxml/tree.h>
 #include <libxslt/xsltInternals.h>
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/com/UnknownImpl.h"
@@ -24,6 +24,8 @@ bool IsBlank(const xmlChar* s);
 // Sets the text of a text node the way the parser stores text (inline, interned or allocated).
 bool StoreText(xmlNodePtr n, const std::string& t);
 xmlNodePtr NewTextNode(xmlDocPtr doc, const std::string& t);
+// Replaces the text of a text node; false when out of memory.
+bool SetTextValue(xmlNodePtr n, const std::string& t);
 // Brings an unlinked node into the current tree. A node kept alive from a tree replaced by a
 // load belongs to another libxml2 document with its own string dictionary, so its strings
 // are moved over, or the new tree would free them wrongly.
@@ -74,6 +76,7 @@ struct DocState {
   std::vector<xmlDocPtr> retired;
   NodeSet orphans;
   bool preserveWhiteSpace = false;
+  size_t refs = 0;  // the StatePtr references
   // As a style sheet: the real path of the one folder whose files it may read; "" for none.
   std::string xslReadFolder;
 
@@ -91,7 +94,43 @@ struct DocState {
   void Adopt(xmlNodePtr n) { orphans.insert(n); }
   void Linked(xmlNodePtr n) { orphans.erase(n); }
 };
-using StatePtr = std::shared_ptr<DocState>;
+
+// StatePtr: a counted reference to a DocState. The count is a plain one: a document and every
+// object handed out of it are used on one thread at a time (releasing a node already edits the
+// state), and wrappers are made on every navigation, so atomic counting would cost for nothing.
+class StatePtr {
+ public:
+  StatePtr() = default;
+  // A new state held once; its doc is null when libxml2 could not make one.
+  static StatePtr Make() {
+    StatePtr s;
+    s.p_ = new DocState;
+    s.p_->refs = 1;
+    return s;
+  }
+  StatePtr(const StatePtr& o) : p_(o.p_) {
+    if (p_) ++p_->refs;
+  }
+  StatePtr(StatePtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  StatePtr& operator=(StatePtr o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  ~StatePtr() {
+    if (p_ && --p_->refs == 0) delete p_;
+  }
+  DocState* get() const { return p_; }
+  DocState* operator->() const { return p_; }
+  DocState& operator*() const { return *p_; }
+  bool operator==(const StatePtr& o) const { return p_ == o.p_; }
+
+ private:
+  DocState* p_ = nullptr;
+};
+
+// Links c into parent before ref (null: last), with insertBefore's checks and results; c may
+// be unlinked, linked elsewhere in the document or a node kept from a replaced tree.
+HRESULT LinkBefore(DocState& state, xmlNodePtr parent, xmlNodePtr c, xmlNodePtr ref);
 
 // A new wrapper (one reference) of a node of the state's document.
 IXMLDOMNode* WrapNode(const StatePtr& state, xmlNodePtr node);
@@ -164,6 +203,9 @@ extern template class NodeImpl<IXMLDOMDocument>;
 class DomNode final : public NodeImpl<IXMLDOMElement> {
  public:
   using NodeImpl::NodeImpl;
+  // Wrappers are made and dropped on every navigation: their blocks are reused per thread.
+  static void* operator new(size_t size);
+  static void operator delete(void* p, size_t size);
   HRESULT QueryInterface(REFIID riid, void** ppv) override;
   HRESULT get_tagName(CString* name) override;
   HRESULT getAttribute(const wchar_t* name, CString* value) override;

@@ -183,6 +183,15 @@ namespace zplatform::xml {
 // once links and ".." are resolved. folder null or "" withdraws it. E_INVALIDARG for a foreign
 // document or a folder that does not exist.
 HRESULT AllowStylesheetFileReads(IXMLDOMDocument* stylesheet, const wchar_t* folder);
+
+// Ours, no MSXML counterpart: appends child as an indenting writer lays files out, with depth
+// tabs before it, a line break after it and, for depth > 1, the parent's closing indentation
+// (depth - 1 tabs) last. A last child whose value holds a tab is the previous call's closing
+// indentation: it goes, unless it is already the one wanted, which then stays last. The tabs
+// join the text node before them when there is one. Text nodes never merge. The same tree as
+// the DOM calls that spell this out, without their wrappers. E_INVALIDARG for a foreign node,
+// insertBefore's results for a child that cannot go there; nothing changes then.
+HRESULT AppendIndented(IXMLDOMNode* parent, IXMLDOMNode* child, int depth);
 }  // namespace zplatform::xml
 
 DECLARE_INTERFACE_IID(IXMLDOMNode, IID_IXMLDOMNode);
