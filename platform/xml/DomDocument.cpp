@@ -41,19 +41,12 @@ void StripBlanks(xmlNodePtr parent, bool preserve) {
 
 // UTF-8 to UTF-16LE units.
 std::string Utf8ToUtf16Le(const std::string& in) {
-  std::wstring w = Utf8ToWide(in);
+  const std::u16string units = zplatform::base::detail::WideToUtf16(Utf8ToWide(in));
   std::string out;
-  out.reserve(w.size() * 2 + 2);
-  auto unit = [&out](uint32_t u) { out.push_back(static_cast<char>(u & 0xFF)); out.push_back(static_cast<char>(u >> 8)); };
-  for (wchar_t wc : w) {
-    uint32_t c = static_cast<uint32_t>(wc);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      unit(0xD800 + (c >> 10));
-      unit(0xDC00 + (c & 0x3FF));
-    } else {
-      unit(c);
-    }
+  out.reserve(units.size() * 2);
+  for (char16_t u : units) {
+    out.push_back(static_cast<char>(u & 0xFF));
+    out.push_back(static_cast<char>(u >> 8));
   }
   return out;
 }
