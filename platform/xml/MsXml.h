@@ -17,7 +17,9 @@
 //   text nodes unless preserveWhiteSpace is set (xml:space and xsl:text are honoured);
 // - save replaces the file whole: a failed save leaves the old file as it was;
 // - the libraries' messages go to the xml debug channel (ZANTI_XML_TRACE), not to standard
-//   error; async and validateOnParse are accepted and warned about once.
+//   error; async and validateOnParse are accepted and warned about once;
+// - a document and every object handed out of it are used, and released, on one thread at a
+//   time (the references themselves may be taken on any thread).
 #pragma once
 
 #include <string>
