@@ -79,7 +79,7 @@ def ntsc_cable():
     for n in range(14, 23): f[n] = 121250 + 6000 * (n - 14)
     for n in range(23, 37): f[n] = 217250 + 6000 * (n - 23)
     for n in range(37, 66): f[n] = 301250 + 6000 * (n - 37)
-    for n in range(66, 95): f[n] = 469250 + 6000 * (n - 66)
+    for n in range(66, 95): f[n] = 475250 + 6000 * (n - 66)
     for n in range(95, 100): f[n] = 91250 + 6000 * (n - 95)
     for n in range(100, 126): f[n] = 649250 + 6000 * (n - 100)
     return [('%d' % n, f[n]) for n in range(1, 126)]

@@ -1,9 +1,8 @@
 // EpgList.cpp: merging, filtering and the cache layout of the guide model.
 #include "engine/program/EpgList.h"
 
-#include <ctime>
-
 #include "platform/base/Exception.h"
+#include "platform/sys/CTime.h"
 
 using ZANTITV::PROGRAM::EngineRatingRecord;
 using ZANTITV::PROGRAM::ProgramRatingEntry;
@@ -13,9 +12,6 @@ IMPLEMENT_SERIAL(CEpgEntry, CObject, 1)
 IMPLEMENT_SERIAL(CEpgList, CObject, 2)
 
 namespace {
-
-int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
-int64_t (*g_clock)() = SystemClock;
 
 // A new object of exactly class T. The archive numbers it as a null object: no reference can
 // reach an object this list may delete later.
@@ -207,15 +203,13 @@ void CEpgList::DeleteAllEntries() {
   m_Entries.clear();
 }
 
-void CEpgList::SetClockForTesting(int64_t (*clock)()) { g_clock = clock ? clock : SystemClock; }
-
 void CEpgList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar << m_nServiceId << m_nFrequency << static_cast<DWORD>(m_Entries.size());
     for (const auto& e : m_Entries) ar << static_cast<const CObject*>(e.get());
     return;
   }
-  const int64_t now = g_clock();
+  const int64_t now = static_cast<int64_t>(CTime::GetCurrentTime().GetTime());
   DWORD count = 0;
   ar >> m_nServiceId >> m_nFrequency >> count;
   if (count > ar.GetRemainingBytes() / 2) AfxThrowArchiveException(CArchiveException::badIndex);

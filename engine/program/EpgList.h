@@ -87,12 +87,11 @@ class CEpgList : public CObject {
   CEpgList(const CEpgList&) = delete;
   CEpgList& operator=(const CEpgList&) = delete;
 
-  // Loading drops events that ended before the clock when loading begins. Events are read
-  // as new CEpgEntry objects only: another class, a null object or a reference to an earlier
-  // object is damage (CArchiveException), and the events read so far stay.
+  // Loading drops events that ended before the system time when loading begins (the test
+  // clock's, under it). Events are read as new CEpgEntry objects only: another class, a null
+  // object or a reference to an earlier object is damage (CArchiveException), and the events
+  // read so far stay.
   void Serialize(CArchive& ar) override;
-  // The clock loading uses; the default is the system clock.
-  static void SetClockForTesting(int64_t (*clock)());
 
   // Merges a copy: the first stored event it overlaps takes its values, else it goes in
   // before the first event that starts at or after its end, else at the end.

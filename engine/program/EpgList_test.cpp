@@ -7,11 +7,18 @@
 
 #include "engine/program/ArchiveBytes.h"
 #include "platform/base/Exception.h"
+#include "platform/sys/Clock.h"
 
 namespace {
 
 constexpr int64_t kHour = 3600;
 constexpr int64_t kDay0 = 1700000000 - 1700000000 % 86400;  // a UTC midnight
+
+// Puts the platform's test clock at a time in seconds since 1970.
+void UseTestClockAt(int64_t unixSeconds) {
+  const uint64_t ticks = (static_cast<uint64_t>(unixSeconds) + 11644473600ull) * 10000000ull;
+  UseTestClockForTesting(FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)});
+}
 
 CEpgEntry Event(int64_t startHour, int64_t endHour, const wchar_t* title) {
   CEpgEntry e;
@@ -110,11 +117,11 @@ TEST(CEpgList, CacheRoundTripDropsEndedEvents) {
   // The list with its class header first.
   EXPECT_EQ(0u, bytes.find(std::string("\xFF\xFF\x02\x00\x08\x00" "CEpgList", 14)));
 
-  CEpgList::SetClockForTesting([] { return kDay0 + 3 * kHour; });  // "Old" ended an hour before
+  UseTestClockAt(kDay0 + 3 * kHour);  // "Old" ended an hour before
   CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
   CArchive in(&file, CArchive::load);
   std::unique_ptr<CObject> object(in.ReadObject(RUNTIME_CLASS(CEpgList)));
-  CEpgList::SetClockForTesting(nullptr);
+  UseRealClockForTesting();
   EXPECT_EQ(0u, in.GetRemainingBytes());
   auto* loaded = dynamic_cast<CEpgList*>(object.get());
   ASSERT_NE(nullptr, loaded);
@@ -172,7 +179,7 @@ TEST(CEpgList, PairsAddedWithoutTheCountStillReadBack) {
   list.AddEntry(Event(11, 12, L"Sport"));
   const std::string bytes =
       ZANTITV::PROGRAM::StoreToBytes([&list](CArchive& ar) { ar << static_cast<const CObject*>(&list); });
-  CEpgList::SetClockForTesting([] { return kDay0; });
+  UseTestClockAt(kDay0);
   CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
   CArchive in(&file, CArchive::load);
   std::unique_ptr<CObject> object;
@@ -181,7 +188,7 @@ TEST(CEpgList, PairsAddedWithoutTheCountStillReadBack) {
   } catch (CException* x) {
     x->Delete();
   }
-  CEpgList::SetClockForTesting(nullptr);
+  UseRealClockForTesting();
   auto* back = dynamic_cast<CEpgList*>(object.get());
   ASSERT_NE(nullptr, back);
   ASSERT_EQ(2, back->GetCount());

@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "engine/program/NativeSelector.h"
 
@@ -57,6 +59,28 @@ TEST_F(NativeData, PlansDecipherAndHoldTheStandardRasters) {
       EXPECT_EQ(c.number, plan[0].number) << c.country << "/" << c.sub;
       EXPECT_EQ(c.frequency, plan[0].frequency.frequency) << c.country << "/" << c.sub;
     }
+  }
+}
+
+// The NTSC cable plan against the standard cable channel table (vision carriers, kHz), at the
+// edges of each of its bands; no two channels share a carrier.
+TEST_F(NativeData, NtscCablePlansMatchTheStandardTableAtTheirBandEdges) {
+  struct Edge { int number, frequency; };
+  const Edge edges[] = {
+      {1, 73250},   {2, 55250},   {4, 67250},   {5, 77250},   {6, 83250},   {7, 175250},  {13, 211250},
+      {14, 121250}, {22, 169250}, {23, 217250}, {36, 295250}, {37, 301250}, {65, 469250}, {66, 475250},
+      {94, 643250}, {95, 91250},  {99, 115250}, {100, 649250}, {125, 799250},
+  };
+  for (int country : {1, 82, 886}) {
+    auto plan = selector_.GetContryChannels(country, 1, 1, -1, 0);
+    ASSERT_EQ(125u, plan.size()) << country;
+    std::map<int, int> byNumber;
+    std::set<int> carriers;
+    for (const auto& ch : plan) {
+      byNumber[ch.number] = ch.frequency.frequency;
+      EXPECT_TRUE(carriers.insert(ch.frequency.frequency).second) << country << ": channel " << ch.number << " repeats a carrier";
+    }
+    for (const Edge& e : edges) EXPECT_EQ(e.frequency, byNumber[e.number]) << country << ": channel " << e.number;
   }
 }
 

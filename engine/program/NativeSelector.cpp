@@ -8,6 +8,7 @@
 #include "engine/program/FileScrambler.h"
 #include "engine/core/DebugTrace.h"
 #include "engine/core/InfoTracker.h"
+#include "engine/core/LocaleNames.h"
 #include "engine/program/ProgramSettings.h"
 #include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
@@ -144,8 +145,8 @@ int NativeSelector::LoadNativeIndex() {
       CString n = GetXmlNodeName(f.p);
       if (n == L"name") {
         c->name = GetXmlNodeTypedText(f.p);
-        // No localized country names on this system yet: the index's own name is shown.
-        if (c->displayName.IsEmpty()) c->displayName = c->name;
+        // The system's own name of the country is shown; the index's text where it has none.
+        if (!::GetCountryName(c->id, c->displayName) && c->displayName.IsEmpty()) c->displayName = c->name;
       } else if (n == L"native") {
         c->native = GetXmlNodeBool(f.p) ? 1 : 0;
       } else if (n == L"macrovision") {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
+#include "engine/core/LocaleNames.h"
 #include "engine/program/FileScrambler.h"
 #include "engine/program/ProgramSettings.h"
 #include "engine/program/testing/TempFolder.h"
@@ -182,6 +184,25 @@ TEST(NativeSelector, MissingOrWrongIndexLeavesItEmpty) {
   NativeSelector wrong(dir.Slash());
   EXPECT_EQ(0, wrong.LoadNativeIndex());
   EXPECT_TRUE(wrong.GetCountries().empty());
+}
+
+// The name shown is the system's name of the country; the index's text only where the system
+// knows no country of that code. The plan files keep the index's name.
+TEST(NativeSelector, DisplayNamesComeFromTheSystemFirst) {
+  CString system;
+  ASSERT_TRUE(::GetCountryName(49, system));
+  TempFolder dir("native_names");
+  dir.Write("NativeIndex.xml",
+            "<countries><country id='49'><name>Index Germany</name></country>"
+            "<country id='999999'><name>Nowhere</name></country></countries>");
+  NativeSelector selector(dir.Slash());
+  ASSERT_EQ(1, selector.LoadNativeIndex());
+  std::map<int, const NativeCountry*> byId;
+  for (const NativeCountry* c : selector.GetCountries()) byId[c->id] = c;
+  ASSERT_EQ(2u, byId.size());
+  EXPECT_EQ(system, byId[49]->displayName);
+  EXPECT_EQ(CString(L"Index Germany"), byId[49]->GetName());
+  EXPECT_EQ(CString(L"Nowhere"), byId[999999]->displayName);
 }
 
 }  // namespace

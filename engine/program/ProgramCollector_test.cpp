@@ -26,8 +26,9 @@ class ProgramCollectorTest : public ::testing::Test {
  protected:
   ProgramCollectorTest() : native_("coll_native"), lists_("coll_lists") {
     native_.Write("NativeIndex.xml",
-                  "<countries><c id='44' iso3='GBR'><name>Zed</name></c><c id='33' iso3='FRA'><name>Zed</name></c>"
-                  "<c id='1' iso3='USA'><name>Alpha</name></c></countries>");
+                  // Codes no system country has, so the index's names are the ones shown.
+                  "<countries><c id='900044' iso3='GBR'><name>Zed</name></c><c id='900033' iso3='FRA'><name>Zed</name></c>"
+                  "<c id='900001' iso3='USA'><name>Alpha</name></c></countries>");
   }
   TempFolder native_;
   TempFolder lists_;
@@ -115,8 +116,8 @@ TEST_F(ProgramCollectorTest, CountryListsAndForwards) {
   auto list = c.GetCountryList();
   ASSERT_EQ(3u, list.size());
   EXPECT_EQ(CString(L"Alpha"), list[0].first);
-  EXPECT_EQ(33, list[1].second);  // equal names: ascending id
-  EXPECT_EQ(44, list[2].second);
+  EXPECT_EQ(900033, list[1].second);  // equal names: ascending id
+  EXPECT_EQ(900044, list[2].second);
   auto iso = c.GetCountryIso3List();
   EXPECT_EQ(CString(L"USA"), iso[0].first);
   EXPECT_EQ(1, c.GetCountryVideoStandard(999));

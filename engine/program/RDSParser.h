@@ -2,7 +2,8 @@
 // programme type and its name, country, coverage area, TP, TA and the broadcast clock time.
 // One decoder per FM radio page, used on the user-interface thread: the page feeds every
 // group, resets on a channel change and queries on its refresh timer. A query for an item not
-// received yet answers false and leaves the caller's variable alone.
+// received yet answers false and leaves the caller's variable alone. Texts are read through the
+// RDS basic character set; a clock-time group without a real date or time is dropped.
 #pragma once
 
 #include <cstdint>

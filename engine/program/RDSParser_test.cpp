@@ -100,6 +100,79 @@ TEST(CRDSParser, CountryAndCoverage) {
   EXPECT_FALSE(p.GetCountry(&code, &name));
 }
 
+// PS, RadioText and PTYN bytes are characters of the RDS basic character set.
+TEST(CRDSParser, TextsUseTheRdsCharacterSet) {
+  struct Case { BYTE bytes[8]; const wchar_t* text; };
+  const Case cases[] = {
+      {{'R', 'a', 'd', 'i', 'o', ' ', '1', ' '}, L"Radio 1 "},
+      {{0x82, 0x91, 0x8D, 0x97, 0x99, 0xD7, 0xD9, 0x8B}, L"\u00E9\u00E4\u00DF\u00F6\u00FC\u00D6\u00DC\u00C7"},
+      {{0x24, 0x5E, 0x60, 0x7E, 0xA9, 0xAA, 0xAB, 0xBB}, L"\u00A4\u2015\u2016\u00AF\u20AC\u00A3$\u00B0"},
+      {{0xC0, 0xCA, 0xCB, 0xCE, 0xDE, 0xE3, 0xF3, 0xEF}, L"\u00C1\u0158\u010C\u0110\u0111\u0152\u0153\u00F0"},
+      {{0xA0, 0xB0, 0x9E, 0x8F, 0x9F, 0xA2, 0xAC, 0xAF}, L"\u00AA\u00BA\u0131\u0132\u0133\u00A9\u2190\u2193"},
+  };
+  for (const Case& c : cases) {
+    CRDSParser p;
+    for (int s = 0; s < 4; ++s) {
+      p.ParseGroup(0x1234, static_cast<WORD>(s), 0, static_cast<WORD>((c.bytes[2 * s] << 8) | c.bytes[2 * s + 1]));
+      p.ParseGroup(0x1234, static_cast<WORD>(0xA000 | (s & 1)), static_cast<WORD>((c.bytes[4 * (s & 1)] << 8) | c.bytes[4 * (s & 1) + 1]),
+                   static_cast<WORD>((c.bytes[4 * (s & 1) + 2] << 8) | c.bytes[4 * (s & 1) + 3]));
+    }
+    p.ParseGroup(0x1234, 0x2800, 0, static_cast<WORD>((c.bytes[0] << 8) | c.bytes[1]));  // 2B segment 0
+    CString ps, ptyn, rt;
+    ASSERT_TRUE(p.GetPS(&ps));
+    EXPECT_EQ(CString(c.text), ps);
+    ASSERT_TRUE(p.GetPTYN(&ptyn));
+    EXPECT_EQ(CString(c.text), ptyn);
+    ASSERT_TRUE(p.GetRadioText(&rt));
+    EXPECT_EQ(CString(c.text).Left(2) + CString(L' ', 30), rt);
+  }
+}
+
+// Builds a 4A group: the date as MJD, the UTC time and the local offset in half-hours.
+void ClockGroup(CRDSParser* p, long mjd, int hour, int minute, int halfHours) {
+  WORD b = static_cast<WORD>(0x4000 | ((mjd >> 15) & 3));
+  WORD c = static_cast<WORD>(((mjd & 0x7FFF) << 1) | ((hour >> 4) & 1));
+  WORD d = static_cast<WORD>(((hour & 15) << 12) | ((minute & 63) << 6) | (halfHours < 0 ? 0x20 : 0) | (std::abs(halfHours) & 31));
+  p->ParseGroup(0x1234, b, c, d);
+}
+
+// A clock-time group that names no real date or time changes nothing.
+TEST(CRDSParser, ClockTimeWithoutARealDateOrTimeIsIgnored) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  struct Case { const char* what; long mjd; int hour, minute; };
+  const Case cases[] = {
+      {"MJD 1, before the conversion holds", 1, 12, 0},
+      {"the day before 1900-03-01", 15078, 12, 0},
+      {"past 2100-02-28", 88128, 12, 0},
+      {"the largest MJD", 131071, 12, 0},
+      {"hour 24", 58849, 24, 0},
+      {"minute 60", 58849, 12, 60},
+  };
+  for (const Case& c : cases) {
+    CRDSParser p;
+    ClockGroup(&p, c.mjd, c.hour, c.minute, 0);
+    time_t when = 7;
+    EXPECT_FALSE(p.GetClockTime(&when)) << c.what;
+    EXPECT_EQ(7, when) << c.what;
+    ClockGroup(&p, 58849, 12, 0, 0);  // 2020-01-01 12:00
+    ClockGroup(&p, c.mjd, c.hour, c.minute, 0);
+    ASSERT_TRUE(p.GetClockTime(&when)) << c.what;
+    EXPECT_EQ(1577880000, when) << c.what;
+  }
+  CRDSParser p;
+  ClockGroup(&p, 15079, 0, 0, 0);
+  time_t when = 0;
+  ASSERT_TRUE(p.GetClockTime(&when));  // 1900-03-01, the first day the conversion holds
+  ClockGroup(&p, 88127, 23, 59, 0);
+  ASSERT_TRUE(p.GetClockTime(&when));
+  struct tm t {};
+  gmtime_r(&when, &t);
+  EXPECT_EQ(2100 - 1900, t.tm_year);
+  EXPECT_EQ(1, t.tm_mon);
+  EXPECT_EQ(28, t.tm_mday);
+}
+
 TEST(CRDSParser, ClockTimeIsLocalWallClock) {
   setenv("TZ", "UTC", 1);
   tzset();
@@ -138,6 +211,13 @@ TEST(CRDSParser, PtyNamesAndTrafficFromOtherNetworks) {
   p.ParseGroup(0x1234, 0xE00D, 0x0000, 0);  // 14A variant 13: TA from block C
   p.GetTA(&ta);
   EXPECT_EQ(0, ta);
+  // 14B: bit 3 is the other network's TA, bit 4 its TP.
+  p.ParseGroup(0x1234, 0xE810, 0, 0);
+  p.GetTA(&ta);
+  EXPECT_EQ(0, ta);
+  p.ParseGroup(0x1234, 0xE808, 0, 0);
+  p.GetTA(&ta);
+  EXPECT_NE(0, ta);
 }
 
 }  // namespace

@@ -107,50 +107,11 @@ bool XmlDocument::AppendText(IXMLDOMNode* node, const wchar_t* text) {
   return node->appendChild(t.p, nullptr) == S_OK;
 }
 
-bool XmlDocument::InsertText(IXMLDOMNode* parent, const wchar_t* text, IXMLDOMNode* before) {
-  CComPtr<IXMLDOMNode> t;
-  if (document_->createTextNode(text, &t) != S_OK) return false;
-  return parent->insertBefore(t.p, before, nullptr) == S_OK;
-}
-
-bool XmlDocument::ExtendText(IXMLDOMNode* node, const CString& text) {
-  DOMNodeType type = NODE_INVALID;
-  if (!node || node->get_nodeType(&type) != S_OK || type != NODE_TEXT) return false;
-  CString value;
-  node->get_nodeValue(&value);
-  return node->put_nodeValue(value + text) == S_OK;
-}
-
 bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth) {
   if (!document_ || !parent || !child) return false;
-  const CString closing(L'\t', depth > 1 ? depth - 1 : 0);
-  // A closing indentation that is already the one wanted stays, and the new nodes go before
-  // it: the same text as removing it and appending it again, without the churn.
-  CComPtr<IXMLDOMNode> kept;
-  if (depth > 0) {
-    CComPtr<IXMLDOMNode> last;
-    if (parent->get_lastChild(&last) == S_OK) {
-      CString value;
-      last->get_nodeValue(&value);
-      if (value.Find(L'\t') >= 0) {
-        DOMNodeType type = NODE_INVALID;
-        last->get_nodeType(&type);
-        if (depth > 1 && type == NODE_TEXT && value == closing) kept = last;
-        else parent->removeChild(last.p, nullptr);
-      }
-    }
-    // The indentation joins the text before it (normally the line break after the previous
-    // child): the same text, one node fewer.
-    const CString indent(L'\t', depth);
-    CComPtr<IXMLDOMNode> before;
-    if (kept) kept->get_previousSibling(&before);
-    else parent->get_lastChild(&before);
-    if (!ExtendText(before.p, indent)) InsertText(parent, indent, kept.p);
-  }
-  if (parent->insertBefore(child, kept.p, nullptr) != S_OK) return false;
-  InsertText(parent, L"\n", kept.p);
-  if (depth > 1 && !kept) AppendText(parent, closing);
-  return true;
+  // The DOM lays the indentation out in one call: the same nodes as spelling it out with
+  // lastChild, nodeValue and insertBefore, without a wrapper for every step.
+  return zplatform::xml::AppendIndented(parent, child, depth) == S_OK;
 }
 
 bool XmlDocument::AddChildElement(IXMLDOMNode* parent, const wchar_t* name, const wchar_t* text, int depth) {

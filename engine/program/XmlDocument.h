@@ -53,10 +53,6 @@ class XmlDocument {
 
  private:
   bool EnsureDocument();
-  // Before null appends.
-  bool InsertText(IXMLDOMNode* parent, const wchar_t* text, IXMLDOMNode* before);
-  // Appends to the value of a text node; false for anything else.
-  bool ExtendText(IXMLDOMNode* node, const CString& text);
   bool Loaded(bool ok);
 
   int state_ = 0;  // 0 empty, 1 loaded, 2 created

@@ -14,7 +14,12 @@
 //   declaration naming utf-16 gives UTF-16LE with its byte-order mark, anything else UTF-8
 //   without one;
 // - a document loaded from text or bytes, like one loaded from a file, drops whitespace-only
-//   text nodes unless preserveWhiteSpace is set (xml:space and xsl:text are honoured).
+//   text nodes unless preserveWhiteSpace is set (xml:space and xsl:text are honoured);
+// - save replaces the file whole: a failed save leaves the old file as it was;
+// - the libraries' messages go to the xml debug channel (ZANTI_XML_TRACE), not to standard
+//   error; async and validateOnParse are accepted and warned about once;
+// - a document and every object handed out of it are used, and released, on one thread at a
+//   time (the references themselves may be taken on any thread).
 #pragma once
 
 #include <string>
@@ -97,7 +102,8 @@ struct IXMLDOMNode : IUnknown {
   virtual HRESULT selectSingleNode(const wchar_t* xpath, IXMLDOMNode** node) = 0;
   virtual HRESULT selectNodes(const wchar_t* xpath, IXMLDOMNodeList** list) = 0;
 
-  // --- XSLT 1.0 (EXSLT and msxsl:node-set; no scripts, no file writes, no network) ---
+  // --- XSLT 1.0 (EXSLT and msxsl:node-set; no scripts, no file writes, no network, file
+  // reads only below a folder given by AllowStylesheetFileReads) ---
   virtual HRESULT transformNode(IXMLDOMNode* stylesheet, CString* output) = 0;
   // The result tree replaces the content of the output document.
   virtual HRESULT transformNodeToObject(IXMLDOMNode* stylesheet, IXMLDOMDocument* output) = 0;
@@ -169,6 +175,23 @@ struct IXMLDOMDocument : IXMLDOMNode {
 // A new, empty document (refcount 1), also where COM is not initialised. E_POINTER without an
 // out pointer.
 HRESULT CreateXMLDOMDocument(IXMLDOMDocument** doc);
+
+namespace zplatform::xml {
+// Ours, no MSXML counterpart. A style sheet reads no file by default (document(), xsl:include,
+// xsl:import); this lets transforms with this style sheet read the files that lie below folder
+// once links and ".." are resolved. folder null or "" withdraws it. E_INVALIDARG for a foreign
+// document or a folder that does not exist.
+HRESULT AllowStylesheetFileReads(IXMLDOMDocument* stylesheet, const wchar_t* folder);
+
+// Ours, no MSXML counterpart: appends child as an indenting writer lays files out, with depth
+// tabs before it, a line break after it and, for depth > 1, the parent's closing indentation
+// (depth - 1 tabs) last. A last child whose value holds a tab is the previous call's closing
+// indentation: it goes, unless it is already the one wanted, which then stays last. The tabs
+// join the text node before them when there is one. Text nodes never merge. The same tree as
+// the DOM calls that spell this out, without their wrappers. E_INVALIDARG for a foreign node,
+// insertBefore's results for a child that cannot go there; nothing changes then.
+HRESULT AppendIndented(IXMLDOMNode* parent, IXMLDOMNode* child, int depth);
+}  // namespace zplatform::xml
 
 DECLARE_INTERFACE_IID(IXMLDOMNode, IID_IXMLDOMNode);
 DECLARE_INTERFACE_IID(IXMLDOMElement, IID_IXMLDOMElement);
