@@ -104,19 +104,19 @@ TEST_F(MouseInput, HoverComesOnceAfterTheMouseRests) {
     TRACKMOUSEEVENT tme{sizeof tme, TME_HOVER, a, 400};
     ASSERT_TRUE(TrackMouseEvent(&tme));
     StartMessageJournalForTesting({a});
-    AdvanceTimerClockForTesting(300);
+    AdvanceTestClockForTesting(300);
     if (c.moveTo == 1) MouseMove(11, 11);
     if (c.moveTo == 2) MouseMove(60, 60);
     if (c.moveTo == 3) MouseMove(250, 10);
     Pump();
-    AdvanceTimerClockForTesting(150);
+    AdvanceTestClockForTesting(150);
     Pump();
     auto got = Only(StopMessageJournalForTesting(), {WM_MOUSEHOVER});
     EXPECT_EQ(got.size(), c.hovers) << c.name;
     if (!got.empty()) {
       EXPECT_EQ(got[0].lParam, MAKELPARAM(c.moveTo == 1 ? 11 : 10, c.moveTo == 1 ? 11 : 10));
     }
-    AdvanceTimerClockForTesting(1000);
+    AdvanceTestClockForTesting(1000);
     StartMessageJournalForTesting({a});
     Pump();
     // Once per arming; a mouse that moved on rests again and gets its one notice now.
@@ -131,9 +131,11 @@ TEST_F(MouseInput, DueHoverOutsideTheFilterLetsGetMessageSleep) {
   Pump();
   TRACKMOUSEEVENT tme{sizeof tme, TME_HOVER, a, 100};
   ASSERT_TRUE(TrackMouseEvent(&tme));
-  AdvanceTimerClockForTesting(200);
+  AdvanceTestClockForTesting(200);
   const DWORD me = GetWindowThreadProcessId(a, nullptr);
   std::thread poster([me] {
+    ASSERT_TRUE(WaitForBlockedThreadsForTesting(1));
+    // Real time, as what is measured is the processor time the wait takes meanwhile.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     PostThreadMessageW(me, WM_USER + 7, 0, 0);
   });
@@ -158,10 +160,10 @@ TEST_F(MouseInput, DoubleClickNeedsTheClassStyleAndTheTime) {
     UINT second;
   } cases[] = {{100, WM_LBUTTONDBLCLK}, {600, WM_LBUTTONDOWN}};
   for (auto& c : cases) {
-    AdvanceTimerClockForTesting(1000);
+    AdvanceTestClockForTesting(1000);
     StartMessageJournalForTesting({h});
     Click(10, 10);
-    AdvanceTimerClockForTesting(c.gapMs);
+    AdvanceTestClockForTesting(c.gapMs);
     Click(11, 10);
     Pump();
     auto downs = Only(StopMessageJournalForTesting(), {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK});

@@ -19,9 +19,10 @@
 
 namespace zplatform::win::detail {
 
-// Milliseconds of the window layer's clock (steady, plus what tests advanced).
+// The tick count in milliseconds (GetTickCount64, so it follows the test clock).
 uint64_t NowMs();
 DWORD CurrentThreadId();
+DWORD MainThreadId();  // the thread that shows the screen
 bool IsMainThread();
 
 inline HWND ToHwnd(DWORD v) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(v)); }
@@ -108,6 +109,8 @@ struct SentItem {
 struct InputMsg {
   MSG msg;
   std::array<BYTE, 256> keys;
+  bool desktopKey = false;  // a key from the desktop: its characters are `text`, see TranslateMessage
+  std::wstring text;
 };
 
 struct ThreadQueue {
@@ -125,7 +128,9 @@ struct ThreadQueue {
   int inSend = 0;       // depth of sent messages being handled on this thread
   DWORD lastMessageTime = 0;
   POINT lastMessagePos{};
+  InputMsg lastKey{};  // the last key message taken, for TranslateMessage
   uint64_t wakeups = 0;  // bumped whenever something arrives
+  bool screenWaiting = false;  // the main thread sleeps in the screen's wait (WakeScreen ends it)
 };
 
 struct Caret {
@@ -151,6 +156,7 @@ struct State {
   HWND hover = nullptr;
   bool appActive = false;        // WM_ACTIVATEAPP(TRUE) went out and no FALSE since
   HWND lastActive = nullptr;     // active when the application was deactivated
+  HWND lastFocus = nullptr;      // had the focus then; it gets it back on reactivation
   POINT cursor{};
   BYTE keys[256] = {};        // live state (GetAsyncKeyState)
   BYTE syncedKeys[256] = {};  // as of the last input message taken (GetKeyState)
@@ -178,7 +184,8 @@ bool IsVisibleLocked(const WindowRec& w);  // itself and every ancestor
 bool IsEnabledTreeLocked(const WindowRec& w);
 POINT ClientOriginLocked(const WindowRec& w);  // screen position of the client origin
 std::vector<HWND>& SiblingsLocked(const WindowRec& w);
-void ScreenChangedLocked();  // something visible moved, painted or changed
+void ScreenChangedLocked();  // something visible moved or changed anywhere on the screen
+void ScreenDamagedLocked(const RECT& screenRect);  // ... or only inside this rectangle
 RECT ScreenRectLocked();
 
 // Queues a message for its window's thread (posted or input list).
@@ -220,8 +227,14 @@ void SetCreateHook(CreateHook hook);
 void InvalidateLocked(WindowRec& w, const RECT* rect, bool erase, bool children);
 bool FindPaintWindowLocked(DWORD threadId, HWND filter, HWND* out);
 
-// Input, Input.cpp: called from GetMessage when an input message is retrieved.
-void OnInputRetrieved(const MSG& msg);
+// Input, Input.cpp: called from GetMessage when an input message is retrieved; true when the
+// message is eaten (WM_MOUSEACTIVATE answered ...ANDEAT).
+bool OnInputRetrieved(const MSG& msg);
+// SetActiveWindow with the WM_ACTIVATE code to report (WA_ACTIVE or WA_CLICKACTIVE).
+HWND ActivateWindow(HWND hwnd, WORD how);
+// The window that gets the focus as `top` is activated: the one that had it when the
+// application was deactivated, if it lies inside `top`, else `top` itself.
+HWND TakeFocusToRestore(HWND top);
 // The application gains or loses the desktop's activation (WM_ACTIVATEAPP to every top level).
 void SetApplicationActive(bool active);
 void ForgetWindowInputLocked(HWND hwnd);
@@ -242,10 +255,15 @@ bool RemoteOf(HWND hwnd, DWORD* pid, DWORD* remote);
 // Screen, Screen.cpp: the main thread pumps the screen backend while it waits for messages.
 void PumpScreen();
 bool ScreenNeedsPump();
+// The main thread's sleep in the screen backend (-1: until woken), and its end from any thread.
+void WaitForScreen(int timeoutMs);
+void WakeScreen();
 // Gives a top-level window's surface the window's size (its content is lost on a change).
 Surface& EnsureSurfaceLocked(WindowRec& top);
 // Composes every visible top-level window, bottom first, into `out` (screen-sized).
 void ComposeLocked(std::vector<uint32_t>& out);
+// The same for one area of `frame`, which is screen-sized already; the rest stays as it is.
+void ComposeAreaLocked(std::vector<uint32_t>& frame, const RECT& area);
 // Only top-level windows: true while the screen is shown somewhere a user can see it.
 bool ScreenIsShown();
 // Windows found in this process only (FindWindow's first half).
