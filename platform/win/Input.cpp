@@ -227,6 +227,10 @@ void ProcessInput(const InputEvent& e) {
     SetApplicationActive(e.kind == InputKind::AppActive);
     return;
   }
+  if (e.kind == InputKind::Minimized || e.kind == InputKind::Restored) {
+    SetScreenMinimized(e.kind == InputKind::Minimized);
+    return;
+  }
   std::lock_guard lk(s.mu);
   switch (e.kind) {
     case InputKind::MouseMove:

@@ -222,7 +222,9 @@ int TranslateAcceleratorW(HWND hwnd, HACCEL accel, LPMSG msg) {
     const bool virt = (a.fVirt & FVIRTKEY) != 0;
     if (virt != virtMsg || a.key != msg->wParam) continue;
     if (virt && (((a.fVirt & FSHIFT) != 0) != shift || ((a.fVirt & FCONTROL) != 0) != ctrl)) continue;
-    if (((a.fVirt & FALT) != 0) != alt) continue;
+    if (virt && ((a.fVirt & FALT) != 0) != alt) continue;
+    // An Alt character comes as WM_SYSCHAR; AltGr's characters are ordinary WM_CHARs.
+    if (!virt && ((a.fVirt & FALT) != 0) != (m == WM_SYSCHAR)) continue;
     SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
     return 1;
   }

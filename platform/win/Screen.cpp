@@ -134,9 +134,13 @@ std::wstring TitleLocked() {
   return L"ZantiQuorvane";
 }
 
-// The desktop minimised or restored the screen's window: the program's main windows follow,
-// on their own threads, as Windows tells a minimised window with WM_SIZE.
-void FollowDesktopMinimize(bool minimized) {
+}  // namespace
+
+namespace zplatform::win::detail {
+
+// The program's main windows follow, on their own threads, as Windows tells a minimised window
+// with WM_SIZE; nothing is composed meanwhile.
+void SetScreenMinimized(bool minimized) {
   std::vector<HWND> windows;
   {
     std::lock_guard lk(S().mu);
@@ -161,10 +165,6 @@ void FollowDesktopMinimize(bool minimized) {
       else if (IsIconic(h)) ShowWindow(h, (GetWindowLongW(h, GWL_STYLE) & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_RESTORE);
     });
 }
-
-}  // namespace
-
-namespace zplatform::win::detail {
 
 SIZE ScreenSize() {
   static const SIZE size = [] {
@@ -249,10 +249,7 @@ void PumpScreen() {
   if (g_raise.exchange(false)) impl.Raise();
   std::vector<InputEvent> events;
   impl.Poll(events);
-  for (const InputEvent& e : events) {
-    if (e.kind == InputKind::Minimized || e.kind == InputKind::Restored) FollowDesktopMinimize(e.kind == InputKind::Minimized);
-    else ProcessInput(e);
-  }
+  for (const InputEvent& e : events) ProcessInput(e);
   int cursor = 0;
   bool shown = true;
   CursorStateForScreen(&cursor, &shown);

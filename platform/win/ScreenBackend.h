@@ -69,6 +69,8 @@ class ScreenBackend {
 
 // Asks the main thread to raise the screen's window at its next pump. Screen.cpp.
 void RequestScreenRaise();
+// The desktop minimised (or restored) the screen's window. Screen.cpp.
+void SetScreenMinimized(bool minimized);
 
 // The cursor state kept by the window layer, Cursor.cpp.
 void CursorStateForScreen(int* id, bool* shown);

@@ -138,6 +138,7 @@ class Translator {
       // Windows reports AltGr as left Ctrl with right Alt, and releases them in reverse.
       InputEvent ctrl = Make(down ? InputKind::KeyDown : InputKind::KeyUp, VK_LCONTROL, false);
       InputEvent alt = Make(ctrl.kind, VK_RMENU, true);
+      ctrl.desktopKey = alt.desktopKey = down;
       if (down) {
         out_.push_back(ctrl);
         out_.push_back(alt);
