@@ -14,7 +14,7 @@ class WinTest : public ::testing::Test {
   void SetUp() override { UseTestClock(); }
   void TearDown() override {
     ReleaseCapture();
-    for (UINT vk : {VK_SHIFT, VK_LSHIFT, VK_CONTROL, VK_LCONTROL, VK_MENU, VK_LMENU})
+    for (UINT vk = VK_BACK; vk <= 0xFE; ++vk)  // every key a test left down
       if (GetAsyncKeyState(static_cast<int>(vk)) < 0) Key(vk, false);
     std::vector<HWND> all;
     EnumWindows([](HWND h, LPARAM lp) { reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h); return TRUE; },
