@@ -105,6 +105,24 @@ void ComposeWindow(WindowRec& w, PixelSurface dst, POINT origin) {
   if (clip) DeleteObject(clip);
 }
 
+// Shows every pixel of its surface as it is: no layering, shape or animation frame.
+bool IsOpaque(const WindowRec& w) {
+  return !(w.exStyle & WS_EX_LAYERED) && !w.region && w.animAlpha == 255 && w.animScale >= 1000 && w.surface &&
+         w.surface->width == w.rect.right - w.rect.left && w.surface->height == w.rect.bottom - w.rect.top;
+}
+
+// An opaque window that covers all of `dst` (a view of the screen at `origin`): row copies.
+void CopyOpaque(const WindowRec& w, PixelSurface dst, POINT origin) {
+  const Surface& sf = *w.surface;
+  const int x = origin.x - w.rect.left;
+  const int y = origin.y - w.rect.top;
+  for (int row = 0; row < dst.height; ++row) {
+    auto* out = reinterpret_cast<uint32_t*>(dst.bits + static_cast<size_t>(row) * static_cast<size_t>(dst.stride));
+    const uint32_t* in = sf.pixels.data() + static_cast<size_t>(y + row) * static_cast<size_t>(sf.width) + static_cast<size_t>(x);
+    for (int i = 0; i < dst.width; ++i) out[i] = in[i] | 0xFF000000u;  // opaque, as ComposeSurface makes it
+  }
+}
+
 // The caret's screen rectangle; empty when none is shown.
 RECT CaretRectLocked() {
   const Caret& c = S().caret;
@@ -221,9 +239,22 @@ void ComposeAreaLocked(std::vector<uint32_t>& frame, const RECT& area) {
   PixelSurface dst{reinterpret_cast<BYTE*>(frame.data()) + static_cast<size_t>(r.top) * static_cast<size_t>(stride) +
                        static_cast<size_t>(r.left) * 4,
                    r.right - r.left, r.bottom - r.top, stride};
-  zplatform::gdi::detail::FillSurface(dst, RECT{0, 0, dst.width, dst.height}, RGB(0, 0, 0));
   auto& tops = S().topLevels;
-  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+  // Windows below an opaque one that covers the whole area need no composing.
+  auto first = tops.end();
+  for (auto it = tops.begin(); it != tops.end() && first == tops.end(); ++it) {
+    WindowRec* w = FindLocked(*it);
+    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
+    RECT covered{};
+    if (IsOpaque(*w) && IntersectRect(&covered, &w->rect, &r) && EqualRect(&covered, &r)) first = it;
+  }
+  if (first == tops.end()) {
+    zplatform::gdi::detail::FillSurface(dst, RECT{0, 0, dst.width, dst.height}, RGB(0, 0, 0));
+  } else {
+    CopyOpaque(*FindLocked(*first), dst, POINT{r.left, r.top});
+    ++first;
+  }
+  for (auto it = std::make_reverse_iterator(first); it != tops.rend(); ++it) {
     WindowRec* w = FindLocked(*it);
     if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
     RECT overlap{};

@@ -36,6 +36,7 @@ class SdlScreen final : public ScreenBackend {
   }
   ~SdlScreen() override {
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
+    if (source_) SDL_FreeSurface(source_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -113,10 +114,8 @@ class SdlScreen final : public ScreenBackend {
   void Blit(const RECT& area) {
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws || !last_.pixels || IsRectEmpty(&area)) return;
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(last_.pixels), last_.width, last_.height,
-                                                          32, last_.width * 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* src = Source();
     if (!src) return;
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
     if (ws->w == last_.width && ws->h == last_.height) {
       SDL_Rect r{area.left, area.top, area.right - area.left, area.bottom - area.top};
       SDL_BlitSurface(src, &r, ws, &r);
@@ -129,7 +128,17 @@ class SdlScreen final : public ScreenBackend {
       SDL_BlitScaled(src, nullptr, ws, &dst);
       SDL_UpdateWindowSurface(window_);
     }
-    SDL_FreeSurface(src);
+  }
+
+  // The frame as an SDL surface, made again only when the frame's memory changes.
+  SDL_Surface* Source() {
+    if (source_ && source_->pixels == last_.pixels && source_->w == last_.width && source_->h == last_.height)
+      return source_;
+    if (source_) SDL_FreeSurface(source_);
+    source_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(last_.pixels), last_.width, last_.height, 32,
+                                                 last_.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (source_) SDL_SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE);
+    return source_;
   }
 
   // What only the backend needs: the desktop asks for the picture again, or resized it, or
@@ -155,6 +164,7 @@ class SdlScreen final : public ScreenBackend {
   Uint32 wakeEvent_ = 0;
   bool altGr_ = false;
   ScreenFrame last_;  // the pixels stay the screen's until the next Present
+  SDL_Surface* source_ = nullptr;  // over last_.pixels
   SDL_Event pending_{};
   bool hasPending_ = false;
 };
