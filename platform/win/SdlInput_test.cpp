@@ -264,14 +264,16 @@ SDL_Event Down(SDL_Scancode c, SDL_Keycode k, Uint16 mod = KMOD_NONE) { return K
 SDL_Event Up(SDL_Scancode c, SDL_Keycode k, Uint16 mod = KMOD_NONE) { return Key(false, c, k, mod); }
 
 // A German layout: the desktop's text decides the characters, and AltGr never reaches an Alt
-// accelerator (Alt+Q here, which AltGr+Q for @ used to fire).
-TEST_F(DesktopInput, CharactersComeFromTheDesktopAndAltGrIsNoAlt) {
+// accelerator (Alt+Q here, which AltGr+Q for @ used to fire). The desktop gives no text for
+// control characters; the keys still type them, as on Windows.
+TEST_F(DesktopInput, KeysTypeTheDesktopsCharactersAndControlCharacters) {
   HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 10, 10});
   SetFocus(h);
   ACCEL table[] = {{FVIRTKEY | FALT, 'Q', 100}, {FALT, '@', 101}};
   HACCEL acc = CreateAcceleratorTableW(table, 2);
   const SDL_Event lshift = Down(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT), lshiftUp = Up(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
   const SDL_Event altGr = Down(SDL_SCANCODE_RALT, SDLK_RALT), altGrUp = Up(SDL_SCANCODE_RALT, SDLK_RALT);
+  const SDL_Event ctrl = Down(SDL_SCANCODE_LCTRL, SDLK_LCTRL), ctrlUp = Up(SDL_SCANCODE_LCTRL, SDLK_LCTRL);
   struct Case {
     const char* name;
     std::vector<SDL_Event> events;
@@ -283,6 +285,11 @@ TEST_F(DesktopInput, CharactersComeFromTheDesktopAndAltGrIsNoAlt) {
       {"semicolon is Shift+comma", {lshift, Down(SDL_SCANCODE_COMMA, ',', KMOD_LSHIFT), Text(";"), lshiftUp}, L";"},
       {"hash has its own key", {Down(SDL_SCANCODE_NONUSHASH, '#'), Text("#")}, L"#"},
       {"a dead key types nothing", {Down(SDL_SCANCODE_EQUALS, SDLK_UNKNOWN)}, L""},
+      {"Return", {Down(SDL_SCANCODE_RETURN, SDLK_RETURN)}, L"\r"},
+      {"Ctrl+Return", {ctrl, Down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LCTRL), ctrlUp}, L"\n"},
+      {"Ctrl+[", {ctrl, Down(SDL_SCANCODE_LEFTBRACKET, '[', KMOD_LCTRL), ctrlUp}, L"\x1B"},
+      {"Ctrl+A", {ctrl, Down(SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL), ctrlUp}, L"\x01"},
+      {"Escape", {Down(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)}, L"\x1B"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -294,31 +301,6 @@ TEST_F(DesktopInput, CharactersComeFromTheDesktopAndAltGrIsNoAlt) {
     EXPECT_TRUE(Only(got, {WM_SYSKEYDOWN, WM_SYSCHAR, WM_COMMAND}).empty());
   }
   DestroyAcceleratorTable(acc);
-}
-
-// The desktop gives no text for control characters; the keys still type them, as on Windows.
-TEST_F(DesktopInput, ControlKeysTypeControlCharacters) {
-  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 10, 10});
-  SetFocus(h);
-  const SDL_Event ctrl = Down(SDL_SCANCODE_LCTRL, SDLK_LCTRL), ctrlUp = Up(SDL_SCANCODE_LCTRL, SDLK_LCTRL);
-  struct Case {
-    const char* name;
-    std::vector<SDL_Event> events;
-    std::wstring chars;
-  } cases[] = {
-      {"Return", {Down(SDL_SCANCODE_RETURN, SDLK_RETURN)}, L"\r"},
-      {"Ctrl+Return", {ctrl, Down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LCTRL), ctrlUp}, L"\n"},
-      {"Ctrl+[", {ctrl, Down(SDL_SCANCODE_LEFTBRACKET, '[', KMOD_LCTRL), ctrlUp}, L"\x1B"},
-      {"Ctrl+A", {ctrl, Down(SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL), ctrlUp}, L"\x01"},
-      {"Escape", {Down(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE)}, L"\x1B"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartMessageJournalForTesting({h});
-    Feed(c.events);
-    PumpWithAccelerators(h, nullptr);
-    EXPECT_EQ(CharsOf(StopMessageJournalForTesting(), WM_CHAR), c.chars);
-  }
 }
 
 // Keypad Enter and the arrows carry the extended bit; the keypad with Num Lock off navigates.

@@ -18,6 +18,12 @@
 // - message times, timers, hover times and SendMessageTimeout run on the tick count, so they
 //   follow its test clock (UseTestClockForTesting): a thread waiting in GetMessage, WaitMessage
 //   or a SendMessage counts as blocked for WaitForBlockedThreadsForTesting;
+// - WM_CHAR and WM_SYSCHAR carry one whole code point, as WCHAR is 32-bit here: a character
+//   beyond U+FFFF comes as one message, never as a surrogate pair; keys from the desktop type
+//   the characters its input method gives (TranslateMessage posts them), other keys (SendInput)
+//   a US layout's;
+// - AltGr is left Ctrl with right Alt, as on Windows; an Alt character accelerator (FALT
+//   without FVIRTKEY) matches WM_SYSCHAR only, so AltGr's characters never reach one;
 // - SendMessageTimeout does not give up on a pointer-carrying message the receiver has begun
 //   to handle, as nothing copies its parameters to keep them valid.
 #pragma once
