@@ -20,6 +20,7 @@ using namespace zplatform::win::detail;
 namespace {
 
 std::atomic<bool> g_shown{false};
+std::atomic<unsigned> g_presents{0};
 std::atomic<bool> g_raise{false};
 
 struct Backend {
@@ -296,7 +297,7 @@ void PumpScreen() {
       b.frame.assign(static_cast<size_t>(sz.cx) * static_cast<size_t>(sz.cy), 0xFF000000u);
       b.damage = RECT{0, 0, sz.cx, sz.cy};
     }
-    if (!b.minimized && !IsRectEmpty(&b.damage)) {
+    if (!b.minimized && impl.Showing() && !IsRectEmpty(&b.damage)) {
       damage = b.damage;
       b.damage = RECT{};
       ComposeAreaLocked(b.frame, damage);
@@ -309,6 +310,7 @@ void PumpScreen() {
   if (!IsRectEmpty(&damage)) {
     SIZE sz = ScreenSize();
     impl.Present(ScreenFrame{b.frame.data(), sz.cx, sz.cy, damage});
+    ++g_presents;
   }
 }
 
@@ -326,6 +328,8 @@ void SetScreenFocusForTesting(BOOL focused) {
   e.kind = focused ? InputKind::AppActive : InputKind::AppInactive;
   ProcessInput(e);
 }
+
+unsigned ScreenPresentCountForTesting() { return g_presents; }
 
 SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels) {
   std::lock_guard lk(S().mu);

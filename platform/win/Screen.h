@@ -8,7 +8,8 @@
 // through SDL's window surface (shared-memory blits of what changed); SDL's own
 // SDL_FRAMEBUFFER_ACCELERATION=1 asks for a GPU renderer instead. The window's title is the
 // text of the topmost visible unowned top-level window. While the desktop has it minimised,
-// the program's main windows are minimised too (WM_SIZE) and nothing is composed.
+// the program's main windows are minimised too (WM_SIZE) and nothing is composed, nor while
+// other windows cover it entirely.
 #pragma once
 
 #include <vector>
@@ -22,5 +23,7 @@ BOOL SaveScreenshotW(LPCWSTR path);
 BOOL SaveScreenshotToDirW(LPCWSTR name);
 // What the screen's window reports when the desktop gives it or takes away the focus.
 void SetScreenFocusForTesting(BOOL focused);
+// How many frames the screen has shown the desktop (none headless, none while not seen).
+unsigned ScreenPresentCountForTesting();
 // The composed screen, 32-bit BGRA top-down; returns its size.
 SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels);

@@ -61,6 +61,9 @@ class ScreenBackend {
   virtual void Wake() = 0;
   // The title the desktop shows for the screen's window.
   virtual void SetTitle(const std::wstring& title) = 0;
+  // False while nothing of the screen's window can be seen (hidden, minimised or covered by
+  // other windows): composing and presenting wait until it shows again.
+  virtual bool Showing() const = 0;
   // The cursor to show: a system cursor id (32512 arrow ...; 0 none chosen) and its visibility.
   virtual void SetCursor(int id, bool shown) = 0;
   // Brings the screen's own window in front of the desktop's others (restoring it if minimised).

@@ -13,6 +13,7 @@ class HeadlessScreen final : public ScreenBackend {
   void Wait(int) override {}
   void Wake() override {}
   void SetTitle(const std::wstring&) override {}
+  bool Showing() const override { return true; }
   void SetCursor(int, bool) override {}
   void Raise() override {}
 };

@@ -19,10 +19,14 @@ namespace {
 
 // The desktop's layout gives the right Alt key the third level (AltGr): X11 only, by the
 // key's symbol; other drivers tell it through SDLK_MODE.
+bool X11Of(SDL_Window* w, SDL_SysWMinfo* info) {
+  SDL_VERSION(&info->version);
+  return SDL_GetWindowWMInfo(w, info) && info->subsystem == SDL_SYSWM_X11;
+}
+
 bool RightAltIsAltGr(SDL_Window* w) {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  if (!X11Of(w, &info)) return false;
   constexpr KeyCode kRightAlt = 108;  // evdev's RALT, the keycodes every X server on Linux uses
   const KeySym sym = XkbKeycodeToKeysym(info.info.x11.display, kRightAlt, 0, 0);
   return sym == XK_ISO_Level3_Shift || sym == XK_Mode_switch;
@@ -33,6 +37,14 @@ class SdlScreen final : public ScreenBackend {
   SdlScreen(SDL_Window* w, int width, int height) : window_(w), width_(width), height_(height) {
     wakeEvent_ = SDL_RegisterEvents(1);
     altGr_ = RightAltIsAltGr(w);
+    // SDL does not tell when other windows cover ours; the X server does, when asked.
+    SDL_SysWMinfo info;
+    if (X11Of(w, &info)) {
+      XWindowAttributes a{};
+      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a);
+      XSelectInput(info.info.x11.display, info.info.x11.window, a.your_event_mask | VisibilityChangeMask);
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
   }
   ~SdlScreen() override {
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
@@ -53,7 +65,10 @@ class SdlScreen final : public ScreenBackend {
     if (hasPending_) events.push_back(pending_);
     hasPending_ = false;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) events.push_back(ev);
+    while (SDL_PollEvent(&ev)) {
+      if (ev.type == SDL_SYSWMEVENT) OnSystemEvent(ev);  // its message lasts until the next poll
+      else events.push_back(ev);
+    }
     for (const SDL_Event& e : events) OnWindowEvent(e);
     SdlInputContext c;
     SDL_GetWindowSize(window_, &c.windowWidth, &c.windowHeight);
@@ -67,6 +82,10 @@ class SdlScreen final : public ScreenBackend {
   void Wait(int timeoutMs) override {
     if (hasPending_) return;
     hasPending_ = SDL_WaitEventTimeout(&pending_, timeoutMs) == 1;
+    if (hasPending_ && pending_.type == SDL_SYSWMEVENT) {
+      OnSystemEvent(pending_);
+      hasPending_ = false;
+    }
   }
 
   void Wake() override {
@@ -78,6 +97,8 @@ class SdlScreen final : public ScreenBackend {
   void SetTitle(const std::wstring& title) override {
     SDL_SetWindowTitle(window_, zplatform::base::detail::WideToUtf8(title).c_str());
   }
+
+  bool Showing() const override { return !hidden_ && !covered_; }
 
   void Raise() override {
     SDL_RestoreWindow(window_);
@@ -141,15 +162,31 @@ class SdlScreen final : public ScreenBackend {
     return source_;
   }
 
+  // Other windows covered ours entirely, or no longer do.
+  void OnSystemEvent(const SDL_Event& e) {
+    if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& x = e.syswm.msg->msg.x11.event;
+    if (x.type == VisibilityNotify) covered_ = x.xvisibility.state == VisibilityFullyObscured;
+  }
+
   // What only the backend needs: the desktop asks for the picture again, or resized it, or
   // changed the keyboard's layout.
   void OnWindowEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYMAPCHANGED) altGr_ = RightAltIsAltGr(window_);
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        hidden_ = true;
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        hidden_ = false;
+        break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_RESTORED:
+        hidden_ = false;
         Blit(RECT{0, 0, last_.width, last_.height});
         break;
     }
@@ -163,6 +200,8 @@ class SdlScreen final : public ScreenBackend {
   int height_;
   Uint32 wakeEvent_ = 0;
   bool altGr_ = false;
+  bool hidden_ = false;
+  bool covered_ = false;  // fully, by other windows
   ScreenFrame last_;  // the pixels stay the screen's until the next Present
   SDL_Surface* source_ = nullptr;  // over last_.pixels
   SDL_Event pending_{};

@@ -1,6 +1,6 @@
 // ScreenSdl_test.cpp: the SDL screen on a real X server (a private Xvfb): an idle program
 // sleeps, the X window's title is the main window's text, and the server's own mouse and
-// keyboard events (xdotool) arrive as Windows sends them.
+// keyboard events (xdotool) arrive as Windows sends them, and a covered screen is not presented.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/sys/Thread.h"
+#include "platform/win/Screen.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinHarness.h"
 #include "platform/win/testing/XServer.h"
@@ -117,6 +118,43 @@ TEST(ScreenSdlPeer, TheServersClicksAndKeysArrive) {
   DestroyWindow(h);
 }
 
+// Pumps for a while of real time: the X server's answers take their own time to come.
+void PumpFor(int ms) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < until) {
+    Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720});
+  PumpFor(300);
+  Display* d = XOpenDisplay(nullptr);
+  ASSERT_TRUE(d);
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  Window cover = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1280, 720, 0, CopyFromParent, InputOutput, CopyFromParent,
+                               CWOverrideRedirect, &a);
+  XMapRaised(d, cover);
+  XSync(d, False);
+  PumpFor(300);
+  const unsigned covered = ScreenPresentCountForTesting();
+  for (int i = 0; i < 5; ++i) {
+    InvalidateRect(h, nullptr, TRUE);
+    PumpFor(20);
+  }
+  EXPECT_EQ(ScreenPresentCountForTesting(), covered) << "presented while covered";
+  XUnmapWindow(d, cover);
+  XSync(d, False);
+  PumpFor(300);
+  EXPECT_GT(ScreenPresentCountForTesting(), covered) << "what changed meanwhile is shown once uncovered";
+  XDestroyWindow(d, cover);
+  XCloseDisplay(d);
+  DestroyWindow(h);
+}
+
 // --- the driver: starts the server and the peer ---
 
 TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
@@ -124,7 +162,8 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
   XServer x;
   if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
   for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
-                           "ScreenSdlPeer.TheServersClicksAndKeysArrive"}) {
+                           "ScreenSdlPeer.TheServersClicksAndKeysArrive",
+                           "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen"}) {
     EXPECT_EQ(x.RunPeer(test), 0) << test;
   }
 }
