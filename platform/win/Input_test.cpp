@@ -220,6 +220,45 @@ TEST_F(Focus, SetFocusSendsKillThenSetWithTheOtherWindow) {
   EXPECT_EQ(GetFocus(), nullptr);
 }
 
+// WM_MOUSEACTIVATE's answer decides whether the click activates, and whether it arrives.
+TEST_F(Focus, MouseActivateAnswerActivatesAndEatsTheClick) {
+  struct Case {
+    LRESULT answer;
+    bool activates;
+    bool arrives;
+  } cases[] = {{MA_ACTIVATE, true, true},
+               {MA_ACTIVATEANDEAT, true, false},
+               {MA_NOACTIVATE, false, true},
+               {MA_NOACTIVATEANDEAT, false, false}};
+  for (const Case& c : cases) {
+    HWND other = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {200, 0, 300, 100});
+    HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100}, 0, 0,
+                        [answer = c.answer](HWND, UINT m, WPARAM, LPARAM, LRESULT* r) {
+                          if (m != WM_MOUSEACTIVATE) return false;
+                          *r = answer;
+                          return true;
+                        });
+    SetActiveWindow(other);
+    Pump();
+    StartMessageJournalForTesting({h});
+    Click(10, 10);
+    Pump();
+    auto got = Only(StopMessageJournalForTesting(), {WM_ACTIVATE, WM_LBUTTONDOWN});
+    EXPECT_EQ(GetActiveWindow() == h, c.activates) << c.answer;
+    bool activated = false;
+    bool arrived = false;
+    for (auto& e : got) {
+      if (e.message == WM_ACTIVATE && LOWORD(e.wParam) == WA_CLICKACTIVE) activated = true;
+      if (e.message == WM_LBUTTONDOWN) arrived = true;
+    }
+    EXPECT_EQ(activated, c.activates) << c.answer;  // and told it was by a click
+    EXPECT_EQ(arrived, c.arrives) << c.answer;
+    DestroyWindow(h);
+    DestroyWindow(other);
+    AdvanceTestClockForTesting(1000);
+  }
+}
+
 TEST_F(Focus, ActivationMovesBetweenTopLevelWindows) {
   HWND a = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
   HWND b = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {200, 0, 300, 100});
