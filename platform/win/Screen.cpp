@@ -120,7 +120,17 @@ void CopyOpaque(const WindowRec& w, PixelSurface dst, POINT origin) {
   for (int row = 0; row < dst.height; ++row) {
     auto* out = reinterpret_cast<uint32_t*>(dst.bits + static_cast<size_t>(row) * static_cast<size_t>(dst.stride));
     const uint32_t* in = sf.pixels.data() + static_cast<size_t>(y + row) * static_cast<size_t>(sf.width) + static_cast<size_t>(x);
-    for (int i = 0; i < dst.width; ++i) out[i] = in[i] | 0xFF000000u;  // opaque, as ComposeSurface makes it
+    // Opaque, as ComposeSurface makes it; four pixels at a time (GCC's portable vectors).
+    typedef uint32_t Pixels4 __attribute__((vector_size(16)));
+    const Pixels4 opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    int i = 0;
+    for (; i + 4 <= dst.width; i += 4) {
+      Pixels4 v;
+      std::memcpy(&v, in + i, sizeof v);
+      v |= opaque;
+      std::memcpy(out + i, &v, sizeof v);
+    }
+    for (; i < dst.width; ++i) out[i] = in[i] | 0xFF000000u;
   }
 }
 
