@@ -1,7 +1,10 @@
 // Clock.cpp: the real clock and the test clock behind every time-based call of this folder.
 #include "platform/sys/Clock.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 
@@ -19,6 +22,18 @@ std::atomic<bool> g_virtual{false};
 std::atomic<int64_t> g_virtualNow{0};      // monotonic, 100 ns
 std::atomic<int64_t> g_virtualSystem0{0};  // system time at virtual monotonic 0
 
+constexpr int kMaxListeners = 8;
+std::atomic<ClockListener> g_listeners[kMaxListeners];
+std::atomic<int> g_listenerCount{0};
+
+// Waiters of this folder are woken too; listeners run after, with no lock held.
+void ClockMoved() {
+  WakeWaiters();
+  const int n = std::min(g_listenerCount.load(), kMaxListeners);
+  for (int i = 0; i < n; ++i)
+    if (ClockListener l = g_listeners[i].load()) l();
+}
+
 }  // namespace
 
 int64_t ClockNow() {
@@ -35,6 +50,15 @@ int64_t ClockSystemTime() {
 }
 
 bool ClockIsVirtual() { return g_virtual.load(std::memory_order_acquire); }
+
+void AddClockListener(ClockListener listener) {
+  const int i = g_listenerCount.fetch_add(1);
+  if (i >= kMaxListeners) {
+    std::fprintf(stderr, "zanti sys: too many clock listeners\n");
+    std::abort();
+  }
+  g_listeners[i].store(listener);
+}
 
 }  // namespace zplatform::sys::detail
 
@@ -87,7 +111,7 @@ void UseTestClockForTesting(const FILETIME& systemTime) {
     g_virtualSystem0 = sys;
     g_virtual.store(true, std::memory_order_release);
   }
-  WakeWaiters();
+  ClockMoved();
 }
 
 void AdvanceTestClockForTesting(DWORD milliseconds) {
@@ -95,7 +119,7 @@ void AdvanceTestClockForTesting(DWORD milliseconds) {
     std::lock_guard<std::mutex> lock(WaitMutex());
     g_virtualNow += static_cast<int64_t>(milliseconds) * 10000;
   }
-  WakeWaiters();
+  ClockMoved();
 }
 
 void UseRealClockForTesting() {
@@ -103,7 +127,7 @@ void UseRealClockForTesting() {
     std::lock_guard<std::mutex> lock(WaitMutex());
     g_virtual.store(false, std::memory_order_release);
   }
-  WakeWaiters();
+  ClockMoved();
 }
 
 BOOL WaitForBlockedThreadsForTesting(DWORD count) {

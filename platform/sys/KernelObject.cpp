@@ -132,6 +132,16 @@ void WaitForChange(std::unique_lock<std::mutex>& lock, std::optional<int64_t> wa
 
 size_t BlockedThreadCount() { return Waits().blocked; }
 
+BlockedWaitScope::BlockedWaitScope() {
+  std::lock_guard<std::mutex> lock(WaitMutex());
+  ++Waits().blocked;
+}
+
+BlockedWaitScope::~BlockedWaitScope() {
+  std::lock_guard<std::mutex> lock(WaitMutex());
+  --Waits().blocked;
+}
+
 std::wstring NormaliseObjectName(const wchar_t* name) {
   std::wstring n = name ? name : L"";
   if (StartsWith(n, L"Global\\")) n.erase(0, 7);

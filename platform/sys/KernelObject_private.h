@@ -11,6 +11,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/sys/ClockWait.h"
 #include "platform/sys/KernelObject.h"
 
 namespace zplatform::sys::detail {
@@ -80,5 +81,4 @@ void RegisterNamedObject(const std::wstring& name, const std::shared_ptr<KernelO
 // --- the clock seam (real by default; a test clock on request) ---
 int64_t ClockNow();          // monotonic, 100 ns units
 int64_t ClockSystemTime();   // FILETIME of now, 100 ns units since 1601
-bool ClockIsVirtual();
 }  // namespace zplatform::sys::detail

@@ -10,16 +10,11 @@
 #include <cstdlib>
 
 #include "platform/sys/CodePage_private.h"
+#include "platform/sys/RuntimeFolder.h"
 #include "platform/base/WinError.h"
 
 namespace zplatform::sys::detail {
 namespace {
-
-bool IsPrivateFolder(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
-}
 
 // A file name that can't leave the folder: bytes other than [A-Za-z0-9._-] are %XX, a leading
 // dot is escaped too, and long names keep a prefix and a hash of the whole.
@@ -62,26 +57,6 @@ int FlockRetry(int fd, int op) {
 }
 
 }  // namespace
-
-std::string RuntimeFolder(DWORD* error) {
-  std::string path;
-  const char* xdg = getenv("XDG_RUNTIME_DIR");
-  if (xdg && *xdg == '/' && IsPrivateFolder(xdg)) {
-    path = std::string(xdg) + "/zantiquorvane";
-  } else {
-    path = "/tmp/zantiquorvane-" + std::to_string(geteuid());
-  }
-  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-    *error = Win32ErrorFromErrno(errno);
-    return {};
-  }
-  // Someone else's folder in /tmp would let them see or hold our locks.
-  if (!IsPrivateFolder(path)) {
-    *error = ERROR_ACCESS_DENIED;
-    return {};
-  }
-  return path;
-}
 
 std::unique_ptr<ProcessLock> ProcessLock::Open(const std::wstring& name, bool mustExist, bool* existed,
                                                DWORD* error) {

@@ -12,10 +12,6 @@
 
 namespace zplatform::sys::detail {
 
-// The per-user runtime folder (created 0700 when missing); empty with *error set when it
-// can't be made or is not the user's own private folder.
-std::string RuntimeFolder(DWORD* error);
-
 class ProcessLock {
  public:
   // Opens the name's files. *existed: another process had the name open. With mustExist and

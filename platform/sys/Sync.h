@@ -1,7 +1,7 @@
 // Sync.h: events, mutexes, semaphores and the waits on every waitable kernel object.
 // Stands in for the synchronisation calls of kernel32 (synchapi.h). Backed by one process-wide
-// wait lock and condition variable; named mutexes also by flock on files in a per-user
-// runtime folder ($XDG_RUNTIME_DIR/zantiquorvane, else /tmp/zantiquorvane-<uid>, mode 0700).
+// wait lock and condition variable; named mutexes also by flock on files in the per-user
+// runtime folder (RuntimeFolder.h).
 // Differs from Windows:
 // - "Global\" and "Local\" name the same per-user namespace; other users' objects are never
 //   seen, so ERROR_ACCESS_DENIED for another user's object does not occur.

@@ -6,22 +6,33 @@
 
 using namespace zplatform::win::detail;
 
+namespace {
+// The screen redraws where the caret is; called before and after each change.
+void CaretDamageLocked() {
+  const Caret& c = S().caret;
+  WindowRec* w = FindLocked(c.hwnd);
+  if (!w) return;
+  POINT o = ClientOriginLocked(*w);
+  ScreenDamagedLocked(RECT{o.x + c.pos.x, o.y + c.pos.y, o.x + c.pos.x + c.width, o.y + c.pos.y + c.height});
+}
+}  // namespace
+
 BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
   std::lock_guard lk(S().mu);
   if (!FindLocked(hwnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
+  CaretDamageLocked();
   S().caret = Caret{hwnd, width > 0 ? width : 1, height > 0 ? height : 1, POINT{0, 0}, 1};
-  ScreenChangedLocked();
   return TRUE;
 }
 
 BOOL DestroyCaret() {
   std::lock_guard lk(S().mu);
   if (!S().caret.hwnd) return FALSE;
+  CaretDamageLocked();
   S().caret = Caret{};
-  ScreenChangedLocked();
   return TRUE;
 }
 
@@ -30,7 +41,7 @@ BOOL ShowCaret(HWND hwnd) {
   Caret& c = S().caret;
   if (!c.hwnd || (hwnd && hwnd != c.hwnd) || c.hideCount == 0) return FALSE;
   --c.hideCount;
-  ScreenChangedLocked();
+  CaretDamageLocked();
   return TRUE;
 }
 
@@ -39,7 +50,7 @@ BOOL HideCaret(HWND hwnd) {
   Caret& c = S().caret;
   if (!c.hwnd || (hwnd && hwnd != c.hwnd)) return FALSE;
   ++c.hideCount;
-  ScreenChangedLocked();
+  CaretDamageLocked();
   return TRUE;
 }
 
@@ -47,8 +58,9 @@ BOOL SetCaretPos(int x, int y) {
   std::lock_guard lk(S().mu);
   Caret& c = S().caret;
   if (!c.hwnd) return FALSE;
+  CaretDamageLocked();
   c.pos = POINT{x, y};
-  ScreenChangedLocked();
+  CaretDamageLocked();
   return TRUE;
 }
 

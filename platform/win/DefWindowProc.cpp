@@ -131,11 +131,47 @@ void OnPaint(HWND hwnd) {
   EndPaint(hwnd, &ps);
 }
 
-// An activated window takes the focus unless it or a child of it has it already.
+// An activated window takes the focus unless it or a child of it has it already; coming back
+// to the program, the window that had the focus gets it again.
 void OnActivate(HWND hwnd) {
   if (IsIconic(hwnd)) return;
   HWND f = GetFocus();
-  if (f != hwnd && !IsChild(hwnd, f)) SetFocus(hwnd);
+  HWND want = zplatform::win::detail::TakeFocusToRestore(hwnd);
+  if (f != hwnd && !IsChild(hwnd, f)) SetFocus(want);
+}
+
+// The application command of a key: the media and browser keys.
+short AppCommandOfKey(WPARAM vk) {
+  static const std::pair<WPARAM, short> kKeys[] = {
+      {VK_BROWSER_BACK, APPCOMMAND_BROWSER_BACKWARD}, {VK_BROWSER_FORWARD, APPCOMMAND_BROWSER_FORWARD},
+      {VK_BROWSER_REFRESH, APPCOMMAND_BROWSER_REFRESH}, {VK_BROWSER_STOP, APPCOMMAND_BROWSER_STOP},
+      {VK_BROWSER_SEARCH, APPCOMMAND_BROWSER_SEARCH}, {VK_BROWSER_FAVORITES, APPCOMMAND_BROWSER_FAVORITES},
+      {VK_BROWSER_HOME, APPCOMMAND_BROWSER_HOME},     {VK_VOLUME_MUTE, APPCOMMAND_VOLUME_MUTE},
+      {VK_VOLUME_DOWN, APPCOMMAND_VOLUME_DOWN},       {VK_VOLUME_UP, APPCOMMAND_VOLUME_UP},
+      {VK_MEDIA_NEXT_TRACK, APPCOMMAND_MEDIA_NEXTTRACK}, {VK_MEDIA_PREV_TRACK, APPCOMMAND_MEDIA_PREVIOUSTRACK},
+      {VK_MEDIA_STOP, APPCOMMAND_MEDIA_STOP},         {VK_MEDIA_PLAY_PAUSE, APPCOMMAND_MEDIA_PLAY_PAUSE}};
+  for (auto [key, cmd] : kKeys)
+    if (key == vk) return cmd;
+  return 0;
+}
+
+WORD MouseKeysNow() {
+  WORD mk = 0;
+  if (GetKeyState(VK_SHIFT) < 0) mk |= MK_SHIFT;
+  if (GetKeyState(VK_CONTROL) < 0) mk |= MK_CONTROL;
+  return mk;
+}
+
+void SendAppCommand(HWND hwnd, short cmd, WORD device, WORD keys) {
+  SendMessageW(hwnd, WM_APPCOMMAND, reinterpret_cast<WPARAM>(hwnd),
+               MAKELPARAM(keys, static_cast<WORD>(static_cast<WORD>(cmd) | device)));
+}
+
+// Keys that ask for a context menu: Shift+F10 and the Menu key, at no position (-1).
+void OnKeyForContextMenu(HWND hwnd, UINT msg, WPARAM vk) {
+  const bool shiftF10 = msg == WM_SYSKEYDOWN && vk == VK_F10 && GetKeyState(VK_SHIFT) < 0;
+  const bool apps = msg == WM_KEYUP && vk == VK_APPS;
+  if (shiftF10 || apps) SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), static_cast<LPARAM>(-1));
 }
 
 // As Windows does: redrawing off hides the window without telling anyone.
@@ -178,11 +214,35 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (HWND p = ParentOf(hwnd)) return SendMessageW(p, WM_SETCURSOR, wParam, lParam);
       return FALSE;
     case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
     case WM_CONTEXTMENU:
       if (HWND p = ParentOf(hwnd)) return SendMessageW(p, msg, wParam, lParam);
       return 0;
+    case WM_APPCOMMAND:
+      if (HWND p = ParentOf(hwnd)) return SendMessageW(p, msg, wParam, lParam);
+      return 0;
+    case WM_RBUTTONUP: {
+      POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(hwnd, &pt);
+      SendMessageW(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+      return 0;
+    }
+    case WM_XBUTTONUP:
+      SendAppCommand(hwnd, GET_XBUTTON_WPARAM(wParam) == XBUTTON1 ? APPCOMMAND_BROWSER_BACKWARD : APPCOMMAND_BROWSER_FORWARD,
+                     FAPPCOMMAND_MOUSE, GET_KEYSTATE_WPARAM(wParam));
+      return TRUE;
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK:
+      return TRUE;
+    case WM_KEYDOWN:
+      if (short cmd = AppCommandOfKey(wParam)) SendAppCommand(hwnd, cmd, FAPPCOMMAND_KEY, MouseKeysNow());
+      return 0;
+    case WM_KEYUP:
+      OnKeyForContextMenu(hwnd, msg, wParam);
+      return 0;
     case WM_SYSKEYDOWN:
       if (wParam == VK_F4 && (lParam & (1 << 29))) PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      OnKeyForContextMenu(hwnd, msg, wParam);
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(hwnd, WM_CLOSE, 0, 0);

@@ -63,6 +63,8 @@ WPARAM zplatform::win::detail::MouseKeysLocked() {
   if (k[VK_LBUTTON] & 0x80) mk |= MK_LBUTTON;
   if (k[VK_RBUTTON] & 0x80) mk |= MK_RBUTTON;
   if (k[VK_MBUTTON] & 0x80) mk |= MK_MBUTTON;
+  if (k[VK_XBUTTON1] & 0x80) mk |= MK_XBUTTON1;
+  if (k[VK_XBUTTON2] & 0x80) mk |= MK_XBUTTON2;
   if (k[VK_SHIFT] & 0x80) mk |= MK_SHIFT;
   if (k[VK_CONTROL] & 0x80) mk |= MK_CONTROL;
   return mk;
@@ -94,7 +96,8 @@ UINT GenericKeyLocked(UINT vk, bool down) {
   return generic;
 }
 
-void PostMouseLocked(WindowRec* w, UINT msg, POINT screen) {
+// xButton: XBUTTON1 or XBUTTON2 in the high word of wParam, as the X button messages carry it.
+void PostMouseLocked(WindowRec* w, UINT msg, POINT screen, WORD xButton = 0) {
   POINT o = ClientOriginLocked(*w);
   LPARAM lp = MAKELPARAM(screen.x - o.x, screen.y - o.y);
   auto& in = w->queue->input;
@@ -105,7 +108,7 @@ void PostMouseLocked(WindowRec* w, UINT msg, POINT screen) {
     std::copy(std::begin(S().keys), std::end(S().keys), in.back().keys.begin());
     return;
   }
-  PostLocked(w, msg, MouseKeysLocked(), lp, true);
+  PostLocked(w, msg, MAKEWPARAM(MouseKeysLocked(), xButton), lp, true);
 }
 
 void HoverLocked(HWND target) {
@@ -126,14 +129,29 @@ void HoverLocked(HWND target) {
   s.hover = target;
 }
 
+// Wheels go to the focus window (else the one under the mouse), as on Windows.
+void WheelLocked(const InputEvent& e, WindowRec* under) {
+  auto& s = S();
+  WindowRec* f = FindLocked(s.focus) ? FindLocked(s.focus) : under;
+  if (!f || !IsEnabledTreeLocked(*f)) return;
+  const UINT msg = e.kind == InputKind::HWheel ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL;
+  PostLocked(f, msg, MAKEWPARAM(MouseKeysLocked(), static_cast<WORD>(static_cast<short>(e.wheel))),
+             MAKELPARAM(s.cursor.x, s.cursor.y), true);
+}
+
 void MouseLocked(const InputEvent& e) {
   auto& s = S();
+  if (e.kind == InputKind::MouseLeave) {
+    if (!s.capture) HoverLocked(nullptr);  // WM_MOUSELEAVE for a tracking window; no move
+    return;
+  }
   s.cursor = POINT{std::clamp(e.x, 0, static_cast<int>(ScreenSize().cx) - 1), std::clamp(e.y, 0, static_cast<int>(ScreenSize().cy) - 1)};
-  static const UINT kVk[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
-  static const UINT kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
-  static const UINT kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-  static const UINT kDbl[3] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
-  const int b = std::clamp(e.button, 0, 2);
+  static const UINT kVk[5] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2};
+  static const UINT kDown[5] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_XBUTTONDOWN, WM_XBUTTONDOWN};
+  static const UINT kUp[5] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP, WM_XBUTTONUP, WM_XBUTTONUP};
+  static const UINT kDbl[5] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_XBUTTONDBLCLK, WM_XBUTTONDBLCLK};
+  const int b = std::clamp(e.button, 0, 4);
+  const WORD xButton = b == 3 ? XBUTTON1 : b == 4 ? XBUTTON2 : 0;
   if (e.kind == InputKind::MouseDown) SetKeyLocked(kVk[b], true);
   if (e.kind == InputKind::MouseUp) SetKeyLocked(kVk[b], false);
 
@@ -141,33 +159,31 @@ void MouseLocked(const InputEvent& e) {
   HoverLocked(hit);
   HWND target = s.capture ? s.capture : hit;
   WindowRec* w = FindLocked(target);
-  if (e.kind == InputKind::Wheel) {
-    WindowRec* f = FindLocked(s.focus) ? FindLocked(s.focus) : w;
-    if (f && IsEnabledTreeLocked(*f))
-      PostLocked(f, WM_MOUSEWHEEL, MAKEWPARAM(MouseKeysLocked(), static_cast<WORD>(static_cast<short>(e.wheel))),
-                 MAKELPARAM(s.cursor.x, s.cursor.y), true);
+  if (e.kind == InputKind::Wheel || e.kind == InputKind::HWheel) {
+    WheelLocked(e, w);
     return;
   }
   if (!w || (!s.capture && !IsEnabledTreeLocked(*w))) return;
   UINT msg = WM_MOUSEMOVE;
   if (e.kind == InputKind::MouseDown) {
     msg = kDown[b];
+    const UINT click = msg | (static_cast<UINT>(b) << 16);  // the two X buttons share one message
     const uint64_t now = NowMs();
-    if ((w->cls->wc.style & CS_DBLCLKS) && s.lastClickWnd == target && s.lastClickMsg == msg &&
+    if ((w->cls->wc.style & CS_DBLCLKS) && s.lastClickWnd == target && s.lastClickMsg == click &&
         now - s.lastClickTime <= kDoubleClickMs && std::abs(s.cursor.x - s.lastClickPt.x) <= 2 &&
         std::abs(s.cursor.y - s.lastClickPt.y) <= 2) {
       msg = kDbl[b];
       s.lastClickWnd = nullptr;
     } else {
       s.lastClickWnd = target;
-      s.lastClickMsg = msg;
+      s.lastClickMsg = click;
       s.lastClickTime = now;
       s.lastClickPt = s.cursor;
     }
   } else if (e.kind == InputKind::MouseUp) {
     msg = kUp[b];
   }
-  PostMouseLocked(w, msg, s.cursor);
+  PostMouseLocked(w, msg, s.cursor, xButton);
 }
 
 void KeyLocked(const InputEvent& e) {
@@ -181,12 +197,18 @@ void KeyLocked(const InputEvent& e) {
   if (!w) return;
   const bool alt = (s.keys[VK_MENU] & 0x80) != 0;
   const bool ctrl = (s.keys[VK_CONTROL] & 0x80) != 0;
+  // Ctrl+Alt (AltGr) types characters: ordinary key messages, as on Windows.
   const bool sys = (alt && !ctrl) || vk == VK_F10 || (generic == VK_MENU && !ctrl);
   UINT msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   UINT scan = e.scan ? e.scan : MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
-  DWORD lp = 1u | ((scan & 0xFF) << 16) | (alt ? (1u << 29) : 0) | ((wasDown || !down) ? (1u << 30) : 0) |
-             (down ? 0 : (1u << 31));
+  DWORD lp = 1u | ((scan & 0xFF) << 16) | (e.extended ? (1u << 24) : 0) | (alt ? (1u << 29) : 0) |
+             ((wasDown || !down) ? (1u << 30) : 0) | (down ? 0 : (1u << 31));
   PostLocked(w, msg, generic, static_cast<LPARAM>(lp), true);
+  if (down && e.desktopKey) {
+    InputMsg& in = w->queue->input.back();
+    in.desktopKey = true;
+    in.text = e.text;
+  }
 }
 
 }  // namespace
@@ -196,7 +218,17 @@ namespace zplatform::win::detail {
 void ProcessInput(const InputEvent& e) {
   auto& s = S();
   if (e.kind == InputKind::AppActive || e.kind == InputKind::AppInactive) {
+    if (e.kind == InputKind::AppActive && e.byClick) {
+      std::unique_lock lk(s.mu);
+      WindowRec* w = FindLocked(TopLevelOfLocked(HitTestLocked(POINT{e.x, e.y})));
+      // The click itself activates (WM_MOUSEACTIVATE, then WA_CLICKACTIVE) when it is taken.
+      if (w && !(w->exStyle & WS_EX_NOACTIVATE)) return;
+    }
     SetApplicationActive(e.kind == InputKind::AppActive);
+    return;
+  }
+  if (e.kind == InputKind::Minimized || e.kind == InputKind::Restored) {
+    SetScreenMinimized(e.kind == InputKind::Minimized);
     return;
   }
   std::lock_guard lk(s.mu);
@@ -205,6 +237,8 @@ void ProcessInput(const InputEvent& e) {
     case InputKind::MouseDown:
     case InputKind::MouseUp:
     case InputKind::Wheel:
+    case InputKind::HWheel:
+    case InputKind::MouseLeave:
       MouseLocked(e);
       break;
     case InputKind::KeyDown:
@@ -218,6 +252,8 @@ void ProcessInput(const InputEvent& e) {
     }
     case InputKind::AppActive:
     case InputKind::AppInactive:
+    case InputKind::Minimized:
+    case InputKind::Restored:
       break;
     case InputKind::Quit: {
       WindowRec* w = FindLocked(s.active);
@@ -240,54 +276,74 @@ void SendActivateApp(BOOL active) {
 }
 }  // namespace
 
-// Deactivation tells the active window and then every top-level window; activation tells them
-// all and gives the activation back to the window that had it.
+// Deactivation tells the active window, every top-level window, and takes the focus away;
+// activation tells them all and gives the activation (and with it the focus) back.
 void SetApplicationActive(bool active) {
   HWND restore = nullptr;
   {
     std::lock_guard lk(S().mu);
     if (S().appActive == active) return;
     S().appActive = active;
-    if (!active) S().lastActive = S().active;
-    else restore = S().lastActive;
+    if (!active) {
+      S().lastActive = S().active;
+      S().lastFocus = S().focus;
+    } else {
+      restore = S().lastActive;
+    }
   }
   if (!active) {
     SendActivateApp(FALSE);
     HWND old = nullptr;
+    HWND oldFocus = nullptr;
     {
       std::lock_guard lk(S().mu);
       old = S().active;
       S().active = nullptr;
+      oldFocus = S().focus;
+      S().focus = nullptr;
     }
     if (old && IsWindow(old)) SendMessageW(old, WM_ACTIVATE, WA_INACTIVE, 0);
+    if (oldFocus && IsWindow(oldFocus)) SendMessageW(oldFocus, WM_KILLFOCUS, 0, 0);
     return;
   }
   SendActivateApp(TRUE);
-  if (restore && IsWindow(restore)) SetActiveWindow(restore);
+  if (restore && IsWindow(restore)) ActivateWindow(restore, WA_ACTIVE);
+}
+
+HWND TakeFocusToRestore(HWND top) {
+  std::lock_guard lk(S().mu);
+  HWND f = S().lastFocus;
+  S().lastFocus = nullptr;
+  if (f && FindLocked(f) && TopLevelOfLocked(f) == top) return f;
+  return top;
 }
 
 // Done when the window's own thread takes the message, as Windows does inside GetMessage.
-void OnInputRetrieved(const MSG& msg) {
+bool OnInputRetrieved(const MSG& msg) {
   const bool button = msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN ||
-                      msg.message == WM_LBUTTONDBLCLK || msg.message == WM_RBUTTONDBLCLK;
-  if (msg.message != WM_MOUSEMOVE && !button) return;
+                      msg.message == WM_XBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK ||
+                      msg.message == WM_RBUTTONDBLCLK || msg.message == WM_MBUTTONDBLCLK || msg.message == WM_XBUTTONDBLCLK;
+  if (msg.message != WM_MOUSEMOVE && !button) return false;
   HWND top = nullptr;
   bool captured = false;
   bool activate = false;
   {
     std::lock_guard lk(S().mu);
     WindowRec* w = FindLocked(msg.hwnd);
-    if (!w) return;
+    if (!w) return false;
     top = TopLevelOfLocked(msg.hwnd);
     captured = S().capture != nullptr;
     WindowRec* t = FindLocked(top);
     activate = button && top != S().active && t && !(t->exStyle & WS_EX_NOACTIVATE);
   }
+  bool eat = false;
   if (activate) {
     LRESULT r = SendMessageW(msg.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, msg.message));
-    if (r == MA_ACTIVATE || r == 2) SetActiveWindow(top);
+    if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT) ActivateWindow(top, WA_CLICKACTIVE);
+    eat = r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT;
   }
   if (!captured) SendMessageW(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(HTCLIENT, msg.message));
+  return eat;
 }
 
 void ForgetWindowInputLocked(HWND hwnd) {
@@ -336,8 +392,8 @@ HWND GetFocus() {
   return S().focus;
 }
 
-HWND SetActiveWindow(HWND hwnd) {
-  WIN_TRACE("SetActiveWindow(%#x)", static_cast<unsigned>(FromHwnd(hwnd)));
+HWND zplatform::win::detail::ActivateWindow(HWND hwnd, WORD how) {
+  WIN_TRACE("SetActiveWindow(%#x, %u)", static_cast<unsigned>(FromHwnd(hwnd)), how);
   auto& s = S();
   HWND old = nullptr;
   {
@@ -362,9 +418,11 @@ HWND SetActiveWindow(HWND hwnd) {
   }
   if (firstActivation) SendActivateApp(TRUE);
   if (old && IsWindow(old)) SendMessageW(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
-  if (hwnd && GetActiveWindow() == hwnd) SendMessageW(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
+  if (hwnd && GetActiveWindow() == hwnd) SendMessageW(hwnd, WM_ACTIVATE, how, reinterpret_cast<LPARAM>(old));
   return old;
 }
+
+HWND SetActiveWindow(HWND hwnd) { return ActivateWindow(hwnd, WA_ACTIVE); }
 
 HWND GetActiveWindow() {
   std::lock_guard lk(S().mu);
@@ -514,6 +572,7 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
         e.kind = up ? InputKind::KeyUp : InputKind::KeyDown;
         e.vk = in.ki.wVk;
         e.scan = in.ki.wScan;
+        e.extended = (in.ki.dwFlags & KEYEVENTF_EXTENDEDKEY) != 0;
       }
       ProcessInput(e);
       continue;
@@ -546,8 +605,16 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
       e.button = b.button;
       ProcessInput(e);
     }
-    if (mi.dwFlags & MOUSEEVENTF_WHEEL) {
-      e.kind = InputKind::Wheel;
+    // The X buttons name themselves in mouseData.
+    for (DWORD flag : {static_cast<DWORD>(MOUSEEVENTF_XDOWN), static_cast<DWORD>(MOUSEEVENTF_XUP)}) {
+      if (!(mi.dwFlags & flag)) continue;
+      e.kind = flag == MOUSEEVENTF_XDOWN ? InputKind::MouseDown : InputKind::MouseUp;
+      e.button = (mi.mouseData & XBUTTON2) ? 4 : 3;
+      ProcessInput(e);
+    }
+    for (DWORD flag : {static_cast<DWORD>(MOUSEEVENTF_WHEEL), static_cast<DWORD>(MOUSEEVENTF_HWHEEL)}) {
+      if (!(mi.dwFlags & flag)) continue;
+      e.kind = flag == MOUSEEVENTF_WHEEL ? InputKind::Wheel : InputKind::HWheel;
       e.wheel = static_cast<int>(static_cast<int32_t>(mi.mouseData));
       ProcessInput(e);
     }

@@ -104,19 +104,19 @@ TEST_F(MouseInput, HoverComesOnceAfterTheMouseRests) {
     TRACKMOUSEEVENT tme{sizeof tme, TME_HOVER, a, 400};
     ASSERT_TRUE(TrackMouseEvent(&tme));
     StartMessageJournalForTesting({a});
-    AdvanceTimerClockForTesting(300);
+    AdvanceTestClockForTesting(300);
     if (c.moveTo == 1) MouseMove(11, 11);
     if (c.moveTo == 2) MouseMove(60, 60);
     if (c.moveTo == 3) MouseMove(250, 10);
     Pump();
-    AdvanceTimerClockForTesting(150);
+    AdvanceTestClockForTesting(150);
     Pump();
     auto got = Only(StopMessageJournalForTesting(), {WM_MOUSEHOVER});
     EXPECT_EQ(got.size(), c.hovers) << c.name;
     if (!got.empty()) {
       EXPECT_EQ(got[0].lParam, MAKELPARAM(c.moveTo == 1 ? 11 : 10, c.moveTo == 1 ? 11 : 10));
     }
-    AdvanceTimerClockForTesting(1000);
+    AdvanceTestClockForTesting(1000);
     StartMessageJournalForTesting({a});
     Pump();
     // Once per arming; a mouse that moved on rests again and gets its one notice now.
@@ -131,9 +131,11 @@ TEST_F(MouseInput, DueHoverOutsideTheFilterLetsGetMessageSleep) {
   Pump();
   TRACKMOUSEEVENT tme{sizeof tme, TME_HOVER, a, 100};
   ASSERT_TRUE(TrackMouseEvent(&tme));
-  AdvanceTimerClockForTesting(200);
+  AdvanceTestClockForTesting(200);
   const DWORD me = GetWindowThreadProcessId(a, nullptr);
   std::thread poster([me] {
+    ASSERT_TRUE(WaitForBlockedThreadsForTesting(1));
+    // Real time, as what is measured is the processor time the wait takes meanwhile.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     PostThreadMessageW(me, WM_USER + 7, 0, 0);
   });
@@ -158,10 +160,10 @@ TEST_F(MouseInput, DoubleClickNeedsTheClassStyleAndTheTime) {
     UINT second;
   } cases[] = {{100, WM_LBUTTONDBLCLK}, {600, WM_LBUTTONDOWN}};
   for (auto& c : cases) {
-    AdvanceTimerClockForTesting(1000);
+    AdvanceTestClockForTesting(1000);
     StartMessageJournalForTesting({h});
     Click(10, 10);
-    AdvanceTimerClockForTesting(c.gapMs);
+    AdvanceTestClockForTesting(c.gapMs);
     Click(11, 10);
     Pump();
     auto downs = Only(StopMessageJournalForTesting(), {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK});
@@ -216,6 +218,45 @@ TEST_F(Focus, SetFocusSendsKillThenSetWithTheOtherWindow) {
   EXPECT_EQ(GetFocus(), top);
   EnableWindow(top, FALSE);
   EXPECT_EQ(GetFocus(), nullptr);
+}
+
+// WM_MOUSEACTIVATE's answer decides whether the click activates, and whether it arrives.
+TEST_F(Focus, MouseActivateAnswerActivatesAndEatsTheClick) {
+  struct Case {
+    LRESULT answer;
+    bool activates;
+    bool arrives;
+  } cases[] = {{MA_ACTIVATE, true, true},
+               {MA_ACTIVATEANDEAT, true, false},
+               {MA_NOACTIVATE, false, true},
+               {MA_NOACTIVATEANDEAT, false, false}};
+  for (const Case& c : cases) {
+    HWND other = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {200, 0, 300, 100});
+    HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100}, 0, 0,
+                        [answer = c.answer](HWND, UINT m, WPARAM, LPARAM, LRESULT* r) {
+                          if (m != WM_MOUSEACTIVATE) return false;
+                          *r = answer;
+                          return true;
+                        });
+    SetActiveWindow(other);
+    Pump();
+    StartMessageJournalForTesting({h});
+    Click(10, 10);
+    Pump();
+    auto got = Only(StopMessageJournalForTesting(), {WM_ACTIVATE, WM_LBUTTONDOWN});
+    EXPECT_EQ(GetActiveWindow() == h, c.activates) << c.answer;
+    bool activated = false;
+    bool arrived = false;
+    for (auto& e : got) {
+      if (e.message == WM_ACTIVATE && LOWORD(e.wParam) == WA_CLICKACTIVE) activated = true;
+      if (e.message == WM_LBUTTONDOWN) arrived = true;
+    }
+    EXPECT_EQ(activated, c.activates) << c.answer;  // and told it was by a click
+    EXPECT_EQ(arrived, c.arrives) << c.answer;
+    DestroyWindow(h);
+    DestroyWindow(other);
+    AdvanceTestClockForTesting(1000);
+  }
 }
 
 TEST_F(Focus, ActivationMovesBetweenTopLevelWindows) {

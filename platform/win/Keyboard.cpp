@@ -1,5 +1,5 @@
-// Keyboard.cpp: virtual keys to characters (a US layout), scan codes, TranslateMessage and
-// accelerator tables.
+// Keyboard.cpp: virtual keys to characters (a US layout, for keys that do not come from the
+// desktop), scan codes, TranslateMessage and accelerator tables.
 #include "platform/win/WinUser.h"
 
 #include <algorithm>
@@ -43,6 +43,23 @@ constexpr std::pair<UINT, UINT> kScan[] = {
     {VK_NUMLOCK, 0x45}, {VK_SCROLL, 0x46}, {VK_HOME, 0x47}, {VK_UP, 0x48}, {VK_PRIOR, 0x49},
     {VK_SUBTRACT, 0x4A}, {VK_LEFT, 0x4B}, {VK_RIGHT, 0x4D}, {VK_ADD, 0x4E}, {VK_END, 0x4F}, {VK_DOWN, 0x50},
     {VK_NEXT, 0x51}, {VK_INSERT, 0x52}, {VK_DELETE, 0x53}, {VK_F11, 0x57}, {VK_F12, 0x58},
+    // Keys that share a scan code with one above (the extended bit tells them apart).
+    {VK_LSHIFT, 0x2A}, {VK_RSHIFT, 0x36}, {VK_LCONTROL, 0x1D}, {VK_RCONTROL, 0x1D}, {VK_LMENU, 0x38},
+    {VK_RMENU, 0x38}, {VK_LWIN, 0x5B}, {VK_RWIN, 0x5C}, {VK_APPS, 0x5D}, {VK_SNAPSHOT, 0x37}, {VK_PAUSE, 0x45},
+    {VK_DIVIDE, 0x35}, {VK_OEM_102, 0x56}, {VK_NUMPAD7, 0x47}, {VK_NUMPAD8, 0x48}, {VK_NUMPAD9, 0x49},
+    {VK_NUMPAD4, 0x4B}, {VK_NUMPAD5, 0x4C}, {VK_CLEAR, 0x4C}, {VK_NUMPAD6, 0x4D}, {VK_NUMPAD1, 0x4F},
+    {VK_NUMPAD2, 0x50}, {VK_NUMPAD3, 0x51}, {VK_NUMPAD0, 0x52}, {VK_DECIMAL, 0x53},
+    {VK_MEDIA_PREV_TRACK, 0x10}, {VK_MEDIA_NEXT_TRACK, 0x19}, {VK_VOLUME_MUTE, 0x20}, {VK_MEDIA_PLAY_PAUSE, 0x22},
+    {VK_MEDIA_STOP, 0x24}, {VK_VOLUME_DOWN, 0x2E}, {VK_VOLUME_UP, 0x30}, {VK_BROWSER_HOME, 0x32},
+    {VK_BROWSER_SEARCH, 0x65}, {VK_BROWSER_FAVORITES, 0x66}, {VK_BROWSER_REFRESH, 0x67}, {VK_BROWSER_STOP, 0x68},
+    {VK_BROWSER_FORWARD, 0x69}, {VK_BROWSER_BACK, 0x6A},
+};
+
+// The control characters Ctrl gives with keys other than letters.
+constexpr KeyChars kControl[] = {
+    {VK_RETURN, 0x0A, 0},   {VK_BACK, 0x7F, 0},  {VK_OEM_4, 0x1B, 0},
+    {VK_OEM_5, 0x1C, 0},    {VK_OEM_6, 0x1D, 0}, {'6', 0, 0x1E},
+    {VK_OEM_MINUS, 0, 0x1F}, {VK_CANCEL, 0x03, 0x03},
 };
 
 wchar_t CharOf(UINT vk, bool shift, bool caps, bool ctrl, bool alt) {
@@ -50,7 +67,11 @@ wchar_t CharOf(UINT vk, bool shift, bool caps, bool ctrl, bool alt) {
     if (ctrl && !alt) return static_cast<wchar_t>(vk - 'A' + 1);
     return static_cast<wchar_t>((shift != caps) ? vk : vk + 32);
   }
-  if (ctrl && !alt) return 0;
+  if (ctrl && !alt) {
+    for (auto& k : kControl)
+      if (k.vk == vk) return shift ? k.shifted : k.plain;
+    return 0;
+  }
   if (vk >= '0' && vk <= '9') return shift ? L")!@#$%^&*("[vk - '0'] : static_cast<wchar_t>(vk);
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return static_cast<wchar_t>(L'0' + (vk - VK_NUMPAD0));
   for (auto& k : kOem)
@@ -91,23 +112,46 @@ int ToUnicode(UINT vk, UINT, const BYTE* keyState, LPWSTR buffer, int bufferSize
   return 1;
 }
 
-// The character goes to the front of the queue so that it is the next message taken.
+namespace {
+bool SameMessage(const MSG& a, const MSG& b) {
+  return a.hwnd == b.hwnd && a.message == b.message && a.wParam == b.wParam && a.lParam == b.lParam && a.time == b.time;
+}
+
+// What a key message types. A key from the desktop types the text its input method gave (our
+// table only adds the control characters and Alt's letters, which come without text); others
+// (SendInput) go through our table.
+std::wstring CharsOf(const MSG& msg) {
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  wchar_t c[2] = {};
+  const bool fromTable = ToUnicode(static_cast<UINT>(msg.wParam), 0, keys, c, 2, 0) == 1;
+  std::lock_guard lk(S().mu);
+  const InputMsg& last = CurrentQueueLocked()->lastKey;
+  if (!last.desktopKey || !SameMessage(last.msg, msg)) return fromTable ? std::wstring(1, c[0]) : std::wstring();
+  if (!last.text.empty()) return last.text;
+  if (fromTable && (c[0] < 0x20 || c[0] == 0x7F || msg.message == WM_SYSKEYDOWN)) return std::wstring(1, c[0]);
+  return std::wstring();
+}
+}  // namespace
+
+// The characters go to the front of the queue so that they are the next messages taken.
+// Each WM_CHAR carries one whole code point (WCHAR is 32-bit here).
 BOOL TranslateMessage(const MSG* msg) {
   if (!msg) return FALSE;
   if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) {
     return (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) ? TRUE : FALSE;
   }
-  BYTE keys[256];
-  GetKeyboardState(keys);
-  wchar_t c[2] = {};
-  if (ToUnicode(static_cast<UINT>(msg->wParam), 0, keys, c, 2, 0) != 1) return TRUE;
+  const std::wstring chars = CharsOf(*msg);
+  if (chars.empty()) return TRUE;
   std::lock_guard lk(S().mu);
   WindowRec* w = FindLocked(msg->hwnd);
   if (!w) return TRUE;
-  MSG ch = *msg;
-  ch.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
-  ch.wParam = static_cast<WPARAM>(c[0]);
-  w->queue->posted.push_front(ch);
+  for (auto it = chars.rbegin(); it != chars.rend(); ++it) {
+    MSG ch = *msg;
+    ch.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+    ch.wParam = static_cast<WPARAM>(*it);
+    w->queue->posted.push_front(ch);
+  }
   WakeLocked(*w->queue);
   return TRUE;
 }
@@ -178,7 +222,9 @@ int TranslateAcceleratorW(HWND hwnd, HACCEL accel, LPMSG msg) {
     const bool virt = (a.fVirt & FVIRTKEY) != 0;
     if (virt != virtMsg || a.key != msg->wParam) continue;
     if (virt && (((a.fVirt & FSHIFT) != 0) != shift || ((a.fVirt & FCONTROL) != 0) != ctrl)) continue;
-    if (((a.fVirt & FALT) != 0) != alt) continue;
+    if (virt && ((a.fVirt & FALT) != 0) != alt) continue;
+    // An Alt character comes as WM_SYSCHAR; AltGr's characters are ordinary WM_CHARs.
+    if (!virt && ((a.fVirt & FALT) != 0) != (m == WM_SYSCHAR)) continue;
     SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
     return 1;
   }

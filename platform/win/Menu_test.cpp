@@ -121,7 +121,7 @@ TEST_F(PopupMenu, KeysAndMouseChooseAndGrayedItemsAreSkipped) {
     Press(VK_DOWN);
     Press(VK_RIGHT);
     SetTimer(o.hwnd, 1, 10, nullptr);
-    AdvanceTimerClockForTesting(10);
+    AdvanceTestClockForTesting(10);
   }), 6041);
   EXPECT_FALSE(IsWindow(FindWindowW(L"ZantiMenuPopup", nullptr)));
   DestroyMenu(m);
@@ -156,7 +156,7 @@ TEST_F(PopupMenu, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwnerAndTheChoicePosted
     Press(VK_DOWN);  // the separator has id 0x2000 and is selectable as an owner-drawn item
     Press(VK_DOWN);
     SetTimer(o.hwnd, 1, 10, nullptr);
-    AdvanceTimerClockForTesting(10);
+    AdvanceTestClockForTesting(10);
   });
   EXPECT_TRUE(r);
   EXPECT_EQ(o.measured, (std::vector<UINT>{6011, 0x2000, 6012}));

@@ -1,6 +1,6 @@
 // MessageQueue.cpp: the message queue of each thread: posting, sending (also between threads),
 // retrieval with its priorities (sent, posted, input, quit, paint, timer), dispatch, timers,
-// the layer's clock and the message journal.
+// the waits that follow the tick count (and its test clock) and the message journal.
 #include "platform/win/WinUser.h"
 
 #include <sys/syscall.h>
@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/ClockWait.h"
 #include "platform/win/MessageJournal.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -21,7 +22,14 @@ using namespace zplatform::win::detail;
 namespace zplatform::win::detail {
 namespace {
 
-std::atomic<uint64_t> g_clockOffset{0};
+using zplatform::sys::detail::BlockedWaitScope;
+using zplatform::sys::detail::ClockIsVirtual;
+
+// The test clock moved: every waiting queue looks again at what is due.
+void OnClockMoved() {
+  std::lock_guard lk(S().mu);
+  WakeAllLocked();
+}
 
 // Ends a thread's queue when the thread ends: senders waiting on it are released with 0 and
 // the thread's windows disappear without messages, as their thread cannot handle any more.
@@ -147,21 +155,29 @@ bool TakeTimerLocked(ThreadQueue& q, HWND filter, UINT lo, UINT hi, UINT remove,
   return false;
 }
 
-// Sleeps until something arrives or the next timer or hover is due; the main thread keeps the
-// screen pumped meanwhile.
+// Sleeps until something arrives or the next timer or hover is due; under the test clock only
+// a move of the clock makes anything due. The main thread sleeps in the screen's own wait, so
+// desktop input wakes it too.
 void WaitLocked(std::unique_lock<std::mutex>& lk, ThreadQueue& q, uint64_t now, uint64_t nextDue) {
   const uint64_t seen = q.wakeups;
+  const bool untimed = nextDue == UINT64_MAX || ClockIsVirtual();
+  const uint64_t ahead = untimed ? 0 : nextDue - std::min(nextDue, now);
   if (IsMainThread() && ScreenNeedsPump()) {
     lk.unlock();
     PumpScreen();
     lk.lock();
-    if (q.wakeups == seen)
-      q.cv.wait_for(lk, std::chrono::milliseconds(std::min<uint64_t>(10, nextDue == UINT64_MAX ? 10 : nextDue - std::min(nextDue, now))));
-  } else if (nextDue == UINT64_MAX) {
-    q.cv.wait(lk, [&] { return q.wakeups != seen; });
-  } else {
-    q.cv.wait_for(lk, std::chrono::milliseconds(nextDue - now), [&] { return q.wakeups != seen; });
+    if (q.wakeups != seen) return;
+    BlockedWaitScope blocked;
+    q.screenWaiting = true;
+    lk.unlock();
+    WaitForScreen(untimed ? -1 : static_cast<int>(std::min<uint64_t>(ahead, INT32_MAX)));
+    lk.lock();
+    q.screenWaiting = false;
+    return;
   }
+  BlockedWaitScope blocked;
+  if (untimed) q.cv.wait(lk, [&] { return q.wakeups != seen; });
+  else q.cv.wait_for(lk, std::chrono::milliseconds(ahead), [&] { return q.wakeups != seen; });
 }
 
 // The heart of GetMessage and PeekMessage. Returns false when nothing matched and !wait.
@@ -189,6 +205,7 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
       q->lastMessagePos = out->pt;
       return true;
     }
+    bool eaten = false;
     for (auto it = q->input.begin(); it != q->input.end(); ++it) {
       if (!Matches(it->msg, filter, lo, hi)) continue;
       *out = it->msg;
@@ -196,12 +213,18 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
       q->lastMessagePos = out->pt;
       if (remove & PM_REMOVE) {
         std::copy(it->keys.begin(), it->keys.end(), std::begin(S().syncedKeys));
+        if (out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST) q->lastKey = std::move(*it);
         q->input.erase(it);
         lk.unlock();
-        OnInputRetrieved(*out);
+        if (OnInputRetrieved(*out)) {
+          lk.lock();
+          eaten = true;  // look again from the start
+          break;
+        }
       }
       return true;
     }
+    if (eaten) continue;
     if (q->quit) {
       *out = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q->quitCode), 0);
       if (remove & PM_REMOVE) q->quit = false;
@@ -223,12 +246,13 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
 
 }  // namespace
 
-// The tick count, so message times compare with GetTickCount (and follow its test clock).
-uint64_t NowMs() { return GetTickCount64() + g_clockOffset.load(); }
+uint64_t NowMs() { return GetTickCount64(); }
 
 DWORD CurrentThreadId() { return static_cast<DWORD>(syscall(SYS_gettid)); }
 
-bool IsMainThread() { return CurrentThreadId() == static_cast<DWORD>(getpid()); }
+DWORD MainThreadId() { return static_cast<DWORD>(getpid()); }
+
+bool IsMainThread() { return CurrentThreadId() == MainThreadId(); }
 
 std::shared_ptr<ThreadQueue> QueueOfThreadLocked(DWORD threadId) {
   auto& s = S();
@@ -239,6 +263,11 @@ std::shared_ptr<ThreadQueue> QueueOfThreadLocked(DWORD threadId) {
 }
 
 std::shared_ptr<ThreadQueue> CurrentQueueLocked() {
+  static const bool listening = [] {
+    zplatform::sys::detail::AddClockListener(OnClockMoved);
+    return true;
+  }();
+  (void)listening;
   if (!t_queue.q) {
     t_queue.q = std::make_shared<ThreadQueue>();
     t_queue.q->threadId = CurrentThreadId();
@@ -250,6 +279,10 @@ std::shared_ptr<ThreadQueue> CurrentQueueLocked() {
 void WakeLocked(ThreadQueue& q) {
   ++q.wakeups;
   q.cv.notify_all();
+  if (q.screenWaiting) {
+    q.screenWaiting = false;
+    WakeScreen();
+  }
 }
 
 void WakeAllLocked() {
@@ -270,7 +303,7 @@ bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input) {
   auto& q = *w->queue;
   if (!q.alive) return false;
   if (input) {
-    InputMsg in{MakeMsg(w->hwnd, msg, wp, lp), {}};
+    InputMsg in{MakeMsg(w->hwnd, msg, wp, lp), {}, false, {}};
     std::copy(std::begin(S().keys), std::end(S().keys), in.keys.begin());
     q.input.push_back(in);
   } else {
@@ -367,21 +400,17 @@ LRESULT SendToOtherThread(std::unique_lock<std::mutex>& lk, WindowRec* w, UINT m
   item->sender = me;
   target->sent.push_back(item);
   WakeLocked(*target);
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  uint64_t deadline = timeoutMs == UINT64_MAX ? UINT64_MAX : NowMs() + timeoutMs;
   while (!item->done) {
     if (!me->sent.empty()) {
       HandleSentLocked(lk, *me);
       continue;
     }
-    const uint64_t seen = me->wakeups;
-    if (timeoutMs == UINT64_MAX) {
-      me->cv.wait(lk, [&] { return me->wakeups != seen || item->done; });
-    } else if (!me->cv.wait_until(lk, deadline, [&] { return me->wakeups != seen || item->done; }) &&
-               Clock::now() >= deadline) {
+    const uint64_t now = NowMs();
+    if (now >= deadline) {
       const bool taken = std::find(target->sent.begin(), target->sent.end(), item) == target->sent.end();
       if (taken && MessageCarriesPointer(msg)) {
-        timeoutMs = UINT64_MAX;  // the receiver is using our memory: wait for its answer
+        deadline = UINT64_MAX;  // the receiver is using our memory: wait for its answer
         continue;
       }
       item->abandoned = true;
@@ -389,6 +418,11 @@ LRESULT SendToOtherThread(std::unique_lock<std::mutex>& lk, WindowRec* w, UINT m
       *timedOut = true;
       return 0;
     }
+    const uint64_t seen = me->wakeups;
+    BlockedWaitScope blocked;
+    auto woken = [&] { return me->wakeups != seen || item->done; };
+    if (deadline == UINT64_MAX || ClockIsVirtual()) me->cv.wait(lk, woken);
+    else me->cv.wait_for(lk, std::chrono::milliseconds(deadline - now), woken);
   }
   return item->result;
 }
@@ -631,12 +665,6 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   std::erase_if(q->posted, [&](const MSG& m) { return m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == id; });
   if (!n) SetLastError(ERROR_INVALID_PARAMETER);
   return n ? TRUE : FALSE;
-}
-
-void AdvanceTimerClockForTesting(DWORD ms) {
-  g_clockOffset += ms;
-  std::lock_guard lk(S().mu);
-  WakeAllLocked();
 }
 
 // --- journal ---

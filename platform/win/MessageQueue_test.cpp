@@ -22,6 +22,14 @@ using MessageQueue = WinTest;
 using SendMessageTest = WinTest;
 using Timers = WinTest;
 
+// Moves the test clock by `ms` once the calling test's thread sleeps in a wait.
+std::thread AdvanceOnceBlocked(DWORD ms) {
+  return std::thread([ms] {
+    ASSERT_TRUE(WaitForBlockedThreadsForTesting(1));
+    AdvanceTestClockForTesting(ms);
+  });
+}
+
 // A thread that owns one window and pumps its queue until WM_QUIT.
 class UiThread {
  public:
@@ -60,7 +68,7 @@ TEST_F(MessageQueue, PostedComeBeforePaintAndPaintBeforeTimers) {
   HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 50, 50});
   Pump();
   SetTimer(h, 7, 10, nullptr);
-  AdvanceTimerClockForTesting(10);
+  AdvanceTestClockForTesting(10);
   InvalidateRect(h, nullptr, FALSE);
   PostMessageW(h, WM_USER + 1, 1, 0);
   PostMessageW(h, WM_USER + 2, 2, 0);
@@ -175,6 +183,7 @@ TEST_F(SendMessageTest, TimeoutWhenTheOtherThreadDoesNotPump) {
     DestroyWindow(target);
   });
   while (!made) std::this_thread::yield();
+  std::thread clock = AdvanceOnceBlocked(20);
   DWORD_PTR result = 99;
   SetLastError(0);
   EXPECT_EQ(SendMessageTimeoutW(target, WM_USER, 0, 0, SMTO_NORMAL, 20, &result), 0);
@@ -182,6 +191,7 @@ TEST_F(SendMessageTest, TimeoutWhenTheOtherThreadDoesNotPump) {
   EXPECT_EQ(result, 99u);
   hold.unlock();
   t.join();
+  clock.join();
 }
 
 // The receiver writes into the sender's buffer, so a send it has begun to handle is never
@@ -199,7 +209,9 @@ TEST_F(SendMessageTest, TimeoutDoesNotAbandonAPointerMessageBeingHandled) {
   });
   std::thread releaser([&] {
     while (!started) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // well past the timeout
+    ASSERT_TRUE(WaitForBlockedThreadsForTesting(1));  // the sender waits for the answer
+    AdvanceTestClockForTesting(300);                   // well past the timeout
+    ASSERT_TRUE(WaitForBlockedThreadsForTesting(1));
     release = true;
   });
   auto buffer = std::make_unique<WCHAR[]>(16);
@@ -237,16 +249,16 @@ TEST_F(Timers, FireOnTheClockAndStopWhenKilled) {
   EXPECT_EQ(SetTimer(h, 260, 800, nullptr), 260u);
   MSG m;
   EXPECT_FALSE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
-  AdvanceTimerClockForTesting(800);
+  AdvanceTestClockForTesting(800);
   ASSERT_TRUE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
   EXPECT_EQ(m.wParam, 260u);
   EXPECT_FALSE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));  // rescheduled from now
   SetTimer(h, 260, 100, nullptr);  // same id: replaced
-  AdvanceTimerClockForTesting(100);
+  AdvanceTestClockForTesting(100);
   EXPECT_TRUE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
   EXPECT_TRUE(KillTimer(h, 260));
   EXPECT_FALSE(KillTimer(h, 260));
-  AdvanceTimerClockForTesting(1000);
+  AdvanceTestClockForTesting(1000);
   EXPECT_FALSE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
 }
 
@@ -255,7 +267,7 @@ TEST_F(Timers, ThreadTimerCallsItsProcThroughDispatch) {
   calls = 0;
   UINT_PTR id = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { ++calls; });
   ASSERT_NE(id, 0u);
-  AdvanceTimerClockForTesting(50);
+  AdvanceTestClockForTesting(50);
   MSG m;
   ASSERT_TRUE(PeekMessageW(&m, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
   EXPECT_EQ(m.hwnd, nullptr);
@@ -280,7 +292,7 @@ TEST_F(Timers, APostedTimerMessageNeverCallsItsLParam) {
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(seen, 1);
   SetTimer(h, 5, 10, proc);  // registered: now the procedure runs
-  AdvanceTimerClockForTesting(10);
+  AdvanceTestClockForTesting(10);
   Pump();
   EXPECT_EQ(calls, 1);
   KillTimer(h, 5);
@@ -290,10 +302,12 @@ TEST_F(Timers, GetMessageWakesForADueTimer) {
   HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5});
   Pump();
   SetTimer(h, 1, 10, nullptr);
+  std::thread clock = AdvanceOnceBlocked(10);
   MSG m;
-  ASSERT_EQ(GetMessageW(&m, h, WM_TIMER, WM_TIMER), TRUE);  // waits about 10 ms
+  ASSERT_EQ(GetMessageW(&m, h, WM_TIMER, WM_TIMER), TRUE);  // sleeps until the clock moves
   EXPECT_EQ(m.wParam, 1u);
   KillTimer(h, 1);
+  clock.join();
 }
 
 TEST_F(Timers, WaitMessageWakesForADueTimer) {
@@ -304,6 +318,7 @@ TEST_F(Timers, WaitMessageWakesForADueTimer) {
   const DWORD me = GetWindowThreadProcessId(h, nullptr);
   std::atomic<bool> returned{false};
   std::atomic<bool> guardPosted{false};
+  std::thread clock = AdvanceOnceBlocked(10);
   std::thread guard([&] {
     for (int i = 0; i < 500 && !returned; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     guardPosted = true;
@@ -313,6 +328,7 @@ TEST_F(Timers, WaitMessageWakesForADueTimer) {
   EXPECT_FALSE(guardPosted) << "woke only for the guard's post";
   returned = true;
   guard.join();
+  clock.join();
   MSG m{};
   ASSERT_TRUE(PeekMessageW(&m, h, WM_TIMER, WM_TIMER, PM_REMOVE));
   EXPECT_EQ(m.wParam, 1u);

@@ -205,8 +205,6 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
   if (!ps) return FALSE;
   if (ps->hdc) ReleaseWindowDc(ps->hdc);
-  ShowCaret(hwnd);
-  std::lock_guard lk(S().mu);
-  ScreenChangedLocked();
+  ShowCaret(hwnd);  // the DC's release told the screen what was drawn
   return TRUE;
 }

@@ -1,7 +1,6 @@
 // Remote.cpp: FindWindow and PostMessage between processes of one user.
-// Each process with windows listens on <folder>/<pid>.win, a Unix seqpacket socket; the folder
-// is $XDG_RUNTIME_DIR/zanti or /tmp/zanti-<uid>, mode 0700 and owned by the user, else nothing
-// crosses. Every request's sender is checked by its user id (SO_PEERCRED); only numeric
+// Each process with windows listens on <folder>/<pid>.win, a Unix seqpacket socket in the
+// per-user runtime folder (platform/sys/RuntimeFolder.h); without that folder nothing crosses. Every request's sender is checked by its user id (SO_PEERCRED); only numeric
 // messages are posted, one whose parameters carry a pointer is refused.
 #include <dirent.h>
 #include <signal.h>
@@ -19,6 +18,7 @@
 #include <thread>
 
 #include "platform/base/CString.h"
+#include "platform/sys/RuntimeFolder.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -55,19 +55,12 @@ struct Reply {
   uint32_t error;
 };
 
-// The per-user folder; empty when it is missing or not safely ours.
+// The per-user runtime folder; empty when it is missing or not safely ours.
 const std::string& Folder() {
   static const std::string folder = [] {
-    std::string dir;
-    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-    if (xdg && *xdg) dir = std::string(xdg) + "/zanti";
-    else dir = "/tmp/zanti-" + std::to_string(geteuid());
-    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
-    struct stat st {};
-    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
-      std::fprintf(stderr, "zanti win: %s is not a private folder of this user; windows stay local\n", dir.c_str());
-      return std::string();
-    }
+    DWORD error = 0;
+    std::string dir = zplatform::sys::detail::RuntimeFolder(&error);
+    if (dir.empty()) std::fprintf(stderr, "zanti win: no private runtime folder (error %u); windows stay local\n", error);
     return dir;
   }();
   return folder;

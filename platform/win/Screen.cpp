@@ -1,5 +1,6 @@
-// Screen.cpp: the compositor of the one screen, its backend's pump on the main thread, and
-// screenshots.
+// Screen.cpp: the compositor of the one screen (only what changed is composed and presented,
+// nothing while the desktop has it minimised), its backend's pump and sleep on the main thread,
+// and screenshots.
 #include "platform/win/Screen.h"
 
 #include <algorithm>
@@ -18,14 +19,19 @@ using namespace zplatform::win::detail;
 
 namespace {
 
-std::atomic<bool> g_dirty{true};
 std::atomic<bool> g_shown{false};
+std::atomic<unsigned> g_presents{0};
 std::atomic<bool> g_raise{false};
 
 struct Backend {
   std::once_flag once;
   std::unique_ptr<ScreenBackend> impl;
-  std::vector<uint32_t> frame;
+  std::vector<uint32_t> frame;  // main thread only
+  std::wstring title;           // main thread only
+  // Guarded by S().mu: what changed since the last frame, and whether the desktop shows it.
+  RECT damage{};
+  bool minimized = false;
+  std::vector<HWND> minimizedByDesktop;  // top levels we minimised with the screen's window
 };
 Backend& B() {
   static Backend* b = new Backend();
@@ -71,7 +77,8 @@ std::shared_ptr<Surface> Shrunk(const Surface& sf, int scale) {
   return out;
 }
 
-void ComposeWindow(WindowRec& w, PixelSurface dst) {
+// Composes one top-level window into `dst`, a view of the screen whose top-left is `origin`.
+void ComposeWindow(WindowRec& w, PixelSurface dst, POINT origin) {
   Surface& sf = EnsureSurfaceLocked(w);
   if (sf.width <= 0 || sf.height <= 0) return;
   const bool layered = (w.exStyle & WS_EX_LAYERED) && w.layeredSet;
@@ -81,7 +88,7 @@ void ComposeWindow(WindowRec& w, PixelSurface dst) {
   opt.perPixelAlpha = layered && w.perPixelAlpha;
   opt.useColorKey = layered && (w.layeredFlags & LWA_COLORKEY) && !w.perPixelAlpha;
   opt.colorKey = w.colorKey & 0xFFFFFF;
-  POINT at{w.rect.left, w.rect.top};
+  POINT at{w.rect.left - origin.x, w.rect.top - origin.y};
   HRGN clip = nullptr;
   if (w.region) {
     clip = CreateRectRgn(0, 0, 0, 0);
@@ -99,23 +106,94 @@ void ComposeWindow(WindowRec& w, PixelSurface dst) {
   if (clip) DeleteObject(clip);
 }
 
-void DrawCaretLocked(std::vector<uint32_t>& out, SIZE scr) {
+// Shows every pixel of its surface as it is: no layering, shape or animation frame.
+bool IsOpaque(const WindowRec& w) {
+  return !(w.exStyle & WS_EX_LAYERED) && !w.region && w.animAlpha == 255 && w.animScale >= 1000 && w.surface &&
+         w.surface->width == w.rect.right - w.rect.left && w.surface->height == w.rect.bottom - w.rect.top;
+}
+
+// An opaque window that covers all of `dst` (a view of the screen at `origin`): row copies.
+void CopyOpaque(const WindowRec& w, PixelSurface dst, POINT origin) {
+  const Surface& sf = *w.surface;
+  const int x = origin.x - w.rect.left;
+  const int y = origin.y - w.rect.top;
+  for (int row = 0; row < dst.height; ++row) {
+    auto* out = reinterpret_cast<uint32_t*>(dst.bits + static_cast<size_t>(row) * static_cast<size_t>(dst.stride));
+    const uint32_t* in = sf.pixels.data() + static_cast<size_t>(y + row) * static_cast<size_t>(sf.width) + static_cast<size_t>(x);
+    // Opaque, as ComposeSurface makes it; four pixels at a time (GCC's portable vectors).
+    typedef uint32_t Pixels4 __attribute__((vector_size(16)));
+    const Pixels4 opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    int i = 0;
+    for (; i + 4 <= dst.width; i += 4) {
+      Pixels4 v;
+      std::memcpy(&v, in + i, sizeof v);
+      v |= opaque;
+      std::memcpy(out + i, &v, sizeof v);
+    }
+    for (; i < dst.width; ++i) out[i] = in[i] | 0xFF000000u;
+  }
+}
+
+// The caret's screen rectangle; empty when none is shown.
+RECT CaretRectLocked() {
   const Caret& c = S().caret;
   WindowRec* w = FindLocked(c.hwnd);
-  if (!w || c.hideCount > 0 || !IsVisibleLocked(*w)) return;
+  if (!w || c.hideCount > 0 || !IsVisibleLocked(*w)) return RECT{};
   POINT o = ClientOriginLocked(*w);
-  const int top = static_cast<int>(o.y + c.pos.y);
-  const int left = static_cast<int>(o.x + c.pos.x);
-  for (int y = std::max(0, top); y < std::min(static_cast<int>(scr.cy), top + c.height); ++y)
-    for (int x = std::max(0, left); x < std::min(static_cast<int>(scr.cx), left + c.width); ++x) {
+  return RECT{o.x + c.pos.x, o.y + c.pos.y, o.x + c.pos.x + c.width, o.y + c.pos.y + c.height};
+}
+
+// Inverts the caret's pixels inside `area` (the part just composed) of the screen-sized frame.
+void DrawCaretLocked(std::vector<uint32_t>& out, SIZE scr, const RECT& area) {
+  RECT r = CaretRectLocked();
+  if (!IntersectRect(&r, &r, &area)) return;
+  for (int y = std::max<int>(0, r.top); y < std::min<int>(scr.cy, r.bottom); ++y)
+    for (int x = std::max<int>(0, r.left); x < std::min<int>(scr.cx, r.right); ++x) {
       uint32_t& p = out[static_cast<size_t>(y) * static_cast<size_t>(scr.cx) + static_cast<size_t>(x)];
       p = (p ^ 0x00FFFFFFu) | 0xFF000000u;
     }
 }
 
+// The title the desktop shows: the text of the topmost visible unowned top-level window.
+std::wstring TitleLocked() {
+  for (HWND h : S().topLevels) {
+    WindowRec* w = FindLocked(h);
+    if (w && (w->style & WS_VISIBLE) && !w->owner && !w->text.empty()) return w->text;
+  }
+  return L"ZantiQuorvane";
+}
+
 }  // namespace
 
 namespace zplatform::win::detail {
+
+// The program's main windows follow, on their own threads, as Windows tells a minimised window
+// with WM_SIZE; nothing is composed meanwhile.
+void SetScreenMinimized(bool minimized) {
+  std::vector<HWND> windows;
+  {
+    std::lock_guard lk(S().mu);
+    auto& b = B();
+    if (b.minimized == minimized) return;
+    b.minimized = minimized;
+    if (minimized) {
+      b.minimizedByDesktop.clear();
+      for (HWND h : S().topLevels) {
+        WindowRec* w = FindLocked(h);
+        if (w && (w->style & WS_VISIBLE) && !(w->style & WS_MINIMIZE) && !w->owner) b.minimizedByDesktop.push_back(h);
+      }
+      windows = b.minimizedByDesktop;
+    } else {
+      windows.swap(b.minimizedByDesktop);
+      b.damage = ScreenRectLocked();
+    }
+  }
+  for (HWND h : windows)
+    RunOnWindowThread(h, [h, minimized] {
+      if (minimized) ShowWindow(h, SW_SHOWMINNOACTIVE);
+      else if (IsIconic(h)) ShowWindow(h, (GetWindowLongW(h, GWL_STYLE) & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_RESTORE);
+    });
+}
 
 SIZE ScreenSize() {
   static const SIZE size = [] {
@@ -129,7 +207,19 @@ SIZE ScreenSize() {
   return size;
 }
 
-void ScreenChangedLocked() { g_dirty = true; }
+void ScreenChangedLocked() { ScreenDamagedLocked(ScreenRectLocked()); }
+
+void ScreenDamagedLocked(const RECT& screenRect) {
+  RECT r{};
+  RECT all = ScreenRectLocked();
+  if (!IntersectRect(&r, &screenRect, &all)) return;
+  auto& b = B();
+  const bool wasClean = IsRectEmpty(&b.damage);
+  UnionRect(&b.damage, &b.damage, &r);
+  // The main thread may be asleep in the screen's wait; something to present wakes it.
+  if (wasClean)
+    if (auto q = QueueOfThreadLocked(MainThreadId()); q && q->screenWaiting) WakeLocked(*q);
+}
 
 // A new size gets new memory, so DCs still drawing into the old one stay valid.
 Surface& EnsureSurfaceLocked(WindowRec& top) {
@@ -148,14 +238,41 @@ Surface& EnsureSurfaceLocked(WindowRec& top) {
 void ComposeLocked(std::vector<uint32_t>& out) {
   SIZE scr = ScreenSize();
   out.assign(static_cast<size_t>(scr.cx) * static_cast<size_t>(scr.cy), 0xFF000000u);
-  PixelSurface dst{reinterpret_cast<BYTE*>(out.data()), scr.cx, scr.cy, scr.cx * 4};
+  ComposeAreaLocked(out, RECT{0, 0, scr.cx, scr.cy});
+}
+
+void ComposeAreaLocked(std::vector<uint32_t>& frame, const RECT& area) {
+  SIZE scr = ScreenSize();
+  RECT r{};
+  RECT all{0, 0, scr.cx, scr.cy};
+  if (!IntersectRect(&r, &area, &all)) return;
+  const int stride = scr.cx * 4;
+  PixelSurface dst{reinterpret_cast<BYTE*>(frame.data()) + static_cast<size_t>(r.top) * static_cast<size_t>(stride) +
+                       static_cast<size_t>(r.left) * 4,
+                   r.right - r.left, r.bottom - r.top, stride};
   auto& tops = S().topLevels;
-  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+  // Windows below an opaque one that covers the whole area need no composing.
+  auto first = tops.end();
+  for (auto it = tops.begin(); it != tops.end() && first == tops.end(); ++it) {
     WindowRec* w = FindLocked(*it);
     if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
-    ComposeWindow(*w, dst);
+    RECT covered{};
+    if (IsOpaque(*w) && IntersectRect(&covered, &w->rect, &r) && EqualRect(&covered, &r)) first = it;
   }
-  DrawCaretLocked(out, scr);
+  if (first == tops.end()) {
+    zplatform::gdi::detail::FillSurface(dst, RECT{0, 0, dst.width, dst.height}, RGB(0, 0, 0));
+  } else {
+    CopyOpaque(*FindLocked(*first), dst, POINT{r.left, r.top});
+    ++first;
+  }
+  for (auto it = std::make_reverse_iterator(first); it != tops.rend(); ++it) {
+    WindowRec* w = FindLocked(*it);
+    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
+    RECT overlap{};
+    if (!IntersectRect(&overlap, &w->rect, &r)) continue;
+    ComposeWindow(*w, dst, POINT{r.left, r.top});
+  }
+  DrawCaretLocked(frame, scr, r);
 }
 
 // Only the main thread asks, so the backend is made there.
@@ -179,15 +296,39 @@ void PumpScreen() {
   bool shown = true;
   CursorStateForScreen(&cursor, &shown);
   impl.SetCursor(cursor, shown);
-  if (g_dirty.exchange(false)) {
-    auto& frame = B().frame;
-    {
-      std::lock_guard lk(S().mu);
-      ComposeLocked(frame);
-    }
+  auto& b = B();
+  RECT damage{};
+  std::wstring title;
+  {
+    std::lock_guard lk(S().mu);
+    title = TitleLocked();
     SIZE sz = ScreenSize();
-    impl.Present(ScreenFrame{frame.data(), sz.cx, sz.cy});
+    if (b.frame.size() != static_cast<size_t>(sz.cx) * static_cast<size_t>(sz.cy)) {
+      b.frame.assign(static_cast<size_t>(sz.cx) * static_cast<size_t>(sz.cy), 0xFF000000u);
+      b.damage = RECT{0, 0, sz.cx, sz.cy};
+    }
+    if (!b.minimized && impl.Showing() && !IsRectEmpty(&b.damage)) {
+      damage = b.damage;
+      b.damage = RECT{};
+      ComposeAreaLocked(b.frame, damage);
+    }
   }
+  if (title != b.title) {
+    b.title = title;
+    impl.SetTitle(title);
+  }
+  if (!IsRectEmpty(&damage)) {
+    SIZE sz = ScreenSize();
+    impl.Present(ScreenFrame{b.frame.data(), sz.cx, sz.cy, damage});
+    ++g_presents;
+  }
+}
+
+void WaitForScreen(int timeoutMs) { Impl().Wait(timeoutMs); }
+
+// Only called once the main thread sleeps in the backend, so the backend exists.
+void WakeScreen() {
+  if (B().impl) B().impl->Wake();
 }
 
 }  // namespace zplatform::win::detail
@@ -197,6 +338,8 @@ void SetScreenFocusForTesting(BOOL focused) {
   e.kind = focused ? InputKind::AppActive : InputKind::AppInactive;
   ProcessInput(e);
 }
+
+unsigned ScreenPresentCountForTesting() { return g_presents; }
 
 namespace {
 

@@ -4,7 +4,12 @@
 // SDL2 in a window (full screen on request) or kept off-screen (ZANTI_SCREEN=headless).
 // Environment: ZANTI_SCREEN = headless | window | fullscreen (default: window when a display
 // is there, else headless); ZANTI_SCREEN_SIZE = WIDTHxHEIGHT (default 1280x720);
-// ZANTI_SCREENSHOT_DIR receives SaveScreenshotToDirW's files.
+// ZANTI_SCREENSHOT_DIR receives SaveScreenshotToDirW's files. The window shows the screen
+// through SDL's window surface (shared-memory blits of what changed); SDL's own
+// SDL_FRAMEBUFFER_ACCELERATION=1 asks for a GPU renderer instead. The window's title is the
+// text of the topmost visible unowned top-level window. While the desktop has it minimised,
+// the program's main windows are minimised too (WM_SIZE) and nothing is composed, nor while
+// other windows cover it entirely.
 #pragma once
 
 #include <vector>
@@ -18,5 +23,7 @@ BOOL SaveScreenshotW(LPCWSTR path);
 BOOL SaveScreenshotToDirW(LPCWSTR name);
 // What the screen's window reports when the desktop gives it or takes away the focus.
 void SetScreenFocusForTesting(BOOL focused);
+// How many frames the screen has shown the desktop (none headless, none while not seen).
+unsigned ScreenPresentCountForTesting();
 // The composed screen, 32-bit BGRA top-down; returns its size.
 SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/win/WinUser.h"
@@ -13,25 +14,38 @@
 namespace zplatform::win::detail {
 
 // AppActive/AppInactive: the screen's window gained or lost the desktop's focus.
-enum class InputKind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, Quit, AppActive, AppInactive };
+// MouseLeave: the mouse left the screen's window. Minimized/Restored: the desktop minimised or
+// restored the screen's window.
+enum class InputKind {
+  MouseMove, MouseDown, MouseUp, Wheel, HWheel, MouseLeave, KeyDown, KeyUp, Char, Quit,
+  AppActive, AppInactive, Minimized, Restored
+};
 
 // One input event in screen pixels; what SDL reports and what SendInput makes.
 struct InputEvent {
   InputKind kind = InputKind::MouseMove;
   int x = 0;
   int y = 0;
-  int button = 0;  // 0 left, 1 right, 2 middle
-  int wheel = 0;   // in WHEEL_DELTA units, positive away from the user
+  int button = 0;  // 0 left, 1 right, 2 middle, 3 first X button, 4 second X button
+  int wheel = 0;   // in WHEEL_DELTA units, positive away from the user (Wheel) or right (HWheel)
   UINT vk = 0;
   UINT scan = 0;
-  wchar_t ch = 0;
+  bool extended = false;  // the key is one of the enhanced keyboard's extra keys (lParam bit 24)
+  wchar_t ch = 0;         // Char: one whole code point
+  // KeyDown from the desktop: its characters come only from what the desktop's input method
+  // typed with it (text, possibly empty), never from our key table.
+  bool desktopKey = false;
+  std::wstring text;
+  bool byClick = false;  // AppActive: a click on one of our windows brings the program forward
 };
 
-// The composed screen: 32-bit BGRA, top-down, stride = width * 4.
+// The composed screen: 32-bit BGRA, top-down, stride = width * 4; only `damage` changed since
+// the last frame presented.
 struct ScreenFrame {
   const uint32_t* pixels = nullptr;
   int width = 0;
   int height = 0;
+  RECT damage{};
 };
 
 class ScreenBackend {
@@ -41,6 +55,15 @@ class ScreenBackend {
   virtual bool NeedsPump() const = 0;
   virtual void Present(const ScreenFrame& frame) = 0;
   virtual void Poll(std::vector<InputEvent>& out) = 0;
+  // Sleeps until the desktop has an event for us, Wake is called or timeoutMs pass (-1: no limit).
+  virtual void Wait(int timeoutMs) = 0;
+  // Ends a Wait from any thread (or the next one, when none runs).
+  virtual void Wake() = 0;
+  // The title the desktop shows for the screen's window.
+  virtual void SetTitle(const std::wstring& title) = 0;
+  // False while nothing of the screen's window can be seen (hidden, minimised or covered by
+  // other windows): composing and presenting wait until it shows again.
+  virtual bool Showing() const = 0;
   // The cursor to show: a system cursor id (32512 arrow ...; 0 none chosen) and its visibility.
   virtual void SetCursor(int id, bool shown) = 0;
   // Brings the screen's own window in front of the desktop's others (restoring it if minimised).
@@ -49,6 +72,8 @@ class ScreenBackend {
 
 // Asks the main thread to raise the screen's window at its next pump. Screen.cpp.
 void RequestScreenRaise();
+// The desktop minimised (or restored) the screen's window. Screen.cpp.
+void SetScreenMinimized(bool minimized);
 
 // The cursor state kept by the window layer, Cursor.cpp.
 void CursorStateForScreen(int* id, bool* shown);

@@ -10,6 +10,10 @@ class HeadlessScreen final : public ScreenBackend {
   bool NeedsPump() const override { return false; }
   void Present(const ScreenFrame&) override {}
   void Poll(std::vector<InputEvent>&) override {}
+  void Wait(int) override {}
+  void Wake() override {}
+  void SetTitle(const std::wstring&) override {}
+  bool Showing() const override { return true; }
   void SetCursor(int, bool) override {}
   void Raise() override {}
 };

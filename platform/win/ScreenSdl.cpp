@@ -1,93 +1,54 @@
 // ScreenSdl.cpp: the screen backend that shows the screen in one SDL2 window (full screen on
-// request, scaled to fit) and turns SDL's mouse and keyboard events into input events.
+// request, scaled to fit) through its window surface, sleeps in SDL's wait, and hands SDL's
+// events to SdlInput.cpp.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
+#include "platform/base/CString.h"
 #include "platform/win/ScreenBackend.h"
+#include "platform/win/SdlInput_private.h"
 
 namespace zplatform::win::detail {
 namespace {
 
-UINT VirtualKeyOf(SDL_Keycode k) {
-  if (k >= SDLK_a && k <= SDLK_z) return static_cast<UINT>('A' + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<UINT>('0' + (k - SDLK_0));
-  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<UINT>(VK_F1 + (k - SDLK_F1));
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<UINT>(VK_NUMPAD1 + (k - SDLK_KP_1));
-  switch (k) {
-    case SDLK_KP_0: return VK_NUMPAD0;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_END: return VK_END;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
-    case SDLK_LSHIFT: return VK_LSHIFT;
-    case SDLK_RSHIFT: return VK_RSHIFT;
-    case SDLK_LCTRL: return VK_LCONTROL;
-    case SDLK_RCTRL: return VK_RCONTROL;
-    case SDLK_LALT: return VK_LMENU;
-    case SDLK_RALT: return VK_RMENU;
-    case SDLK_LGUI: return VK_LWIN;
-    case SDLK_RGUI: return VK_RWIN;
-    case SDLK_CAPSLOCK: return VK_CAPITAL;
-    case SDLK_KP_PLUS: return VK_ADD;
-    case SDLK_KP_MINUS: return VK_SUBTRACT;
-    case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
-    case SDLK_KP_DIVIDE: return VK_DIVIDE;
-    case SDLK_KP_PERIOD: return VK_DECIMAL;
-    case SDLK_SEMICOLON: return VK_OEM_1;
-    case SDLK_EQUALS: return VK_OEM_PLUS;
-    case SDLK_COMMA: return VK_OEM_COMMA;
-    case SDLK_MINUS: return VK_OEM_MINUS;
-    case SDLK_PERIOD: return VK_OEM_PERIOD;
-    case SDLK_SLASH: return VK_OEM_2;
-    case SDLK_BACKQUOTE: return VK_OEM_3;
-    case SDLK_LEFTBRACKET: return VK_OEM_4;
-    case SDLK_BACKSLASH: return VK_OEM_5;
-    case SDLK_RIGHTBRACKET: return VK_OEM_6;
-    case SDLK_QUOTE: return VK_OEM_7;
-    case SDLK_PAUSE: return VK_PAUSE;
-    case SDLK_AUDIONEXT: return VK_MEDIA_NEXT_TRACK;
-    case SDLK_AUDIOPREV: return VK_MEDIA_PREV_TRACK;
-    case SDLK_AUDIOSTOP: return VK_MEDIA_STOP;
-    case SDLK_AUDIOPLAY: return VK_MEDIA_PLAY_PAUSE;
-    case SDLK_AUDIOMUTE: return VK_VOLUME_MUTE;
-    case SDLK_VOLUMEUP: return VK_VOLUME_UP;
-    case SDLK_VOLUMEDOWN: return VK_VOLUME_DOWN;
-  }
-  return 0;
+// The desktop's layout gives the right Alt key the third level (AltGr): X11 only, by the
+// key's symbol; other drivers tell it through SDLK_MODE.
+bool X11Of(SDL_Window* w, SDL_SysWMinfo* info) {
+  SDL_VERSION(&info->version);
+  return SDL_GetWindowWMInfo(w, info) && info->subsystem == SDL_SYSWM_X11;
 }
 
-// Decodes the first UTF-8 character of SDL's text event.
-wchar_t FirstChar(const char* s) {
-  const auto* u = reinterpret_cast<const unsigned char*>(s);
-  if (u[0] < 0x80) return u[0];
-  if ((u[0] & 0xE0) == 0xC0 && u[1]) return static_cast<wchar_t>(((u[0] & 0x1F) << 6) | (u[1] & 0x3F));
-  if ((u[0] & 0xF0) == 0xE0 && u[1] && u[2])
-    return static_cast<wchar_t>(((u[0] & 0x0F) << 12) | ((u[1] & 0x3F) << 6) | (u[2] & 0x3F));
-  if ((u[0] & 0xF8) == 0xF0 && u[1] && u[2] && u[3])
-    return static_cast<wchar_t>(((u[0] & 0x07) << 18) | ((u[1] & 0x3F) << 12) | ((u[2] & 0x3F) << 6) | (u[3] & 0x3F));
-  return 0;
+bool RightAltIsAltGr(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  if (!X11Of(w, &info)) return false;
+  constexpr KeyCode kRightAlt = 108;  // evdev's RALT, the keycodes every X server on Linux uses
+  const KeySym sym = XkbKeycodeToKeysym(info.info.x11.display, kRightAlt, 0, 0);
+  return sym == XK_ISO_Level3_Shift || sym == XK_Mode_switch;
 }
 
 class SdlScreen final : public ScreenBackend {
  public:
-  SdlScreen(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t) : window_(w), renderer_(r), texture_(t) {}
+  SdlScreen(SDL_Window* w, int width, int height) : window_(w), width_(width), height_(height) {
+    wakeEvent_ = SDL_RegisterEvents(1);
+    altGr_ = RightAltIsAltGr(w);
+    // SDL does not tell when other windows cover ours; the X server does, when asked.
+    SDL_SysWMinfo info;
+    if (X11Of(w, &info)) {
+      XWindowAttributes a{};
+      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a);
+      XSelectInput(info.info.x11.display, info.info.x11.window, a.your_event_mask | VisibilityChangeMask);
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+  }
   ~SdlScreen() override {
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    if (source_) SDL_FreeSurface(source_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -95,68 +56,49 @@ class SdlScreen final : public ScreenBackend {
   bool NeedsPump() const override { return true; }
 
   void Present(const ScreenFrame& f) override {
-    SDL_UpdateTexture(texture_, nullptr, f.pixels, f.width * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    last_ = f;
+    Blit(f.damage);
   }
 
   void Poll(std::vector<InputEvent>& out) override {
+    std::vector<SDL_Event> events;
+    if (hasPending_) events.push_back(pending_);
+    hasPending_ = false;
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
-      InputEvent e;
-      switch (ev.type) {
-        case SDL_MOUSEMOTION:
-          e.kind = InputKind::MouseMove;
-          e.x = ev.motion.x;
-          e.y = ev.motion.y;
-          out.push_back(e);
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-          e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp;
-          e.x = ev.button.x;
-          e.y = ev.button.y;
-          e.button = ev.button.button == SDL_BUTTON_RIGHT ? 1 : ev.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
-          out.push_back(e);
-          break;
-        case SDL_MOUSEWHEEL: {
-          int x = 0;
-          int y = 0;
-          SDL_GetMouseState(&x, &y);
-          e.kind = InputKind::Wheel;
-          e.x = x;
-          e.y = y;
-          e.wheel = ev.wheel.y * WHEEL_DELTA;
-          out.push_back(e);
-          break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          e.kind = ev.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
-          e.vk = VirtualKeyOf(ev.key.keysym.sym);
-          if (e.vk) out.push_back(e);
-          break;
-        case SDL_TEXTINPUT:
-          // ASCII comes from the key events through TranslateMessage; only other text is sent.
-          e.kind = InputKind::Char;
-          e.ch = FirstChar(ev.text.text);
-          if (e.ch >= 0x80) out.push_back(e);
-          break;
-        case SDL_WINDOWEVENT:
-          if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_RenderPresent(renderer_);
-          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            e.kind = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? InputKind::AppActive : InputKind::AppInactive;
-            out.push_back(e);
-          }
-          break;
-        case SDL_QUIT:
-          e.kind = InputKind::Quit;
-          out.push_back(e);
-          break;
-      }
+      if (ev.type == SDL_SYSWMEVENT) OnSystemEvent(ev);  // its message lasts until the next poll
+      else events.push_back(ev);
+    }
+    for (const SDL_Event& e : events) OnWindowEvent(e);
+    SdlInputContext c;
+    SDL_GetWindowSize(window_, &c.windowWidth, &c.windowHeight);
+    c.screenWidth = width_;
+    c.screenHeight = height_;
+    c.rightAltIsAltGr = altGr_;
+    TranslateSdlEvents(events.data(), events.size(), c, out);
+  }
+
+  // SDL sleeps on the display's connection until an event or a pushed wake-up comes.
+  void Wait(int timeoutMs) override {
+    if (hasPending_) return;
+    hasPending_ = SDL_WaitEventTimeout(&pending_, timeoutMs) == 1;
+    if (hasPending_ && pending_.type == SDL_SYSWMEVENT) {
+      OnSystemEvent(pending_);
+      hasPending_ = false;
     }
   }
+
+  void Wake() override {
+    SDL_Event ev{};
+    ev.type = wakeEvent_;
+    SDL_PushEvent(&ev);
+  }
+
+  void SetTitle(const std::wstring& title) override {
+    SDL_SetWindowTitle(window_, zplatform::base::detail::WideToUtf8(title).c_str());
+  }
+
+  bool Showing() const override { return !hidden_ && !covered_; }
 
   void Raise() override {
     SDL_RestoreWindow(window_);
@@ -189,36 +131,105 @@ class SdlScreen final : public ScreenBackend {
   }
 
  private:
+  // Copies `area` of the last frame to the window (scaled to fit when the sizes differ).
+  void Blit(const RECT& area) {
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || !last_.pixels || IsRectEmpty(&area)) return;
+    SDL_Surface* src = Source();
+    if (!src) return;
+    if (ws->w == last_.width && ws->h == last_.height) {
+      SDL_Rect r{area.left, area.top, area.right - area.left, area.bottom - area.top};
+      SDL_BlitSurface(src, &r, ws, &r);
+      SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+    } else {
+      const double s = std::min(static_cast<double>(ws->w) / last_.width, static_cast<double>(ws->h) / last_.height);
+      SDL_Rect dst{static_cast<int>((ws->w - last_.width * s) / 2), static_cast<int>((ws->h - last_.height * s) / 2),
+                   static_cast<int>(last_.width * s), static_cast<int>(last_.height * s)};
+      SDL_FillRect(ws, nullptr, 0);
+      SDL_BlitScaled(src, nullptr, ws, &dst);
+      SDL_UpdateWindowSurface(window_);
+    }
+  }
+
+  // The frame as an SDL surface, made again only when the frame's memory changes.
+  SDL_Surface* Source() {
+    if (source_ && source_->pixels == last_.pixels && source_->w == last_.width && source_->h == last_.height)
+      return source_;
+    if (source_) SDL_FreeSurface(source_);
+    source_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(last_.pixels), last_.width, last_.height, 32,
+                                                 last_.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (source_) SDL_SetSurfaceBlendMode(source_, SDL_BLENDMODE_NONE);
+    return source_;
+  }
+
+  // Other windows covered ours entirely, or no longer do.
+  void OnSystemEvent(const SDL_Event& e) {
+    if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& x = e.syswm.msg->msg.x11.event;
+    if (x.type == VisibilityNotify) covered_ = x.xvisibility.state == VisibilityFullyObscured;
+  }
+
+  // What only the backend needs: the desktop asks for the picture again, or resized it, or
+  // changed the keyboard's layout.
+  void OnWindowEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYMAPCHANGED) altGr_ = RightAltIsAltGr(window_);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        hidden_ = true;
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        hidden_ = false;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+        hidden_ = false;
+        Blit(RECT{0, 0, last_.width, last_.height});
+        break;
+    }
+  }
+
   std::map<int, SDL_Cursor*> cursors_;
   int id_ = -1;
   bool shown_ = true;
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
+  int width_;
+  int height_;
+  Uint32 wakeEvent_ = 0;
+  bool altGr_ = false;
+  bool hidden_ = false;
+  bool covered_ = false;  // fully, by other windows
+  ScreenFrame last_;  // the pixels stay the screen's until the next Present
+  SDL_Surface* source_ = nullptr;  // over last_.pixels
+  SDL_Event pending_{};
+  bool hasPending_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<ScreenBackend> CreateSdlScreenBackend(int width, int height, bool fullScreen) {
+  // The activating click reaches the program, as on Windows.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The screen is composed in memory: present it with shared-memory blits, without SDL's probe
+  // of an OpenGL stack. SDL_FRAMEBUFFER_ACCELERATION=1 in the environment asks for a GPU.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zanti win: no display (%s); the screen stays off-screen\n", SDL_GetError());
     return nullptr;
   }
   Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   SDL_Window* w = SDL_CreateWindow("ZantiQuorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, 0) : nullptr;
-  if (w && !r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
-  if (!t) {
+  if (!w || !SDL_GetWindowSurface(w)) {
     std::fprintf(stderr, "zanti win: cannot show the screen (%s)\n", SDL_GetError());
-    if (r) SDL_DestroyRenderer(r);
     if (w) SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(r, width, height);
   SDL_StartTextInput();
-  return std::make_unique<SdlScreen>(w, r, t);
+  return std::make_unique<SdlScreen>(w, width, height);
 }
 
 }  // namespace zplatform::win::detail

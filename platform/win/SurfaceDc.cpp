@@ -18,6 +18,7 @@ namespace {
 struct DcRecord {
   HWND hwnd;
   std::shared_ptr<Surface> keep;  // the pixels stay while the DC lives, even after a resize
+  RECT screenArea{};              // where its drawing shows on the screen
 };
 
 std::map<HDC, DcRecord>& Dcs() {
@@ -107,7 +108,14 @@ HDC AcquireWindowDc(HWND hwnd, const RECT* clipClient) {
   HDC dc = zplatform::gdi::detail::CreateSurfaceDC(view, origin, extent, visible);
   DeleteObject(visible);
   if (dc && (w->exStyle & WS_EX_LAYOUTRTL)) SetLayout(dc, LAYOUT_RTL);  // a mirrored window draws mirrored
-  if (dc) Dcs()[dc] = DcRecord{hwnd, top->surface};
+  RECT area{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy};
+  if (clipClient) {
+    RECT c = *clipClient;
+    OffsetRect(&c, origin.x, origin.y);
+    IntersectRect(&area, &area, &c);
+  }
+  OffsetRect(&area, top->rect.left, top->rect.top);
+  if (dc) Dcs()[dc] = DcRecord{hwnd, top->surface, area};
   return dc;
 }
 
@@ -116,8 +124,8 @@ void ReleaseWindowDc(HDC hdc) {
   auto it = Dcs().find(hdc);
   if (it == Dcs().end()) return;
   zplatform::gdi::detail::ReleaseSurfaceDC(hdc);
+  if (it->second.hwnd) ScreenDamagedLocked(it->second.screenArea);
   Dcs().erase(it);
-  ScreenChangedLocked();
 }
 
 }  // namespace zplatform::win::detail
@@ -130,7 +138,7 @@ HDC GetDC(HWND hwnd) {
   SIZE sz = ScreenSize();
   PixelSurface view{reinterpret_cast<BYTE*>(px.data()), sz.cx, sz.cy, sz.cx * 4};
   HDC dc = zplatform::gdi::detail::CreateSurfaceDC(view, POINT{0, 0}, sz, nullptr);
-  if (dc) Dcs()[dc] = DcRecord{nullptr, nullptr};
+  if (dc) Dcs()[dc] = DcRecord{nullptr, nullptr, RECT{}};
   return dc;
 }
 

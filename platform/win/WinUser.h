@@ -18,9 +18,15 @@
 //   comes back only after millions of others;
 // - the caret does not blink;
 // - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
-// - message times and timers run on the tick count (GetTickCount); tests can move the window
-//   layer's clock ahead of it (AdvanceTimerClockForTesting). Under the tick count's test clock
-//   a waiting GetMessage notices a due timer within the real wait it had planned;
+// - message times, timers, hover times and SendMessageTimeout run on the tick count, so they
+//   follow its test clock (UseTestClockForTesting): a thread waiting in GetMessage, WaitMessage
+//   or a SendMessage counts as blocked for WaitForBlockedThreadsForTesting;
+// - WM_CHAR and WM_SYSCHAR carry one whole code point, as WCHAR is 32-bit here: a character
+//   beyond U+FFFF comes as one message, never as a surrogate pair; keys from the desktop type
+//   the characters its input method gives (TranslateMessage posts them), other keys (SendInput)
+//   a US layout's;
+// - AltGr is left Ctrl with right Alt, as on Windows; an Alt character accelerator (FALT
+//   without FVIRTKEY) matches WM_SYSCHAR only, so AltGr's characters never reach one;
 // - SendMessageTimeout does not give up on a pointer-carrying message the receiver has begun
 //   to handle, as nothing copies its parameters to keep them valid.
 #pragma once
@@ -122,6 +128,10 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSEWHEEL 0x020A
+#define WM_XBUTTONDOWN 0x020B
+#define WM_XBUTTONUP 0x020C
+#define WM_XBUTTONDBLCLK 0x020D
+#define WM_MOUSEHWHEEL 0x020E
 #define WM_MOUSELAST 0x020A
 #define WM_PARENTNOTIFY 0x0210
 #define WM_ENTERSIZEMOVE 0x0231
@@ -139,6 +149,27 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WM_PRINT 0x0317
 #define WM_PRINTCLIENT 0x0318
 #define WM_APPCOMMAND 0x0319
+
+// --- WM_APPCOMMAND: HIWORD(lParam) = command | device, LOWORD(lParam) = MK_* keys ---
+#define APPCOMMAND_BROWSER_BACKWARD 1
+#define APPCOMMAND_BROWSER_FORWARD 2
+#define APPCOMMAND_BROWSER_REFRESH 3
+#define APPCOMMAND_BROWSER_STOP 4
+#define APPCOMMAND_BROWSER_SEARCH 5
+#define APPCOMMAND_BROWSER_FAVORITES 6
+#define APPCOMMAND_BROWSER_HOME 7
+#define APPCOMMAND_VOLUME_MUTE 8
+#define APPCOMMAND_VOLUME_DOWN 9
+#define APPCOMMAND_VOLUME_UP 10
+#define APPCOMMAND_MEDIA_NEXTTRACK 11
+#define APPCOMMAND_MEDIA_PREVIOUSTRACK 12
+#define APPCOMMAND_MEDIA_STOP 13
+#define APPCOMMAND_MEDIA_PLAY_PAUSE 14
+#define FAPPCOMMAND_MOUSE 0x8000
+#define FAPPCOMMAND_KEY 0
+#define FAPPCOMMAND_MASK 0xF000
+#define GET_APPCOMMAND_LPARAM(lParam) (static_cast<short>(HIWORD(lParam) & ~FAPPCOMMAND_MASK))
+#define GET_DEVICE_LPARAM(lParam) (static_cast<WORD>(HIWORD(lParam) & FAPPCOMMAND_MASK))
 #define WM_USER 0x0400
 #define WM_APP 0x8000
 
@@ -247,7 +278,9 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define WA_ACTIVE 1
 #define WA_CLICKACTIVE 2
 #define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
 #define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
 
 // --- WM_SIZING edges ---
 #define WMSZ_LEFT 1
@@ -290,6 +323,11 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
+#define MK_XBUTTON1 0x0020
+#define MK_XBUTTON2 0x0040
+#define XBUTTON1 0x0001
+#define XBUTTON2 0x0002
+#define GET_XBUTTON_WPARAM(wParam) (HIWORD(wParam))
 #define WHEEL_DELTA 120
 #define GET_WHEEL_DELTA_WPARAM(wParam) (static_cast<short>(HIWORD(wParam)))
 #define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
@@ -327,6 +365,8 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define VK_RBUTTON 0x02
 #define VK_CANCEL 0x03
 #define VK_MBUTTON 0x04
+#define VK_XBUTTON1 0x05
+#define VK_XBUTTON2 0x06
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_CLEAR 0x0C
@@ -391,6 +431,13 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define VK_RCONTROL 0xA3
 #define VK_LMENU 0xA4
 #define VK_RMENU 0xA5
+#define VK_BROWSER_BACK 0xA6
+#define VK_BROWSER_FORWARD 0xA7
+#define VK_BROWSER_REFRESH 0xA8
+#define VK_BROWSER_STOP 0xA9
+#define VK_BROWSER_SEARCH 0xAA
+#define VK_BROWSER_FAVORITES 0xAB
+#define VK_BROWSER_HOME 0xAC
 #define VK_VOLUME_MUTE 0xAD
 #define VK_VOLUME_DOWN 0xAE
 #define VK_VOLUME_UP 0xAF
@@ -409,6 +456,7 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define VK_OEM_5 0xDC
 #define VK_OEM_6 0xDD
 #define VK_OEM_7 0xDE
+#define VK_OEM_102 0xE2
 #define VK_PACKET 0xE7
 
 #define MAPVK_VK_TO_VSC 0
@@ -429,7 +477,10 @@ typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 #define MOUSEEVENTF_RIGHTUP 0x0010
 #define MOUSEEVENTF_MIDDLEDOWN 0x0020
 #define MOUSEEVENTF_MIDDLEUP 0x0040
+#define MOUSEEVENTF_XDOWN 0x0080
+#define MOUSEEVENTF_XUP 0x0100
 #define MOUSEEVENTF_WHEEL 0x0800
+#define MOUSEEVENTF_HWHEEL 0x1000
 #define MOUSEEVENTF_ABSOLUTE 0x8000
 
 // --- accelerators ---
@@ -1006,6 +1057,3 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 #define MessageBox MessageBoxW
 BOOL MessageBeep(UINT type);
 
-// --- test hooks ---
-// Moves the clock of the window layer's timers and double clicks forward and wakes every queue.
-void AdvanceTimerClockForTesting(DWORD ms);

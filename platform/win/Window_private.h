@@ -1,14 +1,11 @@
-// Window_private.h: the window model behind WinUser.h: the handle table, class table, per-thread
-// queues and the shared input state. Only platform/win's .cpp files include it.
+// Window_private.h: the window model behind WinUser.h: the handle table, the class table, the
+// window tree and the shared input state; with it come the headers of each facility (queue,
+// input, paint, screen, remote). Only platform/win's .cpp files include it.
 // Threads: every record here is guarded by State::mu. Window procedures, hooks and backends are
 // never called with it held; code that must call out copies what it needs and unlocks first.
 #pragma once
 
-#include <array>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,13 +13,17 @@
 #include <vector>
 
 #include "platform/base/HandleTable.h"
+#include "platform/win/Input_private.h"
+#include "platform/win/Paint_private.h"
+#include "platform/win/Screen_private.h"
 #include "platform/win/WinUser.h"
 
 namespace zplatform::win::detail {
 
-// Milliseconds of the window layer's clock (steady, plus what tests advanced).
+// The tick count in milliseconds (GetTickCount64, so it follows the test clock).
 uint64_t NowMs();
 DWORD CurrentThreadId();
+DWORD MainThreadId();  // the thread that shows the screen
 bool IsMainThread();
 
 inline HWND ToHwnd(DWORD v) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(v)); }
@@ -34,16 +35,11 @@ struct ClassRec {
   ATOM atom = 0;
 };
 
-// A pixel surface: 32-bit BGRA, top-down, stride = width * 4.
-struct Surface {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
-};
-
 struct ThreadQueue;
 
-struct WindowRec {
+// A window's record: its place in the tree here, and one part per facility (Paint_private.h,
+// Screen_private.h, Input_private.h), so that a facility's state stays with its code.
+struct WindowRec : WindowPaintPart, WindowScreenPart, WindowInputPart {
   HWND hwnd = nullptr;
   std::shared_ptr<ClassRec> cls;
   std::wstring text;
@@ -61,30 +57,6 @@ struct WindowRec {
   DWORD threadId = 0;
   std::shared_ptr<ThreadQueue> queue;
   bool destroying = false;
-  // painting, in client coordinates
-  bool hasUpdate = false;
-  RECT update{};
-  bool erase = false;
-  bool internalPaint = false;
-  // layered and shaped
-  bool layeredSet = false;
-  COLORREF colorKey = 0;
-  BYTE alpha = 255;
-  DWORD layeredFlags = 0;
-  bool perPixelAlpha = false;  // content came from UpdateLayeredWindow with ULW_ALPHA
-  bool updatedLayered = false;  // content comes from UpdateLayeredWindow, never from WM_PAINT
-  HRGN region = nullptr;        // owned; window coordinates
-  // AnimateWindow's current frame: opacity and size from the centre, in 1/255 and 1/1000
-  int animAlpha = 255;
-  int animScale = 1000;
-  // input
-  bool trackLeave = false;
-  bool trackHover = false;  // WM_MOUSEHOVER is due at hoverDue unless the mouse moves away
-  uint64_t hoverDue = 0;
-  UINT hoverTime = 0;
-  POINT hoverPt{};
-  // top-level windows own the surface their tree paints into
-  std::shared_ptr<Surface> surface;
   WINDOWPLACEMENT normal{};  // rectangle before a maximize
 };
 
@@ -103,55 +75,6 @@ struct WindowHandleEntry {
   RemoteWindow remote;  // when local is null
 };
 
-struct Timer {
-  HWND hwnd = nullptr;
-  UINT_PTR id = 0;
-  UINT elapse = 0;
-  TIMERPROC proc = nullptr;
-  uint64_t due = 0;
-};
-
-struct SentItem {
-  MSG msg{};
-  LRESULT result = 0;
-  bool done = false;
-  bool abandoned = false;
-  std::shared_ptr<ThreadQueue> sender;
-};
-
-// An input message with the key state as it was when the input happened; retrieving it makes
-// that the state GetKeyState reports, as Windows keeps key state in step with the queue.
-struct InputMsg {
-  MSG msg;
-  std::array<BYTE, 256> keys;
-};
-
-struct ThreadQueue {
-  DWORD threadId = 0;
-  bool alive = true;
-  std::condition_variable cv;
-  std::deque<MSG> posted;
-  std::deque<InputMsg> input;
-  std::deque<std::shared_ptr<SentItem>> sent;
-  std::deque<std::function<void()>> tasks;  // work for this thread, run like sent messages
-  std::vector<Timer> timers;
-  std::vector<HWND> hovers;  // windows of this thread with hover tracking armed
-  bool quit = false;
-  int quitCode = 0;
-  int inSend = 0;       // depth of sent messages being handled on this thread
-  DWORD lastMessageTime = 0;
-  POINT lastMessagePos{};
-  uint64_t wakeups = 0;  // bumped whenever something arrives
-};
-
-struct Caret {
-  HWND hwnd = nullptr;
-  int width = 0;
-  int height = 0;
-  POINT pos{};
-  int hideCount = 1;
-};
-
 struct State {
   std::mutex mu;
   // Every window handle of the process; the table has its own (leaf) lock, but its entries
@@ -168,6 +91,7 @@ struct State {
   HWND hover = nullptr;
   bool appActive = false;        // WM_ACTIVATEAPP(TRUE) went out and no FALSE since
   HWND lastActive = nullptr;     // active when the application was deactivated
+  HWND lastFocus = nullptr;      // had the focus then; it gets it back on reactivation
   POINT cursor{};
   BYTE keys[256] = {};        // live state (GetAsyncKeyState)
   BYTE syncedKeys[256] = {};  // as of the last input message taken (GetKeyState)
@@ -185,31 +109,12 @@ State& S();
 WindowRec* FindLocked(HWND hwnd);  // null for a handle of no window here, or a closed one
 const RemoteWindow* FindRemoteLocked(HWND hwnd);  // a window of another process, or null
 std::vector<WindowRec*> AllWindowsLocked();  // in no particular order
-std::shared_ptr<ThreadQueue> QueueOfThreadLocked(DWORD threadId);
-std::shared_ptr<ThreadQueue> CurrentQueueLocked();
-void WakeLocked(ThreadQueue& q);
-void WakeAllLocked();
 HWND TopLevelOfLocked(HWND hwnd);
 bool IsVisibleLocked(const WindowRec& w);  // itself and every ancestor
 bool IsEnabledTreeLocked(const WindowRec& w);
 POINT ClientOriginLocked(const WindowRec& w);  // screen position of the client origin
 std::vector<HWND>& SiblingsLocked(const WindowRec& w);
-void ScreenChangedLocked();  // something visible moved, painted or changed
 RECT ScreenRectLocked();
-
-// Queues a message for its window's thread (posted or input list).
-bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input);
-
-// Calls a window procedure with the journal noting it.
-enum class Delivery { Sent, Posted };
-LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Delivery how);
-
-// Runs `task` on the thread of the window's queue, when that thread next takes messages;
-// false when the window is gone.
-bool RunOnWindowThread(HWND hwnd, std::function<void()> task);
-
-// A pointer-carrying message never crosses a process boundary.
-bool MessageCarriesPointer(UINT msg);
 
 // Drops a window's record with its queued messages, input and timers; `unlink` takes it out of
 // its siblings' list (false when its parent goes in the same sweep). Window.cpp.
@@ -232,46 +137,12 @@ void LinkLocked(WindowRec& w, HWND after);
 using CreateHook = void (*)(HWND hwnd);
 void SetCreateHook(CreateHook hook);
 
-// Paint helpers, Paint.cpp.
-void InvalidateLocked(WindowRec& w, const RECT* rect, bool erase, bool children);
-bool FindPaintWindowLocked(DWORD threadId, HWND filter, HWND* out);
-
-// Input, Input.cpp: called from GetMessage when an input message is retrieved.
-void OnInputRetrieved(const MSG& msg);
-// The application gains or loses the desktop's activation (WM_ACTIVATEAPP to every top level).
-void SetApplicationActive(bool active);
-void ForgetWindowInputLocked(HWND hwnd);
-// The MK_* flags of the buttons and shift keys held now, as mouse messages carry them.
-WPARAM MouseKeysLocked();
-
-// Cross-process, Remote.cpp.
-void StartRemoteServer();
-HWND FindRemoteWindow(LPCWSTR className, LPCWSTR windowName);
-bool PostRemote(DWORD pid, DWORD remoteHwnd, UINT msg, WPARAM wp, LPARAM lp);
-bool IsRemoteAlive(DWORD pid, DWORD remoteHwnd);
-// ShowWindow (or, with foreground, SetForegroundWindow) on a top-level window of another
-// process, which also raises that process's screen.
-bool ShowRemote(DWORD pid, DWORD remoteHwnd, int cmdShow, bool foreground);
-// The (process id, handle there) of a window found in another process; false for others.
-bool RemoteOf(HWND hwnd, DWORD* pid, DWORD* remote);
-
-// Screen, Screen.cpp: the main thread pumps the screen backend while it waits for messages.
-void PumpScreen();
-bool ScreenNeedsPump();
-// Gives a top-level window's surface the window's size (its content is lost on a change).
-Surface& EnsureSurfaceLocked(WindowRec& top);
-// Composes every visible top-level window, bottom first, into `out` (screen-sized).
-void ComposeLocked(std::vector<uint32_t>& out);
-// Only top-level windows: true while the screen is shown somewhere a user can see it.
-bool ScreenIsShown();
 // Windows found in this process only (FindWindow's first half).
 HWND FindLocalWindow(LPCWSTR className, LPCWSTR windowName);
 
 }  // namespace zplatform::win::detail
 
-namespace zplatform::win::detail {
-// Device contexts over a window's part of its top-level surface, clipped to what of the window
-// is visible (and to `clipClient`, in client coordinates, when given). SurfaceDc.cpp.
-HDC AcquireWindowDc(HWND hwnd, const RECT* clipClient);
-void ReleaseWindowDc(HDC hdc);
-}  // namespace zplatform::win::detail
+// The facilities that need the whole record.
+#include "platform/win/MessageQueue_private.h"
+#include "platform/win/Remote_private.h"
+

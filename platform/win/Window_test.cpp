@@ -461,7 +461,7 @@ TEST_F(ThreadEnd, MessagesAndTimersOfWindowsThatWentWithItAreDropped) {
   go = true;
   t.join();
   ASSERT_FALSE(IsWindow(inner));
-  AdvanceTimerClockForTesting(100);
+  AdvanceTestClockForTesting(100);
   MSG m{};
   int left = 0;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))

@@ -46,7 +46,7 @@ TEST_F(CWndTest, HandlersReceiveTypedArgumentsAndDefaultStillWorks) {
   EXPECT_EQ(CWnd::FromHandlePermanent(w.m_hWnd), &w);
   EXPECT_EQ(CWnd::FromHandle(w.m_hWnd), &w);
   w.SetTimer(264, 50, nullptr);
-  AdvanceTimerClockForTesting(50);
+  AdvanceTestClockForTesting(50);
   Pump();
   EXPECT_EQ(w.lastTimer, 264u);
   w.KillTimer(264);

@@ -27,14 +27,15 @@ void RemoveCreated() {
 
 [[maybe_unused]] const bool kPrivateFolder = [] {
   if (std::getenv(kMarker)) return true;  // a peer: keep what the starting test set
-  char tmpl[] = "/tmp/zwintestXXXXXX";
-  if (!mkdtemp(tmpl)) {
+  const char* base = std::getenv("TMPDIR");
+  std::string tmpl = std::string(base && *base ? base : "/tmp") + "/zwintestXXXXXX";
+  if (!mkdtemp(tmpl.data())) {
     std::perror("zwintest: no private socket folder");
     return false;
   }
   Created() = tmpl;
-  setenv("XDG_RUNTIME_DIR", tmpl, 1);
-  setenv(kMarker, tmpl, 1);
+  setenv("XDG_RUNTIME_DIR", tmpl.c_str(), 1);
+  setenv(kMarker, tmpl.c_str(), 1);
   std::atexit(RemoveCreated);
   return true;
 }();

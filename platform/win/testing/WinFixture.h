@@ -1,5 +1,6 @@
-// WinFixture.h: a test fixture that leaves the window layer as it found it: every window a
-// test made is destroyed and the input state is released.
+// WinFixture.h: a test fixture that runs the window layer on the tick count's test clock and
+// leaves it as it found it: every window a test made is destroyed and the input state is
+// released.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,15 +11,16 @@ namespace wintest {
 
 class WinTest : public ::testing::Test {
  protected:
+  void SetUp() override { UseTestClock(); }
   void TearDown() override {
     ReleaseCapture();
-    for (UINT vk : {VK_SHIFT, VK_LSHIFT, VK_CONTROL, VK_LCONTROL, VK_MENU, VK_LMENU})
+    for (UINT vk = VK_BACK; vk <= 0xFE; ++vk)  // every key a test left down
       if (GetAsyncKeyState(static_cast<int>(vk)) < 0) Key(vk, false);
     std::vector<HWND> all;
     EnumWindows([](HWND h, LPARAM lp) { reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h); return TRUE; },
                 reinterpret_cast<LPARAM>(&all));
     for (HWND h : all) DestroyWindow(h);
-    AdvanceTimerClockForTesting(1000);  // no double click spans two tests
+    AdvanceTestClockForTesting(1000);  // no double click spans two tests
     Pump();
   }
 };

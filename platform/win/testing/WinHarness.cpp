@@ -59,6 +59,17 @@ void SetHandler(HWND hwnd, Handler handler) {
   g_handlers[hwnd] = std::move(handler);
 }
 
+void UseTestClock() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    FILETIME start{};  // 2026-01-01 00:00 UTC
+    const uint64_t t = 134116128000000000ull;
+    start.dwLowDateTime = static_cast<DWORD>(t);
+    start.dwHighDateTime = static_cast<DWORD>(t >> 32);
+    UseTestClockForTesting(start);
+  });
+}
+
 void Pump() {
   MSG m;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/sys/Clock.h"
 #include "platform/win/MessageJournal.h"
 #include "platform/win/WinUser.h"
 
@@ -19,6 +20,10 @@ using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT* result)>
 // The test class "ZTestWnd" (CS_DBLCLKS); windows of it call their handler, else DefWindowProc.
 HWND MakeWindow(DWORD style, HWND parent, RECT r, int id = 0, DWORD exStyle = 0, Handler handler = nullptr);
 void SetHandler(HWND hwnd, Handler handler);
+
+// Switches the tick count to its test clock, once for the whole test program: virtual time
+// then only moves by AdvanceTestClockForTesting (or Sleep), and never goes back.
+void UseTestClock();
 
 // Takes and dispatches every message waiting on this thread (paint and due timers too).
 void Pump();

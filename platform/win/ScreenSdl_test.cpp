@@ -1,0 +1,171 @@
+// ScreenSdl_test.cpp: the SDL screen on a real X server (a private Xvfb): an idle program
+// sleeps, the X window's title is the main window's text, and the server's own mouse and
+// keyboard events (xdotool) arrive as Windows sends them, and a covered screen is not presented.
+#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sys/Thread.h"
+#include "platform/win/Screen.h"
+#include "platform/win/WinUser.h"
+#include "platform/win/testing/WinHarness.h"
+#include "platform/win/testing/XServer.h"
+
+using namespace wintest;
+
+namespace {
+
+// --- the peer: runs with the SDL screen on the private server, on the real clock ---
+
+long MainThreadSwitches() {
+  std::ifstream f("/proc/self/task/" + std::to_string(getpid()) + "/status");
+  long total = 0;
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+      total += std::atol(line.c_str() + line.find(':') + 1);
+  return total;
+}
+
+// The names of the server's top-level windows.
+std::vector<std::string> XWindowNames() {
+  std::vector<std::string> names;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return names;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned n = 0;
+  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) {
+    for (unsigned i = 0; i < n; ++i) {
+      XTextProperty p{};
+      if (XGetWMName(d, children[i], &p) && p.value) {
+        names.emplace_back(reinterpret_cast<char*>(p.value));
+        XFree(p.value);
+      }
+    }
+    XFree(children);
+  }
+  XCloseDisplay(d);
+  return names;
+}
+
+void RunLoopUntilQuit() {
+  MSG m;
+  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+}
+
+TEST(ScreenSdlPeer, IdleMainThreadSleepsAndTheTitleIsTheWindowsText) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720});
+  SetWindowTextW(h, L"Guide - ZantiQuorvane");
+  const DWORD me = GetCurrentThreadId();
+  std::atomic<long> switches{-1};
+  std::vector<std::string> names;
+  std::thread watcher([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // shown and settled
+    const long before = MainThreadSwitches();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    switches = MainThreadSwitches() - before;
+    names = XWindowNames();
+    PostThreadMessageW(me, WM_QUIT, 0, 0);
+  });
+  RunLoopUntilQuit();
+  watcher.join();
+  EXPECT_LE(switches, 2) << "the idle main thread woke up";
+  EXPECT_NE(std::find(names.begin(), names.end(), "Guide - ZantiQuorvane"), names.end());
+  DestroyWindow(h);
+}
+
+TEST(ScreenSdlPeer, TheServersClicksAndKeysArrive) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  std::atomic<LPARAM> downAt{0};
+  std::atomic<bool> up{false};
+  std::wstring typed;
+  const DWORD me = GetCurrentThreadId();
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
+                      [&](HWND, UINT m, WPARAM w, LPARAM l, LRESULT*) {
+                        if (m == WM_LBUTTONDOWN) downAt = l;
+                        if (m == WM_LBUTTONUP) up = true;
+                        if (m == WM_CHAR) typed += static_cast<wchar_t>(w);
+                        if (m == WM_CHAR && w == L'b') PostThreadMessageW(me, WM_QUIT, 0, 0);
+                        return false;
+                      });
+  std::thread user([me] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::system("xdotool mousemove 100 120 click 1 type 'aB b'");
+    std::this_thread::sleep_for(std::chrono::seconds(10));  // only if the keys never come
+    PostThreadMessageW(me, WM_QUIT, 0, 0);
+  });
+  RunLoopUntilQuit();
+  user.detach();  // it only posts a quit to a thread that no longer waits
+  EXPECT_EQ(downAt, MAKELPARAM(100, 120));
+  EXPECT_TRUE(up);
+  EXPECT_EQ(typed, L"aB b");
+  DestroyWindow(h);
+}
+
+// Pumps for a while of real time: the X server's answers take their own time to come.
+void PumpFor(int ms) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < until) {
+    Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720});
+  PumpFor(300);
+  Display* d = XOpenDisplay(nullptr);
+  ASSERT_TRUE(d);
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  Window cover = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1280, 720, 0, CopyFromParent, InputOutput, CopyFromParent,
+                               CWOverrideRedirect, &a);
+  XMapRaised(d, cover);
+  XSync(d, False);
+  PumpFor(300);
+  const unsigned covered = ScreenPresentCountForTesting();
+  for (int i = 0; i < 5; ++i) {
+    InvalidateRect(h, nullptr, TRUE);
+    PumpFor(20);
+  }
+  EXPECT_EQ(ScreenPresentCountForTesting(), covered) << "presented while covered";
+  XUnmapWindow(d, cover);
+  XSync(d, False);
+  PumpFor(300);
+  EXPECT_GT(ScreenPresentCountForTesting(), covered) << "what changed meanwhile is shown once uncovered";
+  XDestroyWindow(d, cover);
+  XCloseDisplay(d);
+  DestroyWindow(h);
+}
+
+// --- the driver: starts the server and the peer ---
+
+TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
+  if (IsXPeer()) GTEST_SKIP();
+  XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+  for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
+                           "ScreenSdlPeer.TheServersClicksAndKeysArrive",
+                           "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen"}) {
+    EXPECT_EQ(x.RunPeer(test), 0) << test;
+  }
+}
+
+}  // namespace
