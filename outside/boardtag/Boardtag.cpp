@@ -1,0 +1,1 @@
+// Boardtag.cpp: placeholder until the export lands.

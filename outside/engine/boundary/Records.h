@@ -1,0 +1,157 @@
+// Records.h: the byte layouts that cross between the device layer and the streaming engine,
+// each a record of plain fields with explicit little-endian serialisers; the bytes themselves
+// travel as RecordBytes<N>, whose size is checked at compile time.
+// Texts: 8-bit fields hold the ANSI page (UTF-8 here), UTF-16 fields char16_t units; a text is
+// written cut to its field with a terminator inside it, and read only up to the field's end.
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "outside/engine/boundary/Export.h"
+#include "platform/base/WinTypes.h"
+
+namespace zoutside::engine {
+
+template <size_t N>
+struct RecordBytes {
+  BYTE bytes[N] = {};
+  static constexpr size_t kSize = N;
+  bool operator==(const RecordBytes&) const = default;
+};
+
+namespace le {
+inline void Put32(BYTE* at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<BYTE>(v >> (8 * i));
+}
+inline uint32_t Get32(const BYTE* at) {
+  return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+}
+inline void PutI32(BYTE* at, int32_t v) { Put32(at, static_cast<uint32_t>(v)); }
+inline int32_t GetI32(const BYTE* at) { return static_cast<int32_t>(Get32(at)); }
+// An 8-bit text cut to size - 1 bytes, the rest of the field zero.
+inline void PutText8(BYTE* at, size_t size, std::string_view text) {
+  std::memset(at, 0, size);
+  std::memcpy(at, text.data(), std::min(text.size(), size - 1));
+}
+inline std::string GetText8(const BYTE* at, size_t size) {
+  const void* end = std::memchr(at, 0, size);
+  return std::string(reinterpret_cast<const char*>(at), end ? static_cast<const BYTE*>(end) - at : size);
+}
+// A UTF-16 text of at most units - 1 code units, little-endian.
+inline void PutText16(BYTE* at, size_t units, std::u16string_view text) {
+  std::memset(at, 0, units * 2);
+  const size_t n = std::min(text.size(), units - 1);
+  for (size_t i = 0; i < n; ++i) {
+    at[2 * i] = static_cast<BYTE>(text[i]);
+    at[2 * i + 1] = static_cast<BYTE>(text[i] >> 8);
+  }
+}
+inline std::u16string GetText16(const BYTE* at, size_t units) {
+  std::u16string text;
+  for (size_t i = 0; i < units; ++i) {
+    const char16_t c = static_cast<char16_t>(at[2 * i] | at[2 * i + 1] << 8);
+    if (!c) break;
+    text += c;
+  }
+  return text;
+}
+}  // namespace le
+
+// The capture block a capture graph is built over (280 bytes): the five filters' 32-bit slots
+// at 0, the constant 1 at 20, name A at 24 and name B at 152 (128 bytes each).
+struct ZOUTSIDE_API CaptureBlock {
+  static constexpr size_t kSize = 280;
+  std::array<DWORD, 5> filterSlots{};
+  int32_t one = 1;
+  std::string nameA;
+  std::string nameB;
+
+  RecordBytes<kSize> Serialize() const;
+  static CaptureBlock Parse(const RecordBytes<kSize>& b);
+};
+using CaptureBlockBytes = RecordBytes<CaptureBlock::kSize>;
+
+// The record parameter block, wide form (1080 bytes): format id at 0, the output file name in
+// 260 UTF-16 units at 4, the format's parameters from 524 (kept as bytes; their meaning is
+// the format's).
+struct ZOUTSIDE_API RecordParams {
+  static constexpr size_t kSize = 1080;
+  static constexpr size_t kParamOffset = 524;
+  int32_t formatId = 0;
+  std::u16string fileName;
+  std::array<BYTE, kSize - kParamOffset> params{};
+
+  // An integer of the parameters at its wide offset (524 and on); 0 outside the block.
+  int32_t ParamAt(size_t offset) const;
+  void SetParamAt(size_t offset, int32_t v);
+  // Bytes per second the profile writes: video and audio bit rates (kbit/s at 540 and 568)
+  // for the MPEG family, else a fixed 6 Mbit/s, at least 1 byte.
+  uint64_t BytesPerSecond() const;
+
+  RecordBytes<kSize> Serialize() const;
+  static RecordParams Parse(const RecordBytes<kSize>& b);
+};
+using RecordParamsBytes = RecordBytes<RecordParams::kSize>;
+
+// The narrow form (564 bytes): format id at 0, the file name in 260 ANSI bytes at 4, the
+// parameters from 264 (the MPEG family keeps the wide layout shifted by 260 bytes).
+struct ZOUTSIDE_API NarrowRecordParams {
+  static constexpr size_t kSize = 564;
+  static constexpr size_t kParamOffset = 264;
+  int32_t formatId = 0;
+  std::string fileName;
+  std::array<BYTE, kSize - kParamOffset> params{};
+
+  // As RecordParams::BytesPerSecond, reading the narrow offsets.
+  uint64_t BytesPerSecond() const;
+  // The same parameters in the wide form's terms, for one notion of a recording.
+  RecordParams Widened() const;
+
+  RecordBytes<kSize> Serialize() const;
+  static NarrowRecordParams Parse(const RecordBytes<kSize>& b);
+};
+using NarrowRecordParamsBytes = RecordBytes<NarrowRecordParams::kSize>;
+
+// The time-shift block (16 bytes): keep-file flag at 0 (1 keeps the buffer file after the
+// mode ends), then three words the engine ignores.
+struct ZOUTSIDE_API TimeShiftBlock {
+  static constexpr size_t kSize = 16;
+  int32_t keepFile = 0;
+  std::array<int32_t, 3> reserved{};
+
+  RecordBytes<kSize> Serialize() const;
+  static TimeShiftBlock Parse(const RecordBytes<kSize>& b);
+};
+using TimeShiftBlockBytes = RecordBytes<TimeShiftBlock::kSize>;
+
+// The hardware-information record (seven int32): [0] capability word A, [1] hardware value 0,
+// [2] unused, [4], [3], [6], [5] hardware values 1 to 4.
+struct ZOUTSIDE_API HardwareRecord {
+  static constexpr size_t kSize = 28;
+  std::array<int32_t, 7> values{};
+
+  RecordBytes<kSize> Serialize() const;
+  static HardwareRecord Parse(const RecordBytes<kSize>& b);
+};
+using HardwareRecordBytes = RecordBytes<HardwareRecord::kSize>;
+
+// A DiSEqC command (16 bytes): sequence number, message length, up to 8 message bytes.
+struct ZOUTSIDE_API DiseqcCommand {
+  static constexpr size_t kSize = 16;
+  int32_t sequence = 0;
+  int32_t length = 0;
+  std::array<BYTE, 8> message{};
+
+  RecordBytes<kSize> Serialize() const;
+  static DiseqcCommand Parse(const RecordBytes<kSize>& b);
+};
+using DiseqcCommandBytes = RecordBytes<DiseqcCommand::kSize>;
+
+static_assert(sizeof(CaptureBlockBytes) == 280 && sizeof(RecordParamsBytes) == 1080 &&
+              sizeof(NarrowRecordParamsBytes) == 564 && sizeof(TimeShiftBlockBytes) == 16 &&
+              sizeof(HardwareRecordBytes) == 28 && sizeof(DiseqcCommandBytes) == 16);
+
+}  // namespace zoutside::engine
