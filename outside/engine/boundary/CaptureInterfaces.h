@@ -13,6 +13,11 @@ using zoutside::engine::NarrowRecordParamsBytes;
 using zoutside::engine::RecordParamsBytes;
 using zoutside::engine::TimeShiftBlockBytes;
 
+// --- capture filters ---
+// The engine's own filter objects (an entry has five); the device layer only passes them on.
+#define ZE_IZANTICAPTUREFILTER(M, I) M(I, 3, GetEntryIndex, (LONG * entry, LONG* pin), (entry, pin))
+ZE_INTERFACE(IZantiCaptureFilter, IUnknown, ZE_IZANTICAPTUREFILTER)
+
 // --- enumeration ---
 // Numbers count from 1. Names are 8-bit, cut to the buffer size with a terminator inside.
 #define ZE_IVIDEODEVICEENUM(M, I)                                                                     \

@@ -5,9 +5,9 @@
 //   - the abstract struct (on IUnknown or on the form it continues) with its IID bound;
 //   - zoutside::engine::MethodTable<I>, the position -> name rows for the journal and scripts;
 //   - IfaceGate<Derived, I>, a mix-in whose every method journals the call, consults the
-//     script and forwards to Derived::Iface_name(args); a method Derived leaves out answers
-//     E_NOTIMPL (and is journalled as such).
-// Derived supplies GateTag() (which object is called). The gate never holds a lock while the
+//     script and forwards to Derived's Iface_name(args); a method left out answers E_NOTIMPL
+//     (and is journalled as such).
+// Derived supplies Tag() (which object is called). The gate never holds a lock while the
 // implementation runs.
 #pragma once
 
@@ -92,17 +92,19 @@ struct IUnknownGate : I {};
     LIST(ZE_DETAIL_GATE_METHOD, Iface)                                                           \
   };
 
-// The implementation of Iface method name is Derived::Iface_name.
+// The implementation of Iface method name is Derived::Iface_name (public, found in Derived or
+// any of its bases); without one the method answers E_NOTIMPL.
 #define ZE_DETAIL_GATE_METHOD(Iface, pos, name, params, args)                                  \
-  template <typename... A>                                                                     \
-  HRESULT Iface##_##name(A&&...) {                                                             \
-    return E_NOTIMPL;                                                                          \
-  }                                                                                            \
   HRESULT name params override {                                                               \
     Derived* self = static_cast<Derived*>(this);                                               \
     return ::zoutside::engine::detail::GateCall(                                               \
-        self->GateTag(), ::zplatform::com::IidOf<I>(), pos, #Iface, #name,                     \
-        [&]() -> HRESULT { return self->Iface##_##name args; } ZE_DETAIL_TAIL args);           \
+        self->Tag(), ::zplatform::com::IidOf<I>(), pos, #Iface, #name,                         \
+        [&]() -> HRESULT {                                                                     \
+          if constexpr (requires { self->Iface##_##name args; })                               \
+            return self->Iface##_##name args;                                                  \
+          else                                                                                 \
+            return E_NOTIMPL;                                                                  \
+        } ZE_DETAIL_TAIL args);                                                                \
   }
 
 template <typename Derived, typename I>

@@ -1,0 +1,572 @@
+// Engine_test.cpp: the sim engine through its COM boundary, on the three-card air it ships:
+// enumeration, identification, hardware records, graphs and their modes, the record file,
+// the time-shift clock, scripts, the journal and the pump.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "outside/engine/boundary/BoardtagLibrary.h"
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
+#include "outside/engine/boundary/HardwareInterfaces.h"
+#include "outside/engine/air/AirBuilder.h"
+#include "outside/engine/boundary/PointerSlot.h"
+#include "outside/engine/core/Log.h"
+#include "outside/engine/testing/Harness.h"
+#include "platform/com/ClassTable.h"
+#include "platform/com/ComPtr.h"
+
+namespace zoutside::engine {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::Dev;
+using testing::Harness;
+
+std::string ShippedAir() {
+  std::ifstream in(ZOUTSIDE_DEFAULT_AIR);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+template <typename I>
+CComPtr<I> Make(const CLSID& clsid) {
+  CComPtr<I> p;
+  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&p)), S_OK);
+  return p;
+}
+
+// One enumerated entry: its five filters (held), names and the capture block over them.
+struct Device {
+  IUnknown* filters[5] = {};
+  char nameA[128] = {};
+  char nameB[128] = {};
+  ~Device() { Release(); }
+  void Release() {
+    for (IUnknown*& f : filters)
+      if (f) f->Release(), f = nullptr;
+  }
+  CaptureBlockBytes Block() const {
+    CaptureBlock b;
+    for (int i = 0; i < 5; ++i) b.filterSlots[i] = PutPointerSlot32(filters[i]);
+    b.nameA = nameA;
+    b.nameB = nameB;
+    return b.Serialize();
+  }
+  std::array<DWORD, 5> Slots() const { return CaptureBlock::Parse(Block()).filterSlots; }
+};
+
+void Enumerate(IVideoDeviceEnum* e, LONG number, Device* d) {
+  ASSERT_EQ(e->GetVideoDeviceFilters(number, d->filters, d->nameA, 128, d->nameB, 128, 0, 0), S_OK);
+}
+
+TEST(EngineThreeCards, EnumeratedProbedIdentifiedAndGivenTheirHardwareRecords) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  LONG count = 0;
+  ASSERT_EQ(e->GetVideoDeviceCount(&count), S_OK);
+  ASSERT_EQ(count, 4);
+
+  struct Row {
+    const char* names[3];
+    int cardId;
+    DWORD capA, capB, capC;
+    int32_t hardware[7];
+  };
+  const Row rows[] = {
+      {{"Zantivo Hybrid Analog", "Zantivo Hybrid", "Zantivo Hybrid TV"}, 49, 0xC0040F, 0, 1,
+       {0xC0040F, 1, 0, 10, 20, 30, 40}},
+      {{"Zantivo Hybrid DVB-T", "Zantivo Hybrid", "Zantivo Hybrid TV"}, 49, 0xC00010, 0, 0,
+       {0xC00010, 1, 0, 10, 20, 30, 40}},
+      {{"Zantivo Sat", "Zantivo Sat", "Zantivo Sat S2"}, 82, 0x20, 0, 0, {32, 2, 0, -1, -1, -1, -1}},
+      {{"Zantivo ATSC", "Zantivo ATSC", "Zantivo ATSC HD"}, 65, 0x8088, 0, 0, {0x8088, 0, 0, -1, -1, -1, -1}},
+  };
+  BoardtagLibrary boardtag;
+  ASSERT_TRUE(boardtag.Loaded());
+  for (LONG n = 1; n <= count; ++n) {
+    const Row& row = rows[n - 1];
+    char a[128], b[128], c[128];
+    ASSERT_EQ(e->GetVideoDeviceNameEx(n, a, 128, b, 128, c, 128), S_OK);
+    EXPECT_STREQ(a, row.names[0]);
+    EXPECT_STREQ(b, row.names[1]);
+    EXPECT_STREQ(c, row.names[2]);
+    {
+      Device probe;
+      char name[128] = {};
+      EXPECT_EQ(e->ProbeVideoDeviceFilters(n, probe.filters, name, 128), S_OK);
+      EXPECT_STREQ(name, row.names[0]);
+    }
+    Device d;
+    Enumerate(e, n, &d);
+    int cardId = -1, model = -1;
+    EXPECT_EQ(boardtag.Identify(d.nameA, d.nameB, &cardId, &model), 1);
+    EXPECT_EQ(cardId, row.cardId);
+    EXPECT_EQ(model, 0);
+
+    auto hw = Make<IZantiApi>(CLSID_ZantiAPI);
+    const auto slots = d.Slots();
+    ASSERT_EQ(hw->HWInitEx(d.nameA, d.nameB, slots.data()), S_OK) << n;
+    HardwareRecordBytes record;
+    ASSERT_EQ(hw->GetHardwareInfo(&record), S_OK);
+    EXPECT_EQ(HardwareRecord::Parse(record).values, std::to_array(row.hardware)) << n;
+    CComPtr<IHardwareInfoEx> ex;
+    ASSERT_EQ(hw->QueryInterface(IID_PPV_ARGS(&ex)), S_OK);
+    DWORD capB = 7, capC = 7;
+    ASSERT_EQ(ex->GetHardwareInfoEx(&record, &capB, &capC), S_OK);
+    EXPECT_EQ(capB, row.capB);
+    EXPECT_EQ(capC, row.capC);
+    CComPtr<IZantiApiStart> start;
+    ASSERT_EQ(hw->GetSubInterface(IID_IZantiApiStart, reinterpret_cast<void**>(&start)), S_OK);
+    EXPECT_EQ(start->Start(), S_OK);
+    EXPECT_EQ(start->Stop(), S_OK);
+    EXPECT_EQ(hw->Close(), S_OK);
+  }
+  char a[128] = "poison", b[128], c[128];
+  EXPECT_EQ(e->GetVideoDeviceNameEx(5, a, 128, b, 128, c, 128), E_INVALIDARG);
+  EXPECT_STREQ(a, "poison");
+  e.Release();
+  EXPECT_TRUE(h.Violations().empty());
+  h.ExpectNoLeaks();  // each Device of the loop released its filters
+}
+
+TEST(EngineThreeCards, SignalAndLatencyFollowTheAir) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device d;
+  Enumerate(e, 2, &d);
+  auto hw = Make<IZantiApi>(CLSID_ZantiAPI);
+  const auto slots = d.Slots();
+  ASSERT_EQ(hw->HWInitEx(d.nameA, d.nameB, slots.data()), S_OK);
+  CComPtr<IZantiApiSignal> signal;
+  ASSERT_EQ(hw->GetSubInterface(IID_IZantiApiSignal, reinterpret_cast<void**>(&signal)), S_OK);
+  LONG strength = 0, quality = 0;
+  EXPECT_EQ(signal->GetStrength(&strength), S_OK);
+  EXPECT_EQ(signal->GetQuality(&quality), S_OK);
+  EXPECT_EQ(strength, 78);
+  EXPECT_EQ(quality, 90);
+  EXPECT_EQ(hw->Close(), S_OK);
+  signal.Release();
+  hw.Release();
+
+  // The analog entry has a latency timer; the satellite card has none.
+  CComPtr<ILatencyTimer> timer;
+  ASSERT_EQ(CoCreateInstance(CLSID_LatencyTimer, nullptr, CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(&timer)), S_OK);
+  LONG value = -1;
+  EXPECT_EQ(timer->GetLatencyTimer(&value), E_UNEXPECTED) << "a query without an open";
+  ASSERT_EQ(timer->Open(u"Zantivo Hybrid"), S_OK);
+  EXPECT_EQ(timer->IsSupportLatencyTimer(), S_OK);
+  EXPECT_EQ(timer->GetLatencyTimer(&value), S_OK);
+  EXPECT_EQ(value, 32);
+  EXPECT_EQ(timer->SetLatencyTimer(256), E_INVALIDARG);
+  EXPECT_EQ(timer->SetLatencyTimer(64), S_OK);
+  EXPECT_EQ(timer->Close(), S_OK);
+  ASSERT_EQ(timer->Open(u"Zantivo Hybrid"), S_OK);
+  EXPECT_EQ(timer->GetLatencyTimer(&value), S_OK);
+  EXPECT_EQ(value, 64) << "the value set stays with the card";
+  EXPECT_EQ(timer->Close(), S_OK);
+  ASSERT_EQ(timer->Open(u"Zantivo Sat"), S_OK);
+  EXPECT_EQ(timer->IsSupportLatencyTimer(), E_FAIL);
+  EXPECT_EQ(timer->Close(), S_OK);
+  EXPECT_EQ(timer->Open(u"No Such Card"), E_INVALIDARG);
+  timer.Release();
+  e.Release();
+  d.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST(EngineHardware, OrderSlipsAreRefusedOrJournalled) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device d;
+  Enumerate(e, 1, &d);
+  HardwareRecordBytes record;
+  record.bytes[0] = 0xAB;
+  {
+    auto hw = Make<IZantiApi>(CLSID_ZantiAPI);
+    EXPECT_EQ(hw->GetHardwareInfo(&record), E_UNEXPECTED);
+    EXPECT_EQ(record.bytes[0], 0xAB) << "untouched on failure";
+    const DWORD noSlots[5] = {};
+    EXPECT_EQ(hw->HWInitEx(d.nameA, d.nameB, noSlots), E_INVALIDARG);
+    const auto slots = d.Slots();
+    ASSERT_EQ(hw->HWInitEx(d.nameA, d.nameB, slots.data()), S_OK);
+    CComPtr<IZantiApiStart> start;
+    ASSERT_EQ(hw->GetSubInterface(IID_IZantiApiStart, reinterpret_cast<void**>(&start)), S_OK);
+    EXPECT_EQ(start->Start(), S_OK);
+  }  // released while started and open
+  EXPECT_THAT(h.Violations(), ElementsAre("hardware information before HWInitEx",
+                                          "HWInitEx without the entry's filters (enumerate first)",
+                                          "last release while started (stop first)", "last release before close"));
+
+  // Reads after a failed HWInitEx are expected: refused, not slips.
+  AirBuilder b;
+  b.Card("c").Entry("A", "B", "C").Caps({"dvbt"}).HwInitFails();
+  h.SetAir(b.Build());
+  h.RunUntilIdle();
+  auto e2 = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device d2;
+  Enumerate(e2, 1, &d2);
+  auto hw = Make<IZantiApi>(CLSID_ZantiAPI);
+  const auto slots = d2.Slots();
+  const size_t slips = h.Violations().size();
+  EXPECT_EQ(hw->HWInitEx("A", "B", slots.data()), E_FAIL);
+  EXPECT_EQ(hw->GetHardwareInfo(&record), E_UNEXPECTED);
+  EXPECT_EQ(h.Violations().size(), slips);
+}
+
+TEST(EngineGraphs, AnalogAndDigitalPreviewsAreBuiltAndTornDown) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device analog, dvbt, sat;
+  Enumerate(e, 1, &analog);
+  Enumerate(e, 2, &dvbt);
+  Enumerate(e, 3, &sat);
+
+  auto ag = Make<IAnalogGraph>(CLSID_ZantivoGraphMaster);
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(ag->GetGraphInterface(IID_IGraphControl, &out), E_UNEXPECTED) << "before the build";
+  EXPECT_EQ(out, nullptr);
+  const CaptureBlockBytes satBlock = sat.Block();
+  EXPECT_EQ(ag->BuildGraph(&satBlock), E_INVALIDARG) << "a satellite entry has no analog part";
+  const CaptureBlockBytes analogBlock = analog.Block();
+  ASSERT_EQ(ag->BuildGraph(&analogBlock), S_OK);
+  ASSERT_EQ(ag->BuildPreview(1, 0, 0, 1), S_OK);
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(ag->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  EXPECT_EQ(control->Run(), S_OK);
+  EXPECT_EQ(control->SetVolume(500), S_OK);
+  LONG volume = 1;
+  EXPECT_EQ(control->GetVolume(&volume), S_OK);
+  EXPECT_EQ(volume, 0) << "clamped to 0";
+  CComPtr<IRecordFile> file;
+  EXPECT_EQ(ag->GetGraphInterface(IID_IRecordFile, reinterpret_cast<void**>(&file)), E_NOINTERFACE)
+      << "no record file in preview";
+  EXPECT_EQ(control->Stop(), S_OK);
+  EXPECT_EQ(ag->DestroyMode(), S_OK);
+  EXPECT_EQ(control->Run(), E_UNEXPECTED) << "no mode, nothing to run";
+  EXPECT_EQ(ag->DestroyGraph(), S_OK);
+
+  auto dg = Make<IDigitalGraph>(CLSID_ZantivoGraphMaster);
+  const CaptureBlockBytes dvbtBlock = dvbt.Block();
+  EXPECT_EQ(dg->BuildGraph(&analogBlock), E_INVALIDARG) << "the analog entry has no digital part";
+  ASSERT_EQ(dg->BuildGraph(&dvbtBlock), S_OK);
+  ASSERT_EQ(dg->BuildPreview(), S_OK);
+  CComPtr<IGraphControl> dcontrol;
+  ASSERT_EQ(dg->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&dcontrol)), S_OK);
+  EXPECT_EQ(dcontrol->Run(), S_OK);
+  EXPECT_EQ(dg->DestroyMode(), S_OK);
+  EXPECT_EQ(dg->DestroyGraph(), S_OK);
+  control.Release();
+  dcontrol.Release();
+  ag.Release();
+  dg.Release();
+  e.Release();
+  analog.Release();
+  dvbt.Release();
+  sat.Release();
+  EXPECT_THAT(h.Calls(IID_IAnalogGraph, 13), Contains(HasSubstr("BuildGraph(->")));
+  h.ExpectNoLeaks();
+}
+
+TEST(EngineGraphs, RecordingGrowsPausesAndSplitsWithTheNotice) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device analog;
+  Enumerate(e, 1, &analog);
+  auto ag = Make<IAnalogGraph>(CLSID_ZantivoGraphMaster);
+  const CaptureBlockBytes block = analog.Block();
+  ASSERT_EQ(ag->BuildGraph(&block), S_OK);
+  CComPtr<IWideCaptureAnalog> wide;
+  ASSERT_EQ(ag->GetGraphInterface(IID_IWideCaptureAnalog, reinterpret_cast<void**>(&wide)), S_OK);
+
+  const std::string path = (h.Folder() / "rec.mpg").string();
+  RecordParams params;
+  params.formatId = 1;
+  params.fileName = std::u16string(path.begin(), path.end());
+  params.SetParamAt(540, 8200);  // just over 1 MiB per second with the audio
+  params.SetParamAt(568, 224);
+  const uint64_t rate = params.BytesPerSecond();
+  ASSERT_EQ(wide->BuildRecordW(0, 1, 0, 1, 3, params.Serialize(), 0), S_OK);
+  EXPECT_TRUE(std::filesystem::exists(path)) << "the file exists as soon as the mode is built";
+
+  CComPtr<IRecordFileW> file;
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(ag->GetGraphInterface(IID_IRecordFileW, reinterpret_cast<void**>(&file)), S_OK);
+  ASSERT_EQ(ag->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  const HWND notify = reinterpret_cast<HWND>(0x2a);
+  ASSERT_EQ(file->SetChangeNotify(notify, 1561), S_OK);
+  LONGLONG size = -1;
+  LONG status = -1;
+  EXPECT_EQ(file->GetStatus(&status), S_OK);
+  EXPECT_EQ(status, 0) << "stopped: nothing to pause";
+
+  ASSERT_EQ(control->Run(), S_OK);
+  h.RunFor(2000);
+  EXPECT_EQ(file->GetFileSize(&size), S_OK);
+  EXPECT_EQ(static_cast<uint64_t>(size), 2 * rate);
+  EXPECT_EQ(std::filesystem::file_size(path), 2 * rate);
+  double seconds = 0;
+  EXPECT_EQ(control->GetPosition(&seconds), S_OK);
+  EXPECT_EQ(seconds, 2.0);
+
+  EXPECT_EQ(file->GetStatus(&status), S_OK);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(file->Pause(), S_OK);
+  h.RunFor(5000);
+  EXPECT_EQ(file->GetFileSize(&size), S_OK);
+  EXPECT_EQ(static_cast<uint64_t>(size), 2 * rate) << "no growth while paused";
+  EXPECT_TRUE(h.TakePosts().empty());
+  ASSERT_EQ(file->Resume(), S_OK);
+  h.RunFor(1000);  // 3 s written: the 3 MiB split is reached
+  const auto posts = h.TakePosts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].wnd, notify);
+  EXPECT_EQ(posts[0].msg, 1561u);
+  char name[260] = {};
+  ASSERT_EQ(file->GetFileName(name, 260), S_OK);
+  EXPECT_EQ(std::string(name), (h.Folder() / "rec_2.mpg").string());
+  EXPECT_EQ(std::filesystem::file_size(path), 3u * 1048576);
+  char16_t wideName[260] = {};
+  ASSERT_EQ(file->GetFileNameW(wideName, 260), S_OK);
+  EXPECT_EQ(wideName[0], u'/');
+  LONGLONG freeBytes = 0;
+  EXPECT_EQ(file->GetFreeBytes(&freeBytes), S_OK);
+  EXPECT_GT(freeBytes, 0);
+
+  EXPECT_EQ(control->Stop(), S_OK);
+  EXPECT_EQ(ag->DestroyMode(), S_OK);
+  EXPECT_TRUE(std::filesystem::exists(path)) << "a recording is kept";
+  file.Release();
+  control.Release();
+  wide.Release();
+  ag.Release();
+  e.Release();
+  analog.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST(EngineGraphs, TimeShiftDurationAndPositionMoveWithTheVirtualClock) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device dvbt;
+  Enumerate(e, 2, &dvbt);
+  auto dg = Make<IDigitalGraph>(CLSID_ZantivoGraphMaster);
+  const CaptureBlockBytes block = dvbt.Block();
+  ASSERT_EQ(dg->BuildGraph(&block), S_OK);
+  const std::string path = (h.Folder() / "ZantiTS.tmp").string();
+  ASSERT_EQ(dg->BuildTimeShift(TimeShiftBlock().Serialize(), path.c_str()), S_OK);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  CComPtr<ITimeShiftSeek> seek;
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(dg->GetGraphInterface(IID_ITimeShiftSeek, reinterpret_cast<void**>(&seek)), S_OK);
+  ASSERT_EQ(dg->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  double graphSeconds = 0;
+  EXPECT_EQ(control->GetDuration(&graphSeconds), E_UNEXPECTED) << "time shift answers through the seek";
+
+  ASSERT_EQ(control->Run(), S_OK);
+  struct Step {
+    const char* what;
+    DWORD advanceMs;
+    DWORD duration, position;
+  };
+  DWORD duration = 0, position = 0;
+  auto check = [&](const Step& s) {
+    h.RunFor(s.advanceMs);
+    ASSERT_EQ(seek->GetDuration(&duration), S_OK);
+    ASSERT_EQ(seek->GetPosition(&position), S_OK);
+    EXPECT_EQ(duration, s.duration) << s.what;
+    EXPECT_EQ(position, s.position) << s.what;
+  };
+  check({"running", 10000, 10, 10});
+  ASSERT_EQ(seek->Pause(), S_OK);
+  check({"player paused, buffer grows", 5000, 15, 10});
+  ASSERT_EQ(seek->Resume(), S_OK);
+  check({"playing behind live", 2000, 17, 12});
+  ASSERT_EQ(seek->SetPosition(3), S_OK);
+  check({"after a seek", 1000, 18, 4});
+  ASSERT_EQ(seek->SetPosition(1000), S_OK);
+  check({"a seek past live is clamped", 0, 18, 18});
+  ASSERT_EQ(dg->DestroyMode(), S_OK);
+  EXPECT_FALSE(std::filesystem::exists(path)) << "the buffer goes unless it is kept";
+
+  ASSERT_EQ(dg->BuildTimeShift(TimeShiftBlock{1, {}}.Serialize(), path.c_str()), S_OK);
+  ASSERT_EQ(dg->DestroyMode(), S_OK);
+  EXPECT_TRUE(std::filesystem::exists(path)) << "kept with the keep-file flag";
+  seek.Release();
+  control.Release();
+  dg.Release();
+  e.Release();
+  dvbt.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST(EngineScript, FailOverrideOnceSequenceWithholdAndCreationFailure) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  LONG count = -7;
+
+  h.Script(testing::AnyObject(), IID_IVideoDeviceEnum, 3).Fail(E_FAIL).Once();
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), E_FAIL);
+  EXPECT_EQ(count, -7) << "a scripted failure leaves the outputs untouched";
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), S_OK) << "once only";
+  EXPECT_EQ(count, 4);
+
+  count = -7;
+  h.Script(testing::AnyObject(), IID_IVideoDeviceEnum, 3).Override(S_FALSE).Times(2);
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), S_FALSE);
+  EXPECT_EQ(count, 4) << "an override runs the method";
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), S_FALSE);
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), S_OK);
+
+  h.Script(testing::AnyObject(), IID_IVideoDeviceEnum, 3).Sequence({S_FALSE, E_ABORT, S_OK});
+  count = -7;
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), S_FALSE);
+  EXPECT_EQ(count, 4);
+  count = -7;
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), E_ABORT);
+  EXPECT_EQ(count, -7);
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), S_OK);
+  EXPECT_EQ(e->GetVideoDeviceCount(&count), S_OK) << "the sequence is over";
+
+  // Withheld: E_NOINTERFACE and a null pointer, through QueryInterface and the graph's lookup.
+  Device dvbt;
+  Enumerate(e, 2, &dvbt);
+  auto dg = Make<IDigitalGraph>(CLSID_ZantivoGraphMaster);
+  const CaptureBlockBytes block = dvbt.Block();
+  ASSERT_EQ(dg->BuildGraph(&block), S_OK);
+  h.NotOffered(Dev(1).Digital(), IID_IWideCaptureDigital);
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(dg->GetGraphInterface(IID_IWideCaptureDigital, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
+  out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(dg->QueryInterface(IID_IWideCaptureDigital, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
+
+  // A scripted S_FALSE on a lookup still hands out a real, counted interface.
+  h.Script(Dev(1).Digital(), IID_IDigitalGraph, 10).Override(S_FALSE).Once();
+  ASSERT_EQ(dg->BuildPreview(), S_OK);
+  IGraphControl* control = nullptr;
+  EXPECT_EQ(dg->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_FALSE);
+  ASSERT_NE(control, nullptr);
+  control->Release();
+
+  // Scripts address one entry's objects only.
+  h.Script(Dev(0).Digital(), IID_IDigitalGraph, 6).Fail(E_FAIL);
+  EXPECT_EQ(dg->DestroyMode(), S_OK);
+  EXPECT_EQ(dg->BuildPreview(), S_OK) << "entry 1's graph is not entry 0's";
+
+  h.CreateFails(CLSID_ZantiAPI, E_OUTOFMEMORY);
+  IZantiApi* hw = reinterpret_cast<IZantiApi*>(1);
+  EXPECT_EQ(CoCreateInstance(CLSID_ZantiAPI, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&hw)), E_OUTOFMEMORY);
+  EXPECT_EQ(hw, nullptr);
+  dg.Release();
+  e.Release();
+  dvbt.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST(EngineJournal, EveryCallWithItsArgumentsAfterTheCall) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device dvbt;
+  Enumerate(e, 2, &dvbt);
+  auto dg = Make<IDigitalGraph>(CLSID_ZantivoGraphMaster);
+  const CaptureBlockBytes block = dvbt.Block();
+  ASSERT_EQ(dg->BuildGraph(&block), S_OK);
+  ASSERT_EQ(dg->BuildPreview(), S_OK);
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(dg->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  EXPECT_EQ(control->SetOwner(reinterpret_cast<HWND>(0x2a), -1, 0x42000000), S_OK);
+  LONG volume = 0;
+  h.Script(Dev(1), IID_IGraphControl, 12).Fail(E_ABORT).Once();
+  EXPECT_EQ(control->GetVolume(&volume), E_ABORT);
+  EXPECT_EQ(control->SetVolume(-2500), S_OK);
+  EXPECT_EQ(control->GetVolume(&volume), S_OK);
+  EXPECT_THAT(h.Calls(IID_IGraphControl, 8), ElementsAre("IGraphControl.8 SetOwner(42, -1, 0x42000000) = S_OK"));
+  EXPECT_THAT(h.Calls(IID_IGraphControl, 12),
+              ElementsAre("IGraphControl.12 GetVolume(->0) = E_ABORT", "IGraphControl.12 GetVolume(->-2500) = S_OK"));
+  EXPECT_THAT(h.Calls(IID_IVideoDeviceEnum, 7),
+              ElementsAre("IVideoDeviceEnum.7 GetVideoDeviceFilters(2, ->obj, \"Zantivo Hybrid DVB-T\", 128, "
+                          "\"Zantivo Hybrid\", 128, 0, 0) = S_OK"));
+  const auto texts = h.Texts();
+  EXPECT_THAT(texts, Contains("IUnknown.0 QueryInterface(IGraphControl, ->obj) = S_OK"));
+  EXPECT_THAT(texts, Contains("life: +DigitalGraph#" + std::to_string(h.Journal()[0].tag.object + 6)))
+      << "the filters are born first";
+  const std::string captureHex = h.Calls(IID_IDigitalGraph, 4).at(0);
+  EXPECT_THAT(captureHex, HasSubstr("01000000" "5a616e7469766f2048796272696420445642"))
+      << "records are journalled as bytes";
+  control.Release();
+  dg.Release();
+  e.Release();
+  dvbt.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST(EnginePump, NothingEngineOriginatedHappensUntilTheTestRunsIt) {
+  Harness h(ShippedAir());
+  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  Device analog;
+  Enumerate(e, 1, &analog);
+  auto ag = Make<IAnalogGraph>(CLSID_ZantivoGraphMaster);
+  const CaptureBlockBytes block = analog.Block();
+  ASSERT_EQ(ag->BuildGraph(&block), S_OK);
+  ASSERT_EQ(ag->BuildPreview(1, 0, 0, 1), S_OK);
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(ag->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  const HWND wnd = reinterpret_cast<HWND>(7);
+  ASSERT_EQ(control->SetNotifyWindow(wnd, 1559), S_OK);
+  ASSERT_EQ(h.QueueEvent(Dev(0).Analog(), 10, 720, 576), 1u);
+  ASSERT_EQ(h.QueueEvent(Dev(0).Analog(), 1, 0, 0), 1u);
+  EXPECT_TRUE(h.TakePosts().empty()) << "posted only when the test pumps";
+  EXPECT_EQ(h.Pending(), 2u);
+  EXPECT_TRUE(h.RunNext());
+  auto posts = h.TakePosts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].wnd, wnd);
+  EXPECT_EQ(posts[0].msg, 1559u);
+  EXPECT_NE(posts[0].from, std::this_thread::get_id()) << "from the engine thread";
+  EXPECT_EQ(h.RunUntilIdle(), 1u);
+  LONG code = -1, p1 = -1, p2 = -1;
+  ASSERT_EQ(control->GetEvent(&code, &p1, &p2), S_OK);
+  EXPECT_EQ(code, 10);
+  EXPECT_EQ(p1, 720);
+  ASSERT_EQ(control->GetEvent(&code, &p1, &p2), S_OK);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(control->GetEvent(&code, &p1, &p2), E_ABORT) << "the queue is drained";
+  EXPECT_EQ(code, 0);
+  control.Release();
+  ag.Release();
+  e.Release();
+  analog.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
+  Harness h(ShippedAir());
+  std::vector<std::string> lines;
+  SetLogSinkForTesting([&](const std::string& line) { lines.push_back(line); });
+  for (const wchar_t* path : {L"NoSuchBoardtag.dll", L"BoardtagNoExport.dll"}) {
+    lines.clear();
+    BoardtagLibrary library(path);
+    EXPECT_FALSE(library.Loaded()) << path;
+    int id = 5, model = 5;
+    EXPECT_EQ(library.Identify("Zantivo Sat", "Zantivo Sat", &id, &model), 0);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(model, 0);
+    EXPECT_EQ(lines.size(), 1u) << path;
+  }
+  SetLogSinkForTesting(nullptr);
+  BoardtagLibrary library;
+  int id = 5, model = 5;
+  EXPECT_EQ(library.Identify("Zantivo Sat", "Someone else", &id, &model), 0) << "not one of the maker's entries";
+  EXPECT_EQ(id, 0);
+}
+
+}  // namespace
+}  // namespace zoutside::engine
