@@ -60,9 +60,21 @@ bool GraphServices::Built() const {
   return built_;
 }
 
-void GraphServices::SetBuilt(int) {
+HRESULT GraphServices::BuildOver(const CaptureBlockBytes* block, bool digital, int* entry) {
+  if (!block) return E_POINTER;
+  const int found = EntryOfBlock(block, digital);
   std::lock_guard lock(mutex_);
+  if (built_) return E_UNEXPECTED;
+  if (found < 0) return E_INVALIDARG;
+  *entry = found;
   built_ = true;
+  return S_OK;
+}
+
+HRESULT GraphServices::TearDownMode() {
+  if (!Built()) return E_UNEXPECTED;
+  EndMode();
+  return S_OK;
 }
 
 GraphMode GraphServices::Mode() const {
@@ -71,6 +83,7 @@ GraphMode GraphServices::Mode() const {
 }
 
 bool GraphServices::OffersService(REFIID riid) const {
+  if (!IsService(riid)) return true;
   std::lock_guard lock(mutex_);
   if (IsEqualIID(riid, IID_IGraphControl)) return built_;
   if (IsEqualIID(riid, IID_IRecordFile)) return mode_ == GraphMode::kRecord || mode_ == GraphMode::kTimeShift;
@@ -401,19 +414,10 @@ HRESULT GraphServices::ITimeShiftSeek_Resume() {
 
 AnalogGraph::~AnalogGraph() { EndGraph(); }
 
-bool AnalogGraph::Offers(REFIID riid) {
-  if (IsService(riid)) return OffersService(riid);
-  return true;
-}
+bool AnalogGraph::Offers(REFIID riid) { return OffersService(riid); }
 
 HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
-  if (!block) return E_POINTER;
-  if (Built()) return E_UNEXPECTED;
-  const int entry = EntryOfBlock(block, false);
-  if (entry < 0) return E_INVALIDARG;
-  tag_.entry = entry;
-  SetBuilt(entry);
-  return S_OK;
+  return BuildOver(block, false, &tag_.entry);
 }
 
 HRESULT AnalogGraph::IAnalogGraph_DestroyGraph() {
@@ -434,17 +438,12 @@ HRESULT AnalogGraph::IAnalogGraph_BuildTimeShift(LONG, LONG, LONG, LONG, NarrowR
   return StartTimeShift(NarrowRecordParams::Parse(params).fileName, TimeShiftBlock::Parse(block).keepFile == 1);
 }
 
-HRESULT AnalogGraph::IAnalogGraph_DestroyMode() {
-  if (!Built()) return E_UNEXPECTED;
-  EndMode();
-  return S_OK;
-}
+HRESULT AnalogGraph::IAnalogGraph_DestroyMode() { return TearDownMode(); }
 
 HRESULT AnalogGraph::IAnalogGraph_GetGraphInterface(REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (!Built()) return E_UNEXPECTED;
-  return Lookup(iid, out);
+  return Built() ? Lookup(iid, out) : E_UNEXPECTED;
 }
 
 HRESULT AnalogGraph::IWideCaptureAnalog_BuildRecordW(LONG, LONG, LONG, LONG, LONG splitMb, RecordParamsBytes params,
@@ -465,19 +464,10 @@ HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, L
 
 DigitalGraph::~DigitalGraph() { EndGraph(); }
 
-bool DigitalGraph::Offers(REFIID riid) {
-  if (IsService(riid)) return OffersService(riid);
-  return true;
-}
+bool DigitalGraph::Offers(REFIID riid) { return OffersService(riid); }
 
 HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
-  if (!block) return E_POINTER;
-  if (Built()) return E_UNEXPECTED;
-  const int entry = EntryOfBlock(block, true);
-  if (entry < 0) return E_INVALIDARG;
-  tag_.entry = entry;
-  SetBuilt(entry);
-  return S_OK;
+  return BuildOver(block, true, &tag_.entry);
 }
 
 HRESULT DigitalGraph::IDigitalGraph_DestroyGraph() {
@@ -497,17 +487,12 @@ HRESULT DigitalGraph::IDigitalGraph_BuildTimeShift(TimeShiftBlockBytes block, co
   return StartTimeShift(std::string(fileName, strnlen(fileName, 260)), TimeShiftBlock::Parse(block).keepFile == 1);
 }
 
-HRESULT DigitalGraph::IDigitalGraph_DestroyMode() {
-  if (!Built()) return E_UNEXPECTED;
-  EndMode();
-  return S_OK;
-}
+HRESULT DigitalGraph::IDigitalGraph_DestroyMode() { return TearDownMode(); }
 
 HRESULT DigitalGraph::IDigitalGraph_GetGraphInterface(REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (!Built()) return E_UNEXPECTED;
-  return Lookup(iid, out);
+  return Built() ? Lookup(iid, out) : E_UNEXPECTED;
 }
 
 HRESULT DigitalGraph::IWideCaptureDigital_BuildRecordW(RecordParamsBytes params, LONG splitMb, LONG) {

@@ -64,7 +64,9 @@ class GraphServices {
  protected:
   // --- for the graphs ---
   bool Built() const;
-  void SetBuilt(int entry);
+  // Resolves the block's filter slots to an entry whose capabilities fit (*entry).
+  HRESULT BuildOver(const CaptureBlockBytes* block, bool digital, int* entry);
+  HRESULT TearDownMode();
   GraphMode Mode() const;
   HRESULT StartPreview();
   // path: UTF-8; the file exists when this returns S_OK.
@@ -72,6 +74,7 @@ class GraphServices {
   HRESULT StartTimeShift(const std::string& path, bool keepFile);
   void EndMode();
   void EndGraph();
+  // Graph control once built; the record file and the seek in the modes that have them.
   bool OffersService(REFIID riid) const;
 
  private:

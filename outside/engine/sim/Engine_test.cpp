@@ -67,9 +67,53 @@ void Enumerate(IVideoDeviceEnum* e, LONG number, Device* d) {
   ASSERT_EQ(e->GetVideoDeviceFilters(number, d->filters, d->nameA, 128, d->nameB, 128, 0, 0), S_OK);
 }
 
-TEST(EngineThreeCards, EnumeratedProbedIdentifiedAndGivenTheirHardwareRecords) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+// A new capture graph (IAnalogGraph or IDigitalGraph) built over an enumerated entry.
+template <typename G>
+CComPtr<G> BuiltOver(const Device& d) {
+  auto graph = Make<G>(CLSID_ZantivoGraphMaster);
+  const CaptureBlockBytes block = d.Block();
+  EXPECT_EQ(graph->BuildGraph(&block), S_OK);
+  return graph;
+}
+
+// What a graph hands out through its lookup, or null.
+template <typename I, typename G>
+CComPtr<I> Get(G* graph) {
+  CComPtr<I> p;
+  EXPECT_EQ(graph->GetGraphInterface(zplatform::com::IidOf<I>(), reinterpret_cast<void**>(&p)), S_OK);
+  return p;
+}
+
+// One harness on the shipped air, the enumeration and the entries a test asks for; at the end
+// (after the test's own references went) everything must be released.
+class EngineTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (Device& d : devices_) d.Release();
+    e.Release();
+    h.ExpectNoLeaks();
+  }
+  // Entry number n (from 1), enumerated once.
+  Device& Entry(LONG n) {
+    Device& d = devices_.at(n - 1);
+    if (!d.filters[0]) Enumerate(e, n, &d);
+    return d;
+  }
+
+  Harness h{ShippedAir()};
+  CComPtr<IVideoDeviceEnum> e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+
+ private:
+  std::array<Device, 4> devices_;
+};
+using EngineThreeCards = EngineTest;
+using EngineHardware = EngineTest;
+using EngineGraphs = EngineTest;
+using EngineScript = EngineTest;
+using EngineJournal = EngineTest;
+using EnginePump = EngineTest;
+
+TEST_F(EngineThreeCards, EnumeratedProbedIdentifiedAndGivenTheirHardwareRecords) {
   LONG count = 0;
   ASSERT_EQ(e->GetVideoDeviceCount(&count), S_OK);
   ASSERT_EQ(count, 4);
@@ -131,16 +175,11 @@ TEST(EngineThreeCards, EnumeratedProbedIdentifiedAndGivenTheirHardwareRecords) {
   char a[128] = "poison", b[128], c[128];
   EXPECT_EQ(e->GetVideoDeviceNameEx(5, a, 128, b, 128, c, 128), E_INVALIDARG);
   EXPECT_STREQ(a, "poison");
-  e.Release();
   EXPECT_TRUE(h.Violations().empty());
-  h.ExpectNoLeaks();  // each Device of the loop released its filters
 }
 
-TEST(EngineThreeCards, SignalAndLatencyFollowTheAir) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  Device d;
-  Enumerate(e, 2, &d);
+TEST_F(EngineThreeCards, SignalAndLatencyFollowTheAir) {
+  Device& d = Entry(2);
   auto hw = Make<IZantiApi>(CLSID_ZantiAPI);
   const auto slots = d.Slots();
   ASSERT_EQ(hw->HWInitEx(d.nameA, d.nameB, slots.data()), S_OK);
@@ -175,17 +214,10 @@ TEST(EngineThreeCards, SignalAndLatencyFollowTheAir) {
   EXPECT_EQ(timer->IsSupportLatencyTimer(), E_FAIL);
   EXPECT_EQ(timer->Close(), S_OK);
   EXPECT_EQ(timer->Open(u"No Such Card"), E_INVALIDARG);
-  timer.Release();
-  e.Release();
-  d.Release();
-  h.ExpectNoLeaks();
 }
 
-TEST(EngineHardware, OrderSlipsAreRefusedOrJournalled) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  Device d;
-  Enumerate(e, 1, &d);
+TEST_F(EngineHardware, OrderSlipsAreRefusedOrJournalled) {
+  Device& d = Entry(1);
   HardwareRecordBytes record;
   record.bytes[0] = 0xAB;
   {
@@ -220,13 +252,10 @@ TEST(EngineHardware, OrderSlipsAreRefusedOrJournalled) {
   EXPECT_EQ(h.Violations().size(), slips);
 }
 
-TEST(EngineGraphs, AnalogAndDigitalPreviewsAreBuiltAndTornDown) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  Device analog, dvbt, sat;
-  Enumerate(e, 1, &analog);
-  Enumerate(e, 2, &dvbt);
-  Enumerate(e, 3, &sat);
+TEST_F(EngineGraphs, AnalogAndDigitalPreviewsAreBuiltAndTornDown) {
+  Device& analog = Entry(1);
+  Device& dvbt = Entry(2);
+  Device& sat = Entry(3);
 
   auto ag = Make<IAnalogGraph>(CLSID_ZantivoGraphMaster);
   void* out = reinterpret_cast<void*>(1);
@@ -237,8 +266,7 @@ TEST(EngineGraphs, AnalogAndDigitalPreviewsAreBuiltAndTornDown) {
   const CaptureBlockBytes analogBlock = analog.Block();
   ASSERT_EQ(ag->BuildGraph(&analogBlock), S_OK);
   ASSERT_EQ(ag->BuildPreview(1, 0, 0, 1), S_OK);
-  CComPtr<IGraphControl> control;
-  ASSERT_EQ(ag->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  auto control = Get<IGraphControl>(ag.p);
   EXPECT_EQ(control->Run(), S_OK);
   EXPECT_EQ(control->SetVolume(500), S_OK);
   LONG volume = 1;
@@ -257,8 +285,7 @@ TEST(EngineGraphs, AnalogAndDigitalPreviewsAreBuiltAndTornDown) {
   EXPECT_EQ(dg->BuildGraph(&analogBlock), E_INVALIDARG) << "the analog entry has no digital part";
   ASSERT_EQ(dg->BuildGraph(&dvbtBlock), S_OK);
   ASSERT_EQ(dg->BuildPreview(), S_OK);
-  CComPtr<IGraphControl> dcontrol;
-  ASSERT_EQ(dg->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&dcontrol)), S_OK);
+  auto dcontrol = Get<IGraphControl>(dg.p);
   EXPECT_EQ(dcontrol->Run(), S_OK);
   EXPECT_EQ(dg->DestroyMode(), S_OK);
   EXPECT_EQ(dg->DestroyGraph(), S_OK);
@@ -271,19 +298,12 @@ TEST(EngineGraphs, AnalogAndDigitalPreviewsAreBuiltAndTornDown) {
   dvbt.Release();
   sat.Release();
   EXPECT_THAT(h.Calls(IID_IAnalogGraph, 13), Contains(HasSubstr("BuildGraph(->")));
-  h.ExpectNoLeaks();
 }
 
-TEST(EngineGraphs, RecordingGrowsPausesAndSplitsWithTheNotice) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  Device analog;
-  Enumerate(e, 1, &analog);
-  auto ag = Make<IAnalogGraph>(CLSID_ZantivoGraphMaster);
-  const CaptureBlockBytes block = analog.Block();
-  ASSERT_EQ(ag->BuildGraph(&block), S_OK);
-  CComPtr<IWideCaptureAnalog> wide;
-  ASSERT_EQ(ag->GetGraphInterface(IID_IWideCaptureAnalog, reinterpret_cast<void**>(&wide)), S_OK);
+TEST_F(EngineGraphs, RecordingGrowsPausesAndSplitsWithTheNotice) {
+  Device& analog = Entry(1);
+  auto ag = BuiltOver<IAnalogGraph>(analog);
+  auto wide = Get<IWideCaptureAnalog>(ag.p);
 
   const std::string path = (h.Folder() / "rec.mpg").string();
   RecordParams params;
@@ -295,10 +315,8 @@ TEST(EngineGraphs, RecordingGrowsPausesAndSplitsWithTheNotice) {
   ASSERT_EQ(wide->BuildRecordW(0, 1, 0, 1, 3, params.Serialize(), 0), S_OK);
   EXPECT_TRUE(std::filesystem::exists(path)) << "the file exists as soon as the mode is built";
 
-  CComPtr<IRecordFileW> file;
-  CComPtr<IGraphControl> control;
-  ASSERT_EQ(ag->GetGraphInterface(IID_IRecordFileW, reinterpret_cast<void**>(&file)), S_OK);
-  ASSERT_EQ(ag->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  auto file = Get<IRecordFileW>(ag.p);
+  auto control = Get<IGraphControl>(ag.p);
   const HWND notify = reinterpret_cast<HWND>(0x2a);
   ASSERT_EQ(file->SetChangeNotify(notify, 1561), S_OK);
   LONGLONG size = -1;
@@ -342,30 +360,16 @@ TEST(EngineGraphs, RecordingGrowsPausesAndSplitsWithTheNotice) {
   EXPECT_EQ(control->Stop(), S_OK);
   EXPECT_EQ(ag->DestroyMode(), S_OK);
   EXPECT_TRUE(std::filesystem::exists(path)) << "a recording is kept";
-  file.Release();
-  control.Release();
-  wide.Release();
-  ag.Release();
-  e.Release();
-  analog.Release();
-  h.ExpectNoLeaks();
 }
 
-TEST(EngineGraphs, TimeShiftDurationAndPositionMoveWithTheVirtualClock) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  Device dvbt;
-  Enumerate(e, 2, &dvbt);
-  auto dg = Make<IDigitalGraph>(CLSID_ZantivoGraphMaster);
-  const CaptureBlockBytes block = dvbt.Block();
-  ASSERT_EQ(dg->BuildGraph(&block), S_OK);
+TEST_F(EngineGraphs, TimeShiftDurationAndPositionMoveWithTheVirtualClock) {
+  Device& dvbt = Entry(2);
+  auto dg = BuiltOver<IDigitalGraph>(dvbt);
   const std::string path = (h.Folder() / "ZantiTS.tmp").string();
   ASSERT_EQ(dg->BuildTimeShift(TimeShiftBlock().Serialize(), path.c_str()), S_OK);
   EXPECT_TRUE(std::filesystem::exists(path));
-  CComPtr<ITimeShiftSeek> seek;
-  CComPtr<IGraphControl> control;
-  ASSERT_EQ(dg->GetGraphInterface(IID_ITimeShiftSeek, reinterpret_cast<void**>(&seek)), S_OK);
-  ASSERT_EQ(dg->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  auto seek = Get<ITimeShiftSeek>(dg.p);
+  auto control = Get<IGraphControl>(dg.p);
   double graphSeconds = 0;
   EXPECT_EQ(control->GetDuration(&graphSeconds), E_UNEXPECTED) << "time shift answers through the seek";
 
@@ -398,17 +402,9 @@ TEST(EngineGraphs, TimeShiftDurationAndPositionMoveWithTheVirtualClock) {
   ASSERT_EQ(dg->BuildTimeShift(TimeShiftBlock{1, {}}.Serialize(), path.c_str()), S_OK);
   ASSERT_EQ(dg->DestroyMode(), S_OK);
   EXPECT_TRUE(std::filesystem::exists(path)) << "kept with the keep-file flag";
-  seek.Release();
-  control.Release();
-  dg.Release();
-  e.Release();
-  dvbt.Release();
-  h.ExpectNoLeaks();
 }
 
-TEST(EngineScript, FailOverrideOnceSequenceWithholdAndCreationFailure) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+TEST_F(EngineScript, FailOverrideOnceSequenceWithholdAndCreationFailure) {
   LONG count = -7;
 
   h.Script(testing::AnyObject(), IID_IVideoDeviceEnum, 3).Fail(E_FAIL).Once();
@@ -435,11 +431,8 @@ TEST(EngineScript, FailOverrideOnceSequenceWithholdAndCreationFailure) {
   EXPECT_EQ(e->GetVideoDeviceCount(&count), S_OK) << "the sequence is over";
 
   // Withheld: E_NOINTERFACE and a null pointer, through QueryInterface and the graph's lookup.
-  Device dvbt;
-  Enumerate(e, 2, &dvbt);
-  auto dg = Make<IDigitalGraph>(CLSID_ZantivoGraphMaster);
-  const CaptureBlockBytes block = dvbt.Block();
-  ASSERT_EQ(dg->BuildGraph(&block), S_OK);
+  Device& dvbt = Entry(2);
+  auto dg = BuiltOver<IDigitalGraph>(dvbt);
   h.NotOffered(Dev(1).Digital(), IID_IWideCaptureDigital);
   void* out = reinterpret_cast<void*>(1);
   EXPECT_EQ(dg->GetGraphInterface(IID_IWideCaptureDigital, &out), E_NOINTERFACE);
@@ -465,23 +458,13 @@ TEST(EngineScript, FailOverrideOnceSequenceWithholdAndCreationFailure) {
   IZantiApi* hw = reinterpret_cast<IZantiApi*>(1);
   EXPECT_EQ(CoCreateInstance(CLSID_ZantiAPI, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&hw)), E_OUTOFMEMORY);
   EXPECT_EQ(hw, nullptr);
-  dg.Release();
-  e.Release();
-  dvbt.Release();
-  h.ExpectNoLeaks();
 }
 
-TEST(EngineJournal, EveryCallWithItsArgumentsAfterTheCall) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  Device dvbt;
-  Enumerate(e, 2, &dvbt);
-  auto dg = Make<IDigitalGraph>(CLSID_ZantivoGraphMaster);
-  const CaptureBlockBytes block = dvbt.Block();
-  ASSERT_EQ(dg->BuildGraph(&block), S_OK);
+TEST_F(EngineJournal, EveryCallWithItsArgumentsAfterTheCall) {
+  Device& dvbt = Entry(2);
+  auto dg = BuiltOver<IDigitalGraph>(dvbt);
   ASSERT_EQ(dg->BuildPreview(), S_OK);
-  CComPtr<IGraphControl> control;
-  ASSERT_EQ(dg->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  auto control = Get<IGraphControl>(dg.p);
   EXPECT_EQ(control->SetOwner(reinterpret_cast<HWND>(0x2a), -1, 0x42000000), S_OK);
   LONG volume = 0;
   h.Script(Dev(1), IID_IGraphControl, 12).Fail(E_ABORT).Once();
@@ -501,24 +484,13 @@ TEST(EngineJournal, EveryCallWithItsArgumentsAfterTheCall) {
   const std::string captureHex = h.Calls(IID_IDigitalGraph, 4).at(0);
   EXPECT_THAT(captureHex, HasSubstr("01000000" "5a616e7469766f2048796272696420445642"))
       << "records are journalled as bytes";
-  control.Release();
-  dg.Release();
-  e.Release();
-  dvbt.Release();
-  h.ExpectNoLeaks();
 }
 
-TEST(EnginePump, NothingEngineOriginatedHappensUntilTheTestRunsIt) {
-  Harness h(ShippedAir());
-  auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  Device analog;
-  Enumerate(e, 1, &analog);
-  auto ag = Make<IAnalogGraph>(CLSID_ZantivoGraphMaster);
-  const CaptureBlockBytes block = analog.Block();
-  ASSERT_EQ(ag->BuildGraph(&block), S_OK);
+TEST_F(EnginePump, NothingEngineOriginatedHappensUntilTheTestRunsIt) {
+  Device& analog = Entry(1);
+  auto ag = BuiltOver<IAnalogGraph>(analog);
   ASSERT_EQ(ag->BuildPreview(1, 0, 0, 1), S_OK);
-  CComPtr<IGraphControl> control;
-  ASSERT_EQ(ag->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  auto control = Get<IGraphControl>(ag.p);
   const HWND wnd = reinterpret_cast<HWND>(7);
   ASSERT_EQ(control->SetNotifyWindow(wnd, 1559), S_OK);
   ASSERT_EQ(h.QueueEvent(Dev(0).Analog(), 10, 720, 576), 1u);
@@ -540,11 +512,6 @@ TEST(EnginePump, NothingEngineOriginatedHappensUntilTheTestRunsIt) {
   EXPECT_EQ(code, 1);
   EXPECT_EQ(control->GetEvent(&code, &p1, &p2), E_ABORT) << "the queue is drained";
   EXPECT_EQ(code, 0);
-  control.Release();
-  ag.Release();
-  e.Release();
-  analog.Release();
-  h.ExpectNoLeaks();
 }
 
 TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
