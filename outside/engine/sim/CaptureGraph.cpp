@@ -182,14 +182,7 @@ void GraphServices::OnTick() {
   if (wnd) Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0);
 }
 
-void GraphServices::QueueEvent(LONG code, LONG param1, LONG param2) {
-  std::lock_guard lock(mutex_);
-  events_.push_back({code, param1, param2});
-  if (!eventWnd_) return;
-  Engine::Get().scheduler().Post(
-      0, [wnd = eventWnd_, msg = eventMsg_] { Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0); },
-      owner_);
-}
+void GraphServices::QueueEvent(LONG code, LONG param1, LONG param2) { events_.Queue(code, param1, param2); }
 
 HRESULT GraphServices::IGraphControl_Run() {
   std::lock_guard lock(mutex_);
@@ -222,25 +215,12 @@ HRESULT GraphServices::IGraphControl_Stop() {
 }
 
 HRESULT GraphServices::IGraphControl_SetNotifyWindow(HWND wnd, LONG msg) {
-  std::lock_guard lock(mutex_);
-  eventWnd_ = wnd;
-  eventMsg_ = msg;
+  events_.SetWindow(wnd, msg);
   return S_OK;
 }
 
 HRESULT GraphServices::IGraphControl_GetEvent(LONG* code, LONG* param1, LONG* param2) {
-  if (!code || !param1 || !param2) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  if (events_.empty()) {
-    *code = 0;
-    return E_ABORT;
-  }
-  const Event e = events_.front();
-  events_.pop_front();
-  *code = e.code;
-  *param1 = e.param1;
-  *param2 = e.param2;
-  return S_OK;
+  return events_.Next(code, param1, param2);
 }
 
 HRESULT GraphServices::IGraphControl_SetOwner(HWND owner, LONG, LONG) {
@@ -263,31 +243,13 @@ HRESULT GraphServices::IGraphControl_GetWindowRect(RECT* rect) {
   return S_OK;
 }
 
-HRESULT GraphServices::IGraphControl_GetVolume(LONG* volume) {
-  if (!volume) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *volume = volume_;
-  return S_OK;
-}
+HRESULT GraphServices::IGraphControl_GetVolume(LONG* volume) { return audio_.GetVolume(volume); }
 
-HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) {
-  std::lock_guard lock(mutex_);
-  volume_ = std::clamp<LONG>(volume, -10000, 0);
-  return S_OK;
-}
+HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) { return audio_.SetVolume(volume); }
 
-HRESULT GraphServices::IGraphControl_GetBalance(LONG* balance) {
-  if (!balance) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *balance = balance_;
-  return S_OK;
-}
+HRESULT GraphServices::IGraphControl_GetBalance(LONG* balance) { return audio_.GetBalance(balance); }
 
-HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) {
-  std::lock_guard lock(mutex_);
-  balance_ = std::clamp<LONG>(balance, -10000, 10000);
-  return S_OK;
-}
+HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) { return audio_.SetBalance(balance); }
 
 HRESULT GraphServices::IGraphControl_GetDuration(double* seconds) {
   if (!seconds) return E_POINTER;

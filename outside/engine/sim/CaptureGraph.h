@@ -5,13 +5,14 @@
 // notices. The graph's lock is never held while posting or calling out.
 #pragma once
 
-#include <deque>
 #include <mutex>
 #include <string>
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
+#include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/RecordFile.h"
 
 namespace zoutside::engine {
@@ -21,7 +22,7 @@ enum class GraphMode { kNone, kPreview, kRecord, kTimeShift };
 // The state and the services shared by both capture graphs.
 class GraphServices {
  public:
-  explicit GraphServices(const void* owner) : owner_(owner) {}
+  explicit GraphServices(const void* owner) : owner_(owner), events_(owner) {}
   ~GraphServices();
 
   // --- graph control ---
@@ -78,26 +79,20 @@ class GraphServices {
   bool OffersService(REFIID riid) const;
 
  private:
-  struct Event {
-    LONG code, param1, param2;
-  };
   // Moves the time-shift clock to now; caller holds mutex_.
   void AdvanceClock();
   void ScheduleTick();
   void OnTick();
 
   const void* owner_;
+  EventQueue events_;
+  AudioLevels audio_;
   mutable std::mutex mutex_;
   bool built_ = false;                 // guarded by mutex_
   GraphMode mode_ = GraphMode::kNone;  // guarded by mutex_
   int action_ = 0;                     // guarded by mutex_: 0 stopped, 1 paused, 2 running
-  HWND eventWnd_ = nullptr;            // guarded by mutex_
-  LONG eventMsg_ = 0;                  // guarded by mutex_
-  std::deque<Event> events_;           // guarded by mutex_
   HWND ownerWnd_ = nullptr;            // guarded by mutex_
   RECT rect_{};                        // guarded by mutex_
-  LONG volume_ = 0;                    // guarded by mutex_
-  LONG balance_ = 0;                   // guarded by mutex_
   RecordFile record_;                  // guarded by mutex_
   bool recordPaused_ = false;          // guarded by mutex_
   HWND changeWnd_ = nullptr;           // guarded by mutex_

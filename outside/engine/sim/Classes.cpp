@@ -3,6 +3,7 @@
 #include "outside/engine/sim/CaptureGraph.h"
 #include "outside/engine/sim/DeviceEnum.h"
 #include "outside/engine/sim/Hardware.h"
+#include "outside/engine/sim/PlaybackGraph.h"
 #include "platform/com/ClassTable.h"
 
 namespace zoutside::engine {
@@ -23,6 +24,8 @@ HRESULT CreateGraphMaster(REFIID riid, void** ppv) {
   if (IsEqualIID(riid, IID_IVideoDeviceEnum)) return HandOut(static_cast<IVideoDeviceEnum*>(new DeviceEnum), riid, ppv);
   if (IsEqualIID(riid, IID_IAnalogGraph)) return HandOut(static_cast<IAnalogGraph*>(new AnalogGraph), riid, ppv);
   if (IsEqualIID(riid, IID_IDigitalGraph)) return HandOut(static_cast<IDigitalGraph*>(new DigitalGraph), riid, ppv);
+  if (IsEqualIID(riid, IID_IPlaybackGraph)) return HandOut(static_cast<IPlaybackGraph*>(new PlaybackGraph), riid, ppv);
+  if (IsEqualIID(riid, IID_IDvdGraph)) return HandOut(static_cast<IDvdGraph*>(new DvdGraph), riid, ppv);
   return E_NOINTERFACE;
 }
 

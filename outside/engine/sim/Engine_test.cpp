@@ -14,6 +14,7 @@
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
 #include "outside/engine/air/AirBuilder.h"
+#include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/PointerSlot.h"
 #include "outside/engine/core/Log.h"
 #include "outside/engine/testing/Harness.h"
@@ -533,6 +534,68 @@ TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
   int id = 5, model = 5;
   EXPECT_EQ(library.Identify("Zantivo Sat", "Someone else", &id, &model), 0) << "not one of the maker's entries";
   EXPECT_EQ(id, 0);
+}
+
+}  // namespace
+}  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+using PlaybackGraphs = EngineTest;
+
+TEST_F(PlaybackGraphs, FilePlaysOnTheClockAndItsEndQueuesEventOne) {
+  const std::string path = (h.Folder() / "movie.mpg").string();
+  std::ofstream(path) << "x";
+  Air air;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseAir(ShippedAir(), &air, &errors));
+  air.media.push_back({path, 5});
+  h.SetAir(air);
+
+  auto pg = Make<IPlaybackGraph>(CLSID_ZantivoGraphMaster);
+  EXPECT_EQ(pg->OpenFile(nullptr, (h.Folder() / "missing.mpg").string().c_str()), E_FAIL);
+  ASSERT_EQ(pg->OpenFile(nullptr, path.c_str()), S_OK);
+  CComPtr<IWidePlayback> wide;
+  ASSERT_EQ(pg->GetGraphInterface(IID_IWidePlayback, reinterpret_cast<void**>(&wide)), S_OK);
+  EXPECT_EQ(wide->OpenFileW(nullptr, u"/elsewhere"), E_FAIL);
+  auto control = Get<IGraphControl>(pg.p);
+  ASSERT_EQ(control->SetNotifyWindow(reinterpret_cast<HWND>(9), 1559), S_OK);
+  double seconds = 0;
+  ASSERT_EQ(control->GetDuration(&seconds), S_OK);
+  EXPECT_EQ(seconds, 5.0);
+  ASSERT_EQ(control->Run(), S_OK);
+  h.RunFor(2000);
+  ASSERT_EQ(control->GetPosition(&seconds), S_OK);
+  EXPECT_EQ(seconds, 2.0);
+  ASSERT_EQ(control->SetPosition(4), S_OK);
+  h.RunFor(999);
+  EXPECT_TRUE(h.TakePosts().empty());
+  h.RunFor(1);
+  const auto posts = h.TakePosts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].msg, 1559u);
+  LONG code = 0, p1 = 0, p2 = 0;
+  ASSERT_EQ(control->GetEvent(&code, &p1, &p2), S_OK);
+  EXPECT_EQ(code, 1) << "end of file";
+  ASSERT_EQ(control->GetPosition(&seconds), S_OK);
+  EXPECT_EQ(seconds, 5.0);
+  EXPECT_EQ(pg->CloseFile(), S_OK);
+  EXPECT_EQ(control->Run(), E_UNEXPECTED) << "no file";
+}
+
+TEST_F(PlaybackGraphs, DvdGraphStepsCountOnlyInOrder) {
+  auto dvd = Make<IDvdGraph>(CLSID_ZantivoGraphMaster);
+  auto control = Get<IGraphControl>(dvd.p);
+  EXPECT_EQ(control->Run(), E_UNEXPECTED) << "not started";
+  EXPECT_EQ(dvd->Start(), E_UNEXPECTED) << "not initialised";
+  EXPECT_EQ(dvd->Initialize(), S_OK);
+  EXPECT_EQ(dvd->Start(), S_OK);
+  EXPECT_EQ(control->Run(), S_OK);
+  EXPECT_EQ(control->Pause(), S_OK);
+  EXPECT_EQ(dvd->BeforeClose(), S_OK);
+  EXPECT_EQ(dvd->Close(), S_OK);
+  EXPECT_EQ(control->Run(), E_UNEXPECTED);
 }
 
 }  // namespace
