@@ -223,25 +223,17 @@ HRESULT GraphServices::IGraphControl_GetEvent(LONG* code, LONG* param1, LONG* pa
   return events_.Next(code, param1, param2);
 }
 
-HRESULT GraphServices::IGraphControl_SetOwner(HWND owner, LONG, LONG) {
-  std::lock_guard lock(mutex_);
-  ownerWnd_ = owner;
-  return S_OK;
+HRESULT GraphServices::IGraphControl_SetOwner(HWND owner, LONG visible, LONG style) {
+  return renderer_.SetOwner(owner, visible, style);
 }
+
+HRESULT GraphServices::IGraphControl_GetChildWindow(HWND* wnd) { return renderer_.Window(wnd); }
 
 HRESULT GraphServices::IGraphControl_SetWindowRect(LONG left, LONG top, LONG right, LONG bottom) {
-  if (right < left || bottom < top) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  rect_ = {left, top, right, bottom};
-  return S_OK;
+  return renderer_.SetRect(left, top, right, bottom);
 }
 
-HRESULT GraphServices::IGraphControl_GetWindowRect(RECT* rect) {
-  if (!rect) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *rect = rect_;
-  return S_OK;
-}
+HRESULT GraphServices::IGraphControl_GetWindowRect(RECT* rect) { return renderer_.GetRect(rect); }
 
 HRESULT GraphServices::IGraphControl_GetVolume(LONG* volume) { return audio_.GetVolume(volume); }
 

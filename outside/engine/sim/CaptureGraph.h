@@ -14,6 +14,7 @@
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/RecordFile.h"
+#include "outside/engine/sim/RendererWindow.h"
 
 namespace zoutside::engine {
 
@@ -32,6 +33,7 @@ class GraphServices {
   HRESULT IGraphControl_SetNotifyWindow(HWND wnd, LONG msg);
   HRESULT IGraphControl_GetEvent(LONG* code, LONG* param1, LONG* param2);
   HRESULT IGraphControl_SetOwner(HWND owner, LONG visible, LONG style);
+  HRESULT IGraphControl_GetChildWindow(HWND* wnd);
   HRESULT IGraphControl_SetWindowRect(LONG left, LONG top, LONG right, LONG bottom);
   HRESULT IGraphControl_GetWindowRect(RECT* rect);
   HRESULT IGraphControl_GetVolume(LONG* volume);
@@ -87,12 +89,11 @@ class GraphServices {
   const void* owner_;
   EventQueue events_;
   AudioLevels audio_;
+  RendererWindow renderer_;
   mutable std::mutex mutex_;
   bool built_ = false;                 // guarded by mutex_
   GraphMode mode_ = GraphMode::kNone;  // guarded by mutex_
   int action_ = 0;                     // guarded by mutex_: 0 stopped, 1 paused, 2 running
-  HWND ownerWnd_ = nullptr;            // guarded by mutex_
-  RECT rect_{};                        // guarded by mutex_
   RecordFile record_;                  // guarded by mutex_
   bool recordPaused_ = false;          // guarded by mutex_
   HWND changeWnd_ = nullptr;           // guarded by mutex_

@@ -20,6 +20,8 @@
 #include "outside/engine/testing/Harness.h"
 #include "platform/com/ClassTable.h"
 #include "platform/com/ComPtr.h"
+#include "platform/sys/Thread.h"
+#include "platform/win/WinUser.h"
 
 namespace zoutside::engine {
 namespace {
@@ -466,13 +468,13 @@ TEST_F(EngineJournal, EveryCallWithItsArgumentsAfterTheCall) {
   auto dg = BuiltOver<IDigitalGraph>(dvbt);
   ASSERT_EQ(dg->BuildPreview(), S_OK);
   auto control = Get<IGraphControl>(dg.p);
-  EXPECT_EQ(control->SetOwner(reinterpret_cast<HWND>(0x2a), -1, 0x42000000), S_OK);
+  EXPECT_EQ(control->SetOwner(reinterpret_cast<HWND>(0x2a), -1, 0x42000000), E_INVALIDARG) << "no such owner";
   LONG volume = 0;
   h.Script(Dev(1), IID_IGraphControl, 12).Fail(E_ABORT).Once();
   EXPECT_EQ(control->GetVolume(&volume), E_ABORT);
   EXPECT_EQ(control->SetVolume(-2500), S_OK);
   EXPECT_EQ(control->GetVolume(&volume), S_OK);
-  EXPECT_THAT(h.Calls(IID_IGraphControl, 8), ElementsAre("IGraphControl.8 SetOwner(42, -1, 0x42000000) = S_OK"));
+  EXPECT_THAT(h.Calls(IID_IGraphControl, 8), ElementsAre("IGraphControl.8 SetOwner(42, -1, 0x42000000) = E_INVALIDARG"));
   EXPECT_THAT(h.Calls(IID_IGraphControl, 12),
               ElementsAre("IGraphControl.12 GetVolume(->0) = E_ABORT", "IGraphControl.12 GetVolume(->-2500) = S_OK"));
   EXPECT_THAT(h.Calls(IID_IVideoDeviceEnum, 7),
@@ -596,6 +598,72 @@ TEST_F(PlaybackGraphs, DvdGraphStepsCountOnlyInOrder) {
   EXPECT_EQ(dvd->BeforeClose(), S_OK);
   EXPECT_EQ(dvd->Close(), S_OK);
   EXPECT_EQ(control->Run(), E_UNEXPECTED);
+}
+
+}  // namespace
+}  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+LRESULT CALLBACK OwnerProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+// Two top-level windows to own the renderer, destroyed with the fixture.
+class RendererOwners {
+ public:
+  RendererOwners() {
+    static const bool registered = [] {
+      WNDCLASSEXW wc{};
+      wc.cbSize = sizeof wc;
+      wc.lpfnWndProc = OwnerProc;
+      wc.lpszClassName = L"EngineTestOwner";
+      return RegisterClassExW(&wc) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    for (HWND& w : owners)
+      w = CreateWindowExW(0, L"EngineTestOwner", L"", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+  }
+  ~RendererOwners() {
+    for (HWND w : owners) DestroyWindow(w);
+  }
+  HWND owners[2] = {};
+};
+
+TEST_F(EngineGraphs, RendererWindowIsMadeByTheOwnerThreadAndSurvivesReparentingAndRestyling) {
+  RendererOwners o;
+  ASSERT_TRUE(o.owners[0] && o.owners[1]);
+  auto dg = BuiltOver<IDigitalGraph>(Entry(2));
+  ASSERT_EQ(dg->BuildPreview(), S_OK);
+  auto control = Get<IGraphControl>(dg.p);
+  HWND child = nullptr;
+  EXPECT_EQ(control->GetChildWindow(&child), E_UNEXPECTED) << "no owner yet";
+  ASSERT_EQ(control->SetWindowRect(0, 0, 320, 240), S_OK);
+  ASSERT_EQ(control->SetOwner(o.owners[0], -1, WS_CHILD | WS_CLIPCHILDREN), S_OK);
+  ASSERT_EQ(control->GetChildWindow(&child), S_OK);
+  ASSERT_TRUE(IsWindow(child));
+  WCHAR cls[32] = {};
+  GetClassNameW(child, cls, 32);
+  EXPECT_STREQ(cls, L"ZantiRenderer");
+  EXPECT_EQ(GetParent(child), o.owners[0]);
+  EXPECT_EQ(GetWindowThreadProcessId(child, nullptr), GetCurrentThreadId());
+  RECT r{};
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.right - r.left, 320);
+
+  ASSERT_EQ(control->SetOwner(o.owners[1], -1, WS_CHILD | WS_CLIPCHILDREN), S_OK);
+  HWND again = nullptr;
+  ASSERT_EQ(control->GetChildWindow(&again), S_OK);
+  EXPECT_EQ(again, child) << "re-parented, not re-made";
+  EXPECT_EQ(GetParent(child), o.owners[1]);
+  ASSERT_EQ(control->SetOwner(nullptr, -1, static_cast<LONG>(WS_POPUP)), S_OK);
+  ASSERT_EQ(control->GetChildWindow(&again), S_OK);
+  EXPECT_EQ(again, child) << "restyled to a pop-up, still the same window";
+  EXPECT_NE(static_cast<DWORD>(GetWindowLongW(child, GWL_STYLE)) & WS_POPUP, 0u);
+  control.Release();
+  dg.Release();
+  EXPECT_FALSE(IsWindow(child)) << "the window goes with its graph";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "outside/engine/core/EngineObject.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
+#include "outside/engine/sim/RendererWindow.h"
 
 namespace zoutside::engine {
 
@@ -37,6 +38,10 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   HRESULT IGraphControl_SetVolume(LONG v) { return audio_.SetVolume(v); }
   HRESULT IGraphControl_GetBalance(LONG* v) { return audio_.GetBalance(v); }
   HRESULT IGraphControl_SetBalance(LONG v) { return audio_.SetBalance(v); }
+  HRESULT IGraphControl_SetOwner(HWND owner, LONG visible, LONG style) { return renderer_.SetOwner(owner, visible, style); }
+  HRESULT IGraphControl_GetChildWindow(HWND* wnd) { return renderer_.Window(wnd); }
+  HRESULT IGraphControl_SetWindowRect(LONG l, LONG t, LONG r, LONG b) { return renderer_.SetRect(l, t, r, b); }
+  HRESULT IGraphControl_GetWindowRect(RECT* rect) { return renderer_.GetRect(rect); }
   HRESULT IGraphControl_GetDuration(double* seconds);
   HRESULT IGraphControl_GetPosition(double* seconds);
   // Clamped to the file.
@@ -59,6 +64,7 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
 
   EventQueue events_;
   AudioLevels audio_;
+  RendererWindow renderer_;
   std::mutex mutex_;
   std::string path_;       // guarded by mutex_: empty while no file is open
   double durationMs_ = 0;  // guarded by mutex_
