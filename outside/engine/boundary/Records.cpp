@@ -153,4 +153,149 @@ DiseqcCommand DiseqcCommand::Parse(const RecordBytes<kSize>& b) {
   return d;
 }
 
+// --- OsdItem ---
+
+RecordBytes<OsdItem::kSize> OsdItem::Serialize() const {
+  RecordBytes<kSize> b;
+  le::Put32(b.bytes, bitmap);
+  le::PutI32(b.bytes + 4, rect.left);
+  le::PutI32(b.bytes + 8, rect.top);
+  le::PutI32(b.bytes + 12, rect.right);
+  le::PutI32(b.bytes + 16, rect.bottom);
+  le::Put32(b.bytes + 20, colorKey);
+  le::PutI32(b.bytes + 24, flag);
+  le::PutI32(b.bytes + 28, value);
+  le::PutI32(b.bytes + 32, callerValue);
+  return b;
+}
+
+OsdItem OsdItem::Parse(const RecordBytes<kSize>& b) {
+  OsdItem o;
+  o.bitmap = le::Get32(b.bytes);
+  o.rect = {le::GetI32(b.bytes + 4), le::GetI32(b.bytes + 8), le::GetI32(b.bytes + 12), le::GetI32(b.bytes + 16)};
+  o.colorKey = le::Get32(b.bytes + 20);
+  o.flag = le::GetI32(b.bytes + 24);
+  o.value = le::GetI32(b.bytes + 28);
+  o.callerValue = le::GetI32(b.bytes + 32);
+  return o;
+}
+
+// --- ZonviewServiceInfo ---
+
+RecordBytes<ZonviewServiceInfo::kSize> ZonviewServiceInfo::Serialize() const {
+  RecordBytes<kSize> b;
+  std::memcpy(b.bytes, raw.data(), kSize);
+  le::PutI32(b.bytes, videoPid);
+  le::PutI32(b.bytes + 8, serviceId);
+  return b;
+}
+
+ZonviewServiceInfo ZonviewServiceInfo::Parse(const RecordBytes<kSize>& b) {
+  ZonviewServiceInfo z;
+  std::memcpy(z.raw.data(), b.bytes, kSize);
+  z.videoPid = le::GetI32(b.bytes);
+  z.serviceId = le::GetI32(b.bytes + 8);
+  return z;
+}
+
+// --- VideoInfoBlock ---
+
+RecordBytes<VideoInfoBlock::kSize> VideoInfoBlock::Serialize() const {
+  RecordBytes<kSize> b;
+  le::PutI32(b.bytes, width);
+  le::PutI32(b.bytes + 4, height);
+  le::PutI32(b.bytes + 8, width);
+  le::PutI32(b.bytes + 12, height);
+  le::Put32(b.bytes + 16, static_cast<uint32_t>(framesPerSecond));
+  le::Put32(b.bytes + 20, static_cast<uint32_t>(static_cast<uint64_t>(framesPerSecond) >> 32));
+  le::PutI32(b.bytes + 40, progressive);
+  return b;
+}
+
+VideoInfoBlock VideoInfoBlock::Parse(const RecordBytes<kSize>& b) {
+  VideoInfoBlock v;
+  v.width = le::GetI32(b.bytes);
+  v.height = le::GetI32(b.bytes + 4);
+  v.framesPerSecond = static_cast<int64_t>(uint64_t(le::Get32(b.bytes + 16)) | uint64_t(le::Get32(b.bytes + 20)) << 32);
+  v.progressive = le::GetI32(b.bytes + 40);
+  return v;
+}
+
+// --- DvbcBlindScanMessage ---
+
+RecordBytes<DvbcBlindScanMessage::kSize> DvbcBlindScanMessage::Serialize() const {
+  RecordBytes<kSize> b;
+  le::PutI32(b.bytes, code);
+  le::PutI32(b.bytes + 4, progress);
+  le::PutI32(b.bytes + 8, frequencyHz);
+  le::PutI32(b.bytes + 12, symbolRate);
+  le::PutI32(b.bytes + 16, modulation);
+  le::PutI32(b.bytes + 20, networkId);
+  le::Put32(b.bytes + 1640, context);
+  return b;
+}
+
+DvbcBlindScanMessage DvbcBlindScanMessage::Parse(const RecordBytes<kSize>& b) {
+  DvbcBlindScanMessage m;
+  m.code = le::GetI32(b.bytes);
+  m.progress = le::GetI32(b.bytes + 4);
+  m.frequencyHz = le::GetI32(b.bytes + 8);
+  m.symbolRate = le::GetI32(b.bytes + 12);
+  m.modulation = le::GetI32(b.bytes + 16);
+  m.networkId = le::GetI32(b.bytes + 20);
+  m.context = le::Get32(b.bytes + 1640);
+  return m;
+}
+
+// --- CA blocks ---
+
+RecordBytes<CaStatusBlock::kSize> CaStatusBlock::Serialize() const {
+  RecordBytes<kSize> b;
+  le::PutI32(b.bytes, progress);
+  le::PutI32(b.bytes + 4, modulePresent);
+  le::PutI32(b.bytes + 8, systemId);
+  return b;
+}
+
+CaStatusBlock CaStatusBlock::Parse(const RecordBytes<kSize>& b) {
+  return {le::GetI32(b.bytes), le::GetI32(b.bytes + 4), le::GetI32(b.bytes + 8)};
+}
+
+RecordBytes<CaMmiControlBlock::kSize> CaMmiControlBlock::Serialize() const {
+  RecordBytes<kSize> b;
+  le::PutI32(b.bytes, pending);
+  le::PutI32(b.bytes + 4, type);
+  return b;
+}
+
+CaMmiControlBlock CaMmiControlBlock::Parse(const RecordBytes<kSize>& b) {
+  return {le::GetI32(b.bytes), le::GetI32(b.bytes + 4)};
+}
+
+RecordBytes<CaDisplayBlock::kSize> CaDisplayBlock::Serialize() const {
+  RecordBytes<kSize> b;
+  le::PutI32(b.bytes, showText);
+  b.bytes[17] = kind;
+  b.bytes[18] = std::min<BYTE>(itemCount, kMaxItems);
+  b.bytes[19] = answerExpected;
+  le::PutI32(b.bytes + 20, answerLength);
+  le::PutI32(b.bytes + 24, blind);
+  for (size_t i = 0; i < std::min(texts.size(), kSlots); ++i) le::PutText8(b.bytes + 28 + i * kSlotSize, kSlotSize, texts[i]);
+  return b;
+}
+
+CaDisplayBlock CaDisplayBlock::Parse(const RecordBytes<kSize>& b) {
+  CaDisplayBlock d;
+  d.showText = le::GetI32(b.bytes);
+  d.kind = b.bytes[17];
+  d.itemCount = std::min<BYTE>(b.bytes[18], kMaxItems);
+  d.answerExpected = b.bytes[19];
+  d.answerLength = le::GetI32(b.bytes + 20);
+  d.blind = le::GetI32(b.bytes + 24);
+  // Title, subtitle and bottom text, then the items the count names.
+  const size_t texts = std::min<size_t>(kSlots, 3 + d.itemCount);
+  for (size_t i = 0; i < texts; ++i) d.texts.push_back(le::GetText8(b.bytes + 28 + i * kSlotSize, kSlotSize - 1));
+  return d;
+}
+
 }  // namespace zoutside::engine

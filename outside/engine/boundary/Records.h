@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "outside/engine/boundary/Export.h"
 #include "platform/base/WinTypes.h"
@@ -150,8 +151,116 @@ struct ZOUTSIDE_API DiseqcCommand {
 };
 using DiseqcCommandBytes = RecordBytes<DiseqcCommand::kSize>;
 
+// An OSD item (36 bytes): bitmap handle (32-bit) at 0, destination rectangle at 4, colour key
+// at 20 (pixels of it stay transparent), flag at 24, a value at 28, the caller's value at 32.
+struct ZOUTSIDE_API OsdItem {
+  static constexpr size_t kSize = 36;
+  DWORD bitmap = 0;
+  RECT rect{};
+  DWORD colorKey = 0x101010;
+  int32_t flag = 1;
+  int32_t value = 0;
+  int32_t callerValue = 1;
+
+  RecordBytes<kSize> Serialize() const;
+  static OsdItem Parse(const RecordBytes<kSize>& b);
+};
+using OsdItemBytes = RecordBytes<OsdItem::kSize>;
+
+// One service of a multi-programme view (276 bytes): video PID at 0, service id at 8; the rest
+// is the engine's own and comes back unchanged.
+struct ZOUTSIDE_API ZonviewServiceInfo {
+  static constexpr size_t kSize = 276;
+  int32_t videoPid = 0;
+  int32_t serviceId = 0;
+  std::array<BYTE, kSize> raw{};  // the whole record as the engine made it
+
+  RecordBytes<kSize> Serialize() const;
+  static ZonviewServiceInfo Parse(const RecordBytes<kSize>& b);
+};
+using ZonviewServiceInfoBytes = RecordBytes<ZonviewServiceInfo::kSize>;
+
+// The video-information block (twelve 32-bit words): width at words 0 and 2, height at 1 and 3,
+// whole frames per second as int64 at words 4-5, progressive flag at word 10, the rest 0.
+struct ZOUTSIDE_API VideoInfoBlock {
+  static constexpr size_t kSize = 48;
+  int32_t width = 0;
+  int32_t height = 0;
+  int64_t framesPerSecond = 0;
+  int32_t progressive = 0;
+
+  RecordBytes<kSize> Serialize() const;
+  static VideoInfoBlock Parse(const RecordBytes<kSize>& b);
+};
+using VideoInfoBlockBytes = RecordBytes<VideoInfoBlock::kSize>;
+
+// A DVB-C blind-scan message (1644 bytes): code at 0, progress at 4, the found service at 8
+// (frequency in Hz, symbol rate in symbols per second, modulation, network id, then the
+// engine's own bytes), the 32-bit context slot at 1640.
+struct ZOUTSIDE_API DvbcBlindScanMessage {
+  static constexpr size_t kSize = 1644;
+  static constexpr size_t kServiceSize = 1632;
+  int32_t code = 0;
+  int32_t progress = 0;
+  int32_t frequencyHz = 0;
+  int32_t symbolRate = 0;
+  int32_t modulation = 0;
+  int32_t networkId = 0;
+  DWORD context = 0;
+
+  RecordBytes<kSize> Serialize() const;
+  static DvbcBlindScanMessage Parse(const RecordBytes<kSize>& b);
+};
+using DvbcBlindScanMessageBytes = RecordBytes<DvbcBlindScanMessage::kSize>;
+
+// CA status block (16 bytes): progress 0-100 at 0, module present at 4, CA system id at 8.
+struct ZOUTSIDE_API CaStatusBlock {
+  static constexpr size_t kSize = 16;
+  int32_t progress = 0;
+  int32_t modulePresent = 0;
+  int32_t systemId = 0;
+
+  RecordBytes<kSize> Serialize() const;
+  static CaStatusBlock Parse(const RecordBytes<kSize>& b);
+};
+
+// CA MMI-control block (16 bytes): object pending at 0, type (0-5, 9) at 4.
+struct ZOUTSIDE_API CaMmiControlBlock {
+  static constexpr size_t kSize = 16;
+  int32_t pending = 0;
+  int32_t type = 0;
+
+  RecordBytes<kSize> Serialize() const;
+  static CaMmiControlBlock Parse(const RecordBytes<kSize>& b);
+};
+
+// CA display block (16,540 bytes): show-text flag at 0; kind (1 enquiry, 2 menu, 3 list) at 17,
+// item count (at most 125) at 18, answer expected at 19, answer length at 20, blind flag at 24;
+// from 28, 128 text slots of 128 bytes (title or prompt, subtitle, bottom, items), each at most
+// 127 bytes and a terminator; the last 128 bytes stay zero so a 256-byte read of slot 127 is
+// still inside.
+struct ZOUTSIDE_API CaDisplayBlock {
+  static constexpr size_t kSize = 16540;
+  static constexpr size_t kSlots = 128;
+  static constexpr size_t kSlotSize = 128;
+  static constexpr int kMaxItems = 125;
+  int32_t showText = 0;
+  BYTE kind = 0;
+  BYTE itemCount = 0;  // written at most 125
+  BYTE answerExpected = 0;
+  int32_t answerLength = 0;
+  int32_t blind = 0;
+  std::vector<std::string> texts;  // at most 128 are written
+
+  RecordBytes<kSize> Serialize() const;
+  static CaDisplayBlock Parse(const RecordBytes<kSize>& b);
+};
+
 static_assert(sizeof(CaptureBlockBytes) == 280 && sizeof(RecordParamsBytes) == 1080 &&
               sizeof(NarrowRecordParamsBytes) == 564 && sizeof(TimeShiftBlockBytes) == 16 &&
-              sizeof(HardwareRecordBytes) == 28 && sizeof(DiseqcCommandBytes) == 16);
+              sizeof(HardwareRecordBytes) == 28 && sizeof(DiseqcCommandBytes) == 16 && sizeof(OsdItemBytes) == 36 &&
+              sizeof(ZonviewServiceInfoBytes) == 276 && sizeof(VideoInfoBlockBytes) == 48 &&
+              sizeof(DvbcBlindScanMessageBytes) == 1644 && sizeof(RecordBytes<CaDisplayBlock::kSize>) == 16540 &&
+              CaDisplayBlock::kSize == 28 + CaDisplayBlock::kSlots * CaDisplayBlock::kSlotSize + 128);
 
 }  // namespace zoutside::engine

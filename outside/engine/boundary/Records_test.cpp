@@ -100,3 +100,66 @@ TEST(SmallRecords, GoldenBytes) {
 
 }  // namespace
 }  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+TEST(OverlayRecords, GoldenBytes) {
+  OsdItem o;
+  o.bitmap = 0x11;
+  o.rect = {1, 2, 640, 480};
+  const auto ob = o.Serialize();
+  EXPECT_EQ(Hex(ob, 0, 36),
+            "11000000" "01000000" "02000000" "80020000" "e0010000" "10101000" "01000000" "00000000" "01000000");
+  EXPECT_EQ(OsdItem::Parse(ob).rect.right, 640);
+
+  VideoInfoBlock v{1920, 1080, 50, 1};
+  const auto vb = v.Serialize();
+  EXPECT_EQ(Hex(vb, 0, 24), "800700003804000080070000380400003200000000000000");
+  EXPECT_EQ(Hex(vb, 40, 8), "0100000000000000");
+  EXPECT_EQ(VideoInfoBlock::Parse(vb).framesPerSecond, 50);
+
+  RecordBytes<ZonviewServiceInfo::kSize> zb;
+  for (size_t i = 0; i < zb.kSize; ++i) zb.bytes[i] = static_cast<BYTE>(i);
+  ZonviewServiceInfo z = ZonviewServiceInfo::Parse(zb);
+  EXPECT_EQ(z.videoPid, 0x03020100);
+  EXPECT_EQ(z.serviceId, 0x0b0a0908);
+  EXPECT_EQ(z.Serialize(), zb) << "the engine's bytes come back unchanged";
+}
+
+TEST(ScanRecords, DvbcMessageGoldenBytes) {
+  DvbcBlindScanMessage m;
+  m.code = 6;
+  m.frequencyHz = 474000000;
+  m.symbolRate = 6900000;
+  m.modulation = 3;
+  m.context = 0x00100001;
+  const auto b = m.Serialize();
+  EXPECT_EQ(Hex(b, 0, 20), "0600000000000000" "80aa401c" "20496900" "03000000");
+  EXPECT_EQ(Hex(b, 1640, 4), "01001000");
+  EXPECT_EQ(DvbcBlindScanMessage::Parse(b).symbolRate, 6900000);
+}
+
+TEST(CaRecords, BlocksGoldenBytesAndBoundedTexts) {
+  EXPECT_EQ(Hex((CaStatusBlock{100, 1, 0x0B00}).Serialize(), 0, 16), "6400000001000000000b000000000000");
+  EXPECT_EQ(Hex((CaMmiControlBlock{1, 9}).Serialize(), 0, 8), "0100000009000000");
+
+  CaDisplayBlock d;
+  d.kind = 2;
+  d.itemCount = 200;  // more than a block holds
+  d.texts = {"Main menu", "", "Select", std::string(300, 'i')};
+  auto b = d.Serialize();
+  EXPECT_EQ(b.bytes[17], 2);
+  EXPECT_EQ(b.bytes[18], 125);
+  EXPECT_EQ(Hex(b, 28, 10), "4d61696e206d656e7500");
+  EXPECT_EQ(b.bytes[28 + 3 * 128 + 127], 0) << "an overlong text ends inside its slot";
+  for (size_t i = 16412; i < b.kSize; ++i) ASSERT_EQ(b.bytes[i], 0) << i;
+  // A peer's block without terminators still reads within each slot.
+  for (size_t i = 28; i < 28 + 128 * 128; ++i) b.bytes[i] = 'x';
+  const CaDisplayBlock back = CaDisplayBlock::Parse(b);
+  ASSERT_EQ(back.texts.size(), 128u);
+  EXPECT_EQ(back.texts[0], std::string(127, 'x'));
+}
+
+}  // namespace
+}  // namespace zoutside::engine
