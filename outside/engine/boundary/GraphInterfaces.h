@@ -1,5 +1,5 @@
 // GraphInterfaces.h: what a built graph answers by IID: graph control with its event queue and
-// renderer window, the record file and the time-shift seek.
+// renderer window, the record file, the time-shift seek, AC-3 and device power.
 #pragma once
 
 #include "outside/engine/boundary/Guids.h"
@@ -53,3 +53,13 @@ ZE_INTERFACE(IRecordFileW, IRecordFile, ZE_IRECORDFILEW)
   M(I, 13, Pause, (), ())                                                                              \
   M(I, 14, Resume, (), ())
 ZE_INTERFACE(ITimeShiftSeek, IUnknown, ZE_ITIMESHIFTSEEK)
+
+#define ZE_IAC3SETTING(M, I) \
+  M(I, 3, SetAc3Support, (LONG support), (support))
+ZE_INTERFACE(IAc3Setting, IUnknown, ZE_IAC3SETTING)
+
+// Only an exact S_OK lookup counts.
+#define ZE_IDEVICEPOWERSETTING(M, I) \
+  M(I, 3, Resume, (), ()) \
+  M(I, 4, Suspend, (), ())
+ZE_INTERFACE(IDevicePowerSetting, IUnknown, ZE_IDEVICEPOWERSETTING)

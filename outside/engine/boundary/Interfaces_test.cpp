@@ -7,6 +7,8 @@
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
+#include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/boundary/TextInterfaces.h"
 
 namespace zoutside::engine {
 namespace {
@@ -29,6 +31,13 @@ TEST(MethodTable, NamesFollowPositionsAcrossContinuedForms) {
       {&MethodNameOf<ITimeShiftSeek>, 12, "SetPosition"},
       {&MethodNameOf<IHardwareInfoEx>, 9, "GetHardwareInfoEx"},
       {&MethodNameOf<ILatencyTimer>, 10, "Open"},
+      {&MethodNameOf<IVideoRenderSetting>, 19, "GetVideoInfo"},
+      {&MethodNameOf<IVideoRenderSetting>, 23, "GetAudioChannel"},
+      {&MethodNameOf<IStereoPresenter>, 12, "GetAvailable3dModes"},
+      {&MethodNameOf<ICaptionFileSetting>, 11, "SetCCFileNameW"},
+      {&MethodNameOf<ICaptionServiceSetting>, 19, "SetUsedMode"},
+      {&MethodNameOf<IRdsSetting>, 5, "SetNotify"},
+      {&MethodNameOf<IDevicePowerSetting>, 4, "Suspend"},
   };
   for (const Row& row : rows) EXPECT_STREQ(row.lookup(row.position), row.name) << row.position;
   EXPECT_EQ(MethodNameOf<IGraphControl>(21), nullptr);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "outside/engine/sim/Filter.h"
+#include "outside/engine/boundary/Records.h"
 #include "platform/base/CString.h"
 #include "platform/sys/Clock.h"
 
@@ -141,6 +142,7 @@ void GraphServices::EndMode() {
   mode_ = GraphMode::kNone;
   action_ = 0;
   tickPending_ = false;
+  SetRunning(false);
 }
 
 void GraphServices::EndGraph() {
@@ -190,6 +192,7 @@ HRESULT GraphServices::IGraphControl_Run() {
   AdvanceClock();
   action_ = 2;
   playerPaused_ = false;
+  SetRunning(true);
   if (mode_ == GraphMode::kRecord) ScheduleTick();
   return S_OK;
 }
@@ -203,6 +206,7 @@ HRESULT GraphServices::IGraphControl_Pause() {
     playerPaused_ = true;
   else
     action_ = 1;
+  SetRunning(false);
   return S_OK;
 }
 
@@ -211,6 +215,7 @@ HRESULT GraphServices::IGraphControl_Stop() {
   if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
   AdvanceClock();
   action_ = 0;
+  SetRunning(false);
   return S_OK;
 }
 

@@ -14,6 +14,7 @@
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/RecordFile.h"
+#include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
 
 namespace zoutside::engine {
@@ -21,7 +22,7 @@ namespace zoutside::engine {
 enum class GraphMode { kNone, kPreview, kRecord, kTimeShift };
 
 // The state and the services shared by both capture graphs.
-class GraphServices {
+class GraphServices : public RendererSettings {
  public:
   explicit GraphServices(const void* owner) : owner_(owner), events_(owner) {}
   ~GraphServices();
@@ -111,7 +112,9 @@ class GraphServices {
 class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGraph>,
                                         IWideCaptureAnalogGate<AnalogGraph>, IWaveInPreviewGate<AnalogGraph>,
                                         IGraphControlGate<AnalogGraph>, IRecordFileWGate<AnalogGraph>,
-                                        ITimeShiftSeekGate<AnalogGraph>>,
+                                        ITimeShiftSeekGate<AnalogGraph>, IVideoRenderSettingGate<AnalogGraph>,
+                                        IVideoPositionGate<AnalogGraph>, IVideoDecoderSettingGate<AnalogGraph>,
+                                        IDevicePowerSettingGate<AnalogGraph>>,
                     public GraphServices {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
@@ -143,7 +146,9 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
 
 class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<DigitalGraph>,
                                          IWideCaptureDigitalGate<DigitalGraph>, IGraphControlGate<DigitalGraph>,
-                                         IRecordFileWGate<DigitalGraph>, ITimeShiftSeekGate<DigitalGraph>>,
+                                         IRecordFileWGate<DigitalGraph>, ITimeShiftSeekGate<DigitalGraph>,
+                                         IVideoRenderSettingGate<DigitalGraph>, IVideoPositionGate<DigitalGraph>,
+                                         IVideoDecoderSettingGate<DigitalGraph>, IDevicePowerSettingGate<DigitalGraph>>,
                      public GraphServices {
  public:
   DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}

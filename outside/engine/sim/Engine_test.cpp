@@ -16,6 +16,8 @@
 #include "outside/engine/air/AirBuilder.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/PointerSlot.h"
+#include "outside/engine/boundary/RenderInterfaces.h"
+#include "platform/com/TaskMem.h"
 #include "outside/engine/core/Log.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/com/ClassTable.h"
@@ -664,6 +666,55 @@ TEST_F(EngineGraphs, RendererWindowIsMadeByTheOwnerThreadAndSurvivesReparentingA
   control.Release();
   dg.Release();
   EXPECT_FALSE(IsWindow(child)) << "the window goes with its graph";
+}
+
+}  // namespace
+}  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+TEST_F(EngineGraphs, RendererAnswersRangesSnapshotsAndVideoInformation) {
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  ASSERT_EQ(ag->BuildPreview(1, 0, 0, 1), S_OK);
+  auto renderer = Get<IVideoRenderSetting>(ag.p);
+  auto control = Get<IGraphControl>(ag.p);
+  for (LONG c = 0; c < 9; ++c) {
+    LONG lo = 1, hi = 0, step = 0, def = 0, flags = 0;
+    ASSERT_EQ(renderer->GetColorRange(c, &lo, &hi, &step, &def, &flags), S_OK) << c;
+    EXPECT_EQ(lo, c == 2 ? -180 : 0) << c;
+    EXPECT_EQ(def, c == 2 ? 0 : 128) << c;
+  }
+  LONG lo = 7, hi, step, def, flags;
+  EXPECT_EQ(renderer->GetColorRange(9, &lo, &hi, &step, &def, &flags), E_INVALIDARG);
+  EXPECT_EQ(lo, 7);
+  EXPECT_EQ(renderer->SetColor(0, 300, 2), E_INVALIDARG);
+  EXPECT_EQ(renderer->SetOverscan(21), E_INVALIDARG);
+
+  LONG capable = 1;
+  BYTE* dib = nullptr;
+  ASSERT_EQ(renderer->GetCaptureCapability(&capable), S_OK);
+  EXPECT_EQ(capable, 0) << "only while running";
+  EXPECT_EQ(renderer->CaptureImage(&dib), E_UNEXPECTED);
+  ASSERT_EQ(control->Run(), S_OK);
+  ASSERT_EQ(renderer->CaptureImage(&dib), S_OK);
+  ASSERT_NE(dib, nullptr);
+  EXPECT_EQ(dib[0], 'B');
+  EXPECT_EQ(dib[1], 'M');
+  EXPECT_EQ(le::GetI32(dib + 18), 160);
+  EXPECT_EQ(dib[28], 24);
+  CoTaskMemFree(dib);
+
+  VideoInfoBlockBytes info;
+  ASSERT_EQ(renderer->GetVideoInfo(&info), S_OK);
+  const VideoInfoBlock v = VideoInfoBlock::Parse(info);
+  EXPECT_EQ(v.width, 720);
+  EXPECT_EQ(v.framesPerSecond, 25);
+
+  auto power = Get<IDevicePowerSetting>(ag.p);
+  EXPECT_EQ(power->Resume(), E_UNEXPECTED) << "not suspended";
+  EXPECT_EQ(power->Suspend(), S_OK);
+  EXPECT_EQ(power->Resume(), S_OK);
 }
 
 }  // namespace
