@@ -133,7 +133,7 @@ void GraphServices::EndMode() {
   // The growth chain belongs to the mode; a new mode starts its own.
   Engine::Get().scheduler().Cancel(&tickPending_);
   std::lock_guard lock(mutex_);
-  record_.Close(false);
+  record_.Close();
   if (!shiftFile_.empty() && !keepShiftFile_) {
     std::error_code ec;
     std::filesystem::remove(shiftFile_, ec);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -715,6 +716,107 @@ TEST_F(EngineGraphs, RendererAnswersRangesSnapshotsAndVideoInformation) {
   EXPECT_EQ(power->Resume(), E_UNEXPECTED) << "not suspended";
   EXPECT_EQ(power->Suspend(), S_OK);
   EXPECT_EQ(power->Resume(), S_OK);
+}
+
+}  // namespace
+}  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+// Every record and time-shift form each graph takes: the output file exists once it is built.
+TEST_F(EngineGraphs, EveryRecordAndTimeShiftFormCreatesItsFile) {
+  auto narrow = [&](const std::string& path) {
+    NarrowRecordParams p;
+    p.formatId = 1;
+    p.fileName = path;
+    return p.Serialize();
+  };
+  auto wide = [&](const std::string& path) {
+    RecordParams p;
+    p.formatId = 1;
+    p.fileName = std::u16string(path.begin(), path.end());
+    return p.Serialize();
+  };
+  const TimeShiftBlockBytes block = TimeShiftBlock{1, {}}.Serialize();
+  struct Row {
+    const char* what;
+    bool digital;
+    std::function<HRESULT(IUnknown* graph, const std::string& path)> build;
+  };
+  const Row rows[] = {
+      {"analog record, narrow", false,
+       [&](IUnknown* g, const std::string& p) {
+         return static_cast<IAnalogGraph*>(g)->BuildRecord(0, 1, 0, 1, 0, narrow(p), 0);
+       }},
+      {"analog record, wide", false,
+       [&](IUnknown* g, const std::string& p) {
+         CComPtr<IWideCaptureAnalog> w;
+         EXPECT_EQ(g->QueryInterface(IID_PPV_ARGS(&w)), S_OK);
+         return w->BuildRecordW(0, 1, 0, 1, 0, wide(p), 0);
+       }},
+      {"analog time shift, narrow", false,
+       [&](IUnknown* g, const std::string& p) {
+         return static_cast<IAnalogGraph*>(g)->BuildTimeShift(0, 1, 0, 1, narrow(p), block);
+       }},
+      {"analog time shift, wide", false,
+       [&](IUnknown* g, const std::string& p) {
+         CComPtr<IWideCaptureAnalog> w;
+         EXPECT_EQ(g->QueryInterface(IID_PPV_ARGS(&w)), S_OK);
+         return w->BuildTimeShiftW(0, 1, 0, 1, wide(p), block);
+       }},
+      {"digital record, narrow", true,
+       [&](IUnknown* g, const std::string& p) { return static_cast<IDigitalGraph*>(g)->BuildRecord(narrow(p), 0, 0); }},
+      {"digital record, wide", true,
+       [&](IUnknown* g, const std::string& p) {
+         CComPtr<IWideCaptureDigital> w;
+         EXPECT_EQ(g->QueryInterface(IID_PPV_ARGS(&w)), S_OK);
+         return w->BuildRecordW(wide(p), 0, 0);
+       }},
+      {"digital time shift, narrow", true,
+       [&](IUnknown* g, const std::string& p) {
+         return static_cast<IDigitalGraph*>(g)->BuildTimeShift(block, p.c_str());
+       }},
+      {"digital time shift, wide", true,
+       [&](IUnknown* g, const std::string& p) {
+         CComPtr<IWideCaptureDigital> w;
+         EXPECT_EQ(g->QueryInterface(IID_PPV_ARGS(&w)), S_OK);
+         const std::u16string name(p.begin(), p.end());
+         return w->BuildTimeShiftW(block, name.c_str());
+       }},
+  };
+  int n = 0;
+  for (const Row& row : rows) {
+    const std::string path = (h.Folder() / ("form" + std::to_string(n++) + ".ts")).string();
+    CComPtr<IUnknown> graph;
+    if (row.digital)
+      graph = BuiltOver<IDigitalGraph>(Entry(2)).p;
+    else
+      graph = BuiltOver<IAnalogGraph>(Entry(1)).p;
+    EXPECT_EQ(row.build(graph, path), S_OK) << row.what;
+    EXPECT_TRUE(std::filesystem::exists(path)) << row.what;
+    EXPECT_EQ(row.build(graph, path), E_UNEXPECTED) << row.what << ": one mode at a time";
+  }
+}
+
+TEST_F(EngineGraphs, ASplitNeverOverwritesAnotherFile) {
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  const std::string path = (h.Folder() / "show.mpg").string();
+  const std::filesystem::path taken = h.Folder() / "show_2.mpg";
+  std::ofstream(taken) << "someone else's";
+  NarrowRecordParams p;
+  p.formatId = 1;
+  p.fileName = path;
+  le::PutI32(p.params.data() + 16, 9000);  // over 1 MiB a second: the first second splits
+  ASSERT_EQ(ag->BuildRecord(0, 1, 0, 1, 1, p.Serialize(), 0), S_OK);
+  auto control = Get<IGraphControl>(ag.p);
+  auto file = Get<IRecordFile>(ag.p);
+  ASSERT_EQ(control->Run(), S_OK);
+  h.RunFor(1000);
+  char name[260] = {};
+  ASSERT_EQ(file->GetFileName(name, 260), S_OK);
+  EXPECT_EQ(std::string(name), (h.Folder() / "show_3.mpg").string());
+  EXPECT_EQ(std::filesystem::file_size(taken), 14u);
 }
 
 }  // namespace

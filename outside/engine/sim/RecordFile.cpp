@@ -40,8 +40,11 @@ bool RecordFile::Tick() {
     std::error_code ec;
     fs::resize_file(current_, split_, ec);
     grown -= split_;
-    ++part_;
-    current_ = PartName(part_);
+    // A part name already taken by another file is skipped, never overwritten.
+    do {
+      ++part_;
+      current_ = PartName(part_);
+    } while (fs::exists(current_, ec));
     std::ofstream create(current_, std::ios::binary | std::ios::trunc);
     split = true;
   }
@@ -51,13 +54,7 @@ bool RecordFile::Tick() {
   return split;
 }
 
-void RecordFile::Close(bool remove) {
-  if (remove) {
-    std::error_code ec;
-    for (int part = 1; part <= part_; ++part) fs::remove(PartName(part), ec);
-  }
-  path_.clear();
-}
+void RecordFile::Close() { path_.clear(); }
 
 bool RecordFile::FreeBytes(uint64_t* bytes) const {
   const fs::path parent = fs::path(current_).parent_path();

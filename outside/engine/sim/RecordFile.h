@@ -17,8 +17,8 @@ class RecordFile {
   bool Start(const std::string& path, uint64_t bytesPerSecond, uint64_t splitBytes);
   // One second of recording; true when it moved on to a new part.
   bool Tick();
-  // Closes; removes every part when remove is set (the engine removes only what it made).
-  void Close(bool remove);
+  // Stops; the recording's parts stay.
+  void Close();
 
   bool Open() const { return !path_.empty(); }
   const std::string& Name() const { return current_; }
