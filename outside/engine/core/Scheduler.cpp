@@ -7,9 +7,15 @@
 
 namespace zoutside::engine {
 
-Scheduler::Scheduler() : thread_([this] { Loop(); }) {
-  // The scheduler lives as long as the process; its thread ends with it.
-  thread_.detach();
+Scheduler::Scheduler() : thread_([this] { Loop(); }) {}
+
+Scheduler::~Scheduler() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    wake_.notify_all();
+  }
+  thread_.join();
 }
 
 void Scheduler::Post(ULONGLONG delayMs, std::function<void()> task, const void* owner) {
@@ -104,7 +110,7 @@ void Scheduler::DropAllForTesting() {
 
 void Scheduler::Loop() {
   std::unique_lock lock(mutex_);
-  for (;;) {
+  while (!stop_) {
     if (handed_) {
       std::function<void()> run = std::move(handed_);
       handed_ = nullptr;

@@ -20,6 +20,8 @@ namespace zoutside::engine {
 class ZOUTSIDE_API Scheduler {
  public:
   Scheduler();
+  // Ends the engine thread; tasks not yet run are dropped.
+  ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
@@ -65,6 +67,7 @@ class ZOUTSIDE_API Scheduler {
   std::function<void()> handed_;      // guarded by mutex_: the manual pump's task for the thread
   bool handedDone_ = true;            // guarded by mutex_
   const void* runningOwner_ = nullptr;  // guarded by mutex_
+  bool stop_ = false;                   // guarded by mutex_
   std::thread thread_;
 };
 
