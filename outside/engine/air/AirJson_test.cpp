@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "outside/engine/air/AirBuilder.h"
 #include "outside/engine/core/Log.h"
@@ -93,6 +97,14 @@ TEST(LoadAirFile, MissingOrBadFileGivesNoCardsAndOneLogLine) {
   EXPECT_TRUE(LoadAirFile(missing).cards.empty());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(missing), std::string::npos);
+
+  const std::string bad = std::string(tmp ? tmp : "/tmp") + "/zoutside-bad-air-" + std::to_string(getpid()) + ".json";
+  std::ofstream(bad) << R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "capz": 1}]}]})";
+  lines.clear();
+  EXPECT_TRUE(LoadAirFile(bad).cards.empty());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("cards[0].entries[0].capz: unknown key"), std::string::npos) << lines[0];
+  std::remove(bad.c_str());
   SetLogSinkForTesting(nullptr);
 }
 

@@ -114,7 +114,8 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IGraphControlGate<AnalogGraph>, IRecordFileWGate<AnalogGraph>,
                                         ITimeShiftSeekGate<AnalogGraph>, IVideoRenderSettingGate<AnalogGraph>,
                                         IVideoPositionGate<AnalogGraph>, IVideoDecoderSettingGate<AnalogGraph>,
-                                        IDevicePowerSettingGate<AnalogGraph>>,
+                                        IDevicePowerSettingGate<AnalogGraph>, IVideoProcessSettingGate<AnalogGraph>,
+                                        IEvrSettingGate<AnalogGraph>>,
                     public GraphServices {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
@@ -148,7 +149,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IWideCaptureDigitalGate<DigitalGraph>, IGraphControlGate<DigitalGraph>,
                                          IRecordFileWGate<DigitalGraph>, ITimeShiftSeekGate<DigitalGraph>,
                                          IVideoRenderSettingGate<DigitalGraph>, IVideoPositionGate<DigitalGraph>,
-                                         IVideoDecoderSettingGate<DigitalGraph>, IDevicePowerSettingGate<DigitalGraph>>,
+                                         IVideoDecoderSettingGate<DigitalGraph>, IDevicePowerSettingGate<DigitalGraph>,
+                                         IVideoProcessSettingGate<DigitalGraph>, IEvrSettingGate<DigitalGraph>,
+                                         IAc3SettingGate<DigitalGraph>>,
                      public GraphServices {
  public:
   DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}

@@ -712,6 +712,18 @@ TEST_F(EngineGraphs, RendererAnswersRangesSnapshotsAndVideoInformation) {
   EXPECT_EQ(v.width, 720);
   EXPECT_EQ(v.framesPerSecond, 25);
 
+  auto evr = Get<IEvrSetting>(ag.p);
+  LONG on = 0;
+  EXPECT_EQ(evr->IsPresent(&on), S_OK);
+  EXPECT_EQ(on, 1);
+  auto process = Get<IVideoProcessSetting>(ag.p);
+  EXPECT_EQ(process->EnableDeinterlace(5), S_OK);
+  EXPECT_EQ(process->IsDeinterlaceEnabled(&on), S_OK);
+  EXPECT_EQ(on, 1);
+  CComPtr<IAc3Setting> ac3;
+  EXPECT_EQ(ag->GetGraphInterface(IID_IAc3Setting, reinterpret_cast<void**>(&ac3)), E_NOINTERFACE)
+      << "AC-3 is the digital graph's";
+
   auto power = Get<IDevicePowerSetting>(ag.p);
   EXPECT_EQ(power->Resume(), E_UNEXPECTED) << "not suspended";
   EXPECT_EQ(power->Suspend(), S_OK);

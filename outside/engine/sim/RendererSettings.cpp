@@ -64,12 +64,7 @@ HRESULT RendererSettings::IVideoRenderSetting_SetOverscan(LONG overscan) {
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_GetOverscan(LONG* overscan) {
-  if (!overscan) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *overscan = overscan_;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_GetOverscan(LONG* overscan) { return Read(overscan_, overscan); }
 
 HRESULT RendererSettings::IVideoRenderSetting_GetColorRange(LONG control, LONG* minimum, LONG* maximum, LONG* step,
                                                             LONG* byDefault, LONG* flags) {
@@ -102,11 +97,7 @@ HRESULT RendererSettings::IVideoRenderSetting_SetColor(LONG control, LONG value,
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_IsOverlay(LONG* overlay) {
-  if (!overlay) return E_POINTER;
-  *overlay = 0;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_IsOverlay(LONG* overlay) { return Put(overlay, 0); }
 
 HRESULT RendererSettings::IVideoRenderSetting_GetColorKey(DWORD* key) {
   if (!key) return E_POINTER;
@@ -114,24 +105,11 @@ HRESULT RendererSettings::IVideoRenderSetting_GetColorKey(DWORD* key) {
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_CanKeepAspect(LONG* can) {
-  if (!can) return E_POINTER;
-  *can = 1;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_CanKeepAspect(LONG* can) { return Put(can, 1); }
 
-HRESULT RendererSettings::IVideoRenderSetting_SetAspectMode(LONG mode) {
-  std::lock_guard lock(mutex_);
-  aspect_ = mode;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_SetAspectMode(LONG mode) { return Write(aspect_, mode); }
 
-HRESULT RendererSettings::IVideoRenderSetting_GetKeepAspect(LONG* keep) {
-  if (!keep) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *keep = aspect_;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_GetKeepAspect(LONG* keep) { return Read(aspect_, keep); }
 
 HRESULT RendererSettings::IVideoRenderSetting_GetVideoInfo(VideoInfoBlockBytes* info) {
   if (!info) return E_POINTER;
@@ -139,18 +117,9 @@ HRESULT RendererSettings::IVideoRenderSetting_GetVideoInfo(VideoInfoBlockBytes* 
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_SetMute(LONG mute) {
-  std::lock_guard lock(mutex_);
-  mute_ = mute ? 1 : 0;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_SetMute(LONG mute) { return Write(mute_, mute ? 1 : 0); }
 
-HRESULT RendererSettings::IVideoRenderSetting_GetMute(LONG* mute) {
-  if (!mute) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *mute = mute_;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_GetMute(LONG* mute) { return Read(mute_, mute); }
 
 HRESULT RendererSettings::IVideoRenderSetting_SetAudioChannel(LONG channel) {
   if (channel < -1 || channel > 1) return E_INVALIDARG;
@@ -159,12 +128,7 @@ HRESULT RendererSettings::IVideoRenderSetting_SetAudioChannel(LONG channel) {
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_GetAudioChannel(LONG* channel) {
-  if (!channel) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *channel = channel_;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoRenderSetting_GetAudioChannel(LONG* channel) { return Read(channel_, channel); }
 
 HRESULT RendererSettings::IVideoPosition_ResetDestination() {
   std::lock_guard lock(mutex_);
@@ -188,11 +152,7 @@ HRESULT RendererSettings::IVideoPosition_SetDestination(LONG left, LONG top, LON
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoDecoderSetting_GetAccelerationMode(LONG* mode) {
-  if (!mode) return E_POINTER;
-  *mode = 0;
-  return S_OK;
-}
+HRESULT RendererSettings::IVideoDecoderSetting_GetAccelerationMode(LONG* mode) { return Put(mode, 0); }
 
 HRESULT RendererSettings::IDevicePowerSetting_Resume() {
   std::lock_guard lock(mutex_);

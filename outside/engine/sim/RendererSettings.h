@@ -2,7 +2,8 @@
 // default 128; hue -180..180, default 0), overscan 1-20, aspect, mute, audio channel, the colour
 // key, the snapshot (a task-memory BMP of a black frame, only while running) and the video
 // information of a 720 x 576, 25 frames per second interlaced picture. Also the video position,
-// the decoder's acceleration mode, picture enhancement and device power. A graph derives from
+// the decoder's acceleration mode, picture enhancement, the enhanced renderer, AC-3 and device
+// power. A graph derives from
 // it and tells it when it runs. Any thread; guarded inside.
 #pragma once
 
@@ -50,11 +51,37 @@ class RendererSettings {
   HRESULT IDevicePowerSetting_Resume();
   HRESULT IDevicePowerSetting_Suspend();
 
+  // Picture enhancement: both supported, off at first.
+  HRESULT IVideoProcessSetting_IsNoiseReductionSupported(LONG* supported) { return Put(supported, 1); }
+  HRESULT IVideoProcessSetting_IsNoiseReductionEnabled(LONG* enabled) { return Read(noiseReduction_, enabled); }
+  HRESULT IVideoProcessSetting_EnableNoiseReduction(LONG enable) { return Write(noiseReduction_, enable ? 1 : 0); }
+  HRESULT IVideoProcessSetting_IsDeinterlaceSupported(LONG* supported) { return Put(supported, 1); }
+  HRESULT IVideoProcessSetting_IsDeinterlaceEnabled(LONG* enabled) { return Read(deinterlace_, enabled); }
+  HRESULT IVideoProcessSetting_EnableDeinterlace(LONG enable) { return Write(deinterlace_, enable ? 1 : 0); }
+  // The enhanced renderer is present.
+  HRESULT IEvrSetting_IsPresent(LONG* present) { return Put(present, 1); }
+  HRESULT IEvrSetting_Repaint() { return S_OK; }
+  HRESULT IEvrSetting_SetFullScreen(LONG on) { return Write(fullScreen_, on ? 1 : 0); }
+  HRESULT IEvrSetting_GetFullScreen(LONG* on) { return Read(fullScreen_, on); }
+  HRESULT IEvrSetting_SetNonLinearStretch(LONG on) { return Write(stretch_, on ? 1 : 0); }
+  HRESULT IEvrSetting_GetNonLinearStretch(LONG* on) { return Read(stretch_, on); }
+  HRESULT IAc3Setting_SetAc3Support(LONG support) { return Write(ac3_, support); }
+
  private:
   struct Range {
     LONG minimum, maximum, byDefault;
   };
   static Range RangeOf(LONG control);
+  static HRESULT Put(LONG* out, LONG v) { return out ? (*out = v, S_OK) : E_POINTER; }
+  HRESULT Read(const LONG& field, LONG* out) const {
+    std::lock_guard lock(mutex_);
+    return Put(out, field);
+  }
+  HRESULT Write(LONG& field, LONG v) {
+    std::lock_guard lock(mutex_);
+    field = v;
+    return S_OK;
+  }
 
   mutable std::mutex mutex_;
   bool running_ = false;                      // guarded by mutex_
@@ -65,6 +92,11 @@ class RendererSettings {
   LONG channel_ = 0;                          // guarded by mutex_
   RECT destination_{};                        // guarded by mutex_
   bool suspended_ = false;                    // guarded by mutex_
+  LONG noiseReduction_ = 0;                   // guarded by mutex_
+  LONG deinterlace_ = 0;                      // guarded by mutex_
+  LONG fullScreen_ = 0;                       // guarded by mutex_
+  LONG stretch_ = 0;                          // guarded by mutex_
+  LONG ac3_ = 0;                              // guarded by mutex_
 };
 
 }  // namespace zoutside::engine
