@@ -5,11 +5,15 @@
 #include "outside/engine/boundary/Guids.h"
 #include "outside/engine/boundary/XMacro.h"
 
+// The three rows each text service starts with: supported (out), enabled (out), enable.
+#define ZE_SUPPORTED_ENABLED_ENABLE(M, I)                  \
+  M(I, 3, IsSupported, (LONG * supported), (supported)) \
+  M(I, 4, IsEnabled, (LONG * enabled), (enabled))       \
+  M(I, 5, Enable, (LONG enable), (enable))
+
 // A page text fills a 10-byte 8-bit buffer, terminated inside it.
 #define ZE_IDVBSUBTITLESETTING(M, I) \
-  M(I, 3, IsSupported, (LONG* supported), (supported)) \
-  M(I, 4, IsEnabled, (LONG* enabled), (enabled)) \
-  M(I, 5, Enable, (LONG enable), (enable)) \
+  ZE_SUPPORTED_ENABLED_ENABLE(M, I) \
   M(I, 6, SetPage, (LONG page), (page)) \
   M(I, 7, GetPage, (LONG* page), (page)) \
   M(I, 8, GetPageCount, (LONG* count), (count)) \
@@ -18,21 +22,15 @@ ZE_INTERFACE(IDvbSubtitleSetting, IUnknown, ZE_IDVBSUBTITLESETTING)
 
 // Teletext on and off (the page interface is ITeletextSetting, one digit further).
 #define ZE_ITELETEXTCONTROL(M, I) \
-  M(I, 3, IsSupported, (LONG* supported), (supported)) \
-  M(I, 4, IsEnabled, (LONG* enabled), (enabled)) \
-  M(I, 5, Enable, (LONG enable), (enable))
+  ZE_SUPPORTED_ENABLED_ENABLE(M, I)
 ZE_INTERFACE(ITeletextControl, IUnknown, ZE_ITELETEXTCONTROL)
 
 #define ZE_IMHEG5SETTING(M, I) \
-  M(I, 3, IsSupported, (LONG* supported), (supported)) \
-  M(I, 4, IsEnabled, (LONG* enabled), (enabled)) \
-  M(I, 5, Enable, (LONG enable), (enable))
+  ZE_SUPPORTED_ENABLED_ENABLE(M, I)
 ZE_INTERFACE(IMheg5Setting, IUnknown, ZE_IMHEG5SETTING)
 
 #define ZE_ICAPTIONSETTING(M, I) \
-  M(I, 3, IsSupported, (LONG* supported), (supported)) \
-  M(I, 4, IsEnabled, (LONG* enabled), (enabled)) \
-  M(I, 5, Enable, (LONG enable), (enable)) \
+  ZE_SUPPORTED_ENABLED_ENABLE(M, I) \
   M(I, 6, Reserved6, (), ()) \
   M(I, 7, Reserved7, (), ()) \
   M(I, 8, DumpState, (), ())

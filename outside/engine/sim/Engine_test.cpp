@@ -591,6 +591,10 @@ TEST_F(PlaybackGraphs, FilePlaysOnTheClockAndItsEndQueuesEventOne) {
 
 TEST_F(PlaybackGraphs, DvdGraphStepsCountOnlyInOrder) {
   auto dvd = Make<IDvdGraph>(CLSID_ZantivoGraphMaster);
+  h.Script(testing::Dvd(), IID_IDvdGraph, 3).Override(S_FALSE).Once();
+  EXPECT_EQ(dvd->Initialize(), S_FALSE) << "scripted: a positive code the caller must not take for 0";
+  dvd.Release();
+  dvd = Make<IDvdGraph>(CLSID_ZantivoGraphMaster);
   auto control = Get<IGraphControl>(dvd.p);
   EXPECT_EQ(control->Run(), E_UNEXPECTED) << "not started";
   EXPECT_EQ(dvd->Start(), E_UNEXPECTED) << "not initialised";

@@ -34,6 +34,8 @@ class Dev {
   Selector s_;
 };
 inline Selector AnyObject() { return {}; }
+inline Selector Playback() { return {-1, ObjectKind::kPlaybackGraph}; }
+inline Selector Dvd() { return {-1, ObjectKind::kDvdGraph}; }
 
 // One script line, entered when the full expression ends.
 class ScriptLine {
