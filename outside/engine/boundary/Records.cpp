@@ -247,6 +247,50 @@ DvbcBlindScanMessage DvbcBlindScanMessage::Parse(const RecordBytes<kSize>& b) {
   return m;
 }
 
+// --- rating records ---
+
+RecordBytes<RatingTextRecord::kSize> RatingTextRecord::Serialize() const {
+  RecordBytes<kSize> b;
+  le::PutI32(b.bytes, region);
+  le::PutText16(b.bytes + 4, 35, regionName);
+  le::PutText16(b.bytes + 74, 11, abbreviation);
+  le::PutText16(b.bytes + 96, 153, rating);
+  le::PutText16(b.bytes + 402, 19, description);
+  return b;
+}
+
+RatingTextRecord RatingTextRecord::Parse(const RecordBytes<kSize>& b) {
+  RatingTextRecord r;
+  r.region = le::GetI32(b.bytes);
+  r.regionName = le::GetText16(b.bytes + 4, 35);
+  r.abbreviation = le::GetText16(b.bytes + 74, 11);
+  r.rating = le::GetText16(b.bytes + 96, 153);
+  r.description = le::GetText16(b.bytes + 402, 19);
+  return r;
+}
+
+RecordBytes<RatingDimensionRecord::kSize> RatingDimensionRecord::Serialize() const {
+  RecordBytes<kSize> b;
+  const size_t n = std::min(pairs.size(), static_cast<size_t>(kMaxPairs));
+  le::PutI32(b.bytes, region);
+  le::PutI32(b.bytes + 4, static_cast<int32_t>(n));
+  for (size_t i = 0; i < n; ++i) {
+    le::PutI32(b.bytes + 8 + 8 * i, pairs[i][0]);
+    le::PutI32(b.bytes + 12 + 8 * i, pairs[i][1]);
+  }
+  le::PutText16(b.bytes + 408, 20, description);
+  return b;
+}
+
+RatingDimensionRecord RatingDimensionRecord::Parse(const RecordBytes<kSize>& b) {
+  RatingDimensionRecord r;
+  r.region = le::GetI32(b.bytes);
+  const int32_t n = std::clamp(le::GetI32(b.bytes + 4), 0, static_cast<int32_t>(kMaxPairs));
+  for (int32_t i = 0; i < n; ++i) r.pairs.push_back({le::GetI32(b.bytes + 8 + 8 * i), le::GetI32(b.bytes + 12 + 8 * i)});
+  r.description = le::GetText16(b.bytes + 408, 20);
+  return r;
+}
+
 // --- CA blocks ---
 
 RecordBytes<CaStatusBlock::kSize> CaStatusBlock::Serialize() const {

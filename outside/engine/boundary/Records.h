@@ -256,10 +256,41 @@ struct ZOUTSIDE_API CaDisplayBlock {
   static CaDisplayBlock Parse(const RecordBytes<kSize>& b);
 };
 
+// A content-advisory record in text form (440 bytes): region at 0, then UTF-16 texts: region
+// name (35 units) at 4, abbreviated rating (11) at 74, rating (153) at 96, description (19) at
+// 402.
+struct ZOUTSIDE_API RatingTextRecord {
+  static constexpr size_t kSize = 440;
+  int32_t region = 0;
+  std::u16string regionName;
+  std::u16string abbreviation;
+  std::u16string rating;
+  std::u16string description;
+
+  RecordBytes<kSize> Serialize() const;
+  static RatingTextRecord Parse(const RecordBytes<kSize>& b);
+};
+
+// A content-advisory record in dimension form (448 bytes): region at 0, pair count at 4, up to
+// 50 (dimension, value) pairs from 8, a UTF-16 description of 20 units at 408.
+struct ZOUTSIDE_API RatingDimensionRecord {
+  static constexpr size_t kSize = 448;
+  static constexpr int kMaxPairs = 50;
+  int32_t region = 0;
+  std::vector<std::array<int32_t, 2>> pairs;  // at most 50 are written
+  std::u16string description;
+
+  RecordBytes<kSize> Serialize() const;
+  // The count read is bounded by the 50 places.
+  static RatingDimensionRecord Parse(const RecordBytes<kSize>& b);
+};
+
 static_assert(sizeof(CaptureBlockBytes) == 280 && sizeof(RecordParamsBytes) == 1080 &&
               sizeof(NarrowRecordParamsBytes) == 564 && sizeof(TimeShiftBlockBytes) == 16 &&
               sizeof(HardwareRecordBytes) == 28 && sizeof(DiseqcCommandBytes) == 16 && sizeof(OsdItemBytes) == 36 &&
               sizeof(ZonviewServiceInfoBytes) == 276 && sizeof(VideoInfoBlockBytes) == 48 &&
+              sizeof(RecordBytes<RatingTextRecord::kSize>) == 440 &&
+              sizeof(RecordBytes<RatingDimensionRecord::kSize>) == 448 && 8 + 50 * 8 == 408 &&
               sizeof(DvbcBlindScanMessageBytes) == 1644 && sizeof(RecordBytes<CaDisplayBlock::kSize>) == 16540 &&
               CaDisplayBlock::kSize == 28 + CaDisplayBlock::kSlots * CaDisplayBlock::kSlotSize + 128);
 

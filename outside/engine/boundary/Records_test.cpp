@@ -163,3 +163,33 @@ TEST(CaRecords, BlocksGoldenBytesAndBoundedTexts) {
 
 }  // namespace
 }  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+TEST(RatingRecords, GoldenBytesAndBoundedReads) {
+  RatingTextRecord t;
+  t.region = 1;
+  t.regionName = u"US";
+  t.abbreviation = u"TV-14";
+  t.rating = std::u16string(200, u'r');
+  const auto tb = t.Serialize();
+  EXPECT_EQ(Hex(tb, 0, 10), "01000000550053000000");
+  EXPECT_EQ(Hex(tb, 74, 12), "540056002d00310034000000");
+  EXPECT_EQ(RatingTextRecord::Parse(tb).rating.size(), 152u) << "cut inside its field";
+
+  RatingDimensionRecord d;
+  d.region = 5;
+  d.pairs = {{0, 3}, {2, 1}};
+  d.description = u"MA";
+  auto db = d.Serialize();
+  EXPECT_EQ(Hex(db, 0, 24), "050000000200000000000000030000000200000001000000");
+  EXPECT_EQ(Hex(db, 408, 6), "4d0041000000");
+  le::PutI32(db.bytes + 4, 1000);  // a peer's count beyond the 50 places
+  EXPECT_EQ(RatingDimensionRecord::Parse(db).pairs.size(), 50u);
+  le::PutI32(db.bytes + 4, -3);
+  EXPECT_TRUE(RatingDimensionRecord::Parse(db).pairs.empty());
+}
+
+}  // namespace
+}  // namespace zoutside::engine
