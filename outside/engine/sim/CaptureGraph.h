@@ -16,13 +16,14 @@
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
+#include "outside/engine/sim/StereoSettings.h"
 
 namespace zoutside::engine {
 
 enum class GraphMode { kNone, kPreview, kRecord, kTimeShift };
 
 // The state and the services shared by both capture graphs.
-class GraphServices : public RendererSettings {
+class GraphServices : public RendererSettings, public StereoSettings {
  public:
   explicit GraphServices(const void* owner) : owner_(owner), events_(owner) {}
   ~GraphServices();
@@ -115,7 +116,8 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         ITimeShiftSeekGate<AnalogGraph>, IVideoRenderSettingGate<AnalogGraph>,
                                         IVideoPositionGate<AnalogGraph>, IVideoDecoderSettingGate<AnalogGraph>,
                                         IDevicePowerSettingGate<AnalogGraph>, IVideoProcessSettingGate<AnalogGraph>,
-                                        IEvrSettingGate<AnalogGraph>>,
+                                        IEvrSettingGate<AnalogGraph>, IStereoPresenterGate<AnalogGraph>,
+                                        I2dTo3dConverterGate<AnalogGraph>>,
                     public GraphServices {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
@@ -151,7 +153,8 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IVideoRenderSettingGate<DigitalGraph>, IVideoPositionGate<DigitalGraph>,
                                          IVideoDecoderSettingGate<DigitalGraph>, IDevicePowerSettingGate<DigitalGraph>,
                                          IVideoProcessSettingGate<DigitalGraph>, IEvrSettingGate<DigitalGraph>,
-                                         IAc3SettingGate<DigitalGraph>>,
+                                         IAc3SettingGate<DigitalGraph>, IStereoPresenterGate<DigitalGraph>,
+                                         IStereoPresenter2Gate<DigitalGraph>, I2dTo3dConverterGate<DigitalGraph>>,
                      public GraphServices {
  public:
   DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}

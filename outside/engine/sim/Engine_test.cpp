@@ -837,3 +837,32 @@ TEST_F(EngineGraphs, ASplitNeverOverwritesAnotherFile) {
 
 }  // namespace
 }  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+TEST_F(EngineGraphs, StereoPresenterFormsShareStateAndLeadToTheConverter) {
+  auto dg = BuiltOver<IDigitalGraph>(Entry(2));
+  ASSERT_EQ(dg->BuildPreview(), S_OK);
+  auto presenter = Get<IStereoPresenter>(dg.p);
+  auto second = Get<IStereoPresenter2>(dg.p);
+  LONG active = 1;
+  ASSERT_EQ(second->IsActive(&active), S_OK);
+  EXPECT_EQ(active, 0);
+  ASSERT_EQ(presenter->Enable(1), S_OK);
+  ASSERT_EQ(second->IsActive(&active), S_OK);
+  EXPECT_EQ(active, 1);
+  CComPtr<I2dTo3dConverter> converter;
+  ASSERT_EQ(presenter->QueryInterface(IID_PPV_ARGS(&converter)), S_OK);
+  ASSERT_EQ(converter->SetDepthField(0.25), S_OK);
+  double depth = 0;
+  ASSERT_EQ(Get<I2dTo3dConverter>(dg.p)->GetDepthField(&depth), S_OK);
+  EXPECT_EQ(depth, 0.25);
+  CComPtr<IStereoPresenter2> analogSecond;
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  EXPECT_EQ(ag->GetGraphInterface(IID_IStereoPresenter2, reinterpret_cast<void**>(&analogSecond)), E_NOINTERFACE)
+      << "the second form is the digital and playback graphs'";
+}
+
+}  // namespace
+}  // namespace zoutside::engine

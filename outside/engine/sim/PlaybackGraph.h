@@ -13,11 +13,15 @@
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/RendererWindow.h"
+#include "outside/engine/sim/StereoSettings.h"
 
 namespace zoutside::engine {
 
 class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<PlaybackGraph>,
-                                          IWidePlaybackGate<PlaybackGraph>, IGraphControlGate<PlaybackGraph>> {
+                                          IWidePlaybackGate<PlaybackGraph>, IGraphControlGate<PlaybackGraph>,
+                                          IStereoPresenterGate<PlaybackGraph>, IStereoPresenter2Gate<PlaybackGraph>,
+                                          I2dTo3dConverterGate<PlaybackGraph>>,
+                      public StereoSettings {
  public:
   PlaybackGraph() : EngineObject(ObjectKind::kPlaybackGraph, -1), events_(this) {}
   ~PlaybackGraph() override;
