@@ -62,11 +62,6 @@ ZE_INTERFACE(IAnalogGraph, IUnknown, ZE_IANALOGGRAPH)
   M(I, 10, GetGraphInterface, (REFIID iid, void** out), (iid, out))
 ZE_INTERFACE(IDigitalGraph, IUnknown, ZE_IDIGITALGRAPH)
 
-#define ZE_RESERVED_3_TO_10(M, I)                                                                      \
-  M(I, 3, Reserved3, (), ()) M(I, 4, Reserved4, (), ()) M(I, 5, Reserved5, (), ())                     \
-  M(I, 6, Reserved6, (), ()) M(I, 7, Reserved7, (), ()) M(I, 8, Reserved8, (), ())                     \
-  M(I, 9, Reserved9, (), ()) M(I, 10, Reserved10, (), ())
-
 #define ZE_IWIDECAPTUREANALOG(M, I)                                                                    \
   ZE_RESERVED_3_TO_10(M, I)                                                                            \
   M(I, 11, BuildRecordW, (LONG audioInput, LONG sourceCode, LONG lines525, LONG deviceAudio, LONG splitMb, \

@@ -98,11 +98,6 @@ TEST(SmallRecords, GoldenBytes) {
   EXPECT_EQ(TimeShiftBlock::Parse(t.Serialize()).keepFile, 1);
 }
 
-}  // namespace
-}  // namespace zoutside::engine
-
-namespace zoutside::engine {
-namespace {
 
 TEST(OverlayRecords, GoldenBytes) {
   OsdItem o;
@@ -161,11 +156,6 @@ TEST(CaRecords, BlocksGoldenBytesAndBoundedTexts) {
   EXPECT_EQ(back.texts[0], std::string(127, 'x'));
 }
 
-}  // namespace
-}  // namespace zoutside::engine
-
-namespace zoutside::engine {
-namespace {
 
 TEST(RatingRecords, GoldenBytesAndBoundedReads) {
   RatingTextRecord t;

@@ -37,26 +37,12 @@ ZE_INTERFACE(IMheg5Setting, IUnknown, ZE_IMHEG5SETTING)
 ZE_INTERFACE(ICaptionSetting, IUnknown, ZE_ICAPTIONSETTING)
 
 #define ZE_ICAPTIONFILESETTING(M, I) \
-  M(I, 3, Reserved3, (), ()) \
-  M(I, 4, Reserved4, (), ()) \
-  M(I, 5, Reserved5, (), ()) \
-  M(I, 6, Reserved6, (), ()) \
-  M(I, 7, Reserved7, (), ()) \
-  M(I, 8, Reserved8, (), ()) \
-  M(I, 9, Reserved9, (), ()) \
-  M(I, 10, Reserved10, (), ()) \
+  ZE_RESERVED_3_TO_10(M, I) \
   M(I, 11, SetCCFileNameW, (const char16_t* path, LONG value1, LONG value2), (path, value1, value2))
 ZE_INTERFACE(ICaptionFileSetting, IUnknown, ZE_ICAPTIONFILESETTING)
 
 #define ZE_ICAPTIONSERVICESETTING(M, I) \
-  M(I, 3, Reserved3, (), ()) \
-  M(I, 4, Reserved4, (), ()) \
-  M(I, 5, Reserved5, (), ()) \
-  M(I, 6, Reserved6, (), ()) \
-  M(I, 7, Reserved7, (), ()) \
-  M(I, 8, Reserved8, (), ()) \
-  M(I, 9, Reserved9, (), ()) \
-  M(I, 10, Reserved10, (), ()) \
+  ZE_RESERVED_3_TO_10(M, I) \
   M(I, 11, Reserved11, (), ()) \
   M(I, 12, Reserved12, (), ()) \
   M(I, 13, SetAnalogServiceType, (LONG type), (type)) \

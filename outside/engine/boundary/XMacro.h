@@ -107,5 +107,11 @@ struct IUnknownGate : I {};
         } ZE_DETAIL_TAIL args);                                                                \
   }
 
+// Positions 3 to 10 unused, for the forms whose first method sits further on.
+#define ZE_RESERVED_3_TO_10(M, I)                                                                \
+  M(I, 3, Reserved3, (), ()) M(I, 4, Reserved4, (), ()) M(I, 5, Reserved5, (), ())               \
+  M(I, 6, Reserved6, (), ()) M(I, 7, Reserved7, (), ()) M(I, 8, Reserved8, (), ())               \
+  M(I, 9, Reserved9, (), ()) M(I, 10, Reserved10, (), ())
+
 template <typename Derived, typename I>
 using IUnknownGate = zoutside::engine::detail::IUnknownGate<Derived, I>;

@@ -3,33 +3,20 @@
 #pragma once
 
 #include <algorithm>
-#include <mutex>
 
-#include "platform/base/WinError.h"
+#include "outside/engine/sim/GuardedFields.h"
 #include "platform/base/WinTypes.h"
 
 namespace zoutside::engine {
 
-class AudioLevels {
+class AudioLevels : private GuardedFields {
  public:
   HRESULT GetVolume(LONG* v) const { return Read(volume_, v); }
-  HRESULT SetVolume(LONG v) { return Write(volume_, std::clamp<LONG>(v, -10000, 0)); }
+  HRESULT SetVolume(LONG v) { return Write<LONG>(volume_, std::clamp<LONG>(v, -10000, 0)); }
   HRESULT GetBalance(LONG* v) const { return Read(balance_, v); }
-  HRESULT SetBalance(LONG v) { return Write(balance_, std::clamp<LONG>(v, -10000, 10000)); }
+  HRESULT SetBalance(LONG v) { return Write<LONG>(balance_, std::clamp<LONG>(v, -10000, 10000)); }
 
  private:
-  HRESULT Read(const LONG& field, LONG* out) const {
-    if (!out) return E_POINTER;
-    std::lock_guard lock(mutex_);
-    *out = field;
-    return S_OK;
-  }
-  HRESULT Write(LONG& field, LONG v) {
-    std::lock_guard lock(mutex_);
-    field = v;
-    return S_OK;
-  }
-  mutable std::mutex mutex_;
   LONG volume_ = 0;   // guarded by mutex_
   LONG balance_ = 0;  // guarded by mutex_
 };

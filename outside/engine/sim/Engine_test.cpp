@@ -541,11 +541,6 @@ TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
   EXPECT_EQ(id, 0);
 }
 
-}  // namespace
-}  // namespace zoutside::engine
-
-namespace zoutside::engine {
-namespace {
 
 using PlaybackGraphs = EngineTest;
 
@@ -607,11 +602,6 @@ TEST_F(PlaybackGraphs, DvdGraphStepsCountOnlyInOrder) {
   EXPECT_EQ(control->Run(), E_UNEXPECTED);
 }
 
-}  // namespace
-}  // namespace zoutside::engine
-
-namespace zoutside::engine {
-namespace {
 
 LRESULT CALLBACK OwnerProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(wnd, msg, wParam, lParam);
@@ -673,11 +663,6 @@ TEST_F(EngineGraphs, RendererWindowIsMadeByTheOwnerThreadAndSurvivesReparentingA
   EXPECT_FALSE(IsWindow(child)) << "the window goes with its graph";
 }
 
-}  // namespace
-}  // namespace zoutside::engine
-
-namespace zoutside::engine {
-namespace {
 
 TEST_F(EngineGraphs, RendererAnswersRangesSnapshotsAndVideoInformation) {
   auto ag = BuiltOver<IAnalogGraph>(Entry(1));
@@ -734,11 +719,6 @@ TEST_F(EngineGraphs, RendererAnswersRangesSnapshotsAndVideoInformation) {
   EXPECT_EQ(power->Resume(), S_OK);
 }
 
-}  // namespace
-}  // namespace zoutside::engine
-
-namespace zoutside::engine {
-namespace {
 
 // Every record and time-shift form each graph takes: the output file exists once it is built.
 TEST_F(EngineGraphs, EveryRecordAndTimeShiftFormCreatesItsFile) {
@@ -835,11 +815,6 @@ TEST_F(EngineGraphs, ASplitNeverOverwritesAnotherFile) {
   EXPECT_EQ(std::filesystem::file_size(taken), 14u);
 }
 
-}  // namespace
-}  // namespace zoutside::engine
-
-namespace zoutside::engine {
-namespace {
 
 TEST_F(EngineGraphs, StereoPresenterFormsShareStateAndLeadToTheConverter) {
   auto dg = BuiltOver<IDigitalGraph>(Entry(2));

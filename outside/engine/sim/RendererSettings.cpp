@@ -97,7 +97,7 @@ HRESULT RendererSettings::IVideoRenderSetting_SetColor(LONG control, LONG value,
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_IsOverlay(LONG* overlay) { return Put(overlay, 0); }
+HRESULT RendererSettings::IVideoRenderSetting_IsOverlay(LONG* overlay) { return Put<LONG>(overlay, 0); }
 
 HRESULT RendererSettings::IVideoRenderSetting_GetColorKey(DWORD* key) {
   if (!key) return E_POINTER;
@@ -105,7 +105,7 @@ HRESULT RendererSettings::IVideoRenderSetting_GetColorKey(DWORD* key) {
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_CanKeepAspect(LONG* can) { return Put(can, 1); }
+HRESULT RendererSettings::IVideoRenderSetting_CanKeepAspect(LONG* can) { return Put<LONG>(can, 1); }
 
 HRESULT RendererSettings::IVideoRenderSetting_SetAspectMode(LONG mode) { return Write(aspect_, mode); }
 
@@ -117,7 +117,7 @@ HRESULT RendererSettings::IVideoRenderSetting_GetVideoInfo(VideoInfoBlockBytes* 
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_SetMute(LONG mute) { return Write(mute_, mute ? 1 : 0); }
+HRESULT RendererSettings::IVideoRenderSetting_SetMute(LONG mute) { return Write<LONG>(mute_, mute ? 1 : 0); }
 
 HRESULT RendererSettings::IVideoRenderSetting_GetMute(LONG* mute) { return Read(mute_, mute); }
 
@@ -152,7 +152,7 @@ HRESULT RendererSettings::IVideoPosition_SetDestination(LONG left, LONG top, LON
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoDecoderSetting_GetAccelerationMode(LONG* mode) { return Put(mode, 0); }
+HRESULT RendererSettings::IVideoDecoderSetting_GetAccelerationMode(LONG* mode) { return Put<LONG>(mode, 0); }
 
 HRESULT RendererSettings::IDevicePowerSetting_Resume() {
   std::lock_guard lock(mutex_);

@@ -8,14 +8,14 @@
 #pragma once
 
 #include <array>
-#include <mutex>
 
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/sim/GuardedFields.h"
 
 namespace zoutside::engine {
 
-class RendererSettings {
+class RendererSettings : private GuardedFields {
  public:
   static constexpr int kColorControls = 9;
   static constexpr DWORD kColorKey = 0x100010;
@@ -52,38 +52,26 @@ class RendererSettings {
   HRESULT IDevicePowerSetting_Suspend();
 
   // Picture enhancement: both supported, off at first.
-  HRESULT IVideoProcessSetting_IsNoiseReductionSupported(LONG* supported) { return Put(supported, 1); }
+  HRESULT IVideoProcessSetting_IsNoiseReductionSupported(LONG* supported) { return Put<LONG>(supported, 1); }
   HRESULT IVideoProcessSetting_IsNoiseReductionEnabled(LONG* enabled) { return Read(noiseReduction_, enabled); }
-  HRESULT IVideoProcessSetting_EnableNoiseReduction(LONG enable) { return Write(noiseReduction_, enable ? 1 : 0); }
-  HRESULT IVideoProcessSetting_IsDeinterlaceSupported(LONG* supported) { return Put(supported, 1); }
+  HRESULT IVideoProcessSetting_EnableNoiseReduction(LONG enable) { return Write<LONG>(noiseReduction_, enable ? 1 : 0); }
+  HRESULT IVideoProcessSetting_IsDeinterlaceSupported(LONG* supported) { return Put<LONG>(supported, 1); }
   HRESULT IVideoProcessSetting_IsDeinterlaceEnabled(LONG* enabled) { return Read(deinterlace_, enabled); }
-  HRESULT IVideoProcessSetting_EnableDeinterlace(LONG enable) { return Write(deinterlace_, enable ? 1 : 0); }
+  HRESULT IVideoProcessSetting_EnableDeinterlace(LONG enable) { return Write<LONG>(deinterlace_, enable ? 1 : 0); }
   // The enhanced renderer is present.
-  HRESULT IEvrSetting_IsPresent(LONG* present) { return Put(present, 1); }
+  HRESULT IEvrSetting_IsPresent(LONG* present) { return Put<LONG>(present, 1); }
   HRESULT IEvrSetting_Repaint() { return S_OK; }
-  HRESULT IEvrSetting_SetFullScreen(LONG on) { return Write(fullScreen_, on ? 1 : 0); }
+  HRESULT IEvrSetting_SetFullScreen(LONG on) { return Write<LONG>(fullScreen_, on ? 1 : 0); }
   HRESULT IEvrSetting_GetFullScreen(LONG* on) { return Read(fullScreen_, on); }
-  HRESULT IEvrSetting_SetNonLinearStretch(LONG on) { return Write(stretch_, on ? 1 : 0); }
+  HRESULT IEvrSetting_SetNonLinearStretch(LONG on) { return Write<LONG>(stretch_, on ? 1 : 0); }
   HRESULT IEvrSetting_GetNonLinearStretch(LONG* on) { return Read(stretch_, on); }
-  HRESULT IAc3Setting_SetAc3Support(LONG support) { return Write(ac3_, support); }
+  HRESULT IAc3Setting_SetAc3Support(LONG support) { return Write<LONG>(ac3_, support); }
 
  private:
   struct Range {
     LONG minimum, maximum, byDefault;
   };
   static Range RangeOf(LONG control);
-  static HRESULT Put(LONG* out, LONG v) { return out ? (*out = v, S_OK) : E_POINTER; }
-  HRESULT Read(const LONG& field, LONG* out) const {
-    std::lock_guard lock(mutex_);
-    return Put(out, field);
-  }
-  HRESULT Write(LONG& field, LONG v) {
-    std::lock_guard lock(mutex_);
-    field = v;
-    return S_OK;
-  }
-
-  mutable std::mutex mutex_;
   bool running_ = false;                      // guarded by mutex_
   std::array<LONG, kColorControls> colors_ = {128, 128, 0, 128, 128, 128, 128, 128, 128};  // guarded by mutex_
   LONG overscan_ = 1;                         // guarded by mutex_
