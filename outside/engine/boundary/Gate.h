@@ -70,7 +70,9 @@ void AppendArg(std::string& out, const T& v) {
   } else if constexpr (ByteRecord<U>) {
     AppendHex(out, v.bytes, sizeof v.bytes);
   } else if constexpr (std::is_same_v<U, HWND>) {
-    AppendNumber(out, static_cast<long long>(HandleToULong(v)));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%x", static_cast<unsigned>(HandleToULong(v)));
+    out += buf;
   } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
     if (!v) { out += "null"; return; }
     out += '"';

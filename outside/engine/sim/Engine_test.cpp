@@ -477,7 +477,7 @@ TEST_F(EngineJournal, EveryCallWithItsArgumentsAfterTheCall) {
   EXPECT_EQ(control->GetVolume(&volume), E_ABORT);
   EXPECT_EQ(control->SetVolume(-2500), S_OK);
   EXPECT_EQ(control->GetVolume(&volume), S_OK);
-  EXPECT_THAT(h.Calls(IID_IGraphControl, 8), ElementsAre("IGraphControl.8 SetOwner(42, -1, 0x42000000) = E_INVALIDARG"));
+  EXPECT_THAT(h.Calls(IID_IGraphControl, 8), ElementsAre("IGraphControl.8 SetOwner(0x2a, -1, 0x42000000) = E_INVALIDARG"));
   EXPECT_THAT(h.Calls(IID_IGraphControl, 12),
               ElementsAre("IGraphControl.12 GetVolume(->0) = E_ABORT", "IGraphControl.12 GetVolume(->-2500) = S_OK"));
   EXPECT_THAT(h.Calls(IID_IVideoDeviceEnum, 7),
