@@ -27,6 +27,8 @@ struct ZOUTSIDE_API AirEntry {
   // The hardware record; unset: [0] capability word A, [1] 0, [2] 0, [3..6] -1.
   std::optional<std::array<int32_t, 7>> hardware;
   std::map<int, int> inputs;  // engine input code -> count
+  DWORD decoderFormats = 0x11;  // analog video standards (NTSC M and PAL B unless the air says)
+  DWORD tunerFormats = 0x11;
   bool hwInitFails = false;
   bool probeFails = false;
   std::optional<AirLatency> latency;  // none: the card has no latency timer

@@ -133,6 +133,8 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
   raw = 0;
   if (o.Get("capB")) o.Word("capB", &raw), e->capB |= raw;
   o.Word("capC", &e->capC);
+  o.Word("decoder_formats", &e->decoderFormats);
+  o.Word("tuner_formats", &e->tunerFormats);
   if (const json* h = o.Get("hardware")) {
     if (!h->is_array() || h->size() != 7) {
       errors.Add(o.Sub("hardware"), "expected seven integers");

@@ -373,10 +373,21 @@ HRESULT GraphServices::ITimeShiftSeek_Resume() {
 
 AnalogGraph::~AnalogGraph() { EndGraph(); }
 
-bool AnalogGraph::Offers(REFIID riid) { return OffersService(riid); }
+// The tuner only on an entry with analog TV or FM (or a second radio input).
+bool AnalogGraph::Offers(REFIID riid) {
+  if (IsEqualIID(riid, IID_IAnalogTVSetting) || IsEqualIID(riid, IID_IAnalogTVSettingEx)) {
+    const auto air = Engine::Get().CurrentAir();
+    const auto entries = air->Entries();
+    if (tag_.entry < 0 || tag_.entry >= static_cast<int>(entries.size())) return false;
+    return (entries[tag_.entry].entry->capA & (1u << 0 | 1u << 1 | 1u << 30)) != 0;
+  }
+  return OffersService(riid);
+}
 
 HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
-  return BuildOver(block, false, &tag_.entry);
+  const HRESULT hr = BuildOver(block, false, &tag_.entry);
+  if (SUCCEEDED(hr)) Bind(Engine::Get().CurrentAir(), tag_.entry);
+  return hr;
 }
 
 HRESULT AnalogGraph::IAnalogGraph_DestroyGraph() {

@@ -11,6 +11,7 @@
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
+#include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/RecordFile.h"
@@ -117,8 +118,9 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IVideoPositionGate<AnalogGraph>, IVideoDecoderSettingGate<AnalogGraph>,
                                         IDevicePowerSettingGate<AnalogGraph>, IVideoProcessSettingGate<AnalogGraph>,
                                         IEvrSettingGate<AnalogGraph>, IStereoPresenterGate<AnalogGraph>,
-                                        I2dTo3dConverterGate<AnalogGraph>>,
-                    public GraphServices {
+                                        I2dTo3dConverterGate<AnalogGraph>, IAnalogTVSettingExGate<AnalogGraph>>,
+                    public GraphServices,
+                    public AnalogTuner {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;

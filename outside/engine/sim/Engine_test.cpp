@@ -18,6 +18,7 @@
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/PointerSlot.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
 #include "platform/com/TaskMem.h"
 #include "outside/engine/core/Log.h"
 #include "outside/engine/testing/Harness.h"
@@ -837,6 +838,59 @@ TEST_F(EngineGraphs, StereoPresenterFormsShareStateAndLeadToTheConverter) {
   auto ag = BuiltOver<IAnalogGraph>(Entry(1));
   EXPECT_EQ(ag->GetGraphInterface(IID_IStereoPresenter2, reinterpret_cast<void**>(&analogSecond)), E_NOINTERFACE)
       << "the second form is the digital and playback graphs'";
+}
+
+TEST_F(EngineGraphs, AnalogTunerTunesTheAirAndIsOfferedOnlyWithATuner) {
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  auto tuner = Get<IAnalogTVSettingEx>(ag.p);
+  LONG mask = 0, count = -1;
+  ASSERT_EQ(tuner->GetDecoderFormatMask(&mask), S_OK);
+  EXPECT_EQ(mask, 0x11);
+  ASSERT_EQ(tuner->GetTunerModeMask(&mask), S_OK);
+  EXPECT_EQ(mask, 3) << "TV and FM";
+  struct InputRow {
+    LONG code, count;
+  };
+  for (const InputRow& row : {InputRow{3, 1}, InputRow{2, 1}, InputRow{9, 0}, InputRow{11, 0}, InputRow{12, 0}}) {
+    ASSERT_EQ(tuner->GetInputCount(row.code, &count), S_OK);
+    EXPECT_EQ(count, row.count) << row.code;
+  }
+  EXPECT_EQ(tuner->SetDecoderTVFormat(0x2), E_INVALIDARG) << "outside the mask";
+
+  struct TuneRow {
+    LONG mode, khz, present, second;
+  };
+  const TuneRow tunes[] = {
+      {1, 471250, 1, 80}, {1, 471750, 1, 40}, {1, 480000, 0, 0}, {2, 98500, 1, 80}, {2, 99500, 0, 0},
+  };
+  for (const TuneRow& t : tunes) {
+    ASSERT_EQ(tuner->SetTunerMode(t.mode), S_OK);
+    ASSERT_EQ(tuner->TuneFrequency(t.khz), S_OK) << t.khz;
+    LONG present = -1, second = -1;
+    ASSERT_EQ(tuner->GetSignalPresent(&present, &second), S_OK);
+    EXPECT_EQ(present, t.present) << t.khz;
+    EXPECT_EQ(second, t.second) << t.khz;
+  }
+  ASSERT_EQ(tuner->SetTunerMode(1), S_OK);
+  ASSERT_EQ(tuner->TuneChannel(24), S_OK);
+  LONG khz = 0;
+  ASSERT_EQ(tuner->GetFrequency(&khz), S_OK);
+  EXPECT_EQ(khz, 495250) << "a channel tunes to its carrier";
+
+  EXPECT_EQ(tuner->SelectInput(3, 1), S_OK);
+  EXPECT_EQ(tuner->SelectInput(3, 2), E_INVALIDARG) << "one S-Video input";
+  LONG mode = 0;
+  for (LONG expected : {2, 4, 1}) {
+    ASSERT_EQ(tuner->SetTVAudioMode(-1), S_OK);
+    ASSERT_EQ(tuner->GetTVAudioMode(&mode), S_OK);
+    EXPECT_EQ(mode, expected);
+  }
+
+  // The ATSC card's composite input builds an analog graph, but it has no analog tuner.
+  auto atsc = BuiltOver<IAnalogGraph>(Entry(4));
+  void* out = reinterpret_cast<void*>(1);
+  EXPECT_EQ(atsc->GetGraphInterface(IID_IAnalogTVSetting, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
 }
 
 }  // namespace
