@@ -34,6 +34,16 @@ struct ZOUTSIDE_API AirEntry {
   std::optional<AirLatency> latency;  // none: the card has no latency timer
   int strength = 80;
   int quality = 85;
+  std::vector<std::string> audioInputs = {"Line In"};  // names of the card's audio inputs
+  // The HD input's signal (component or HDMI entries): scan type, rate, size, sound.
+  struct HdInput {
+    int scanType = 1;  // 1 progressive
+    int rate = 60;     // whole frames per second
+    int width = 1920;
+    int height = 1080;
+    int channels = 2;
+    int audioRate = 48000;
+  } hdInput;
 
   std::array<int32_t, 7> HardwareRecord() const;
 };

@@ -161,6 +161,22 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
       }
     }
   }
+  if (o.Get("audio_inputs")) {
+    e->audioInputs.clear();
+    o.Array("audio_inputs", [&](const json& v, const std::string& p) {
+      if (!v.is_string()) return errors.Add(p, "expected a string");
+      e->audioInputs.push_back(v.get<std::string>());
+    });
+  }
+  if (const json* hd = o.Get("hd_input")) {
+    Object ho(*hd, o.Sub("hd_input"), errors);
+    ho.Int("scan_type", &e->hdInput.scanType, 0, 1);
+    ho.Int("rate", &e->hdInput.rate, 1, 240);
+    ho.Int("width", &e->hdInput.width, 1, 8192);
+    ho.Int("height", &e->hdInput.height, 1, 8192);
+    ho.Int("channels", &e->hdInput.channels, 0, 8);
+    ho.Int("audio_rate", &e->hdInput.audioRate, 8000, 192000);
+  }
   o.Bool("hwinit_fails", &e->hwInitFails);
   o.Bool("probe_fails", &e->probeFails);
   if (const json* l = o.Get("latency")) {

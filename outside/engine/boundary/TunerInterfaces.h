@@ -1,5 +1,5 @@
 // TunerInterfaces.h: the analog tuner and decoder, its extended form, the audio inputs and the
-// HD input, as the analog graph answers them. All values are 32-bit; "out" values are written
+// HD input, as the analog graph answers them, and the digital graph's choice of system. All values are 32-bit; "out" values are written
 // only on success. Tuner inputs count from 0 here (the callers count from 1).
 #pragma once
 
@@ -66,3 +66,10 @@ ZE_INTERFACE(IAudioInputSetting, IUnknown, ZE_IAUDIOINPUTSETTING)
   M(I, 6, GetPreviewAudioInfo, (LONG * channels, LONG* rate), (channels, rate))                    \
   M(I, 7, Reconnect, (), ())
 ZE_INTERFACE(IHDInputSetting, IUnknown, ZE_IHDINPUTSETTING)
+
+// Digital systems by bit: 16 DVB-T, 32 DVB-S, 64 DVB-C, 128 ATSC, 1 << 24 DMB-TH; set takes one.
+#define ZE_IDTVSYSTEMSETTING(M, I)                                                                 \
+  M(I, 3, GetSupportedSystems, (LONG * systems), (systems))                                        \
+  M(I, 4, GetCurrentSystem, (LONG * system), (system))                                             \
+  M(I, 5, SetSystem, (LONG system), (system))
+ZE_INTERFACE(IDtvSystemSetting, IUnknown, ZE_IDTVSYSTEMSETTING)

@@ -373,20 +373,27 @@ HRESULT GraphServices::ITimeShiftSeek_Resume() {
 
 AnalogGraph::~AnalogGraph() { EndGraph(); }
 
-// The tuner only on an entry with analog TV or FM (or a second radio input).
+// The tuner only on an entry with analog TV or FM (or a second radio input); the HD input only
+// with component or HDMI.
 bool AnalogGraph::Offers(REFIID riid) {
-  if (IsEqualIID(riid, IID_IAnalogTVSetting) || IsEqualIID(riid, IID_IAnalogTVSettingEx)) {
+  const bool tuner = IsEqualIID(riid, IID_IAnalogTVSetting) || IsEqualIID(riid, IID_IAnalogTVSettingEx);
+  const bool hd = IsEqualIID(riid, IID_IHDInputSetting);
+  if (tuner || hd) {
     const auto air = Engine::Get().CurrentAir();
     const auto entries = air->Entries();
     if (tag_.entry < 0 || tag_.entry >= static_cast<int>(entries.size())) return false;
-    return (entries[tag_.entry].entry->capA & (1u << 0 | 1u << 1 | 1u << 30)) != 0;
+    const AirEntry& e = *entries[tag_.entry].entry;
+    return tuner ? (e.capA & (1u << 0 | 1u << 1 | 1u << 30)) != 0 : ((e.capA & (1u << 29)) || (e.capB & 1u));
   }
   return OffersService(riid);
 }
 
 HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
   const HRESULT hr = BuildOver(block, false, &tag_.entry);
-  if (SUCCEEDED(hr)) Bind(Engine::Get().CurrentAir(), tag_.entry);
+  if (SUCCEEDED(hr)) {
+    Bind(Engine::Get().CurrentAir(), tag_.entry);
+    BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+  }
   return hr;
 }
 
@@ -437,7 +444,9 @@ DigitalGraph::~DigitalGraph() { EndGraph(); }
 bool DigitalGraph::Offers(REFIID riid) { return OffersService(riid); }
 
 HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
-  return BuildOver(block, true, &tag_.entry);
+  const HRESULT hr = BuildOver(block, true, &tag_.entry);
+  if (SUCCEEDED(hr)) BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+  return hr;
 }
 
 HRESULT DigitalGraph::IDigitalGraph_DestroyGraph() {

@@ -14,6 +14,7 @@
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
+#include "outside/engine/sim/InputSettings.h"
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
@@ -118,9 +119,11 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IVideoPositionGate<AnalogGraph>, IVideoDecoderSettingGate<AnalogGraph>,
                                         IDevicePowerSettingGate<AnalogGraph>, IVideoProcessSettingGate<AnalogGraph>,
                                         IEvrSettingGate<AnalogGraph>, IStereoPresenterGate<AnalogGraph>,
-                                        I2dTo3dConverterGate<AnalogGraph>, IAnalogTVSettingExGate<AnalogGraph>>,
+                                        I2dTo3dConverterGate<AnalogGraph>, IAnalogTVSettingExGate<AnalogGraph>,
+                                        IAudioInputSettingGate<AnalogGraph>, IHDInputSettingGate<AnalogGraph>>,
                     public GraphServices,
-                    public AnalogTuner {
+                    public AnalogTuner,
+                    public InputSettings {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;
@@ -156,8 +159,10 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IVideoDecoderSettingGate<DigitalGraph>, IDevicePowerSettingGate<DigitalGraph>,
                                          IVideoProcessSettingGate<DigitalGraph>, IEvrSettingGate<DigitalGraph>,
                                          IAc3SettingGate<DigitalGraph>, IStereoPresenterGate<DigitalGraph>,
-                                         IStereoPresenter2Gate<DigitalGraph>, I2dTo3dConverterGate<DigitalGraph>>,
-                     public GraphServices {
+                                         IStereoPresenter2Gate<DigitalGraph>, I2dTo3dConverterGate<DigitalGraph>,
+                                         IDtvSystemSettingGate<DigitalGraph>>,
+                     public GraphServices,
+                     public InputSettings {
  public:
   DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}
   ~DigitalGraph() override;

@@ -893,5 +893,51 @@ TEST_F(EngineGraphs, AnalogTunerTunesTheAirAndIsOfferedOnlyWithATuner) {
   EXPECT_EQ(out, nullptr);
 }
 
+TEST_F(EngineGraphs, AudioInputsHdInputAndDigitalSystemsFollowTheEntry) {
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  auto audio = Get<IAudioInputSetting>(ag.p);
+  LONG count = 0;
+  ASSERT_EQ(audio->GetAudioInputCount(&count), S_OK);
+  EXPECT_EQ(count, 1);
+  char16_t name[128] = {u'?'};
+  ASSERT_EQ(audio->GetAudioInputName(0, name), S_OK);
+  EXPECT_EQ(std::u16string(name), u"Line In");
+  name[0] = u'?';
+  EXPECT_EQ(audio->GetAudioInputName(1, name), E_INVALIDARG);
+  EXPECT_EQ(name[0], u'?');
+  void* out = nullptr;
+  EXPECT_EQ(ag->GetGraphInterface(IID_IHDInputSetting, &out), E_NOINTERFACE) << "no component or HDMI input";
+
+  auto dg = BuiltOver<IDigitalGraph>(Entry(2));
+  auto systems = Get<IDtvSystemSetting>(dg.p);
+  LONG bits = 0;
+  ASSERT_EQ(systems->GetSupportedSystems(&bits), S_OK);
+  EXPECT_EQ(bits, 16) << "DVB-T only";
+  ASSERT_EQ(systems->GetCurrentSystem(&bits), S_OK);
+  EXPECT_EQ(bits, 16);
+  EXPECT_EQ(systems->SetSystem(32), E_INVALIDARG);
+  EXPECT_EQ(systems->SetSystem(16 | 32), E_INVALIDARG);
+}
+
+TEST(EngineHdInput, AnHdmiEntryAnswersItsSignal) {
+  Harness h(R"({"cards": [{"entries": [{"names": ["H", "H", "H"], "caps": ["hdmi"],
+      "hd_input": {"scan_type": 0, "rate": 50, "width": 1920, "height": 1080}}]}]})");
+  {
+    auto e = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+    Device d;
+    Enumerate(e, 1, &d);
+    auto ag = BuiltOver<IAnalogGraph>(d);
+    auto hd = Get<IHDInputSetting>(ag.p);
+    LONG scan = -1, rate = 0, width = 0, height = 0;
+    ASSERT_EQ(hd->GetHDVideoInfo(&scan, &rate, &width, &height), S_OK);
+    EXPECT_EQ(scan, 0);
+    EXPECT_EQ(rate, 50);
+    EXPECT_EQ(height, 1080);
+    void* out = nullptr;
+    EXPECT_EQ(ag->GetGraphInterface(IID_IAnalogTVSetting, &out), E_NOINTERFACE) << "no tuner";
+  }
+  h.ExpectNoLeaks();
+}
+
 }  // namespace
 }  // namespace zoutside::engine
