@@ -2,6 +2,7 @@
 // withheld, classes whose creation fails. Empty in normal runs. Any thread; guarded inside.
 #pragma once
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -9,12 +10,16 @@
 
 namespace zoutside::engine {
 
-// Which objects a rule applies to: an entry (-1 any) and an object kind (kNone any).
+// Which objects a rule applies to: an entry (-1 any) or, with several entries (a card's),
+// any of those in entries; and an object kind (kNone any).
 struct Selector {
   int entry = -1;
   ObjectKind kind = ObjectKind::kNone;
+  std::vector<int> entries;
   bool Matches(const GateTag& tag) const {
-    return (entry < 0 || entry == tag.entry) && (kind == ObjectKind::kNone || kind == tag.kind);
+    const bool entryFits = entries.empty() ? (entry < 0 || entry == tag.entry)
+                                           : std::find(entries.begin(), entries.end(), tag.entry) != entries.end();
+    return entryFits && (kind == ObjectKind::kNone || kind == tag.kind);
   }
 };
 

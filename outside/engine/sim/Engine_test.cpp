@@ -456,10 +456,13 @@ TEST_F(EngineScript, FailOverrideOnceSequenceWithholdAndCreationFailure) {
   ASSERT_NE(control, nullptr);
   control->Release();
 
-  // Scripts address one entry's objects only.
+  // Scripts address one entry's (or one card's) objects only.
   h.Script(Dev(0).Digital(), IID_IDigitalGraph, 6).Fail(E_FAIL);
+  h.Script(Dev("satellite").Digital(), IID_IDigitalGraph, 6).Fail(E_FAIL);
   EXPECT_EQ(dg->DestroyMode(), S_OK);
-  EXPECT_EQ(dg->BuildPreview(), S_OK) << "entry 1's graph is not entry 0's";
+  EXPECT_EQ(dg->BuildPreview(), S_OK) << "entry 1's graph is neither entry 0's nor the satellite card's";
+  h.Script(Dev("hybrid").Digital(), IID_IDigitalGraph, 9).Fail(E_ABORT).Once();
+  EXPECT_EQ(dg->DestroyMode(), E_ABORT) << "the hybrid card's entries include entry 1";
 
   h.CreateFails(CLSID_ZantiAPI, E_OUTOFMEMORY);
   IZantiApi* hw = reinterpret_cast<IZantiApi*>(1);

@@ -19,6 +19,19 @@ namespace {
 constexpr ULONGLONG kStartTime = 134120772000000000ULL;
 }  // namespace
 
+// --- Dev ---
+
+Dev::Dev(const std::string& cardId) {
+  const auto air = Engine::Get().CurrentAir();
+  const auto entries = air->Entries();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].card->id == cardId) s_.entries.push_back(static_cast<int>(i));
+  if (s_.entries.empty()) {
+    ADD_FAILURE() << "no card \"" << cardId << "\" in the air";
+    s_.entries.push_back(-2);  // matches nothing
+  }
+}
+
 // --- ScriptLine ---
 
 ScriptLine::ScriptLine(engine::Script& script, Selector selector, const IID& iid, int position) : script_(script) {

@@ -25,6 +25,9 @@ namespace zoutside::engine::testing {
 class Dev {
  public:
   explicit Dev(int entry) { s_.entry = entry; }
+  // Every entry of the card with this id in the air now received; a card the air lacks fails
+  // the test.
+  explicit Dev(const std::string& cardId);
   Dev& Analog() { return s_.kind = ObjectKind::kAnalogGraph, *this; }
   Dev& Digital() { return s_.kind = ObjectKind::kDigitalGraph, *this; }
   Dev& Hardware() { return s_.kind = ObjectKind::kHardware, *this; }
@@ -34,8 +37,8 @@ class Dev {
   Selector s_;
 };
 inline Selector AnyObject() { return {}; }
-inline Selector Playback() { return {-1, ObjectKind::kPlaybackGraph}; }
-inline Selector Dvd() { return {-1, ObjectKind::kDvdGraph}; }
+inline Selector Playback() { return {-1, ObjectKind::kPlaybackGraph, {}}; }
+inline Selector Dvd() { return {-1, ObjectKind::kDvdGraph, {}}; }
 
 // One script line, entered when the full expression ends.
 class ScriptLine {
