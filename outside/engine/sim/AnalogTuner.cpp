@@ -45,8 +45,7 @@ HRESULT AnalogTuner::IAnalogTVSetting_SetDecoderTVFormat(LONG format) {
   std::lock_guard lock(mutex_);
   RETURN_UNLESS_BOUND;
   // One standard, and one the decoder has.
-  if (format == 0 || (format & (format - 1)) || !(static_cast<DWORD>(format) & entry_->decoderFormats))
-    return E_INVALIDARG;
+  if (!OneBitOf(format, entry_->decoderFormats)) return E_INVALIDARG;
   decoderFormat_ = format;
   return S_OK;
 }
@@ -150,8 +149,7 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetTunerTVFormat(LONG* format) {
 HRESULT AnalogTuner::IAnalogTVSetting_SetTunerTVFormat(LONG format) {
   std::lock_guard lock(mutex_);
   RETURN_UNLESS_BOUND;
-  if (format == 0 || (format & (format - 1)) || !(static_cast<DWORD>(format) & entry_->tunerFormats))
-    return E_INVALIDARG;
+  if (!OneBitOf(format, entry_->tunerFormats)) return E_INVALIDARG;
   tunerFormat_ = format;
   return S_OK;
 }
@@ -268,7 +266,7 @@ HRESULT AnalogTuner::IAnalogTVSetting_SetTVAudioMode(LONG mode) {
     audioMode_ = next;
     return S_OK;
   }
-  if (mode == 0 || (mode & (mode - 1)) || !(mode & kAudioModes)) return E_INVALIDARG;
+  if (!OneBitOf(mode, kAudioModes)) return E_INVALIDARG;
   audioMode_ = mode;
   return S_OK;
 }

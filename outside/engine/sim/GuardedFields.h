@@ -32,6 +32,9 @@ class GuardedFields {
     return S_OK;
   }
 
+  // True when v is a single bit and mask has it: a setting that takes one of a set.
+  static bool OneBitOf(long v, unsigned long mask) { return v > 0 && !(v & (v - 1)) && (v & static_cast<long>(mask)); }
+
   mutable std::mutex mutex_;
 };
 

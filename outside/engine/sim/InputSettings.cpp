@@ -100,7 +100,7 @@ HRESULT InputSettings::IDtvSystemSetting_GetCurrentSystem(LONG* system) {
 HRESULT InputSettings::IDtvSystemSetting_SetSystem(LONG system) {
   std::lock_guard lock(mutex_);
   if (!entry_) return E_UNEXPECTED;
-  if (system == 0 || (system & (system - 1)) || !(system & SupportedLocked())) return E_INVALIDARG;
+  if (!OneBitOf(system, static_cast<unsigned long>(SupportedLocked()))) return E_INVALIDARG;
   system_ = system;
   return S_OK;
 }
