@@ -36,6 +36,12 @@ std::array<int32_t, 7> AirEntry::HardwareRecord() const {
   return {static_cast<int32_t>(capA), 0, 0, -1, -1, -1, -1};
 }
 
+bool AirEntry::HasTextService(const std::string& name) const {
+  for (const std::string& s : textServices)
+    if (s == name) return true;
+  return false;
+}
+
 std::vector<Air::EntryRef> Air::Entries() const {
   std::vector<EntryRef> out;
   for (const AirCard& card : cards)

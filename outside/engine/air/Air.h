@@ -35,6 +35,9 @@ struct ZOUTSIDE_API AirEntry {
   int strength = 80;
   int quality = 85;
   std::vector<std::string> audioInputs = {"Line In"};  // names of the card's audio inputs
+  // Text services the entry's graphs decode: "teletext", "mheg5", "captions", "dvb_subtitles".
+  std::vector<std::string> textServices;
+  bool HasTextService(const std::string& name) const;
   // The HD input's signal (component or HDMI entries): scan type, rate, size, sound.
   struct HdInput {
     int scanType = 1;  // 1 progressive

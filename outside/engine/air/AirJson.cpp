@@ -1,6 +1,7 @@
 // AirJson.cpp: reads the virtual air from JSON, checking every key and type on the way.
 #include "outside/engine/air/AirJson.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -168,6 +169,13 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
       e->audioInputs.push_back(v.get<std::string>());
     });
   }
+  o.Array("text_services", [&](const json& v, const std::string& p) {
+    static const char* const kServices[] = {"teletext", "mheg5", "captions", "dvb_subtitles"};
+    const std::string name = v.is_string() ? v.get<std::string>() : "";
+    if (std::find(std::begin(kServices), std::end(kServices), name) == std::end(kServices))
+      return errors.Add(p, "unknown text service");
+    e->textServices.push_back(name);
+  });
   if (const json* hd = o.Get("hd_input")) {
     Object ho(*hd, o.Sub("hd_input"), errors);
     ho.Int("scan_type", &e->hdInput.scanType, 0, 1);

@@ -74,6 +74,8 @@ TEST(ParseAir, SchemaErrorsNameTheirPath) {
        "cards[0].entries[0].capB: expected a 32-bit word (number or \"0x...\")"},
       {R"({"receptions": {"r": {"dvbt": [{"freq": 1, "services": [{"sid": 1, "nam": "x"}]}]}}})",
        "receptions.r.dvbt[0].services[0].nam: unknown key"},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "text_services": ["teletxt"]}]}]})",
+       "cards[0].entries[0].text_services[0]: unknown text service"},
       {R"({"card": []})", "card: unknown key"},
       {R"([1])", "(top): expected an object"},
       {R"({"cards": )", "(top): not valid JSON"},

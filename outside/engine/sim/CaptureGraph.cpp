@@ -43,6 +43,12 @@ int EntryOfBlock(const CaptureBlockBytes* block, bool digital) {
   return fits ? entry : -1;
 }
 
+void BindTextServicesOf(TextServices* services, int entry) {
+  const auto air = Engine::Get().CurrentAir();
+  const auto entries = air->Entries();
+  if (entry >= 0 && entry < static_cast<int>(entries.size())) services->BindTextServices(*entries[entry].entry);
+}
+
 bool IsService(REFIID riid) {
   return IsEqualIID(riid, IID_IGraphControl) || IsEqualIID(riid, IID_IRecordFile) ||
          IsEqualIID(riid, IID_IRecordFileW) || IsEqualIID(riid, IID_ITimeShiftSeek);
@@ -393,6 +399,7 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
   if (SUCCEEDED(hr)) {
     Bind(Engine::Get().CurrentAir(), tag_.entry);
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+    BindTextServicesOf(this, tag_.entry);
   }
   return hr;
 }
@@ -445,7 +452,10 @@ bool DigitalGraph::Offers(REFIID riid) { return OffersService(riid); }
 
 HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
   const HRESULT hr = BuildOver(block, true, &tag_.entry);
-  if (SUCCEEDED(hr)) BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+  if (SUCCEEDED(hr)) {
+    BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+    BindTextServicesOf(this, tag_.entry);
+  }
   return hr;
 }
 

@@ -19,6 +19,7 @@
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
 #include "outside/engine/sim/StereoSettings.h"
+#include "outside/engine/sim/TextServices.h"
 
 namespace zoutside::engine {
 
@@ -120,8 +121,10 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IDevicePowerSettingGate<AnalogGraph>, IVideoProcessSettingGate<AnalogGraph>,
                                         IEvrSettingGate<AnalogGraph>, IStereoPresenterGate<AnalogGraph>,
                                         I2dTo3dConverterGate<AnalogGraph>, IAnalogTVSettingExGate<AnalogGraph>,
-                                        IAudioInputSettingGate<AnalogGraph>, IHDInputSettingGate<AnalogGraph>>,
+                                        IAudioInputSettingGate<AnalogGraph>, IHDInputSettingGate<AnalogGraph>,
+                                        ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>>,
                     public GraphServices,
+                    public TextServices,
                     public AnalogTuner,
                     public InputSettings {
  public:
@@ -160,8 +163,11 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IVideoProcessSettingGate<DigitalGraph>, IEvrSettingGate<DigitalGraph>,
                                          IAc3SettingGate<DigitalGraph>, IStereoPresenterGate<DigitalGraph>,
                                          IStereoPresenter2Gate<DigitalGraph>, I2dTo3dConverterGate<DigitalGraph>,
-                                         IDtvSystemSettingGate<DigitalGraph>>,
+                                         IDtvSystemSettingGate<DigitalGraph>, ITeletextControlGate<DigitalGraph>,
+                                         IMheg5SettingGate<DigitalGraph>, ICaptionSettingGate<DigitalGraph>,
+                                         IDvbSubtitleSettingGate<DigitalGraph>>,
                      public GraphServices,
+                     public TextServices,
                      public InputSettings {
  public:
   DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}

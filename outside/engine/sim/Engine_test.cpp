@@ -18,6 +18,7 @@
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/PointerSlot.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/boundary/TextInterfaces.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "platform/com/TaskMem.h"
 #include "outside/engine/core/Log.h"
@@ -940,6 +941,29 @@ TEST(EngineHdInput, AnHdmiEntryAnswersItsSignal) {
     EXPECT_EQ(ag->GetGraphInterface(IID_IAnalogTVSetting, &out), E_NOINTERFACE) << "no tuner";
   }
   h.ExpectNoLeaks();
+}
+
+TEST_F(EngineGraphs, TextServicesAreSupportedAsTheAirSays) {
+  auto dg = BuiltOver<IDigitalGraph>(Entry(2));
+  auto teletext = Get<ITeletextControl>(dg.p);
+  auto mheg = Get<IMheg5Setting>(dg.p);
+  LONG v = -1;
+  ASSERT_EQ(teletext->IsSupported(&v), S_OK);
+  EXPECT_EQ(v, 1);
+  EXPECT_EQ(teletext->Enable(1), S_OK);
+  ASSERT_EQ(teletext->IsEnabled(&v), S_OK);
+  EXPECT_EQ(v, 1);
+  ASSERT_EQ(mheg->IsSupported(&v), S_OK);
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(mheg->Enable(1), E_FAIL) << "not on this service";
+  ASSERT_EQ(mheg->IsEnabled(&v), S_OK);
+  EXPECT_EQ(v, 0);
+  void* out = nullptr;
+  auto ag = BuiltOver<IAnalogGraph>(Entry(4));
+  EXPECT_EQ(ag->GetGraphInterface(IID_IMheg5Setting, &out), E_NOINTERFACE) << "MHEG-5 is digital";
+  auto captions = Get<ICaptionSetting>(ag.p);
+  ASSERT_EQ(captions->IsSupported(&v), S_OK);
+  EXPECT_EQ(v, 1);
 }
 
 }  // namespace
