@@ -54,3 +54,16 @@ TEST(CoTaskMemAlloc, ZeroBytesGiveABlockAndReallocGrows) {
   EXPECT_EQ(CoTaskMemRealloc(p, 0), nullptr);  // frees
   CoTaskMemFree(nullptr);
 }
+
+TEST(CoTaskMemAlloc, LiveBlockCountFollowsEveryAllocationAndFree) {
+  const long before = TaskMemLiveBlocksForTesting();
+  void* a = CoTaskMemAlloc(8);
+  void* b = CoTaskMemRealloc(nullptr, 8);
+  EXPECT_EQ(TaskMemLiveBlocksForTesting(), before + 2);
+  b = CoTaskMemRealloc(b, 4096);  // a move is still one block
+  EXPECT_EQ(TaskMemLiveBlocksForTesting(), before + 2);
+  CoTaskMemFree(a);
+  EXPECT_EQ(CoTaskMemRealloc(b, 0), nullptr);
+  CoTaskMemFree(nullptr);
+  EXPECT_EQ(TaskMemLiveBlocksForTesting(), before);
+}

@@ -1,0 +1,108 @@
+// Air.h: the virtual air: the cards, their entries and everything the entries receive, as one
+// value the engine reads. Loaded from JSON (AirJson.h) or made in C++ (AirBuilder.h).
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outside/engine/boundary/Export.h"
+#include "platform/base/WinTypes.h"
+
+namespace zoutside::engine {
+
+struct AirLatency {
+  bool supported = true;
+  int value = 0;  // 0-255
+};
+
+// One enumerated capture device.
+struct ZOUTSIDE_API AirEntry {
+  std::array<std::string, 3> names;  // A (display of the card), B, C; A and B go to Boardtag
+  DWORD capA = 0;
+  DWORD capB = 0;
+  DWORD capC = 0;
+  // The hardware record; unset: [0] capability word A, [1] 0, [2] 0, [3..6] -1.
+  std::optional<std::array<int32_t, 7>> hardware;
+  std::map<int, int> inputs;  // engine input code -> count
+  DWORD decoderFormats = 0x11;  // analog video standards (NTSC M and PAL B unless the air says)
+  DWORD tunerFormats = 0x11;
+  bool hwInitFails = false;
+  bool probeFails = false;
+  std::optional<AirLatency> latency;  // none: the card has no latency timer
+  int strength = 80;
+  int quality = 85;
+  std::vector<std::string> audioInputs = {"Line In"};  // names of the card's audio inputs
+  // Text services the entry's graphs decode: "teletext", "mheg5", "captions", "dvb_subtitles".
+  std::vector<std::string> textServices;
+  bool HasTextService(const std::string& name) const;
+  // The HD input's signal (component or HDMI entries): scan type, rate, size, sound.
+  struct HdInput {
+    int scanType = 1;  // 1 progressive
+    int rate = 60;     // whole frames per second
+    int width = 1920;
+    int height = 1080;
+    int channels = 2;
+    int audioRate = 48000;
+  } hdInput;
+
+  std::array<int32_t, 7> HardwareRecord() const;
+};
+
+// The Boardtag answer for the card's entries; accepted false: not one of the maker's cards.
+struct AirBoardtag {
+  bool accepted = true;
+  int cardId = 0;
+  int model = 0;
+};
+
+struct AirCard {
+  std::string id;
+  std::string reception;  // key into Air::receptions, may be empty
+  AirBoardtag boardtag;
+  std::vector<AirEntry> entries;
+};
+
+struct AirService {
+  int sid = 0;
+  std::string name;
+};
+
+// One analog channel, FM station or digital multiplex (frequency in kHz).
+struct AirCarrier {
+  int freq = 0;
+  int channel = 0;
+  std::string name;
+  std::vector<AirService> services;
+};
+
+struct AirReception {
+  std::map<std::string, std::vector<AirCarrier>> byKind;  // analog, fm, dvbt, dvbc, dvbs, atsc, dmbth
+};
+
+struct AirMediaFile {
+  std::string path;
+  double duration = 60;
+};
+
+struct ZOUTSIDE_API Air {
+  std::vector<AirCard> cards;
+  std::map<std::string, AirReception> receptions;
+  std::vector<AirMediaFile> media;
+
+  // Entries in enumeration order (cards in order, each card's entries in order).
+  struct EntryRef {
+    const AirCard* card;
+    const AirEntry* entry;
+  };
+  std::vector<EntryRef> Entries() const;
+  // The entry whose names A and B are these, or null.
+  std::optional<EntryRef> FindByNames(const std::string& a, const std::string& b) const;
+};
+
+// Capability word A and B bits by name ("analog", "dvbt", "hdmi", ...); false for an unknown name.
+ZOUTSIDE_API bool CapabilityBit(const std::string& name, bool* wordB, int* bit);
+
+}  // namespace zoutside::engine

@@ -1,0 +1,309 @@
+// AirJson.cpp: reads the virtual air from JSON, checking every key and type on the way.
+#include "outside/engine/air/AirJson.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "outside/engine/core/Log.h"
+
+namespace zoutside::engine {
+
+namespace {
+
+using nlohmann::json;
+
+// The errors of one load, each prefixed with its JSON path.
+class Errors {
+ public:
+  explicit Errors(std::vector<std::string>* out) : out_(out) {}
+  void Add(const std::string& path, const std::string& what) { out_->push_back(path + ": " + what); }
+  bool Any() const { return !out_->empty(); }
+
+ private:
+  std::vector<std::string>* out_;
+};
+
+// One JSON object being read: each key read is marked; at the end every other key is an error.
+class Object {
+ public:
+  Object(const json& j, std::string path, Errors& errors) : j_(j), path_(std::move(path)), errors_(errors) {
+    if (!j_.is_object()) errors_.Add(Path(), "expected an object");
+  }
+  ~Object() {
+    if (!j_.is_object()) return;
+    for (auto it = j_.begin(); it != j_.end(); ++it)
+      if (!used_.count(it.key())) errors_.Add(Sub(it.key()), "unknown key");
+  }
+
+  const json* Get(const std::string& key) {
+    used_.insert(key);
+    if (!j_.is_object()) return nullptr;
+    auto it = j_.find(key);
+    return it == j_.end() ? nullptr : &*it;
+  }
+  std::string Sub(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+  const std::string& Path() const { return path_.empty() ? kRoot : path_; }
+
+  void Int(const std::string& key, int* out, long long lo, long long hi) {
+    const json* v = Get(key);
+    if (!v) return;
+    if (!v->is_number_integer() || v->get<long long>() < lo || v->get<long long>() > hi) {
+      errors_.Add(Sub(key), "expected an integer from " + std::to_string(lo) + " to " + std::to_string(hi));
+      return;
+    }
+    *out = static_cast<int>(v->get<long long>());
+  }
+  void Number(const std::string& key, double* out) {
+    const json* v = Get(key);
+    if (!v) return;
+    if (!v->is_number()) return errors_.Add(Sub(key), "expected a number");
+    *out = v->get<double>();
+  }
+  void Bool(const std::string& key, bool* out) {
+    const json* v = Get(key);
+    if (!v) return;
+    if (!v->is_boolean()) return errors_.Add(Sub(key), "expected true or false");
+    *out = v->get<bool>();
+  }
+  void Text(const std::string& key, std::string* out) {
+    const json* v = Get(key);
+    if (!v) return;
+    if (!v->is_string()) return errors_.Add(Sub(key), "expected a string");
+    *out = v->get<std::string>();
+  }
+  // A 32-bit word as a number or a "0x..." text.
+  void Word(const std::string& key, DWORD* out) {
+    const json* v = Get(key);
+    if (!v) return;
+    if (v->is_number_unsigned() && v->get<unsigned long long>() <= 0xffffffffULL) {
+      *out = static_cast<DWORD>(v->get<unsigned long long>());
+      return;
+    }
+    if (v->is_string()) {
+      const std::string s = v->get<std::string>();
+      char* end = nullptr;
+      const unsigned long long n = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')
+                                       ? std::strtoull(s.c_str() + 2, &end, 16)
+                                       : 0;
+      if (end && *end == 0 && n <= 0xffffffffULL) {
+        *out = static_cast<DWORD>(n);
+        return;
+      }
+    }
+    errors_.Add(Sub(key), "expected a 32-bit word (number or \"0x...\")");
+  }
+  // An array: calls each(element, path) for every element.
+  template <typename F>
+  void Array(const std::string& key, F each) {
+    const json* v = Get(key);
+    if (!v) return;
+    if (!v->is_array()) return errors_.Add(Sub(key), "expected an array");
+    for (size_t i = 0; i < v->size(); ++i) each((*v)[i], Sub(key) + "[" + std::to_string(i) + "]");
+  }
+  Errors& errors() { return errors_; }
+
+ private:
+  static inline const std::string kRoot = "(top)";
+  const json& j_;
+  std::string path_;
+  Errors& errors_;
+  std::set<std::string> used_;
+};
+
+void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry* e) {
+  Object o(j, path, errors);
+  int names = 0;
+  o.Array("names", [&](const json& v, const std::string& p) {
+    if (names >= 3 || !v.is_string()) return errors.Add(p, "expected three strings");
+    e->names[names++] = v.get<std::string>();
+  });
+  if (names != 3) errors.Add(o.Sub("names"), "expected three strings");
+  o.Array("caps", [&](const json& v, const std::string& p) {
+    bool wordB = false;
+    int bit = 0;
+    if (!v.is_string() || !CapabilityBit(v.get<std::string>(), &wordB, &bit))
+      return errors.Add(p, "unknown capability");
+    (wordB ? e->capB : e->capA) |= DWORD(1) << bit;
+  });
+  DWORD raw = 0;
+  if (o.Get("capA")) o.Word("capA", &raw), e->capA |= raw;
+  raw = 0;
+  if (o.Get("capB")) o.Word("capB", &raw), e->capB |= raw;
+  o.Word("capC", &e->capC);
+  o.Word("decoder_formats", &e->decoderFormats);
+  o.Word("tuner_formats", &e->tunerFormats);
+  if (const json* h = o.Get("hardware")) {
+    if (!h->is_array() || h->size() != 7) {
+      errors.Add(o.Sub("hardware"), "expected seven integers");
+    } else {
+      std::array<int32_t, 7> values{};
+      for (size_t i = 0; i < 7; ++i) {
+        if (!(*h)[i].is_number_integer()) errors.Add(o.Sub("hardware") + "[" + std::to_string(i) + "]", "expected an integer");
+        else values[i] = static_cast<int32_t>((*h)[i].get<long long>());
+      }
+      e->hardware = values;
+    }
+  }
+  if (const json* in = o.Get("inputs")) {
+    if (!in->is_object()) {
+      errors.Add(o.Sub("inputs"), "expected an object of engine input code -> count");
+    } else {
+      for (auto it = in->begin(); it != in->end(); ++it) {
+        char* end = nullptr;
+        const long code = std::strtol(it.key().c_str(), &end, 10);
+        if (it.key().empty() || *end || code < 0 || code > 31 || !it->is_number_integer() || it->get<int>() < 0)
+          errors.Add(o.Sub("inputs") + "." + it.key(), "expected an engine input code (0-31) with a count");
+        else
+          e->inputs[static_cast<int>(code)] = it->get<int>();
+      }
+    }
+  }
+  if (o.Get("audio_inputs")) {
+    e->audioInputs.clear();
+    o.Array("audio_inputs", [&](const json& v, const std::string& p) {
+      if (!v.is_string()) return errors.Add(p, "expected a string");
+      e->audioInputs.push_back(v.get<std::string>());
+    });
+  }
+  o.Array("text_services", [&](const json& v, const std::string& p) {
+    static const char* const kServices[] = {"teletext", "mheg5", "captions", "dvb_subtitles"};
+    const std::string name = v.is_string() ? v.get<std::string>() : "";
+    if (std::find(std::begin(kServices), std::end(kServices), name) == std::end(kServices))
+      return errors.Add(p, "unknown text service");
+    e->textServices.push_back(name);
+  });
+  if (const json* hd = o.Get("hd_input")) {
+    Object ho(*hd, o.Sub("hd_input"), errors);
+    ho.Int("scan_type", &e->hdInput.scanType, 0, 1);
+    ho.Int("rate", &e->hdInput.rate, 1, 240);
+    ho.Int("width", &e->hdInput.width, 1, 8192);
+    ho.Int("height", &e->hdInput.height, 1, 8192);
+    ho.Int("channels", &e->hdInput.channels, 0, 8);
+    ho.Int("audio_rate", &e->hdInput.audioRate, 8000, 192000);
+  }
+  o.Bool("hwinit_fails", &e->hwInitFails);
+  o.Bool("probe_fails", &e->probeFails);
+  if (const json* l = o.Get("latency")) {
+    Object lo(*l, o.Sub("latency"), errors);
+    AirLatency latency;
+    lo.Bool("supported", &latency.supported);
+    lo.Int("value", &latency.value, 0, 255);
+    e->latency = latency;
+  }
+  if (const json* s = o.Get("signal")) {
+    Object so(*s, o.Sub("signal"), errors);
+    so.Int("strength", &e->strength, 0, 100);
+    so.Int("quality", &e->quality, 0, 100);
+  }
+}
+
+void ReadCard(const json& j, const std::string& path, Errors& errors, AirCard* card) {
+  Object o(j, path, errors);
+  o.Text("id", &card->id);
+  o.Text("reception", &card->reception);
+  if (const json* b = o.Get("boardtag")) {
+    if (b->is_boolean()) {
+      card->boardtag.accepted = b->get<bool>();
+    } else {
+      Object bo(*b, o.Sub("boardtag"), errors);
+      bo.Int("card_id", &card->boardtag.cardId, INT32_MIN, INT32_MAX);
+      bo.Int("model", &card->boardtag.model, INT32_MIN, INT32_MAX);
+    }
+  }
+  o.Array("entries", [&](const json& v, const std::string& p) {
+    card->entries.emplace_back();
+    ReadEntry(v, p, errors, &card->entries.back());
+  });
+  if (card->entries.empty()) errors.Add(o.Sub("entries"), "a card needs at least one entry");
+}
+
+void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarrier* c) {
+  Object o(j, path, errors);
+  o.Int("freq", &c->freq, 0, INT32_MAX);
+  o.Int("channel", &c->channel, 0, 100000);
+  o.Text("name", &c->name);
+  o.Array("services", [&](const json& v, const std::string& p) {
+    Object so(v, p, errors);
+    AirService s;
+    so.Int("sid", &s.sid, 0, 65535);
+    so.Text("name", &s.name);
+    c->services.push_back(s);
+  });
+}
+
+const char* const kKinds[] = {"analog", "fm", "dvbt", "dvbc", "dvbs", "atsc", "dmbth"};
+
+void ReadAir(const json& j, Errors& errors, Air* air) {
+  Object o(j, "", errors);
+  o.Array("cards", [&](const json& v, const std::string& p) {
+    air->cards.emplace_back();
+    ReadCard(v, p, errors, &air->cards.back());
+  });
+  if (const json* r = o.Get("receptions")) {
+    if (!r->is_object()) return errors.Add("receptions", "expected an object of named receptions");
+    for (auto it = r->begin(); it != r->end(); ++it) {
+      Object ro(*it, "receptions." + it.key(), errors);
+      AirReception& reception = air->receptions[it.key()];
+      for (const char* kind : kKinds)
+        ro.Array(kind, [&](const json& v, const std::string& p) {
+          reception.byKind[kind].emplace_back();
+          ReadCarrier(v, p, errors, &reception.byKind[kind].back());
+        });
+    }
+  }
+  o.Array("media", [&](const json& v, const std::string& p) {
+    Object mo(v, p, errors);
+    AirMediaFile f;
+    mo.Text("path", &f.path);
+    mo.Number("duration", &f.duration);
+    air->media.push_back(f);
+  });
+  for (size_t i = 0; i < air->cards.size(); ++i) {
+    const std::string& r = air->cards[i].reception;
+    if (!r.empty() && !air->receptions.count(r))
+      errors.Add("cards[" + std::to_string(i) + "].reception", "no reception named \"" + r + "\"");
+  }
+}
+
+}  // namespace
+
+bool ParseAir(const std::string& text, Air* air, std::vector<std::string>* errors) {
+  errors->clear();
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    errors->push_back("(top): not valid JSON");
+    return false;
+  }
+  Air parsed;
+  {
+    Errors e(errors);
+    ReadAir(j, e, &parsed);
+  }
+  if (!errors->empty()) return false;
+  *air = std::move(parsed);
+  return true;
+}
+
+Air LoadAirFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    LogLine("virtual air \"" + path + "\" cannot be read: no cards");
+    return {};
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  Air air;
+  std::vector<std::string> errors;
+  if (!ParseAir(text.str(), &air, &errors)) {
+    LogLine("virtual air \"" + path + "\" is not valid (" + errors.front() + (errors.size() > 1 ? ", ..." : "") +
+            "): no cards");
+    return {};
+  }
+  return air;
+}
+
+}  // namespace zoutside::engine

@@ -1,0 +1,134 @@
+// AirJson_test.cpp: reading the virtual air and its schema check.
+#include "outside/engine/air/AirJson.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "outside/engine/air/AirBuilder.h"
+#include "outside/engine/core/Log.h"
+
+namespace zoutside::engine {
+namespace {
+
+constexpr const char* kTwoCards = R"({
+  "cards": [
+    {"id": "hybrid", "reception": "home", "boardtag": {"card_id": 21, "model": 149},
+     "entries": [{"names": ["Hyb A", "Hyb B", "Hyb"], "caps": ["analog", "fm", "composite", "ci", "hdmi"],
+                  "capC": "0x80", "inputs": {"2": 1, "11": 1}, "latency": {"value": 64}},
+                 {"names": ["Hyb T", "Hyb TB", "Hyb"], "caps": ["dvbt"], "hardware": [16, 1, 0, 3, 4, 5, 6],
+                  "signal": {"strength": 55, "quality": 60}}]},
+    {"id": "other", "boardtag": false, "entries": [{"names": ["X", "Y", "Z"], "capA": 32, "hwinit_fails": true}]}
+  ],
+  "receptions": {"home": {"analog": [{"channel": 21, "freq": 471250, "name": "One"}],
+                          "dvbt": [{"freq": 474000, "services": [{"sid": 101, "name": "One HD"}]}]}},
+  "media": [{"path": "/m/a.mpg", "duration": 12.5}]
+})";
+
+TEST(ParseAir, ReadsCardsEntriesReceptionsAndMedia) {
+  Air air;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseAir(kTwoCards, &air, &errors)) << (errors.empty() ? "" : errors.front());
+  ASSERT_EQ(air.cards.size(), 2u);
+  const AirEntry& hyb = air.cards[0].entries[0];
+  EXPECT_EQ(hyb.capA, 0x80000bu);
+  EXPECT_EQ(hyb.capB, 1u);
+  EXPECT_EQ(hyb.capC, 0x80u);
+  EXPECT_EQ(hyb.inputs.at(11), 1);
+  EXPECT_EQ(hyb.latency->value, 64);
+  EXPECT_EQ(hyb.HardwareRecord()[0], 0x80000b) << "unset record: capability word A first";
+  EXPECT_EQ(hyb.HardwareRecord()[3], -1);
+  EXPECT_EQ(air.cards[0].entries[1].HardwareRecord()[6], 6);
+  EXPECT_EQ(air.cards[0].entries[1].strength, 55);
+  EXPECT_EQ(air.cards[0].boardtag.model, 149);
+  EXPECT_FALSE(air.cards[1].boardtag.accepted);
+  EXPECT_TRUE(air.cards[1].entries[0].hwInitFails);
+  EXPECT_EQ(air.cards[1].entries[0].capA, 32u);
+  EXPECT_EQ(air.receptions.at("home").byKind.at("dvbt")[0].services[0].sid, 101);
+  EXPECT_EQ(air.media[0].duration, 12.5);
+  EXPECT_EQ(air.Entries().size(), 3u);
+  EXPECT_EQ(air.FindByNames("Hyb T", "Hyb TB")->entry, &air.cards[0].entries[1]);
+}
+
+TEST(ParseAir, SchemaErrorsNameTheirPath) {
+  struct Row {
+    const char* text;
+    const char* error;
+  };
+  const Row rows[] = {
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "capz": ["dvbt"]}]}]})",
+       "cards[0].entries[0].capz: unknown key"},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "caps": ["dvbx"]}]}]})",
+       "cards[0].entries[0].caps[0]: unknown capability"},
+      {R"({"cards": [{"entries": [{"names": ["a", "b"]}]}]})", "cards[0].entries[0].names: expected three strings"},
+      {R"({"cards": [{"entries": []}]})", "cards[0].entries: a card needs at least one entry"},
+      {R"({"cards": [{"reception": "r", "entries": [{"names": ["a", "b", "c"]}]}]})",
+       "cards[0].reception: no reception named \"r\""},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "latency": {"value": 300}}]}]})",
+       "cards[0].entries[0].latency.value: expected an integer from 0 to 255"},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "capB": "12"}]}]})",
+       "cards[0].entries[0].capB: expected a 32-bit word (number or \"0x...\")"},
+      {R"({"receptions": {"r": {"dvbt": [{"freq": 1, "services": [{"sid": 1, "nam": "x"}]}]}}})",
+       "receptions.r.dvbt[0].services[0].nam: unknown key"},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "text_services": ["teletxt"]}]}]})",
+       "cards[0].entries[0].text_services[0]: unknown text service"},
+      {R"({"card": []})", "card: unknown key"},
+      {R"([1])", "(top): expected an object"},
+      {R"({"cards": )", "(top): not valid JSON"},
+  };
+  for (const Row& row : rows) {
+    Air air;
+    air.cards.emplace_back();
+    std::vector<std::string> errors;
+    EXPECT_FALSE(ParseAir(row.text, &air, &errors)) << row.text;
+    ASSERT_FALSE(errors.empty()) << row.text;
+    EXPECT_EQ(errors.front(), row.error) << row.text;
+    EXPECT_EQ(air.cards.size(), 1u) << "a failed load leaves the air it was given";
+  }
+}
+
+TEST(LoadAirFile, MissingOrBadFileGivesNoCardsAndOneLogLine) {
+  std::vector<std::string> lines;
+  SetLogSinkForTesting([&](const std::string& line) { lines.push_back(line); });
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string missing = std::string(tmp ? tmp : "/tmp") + "/zoutside-no-such-air.json";
+  EXPECT_TRUE(LoadAirFile(missing).cards.empty());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(missing), std::string::npos);
+
+  const std::string bad = std::string(tmp ? tmp : "/tmp") + "/zoutside-bad-air-" + std::to_string(getpid()) + ".json";
+  std::ofstream(bad) << R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "capz": 1}]}]})";
+  lines.clear();
+  EXPECT_TRUE(LoadAirFile(bad).cards.empty());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("cards[0].entries[0].capz: unknown key"), std::string::npos) << lines[0];
+  std::remove(bad.c_str());
+  SetLogSinkForTesting(nullptr);
+}
+
+TEST(AirBuilder, BuildsTheSameModelAsJson) {
+  AirBuilder b;
+  auto& card = b.Card("hybrid").Boardtag(21, 149).Reception("home");
+  card.Entry("Hyb A", "Hyb B", "Hyb").Caps({"analog", "fm", "composite", "ci", "hdmi"}).CapC(0x80).Inputs(2, 1).Latency(64);
+  card.Entry("Hyb T", "Hyb TB", "Hyb").Caps({"dvbt"}).Signal(55, 60);
+  b.Card("other").NoBoardtag().Entry("X", "Y", "Z").HwInitFails();
+  b.Carrier("home", "dvbt", 474000, "", {{101, "One HD"}});
+  const Air air = b.Build();
+  Air fromJson;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseAir(kTwoCards, &fromJson, &errors));
+  ASSERT_EQ(air.cards.size(), 2u);
+  EXPECT_EQ(air.cards[0].entries[0].capA, fromJson.cards[0].entries[0].capA);
+  EXPECT_EQ(air.cards[0].entries[0].capB, fromJson.cards[0].entries[0].capB);
+  EXPECT_EQ(air.cards[0].entries[1].quality, 60);
+  EXPECT_EQ(air.cards[0].entries[1].names[1], "Hyb TB");
+  EXPECT_TRUE(air.cards[1].entries[0].hwInitFails);
+  EXPECT_EQ(air.receptions.at("home").byKind.at("dvbt")[0].services[0].name, "One HD");
+}
+
+}  // namespace
+}  // namespace zoutside::engine

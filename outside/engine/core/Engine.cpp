@@ -1,0 +1,114 @@
+// Engine.cpp: the process's engine and the gates' hooks into it.
+#include "outside/engine/core/Engine.h"
+
+#include <cstdlib>
+
+#include "outside/engine/air/AirJson.h"
+#include "platform/base/CString.h"
+#include "platform/sys/Module.h"
+
+namespace zoutside::engine {
+
+namespace {
+// ZANTI_ENGINE_AIR, else air/default.json beside the program.
+std::string DefaultAirPath() {
+  if (const char* env = std::getenv("ZANTI_ENGINE_AIR"); env && *env) return env;
+  WCHAR path[4096] = {};
+  const DWORD n = GetModuleFileNameW(nullptr, path, 4096);
+  std::string program = zplatform::base::detail::WideToUtf8(std::wstring_view(path, n));
+  const size_t slash = program.rfind('/');
+  return (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/air/default.json";
+}
+}  // namespace
+
+LiveObject::LiveObject(ObjectKind kind, int entry) {
+  tag_.kind = kind;
+  tag_.entry = entry;
+  tag_.object = Engine::Get().Register(this);
+  Engine::Get().journal().Note(JournalEntry::kLife, tag_, "+");
+}
+
+LiveObject::~LiveObject() {
+  Engine::Get().Unregister(this);
+  Engine::Get().journal().Note(JournalEntry::kLife, tag_, "-");
+}
+
+Engine& Engine::Get() {
+  // Objects may be released from static teardown: the engine outlives them all.
+  static Engine* engine = new Engine;
+  return *engine;
+}
+
+Engine::Engine() {
+  Air air = LoadAirFile(DefaultAirPath());
+  entries_.resize(air.Entries().size());
+  air_ = std::make_shared<const Air>(std::move(air));
+}
+
+std::shared_ptr<const Air> Engine::CurrentAir() const {
+  std::lock_guard lock(mutex_);
+  return air_;
+}
+
+void Engine::SetAir(Air air) {
+  std::lock_guard lock(mutex_);
+  entries_.assign(air.Entries().size(), EntryState());
+  air_ = std::make_shared<const Air>(std::move(air));
+}
+
+int Engine::Register(LiveObject* object) {
+  std::lock_guard lock(mutex_);
+  const int id = nextObject_++;
+  live_[id] = object;
+  return id;
+}
+
+void Engine::Unregister(LiveObject* object) {
+  std::lock_guard lock(mutex_);
+  live_.erase(object->Tag().object);
+}
+
+std::vector<LiveInfo> Engine::LiveObjects() const {
+  std::lock_guard lock(mutex_);
+  std::vector<LiveInfo> out;
+  for (const auto& [id, object] : live_) out.push_back({object->Tag(), object->RefCountForTesting()});
+  return out;
+}
+
+size_t Engine::QueueEventForTesting(const Selector& selector, LONG code, LONG param1, LONG param2) {
+  std::vector<LiveObject*> targets;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, object] : live_)
+      if (selector.Matches(object->Tag())) targets.push_back(object);
+  }
+  // The test holds its graphs, so none goes away meanwhile.
+  size_t queued = 0;
+  for (LiveObject* object : targets) queued += object->QueueEventForTesting(code, param1, param2) ? 1 : 0;
+  return queued;
+}
+
+namespace detail {
+
+ScriptVerdict ConsultScript(const GateTag& tag, const IID& iid, int position) {
+  return Engine::Get().script().Consult(tag, iid, position);
+}
+
+bool JournalWanted() { return Engine::Get().journal().Enabled(); }
+
+void JournalCall(const GateTag& tag, const IID& iid, int position, const char* iface, const char* method,
+                 std::string args, HRESULT result, bool skipped) {
+  JournalEntry e;
+  e.tag = tag;
+  e.iid = iid;
+  e.position = position;
+  e.iface = iface;
+  e.method = method;
+  e.args = std::move(args);
+  e.result = result;
+  e.skipped = skipped;
+  Engine::Get().journal().Add(std::move(e));
+}
+
+}  // namespace detail
+}  // namespace zoutside::engine

@@ -1,0 +1,85 @@
+// Engine.h: the engine of the process: the air it receives, the test script, the journal, the
+// engine thread and the poster, and the table of live objects for leak checks.
+// One per process (Get); every member is safe from any thread.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "outside/engine/air/Air.h"
+#include "outside/engine/core/Journal.h"
+#include "outside/engine/core/Poster.h"
+#include "outside/engine/core/Scheduler.h"
+#include "outside/engine/core/Script.h"
+
+namespace zoutside::engine {
+
+// What every engine object tells the live table.
+class LiveObject {
+ public:
+  const GateTag& Tag() const { return tag_; }
+  virtual ULONG RefCountForTesting() const = 0;
+  // Graphs queue the event (and post its notice); other objects answer false.
+  virtual bool QueueEventForTesting(LONG, LONG, LONG) { return false; }
+
+ protected:
+  LiveObject(ObjectKind kind, int entry);
+  virtual ~LiveObject();
+  GateTag tag_;
+};
+
+struct LiveInfo {
+  GateTag tag;
+  ULONG refs;
+};
+
+// The state of an entry that outlives the objects over it.
+struct EntryState {
+  int latency = -1;  // -1: the air's value
+};
+
+class ZOUTSIDE_API Engine {
+ public:
+  static Engine& Get();
+
+  // The air now received; a new air resets every entry's state.
+  std::shared_ptr<const Air> CurrentAir() const;
+  void SetAir(Air air);
+  // An entry's lasting state, for the objects of that entry; null for a bad index.
+  // Guarded by the engine's lock while f runs: f must not call back into the engine.
+  template <typename F>
+  void WithEntryState(int entry, F f) {
+    std::lock_guard lock(mutex_);
+    if (entry >= 0 && entry < static_cast<int>(entries_.size())) f(entries_[entry]);
+  }
+
+  Script& script() { return script_; }
+  Journal& journal() { return journal_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Poster& poster() { return poster_; }
+
+  std::vector<LiveInfo> LiveObjects() const;
+  // Queues an event on every live graph the selector matches; the number of graphs.
+  size_t QueueEventForTesting(const Selector& selector, LONG code, LONG param1, LONG param2);
+
+ private:
+  friend class LiveObject;
+  Engine();
+  int Register(LiveObject* object);
+  void Unregister(LiveObject* object);
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<const Air> air_;           // guarded by mutex_
+  std::vector<EntryState> entries_;          // guarded by mutex_
+  std::map<int, LiveObject*> live_;          // guarded by mutex_
+  int nextObject_ = 1;                       // guarded by mutex_
+  Script script_;
+  Journal journal_;
+  Scheduler scheduler_;
+  Poster poster_;
+};
+
+}  // namespace zoutside::engine

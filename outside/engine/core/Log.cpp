@@ -1,0 +1,27 @@
+// Log.cpp: engine log lines to standard error or a test's sink.
+#include "outside/engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace zoutside::engine {
+
+namespace {
+std::mutex g_mutex;
+std::function<void(const std::string&)> g_sink;  // guarded by g_mutex
+}  // namespace
+
+void LogLine(const std::string& line) {
+  std::lock_guard lock(g_mutex);
+  if (g_sink)
+    g_sink(line);
+  else
+    std::fprintf(stderr, "zoutside: %s\n", line.c_str());
+}
+
+void SetLogSinkForTesting(std::function<void(const std::string&)> sink) {
+  std::lock_guard lock(g_mutex);
+  g_sink = std::move(sink);
+}
+
+}  // namespace zoutside::engine

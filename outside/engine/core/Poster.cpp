@@ -1,0 +1,38 @@
+// Poster.cpp: the engine's posted messages.
+#include "outside/engine/core/Poster.h"
+
+#include <utility>
+
+#include "platform/win/WinUser.h"
+
+namespace zoutside::engine {
+
+void Poster::Post(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  {
+    std::lock_guard lock(mutex_);
+    if (capturing_) {
+      captured_.push_back({wnd, msg, wParam, lParam, std::this_thread::get_id()});
+      return;
+    }
+  }
+  PostMessageW(wnd, msg, wParam, lParam);
+}
+
+void Poster::StartCaptureForTesting() {
+  std::lock_guard lock(mutex_);
+  capturing_ = true;
+  captured_.clear();
+}
+
+std::vector<PostedMessage> Poster::TakeCapturedForTesting() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(captured_, {});
+}
+
+void Poster::StopCaptureForTesting() {
+  std::lock_guard lock(mutex_);
+  capturing_ = false;
+  captured_.clear();
+}
+
+}  // namespace zoutside::engine

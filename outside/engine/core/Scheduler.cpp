@@ -1,0 +1,145 @@
+// Scheduler.cpp: the engine thread and the manual pump.
+#include "outside/engine/core/Scheduler.h"
+
+#include <chrono>
+
+#include "platform/sys/Clock.h"
+
+namespace zoutside::engine {
+
+Scheduler::Scheduler() : thread_([this] { Loop(); }) {}
+
+Scheduler::~Scheduler() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    wake_.notify_all();
+  }
+  thread_.join();
+}
+
+void Scheduler::Post(ULONGLONG delayMs, std::function<void()> task, const void* owner) {
+  const ULONGLONG due = GetTickCount64() + delayMs;
+  std::lock_guard lock(mutex_);
+  tasks_.push_back({due, nextOrder_++, std::move(task), owner});
+  wake_.notify_all();
+}
+
+void Scheduler::Cancel(const void* owner) {
+  std::unique_lock lock(mutex_);
+  std::erase_if(tasks_, [owner](const Task& t) { return t.owner == owner; });
+  if (!OnEngineThread()) done_.wait(lock, [&] { return runningOwner_ != owner; });
+}
+
+void Scheduler::SetManual(bool manual) {
+  std::lock_guard lock(mutex_);
+  manual_ = manual;
+  wake_.notify_all();
+}
+
+int Scheduler::EarliestDueBy(ULONGLONG limit) const {
+  int best = -1;
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    const Task& t = tasks_[i];
+    if (t.due > limit) continue;
+    if (best < 0 || t.due < tasks_[best].due || (t.due == tasks_[best].due && t.order < tasks_[best].order))
+      best = static_cast<int>(i);
+  }
+  return best;
+}
+
+void Scheduler::RunOnEngine(std::unique_lock<std::mutex>& lock, size_t index) {
+  Task task = std::move(tasks_[index]);
+  tasks_.erase(tasks_.begin() + static_cast<long>(index));
+  if (OnEngineThread()) {
+    // A task that pumps: run inline, it already is the engine thread.
+    lock.unlock();
+    task.run();
+    lock.lock();
+    return;
+  }
+  handed_ = [run = std::move(task.run)] { run(); };
+  runningOwner_ = task.owner;
+  handedDone_ = false;
+  wake_.notify_all();
+  done_.wait(lock, [&] { return handedDone_; });
+}
+
+bool Scheduler::RunNext() {
+  std::unique_lock lock(mutex_);
+  const int i = EarliestDueBy(GetTickCount64());
+  if (i < 0) return false;
+  RunOnEngine(lock, static_cast<size_t>(i));
+  return true;
+}
+
+size_t Scheduler::RunUntilIdle(size_t limit) {
+  size_t ran = 0;
+  while (ran < limit && RunNext()) ++ran;
+  return ran;
+}
+
+void Scheduler::RunFor(DWORD ms) {
+  const ULONGLONG end = GetTickCount64() + ms;
+  for (;;) {
+    std::unique_lock lock(mutex_);
+    const int i = EarliestDueBy(end);
+    if (i < 0) break;
+    const ULONGLONG due = tasks_[i].due;
+    const ULONGLONG now = GetTickCount64();
+    if (due > now) {
+      lock.unlock();
+      AdvanceTestClockForTesting(static_cast<DWORD>(due - now));
+      continue;
+    }
+    RunOnEngine(lock, static_cast<size_t>(i));
+  }
+  const ULONGLONG now = GetTickCount64();
+  if (end > now) AdvanceTestClockForTesting(static_cast<DWORD>(end - now));
+}
+
+size_t Scheduler::Pending() const {
+  std::lock_guard lock(mutex_);
+  return tasks_.size();
+}
+
+void Scheduler::DropAllForTesting() {
+  std::lock_guard lock(mutex_);
+  tasks_.clear();
+}
+
+void Scheduler::Loop() {
+  std::unique_lock lock(mutex_);
+  while (!stop_) {
+    if (handed_) {
+      std::function<void()> run = std::move(handed_);
+      handed_ = nullptr;
+      lock.unlock();
+      run();
+      lock.lock();
+      handedDone_ = true;
+      runningOwner_ = nullptr;
+      done_.notify_all();
+      continue;
+    }
+    if (!manual_) {
+      const int i = EarliestDueBy(GetTickCount64());
+      if (i >= 0) {
+        Task task = std::move(tasks_[i]);
+        tasks_.erase(tasks_.begin() + i);
+        runningOwner_ = task.owner;
+        lock.unlock();
+        task.run();
+        lock.lock();
+        runningOwner_ = nullptr;
+        done_.notify_all();
+        continue;
+      }
+    }
+    // Due times follow the tick count, which a test clock may move at any moment: look again
+    // at least every 20 ms.
+    wake_.wait_for(lock, std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace zoutside::engine

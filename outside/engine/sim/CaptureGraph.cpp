@@ -1,0 +1,499 @@
+// CaptureGraph.cpp: builds, modes and services of the sim's capture graphs.
+#include "outside/engine/sim/CaptureGraph.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "outside/engine/sim/Filter.h"
+#include "outside/engine/boundary/Records.h"
+#include "platform/base/CString.h"
+#include "platform/sys/Clock.h"
+
+namespace zoutside::engine {
+
+namespace {
+constexpr DWORD kAnalogA = 0x6000000F;  // analog TV, FM, S-Video, composite, component, 2nd radio
+constexpr DWORD kAnalogB = 0x5;         // HDMI, D-Sub
+constexpr DWORD kDigitalA = 0x010000F0;  // DVB-T, DVB-S, DVB-C, ATSC, DMB-TH
+constexpr ULONGLONG kTickMs = 1000;
+
+std::string Utf16ToUtf8(std::u16string_view s) {
+  namespace t = zplatform::base::detail;
+  return t::WideToUtf8(t::Utf16ToWide(s));
+}
+
+std::u16string Utf8ToUtf16(const std::string& s) {
+  namespace t = zplatform::base::detail;
+  return t::WideToUtf16(t::Utf8ToWide(s));
+}
+
+// The entry a capture block names through its filter slots, if its capabilities fit.
+int EntryOfBlock(const CaptureBlockBytes* block, bool digital) {
+  if (!block) return -1;
+  const CaptureBlock parsed = CaptureBlock::Parse(*block);
+  const int entry = Filter::EntryOfSlots(parsed.filterSlots.data());
+  if (entry < 0) return -1;
+  const auto air = Engine::Get().CurrentAir();
+  const auto entries = air->Entries();
+  if (entry >= static_cast<int>(entries.size())) return -1;
+  const AirEntry& e = *entries[entry].entry;
+  const bool fits = digital ? (e.capA & kDigitalA) != 0 : ((e.capA & kAnalogA) != 0 || (e.capB & kAnalogB) != 0);
+  return fits ? entry : -1;
+}
+
+void BindTextServicesOf(TextServices* services, int entry) {
+  const auto air = Engine::Get().CurrentAir();
+  const auto entries = air->Entries();
+  if (entry >= 0 && entry < static_cast<int>(entries.size())) services->BindTextServices(*entries[entry].entry);
+}
+
+bool IsService(REFIID riid) {
+  return IsEqualIID(riid, IID_IGraphControl) || IsEqualIID(riid, IID_IRecordFile) ||
+         IsEqualIID(riid, IID_IRecordFileW) || IsEqualIID(riid, IID_ITimeShiftSeek);
+}
+}  // namespace
+
+// --- GraphServices ---
+
+GraphServices::~GraphServices() {
+  Engine::Get().scheduler().Cancel(&tickPending_);
+  Engine::Get().scheduler().Cancel(owner_);
+}
+
+bool GraphServices::Built() const {
+  std::lock_guard lock(mutex_);
+  return built_;
+}
+
+HRESULT GraphServices::BuildOver(const CaptureBlockBytes* block, bool digital, int* entry) {
+  if (!block) return E_POINTER;
+  const int found = EntryOfBlock(block, digital);
+  std::lock_guard lock(mutex_);
+  if (built_) return E_UNEXPECTED;
+  if (found < 0) return E_INVALIDARG;
+  *entry = found;
+  built_ = true;
+  return S_OK;
+}
+
+HRESULT GraphServices::TearDownMode() {
+  if (!Built()) return E_UNEXPECTED;
+  EndMode();
+  return S_OK;
+}
+
+GraphMode GraphServices::Mode() const {
+  std::lock_guard lock(mutex_);
+  return mode_;
+}
+
+bool GraphServices::OffersService(REFIID riid) const {
+  if (!IsService(riid)) return true;
+  std::lock_guard lock(mutex_);
+  if (IsEqualIID(riid, IID_IGraphControl)) return built_;
+  if (IsEqualIID(riid, IID_IRecordFile)) return mode_ == GraphMode::kRecord || mode_ == GraphMode::kTimeShift;
+  if (IsEqualIID(riid, IID_IRecordFileW)) return mode_ == GraphMode::kRecord;
+  if (IsEqualIID(riid, IID_ITimeShiftSeek)) return mode_ == GraphMode::kTimeShift;
+  return true;
+}
+
+HRESULT GraphServices::StartPreview() {
+  std::lock_guard lock(mutex_);
+  if (!built_) return E_UNEXPECTED;
+  if (mode_ != GraphMode::kNone) return E_UNEXPECTED;
+  mode_ = GraphMode::kPreview;
+  action_ = 0;
+  return S_OK;
+}
+
+HRESULT GraphServices::StartRecord(const std::string& path, uint64_t bytesPerSecond, LONG splitMb) {
+  std::lock_guard lock(mutex_);
+  if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
+  const uint64_t split = splitMb > 0 ? static_cast<uint64_t>(splitMb) * 1048576 : 0;
+  if (!record_.Start(path, bytesPerSecond, split)) return E_INVALIDARG;
+  mode_ = GraphMode::kRecord;
+  action_ = 0;
+  recordPaused_ = false;
+  return S_OK;
+}
+
+HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile) {
+  std::lock_guard lock(mutex_);
+  if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
+  if (path.empty()) return E_INVALIDARG;
+  std::ofstream create(path, std::ios::binary | std::ios::trunc);
+  if (!create) return E_INVALIDARG;
+  shiftFile_ = path;
+  keepShiftFile_ = keepFile;
+  bufferMs_ = playMs_ = 0;
+  playerPaused_ = false;
+  clockAt_ = GetTickCount64();
+  mode_ = GraphMode::kTimeShift;
+  action_ = 0;
+  return S_OK;
+}
+
+void GraphServices::EndMode() {
+  // The growth chain belongs to the mode; a new mode starts its own.
+  Engine::Get().scheduler().Cancel(&tickPending_);
+  std::lock_guard lock(mutex_);
+  record_.Close();
+  if (!shiftFile_.empty() && !keepShiftFile_) {
+    std::error_code ec;
+    std::filesystem::remove(shiftFile_, ec);
+  }
+  shiftFile_.clear();
+  mode_ = GraphMode::kNone;
+  action_ = 0;
+  tickPending_ = false;
+  SetRunning(false);
+}
+
+void GraphServices::EndGraph() {
+  EndMode();
+  Engine::Get().scheduler().Cancel(owner_);
+  std::lock_guard lock(mutex_);
+  built_ = false;
+}
+
+void GraphServices::AdvanceClock() {
+  const ULONGLONG now = GetTickCount64();
+  const ULONGLONG dt = now - clockAt_;
+  clockAt_ = now;
+  if (mode_ != GraphMode::kTimeShift || action_ == 0) return;
+  bufferMs_ += dt;
+  if (action_ == 2 && !playerPaused_) playMs_ = std::min(playMs_ + dt, bufferMs_);
+}
+
+void GraphServices::ScheduleTick() {
+  // Caller holds mutex_; one tick chain per graph.
+  if (tickPending_) return;
+  tickPending_ = true;
+  Engine::Get().scheduler().Post(kTickMs, [this] { OnTick(); }, &tickPending_);
+}
+
+void GraphServices::OnTick() {
+  HWND wnd = nullptr;
+  LONG msg = 0;
+  {
+    std::lock_guard lock(mutex_);
+    tickPending_ = false;
+    if (mode_ != GraphMode::kRecord || action_ != 2) return;
+    if (!recordPaused_ && record_.Tick()) {
+      wnd = changeWnd_;
+      msg = changeMsg_;
+    }
+    ScheduleTick();
+  }
+  if (wnd) Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0);
+}
+
+void GraphServices::QueueEvent(LONG code, LONG param1, LONG param2) { events_.Queue(code, param1, param2); }
+
+HRESULT GraphServices::IGraphControl_Run() {
+  std::lock_guard lock(mutex_);
+  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+  AdvanceClock();
+  action_ = 2;
+  playerPaused_ = false;
+  SetRunning(true);
+  if (mode_ == GraphMode::kRecord) ScheduleTick();
+  return S_OK;
+}
+
+HRESULT GraphServices::IGraphControl_Pause() {
+  std::lock_guard lock(mutex_);
+  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+  AdvanceClock();
+  // Time shift: the player pauses, the buffer goes on filling.
+  if (mode_ == GraphMode::kTimeShift && action_ == 2)
+    playerPaused_ = true;
+  else
+    action_ = 1;
+  SetRunning(false);
+  return S_OK;
+}
+
+HRESULT GraphServices::IGraphControl_Stop() {
+  std::lock_guard lock(mutex_);
+  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+  AdvanceClock();
+  action_ = 0;
+  SetRunning(false);
+  return S_OK;
+}
+
+HRESULT GraphServices::IGraphControl_SetNotifyWindow(HWND wnd, LONG msg) {
+  events_.SetWindow(wnd, msg);
+  return S_OK;
+}
+
+HRESULT GraphServices::IGraphControl_GetEvent(LONG* code, LONG* param1, LONG* param2) {
+  return events_.Next(code, param1, param2);
+}
+
+HRESULT GraphServices::IGraphControl_SetOwner(HWND owner, LONG visible, LONG style) {
+  return renderer_.SetOwner(owner, visible, style);
+}
+
+HRESULT GraphServices::IGraphControl_GetChildWindow(HWND* wnd) { return renderer_.Window(wnd); }
+
+HRESULT GraphServices::IGraphControl_SetWindowRect(LONG left, LONG top, LONG right, LONG bottom) {
+  return renderer_.SetRect(left, top, right, bottom);
+}
+
+HRESULT GraphServices::IGraphControl_GetWindowRect(RECT* rect) { return renderer_.GetRect(rect); }
+
+HRESULT GraphServices::IGraphControl_GetVolume(LONG* volume) { return audio_.GetVolume(volume); }
+
+HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) { return audio_.SetVolume(volume); }
+
+HRESULT GraphServices::IGraphControl_GetBalance(LONG* balance) { return audio_.GetBalance(balance); }
+
+HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) { return audio_.SetBalance(balance); }
+
+HRESULT GraphServices::IGraphControl_GetDuration(double* seconds) {
+  if (!seconds) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (mode_ == GraphMode::kNone || mode_ == GraphMode::kTimeShift) return E_UNEXPECTED;
+  *seconds = mode_ == GraphMode::kRecord ? static_cast<double>(record_.Seconds()) : 0.0;
+  return S_OK;
+}
+
+HRESULT GraphServices::IGraphControl_GetPosition(double* seconds) { return IGraphControl_GetDuration(seconds); }
+
+// A live source has no position to move to.
+HRESULT GraphServices::IGraphControl_SetPosition(double) { return E_NOTIMPL; }
+
+HRESULT GraphServices::IRecordFile_GetStatus(LONG* status) {
+  if (!status) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT GraphServices::IRecordFile_Pause() {
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kRecord || action_ != 2 || recordPaused_) return E_UNEXPECTED;
+  recordPaused_ = true;
+  return S_OK;
+}
+
+HRESULT GraphServices::IRecordFile_Resume() {
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kRecord || !recordPaused_) return E_UNEXPECTED;
+  recordPaused_ = false;
+  return S_OK;
+}
+
+HRESULT GraphServices::IRecordFile_GetFileName(char* name, LONG size) {
+  if (!name || size < 1) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  const std::string& current = mode_ == GraphMode::kTimeShift ? shiftFile_ : record_.Name();
+  if (current.empty()) return E_UNEXPECTED;
+  if (current.size() >= static_cast<size_t>(size)) return E_INVALIDARG;
+  std::memcpy(name, current.c_str(), current.size() + 1);
+  return S_OK;
+}
+
+HRESULT GraphServices::IRecordFileW_GetFileNameW(char16_t* name, LONG size) {
+  if (!name || size < 1) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (record_.Name().empty()) return E_UNEXPECTED;
+  const std::u16string wide = Utf8ToUtf16(record_.Name());
+  if (wide.size() >= static_cast<size_t>(size)) return E_INVALIDARG;
+  std::copy(wide.begin(), wide.end(), name);
+  name[wide.size()] = 0;
+  return S_OK;
+}
+
+HRESULT GraphServices::IRecordFile_GetFileSize(LONGLONG* bytes) {
+  if (!bytes) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kRecord) return E_UNEXPECTED;
+  *bytes = static_cast<LONGLONG>(record_.Size());
+  return S_OK;
+}
+
+HRESULT GraphServices::IRecordFile_GetFreeBytes(LONGLONG* bytes) {
+  if (!bytes) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  uint64_t free = 0;
+  if (mode_ != GraphMode::kRecord || !record_.FreeBytes(&free)) return E_FAIL;
+  *bytes = static_cast<LONGLONG>(free);
+  return S_OK;
+}
+
+HRESULT GraphServices::IRecordFile_SetChangeNotify(HWND wnd, LONG msg) {
+  std::lock_guard lock(mutex_);
+  changeWnd_ = wnd;
+  changeMsg_ = msg;
+  return S_OK;
+}
+
+HRESULT GraphServices::ITimeShiftSeek_GetDuration(DWORD* seconds) {
+  if (!seconds) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
+  AdvanceClock();
+  *seconds = static_cast<DWORD>(bufferMs_ / 1000);
+  return S_OK;
+}
+
+HRESULT GraphServices::ITimeShiftSeek_GetPosition(DWORD* seconds) {
+  if (!seconds) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
+  AdvanceClock();
+  *seconds = static_cast<DWORD>(playMs_ / 1000);
+  return S_OK;
+}
+
+HRESULT GraphServices::ITimeShiftSeek_SetPosition(DWORD seconds) {
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
+  AdvanceClock();
+  playMs_ = std::min<ULONGLONG>(ULONGLONG(seconds) * 1000, bufferMs_);
+  return S_OK;
+}
+
+HRESULT GraphServices::ITimeShiftSeek_Pause() {
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
+  AdvanceClock();
+  playerPaused_ = true;
+  return S_OK;
+}
+
+HRESULT GraphServices::ITimeShiftSeek_Resume() {
+  std::lock_guard lock(mutex_);
+  if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
+  AdvanceClock();
+  playerPaused_ = false;
+  return S_OK;
+}
+
+// --- AnalogGraph ---
+
+AnalogGraph::~AnalogGraph() { EndGraph(); }
+
+// The tuner only on an entry with analog TV or FM (or a second radio input); the HD input only
+// with component or HDMI.
+bool AnalogGraph::Offers(REFIID riid) {
+  const bool tuner = IsEqualIID(riid, IID_IAnalogTVSetting) || IsEqualIID(riid, IID_IAnalogTVSettingEx);
+  const bool hd = IsEqualIID(riid, IID_IHDInputSetting);
+  if (tuner || hd) {
+    const auto air = Engine::Get().CurrentAir();
+    const auto entries = air->Entries();
+    if (tag_.entry < 0 || tag_.entry >= static_cast<int>(entries.size())) return false;
+    const AirEntry& e = *entries[tag_.entry].entry;
+    return tuner ? (e.capA & (1u << 0 | 1u << 1 | 1u << 30)) != 0 : ((e.capA & (1u << 29)) || (e.capB & 1u));
+  }
+  return OffersService(riid);
+}
+
+HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
+  const HRESULT hr = BuildOver(block, false, &tag_.entry);
+  if (SUCCEEDED(hr)) {
+    Bind(Engine::Get().CurrentAir(), tag_.entry);
+    BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+    BindTextServicesOf(this, tag_.entry);
+  }
+  return hr;
+}
+
+HRESULT AnalogGraph::IAnalogGraph_DestroyGraph() {
+  EndGraph();
+  return S_OK;
+}
+
+HRESULT AnalogGraph::IAnalogGraph_BuildPreview(LONG, LONG, LONG, LONG) { return StartPreview(); }
+
+HRESULT AnalogGraph::IAnalogGraph_BuildRecord(LONG, LONG, LONG, LONG, LONG splitMb, NarrowRecordParamsBytes params,
+                                              LONG) {
+  const NarrowRecordParams p = NarrowRecordParams::Parse(params);
+  return StartRecord(p.fileName, p.BytesPerSecond(), splitMb);
+}
+
+HRESULT AnalogGraph::IAnalogGraph_BuildTimeShift(LONG, LONG, LONG, LONG, NarrowRecordParamsBytes params,
+                                                 TimeShiftBlockBytes block) {
+  return StartTimeShift(NarrowRecordParams::Parse(params).fileName, TimeShiftBlock::Parse(block).keepFile == 1);
+}
+
+HRESULT AnalogGraph::IAnalogGraph_DestroyMode() { return TearDownMode(); }
+
+HRESULT AnalogGraph::IAnalogGraph_GetGraphInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  return Built() ? Lookup(iid, out) : E_UNEXPECTED;
+}
+
+HRESULT AnalogGraph::IWideCaptureAnalog_BuildRecordW(LONG, LONG, LONG, LONG, LONG splitMb, RecordParamsBytes params,
+                                                     LONG) {
+  const RecordParams p = RecordParams::Parse(params);
+  return StartRecord(Utf16ToUtf8(p.fileName), p.BytesPerSecond(), splitMb);
+}
+
+HRESULT AnalogGraph::IWideCaptureAnalog_BuildTimeShiftW(LONG, LONG, LONG, LONG, RecordParamsBytes params,
+                                                        TimeShiftBlockBytes block) {
+  return StartTimeShift(Utf16ToUtf8(RecordParams::Parse(params).fileName),
+                        TimeShiftBlock::Parse(block).keepFile == 1);
+}
+
+HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, LONG) { return StartPreview(); }
+
+// --- DigitalGraph ---
+
+DigitalGraph::~DigitalGraph() { EndGraph(); }
+
+bool DigitalGraph::Offers(REFIID riid) { return OffersService(riid); }
+
+HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
+  const HRESULT hr = BuildOver(block, true, &tag_.entry);
+  if (SUCCEEDED(hr)) {
+    BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+    BindTextServicesOf(this, tag_.entry);
+  }
+  return hr;
+}
+
+HRESULT DigitalGraph::IDigitalGraph_DestroyGraph() {
+  EndGraph();
+  return S_OK;
+}
+
+HRESULT DigitalGraph::IDigitalGraph_BuildPreview() { return StartPreview(); }
+
+HRESULT DigitalGraph::IDigitalGraph_BuildRecord(NarrowRecordParamsBytes params, LONG splitMb, LONG) {
+  const NarrowRecordParams p = NarrowRecordParams::Parse(params);
+  return StartRecord(p.fileName, p.BytesPerSecond(), splitMb);
+}
+
+HRESULT DigitalGraph::IDigitalGraph_BuildTimeShift(TimeShiftBlockBytes block, const char* fileName) {
+  if (!fileName) return E_POINTER;
+  return StartTimeShift(std::string(fileName, strnlen(fileName, 260)), TimeShiftBlock::Parse(block).keepFile == 1);
+}
+
+HRESULT DigitalGraph::IDigitalGraph_DestroyMode() { return TearDownMode(); }
+
+HRESULT DigitalGraph::IDigitalGraph_GetGraphInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  return Built() ? Lookup(iid, out) : E_UNEXPECTED;
+}
+
+HRESULT DigitalGraph::IWideCaptureDigital_BuildRecordW(RecordParamsBytes params, LONG splitMb, LONG) {
+  const RecordParams p = RecordParams::Parse(params);
+  return StartRecord(Utf16ToUtf8(p.fileName), p.BytesPerSecond(), splitMb);
+}
+
+HRESULT DigitalGraph::IWideCaptureDigital_BuildTimeShiftW(TimeShiftBlockBytes block, const char16_t* fileName) {
+  if (!fileName) return E_POINTER;
+  size_t n = 0;
+  while (n < 260 && fileName[n]) ++n;
+  return StartTimeShift(Utf16ToUtf8(std::u16string_view(fileName, n)), TimeShiftBlock::Parse(block).keepFile == 1);
+}
+
+}  // namespace zoutside::engine

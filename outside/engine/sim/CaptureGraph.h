@@ -1,0 +1,194 @@
+// CaptureGraph.h: the analog and the digital capture graph of the sim, built over an entry's
+// capture block, with one mode at a time (preview, record, time shift) and the services a
+// built graph answers: graph control and its event queue, the record file, the time-shift
+// seek. Callers' threads call in; the engine thread grows the recording and posts the
+// notices. The graph's lock is never held while posting or calling out.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
+#include "outside/engine/core/EngineObject.h"
+#include "outside/engine/sim/AnalogTuner.h"
+#include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/EventQueue.h"
+#include "outside/engine/sim/InputSettings.h"
+#include "outside/engine/sim/RecordFile.h"
+#include "outside/engine/sim/RendererSettings.h"
+#include "outside/engine/sim/RendererWindow.h"
+#include "outside/engine/sim/StereoSettings.h"
+#include "outside/engine/sim/TextServices.h"
+
+namespace zoutside::engine {
+
+enum class GraphMode { kNone, kPreview, kRecord, kTimeShift };
+
+// The state and the services shared by both capture graphs.
+class GraphServices : public RendererSettings, public StereoSettings {
+ public:
+  explicit GraphServices(const void* owner) : owner_(owner), events_(owner) {}
+  ~GraphServices();
+
+  // --- graph control ---
+  HRESULT IGraphControl_Run();
+  HRESULT IGraphControl_Pause();
+  HRESULT IGraphControl_Stop();
+  HRESULT IGraphControl_SetNotifyWindow(HWND wnd, LONG msg);
+  HRESULT IGraphControl_GetEvent(LONG* code, LONG* param1, LONG* param2);
+  HRESULT IGraphControl_SetOwner(HWND owner, LONG visible, LONG style);
+  HRESULT IGraphControl_GetChildWindow(HWND* wnd);
+  HRESULT IGraphControl_SetWindowRect(LONG left, LONG top, LONG right, LONG bottom);
+  HRESULT IGraphControl_GetWindowRect(RECT* rect);
+  HRESULT IGraphControl_GetVolume(LONG* volume);
+  HRESULT IGraphControl_SetVolume(LONG volume);
+  HRESULT IGraphControl_GetBalance(LONG* balance);
+  HRESULT IGraphControl_SetBalance(LONG balance);
+  HRESULT IGraphControl_GetDuration(double* seconds);
+  HRESULT IGraphControl_GetPosition(double* seconds);
+  HRESULT IGraphControl_SetPosition(double seconds);
+
+  // --- record file ---
+  HRESULT IRecordFile_GetStatus(LONG* status);
+  HRESULT IRecordFile_Pause();
+  HRESULT IRecordFile_Resume();
+  HRESULT IRecordFile_GetFileName(char* name, LONG size);
+  HRESULT IRecordFile_GetFileSize(LONGLONG* bytes);
+  HRESULT IRecordFile_GetFreeBytes(LONGLONG* bytes);
+  HRESULT IRecordFile_SetChangeNotify(HWND wnd, LONG msg);
+  HRESULT IRecordFileW_GetFileNameW(char16_t* name, LONG size);
+
+  // --- time-shift seek ---
+  HRESULT ITimeShiftSeek_GetDuration(DWORD* seconds);
+  HRESULT ITimeShiftSeek_GetPosition(DWORD* seconds);
+  HRESULT ITimeShiftSeek_SetPosition(DWORD seconds);
+  HRESULT ITimeShiftSeek_Pause();
+  HRESULT ITimeShiftSeek_Resume();
+
+  // Queues an event and posts the event message to the event window (on the engine thread).
+  void QueueEvent(LONG code, LONG param1, LONG param2);
+
+ protected:
+  // --- for the graphs ---
+  bool Built() const;
+  // Resolves the block's filter slots to an entry whose capabilities fit (*entry).
+  HRESULT BuildOver(const CaptureBlockBytes* block, bool digital, int* entry);
+  HRESULT TearDownMode();
+  GraphMode Mode() const;
+  HRESULT StartPreview();
+  // path: UTF-8; the file exists when this returns S_OK.
+  HRESULT StartRecord(const std::string& path, uint64_t bytesPerSecond, LONG splitMb);
+  HRESULT StartTimeShift(const std::string& path, bool keepFile);
+  void EndMode();
+  void EndGraph();
+  // Graph control once built; the record file and the seek in the modes that have them.
+  bool OffersService(REFIID riid) const;
+
+ private:
+  // Moves the time-shift clock to now; caller holds mutex_.
+  void AdvanceClock();
+  void ScheduleTick();
+  void OnTick();
+
+  const void* owner_;
+  EventQueue events_;
+  AudioLevels audio_;
+  RendererWindow renderer_;
+  mutable std::mutex mutex_;
+  bool built_ = false;                 // guarded by mutex_
+  GraphMode mode_ = GraphMode::kNone;  // guarded by mutex_
+  int action_ = 0;                     // guarded by mutex_: 0 stopped, 1 paused, 2 running
+  RecordFile record_;                  // guarded by mutex_
+  bool recordPaused_ = false;          // guarded by mutex_
+  HWND changeWnd_ = nullptr;           // guarded by mutex_
+  LONG changeMsg_ = 0;                 // guarded by mutex_
+  bool tickPending_ = false;           // guarded by mutex_
+  // Time shift: the buffer grows while running, the player moves while running and not paused.
+  std::string shiftFile_;              // guarded by mutex_
+  bool keepShiftFile_ = false;         // guarded by mutex_
+  bool playerPaused_ = false;          // guarded by mutex_
+  ULONGLONG bufferMs_ = 0;             // guarded by mutex_
+  ULONGLONG playMs_ = 0;               // guarded by mutex_
+  ULONGLONG clockAt_ = 0;              // guarded by mutex_
+};
+
+class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGraph>,
+                                        IWideCaptureAnalogGate<AnalogGraph>, IWaveInPreviewGate<AnalogGraph>,
+                                        IGraphControlGate<AnalogGraph>, IRecordFileWGate<AnalogGraph>,
+                                        ITimeShiftSeekGate<AnalogGraph>, IVideoRenderSettingGate<AnalogGraph>,
+                                        IVideoPositionGate<AnalogGraph>, IVideoDecoderSettingGate<AnalogGraph>,
+                                        IDevicePowerSettingGate<AnalogGraph>, IVideoProcessSettingGate<AnalogGraph>,
+                                        IEvrSettingGate<AnalogGraph>, IStereoPresenterGate<AnalogGraph>,
+                                        I2dTo3dConverterGate<AnalogGraph>, IAnalogTVSettingExGate<AnalogGraph>,
+                                        IAudioInputSettingGate<AnalogGraph>, IHDInputSettingGate<AnalogGraph>,
+                                        ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>>,
+                    public GraphServices,
+                    public TextServices,
+                    public AnalogTuner,
+                    public InputSettings {
+ public:
+  AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
+  ~AnalogGraph() override;
+  bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
+    QueueEvent(code, param1, param2);
+    return true;
+  }
+
+  HRESULT IAnalogGraph_BuildGraph(const CaptureBlockBytes* block);
+  HRESULT IAnalogGraph_DestroyGraph();
+  HRESULT IAnalogGraph_BuildPreview(LONG sourceCode, LONG reserved, LONG lines525, LONG deviceAudio);
+  HRESULT IAnalogGraph_BuildRecord(LONG audioInput, LONG sourceCode, LONG lines525, LONG deviceAudio, LONG splitMb,
+                                   NarrowRecordParamsBytes params, LONG reserved);
+  HRESULT IAnalogGraph_BuildTimeShift(LONG audioInput, LONG sourceCode, LONG lines525, LONG deviceAudio,
+                                      NarrowRecordParamsBytes params, TimeShiftBlockBytes block);
+  HRESULT IAnalogGraph_DestroyMode();
+  HRESULT IAnalogGraph_GetGraphInterface(REFIID iid, void** out);
+  HRESULT IWideCaptureAnalog_BuildRecordW(LONG audioInput, LONG sourceCode, LONG lines525, LONG deviceAudio,
+                                          LONG splitMb, RecordParamsBytes params, LONG reserved);
+  HRESULT IWideCaptureAnalog_BuildTimeShiftW(LONG audioInput, LONG sourceCode, LONG lines525, LONG deviceAudio,
+                                             RecordParamsBytes params, TimeShiftBlockBytes block);
+  HRESULT IWaveInPreview_BuildPreviewWaveIn(LONG audioInput, LONG sourceCode, LONG reserved, LONG lines525,
+                                            LONG deviceAudio);
+
+ protected:
+  bool Offers(REFIID riid) override;
+};
+
+class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<DigitalGraph>,
+                                         IWideCaptureDigitalGate<DigitalGraph>, IGraphControlGate<DigitalGraph>,
+                                         IRecordFileWGate<DigitalGraph>, ITimeShiftSeekGate<DigitalGraph>,
+                                         IVideoRenderSettingGate<DigitalGraph>, IVideoPositionGate<DigitalGraph>,
+                                         IVideoDecoderSettingGate<DigitalGraph>, IDevicePowerSettingGate<DigitalGraph>,
+                                         IVideoProcessSettingGate<DigitalGraph>, IEvrSettingGate<DigitalGraph>,
+                                         IAc3SettingGate<DigitalGraph>, IStereoPresenterGate<DigitalGraph>,
+                                         IStereoPresenter2Gate<DigitalGraph>, I2dTo3dConverterGate<DigitalGraph>,
+                                         IDtvSystemSettingGate<DigitalGraph>, ITeletextControlGate<DigitalGraph>,
+                                         IMheg5SettingGate<DigitalGraph>, ICaptionSettingGate<DigitalGraph>,
+                                         IDvbSubtitleSettingGate<DigitalGraph>>,
+                     public GraphServices,
+                     public TextServices,
+                     public InputSettings {
+ public:
+  DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}
+  ~DigitalGraph() override;
+  bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
+    QueueEvent(code, param1, param2);
+    return true;
+  }
+
+  HRESULT IDigitalGraph_BuildGraph(const CaptureBlockBytes* block);
+  HRESULT IDigitalGraph_DestroyGraph();
+  HRESULT IDigitalGraph_BuildPreview();
+  HRESULT IDigitalGraph_BuildRecord(NarrowRecordParamsBytes params, LONG splitMb, LONG reserved);
+  HRESULT IDigitalGraph_BuildTimeShift(TimeShiftBlockBytes block, const char* fileName);
+  HRESULT IDigitalGraph_DestroyMode();
+  HRESULT IDigitalGraph_GetGraphInterface(REFIID iid, void** out);
+  HRESULT IWideCaptureDigital_BuildRecordW(RecordParamsBytes params, LONG splitMb, LONG reserved);
+  HRESULT IWideCaptureDigital_BuildTimeShiftW(TimeShiftBlockBytes block, const char16_t* fileName);
+
+ protected:
+  bool Offers(REFIID riid) override;
+};
+
+}  // namespace zoutside::engine

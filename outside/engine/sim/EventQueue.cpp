@@ -1,0 +1,37 @@
+// EventQueue.cpp: the graphs' event queues.
+#include "outside/engine/sim/EventQueue.h"
+
+#include "outside/engine/core/Engine.h"
+
+namespace zoutside::engine {
+
+void EventQueue::SetWindow(HWND wnd, LONG msg) {
+  std::lock_guard lock(mutex_);
+  wnd_ = wnd;
+  msg_ = msg;
+}
+
+void EventQueue::Queue(LONG code, LONG param1, LONG param2) {
+  std::lock_guard lock(mutex_);
+  events_.push_back({code, param1, param2});
+  if (!wnd_) return;
+  Engine::Get().scheduler().Post(
+      0, [wnd = wnd_, msg = msg_] { Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0); }, owner_);
+}
+
+HRESULT EventQueue::Next(LONG* code, LONG* param1, LONG* param2) {
+  if (!code || !param1 || !param2) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (events_.empty()) {
+    *code = 0;
+    return E_ABORT;
+  }
+  const Event e = events_.front();
+  events_.pop_front();
+  *code = e.code;
+  *param1 = e.param1;
+  *param2 = e.param2;
+  return S_OK;
+}
+
+}  // namespace zoutside::engine

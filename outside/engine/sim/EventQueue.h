@@ -1,0 +1,33 @@
+// EventQueue.h: a graph's engine events: queued, each announced by posting the event message
+// to the event window from the engine thread, drained by GetEvent. Any thread; guarded inside.
+#pragma once
+
+#include <deque>
+#include <mutex>
+
+#include "platform/base/WinError.h"
+#include "platform/base/WinTypes.h"
+
+namespace zoutside::engine {
+
+class EventQueue {
+ public:
+  // owner: the scheduler key of the graph (its tasks go with it).
+  explicit EventQueue(const void* owner) : owner_(owner) {}
+  void SetWindow(HWND wnd, LONG msg);
+  void Queue(LONG code, LONG param1, LONG param2);
+  // The oldest event; an empty queue writes code 0 and answers E_ABORT.
+  HRESULT Next(LONG* code, LONG* param1, LONG* param2);
+
+ private:
+  struct Event {
+    LONG code, param1, param2;
+  };
+  const void* owner_;
+  std::mutex mutex_;
+  HWND wnd_ = nullptr;        // guarded by mutex_
+  LONG msg_ = 0;              // guarded by mutex_
+  std::deque<Event> events_;  // guarded by mutex_
+};
+
+}  // namespace zoutside::engine

@@ -1,0 +1,204 @@
+// PlaybackGraph.cpp: file playback and DVD graphs of the sim.
+#include "outside/engine/sim/PlaybackGraph.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/base/CString.h"
+#include "platform/sys/Clock.h"
+
+namespace zoutside::engine {
+
+namespace {
+constexpr double kDefaultDurationMs = 60000;
+constexpr LONG kEventEndOfFile = 1;
+}  // namespace
+
+// --- PlaybackGraph ---
+
+PlaybackGraph::~PlaybackGraph() {
+  Engine::Get().scheduler().Cancel(&ended_);
+  Engine::Get().scheduler().Cancel(this);
+}
+
+HRESULT PlaybackGraph::Open(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return E_FAIL;
+  const auto air = Engine::Get().CurrentAir();
+  double duration = kDefaultDurationMs;
+  for (const AirMediaFile& f : air->media)
+    if (f.path == path) duration = f.duration * 1000;
+  std::lock_guard lock(mutex_);
+  if (!path_.empty()) return E_UNEXPECTED;
+  path_ = path;
+  durationMs_ = duration;
+  positionMs_ = 0;
+  action_ = 0;
+  ended_ = false;
+  clockAt_ = GetTickCount64();
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IPlaybackGraph_OpenFile(IUnknown**, const char* path) {
+  if (!path) return E_POINTER;
+  return Open(std::string(path, strnlen(path, 260)));
+}
+
+HRESULT PlaybackGraph::IWidePlayback_OpenFileW(IUnknown**, const char16_t* path) {
+  if (!path) return E_POINTER;
+  size_t n = 0;
+  while (n < 32768 && path[n]) ++n;
+  namespace t = zplatform::base::detail;
+  return Open(t::WideToUtf8(t::Utf16ToWide(std::u16string_view(path, n))));
+}
+
+HRESULT PlaybackGraph::IWidePlayback_OpenFileW3d(IUnknown** filters, const char16_t* path, LONG, LONG) {
+  return IWidePlayback_OpenFileW(filters, path);
+}
+
+HRESULT PlaybackGraph::IPlaybackGraph_CloseFile() {
+  Engine::Get().scheduler().Cancel(&ended_);
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return E_UNEXPECTED;
+  path_.clear();
+  action_ = 0;
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IPlaybackGraph_GetGraphInterface(REFIID iid, void** out) { return Lookup(iid, out); }
+
+void PlaybackGraph::Advance() {
+  const ULONGLONG now = GetTickCount64();
+  if (action_ == 2) positionMs_ = std::min(durationMs_, positionMs_ + static_cast<double>(now - clockAt_) * rate_);
+  clockAt_ = now;
+}
+
+// An earlier arming stays queued but finds itself stale: cancelling here, under the lock, could
+// wait for an end task that waits for the lock.
+void PlaybackGraph::ArmEnd() {
+  const unsigned arming = ++arming_;
+  if (action_ != 2 || ended_) return;
+  const double left = (durationMs_ - positionMs_) / rate_;
+  Engine::Get().scheduler().Post(static_cast<ULONGLONG>(std::max(0.0, left) + 0.999), [this, arming] { OnEnd(arming); },
+                                 &ended_);
+}
+
+void PlaybackGraph::OnEnd(unsigned arming) {
+  {
+    std::lock_guard lock(mutex_);
+    if (arming != arming_) return;
+    Advance();
+    if (action_ != 2 || ended_ || positionMs_ < durationMs_) return;
+    ended_ = true;
+  }
+  events_.Queue(kEventEndOfFile, 0, 0);
+}
+
+HRESULT PlaybackGraph::IGraphControl_Run() {
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return E_UNEXPECTED;
+  Advance();
+  action_ = 2;
+  ArmEnd();
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IGraphControl_Pause() {
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return E_UNEXPECTED;
+  Advance();
+  action_ = 1;
+  ArmEnd();
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IGraphControl_Stop() {
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return E_UNEXPECTED;
+  Advance();
+  action_ = 0;
+  ArmEnd();
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IGraphControl_GetDuration(double* seconds) {
+  if (!seconds) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return E_UNEXPECTED;
+  *seconds = durationMs_ / 1000;
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IGraphControl_GetPosition(double* seconds) {
+  if (!seconds) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return E_UNEXPECTED;
+  Advance();
+  *seconds = positionMs_ / 1000;
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IGraphControl_SetPosition(double seconds) {
+  std::lock_guard lock(mutex_);
+  if (path_.empty()) return E_UNEXPECTED;
+  Advance();
+  positionMs_ = std::clamp(seconds * 1000, 0.0, durationMs_);
+  ended_ = false;
+  ArmEnd();
+  return S_OK;
+}
+
+HRESULT PlaybackGraph::IGraphControl_SetRate(double rate) {
+  if (!(rate > 0)) return E_INVALIDARG;
+  std::lock_guard lock(mutex_);
+  Advance();
+  rate_ = rate;
+  ArmEnd();
+  return S_OK;
+}
+
+// --- DvdGraph ---
+
+DvdGraph::~DvdGraph() { Engine::Get().scheduler().Cancel(this); }
+
+HRESULT DvdGraph::IDvdGraph_Initialize() {
+  std::lock_guard lock(mutex_);
+  if (stage_ != Stage::kNew) return E_UNEXPECTED;
+  stage_ = Stage::kInitialised;
+  return S_OK;
+}
+
+HRESULT DvdGraph::IDvdGraph_Start() {
+  std::lock_guard lock(mutex_);
+  if (stage_ != Stage::kInitialised) return E_UNEXPECTED;
+  stage_ = Stage::kStarted;
+  return S_OK;
+}
+
+HRESULT DvdGraph::IDvdGraph_BeforeClose() {
+  std::lock_guard lock(mutex_);
+  if (stage_ == Stage::kClosed) return E_UNEXPECTED;
+  stage_ = Stage::kClosing;
+  action_ = 0;
+  return S_OK;
+}
+
+HRESULT DvdGraph::IDvdGraph_Close() {
+  std::lock_guard lock(mutex_);
+  if (stage_ == Stage::kClosed) return E_UNEXPECTED;
+  stage_ = Stage::kClosed;
+  action_ = 0;
+  return S_OK;
+}
+
+HRESULT DvdGraph::IDvdGraph_GetGraphInterface(REFIID iid, void** out) { return Lookup(iid, out); }
+
+HRESULT DvdGraph::Act(int action) {
+  std::lock_guard lock(mutex_);
+  if (stage_ != Stage::kStarted) return E_UNEXPECTED;
+  action_ = action;
+  return S_OK;
+}
+
+}  // namespace zoutside::engine

@@ -1,0 +1,113 @@
+// PlaybackGraph.h: the sim's file playback and DVD graphs. A file must exist to open; its
+// duration comes from the air (60 s by default); the position moves with the clock while
+// running, and the end of the file queues event 1. The DVD graph runs a disc in simulated form.
+// Callers' threads call in; the engine thread announces the end.
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
+#include "outside/engine/core/EngineObject.h"
+#include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/EventQueue.h"
+#include "outside/engine/sim/RendererWindow.h"
+#include "outside/engine/sim/StereoSettings.h"
+
+namespace zoutside::engine {
+
+class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<PlaybackGraph>,
+                                          IWidePlaybackGate<PlaybackGraph>, IGraphControlGate<PlaybackGraph>,
+                                          IStereoPresenterGate<PlaybackGraph>, IStereoPresenter2Gate<PlaybackGraph>,
+                                          I2dTo3dConverterGate<PlaybackGraph>>,
+                      public StereoSettings {
+ public:
+  PlaybackGraph() : EngineObject(ObjectKind::kPlaybackGraph, -1), events_(this) {}
+  ~PlaybackGraph() override;
+
+  // E_FAIL for a missing file, E_UNEXPECTED while a file is open.
+  HRESULT IPlaybackGraph_OpenFile(IUnknown** filters, const char* path);
+  HRESULT IPlaybackGraph_CloseFile();
+  HRESULT IPlaybackGraph_GetGraphInterface(REFIID iid, void** out);
+  HRESULT IWidePlayback_OpenFileW(IUnknown** filters, const char16_t* path);
+  HRESULT IWidePlayback_OpenFileW3d(IUnknown** filters, const char16_t* path, LONG mode, LONG value);
+
+  HRESULT IGraphControl_Run();
+  HRESULT IGraphControl_Pause();
+  HRESULT IGraphControl_Stop();
+  HRESULT IGraphControl_SetNotifyWindow(HWND wnd, LONG msg) { return events_.SetWindow(wnd, msg), S_OK; }
+  HRESULT IGraphControl_GetEvent(LONG* code, LONG* p1, LONG* p2) { return events_.Next(code, p1, p2); }
+  HRESULT IGraphControl_GetVolume(LONG* v) { return audio_.GetVolume(v); }
+  HRESULT IGraphControl_SetVolume(LONG v) { return audio_.SetVolume(v); }
+  HRESULT IGraphControl_GetBalance(LONG* v) { return audio_.GetBalance(v); }
+  HRESULT IGraphControl_SetBalance(LONG v) { return audio_.SetBalance(v); }
+  HRESULT IGraphControl_SetOwner(HWND owner, LONG visible, LONG style) { return renderer_.SetOwner(owner, visible, style); }
+  HRESULT IGraphControl_GetChildWindow(HWND* wnd) { return renderer_.Window(wnd); }
+  HRESULT IGraphControl_SetWindowRect(LONG l, LONG t, LONG r, LONG b) { return renderer_.SetRect(l, t, r, b); }
+  HRESULT IGraphControl_GetWindowRect(RECT* rect) { return renderer_.GetRect(rect); }
+  HRESULT IGraphControl_GetDuration(double* seconds);
+  HRESULT IGraphControl_GetPosition(double* seconds);
+  // Clamped to the file.
+  HRESULT IGraphControl_SetPosition(double seconds);
+  // Playback speed, above 0.
+  HRESULT IGraphControl_SetRate(double rate);
+
+  bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
+    events_.Queue(code, param1, param2);
+    return true;
+  }
+
+ private:
+  HRESULT Open(const std::string& path);
+  // Moves the position to now; caller holds mutex_.
+  void Advance();
+  // (Re)arms the end-of-file task; caller holds mutex_.
+  void ArmEnd();
+  void OnEnd(unsigned arming);
+
+  EventQueue events_;
+  AudioLevels audio_;
+  RendererWindow renderer_;
+  std::mutex mutex_;
+  std::string path_;       // guarded by mutex_: empty while no file is open
+  double durationMs_ = 0;  // guarded by mutex_
+  double positionMs_ = 0;  // guarded by mutex_
+  double rate_ = 1;        // guarded by mutex_
+  int action_ = 0;         // guarded by mutex_: 0 stopped, 1 paused, 2 running
+  bool ended_ = false;     // guarded by mutex_
+  unsigned arming_ = 0;    // guarded by mutex_: the end task that counts
+  ULONGLONG clockAt_ = 0;  // guarded by mutex_
+};
+
+class DvdGraph : public EngineObject<DvdGraph, IDvdGraphGate<DvdGraph>, IGraphControlGate<DvdGraph>> {
+ public:
+  DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {}
+  ~DvdGraph() override;
+
+  HRESULT IDvdGraph_Initialize();
+  HRESULT IDvdGraph_Start();
+  HRESULT IDvdGraph_BeforeClose();
+  HRESULT IDvdGraph_Close();
+  HRESULT IDvdGraph_GetGraphInterface(REFIID iid, void** out);
+
+  // Run, pause and stop need a started disc.
+  HRESULT IGraphControl_Run() { return Act(2); }
+  HRESULT IGraphControl_Pause() { return Act(1); }
+  HRESULT IGraphControl_Stop() { return Act(0); }
+  HRESULT IGraphControl_SetNotifyWindow(HWND wnd, LONG msg) { return events_.SetWindow(wnd, msg), S_OK; }
+  HRESULT IGraphControl_GetEvent(LONG* code, LONG* p1, LONG* p2) { return events_.Next(code, p1, p2); }
+  HRESULT IGraphControl_GetVolume(LONG* v) { return audio_.GetVolume(v); }
+  HRESULT IGraphControl_SetVolume(LONG v) { return audio_.SetVolume(v); }
+
+ private:
+  HRESULT Act(int action);
+
+  EventQueue events_;
+  AudioLevels audio_;
+  std::mutex mutex_;
+  enum class Stage { kNew, kInitialised, kStarted, kClosing, kClosed } stage_ = Stage::kNew;  // guarded by mutex_
+  int action_ = 0;  // guarded by mutex_
+};
+
+}  // namespace zoutside::engine

@@ -1,0 +1,34 @@
+// RendererWindow.h: a graph's video window, class "ZantiRenderer", created on the thread that
+// first sets an owner and kept across later owners and styles (a child re-parented, or
+// restyled to a pop-up). The sim paints it black. The graph owns it: it goes with the graph,
+// destroyed on its own thread. Any thread calls in; guarded inside.
+#pragma once
+
+#include <mutex>
+
+#include "platform/base/WinError.h"
+#include "platform/base/WinTypes.h"
+
+namespace zoutside::engine {
+
+class RendererWindow {
+ public:
+  RendererWindow() = default;
+  RendererWindow(const RendererWindow&) = delete;
+  RendererWindow& operator=(const RendererWindow&) = delete;
+  ~RendererWindow();
+
+  // Creates the window under owner with style, or moves and restyles it; visible non-zero
+  // shows it. E_INVALIDARG when the window cannot be made under that owner.
+  HRESULT SetOwner(HWND owner, LONG visible, LONG style);
+  HRESULT Window(HWND* wnd) const;
+  HRESULT SetRect(LONG left, LONG top, LONG right, LONG bottom);
+  HRESULT GetRect(RECT* rect) const;
+
+ private:
+  mutable std::mutex mutex_;
+  HWND wnd_ = nullptr;  // guarded by mutex_
+  RECT rect_{};         // guarded by mutex_
+};
+
+}  // namespace zoutside::engine
