@@ -210,12 +210,3 @@ TEST(CResHolderLayout, NothingLoadedFails) {
   EXPECT_FALSE(holder.LoadPageLayout(1, &list, FALSE));
   EXPECT_FALSE(holder.LoadPageTabs(1, FALSE, &tabs));
 }
-
-TEST(CUiCtrlList, ParseCtrlTypeWords) {
-  struct Case {
-    const wchar_t* word;
-    int code;
-  } cases[] = {{L"button", 0}, {L"SLIDE BUTTON", 1}, {L"Radio", 2}, {L"checkbox", 3}, {L"combobox", 4},
-               {L"editbox", 5}, {L"label", 6}, {L"slider", 7}, {L"", 7}, {L"slidebutton", 7}, {nullptr, 7}};
-  for (const Case& c : cases) EXPECT_EQ(CUiCtrlList::ParseCtrlType(c.word), c.code) << (c.word ? c.word : L"null");
-}

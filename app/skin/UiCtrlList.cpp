@@ -57,6 +57,22 @@ UiCtrlDesc* CUiCtrlList::GetAt(int index) const {
   return m_Descs[static_cast<size_t>(index)].get();
 }
 
+int CUiCtrlList::GetCtrlType(int index) const {
+  const UiCtrlDesc* desc = GetAt(index);
+  return desc ? desc->type : UICTRL_UNKNOWN;
+}
+
+int CUiCtrlList::GetCtrlId(int index) const {
+  const UiCtrlDesc* desc = GetAt(index);
+  return desc ? desc->id : -1;
+}
+
+int CUiCtrlList::FindCtrlIndex(int id) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (m_Descs[static_cast<size_t>(i)]->id == id) return i;
+  return -1;
+}
+
 void CUiCtrlList::SetCtrlTopAndRemove(int a, int y, int b) {
   if (UiCtrlDesc* desc = GetAt(a)) desc->y = y;
   if (b >= 0 && b < GetCount()) m_Descs.erase(m_Descs.begin() + b);
@@ -72,4 +88,9 @@ int CUiTabCtrlList::AddTabDesc(std::unique_ptr<UiTabDesc> tab) {
 UiTabDesc* CUiTabCtrlList::GetAt(int index) const {
   if (index < 0 || index >= GetCount()) return nullptr;
   return m_Tabs[static_cast<size_t>(index)].get();
+}
+
+CUiCtrlList* CUiTabCtrlList::GetTabCtrlList(int index) const {
+  UiTabDesc* tab = GetAt(index);
+  return tab ? &tab->ctrls : nullptr;
 }

@@ -71,6 +71,12 @@ class CUiCtrlList {
   int GetCount() const { return static_cast<int>(m_Descs.size()); }
   // Null outside 0 .. count - 1; the description stays the list's.
   UiCtrlDesc* GetAt(int index) const;
+  // UICTRL_UNKNOWN and -1 outside the list.
+  int GetCtrlType(int index) const;
+  int GetCtrlId(int index) const;
+  // The first description with the id; -1 when none.
+  int FindCtrlIndex(int id) const;
+  void RemoveAll() { m_Descs.clear(); }
   // Sets the design y of description a, then deletes description b (later ones move up).
   // Indexes out of range change nothing.
   void SetCtrlTopAndRemove(int a, int y, int b);
@@ -99,6 +105,8 @@ class CUiTabCtrlList {
   int GetCount() const { return static_cast<int>(m_Tabs.size()); }
   // Null outside 0 .. count - 1.
   UiTabDesc* GetAt(int index) const;
+  // The tab's own control list; null outside the list.
+  CUiCtrlList* GetTabCtrlList(int index) const;
 
  private:
   std::vector<std::unique_ptr<UiTabDesc>> m_Tabs;

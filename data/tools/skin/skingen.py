@@ -35,6 +35,8 @@ STATE_IMAGES = {'button': art.BUTTON_IMAGES, 'slide-button': art.SLIDE_IMAGES, '
 WIZARD_BUTTONS = {3811, 3812, 3813, 3814, 3839}
 DISABLED_INK = 0x736A60  # COLORREF: blue in the high byte
 FOCUSED_INK = 0xFFFFFF
+# The messages are looked up when shown; every other text is read once at start-up.
+RARE_TEXTS = range(1000, 1500)
 # Frequently used pictures are read once at start-up; the rest on demand.
 CACHED_PICTURES = set(range(2600, 2700)) | set(range(1000, 1200)) | {2112, 2113, 2114, 2115}
 
@@ -197,7 +199,7 @@ def index_xml():
 def strings_xml(texts):
     out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>', f'<language id="{LANGUAGE}">', '<strings>']
     for tid, text in texts:
-        out.append(f'<text id="{tid}" cached="{1 if tid < 1000 else 0}">{escape(text)}</text>')
+        out.append(f'<text id="{tid}" cached="{0 if tid in RARE_TEXTS else 1}">{escape(text)}</text>')
     out += ['</strings>', '</language>', '</resource>', '']
     return '\n'.join(out)
 
@@ -316,6 +318,29 @@ def contact_sheet(skin, path):
     sheet.write_to_png(path)
 
 
+def check_sources(texts, layouts):
+    """Stops with a clear message where the sources contradict each other."""
+    text_ids = {tid for tid, _ in texts}
+    if len(text_ids) != len(texts):
+        raise SystemExit('texts.tsv: a text id appears twice')
+    picture_ids = [pid for pid, _, _, _, _ in art.PICTURES]
+    if len(set(picture_ids)) != len(picture_ids):
+        raise SystemExit('art.py: a picture id appears twice')
+    for table in STATE_IMAGES.values():
+        for image in table.values():
+            if image not in picture_ids:
+                raise SystemExit(f'art.py: state picture {image} is not drawn')
+    for layout in layouts:
+        controls = layout.controls + [c for _, _, tab in layout.tabs for c in tab]
+        ids = [c.id for c in controls]
+        if len(set(ids)) != len(ids):
+            raise SystemExit(f'layouts.txt: page {layout.id} names a control twice')
+        captions = [c.caption for c in controls if c.caption is not None] + [cap for _, cap, _ in layout.tabs]
+        for caption in captions:
+            if caption not in text_ids:
+                raise SystemExit(f'layouts.txt: page {layout.id} uses text {caption}, which texts.tsv lacks')
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('skin')
@@ -323,8 +348,10 @@ def main():
     args = parser.parse_args()
     skin = args.skin
     layouts = read_layouts()
+    texts = read_texts()
+    check_sources(texts, layouts)
     write(os.path.join(skin, 'Res.xml'), index_xml())
-    write(os.path.join(skin, 'Strings.xml'), strings_xml(read_texts()))
+    write(os.path.join(skin, 'Strings.xml'), strings_xml(texts))
     write(os.path.join(skin, 'Images.xml'), images_xml())
     for aspect, height in ASPECTS:
         write(os.path.join(skin, f'Pages_{aspect}.xml'), pages_xml(layouts, height))
