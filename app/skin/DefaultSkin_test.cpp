@@ -330,3 +330,39 @@ TEST_F(DefaultSkin, LayoutFacesMapToAnInstalledMetricCompatibleFace) {
   for (const std::wstring& face : faces) EXPECT_EQ(width(face.c_str()), reference) << CStringA(face.c_str()).GetString();
   DeleteDC(dc);
 }
+
+// The reading notes beside the repository, where present, list the same ids as the lists here.
+TEST(DefaultSkinLists, AgreeWithTheReadingNotesWhenPresent) {
+  std::string notes;
+  for (const char* candidate : {"/../shared/notes/skin-inventory.tsv", "/../../shared/notes/skin-inventory.tsv"})
+    if (std::filesystem::exists(std::string(ZANTI_SOURCE_DIR) + candidate)) notes = std::string(ZANTI_SOURCE_DIR) + candidate;
+  if (notes.empty()) GTEST_SKIP() << "no reading notes beside the repository";
+  std::map<std::string, std::set<std::string>> listed;
+  for (const char* kind : {"texts", "images"})
+    for (const auto& row : ReadRows(std::string(kind) + ".tsv")) listed[kind].insert(row[0]);
+  std::set<std::string> readers;
+  for (const auto& row : ReadRows("layouts.tsv")) {
+    std::stringstream s(row[1]);
+    std::string page;
+    while (std::getline(s, page, ',')) readers.insert(page);
+  }
+  std::ifstream in(notes);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::stringstream s(line);
+    std::string kind, id, parts, meaning, flags;
+    std::getline(s, kind, '\t');
+    std::getline(s, id, '\t');
+    std::getline(s, parts, '\t');
+    std::getline(s, meaning, '\t');
+    std::getline(s, flags, '\t');
+    if (kind == "text") {
+      EXPECT_TRUE(listed["texts"].count(id)) << "text " << id;
+    } else if (kind == "image") {
+      EXPECT_TRUE(listed["images"].count(id)) << "picture " << id;
+    } else if (kind == "page" && flags != "none") {
+      // Pages the factory creates read a layout of their own or another page's.
+      EXPECT_TRUE(readers.count(id)) << "page " << id;
+    }
+  }
+}
