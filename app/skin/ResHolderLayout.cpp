@@ -14,6 +14,21 @@ constexpr int kPageFirstAndLast = 130;
 constexpr int kPageWithoutNinth = 122;
 constexpr LONG kSkippedOnPageWithoutNinth = 8;
 
+// The numeric fields of a font element, in LOGFONT order.
+template <typename T>
+struct FontField {
+  LPCWSTR name;
+  T LOGFONT::*member;
+};
+constexpr FontField<LONG> kFontLongs[] = {{L"height", &LOGFONT::lfHeight}, {L"width", &LOGFONT::lfWidth},
+                                          {L"escapement", &LOGFONT::lfEscapement},
+                                          {L"orientation", &LOGFONT::lfOrientation}, {L"weight", &LOGFONT::lfWeight}};
+constexpr FontField<BYTE> kFontBytes[] = {
+    {L"italic", &LOGFONT::lfItalic},         {L"underline", &LOGFONT::lfUnderline},
+    {L"strikeout", &LOGFONT::lfStrikeOut},   {L"charset", &LOGFONT::lfCharSet},
+    {L"outprecision", &LOGFONT::lfOutPrecision}, {L"clipprecision", &LOGFONT::lfClipPrecision},
+    {L"quality", &LOGFONT::lfQuality},       {L"pitchandfamile", &LOGFONT::lfPitchAndFamily}};
+
 bool HasCaption(int type) {
   return type == UICTRL_BUTTON || type == UICTRL_SLIDEBUTTON || type == UICTRL_RADIO || type == UICTRL_CHECKBOX ||
          type == UICTRL_LABEL;
@@ -189,19 +204,8 @@ BOOL CResHolder::ReadFont(IXMLDOMDocument* doc, int pageId, LPCWSTR query, LOGFO
   if (!doc || !font) return FALSE;
   CComPtr<IXMLDOMNode> node;
   if (doc->selectSingleNode(PageQuery(query, pageId), &node) != S_OK) return FALSE;
-  GetChildTextInt(node, L"height", &font->lfHeight);
-  GetChildTextInt(node, L"width", &font->lfWidth);
-  GetChildTextInt(node, L"escapement", &font->lfEscapement);
-  GetChildTextInt(node, L"orientation", &font->lfOrientation);
-  GetChildTextInt(node, L"weight", &font->lfWeight);
-  GetChildTextInt(node, L"italic", &font->lfItalic);
-  GetChildTextInt(node, L"underline", &font->lfUnderline);
-  GetChildTextInt(node, L"strikeout", &font->lfStrikeOut);
-  GetChildTextInt(node, L"charset", &font->lfCharSet);
-  GetChildTextInt(node, L"outprecision", &font->lfOutPrecision);
-  GetChildTextInt(node, L"clipprecision", &font->lfClipPrecision);
-  GetChildTextInt(node, L"quality", &font->lfQuality);
-  GetChildTextInt(node, L"pitchandfamile", &font->lfPitchAndFamily);
+  for (const auto& field : kFontLongs) GetChildTextInt(node, field.name, &(font->*field.member));
+  for (const auto& field : kFontBytes) GetChildTextInt(node, field.name, &(font->*field.member));
   CString face;
   if (GetChildText(node, L"facename", &face) == S_OK) {
     std::wmemset(font->lfFaceName, 0, LF_FACESIZE);

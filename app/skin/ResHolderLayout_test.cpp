@@ -8,6 +8,7 @@
 
 #include "app/skin/testing/SkinFixture.h"
 
+using zanti::skin::testing::Field;
 using zanti::skin::testing::SkinFixture;
 
 namespace {
@@ -112,9 +113,7 @@ TEST(CResHolderLayout, WizardAttributeFiltersControls) {
   for (const Case& c : cases) {
     CUiCtrlList list;
     ASSERT_TRUE(holder->LoadPageLayout(9, &list, c.wizard));
-    std::vector<int> ids;
-    for (int i = 0; i < list.GetCount(); ++i) ids.push_back(list.GetAt(i)->id);
-    EXPECT_EQ(ids, c.ids) << c.wizard;
+    EXPECT_EQ(Field(list, &UiCtrlDesc::id), c.ids) << c.wizard;
   }
 }
 
@@ -141,11 +140,7 @@ TEST(CResHolderLayout, CountryRulesOnTwoPages) {
     holder->SetCountryCode(c.country);
     CUiCtrlList list;
     ASSERT_TRUE(holder->LoadPageLayout(c.page, &list, FALSE));
-    std::vector<int> ids, ys;
-    for (int i = 0; i < list.GetCount(); ++i) {
-      ids.push_back(list.GetAt(i)->id);
-      ys.push_back(list.GetAt(i)->y);
-    }
+    const std::vector<int> ids = Field(list, &UiCtrlDesc::id), ys = Field(list, &UiCtrlDesc::y);
     EXPECT_EQ(ids, c.ids) << c.country << "/" << c.page;
     EXPECT_EQ(ys, c.ys) << c.country << "/" << c.page;
   }

@@ -5,6 +5,10 @@
 
 #include <cwchar>
 
+#include "app/skin/testing/SkinFixture.h"
+
+using zanti::skin::testing::Field;
+
 namespace {
 
 CUiCtrlList ListOf(std::initializer_list<int> ids) {
@@ -67,11 +71,7 @@ TEST(CUiCtrlList, SetCtrlTopAndRemoveMovesThenRemoves) {
   for (const Case& c : cases) {
     CUiCtrlList list = ListOf({1, 2, 3, 4});
     list.SetCtrlTopAndRemove(c.a, c.y, c.b);
-    std::vector<int> ids, ys;
-    for (int i = 0; i < list.GetCount(); ++i) {
-      ids.push_back(list.GetAt(i)->id);
-      ys.push_back(list.GetAt(i)->y);
-    }
+    const std::vector<int> ids = Field(list, &UiCtrlDesc::id), ys = Field(list, &UiCtrlDesc::y);
     EXPECT_EQ(ids, c.ids) << c.a << "," << c.b;
     EXPECT_EQ(ys, c.ys) << c.a << "," << c.b;
   }

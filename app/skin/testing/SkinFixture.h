@@ -1,11 +1,12 @@
 // SkinFixture.h: a tiny skin written into a per-test folder, so the holder's tests read real
-// files without the generated default skin.
+// files without the generated default skin; and a reader of control lists for their checks.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/skin/UiCtrlList.h"
 #include "engine/core/testing/TempFolder.h"
 
 namespace zanti::skin::testing {
@@ -28,5 +29,12 @@ class SkinFixture {
  private:
   zcore_testing::TempFolder folder_;
 };
+
+// One field of every description of a list, in list order.
+inline std::vector<int> Field(const CUiCtrlList& list, int UiCtrlDesc::*field) {
+  std::vector<int> values;
+  for (int i = 0; i < list.GetCount(); ++i) values.push_back(list.GetAt(i)->*field);
+  return values;
+}
 
 }  // namespace zanti::skin::testing

@@ -19,6 +19,15 @@ def _look(state):
     return cv.PANEL_HI, cv.PANEL, cv.EDGE, 1.5, cv.INK_DIM
 
 
+def _fill_and_edge(c, h, top, bottom, edge, lw):
+    """Fills the current path with a top-to-bottom gradient and draws its edge."""
+    c.set_source(cv.vertical(c, 0, h, top, bottom))
+    c.fill_preserve()
+    c.set_source_rgb(*edge)
+    c.set_line_width(lw)
+    c.stroke()
+
+
 def face(state, radius=10, draw=None, glyph_size=0.6, empty=False):
     """A rounded widget face in a state, with an optional pictogram centred on it."""
     def paint(c, w, h):
@@ -27,11 +36,7 @@ def face(state, radius=10, draw=None, glyph_size=0.6, empty=False):
             top, bottom = cv.mix(top, cv.GROUND, 0.5), cv.mix(bottom, cv.GROUND, 0.5)
         inset = lw / 2 + 1
         cv.rounded(c, inset, inset, w - 2 * inset, h - 2 * inset, radius)
-        c.set_source(cv.vertical(c, 0, h, top, bottom))
-        c.fill_preserve()
-        c.set_source_rgb(*edge)
-        c.set_line_width(lw)
-        c.stroke()
+        _fill_and_edge(c, h, top, bottom, edge, lw)
         if draw:
             s = min(w, h) * glyph_size
             cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, ink)
@@ -161,11 +166,7 @@ def row(state, mark=None):
     def paint(c, w, h):
         top, bottom, edge, lw, ink = _look(state)
         cv.rounded(c, 2, 2, w - 4, h - 4, 8)
-        c.set_source(cv.vertical(c, 0, h, top, bottom))
-        c.fill_preserve()
-        c.set_source_rgb(*edge)
-        c.set_line_width(lw)
-        c.stroke()
+        _fill_and_edge(c, h, top, bottom, edge, lw)
         if mark:
             s = h * 0.6
             cv.glyph(c, mark, h * 0.2, h * 0.2, s, cv.ACCENT if state != 'disabled' else cv.DISABLED)
@@ -488,11 +489,7 @@ def bar_button(state, draw, colour=None):
         top, bottom, edge, lw, ink = _look(state)
         if state != 'normal':
             cv.rounded(c, 2, 2, w - 4, h - 4, 10)
-            c.set_source(cv.vertical(c, 0, h, top, bottom))
-            c.fill_preserve()
-            c.set_source_rgb(*edge)
-            c.set_line_width(lw)
-            c.stroke()
+            _fill_and_edge(c, h, top, bottom, edge, lw)
         s = w * 0.6
         ink = colour if colour and state != 'disabled' else (cv.INK if state != 'disabled' else cv.DISABLED)
         cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, ink)

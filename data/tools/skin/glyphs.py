@@ -2,6 +2,8 @@
 # Each function fills or strokes with the context's current source; callers translate and scale.
 import math
 
+from canvas import rounded as _rrect
+
 
 def _poly(c, pts):
     c.move_to(*pts[0])
@@ -9,15 +11,6 @@ def _poly(c, pts):
         c.line_to(*p)
     c.close_path()
     c.fill()
-
-
-def _rrect(c, x, y, w, h, r):
-    c.new_sub_path()
-    c.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-    c.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-    c.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-    c.arc(x + r, y + r, r, math.pi, 1.5 * math.pi)
-    c.close_path()
 
 
 def _stroke(c, width, pts, close=False):
