@@ -121,7 +121,7 @@ def place_controls(controls, height, tabbed=False):
     flow = [c for c in controls if c.place is None and id(c) not in places]
     menu = flow and len(flow) <= 10 and all(c.type in ('button', 'slide-button') for c in flow)
     columns = 1 if menu else 3
-    width = 420 if menu else 300
+    width = 320 if menu else 300
     rows = max(1, math.ceil(len(flow) / columns))
     pitch = min(68 if menu else 60, (bottom - top) / rows)
     ctrl_height = max(18, min(52 if menu else 46, int(pitch) - 6))
