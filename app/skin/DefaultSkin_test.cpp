@@ -19,7 +19,23 @@
 namespace {
 
 const std::string kRequired = std::string(ZANTI_SOURCE_DIR) + "/data/tools/skin/required/";
-const std::string kSkin = std::string(ZANTI_BIN_DIR) + "/Res/Default";
+
+// A machine value of the "res" key as the installer writes it (data/machine.reg).
+std::string MachineResValue(const std::string& name) {
+  std::ifstream in(std::string(ZANTI_SOURCE_DIR) + "/data/machine.reg");
+  const std::string head = "\"" + name + "\"=\"";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, head.size(), head) != 0) continue;
+    std::string value = line.substr(head.size());
+    return value.substr(0, value.find('"'));
+  }
+  return std::string();
+}
+
+// Where the program looks: the resource folder beside it, the skin named by "ResType".
+const std::string kSkin = std::string(ZANTI_BIN_DIR) + "/Res/" + MachineResValue("ResType");
+const CString kIndex(MachineResValue("ResFileName").c_str());
 constexpr int kEnglish = 1033;
 const int kDesignHeight[4] = {1024, 960, 720, 800};
 
@@ -99,7 +115,7 @@ PixelCount Count(HBITMAP bitmap) {
 class DefaultSkin : public ::testing::Test {
  protected:
   std::unique_ptr<CResHolder> Holder(int aspect) {
-    auto holder = std::make_unique<CResHolder>(CString(kSkin.c_str()), L"Res.xml", kEnglish, aspect);
+    auto holder = std::make_unique<CResHolder>(CString(kSkin.c_str()), kIndex, kEnglish, aspect);
     EXPECT_TRUE(holder->Init()) << "aspect class " << aspect;
     return holder;
   }
