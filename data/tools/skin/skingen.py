@@ -1,7 +1,7 @@
 #!/usr/bin/python3 -B
 # skingen.py: makes the default English skin from the compact sources beside it: the texts
 # table, the layout descriptions and the drawing code of every picture.
-# Usage: skingen.py <skin folder> [--sheet <contact sheet PNG>]
+# Usage: skingen.py <skin folder> [--sheet <contact sheet PNG>] [--layouts <layout sheet PNG>]
 import argparse
 import math
 import os
@@ -341,10 +341,73 @@ def check_sources(texts, layouts):
                 raise SystemExit(f'layouts.txt: page {layout.id} uses text {caption}, which texts.tsv lacks')
 
 
+def layout_sheet(layouts, texts, path, aspect='16_9', height=720):
+    """Every layout of one aspect class at a quarter of its size, for people to look at."""
+    import cairo
+    scale, cols = 0.25, 6
+    cell_w, cell_h = int(1280 * scale) + 16, int(height * scale) + 40
+    rows = math.ceil(len(layouts) / cols)
+    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, cols * cell_w, rows * cell_h)
+    c = cairo.Context(sheet)
+    c.set_source_rgb(0.2, 0.2, 0.22)
+    c.paint()
+    faces = {}
+    for pid, form, w, h, paint in art.PICTURES:
+        faces[pid] = (w, h, form, paint)
+    normal = {t: table[min(table)] for t, table in STATE_IMAGES.items()}
+    text_of = dict(texts)
+    for i, layout in enumerate(layouts):
+        r, col = divmod(i, cols)
+        x0, y0 = col * cell_w + 8, r * cell_h + 8
+        c.save()
+        c.translate(x0, y0)
+        c.scale(scale, scale)
+        c.rectangle(0, 0, 1280, height)
+        c.set_source_rgb(*cv.GROUND)
+        c.fill()
+        items = list(zip(layout.controls, place_controls(layout.controls, height)))
+        if layout.tabs:
+            first = layout.tabs[0][2]
+            items += list(zip(first, place_controls(first, height, tabbed=True)))
+        for control, (x, y, w, h) in items:
+            image = normal.get(control.type)
+            indent = 10
+            if image:
+                iw, ih, form, paint = faces[image]
+                picture = cv.Picture(iw, ih, form)
+                paint(picture.ctx, iw, ih)
+                # Check marks keep their size at the left; faces stretch over the control.
+                mark = control.type in ('checkbox', 'radio')
+                sx, sy = (min(1.0, h / ih),) * 2 if mark else (w / iw, h / ih)
+                c.save()
+                c.translate(x, y + (h - ih * sy) / 2)
+                c.scale(sx, sy)
+                c.set_source_surface(picture.surface, 0, 0)
+                c.paint()
+                c.restore()
+                if mark:
+                    indent = iw * sx + 10
+            else:
+                c.set_source_rgb(*(cv.PANEL if control.type == 'editbox' else cv.GROUND))
+                c.rectangle(x, y, w, h)
+                c.fill()
+            c.set_source_rgb(*cv.INK)
+            c.set_font_size(max(12, h * 0.5))
+            c.move_to(x + indent, y + h * 0.68)
+            c.show_text(text_of.get(control.caption, str(control.id)))
+        c.restore()
+        c.set_source_rgb(0.96, 0.96, 1.0)
+        c.set_font_size(14)
+        c.move_to(x0, y0 + height * scale + 20)
+        c.show_text(f'layout {layout.id}')
+    sheet.write_to_png(path)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('skin')
     parser.add_argument('--sheet')
+    parser.add_argument('--layouts')
     args = parser.parse_args()
     skin = args.skin
     layouts = read_layouts()
@@ -369,6 +432,8 @@ def main():
     draw(os.path.join(motor, 'ReceiverStop.png'), 160, 120, 'plain', art.motor_still)
     if args.sheet:
         contact_sheet(skin, args.sheet)
+    if args.layouts:
+        layout_sheet(layouts, texts, args.layouts)
 
 
 if __name__ == '__main__':
