@@ -50,6 +50,8 @@ def read_texts():
             if line.startswith('#') or not line.strip():
                 continue
             tid, text = line.rstrip('\n').split('\t', 1)
+            if len(text) >= 2 and text[0] == text[-1] == '"':
+                text = text[1:-1]
             texts.append((int(tid), text.replace('\\n', '\n')))
     return texts
 
