@@ -33,3 +33,5 @@ foreach(target IN ITEMS ZantiQuorvane zskin_test)
     add_dependencies(${target} default_skin)
   endif()
 endforeach()
+# The generator's own checks (damaged sources, placement, picture files).
+add_test(NAME skingen.Checks COMMAND ${ZANTI_SKIN_PYTHON} -B ${skin_src}/skingen_test.py)

@@ -10,6 +10,8 @@ from xml.sax.saxutils import escape, quoteattr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# Where the texts table and the layout descriptions are read from (tests point it elsewhere).
+SOURCES = HERE
 
 import art  # noqa: E402
 import canvas as cv  # noqa: E402
@@ -45,7 +47,7 @@ CACHED_PICTURES = set(range(2600, 2700)) | set(range(1000, 1200)) | {2112, 2113,
 
 def read_texts():
     texts = []
-    with open(os.path.join(HERE, 'texts.tsv'), encoding='utf-8') as f:
+    with open(os.path.join(SOURCES, 'texts.tsv'), encoding='utf-8') as f:
         for line in f:
             if line.startswith('#') or not line.strip():
                 continue
@@ -87,7 +89,7 @@ class Layout:
 
 def read_layouts():
     layouts = []
-    with open(os.path.join(HERE, 'layouts.txt'), encoding='utf-8') as f:
+    with open(os.path.join(SOURCES, 'layouts.txt'), encoding='utf-8') as f:
         for line in f:
             words = line.split('#', 1)[0].split()
             if not words:
