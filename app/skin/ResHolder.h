@@ -3,7 +3,9 @@
 // the language and the screen's aspect class; kept for the life of the main window and lent to
 // the controls, bars, boxes and pages. UI thread only, no locks. Reads the skin's XML files
 // through the DOM substitute and its pictures through the GDI and image helpers; writes no log
-// lines and shows no messages: every operation answers false or null.
+// lines and shows no messages: every operation answers false or null. File names the skin gives
+// are joined with "/" (a backslash in them reads as one) and refused when they would leave the
+// skin folder (a leading "/" or a ".." part): such a file is simply not found.
 #pragma once
 
 #include <vector>

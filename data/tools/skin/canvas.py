@@ -1,5 +1,6 @@
 # canvas.py: picture surfaces of the skin and their files: 32-bit BMP where the callers load
-# alpha, opaque PNG elsewhere (keyed pictures keep the magenta or black key exact).
+# alpha (the holder reads other formats through the image library, which lays them over opaque
+# black), opaque PNG elsewhere (keyed pictures keep the magenta or black key exact).
 import math
 import struct
 
