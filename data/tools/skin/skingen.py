@@ -107,31 +107,41 @@ def read_layouts():
 
 # --- layout for one aspect class ---
 
+# Page bands per aspect class (design height: top band with its clock strip, top of the bottom
+# band): the controls live between them, clear of the title, logo, video and bottom text.
+BANDS = {1024: (215 + 36, 790), 960: (202 + 34, 741), 720: (151 + 25, 555), 800: (168 + 28, 617)}
+
+
 def place_controls(controls, height, tabbed=False):
     """Design rectangles of the controls on a 1280-wide page of the given design height."""
     scale = height / 1024.0
-    top = round(height * 0.17) + (56 if tabbed else 0)
-    bottom = height - 40
+    band, bottom_band = BANDS[height]
+    top = band + 12 + (56 if tabbed else 0)
+    bottom = bottom_band - 12
     places = {}
     wizard_row = [c for c in controls if c.place is None and c.type == 'button' and c.id in WIZARD_BUTTONS]
     if wizard_row:
-        y = bottom - 52
+        y = bottom - 44
         x = 1240
         for c in reversed(wizard_row):
             x -= 200
-            places[id(c)] = (x, y, 190, 48)
+            places[id(c)] = (x, y, 190, 44)
             x -= 10
-        bottom = y - 16
+        bottom = y - 12
     flow = [c for c in controls if c.place is None and id(c) not in places]
     menu = flow and len(flow) <= 10 and all(c.type in ('button', 'slide-button') for c in flow)
-    columns = 1 if menu else 3
-    width = 320 if menu else 300
+    if menu:
+        columns, left, width = 1, 300, 320
+    else:
+        columns = 2 if len(flow) <= 12 else 3 if len(flow) <= 36 else 4
+        left, gap = 40, 16
+        width = (1200 - (columns - 1) * gap) // columns
     rows = max(1, math.ceil(len(flow) / columns))
     pitch = min(68 if menu else 60, (bottom - top) / rows)
     ctrl_height = max(18, min(52 if menu else 46, int(pitch) - 6))
     for i, c in enumerate(flow):
         r, col = divmod(i, columns)
-        places[id(c)] = (300 + col * 316, round(top + r * pitch), width, ctrl_height)
+        places[id(c)] = (left + col * (width + 16), round(top + r * pitch), width, ctrl_height)
     for c in controls:
         if c.place is not None:
             x, y, w, h = c.place
