@@ -81,8 +81,13 @@ class Control:
 
 
 class Layout:
-    def __init__(self, lid):
+    def __init__(self, lid, options=()):
         self.id = lid
+        for opt in options:
+            if opt != 'sidebar':
+                raise SystemExit(f'layouts.txt: page {lid} has the unknown option {opt}')
+        # The page draws a list or grid of its own on the right: its controls keep to the left.
+        self.sidebar = 'sidebar' in options
         self.controls = []
         self.tabs = []  # (tab id, caption text id, controls)
 
@@ -95,7 +100,7 @@ def read_layouts():
             if not words:
                 continue
             if words[0] == 'page':
-                layouts.append(Layout(int(words[1])))
+                layouts.append(Layout(int(words[1]), words[2:]))
             elif words[0] == 'tab':
                 layouts[-1].tabs.append((int(words[1]), int(words[2]), []))
             else:
@@ -112,15 +117,16 @@ def read_layouts():
 BANDS = {1024: (215 + 36, 790), 960: (202 + 34, 741), 720: (151 + 25, 555), 800: (168 + 28, 617)}
 
 
-def place_controls(controls, height, tabbed=False):
+def place_controls(controls, height, tabbed=False, sidebar=False):
     """Design rectangles of the controls on a 1280-wide page of the given design height."""
     scale = height / 1024.0
     band, bottom_band = BANDS[height]
     top = band + 12 + (56 if tabbed else 0)
     bottom = bottom_band - 12
     places = {}
-    wizard_row = [c for c in controls if c.place is None and c.type == 'button' and c.id in WIZARD_BUTTONS]
-    if wizard_row:
+    free = [c for c in controls if c.place is None]
+    wizard_row = [c for c in free if c.type == 'button' and c.id in WIZARD_BUTTONS]
+    if wizard_row and not sidebar:
         y = bottom - 44
         x = 1240
         for c in reversed(wizard_row):
@@ -128,14 +134,21 @@ def place_controls(controls, height, tabbed=False):
             places[id(c)] = (x, y, 190, 44)
             x -= 10
         bottom = y - 12
-    flow = [c for c in controls if c.place is None and id(c) not in places]
-    menu = flow and len(flow) <= 10 and all(c.type in ('button', 'slide-button') for c in flow)
-    if menu:
-        columns, left, width = 1, 300, 320
+    flow = [c for c in free if id(c) not in places]
+    if sidebar:
+        # Wizard buttons close the column; two columns when one would crowd.
+        flow = [c for c in flow if c not in wizard_row] + wizard_row
+        columns = 1 if len(flow) * 40 <= bottom - top else 2
+        left, width = 40, 370 if columns == 1 else 177
+        menu = False
     else:
-        columns = 2 if len(flow) <= 12 else 3 if len(flow) <= 36 else 4
-        left, gap = 40, 16
-        width = (1200 - (columns - 1) * gap) // columns
+        menu = bool(flow) and len(flow) <= 10 and all(c.type in ('button', 'slide-button') for c in flow)
+        if menu:
+            columns, left, width = 1, 300, 320
+        else:
+            columns = 2 if len(flow) <= 12 else 3 if len(flow) <= 36 else 4
+            left = 40
+            width = (1200 - (columns - 1) * 16) // columns
     rows = max(1, math.ceil(len(flow) / columns))
     pitch = min(68 if menu else 60, (bottom - top) / rows)
     ctrl_height = max(18, min(52 if menu else 46, int(pitch) - 6))
@@ -186,7 +199,7 @@ def pages_xml(layouts, height):
     for layout in layouts:
         out.append(f'<page id="{layout.id}">')
         out.append(font_xml('titlefont', 64, 700) + font_xml('subtitlefont', 30, 400) + font_xml('ctrlfont', 29, 400))
-        for c, rect in zip(layout.controls, place_controls(layout.controls, height)):
+        for c, rect in zip(layout.controls, place_controls(layout.controls, height, sidebar=layout.sidebar)):
             out.append(control_xml(c, rect))
         for tab_id, caption, controls in layout.tabs:
             out.append(f'<tab id="{tab_id}" caption="{caption}">')
@@ -379,7 +392,7 @@ def layout_sheet(layouts, texts, path, aspect='16_9', height=720):
         c.rectangle(0, 0, 1280, height)
         c.set_source_rgb(*cv.GROUND)
         c.fill()
-        items = list(zip(layout.controls, place_controls(layout.controls, height)))
+        items = list(zip(layout.controls, place_controls(layout.controls, height, sidebar=layout.sidebar)))
         if layout.tabs:
             first = layout.tabs[0][2]
             items += list(zip(first, place_controls(first, height, tabbed=True)))

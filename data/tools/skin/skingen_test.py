@@ -39,6 +39,7 @@ class DamagedSources(unittest.TestCase):
             ('layouts.txt', 'page 900\n  1 button size=3\n', 'unknown option size=3'),
             ('layouts.txt', 'page 900\n  1 button caption=99999\n', 'uses text 99999'),
             ('layouts.txt', 'page 900\n  1 button\n  1 label\n', 'page 900 names a control twice'),
+            ('layouts.txt', 'page 900 wide\n', 'page 900 has the unknown option wide'),
             ('texts.tsv', '101\tTelevision again\n', 'a text id appears twice'),
         ]
         for name, text, expected in cases:
@@ -57,11 +58,16 @@ class Placement(unittest.TestCase):
         crowded = skingen.Layout(999)
         crowded.controls = [skingen.Control(4000 + i, 'label', []) for i in range(70)]
         crowded.controls.append(skingen.Control(3812, 'button', ['wizard']))
+        crowded_side = skingen.Layout(998, ['sidebar'])
+        crowded_side.controls = crowded.controls
         for aspect, height in skingen.ASPECTS:
-            for layout in layouts + [crowded]:
-                groups = [(layout.controls, False)] + [(tab, True) for _, _, tab in layout.tabs]
-                for controls, tabbed in groups:
-                    for c, (x, y, w, h) in zip(controls, skingen.place_controls(controls, height, tabbed)):
+            for layout in layouts + [crowded, crowded_side]:
+                groups = [(layout.controls, False, layout.sidebar)] + [(tab, True, False) for _, _, tab in layout.tabs]
+                for controls, tabbed, side in groups:
+                    places = skingen.place_controls(controls, height, tabbed, side)
+                    if side:
+                        self.assertTrue(all(x + w <= 420 for x, _, w, _ in places), layout.id)
+                    for c, (x, y, w, h) in zip(controls, places):
                         with self.subTest(aspect=aspect, layout=layout.id, control=c.id):
                             self.assertGreater(w, 0)
                             self.assertGreater(h, 0)
