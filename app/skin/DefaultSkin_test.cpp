@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -248,6 +249,65 @@ TEST_P(DefaultSkinLayouts, EveryLayoutReadsWithItsControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AspectClasses, DefaultSkinLayouts, ::testing::Values(0, 1, 2, 3));
+
+// Mistakes the holder passes over without a word: a "cached" value other than 0 or 1, a second
+// entry with an id, a picture path that leads nowhere, a state name it does not know.
+TEST_F(DefaultSkin, NoEntryIsSilentlyLost) {
+  auto holder = Holder(0);
+  auto load = [&holder](const std::string& name) {
+    CComPtr<IXMLDOMDocument> doc;
+    EXPECT_TRUE(holder->LoadXmlDocument(CString((kSkin + "/" + name).c_str()), doc)) << name;
+    return doc;
+  };
+  auto each = [](IXMLDOMDocument* doc, LPCWSTR query, const std::function<void(IXMLDOMNode*)>& visit) -> LONG {
+    CComPtr<IXMLDOMNodeList> nodes;
+    LONG count = 0;
+    if (!doc || FAILED(doc->selectNodes(query, &nodes)) || !nodes) return 0;
+    nodes->get_length(&count);
+    for (LONG i = 0; i < count; ++i) {
+      CComPtr<IXMLDOMNode> node;
+      if (nodes->get_item(i, &node) == S_OK) visit(node);
+    }
+    return count;
+  };
+  struct Entries {
+    const char* file;
+    LPCWSTR query;
+  } entries[] = {{"Strings.xml", L"/resource/language/strings/text"}, {"Images.xml", L"/resource/images/file"}};
+  for (const Entries& e : entries) {
+    CComPtr<IXMLDOMDocument> doc = load(e.file);
+    std::set<int> ids;
+    LONG count = each(doc, e.query, [&](IXMLDOMNode* node) {
+      int id = 0;
+      CString cached;
+      CResHolder::GetAttributeInt(node, L"id", &id);
+      CResHolder::GetAttribute(node, L"cached", &cached);
+      EXPECT_TRUE(cached == L"0" || cached == L"1") << e.file << " entry " << id;
+      EXPECT_TRUE(ids.insert(id).second) << e.file << " entry " << id << " twice";
+      CString path;
+      if (CResHolder::GetChildText(node, L"path", &path) == S_OK) {
+        EXPECT_TRUE(std::filesystem::exists(kSkin + "/" + CStringA(path).GetString())) << CStringA(path).GetString();
+      }
+    });
+    EXPECT_GT(count, 0) << e.file;
+  }
+  std::set<std::wstring> names;
+  for (int state = 0; CResHolder::StateName(state); ++state) names.insert(CResHolder::StateName(state));
+  for (const char* aspect : {"5_4", "4_3", "16_9", "16_10"}) {
+    CComPtr<IXMLDOMDocument> doc = load(std::string("Pages_") + aspect + ".xml");
+    std::set<int> pages;
+    each(doc, L"/resource/language/page", [&](IXMLDOMNode* node) {
+      int id = 0;
+      CResHolder::GetAttributeInt(node, L"id", &id);
+      EXPECT_TRUE(pages.insert(id).second) << aspect << " page " << id << " twice";
+    });
+    each(doc, L"//image", [&](IXMLDOMNode* node) {
+      CString status;
+      CResHolder::GetAttribute(node, L"status", &status);
+      EXPECT_TRUE(names.count(status.str())) << aspect << " state " << CStringA(status).GetString();
+    });
+  }
+}
 
 TEST_F(DefaultSkin, CountryRulesKeepTheirLayoutsReadable) {
   auto holder = Holder(2);
