@@ -36,6 +36,33 @@ int ParseDecimal(const CString& text) { return static_cast<int>(std::wcstol(text
 
 DWORD ParseHex(const CString& text) { return static_cast<DWORD>(std::wcstoul(text, nullptr, 16)); }
 
+// A read text as a number: a decimal is always written (0 when not read), a hexadecimal only
+// when read. The status passes through.
+HRESULT AsDecimal(HRESULT hr, const CString& text, int* value) {
+  *value = hr == S_OK ? ParseDecimal(text) : 0;
+  return hr;
+}
+
+HRESULT AsHex(HRESULT hr, const CString& text, DWORD* value) {
+  if (hr == S_OK) *value = ParseHex(text);
+  return hr;
+}
+
+// Visits the nodes a query selects, in document order, until the visitor answers true; true
+// when it did.
+template <typename Visit>
+bool ForEachNode(IXMLDOMNode* context, LPCWSTR query, Visit visit) {
+  CComPtr<IXMLDOMNodeList> nodes;
+  if (!context || FAILED(context->selectNodes(query, &nodes)) || !nodes) return false;
+  LONG count = 0;
+  nodes->get_length(&count);
+  for (LONG i = 0; i < count; ++i) {
+    CComPtr<IXMLDOMNode> node;
+    if (nodes->get_item(i, &node) == S_OK && visit(static_cast<IXMLDOMNode*>(node))) return true;
+  }
+  return false;
+}
+
 CComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* node, LPCWSTR child) {
   CComPtr<IXMLDOMNode> found;
   if (node) node->selectSingleNode(child, &found);
@@ -93,34 +120,23 @@ void CResHolder::ReadIndex() {
 }
 
 void CResHolder::ReadCachedTexts() {
-  CComPtr<IXMLDOMNodeList> texts;
-  if (FAILED(m_pStringsDoc->selectNodes(LanguageQuery(L"/resource/language[@id=\"0x%04x\"]/strings/text[@cached=\"1\"]"), &texts)) || !texts)
-    return;
-  LONG count = 0;
-  texts->get_length(&count);
-  for (LONG i = 0; i < count; ++i) {
-    CComPtr<IXMLDOMNode> text;
-    if (texts->get_item(i, &text) != S_OK) continue;
-    int id = 0;
-    CString value;
-    GetAttributeInt(text, L"id", &id);
-    if (GetNodeText(text, &value) != S_OK) continue;
-    m_TextCache.push_back({id, value});
-  }
+  ForEachNode(m_pStringsDoc, LanguageQuery(L"/resource/language[@id=\"0x%04x\"]/strings/text[@cached=\"1\"]"),
+              [this](IXMLDOMNode* text) {
+                int id = 0;
+                CString value;
+                GetAttributeInt(text, L"id", &id);
+                if (GetNodeText(text, &value) == S_OK) m_TextCache.push_back({id, value});
+                return false;
+              });
 }
 
 void CResHolder::ReadCachedImages() {
-  CComPtr<IXMLDOMNodeList> files;
-  if (FAILED(m_pImagesDoc->selectNodes(L"/resource/images/file[@cached=\"1\"]", &files)) || !files) return;
-  LONG count = 0;
-  files->get_length(&count);
-  for (LONG i = 0; i < count; ++i) {
-    CComPtr<IXMLDOMNode> file;
-    if (files->get_item(i, &file) != S_OK) continue;
+  ForEachNode(m_pImagesDoc, L"/resource/images/file[@cached=\"1\"]", [this](IXMLDOMNode* file) {
     int id = 0;
     GetAttributeInt(file, L"id", &id);
     if (HBITMAP bitmap = LoadFileElement(file)) m_ImageCache.push_back({id, bitmap});
-  }
+    return false;
+  });
 }
 
 void CResHolder::Clear() {
@@ -172,25 +188,21 @@ BOOL CResHolder::LoadStrById(int id, CString* text, LPCWSTR defaultText) {
       return TRUE;
     }
   }
-  if (m_pStringsDoc) {
-    CComPtr<IXMLDOMNodeList> texts;
-    m_pStringsDoc->selectNodes(LanguageQuery(L"/resource/language[@id=\"0x%04x\"]/strings/text[@cached=\"0\"]"), &texts);
-    LONG count = 0;
-    if (texts) texts->get_length(&count);
-    for (LONG i = 0; i < count; ++i) {
-      CComPtr<IXMLDOMNode> node;
-      if (texts->get_item(i, &node) != S_OK) continue;
-      int nodeId = 0;
-      GetAttributeInt(node, L"id", &nodeId);
-      if (nodeId != id) continue;
-      CString value;
-      if (GetNodeText(node, &value) == S_OK) {
-        *text = value;
-        return TRUE;
-      }
-      text->Empty();
-    }
-  }
+  // An uncached element with the id but no text empties the out text and the search goes on.
+  bool found = ForEachNode(m_pStringsDoc, LanguageQuery(L"/resource/language[@id=\"0x%04x\"]/strings/text[@cached=\"0\"]"),
+                           [id, text](IXMLDOMNode* node) {
+                             int nodeId = 0;
+                             GetAttributeInt(node, L"id", &nodeId);
+                             if (nodeId != id) return false;
+                             CString value;
+                             if (GetNodeText(node, &value) != S_OK) {
+                               text->Empty();
+                               return false;
+                             }
+                             *text = value;
+                             return true;
+                           });
+  if (found) return TRUE;
   if (defaultText) *text = defaultText;
   return FALSE;
 }
@@ -224,20 +236,14 @@ HBITMAP CResHolder::LoadFileElement(IXMLDOMNode* file) const {
 HBITMAP CResHolder::LoadImageById(int id) {
   for (const ResImageEntry& entry : m_ImageCache)
     if (entry.id == id) return static_cast<HBITMAP>(CopyImage(entry.bitmap, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!m_pImagesDoc) return nullptr;
-  CComPtr<IXMLDOMNodeList> files;
-  m_pImagesDoc->selectNodes(L"/resource/images/file[@cached=\"0\"]", &files);
-  LONG count = 0;
-  if (files) files->get_length(&count);
-  for (LONG i = 0; i < count; ++i) {
-    CComPtr<IXMLDOMNode> file;
-    if (files->get_item(i, &file) != S_OK) continue;
+  HBITMAP bitmap = nullptr;
+  ForEachNode(m_pImagesDoc, L"/resource/images/file[@cached=\"0\"]", [this, id, &bitmap](IXMLDOMNode* file) {
     int fileId = 0;
     GetAttributeInt(file, L"id", &fileId);
-    if (fileId != id) continue;
-    if (HBITMAP bitmap = LoadFileElement(file)) return bitmap;
-  }
-  return nullptr;
+    if (fileId == id) bitmap = LoadFileElement(file);
+    return bitmap != nullptr;
+  });
+  return bitmap;
 }
 
 HBITMAP CResHolder::LoadAlphaImageById(int id) {
@@ -334,16 +340,12 @@ HRESULT CResHolder::GetAttribute(IXMLDOMNode* node, LPCWSTR name, CString* text)
 
 HRESULT CResHolder::GetAttributeInt(IXMLDOMNode* node, LPCWSTR name, int* value) {
   CString text;
-  HRESULT hr = GetAttribute(node, name, &text);
-  *value = hr == S_OK ? ParseDecimal(text) : 0;
-  return hr;
+  return AsDecimal(GetAttribute(node, name, &text), text, value);
 }
 
 HRESULT CResHolder::GetAttributeHex(IXMLDOMNode* node, LPCWSTR name, DWORD* value) {
   CString text;
-  HRESULT hr = GetAttribute(node, name, &text);
-  if (hr == S_OK) *value = ParseHex(text);
-  return hr;
+  return AsHex(GetAttribute(node, name, &text), text, value);
 }
 
 HRESULT CResHolder::GetAttributeBool(IXMLDOMNode* node, LPCWSTR name, int* value) {
@@ -362,8 +364,9 @@ HRESULT CResHolder::GetChildText(IXMLDOMNode* node, LPCWSTR child, CString* text
 
 HRESULT CResHolder::GetChildTextInt(IXMLDOMNode* node, LPCWSTR child, LONG* value) {
   CString text;
-  HRESULT hr = GetChildText(node, child, &text);
-  *value = hr == S_OK ? ParseDecimal(text) : 0;
+  int number = 0;
+  HRESULT hr = AsDecimal(GetChildText(node, child, &text), text, &number);
+  *value = number;
   return hr;
 }
 
@@ -383,14 +386,10 @@ HRESULT CResHolder::GetChildAttribute(IXMLDOMNode* node, LPCWSTR child, LPCWSTR 
 
 HRESULT CResHolder::GetChildAttributeInt(IXMLDOMNode* node, LPCWSTR child, LPCWSTR name, int* value) {
   CString text;
-  HRESULT hr = GetChildAttribute(node, child, name, &text);
-  *value = hr == S_OK ? ParseDecimal(text) : 0;
-  return hr;
+  return AsDecimal(GetChildAttribute(node, child, name, &text), text, value);
 }
 
 HRESULT CResHolder::GetChildAttributeHex(IXMLDOMNode* node, LPCWSTR child, LPCWSTR name, DWORD* value) {
   CString text;
-  HRESULT hr = GetChildAttribute(node, child, name, &text);
-  if (hr == S_OK) *value = ParseHex(text);
-  return hr;
+  return AsHex(GetChildAttribute(node, child, name, &text), text, value);
 }
