@@ -403,6 +403,8 @@ def _pictures():
 # --- pictures the skin chooses: page control states and bar buttons ---
 
 BUTTON_IMAGES = {0: 2600, 1: 2601, 2: 2602, 3: 2603}
+# Scroll buttons show an arrow in place of a caption.
+ARROW_IMAGES = {'up': {0: 2670, 1: 2671, 2: 2672, 3: 2673}, 'down': {0: 2674, 1: 2675, 2: 2676, 3: 2677}}
 SLIDE_IMAGES = {code: 2604 + code - 40 for code in range(40, 52)}
 CHECK_IMAGES = {code: 2620 + code - 4 for code in range(4, 12)}
 RADIO_IMAGES = {code: 2630 + code - 4 for code in range(4, 12)}
@@ -418,6 +420,9 @@ def control_pictures():
     P = []
     for code, pid in BUTTON_IMAGES.items():
         P.append((pid, 'plain', 300, 48, face(STATE_OF_CODE[code], 12)))
+    for direction, draw in (('up', g.up), ('down', g.down)):
+        for code, pid in ARROW_IMAGES[direction].items():
+            P.append((pid, 'plain', 64, 48, face(STATE_OF_CODE[code], 12, draw, 0.6)))
     for code, pid in SLIDE_IMAGES.items():
         piece, state = divmod(code - 40, 4)
         width = (24, 252, 24)[piece]

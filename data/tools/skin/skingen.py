@@ -67,6 +67,7 @@ class Control:
         self.colon = False
         self.wizard = None
         self.place = None
+        self.arrow = None
         for opt in options:
             if opt.startswith('caption='):
                 self.caption = int(opt[8:])
@@ -74,6 +75,8 @@ class Control:
                 self.colon = True
             elif opt in ('wizard', 'notwizard'):
                 self.wizard = opt == 'wizard'
+            elif opt in ('arrow=up', 'arrow=down') and ctype == 'button':
+                self.arrow = opt[6:]
             elif opt.startswith('@'):
                 self.place = [int(v) for v in opt[1:].split(',')]
             else:
@@ -154,7 +157,9 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
     ctrl_height = max(18, min(52 if menu else 46, int(pitch) - 6))
     for i, c in enumerate(flow):
         r, col = divmod(i, columns)
-        places[id(c)] = (left + col * (width + 16), round(top + r * pitch), width, ctrl_height)
+        # Arrow buttons keep the width of their picture.
+        w = min(width, 64) if c.arrow else width
+        places[id(c)] = (left + col * (width + 16), round(top + r * pitch), w, ctrl_height)
     for c in controls:
         if c.place is not None:
             x, y, w, h = c.place
@@ -174,7 +179,8 @@ def control_xml(c, rect):
     if c.caption is not None:
         colon = ' colon="1"' if c.colon else ''
         out.append(f'<caption{colon}>{c.caption}</caption>')
-    for code, image in sorted(STATE_IMAGES.get(c.type, {}).items()):
+    images = art.ARROW_IMAGES[c.arrow] if c.arrow else STATE_IMAGES.get(c.type, {})
+    for code, image in sorted(images.items()):
         name = STATE_NAMES[code]
         colour = ''
         if name.endswith('Disabled') or name == 'disabled':
@@ -353,7 +359,7 @@ def check_sources(texts, layouts):
     picture_ids = [pid for pid, _, _, _, _ in art.PICTURES]
     if len(set(picture_ids)) != len(picture_ids):
         raise SystemExit('art.py: a picture id appears twice')
-    for table in STATE_IMAGES.values():
+    for table in list(STATE_IMAGES.values()) + list(art.ARROW_IMAGES.values()):
         for image in table.values():
             if image not in picture_ids:
                 raise SystemExit(f'art.py: state picture {image} is not drawn')
@@ -397,7 +403,7 @@ def layout_sheet(layouts, texts, path, aspect='16_9', height=720):
             first = layout.tabs[0][2]
             items += list(zip(first, place_controls(first, height, tabbed=True)))
         for control, (x, y, w, h) in items:
-            image = normal.get(control.type)
+            image = art.ARROW_IMAGES[control.arrow][0] if control.arrow else normal.get(control.type)
             indent = 10
             if image:
                 iw, ih, form, paint = faces[image]
@@ -421,7 +427,8 @@ def layout_sheet(layouts, texts, path, aspect='16_9', height=720):
             c.set_source_rgb(*cv.INK)
             c.set_font_size(max(12, h * 0.5))
             c.move_to(x + indent, y + h * 0.68)
-            c.show_text(text_of.get(control.caption, str(control.id)))
+            if not control.arrow:
+                c.show_text(text_of.get(control.caption, str(control.id)))
         c.restore()
         c.set_source_rgb(0.96, 0.96, 1.0)
         c.set_font_size(14)
