@@ -1,0 +1,547 @@
+# art.py: every picture of the default skin: which id, in which form and size, drawn how.
+# PICTURES lists them; each entry is (id, form, width, height, draw(ctx, width, height)).
+import math
+
+import canvas as cv
+import glyphs as g
+
+STATES = ('normal', 'disabled', 'pushed', 'focused')
+
+
+def _look(state):
+    """Fill top, fill bottom, edge colour, edge width and ink of a widget state."""
+    if state == 'disabled':
+        return cv.mix(cv.PANEL, cv.GROUND, 0.3), cv.GROUND, cv.DISABLED, 1.5, cv.DISABLED
+    if state == 'pushed':
+        return cv.PUSHED, cv.mix(cv.PUSHED, cv.GROUND, 0.4), cv.ACCENT, 2.0, cv.INK
+    if state == 'focused':
+        return cv.mix(cv.PANEL_HI, cv.ACCENT, 0.25), cv.PANEL_HI, cv.ACCENT, 3.0, cv.INK
+    return cv.PANEL_HI, cv.PANEL, cv.EDGE, 1.5, cv.INK_DIM
+
+
+def _fill_and_edge(c, h, top, bottom, edge, lw):
+    """Fills the current path with a top-to-bottom gradient and draws its edge."""
+    c.set_source(cv.vertical(c, 0, h, top, bottom))
+    c.fill_preserve()
+    c.set_source_rgb(*edge)
+    c.set_line_width(lw)
+    c.stroke()
+
+
+def face(state, radius=10, draw=None, glyph_size=0.6, empty=False):
+    """A rounded widget face in a state, with an optional pictogram centred on it."""
+    def paint(c, w, h):
+        top, bottom, edge, lw, ink = _look(state)
+        if empty:
+            top, bottom = cv.mix(top, cv.GROUND, 0.5), cv.mix(bottom, cv.GROUND, 0.5)
+        inset = lw / 2 + 1
+        cv.rounded(c, inset, inset, w - 2 * inset, h - 2 * inset, radius)
+        _fill_and_edge(c, h, top, bottom, edge, lw)
+        if draw:
+            s = min(w, h) * glyph_size
+            cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, ink)
+    return paint
+
+
+def icon(draw, colour=cv.INK, plate=None, scale=0.8):
+    """A pictogram on a clear ground, optionally on a rounded plate."""
+    def paint(c, w, h):
+        if plate:
+            cv.rounded(c, 1, 1, w - 2, h - 2, min(w, h) * 0.18)
+            c.set_source_rgb(*plate)
+            c.fill()
+        s = min(w, h) * scale
+        cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, colour)
+    return paint
+
+
+def frame(colour=cv.EDGE, width=6, radius=14):
+    """A rounded border around a keyed (transparent) middle."""
+    def paint(c, w, h):
+        c.set_source_rgb(*colour)
+        cv.rounded(c, 0, 0, w, h, radius)
+        cv.rounded(c, width, width, w - 2 * width, h - 2 * width, max(0, radius - width))
+        c.set_fill_rule(1)
+        c.fill()
+        c.set_fill_rule(0)
+    return paint
+
+
+def panel(radius=18, colour=cv.PANEL, edge=cv.EDGE, glow=False):
+    def paint(c, w, h):
+        cv.rounded(c, 1, 1, w - 2, h - 2, radius)
+        c.set_source(cv.vertical(c, 0, h, cv.mix(colour, cv.INK, 0.04), colour))
+        c.fill_preserve()
+        c.set_source_rgb(*(cv.ACCENT if glow else edge))
+        c.set_line_width(3 if glow else 2)
+        c.stroke()
+    return paint
+
+
+def band(colour=cv.PANEL_HI):
+    """A soft band fading out to the right."""
+    def paint(c, w, h):
+        import cairo
+        grad = cairo.LinearGradient(0, 0, w, 0)
+        grad.add_color_stop_rgba(0, *colour, 0.95)
+        grad.add_color_stop_rgba(0.7, *colour, 0.6)
+        grad.add_color_stop_rgba(1, *colour, 0.0)
+        cv.rounded(c, 0, 0, w, h, h * 0.3)
+        c.set_source(grad)
+        c.fill()
+        c.set_source_rgba(*cv.ACCENT, 0.9)
+        c.rectangle(0, h - 4, w * 0.5, 4)
+        c.fill()
+    return paint
+
+
+def card(draw, selected=False):
+    """A home-menu card: a plate with a large pictogram."""
+    def paint(c, w, h):
+        cv.rounded(c, 4, 4, w - 8, h - 8, 24)
+        top = cv.mix(cv.PANEL_HI, cv.ACCENT, 0.35 if selected else 0.12)
+        c.set_source(cv.vertical(c, 0, h, top, cv.PANEL))
+        c.fill_preserve()
+        c.set_source_rgba(*cv.ACCENT, 0.9)
+        c.set_line_width(4)
+        c.stroke()
+        s = min(w, h) * 0.55
+        cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, cv.INK)
+    return paint
+
+
+def bar(filled, colour=cv.ACCENT):
+    def paint(c, w, h):
+        cv.rounded(c, 0, 0, w, h, h / 2)
+        c.set_source_rgb(*(colour if filled else cv.mix(cv.PANEL_HI, cv.GROUND, 0.3)))
+        c.fill()
+    return paint
+
+
+def texture(colour=cv.ACCENT):
+    def paint(c, w, h):
+        c.set_source(cv.vertical(c, 0, h, cv.mix(colour, cv.INK, 0.3), colour))
+        c.rectangle(0, 0, w, h)
+        c.fill()
+    return paint
+
+
+def thumb(c, w, h):
+    c.arc(w / 2, h / 2, min(w, h) / 2 - 1, 0, 2 * math.pi)
+    c.set_source_rgb(*cv.INK)
+    c.fill_preserve()
+    c.set_source_rgb(*cv.ACCENT)
+    c.set_line_width(3)
+    c.stroke()
+
+
+def check(checked, state, radio=False, wide=False):
+    """A check box or radio mark, at the left of a wide picture or filling a square one."""
+    def paint(c, w, h):
+        top, bottom, edge, lw, ink = _look(state)
+        s = min(w, h) - 8
+        x, y = (4, (h - s) / 2) if wide else ((w - s) / 2, (h - s) / 2)
+        if radio:
+            c.arc(x + s / 2, y + s / 2, s / 2, 0, 2 * math.pi)
+        else:
+            cv.rounded(c, x, y, s, s, s * 0.2)
+        c.set_source(cv.vertical(c, y, y + s, top, bottom))
+        c.fill_preserve()
+        c.set_source_rgb(*edge)
+        c.set_line_width(lw)
+        c.stroke()
+        if checked:
+            colour = cv.ACCENT if state != 'disabled' else cv.DISABLED
+            if radio:
+                c.arc(x + s / 2, y + s / 2, s * 0.24, 0, 2 * math.pi)
+                c.set_source_rgb(*colour)
+                c.fill()
+            else:
+                cv.glyph(c, g.mark, x + s * 0.1, y + s * 0.1, s * 0.8, colour)
+    return paint
+
+
+def row(state, mark=None):
+    """A list row: plain, focused or pressed, optionally with a mark at its left."""
+    def paint(c, w, h):
+        top, bottom, edge, lw, ink = _look(state)
+        cv.rounded(c, 2, 2, w - 4, h - 4, 8)
+        _fill_and_edge(c, h, top, bottom, edge, lw)
+        if mark:
+            s = h * 0.6
+            cv.glyph(c, mark, h * 0.2, h * 0.2, s, cv.ACCENT if state != 'disabled' else cv.DISABLED)
+    return paint
+
+
+def spinner(frame_no):
+    def paint(c, w, h):
+        for k in range(8):
+            a = k * math.pi / 4
+            t = ((k - frame_no * 2) % 8) / 8.0
+            c.set_source_rgba(*cv.ACCENT, 1.0 - 0.8 * t)
+            c.arc(w / 2 + math.cos(a) * w * 0.34, h / 2 + math.sin(a) * h * 0.34, w * 0.08, 0, 2 * math.pi)
+            c.fill()
+    return paint
+
+
+def scene(draw, tone=cv.PANEL, caption_bar=False):
+    """A still picture for an empty video area: a pictogram on a dim gradient."""
+    def paint(c, w, h):
+        c.set_source(cv.vertical(c, 0, h, cv.mix(tone, cv.INK, 0.05), cv.GROUND))
+        c.rectangle(0, 0, w, h)
+        c.fill()
+        s = min(w, h) * 0.45
+        cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, cv.INK_DIM)
+        if caption_bar:
+            c.set_source_rgb(*cv.ACCENT)
+            c.rectangle(w * 0.3, h * 0.85, w * 0.4, 4)
+            c.fill()
+    return paint
+
+
+def grip(c, w, h):
+    c.set_source_rgb(*cv.INK_DIM)
+    for k in range(3):
+        for j in range(k + 1):
+            c.rectangle(w - 6 - j * 7, h - 6 - (k - j) * 7, 4, 4)
+    c.fill()
+
+
+def mask(c, w, h):
+    cv.rounded(c, 0, 0, w, h, 16)
+    c.set_source_rgb(1, 1, 1)
+    c.fill()
+
+
+def line(c, w, h):
+    c.set_source_rgb(*cv.EDGE)
+    c.rectangle(0, h / 2 - 1, w, 2)
+    c.fill()
+
+
+def stereo_pair(layout):
+    """3D box format pictures: two small frames side by side or one above the other."""
+    def paint(c, w, h):
+        c.set_source_rgb(*cv.PANEL_HI)
+        if layout == 'side':
+            c.rectangle(8, 16, w / 2 - 12, h - 32)
+            c.rectangle(w / 2 + 4, 16, w / 2 - 12, h - 32)
+        elif layout == 'top':
+            c.rectangle(w * 0.2, 6, w * 0.6, h / 2 - 9)
+            c.rectangle(w * 0.2, h / 2 + 3, w * 0.6, h / 2 - 9)
+        else:
+            c.rectangle(w * 0.2, 10, w * 0.6, h - 20)
+        c.fill()
+        cv.glyph(c, g.glasses if layout in ('glasses', 'anaglyph') else g.convert3d, w / 2 - 20, h / 2 - 20, 40,
+                 cv.RED if layout == 'anaglyph' else cv.INK)
+    return paint
+
+
+def keycap(state, draw=None, empty=False):
+    return face(state, radius=8, draw=draw, glyph_size=0.5, empty=empty)
+
+
+def _states(first, form, w, h, make, states=STATES):
+    return [(first + i, form, w, h, make(s)) for i, s in enumerate(states)]
+
+
+def _pictures():
+    P = []
+    add = P.append
+    # Bars and page decoration.
+    add((1001, 'plain', 260, 52, band()))
+    add((1015, 'black', 32, 32, icon(g.minimise, cv.INK, scale=0.7)))
+    add((2002, 'alpha', 1234, 96, band()))
+    add((2504, 'alpha', 1234, 96, band()))
+    add((2003, 'alpha', 64, 64, icon(g.star, cv.ACCENT)))
+    add((2004, 'key', 24, 24, grip))
+    logos = [(2010, g.tv), (2011, g.radio), (2012, g.film), (2013, g.music), (2014, g.picture), (2015, g.gear),
+             (2022, g.star), (2437, g.disc), (2528, g.capture)]
+    for pid, draw in logos:
+        add((pid, 'alpha', 200, 150, icon(draw, cv.INK, scale=0.8)))
+    cards = [(2016, g.tv), (2017, g.radio), (2018, g.film), (2019, g.music), (2020, g.picture), (2021, g.gear),
+             (2216, g.info), (2527, g.capture)]
+    for pid, draw in cards:
+        add((pid, 'alpha', 320, 220, card(draw, selected=True)))
+    add((2137, 'alpha', 1280, 120, band(cv.PANEL)))
+    # Arrows and small buttons.
+    for pid, draw, state in ((2112, g.up, 'normal'), (2113, g.down, 'normal'), (2114, g.up, 'disabled'),
+                             (2115, g.down, 'disabled')):
+        add((pid, 'plain', 32, 32, face(state, 6, draw)))
+    for first, draw in ((2121, g.up), (2125, g.down)):
+        P += _states(first, 'plain', 64, 48, lambda s, d=draw: face(s, 8, d),
+                     ('normal', 'disabled', 'pushed', 'focused'))
+    for first, draw in ((2474, g.close), (2515, g.back)):
+        P += _states(first, 'plain', 64, 48, lambda s, d=draw: face(s, 8, d),
+                     ('normal', 'pushed', 'disabled', 'focused'))
+    # Frames drawn with the colour key.
+    for pid, w, h, colour in ((2118, 560, 340, cv.EDGE), (2327, 560, 340, cv.ACCENT), (2119, 420, 260, cv.EDGE),
+                              (2328, 420, 260, cv.ACCENT), (2120, 900, 520, cv.EDGE), (2165, 1200, 560, cv.EDGE),
+                              (2198, 600, 360, cv.EDGE), (2307, 1000, 560, cv.EDGE)):
+        add((pid, 'key', w, h, frame(colour)))
+    # Programme list cells and rows.
+    for first in (2139, 2143, 2147):
+        add((first, 'key', 200, 48, face('normal', 10)))
+        add((first + 1, 'key', 200, 48, face('normal', 10, empty=True)))
+        add((first + 2, 'key', 200, 48, face('pushed', 10)))
+        add((first + 3, 'key', 200, 48, face('focused', 10)))
+    add((2151, 'key', 900, 48, row('normal')))
+    add((2205, 'alpha', 900, 48, row('focused')))
+    add((2152, 'key', 600, 28, frame(cv.EDGE, 3, 12)))
+    add((2153, 'plain', 16, 20, texture()))
+    add((2525, 'plain', 16, 20, texture(cv.GREEN)))
+    # File list, drive and status icons.
+    files = [(2154, g.folder_up), (2156, g.folder), (2158, g.film), (2160, g.music), (2199, g.file_),
+             (2201, g.folder), (2203, g.folder), (2214, g.picture), (2435, g.file_), (2331, g.floppy),
+             (2333, g.drive), (2335, g.disc), (2337, g.removable), (2339, g.network)]
+    for pid, draw in files:
+        marked = pid in (2199, 2201, 2203)
+        add((pid, 'alpha', 40, 40, icon(draw, cv.AMBER if marked else cv.INK_DIM)))
+        add((pid + 1, 'alpha', 40, 40, icon(draw, cv.AMBER if marked else cv.INK, plate=cv.mix(cv.PANEL_HI, cv.ACCENT, 0.3))))
+    add((2162, 'alpha', 170, 170, panel(16)))
+    add((2163, 'alpha', 170, 170, panel(16, glow=True)))
+    add((2164, 'alpha', 150, 150, mask))
+    add((2471, 'alpha', 32, 32, icon(g.lock, cv.AMBER)))
+    # Check boxes of the boxes and the wizard.
+    for first, checked in ((2221, True), (2225, False)):
+        for i, s in enumerate(('normal', 'disabled', 'pushed', 'focused')):
+            add((first + i, 'plain', 220, 53, check(checked, s, wide=True)))
+    for i, s in enumerate(('normal', 'disabled', 'pushed', 'focused')):
+        add((2229 + i, 'plain', 220, 53, check(True, s, wide=True)))
+    add((2519, 'plain', 40, 40, icon(g.tick, cv.GREEN)))
+    # Sliders.
+    add((2233, 'key', 600, 40, frame(cv.EDGE, 3, 18)))
+    add((2234, 'alpha', 600, 12, bar(True)))
+    add((2235, 'alpha', 600, 12, bar(False)))
+    add((2236, 'alpha', 24, 24, thumb))
+    add((2245, 'key', 120, 32, face('normal', 8)))
+    add((2246, 'key', 20, 32, face('focused', 6)))
+    add((2247, 'key', 600, 12, bar(True)))
+    add((2248, 'key', 600, 12, bar(False)))
+    # Message box.
+    add((2253, 'key', 640, 512, panel(24)))
+    add((2254, 'alpha', 180, 52, face('normal', 14)))
+    add((2255, 'plain', 180, 52, face('disabled', 14)))
+    add((2256, 'plain', 180, 52, face('pushed', 14)))
+    add((2257, 'alpha', 180, 52, face('focused', 14)))
+    add((2258, 'alpha', 64, 64, icon(g.exclamation, cv.AMBER)))
+    add((2259, 'alpha', 64, 64, icon(g.stop_sign, cv.RED)))
+    add((2260, 'alpha', 64, 64, icon(g.question, cv.ACCENT)))
+    # Calendar.
+    add((2261, 'plain', 420, 360, panel(16)))
+    cal = {2262: face('normal', 6), 2264: face('focused', 6), 2265: face('pushed', 6), 2266: face('normal', 6, empty=True),
+           2267: face('disabled', 6), 2269: face('normal', 6, g.left), 2270: face('normal', 6, g.right),
+           2271: face('focused', 6, g.calendar), 2273: face('normal', 6, g.up), 2274: face('normal', 6, g.down)}
+    for pid, paint in cal.items():
+        add((pid, 'plain', 56, 40, paint))
+    # On-screen keyboard.
+    for first, draw in ((2275, None), (2279, g.backspace), (2283, g.left), (2287, g.right), (2291, g.shift)):
+        add((first, 'plain', 80, 56, keycap('normal', draw)))
+        add((first + 1, 'plain', 80, 56, keycap('normal', draw, empty=True)))
+        add((first + 2, 'plain', 80, 56, keycap('pushed', draw)))
+        add((first + 3, 'alpha', 80, 56, keycap('focused', draw)))
+    # Device buttons and check lists.
+    P += _states(2308, 'plain', 200, 64, lambda s: face(s, 12, g.tv, 0.5))
+    order = [(False, 'normal'), (True, 'focused'), (False, 'focused'), (True, 'normal'), (False, 'disabled'),
+             (True, 'pushed'), (False, 'pushed'), (True, 'disabled')]
+    for base in (2312, 2478):
+        for i, pid in enumerate((base, base + 2, base + 3, base + 1, base + 4, base + 6, base + 7, base + 5)):
+            checked, s = order[i]
+            add((pid, 'plain', 40, 40, check(checked, s)))
+    # About, video window and empty-area pictures.
+    add((2320, 'alpha', 400, 240, card(g.star)))
+    add((2505, 'alpha', 400, 240, card(g.star)))
+    for pid, draw in ((2329, g.tv), (2330, g.wave), (2506, g.tv), (2507, g.wave)):
+        add((pid, 'plain', 240, 135, scene(draw)))
+    for pid, draw in ((2468, g.disc), (2508, g.disc), (2509, g.lock), (2510, g.tv), (2529, g.capture)):
+        add((pid, 'plain', 320, 180, scene(draw, caption_bar=True)))
+    add((2473, 'plain', 64, 64, face('normal', 10, g.stop)))
+    # Scan result list.
+    for pid, draw in ((2341, g.tv), (2345, g.radio), (2486, g.tv), (2490, g.radio)):
+        add((pid, 'plain', 40, 40, icon(draw, cv.INK_DIM)))
+    for pid, draw in ((2344, g.tv), (2348, g.radio), (2489, g.tv), (2493, g.radio)):
+        add((pid, 'alpha', 40, 40, icon(draw, cv.INK)))
+    scan_rows = [('normal', g.mark), ('focused', g.mark), ('disabled', None), ('normal', None), ('focused', None),
+                 ('disabled', None), ('normal', None), ('focused', None), ('disabled', None)]
+    for base in (2349, 2494):
+        for i, (s, m) in enumerate(scan_rows):
+            add((base + i, 'key', 600 if i < 6 else 300, 44, row(s, m)))
+    for k in range(4):
+        add((2358 + k, 'alpha', 64, 64, spinner(k)))
+    # Combo boxes.
+    add((2362, 'plain', 16, 48, face('normal', 8)))
+    add((2363, 'plain', 200, 48, face('normal', 0)))
+    add((2364, 'plain', 48, 48, face('normal', 8, g.down, 0.5)))
+    P += _states(2365, 'plain', 220, 48, lambda s: face(s, 10, None), ('normal', 'pushed', 'disabled', 'focused'))
+    for i, pid in enumerate(range(2369, 2375)):
+        add((pid, 'plain', 16 if i < 2 else (200 if i < 4 else 16), 40, face('focused' if i % 2 else 'normal', 4)))
+    # Status marks, DVD panel, tree, menus.
+    for pid, draw, colour in ((2439, g.record, cv.RED), (2440, g.timeshift, cv.AMBER), (2441, g.play, cv.GREEN),
+                              (2442, g.pause, cv.INK)):
+        add((pid, 'plain', 32, 32, icon(draw, colour)))
+    dvd = [(2443, g.up), (2444, g.down), (2446, g.left), (2445, g.right), (2447, g.home), (2448, g.back),
+           (2450, g.play), (2449, g.stop)]
+    for pid, draw in dvd:
+        add((pid, 'key', 64, 64, face('focused' if pid in (2446, 2449) else 'normal', 12, draw)))
+    add((2459, 'plain', 24, 24, face('normal', 4, g.plus)))
+    add((2463, 'plain', 24, 24, face('normal', 4, g.minus)))
+    for pid in (2460, 2461, 2462, 2464, 2465, 2466):
+        add((pid, 'plain', 24, 24, face('normal', 4, g.dot)))
+    add((2467, 'plain', 400, 40, row('focused')))
+    add((2469, 'plain', 24, 24, icon(g.mark, cv.ACCENT)))
+    add((2470, 'plain', 24, 24, icon(g.mark, cv.INK)))
+    add((2503, 'black', 160, 48, icon(g.star, cv.INK_DIM, scale=0.8)))
+    # 3D settings box.
+    for pid, layout in ((2520, 'glasses'), (2521, 'anaglyph'), (2523, 'side'), (2524, 'top')):
+        add((pid, 'key', 200, 110, stereo_pair(layout)))
+    add((2522, 'key', 400, 4, line))
+    P += control_pictures()
+    P += bar_pictures()
+    return P
+
+
+# --- pictures the skin chooses: page control states and bar buttons ---
+
+BUTTON_IMAGES = {0: 2600, 1: 2601, 2: 2602, 3: 2603}
+# Scroll buttons show an arrow in place of a caption.
+ARROW_IMAGES = {'up': {0: 2670, 1: 2671, 2: 2672, 3: 2673}, 'down': {0: 2674, 1: 2675, 2: 2676, 3: 2677}}
+SLIDE_IMAGES = {code: 2604 + code - 40 for code in range(40, 52)}
+CHECK_IMAGES = {code: 2620 + code - 4 for code in range(4, 12)}
+RADIO_IMAGES = {code: 2630 + code - 4 for code in range(4, 12)}
+COMBO_IMAGES = {12: 2640, 13: 2641, 14: 2642, 15: 2643, 20: 2644, 21: 2645, 24: 2646, 25: 2647,
+                28: 2648, 30: 2649, 32: 2650, 34: 2651, 35: 2652, 36: 2653, 37: 2654, 38: 2655, 39: 2656}
+# Slide-button pieces and check marks loaded with alpha by the controls.
+ALPHA_CODES = {40, 44, 48, 43, 47, 51}
+CHECK_ALPHA_CODES = {4, 7, 8, 11}
+STATE_OF_CODE = {0: 'normal', 1: 'disabled', 2: 'pushed', 3: 'focused'}
+
+
+def control_pictures():
+    P = []
+    for code, pid in BUTTON_IMAGES.items():
+        P.append((pid, 'plain', 300, 48, face(STATE_OF_CODE[code], 12)))
+    for direction, draw in (('up', g.up), ('down', g.down)):
+        for code, pid in ARROW_IMAGES[direction].items():
+            P.append((pid, 'plain', 64, 48, face(STATE_OF_CODE[code], 12, draw, 0.6)))
+    for code, pid in SLIDE_IMAGES.items():
+        piece, state = divmod(code - 40, 4)
+        width = (24, 252, 24)[piece]
+        radius = 12 if piece != 1 else 0
+        P.append((pid, 'alpha' if code in ALPHA_CODES else 'plain', width, 48, face(STATE_OF_CODE[state], radius)))
+    for table, radio in ((CHECK_IMAGES, False), (RADIO_IMAGES, True)):
+        for code, pid in table.items():
+            checked, state = code < 8, STATE_OF_CODE[(code - 4) % 4]
+            alpha = code in CHECK_ALPHA_CODES
+            P.append((pid, 'alpha' if alpha else 'plain', 40, 40, check(checked, state, radio=radio)))
+    combo = {12: ('normal', None), 13: ('disabled', None), 14: ('pushed', None), 15: ('focused', None),
+             20: ('normal', g.up), 21: ('disabled', g.up), 24: ('normal', g.down), 25: ('disabled', g.down),
+             28: ('normal', None), 30: ('normal', None), 32: ('normal', g.down),
+             34: ('normal', None), 35: ('focused', None), 36: ('normal', None), 37: ('focused', None),
+             38: ('normal', None), 39: ('focused', None)}
+    for code, pid in COMBO_IMAGES.items():
+        state, draw = combo[code]
+        width = {28: 16, 30: 200, 32: 48, 34: 16, 35: 16, 36: 200, 37: 200, 38: 16, 39: 16}.get(code, 48 if draw else 300)
+        P.append((pid, 'plain', width, 48, face(state, 10 if width > 16 else 4, draw, 0.5)))
+    return P
+
+
+# Bar buttons: element name, command id, pictogram. Title bar first.
+TITLE_BUTTONS = [('Home', 3005, g.home), ('Back', 3006, g.back), ('Help', 3002, g.help_), ('Min', 3003, g.minimise),
+                 ('Max', 3000, g.maximise), ('Restore', 3004, g.restore), ('Close', 3001, g.close)]
+TOOL_BUTTONS = [('Rewind', 3020, g.rewind), ('Play', 3009, g.play), ('Pause', 3010, g.pause), ('Stop', 3017, g.stop),
+                ('Forward', 3019, g.forward), ('Record', 3011, g.record), ('Timeshift', 3018, g.timeshift),
+                ('Previous', 3012, g.previous), ('Next', 3013, g.next_), ('Down', 3007, g.down), ('Up', 3008, g.up),
+                ('Minus', 3015, g.minus), ('Plus', 3016, g.plus), ('Sound', 3014, g.sound), ('UnMute', 3026, g.mute),
+                ('AudioMode', 3025, g.audiomode), ('Snapshot', 3021, g.snapshot), ('Pip', 3027, g.pip),
+                ('Zonview', 3028, g.grid), ('Aspect', 3029, g.aspect), ('Quil3D', 3032, g.glasses),
+                ('2DTo3D', 3033, g.convert3d), ('3DSetting', 3034, g.settings3d)]
+BAR_BACKGROUNDS = {'Title': 1002, 'Tool': 1003}
+BAR_FIRST_IMAGE = 1020
+BAR_STATES = ('normal', 'pushed', 'focused', 'disabled')  # Up, Down, Focus, Disable
+
+
+def bar_image_ids(index):
+    """The four bitmaps (up, down, focus, disabled) of bar button `index` (title, then tool)."""
+    first = BAR_FIRST_IMAGE + 4 * index
+    return [first + k for k in range(4)]
+
+
+def bar_pictures():
+    P = [(1002, 'plain', 1280, 52, bar_ground(52)), (1003, 'plain', 1240, 72, bar_ground(72))]
+    for index, (name, command, draw) in enumerate(TITLE_BUTTONS + TOOL_BUTTONS):
+        size = 44 if index < len(TITLE_BUTTONS) else 52
+        colour = cv.RED if name == 'Record' else None
+        for pid, state in zip(bar_image_ids(index), BAR_STATES):
+            P.append((pid, 'plain', size, size, bar_button(state, draw, colour)))
+    return P
+
+
+def bar_ground(height):
+    def paint(c, w, h):
+        c.set_source(cv.vertical(c, 0, h, cv.PANEL_HI, cv.GROUND))
+        c.rectangle(0, 0, w, h)
+        c.fill()
+        c.set_source_rgb(*cv.EDGE)
+        c.rectangle(0, h - 2, w, 2)
+        c.fill()
+    return paint
+
+
+def bar_button(state, draw, colour=None):
+    def paint(c, w, h):
+        # Bar buttons sit on the bar's own gradient, so their ground matches it.
+        bar_ground(h)(c, w, h)
+        top, bottom, edge, lw, ink = _look(state)
+        if state != 'normal':
+            cv.rounded(c, 2, 2, w - 4, h - 4, 10)
+            _fill_and_edge(c, h, top, bottom, edge, lw)
+        s = w * 0.6
+        ink = colour if colour and state != 'disabled' else (cv.INK if state != 'disabled' else cv.DISABLED)
+        cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, ink)
+    return paint
+
+
+PICTURES = _pictures()
+
+
+# --- animations ---
+
+def splash_frame(index, count):
+    """Start-up frame: a ring of the accent colour closing around a star."""
+    def paint(c, w, h):
+        c.set_source(cv.vertical(c, 0, h, cv.PANEL, cv.GROUND))
+        c.rectangle(0, 0, w, h)
+        c.fill()
+        t = (index + 1) / count
+        c.set_line_width(10)
+        c.set_source_rgba(*cv.EDGE, 0.6)
+        c.arc(w / 2, h / 2, h * 0.32, 0, 2 * math.pi)
+        c.stroke()
+        c.set_source_rgb(*cv.ACCENT)
+        c.arc(w / 2, h / 2, h * 0.32, -math.pi / 2, -math.pi / 2 + 2 * math.pi * t)
+        c.stroke()
+        s = h * 0.36
+        cv.glyph(c, g.star, (w - s) / 2, (h - s) / 2, s, cv.mix(cv.INK_DIM, cv.INK, t))
+    return paint
+
+
+def motor_frame(index, count):
+    """Positioner frame: the dish turned a little further each frame."""
+    def paint(c, w, h):
+        c.set_source_rgb(*cv.GROUND)
+        c.rectangle(0, 0, w, h)
+        c.fill()
+        angle = -0.6 + 1.2 * index / max(1, count - 1)
+        s = min(w, h) * 0.9
+        c.save()
+        c.translate((w - s) / 2, (h - s) / 2)
+        c.scale(s, s)
+        c.set_source_rgb(*cv.INK)
+        g.dish(c, angle)
+        c.restore()
+    return paint
+
+
+def motor_still(c, w, h):
+    motor_frame(0, 1)(c, w, h)
+    cv.glyph(c, g.stop, w - 44, 8, 36, cv.RED)

@@ -1,0 +1,474 @@
+#!/usr/bin/python3 -B
+# skingen.py: makes the default English skin from the compact sources beside it: the texts
+# table, the layout descriptions and the drawing code of every picture.
+# Usage: skingen.py <skin folder> [--sheet <contact sheet PNG>] [--layouts <layout sheet PNG>]
+import argparse
+import math
+import os
+import sys
+from xml.sax.saxutils import escape, quoteattr
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+# Where the texts table and the layout descriptions are read from (tests point it elsewhere).
+SOURCES = HERE
+
+import art  # noqa: E402
+import canvas as cv  # noqa: E402
+
+LANGUAGE = '0x0409'
+ASPECTS = [('5_4', 1024), ('4_3', 960), ('16_9', 720), ('16_10', 800)]
+STATE_NAMES = ['enabled', 'disabled', 'pushed', 'focused', 'checkEnabled', 'checkDisabled', 'checkPushed',
+               'checkFocused', 'uncheckEnabled', 'uncheckDisabled', 'uncheckPushed', 'uncheckFocused',
+               'buttonEnabled', 'buttonDisabled', 'buttonPushed', 'buttonFocused', 'menuEnabled', 'menuDisabled',
+               'menuPushed', 'menuFocused', 'menuUpEnabled', 'menuUpDisabled', 'menuUpPushed', 'menuUpFocused',
+               'menuDownEnabled', 'menuDownDisabled', 'menuDownPushed', 'menuDownFocused', 'barLeftEnabled',
+               'barLeftDisabled', 'barMiddleEnabled', 'barMiddleDisabled', 'barRightEnabled', 'barRightDisabled',
+               'PopupLeftEnabled', 'PopupLeftFocused', 'PopupMiddleEnabled', 'PopupMiddleFocused',
+               'PopupRightEnabled', 'PopupRightFocused'] + [
+                   f'{p}{part}{s}' for p in ('button',) for part in ('Left', 'Middle', 'Right')
+                   for s in ('Enabled', 'Disabled', 'Pushed', 'Focused')] + [
+                   f'check{c}{part}{s}' for c in ('Checked', 'Unchecked') for part in ('Left', 'Middle', 'Right')
+                   for s in ('Enabled', 'Disabled', 'Pushed', 'Focused')]
+TYPES = {'button': 'button', 'slide-button': 'slide button', 'radio': 'radio', 'checkbox': 'checkbox',
+         'combobox': 'combobox', 'editbox': 'editbox', 'label': 'label'}
+STATE_IMAGES = {'button': art.BUTTON_IMAGES, 'slide-button': art.SLIDE_IMAGES, 'checkbox': art.CHECK_IMAGES,
+                'radio': art.RADIO_IMAGES, 'combobox': art.COMBO_IMAGES}
+WIZARD_BUTTONS = {3811, 3812, 3813, 3814, 3839}
+DISABLED_INK = 0x736A60  # COLORREF: blue in the high byte
+FOCUSED_INK = 0xFFFFFF
+# The messages are looked up when shown; every other text is read once at start-up.
+RARE_TEXTS = range(1000, 1500)
+# Frequently used pictures are read once at start-up; the rest on demand.
+CACHED_PICTURES = set(range(2600, 2700)) | set(range(1000, 1200)) | {2112, 2113, 2114, 2115}
+
+
+# --- sources ---
+
+def read_texts():
+    texts = []
+    with open(os.path.join(SOURCES, 'texts.tsv'), encoding='utf-8') as f:
+        for line in f:
+            if line.startswith('#') or not line.strip():
+                continue
+            tid, text = line.rstrip('\n').split('\t', 1)
+            if len(text) >= 2 and text[0] == text[-1] == '"':
+                text = text[1:-1]
+            texts.append((int(tid), text.replace('\\n', '\n')))
+    return texts
+
+
+class Control:
+    def __init__(self, cid, ctype, options):
+        if ctype not in TYPES:
+            raise SystemExit(f'layouts.txt: control {cid} has the unknown type {ctype}')
+        self.id, self.type = cid, ctype
+        self.caption = None
+        self.colon = False
+        self.wizard = None
+        self.place = None
+        self.arrow = None
+        for opt in options:
+            if opt.startswith('caption='):
+                self.caption = int(opt[8:])
+            elif opt == 'colon':
+                self.colon = True
+            elif opt in ('wizard', 'notwizard'):
+                self.wizard = opt == 'wizard'
+            elif opt in ('arrow=up', 'arrow=down') and ctype == 'button':
+                self.arrow = opt[6:]
+            elif opt.startswith('@'):
+                self.place = [int(v) for v in opt[1:].split(',')]
+            else:
+                raise SystemExit(f'layouts.txt: control {cid} has the unknown option {opt}')
+
+
+class Layout:
+    def __init__(self, lid, options=()):
+        self.id = lid
+        for opt in options:
+            if opt != 'sidebar':
+                raise SystemExit(f'layouts.txt: page {lid} has the unknown option {opt}')
+        # The page draws a list or grid of its own on the right: its controls keep to the left.
+        self.sidebar = 'sidebar' in options
+        self.controls = []
+        self.tabs = []  # (tab id, caption text id, controls)
+
+
+def read_layouts():
+    layouts = []
+    with open(os.path.join(SOURCES, 'layouts.txt'), encoding='utf-8') as f:
+        for line in f:
+            words = line.split('#', 1)[0].split()
+            if not words:
+                continue
+            if words[0] == 'page':
+                layouts.append(Layout(int(words[1]), words[2:]))
+            elif words[0] == 'tab':
+                layouts[-1].tabs.append((int(words[1]), int(words[2]), []))
+            else:
+                control = Control(int(words[0]), words[1], words[2:])
+                target = layouts[-1].tabs[-1][2] if layouts[-1].tabs else layouts[-1].controls
+                target.append(control)
+    return layouts
+
+
+# --- layout for one aspect class ---
+
+# Page bands per aspect class (design height: top band with its clock strip, top of the bottom
+# band): the controls live between them, clear of the title, logo, video and bottom text.
+BANDS = {1024: (215 + 36, 790), 960: (202 + 34, 741), 720: (151 + 25, 555), 800: (168 + 28, 617)}
+
+
+def place_controls(controls, height, tabbed=False, sidebar=False):
+    """Design rectangles of the controls on a 1280-wide page of the given design height."""
+    scale = height / 1024.0
+    band, bottom_band = BANDS[height]
+    top = band + 12 + (56 if tabbed else 0)
+    bottom = bottom_band - 12
+    places = {}
+    free = [c for c in controls if c.place is None]
+    wizard_row = [c for c in free if c.type == 'button' and c.id in WIZARD_BUTTONS]
+    if wizard_row and not sidebar:
+        y = bottom - 44
+        x = 1240
+        for c in reversed(wizard_row):
+            x -= 200
+            places[id(c)] = (x, y, 190, 44)
+            x -= 10
+        bottom = y - 12
+    flow = [c for c in free if id(c) not in places]
+    if sidebar:
+        # Wizard buttons close the column; two columns when one would crowd.
+        flow = [c for c in flow if c not in wizard_row] + wizard_row
+        columns = 1 if len(flow) * 40 <= bottom - top else 2
+        left, width = 40, 370 if columns == 1 else 177
+        menu = False
+    else:
+        menu = bool(flow) and len(flow) <= 10 and all(c.type in ('button', 'slide-button') for c in flow)
+        if menu:
+            columns, left, width = 1, 300, 320
+        else:
+            columns = 2 if len(flow) <= 12 else 3 if len(flow) <= 36 else 4
+            left = 40
+            width = (1200 - (columns - 1) * 16) // columns
+    rows = max(1, math.ceil(len(flow) / columns))
+    pitch = min(68 if menu else 60, (bottom - top) / rows)
+    ctrl_height = max(18, min(52 if menu else 46, int(pitch) - 6))
+    for i, c in enumerate(flow):
+        r, col = divmod(i, columns)
+        # Arrow buttons keep the width of their picture.
+        w = min(width, 64) if c.arrow else width
+        places[id(c)] = (left + col * (width + 16), round(top + r * pitch), w, ctrl_height)
+    for c in controls:
+        if c.place is not None:
+            x, y, w, h = c.place
+            places[id(c)] = (x, round(y * scale), w, max(18, round(h * scale)))
+    return [places[id(c)] for c in controls]
+
+
+def control_xml(c, rect):
+    attrs = [f'type="{TYPES[c.type]}"', f'id="{c.id}"', 'visible="1"', 'enable="1"',
+             f'tabstop="{0 if c.type == "label" else 1}"']
+    if c.wizard is not None:
+        attrs.append(f'wizard="{1 if c.wizard else 0}"')
+    if c.type == 'editbox':
+        attrs.append('multiline="0"')
+    out = [f'<control {" ".join(attrs)}>',
+           f'<rect posx="{rect[0]}" posy="{rect[1]}" width="{rect[2]}" height="{rect[3]}"/>']
+    if c.caption is not None:
+        colon = ' colon="1"' if c.colon else ''
+        out.append(f'<caption{colon}>{c.caption}</caption>')
+    images = art.ARROW_IMAGES[c.arrow] if c.arrow else STATE_IMAGES.get(c.type, {})
+    for code, image in sorted(images.items()):
+        name = STATE_NAMES[code]
+        colour = ''
+        if name.endswith('Disabled') or name == 'disabled':
+            colour = f' txtclr="0x{DISABLED_INK:06X}"'
+        elif name.endswith('Focused') or name == 'focused':
+            colour = f' txtclr="0x{FOCUSED_INK:06X}"'
+        out.append(f'<image status="{name}"{colour}>{image}</image>')
+    out.append('</control>')
+    return ''.join(out)
+
+
+def font_xml(tag, height, weight):
+    fields = [('height', height), ('width', 0), ('escapement', 0), ('orientation', 0), ('weight', weight),
+              ('italic', 0), ('underline', 0), ('strikeout', 0), ('charset', 1), ('outprecision', 0),
+              ('clipprecision', 0), ('quality', 5), ('pitchandfamile', 0)]
+    body = ''.join(f'<{k}>{v}</{k}>' for k, v in fields)
+    return f'<{tag}>{body}<facename>Arial</facename></{tag}>'
+
+
+def pages_xml(layouts, height):
+    out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>', f'<language id="{LANGUAGE}">']
+    for layout in layouts:
+        out.append(f'<page id="{layout.id}">')
+        out.append(font_xml('titlefont', 64, 700) + font_xml('subtitlefont', 30, 400) + font_xml('ctrlfont', 29, 400))
+        for c, rect in zip(layout.controls, place_controls(layout.controls, height, sidebar=layout.sidebar)):
+            out.append(control_xml(c, rect))
+        for tab_id, caption, controls in layout.tabs:
+            out.append(f'<tab id="{tab_id}" caption="{caption}">')
+            for c, rect in zip(controls, place_controls(controls, height, tabbed=True)):
+                out.append(control_xml(c, rect))
+            out.append('</tab>')
+        out.append('</page>')
+    out += ['</language>', '</resource>', '']
+    return '\n'.join(out)
+
+
+# --- the other files ---
+
+def index_xml():
+    out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>']
+    for aspect, _ in ASPECTS:
+        out.append(f'<language id="{LANGUAGE}" asratio="{aspect}" description="English">'
+                   f'<strings>Strings.xml</strings><images>Images.xml</images>'
+                   f'<pages>Pages_{aspect}.xml</pages><description>English</description></language>')
+    out += ['</resource>', '']
+    return '\n'.join(out)
+
+
+def strings_xml(texts):
+    out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>', f'<language id="{LANGUAGE}">', '<strings>']
+    for tid, text in texts:
+        out.append(f'<text id="{tid}" cached="{0 if tid in RARE_TEXTS else 1}">{escape(text)}</text>')
+    out += ['</strings>', '</language>', '</resource>', '']
+    return '\n'.join(out)
+
+
+def picture_path(pid, form):
+    return f'images/{pid}.{"bmp" if form == "alpha" else "png"}'
+
+
+def images_xml():
+    out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>', '<images>']
+    for pid, form, _, _, _ in sorted(art.PICTURES):
+        cached = 1 if pid in CACHED_PICTURES else 0
+        out.append(f'<file id="{pid}" cached="{cached}"><path>{picture_path(pid, form)}</path></file>')
+    out += ['</images>', '</resource>', '']
+    return '\n'.join(out)
+
+
+def position(corner, x, y, w, h, size_corner=None):
+    sc = f' SizeCorner={quoteattr(size_corner)}' if size_corner else ''
+    return (f'<PositionInfo{sc}><RelateCorner>{corner}</RelateCorner><XPos>{x}</XPos><YPos>{y}</YPos>'
+            f'<Width>{w}</Width><Height>{h}</Height></PositionInfo>')
+
+
+def style_button(name, index, pos):
+    up, down, focus, disabled = art.bar_image_ids(index)
+    return (f'<Control type="Button"><Name>{name}</Name>{pos}'
+            f'<UpTextColor><Red>245</Red><Green>245</Green><Blue>255</Blue></UpTextColor>'
+            f'<UpBMPFile>{up}</UpBMPFile><DownBMPFile>{down}</DownBMPFile>'
+            f'<FocusBMPFile>{focus}</FocusBMPFile><DisableBMPFile>{disabled}</DisableBMPFile></Control>')
+
+
+def title_xml():
+    # Home and Back sit at the left, the window buttons at the right; Restore takes Max's place.
+    left = {'Home': 8, 'Back': 60}
+    right = {'Help': -208, 'Min': -156, 'Max': -104, 'Restore': -104, 'Close': -52}
+    controls = []
+    for index, (name, _, _) in enumerate(art.TITLE_BUTTONS):
+        if name in left:
+            pos = position('upper-left', left[name], 4, 44, 44)
+        else:
+            pos = position('upper-right', right[name], 4, 44, 44)
+        controls.append(style_button(name, index, pos))
+    images = [f'<Image><Name>{art.BAR_BACKGROUNDS["Title"]}</Name>{position("upper-left", 0, 0, 1280, 52)}</Image>',
+              f'<Image><Name>1001</Name>{position("upper-left", 120, 0, 380, 51, "upper-left")}</Image>']
+    return ('<?xml version="1.0" encoding="utf-8"?>\n<Style MinWidth="1280" MinHeight="52">\n<Controls>' +
+            ''.join(controls) + '</Controls>\n<Images>' + ''.join(images) + '</Images>\n</Style>\n')
+
+
+def tool_xml():
+    # Toggle pairs share a place: Play/Pause and Sound/UnMute.
+    controls = []
+    slot = 0
+    places = {}
+    for index, (name, _, _) in enumerate(art.TOOL_BUTTONS):
+        if name in ('Pause', 'UnMute'):
+            places[name] = places['Play' if name == 'Pause' else 'Sound']
+        else:
+            places[name] = 20 + slot * 55
+            slot += 1
+        pos = position('upper-left', places[name], 10, 52, 52)
+        controls.append(style_button(name, len(art.TITLE_BUTTONS) + index, pos))
+    width = 20 + slot * 55 + 20
+    chamfer = 16
+    points = [(chamfer, 0), (width - chamfer, 0), (width, chamfer), (width, 72 - chamfer), (width - chamfer, 72),
+              (chamfer, 72), (0, 72 - chamfer), (0, chamfer)]
+    region = ''.join(f'<Point RelateCorner="upper-left"><XPos>{x}</XPos><YPos>{y}</YPos></Point>' for x, y in points)
+    images = f'<Image><Name>{art.BAR_BACKGROUNDS["Tool"]}</Name>{position("upper-left", 0, 0, width, 72)}</Image>'
+    return (f'<?xml version="1.0" encoding="utf-8"?>\n<Style MinWidth="{width}" MinHeight="72">\n'
+            f'<Region>{region}</Region>\n<Controls>' + ''.join(controls) + '</Controls>\n<Images>' + images +
+            '</Images>\n</Style>\n')
+
+
+# --- writing ---
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(text)
+
+
+def draw(path, width, height, form, paint):
+    picture = cv.Picture(width, height, form)
+    paint(picture.ctx, width, height)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    picture.save(path)
+
+
+def contact_sheet(skin, path):
+    """One PNG of every picture with its id, for people to look at."""
+    import cairo
+    cell_w, cell_h, cols = 220, 170, 8
+    pictures = sorted(art.PICTURES)
+    rows = math.ceil(len(pictures) / cols)
+    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, cols * cell_w, rows * cell_h)
+    c = cairo.Context(sheet)
+    c.set_source_rgb(0.2, 0.2, 0.22)
+    c.paint()
+    c.select_font_face('DejaVu Sans', cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    c.set_font_size(14)
+    for i, (pid, form, w, h, paint) in enumerate(pictures):
+        r, col = divmod(i, cols)
+        x, y = col * cell_w, r * cell_h
+        picture = cv.Picture(w, h, form)
+        paint(picture.ctx, w, h)
+        s = min((cell_w - 16) / w, (cell_h - 40) / h, 1.0)
+        c.save()
+        c.translate(x + (cell_w - w * s) / 2, y + 8 + (cell_h - 40 - h * s) / 2)
+        c.scale(s, s)
+        c.set_source_surface(picture.surface, 0, 0)
+        c.paint()
+        c.restore()
+        c.set_source_rgb(0.96, 0.96, 1.0)
+        c.move_to(x + 8, y + cell_h - 12)
+        c.show_text(f'{pid}  {form}  {w}x{h}')
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    sheet.write_to_png(path)
+
+
+def check_sources(texts, layouts):
+    """Stops with a clear message where the sources contradict each other."""
+    text_ids = {tid for tid, _ in texts}
+    if len(text_ids) != len(texts):
+        raise SystemExit('texts.tsv: a text id appears twice')
+    picture_ids = [pid for pid, _, _, _, _ in art.PICTURES]
+    if len(set(picture_ids)) != len(picture_ids):
+        raise SystemExit('art.py: a picture id appears twice')
+    for table in list(STATE_IMAGES.values()) + list(art.ARROW_IMAGES.values()):
+        for image in table.values():
+            if image not in picture_ids:
+                raise SystemExit(f'art.py: state picture {image} is not drawn')
+    for layout in layouts:
+        controls = layout.controls + [c for _, _, tab in layout.tabs for c in tab]
+        ids = [c.id for c in controls]
+        if len(set(ids)) != len(ids):
+            raise SystemExit(f'layouts.txt: page {layout.id} names a control twice')
+        captions = [c.caption for c in controls if c.caption is not None] + [cap for _, cap, _ in layout.tabs]
+        for caption in captions:
+            if caption not in text_ids:
+                raise SystemExit(f'layouts.txt: page {layout.id} uses text {caption}, which texts.tsv lacks')
+
+
+def layout_sheet(layouts, texts, path, aspect='16_9', height=720):
+    """Every layout of one aspect class at a quarter of its size, for people to look at."""
+    import cairo
+    scale, cols = 0.25, 6
+    cell_w, cell_h = int(1280 * scale) + 16, int(height * scale) + 40
+    rows = math.ceil(len(layouts) / cols)
+    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, cols * cell_w, rows * cell_h)
+    c = cairo.Context(sheet)
+    c.set_source_rgb(0.2, 0.2, 0.22)
+    c.paint()
+    faces = {}
+    for pid, form, w, h, paint in art.PICTURES:
+        faces[pid] = (w, h, form, paint)
+    normal = {t: table[min(table)] for t, table in STATE_IMAGES.items()}
+    text_of = dict(texts)
+    for i, layout in enumerate(layouts):
+        r, col = divmod(i, cols)
+        x0, y0 = col * cell_w + 8, r * cell_h + 8
+        c.save()
+        c.translate(x0, y0)
+        c.scale(scale, scale)
+        c.rectangle(0, 0, 1280, height)
+        c.set_source_rgb(*cv.GROUND)
+        c.fill()
+        items = list(zip(layout.controls, place_controls(layout.controls, height, sidebar=layout.sidebar)))
+        if layout.tabs:
+            first = layout.tabs[0][2]
+            items += list(zip(first, place_controls(first, height, tabbed=True)))
+        for control, (x, y, w, h) in items:
+            image = art.ARROW_IMAGES[control.arrow][0] if control.arrow else normal.get(control.type)
+            indent = 10
+            if image:
+                iw, ih, form, paint = faces[image]
+                picture = cv.Picture(iw, ih, form)
+                paint(picture.ctx, iw, ih)
+                # Check marks keep their size at the left; faces stretch over the control.
+                mark = control.type in ('checkbox', 'radio')
+                sx, sy = (min(1.0, h / ih),) * 2 if mark else (w / iw, h / ih)
+                c.save()
+                c.translate(x, y + (h - ih * sy) / 2)
+                c.scale(sx, sy)
+                c.set_source_surface(picture.surface, 0, 0)
+                c.paint()
+                c.restore()
+                if mark:
+                    indent = iw * sx + 10
+            else:
+                c.set_source_rgb(*(cv.PANEL if control.type == 'editbox' else cv.GROUND))
+                c.rectangle(x, y, w, h)
+                c.fill()
+            c.set_source_rgb(*cv.INK)
+            c.set_font_size(max(12, h * 0.5))
+            c.move_to(x + indent, y + h * 0.68)
+            if not control.arrow:
+                c.show_text(text_of.get(control.caption, str(control.id)))
+        c.restore()
+        c.set_source_rgb(0.96, 0.96, 1.0)
+        c.set_font_size(14)
+        c.move_to(x0, y0 + height * scale + 20)
+        c.show_text(f'layout {layout.id}')
+    sheet.write_to_png(path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('skin')
+    parser.add_argument('--sheet')
+    parser.add_argument('--layouts')
+    args = parser.parse_args()
+    skin = args.skin
+    layouts = read_layouts()
+    texts = read_texts()
+    check_sources(texts, layouts)
+    write(os.path.join(skin, 'Res.xml'), index_xml())
+    write(os.path.join(skin, 'Strings.xml'), strings_xml(texts))
+    write(os.path.join(skin, 'Images.xml'), images_xml())
+    for aspect, height in ASPECTS:
+        write(os.path.join(skin, f'Pages_{aspect}.xml'), pages_xml(layouts, height))
+    write(os.path.join(skin, 'Title.xml'), title_xml())
+    write(os.path.join(skin, 'Tool.xml'), tool_xml())
+    for pid, form, w, h, paint in art.PICTURES:
+        draw(os.path.join(skin, picture_path(pid, form)), w, h, form, paint)
+    frames = 24
+    for k in range(frames):
+        draw(os.path.join(skin, 'Startup', f'{k + 1:04d}.png'), 480, 270, 'plain', art.splash_frame(k, frames))
+    motor = os.path.join(skin, 'images', 'Satellite Motor')
+    steps = 12
+    for k in range(steps):
+        draw(os.path.join(motor, f'{k}.png'), 160, 120, 'plain', art.motor_frame(k, steps))
+    draw(os.path.join(motor, 'ReceiverStop.png'), 160, 120, 'plain', art.motor_still)
+    if args.sheet:
+        contact_sheet(skin, args.sheet)
+    if args.layouts:
+        layout_sheet(layouts, texts, args.layouts)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,104 @@
+#!/usr/bin/python3 -B
+# skingen_test.py: the skin generator's own checks: damaged sources stop it with a clear
+# message, every layout fits each aspect class, and alpha pictures are written unpremultiplied.
+import os
+import shutil
+import struct
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import canvas as cv  # noqa: E402
+import skingen  # noqa: E402
+
+
+class DamagedSources(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix='skingen_test_')
+        for name in ('texts.tsv', 'layouts.txt'):
+            shutil.copy(os.path.join(HERE, name), self.folder)
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.addCleanup(setattr, skingen, 'SOURCES', skingen.SOURCES)
+        skingen.SOURCES = self.folder
+
+    def append(self, name, text):
+        with open(os.path.join(self.folder, name), 'a', encoding='utf-8') as f:
+            f.write(text)
+
+    def message(self):
+        with self.assertRaises(SystemExit) as stop:
+            skingen.check_sources(skingen.read_texts(), skingen.read_layouts())
+        return str(stop.exception)
+
+    def test_rejects_damage_with_the_file_and_place_named(self):
+        cases = [
+            ('layouts.txt', 'page 900\n  1 slider\n', 'control 1 has the unknown type slider'),
+            ('layouts.txt', 'page 900\n  1 button size=3\n', 'unknown option size=3'),
+            ('layouts.txt', 'page 900\n  1 button caption=99999\n', 'uses text 99999'),
+            ('layouts.txt', 'page 900\n  1 button\n  1 label\n', 'page 900 names a control twice'),
+            ('layouts.txt', 'page 900 wide\n', 'page 900 has the unknown option wide'),
+            ('texts.tsv', '101\tTelevision again\n', 'a text id appears twice'),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(expected=expected):
+                self.setUp()
+                self.append(name, text)
+                self.assertIn(expected, self.message())
+
+    def test_sources_as_shipped_pass(self):
+        skingen.check_sources(skingen.read_texts(), skingen.read_layouts())
+
+
+class Placement(unittest.TestCase):
+    def test_every_layout_fits_each_aspect_class(self):
+        layouts = skingen.read_layouts()
+        crowded = skingen.Layout(999)
+        crowded.controls = [skingen.Control(4000 + i, 'label', []) for i in range(70)]
+        crowded.controls.append(skingen.Control(3812, 'button', ['wizard']))
+        crowded_side = skingen.Layout(998, ['sidebar'])
+        crowded_side.controls = crowded.controls
+        for aspect, height in skingen.ASPECTS:
+            for layout in layouts + [crowded, crowded_side]:
+                groups = [(layout.controls, False, layout.sidebar)] + [(tab, True, False) for _, _, tab in layout.tabs]
+                for controls, tabbed, side in groups:
+                    places = skingen.place_controls(controls, height, tabbed, side)
+                    if side:
+                        self.assertTrue(all(x + w <= 420 for x, _, w, _ in places), layout.id)
+                    for c, (x, y, w, h) in zip(controls, places):
+                        with self.subTest(aspect=aspect, layout=layout.id, control=c.id):
+                            self.assertGreater(w, 0)
+                            self.assertGreater(h, 0)
+                            self.assertGreaterEqual(x, 0)
+                            self.assertGreaterEqual(y, 0)
+                            self.assertLessEqual(x + w, 1280)
+                            self.assertLessEqual(y + h, height)
+
+
+class AlphaFiles(unittest.TestCase):
+    def test_alpha_pictures_are_written_unpremultiplied(self):
+        picture = cv.Picture(2, 1, 'alpha')
+        picture.ctx.set_source_rgba(1.0, 0.0, 0.0, 0.5)
+        picture.ctx.rectangle(0, 0, 1, 1)
+        picture.ctx.fill()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'a.bmp')
+            picture.save(path)
+            with open(path, 'rb') as f:
+                data = f.read()
+        bits, = struct.unpack_from('<H', data, 28)
+        self.assertEqual(bits, 32)
+        b, g, r, a = data[54:58]
+        self.assertEqual((b, g), (0, 0))
+        self.assertGreaterEqual(r, 254)
+        self.assertIn(a, (127, 128))
+        # A clear pixel carries the ground colour, so a plain blit shows the ground.
+        clear = data[58:62]
+        self.assertEqual(clear[3], 0)
+        self.assertEqual(clear[2], int(cv.GROUND[0] * 255))
+
+
+if __name__ == '__main__':
+    unittest.main()
