@@ -266,6 +266,8 @@ std::atomic<HWND> LoadingThread::window{nullptr};
 std::atomic<int> LoadingThread::exits{0};
 
 TEST_F(FrameAndThreads, UserInterfaceThreadPumpsItsOwnQueue) {
+  LoadingThread::window = nullptr;  // a repeated run starts from scratch
+  LoadingThread::exits = 0;
   CWinThread* t = AfxBeginThread(RUNTIME_CLASS(LoadingThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
   ASSERT_TRUE(t);
   t->m_bAutoDelete = FALSE;
