@@ -11,7 +11,7 @@ function(zanti_tests target)
     return()
   endif()
   add_executable(${target} ${tests} ${fakes} ${ZT_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ZT_LIBS} ztesting GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZANTI_SCREEN=headless;ZANTI_TESTING=1")

@@ -10,19 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/testing/TempDir.h"
+
 namespace {
 
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char t[] = "/tmp/zq-images-XXXXXX";
-    path = mkdtemp(t);
-  }
-  ~TempDir() {
-    std::string cmd = "rm -rf '" + path + "'";
-    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", path.c_str());
-  }
-  CString File(const char* name) const { return CString((path + "/" + name).c_str()); }
+// The tests' temporary folder, with byte-vector files.
+struct TempDir : zplatform::base::testing::TempDir {
+  TempDir() : zplatform::base::testing::TempDir("images") {}
+  const std::string path = Narrow();
+  CString File(const char* name) const { return Wide(name); }
   void Write(const char* name, const std::vector<BYTE>& bytes) const {
     FILE* f = std::fopen((path + "/" + name).c_str(), "wb");
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);  // an empty vector has no data

@@ -12,24 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/testing/TempDir.h"
+
 using namespace Gdiplus;
 
 namespace {
 
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char t[] = "/tmp/zq-gdiplus-XXXXXX";
-    path = mkdtemp(t);
-  }
-  ~TempDir() {
-    std::string cmd = "rm -rf '" + path + "'";
-    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot remove %s\n", path.c_str());
-  }
-  std::wstring File(const char* name) const {
-    std::string p = path + "/" + name;
-    return std::wstring(p.begin(), p.end());
-  }
+// The tests' temporary folder, with the wide names the image calls take.
+struct TempDir : zplatform::base::testing::TempDir {
+  TempDir() : zplatform::base::testing::TempDir("gdiplus") {}
+  const std::string path = Narrow();
+  std::wstring File(const char* name) const { return Wide(name).GetString(); }
 };
 
 bool EncoderFor(const wchar_t* mime, CLSID* clsid) {
