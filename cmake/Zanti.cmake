@@ -34,3 +34,24 @@ function(zanti_bench target)
   target_link_libraries(${target} PRIVATE ${ZB_LIBS} benchmark::benchmark Threads::Threads)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# zanti_export_map(<target> <map>): the shared library exports only what the linker version
+# script <map> lets through; zanti_check_exports holds the library to it.
+function(zanti_export_map target map)
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  set_property(TARGET ${target} PROPERTY ZANTI_EXPORT_MAP ${map})
+endfunction()
+
+# zanti_check_exports(<target>): a test that the shipped library exports its public names only:
+# no test helpers, no anonymous-namespace names, no detail helpers but those its map lets
+# through; a library without a map exports plain C entry points only.
+function(zanti_check_exports target)
+  get_target_property(map ${target} ZANTI_EXPORT_MAP)
+  if(NOT map)
+    set(map "")
+  endif()
+  add_test(NAME exports.${target}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}> -DMAP=${map}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+endfunction()
