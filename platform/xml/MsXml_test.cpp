@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/testing/TempDir.h"
 #include "platform/com/CoInit.h"
 
 #include <cstdio>
@@ -13,7 +14,8 @@
 namespace {
 
 std::string TempPath(const char* name) {
-  return std::string(::testing::TempDir()) + "msxml_" + name;
+  static const zplatform::base::testing::TempDir dir("msxml");
+  return dir.Narrow(name);
 }
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
