@@ -1,6 +1,13 @@
 # Zanti.cmake: helpers shared by every folder's CMakeLists.txt.
 include(GoogleTest)
 
+# zanti_discover_tests(<target>): registers a test program's tests with CTest. The programs set
+# their own environment (platform/base/testing/TestEnvironment.cpp), so any way of starting
+# them gives the same.
+function(zanti_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+endfunction()
+
 # zanti_tests(<target> LIBS <libs...>): one test program from the *_test.cpp files of the
 # calling folder (and of its testing/ folder for shared fakes), discovered by CTest.
 function(zanti_tests target)
@@ -12,9 +19,7 @@ function(zanti_tests target)
   endif()
   add_executable(${target} ${tests} ${fakes} ${ZT_SOURCES})
   target_link_libraries(${target} PRIVATE ${ZT_LIBS} ztesting GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZANTI_SCREEN=headless;ZANTI_TESTING=1")
+  zanti_discover_tests(${target})
 endfunction()
 
 # zanti_sources(<var>): the non-test .cpp files of the calling folder.

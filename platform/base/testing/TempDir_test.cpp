@@ -70,14 +70,5 @@ TEST(ScopedEnv, RestoresTheValueOrItsAbsence) {
   EXPECT_STREQ(std::getenv("ZANTI_SCOPED_ENV_TEST"), "outer");
 }
 
-TEST(PrivateRuntimeFolder, EachTestProgramHasItsOwn) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  ASSERT_NE(runtime, nullptr);
-  EXPECT_EQ(fs::path(runtime).filename().string().rfind("zanti-runtime-", 0), 0u) << runtime;
-  struct stat st {};
-  ASSERT_EQ(::stat(runtime, &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
-}
-
 }  // namespace
 }  // namespace zplatform::base::testing

@@ -1,7 +1,10 @@
-// PrivateRuntimeFolder.cpp: gives every test program a runtime folder of its own before any test
-// runs, so test processes running side by side never meet in the user's one: named objects,
-// process locks and window sockets stay private. A peer process started by a test inherits the
-// folder (or the one the test chose for it).
+// TestEnvironment.cpp: the environment every test program starts with, however it is started
+// (CTest, scripts/shuffle, by hand), set before any test runs:
+// - a runtime folder of its own, so test processes running side by side never meet in the
+//   user's one: named objects, process locks and window sockets stay private. A peer process
+//   started by a test inherits the folder (or the one the test chose for it);
+// - the headless screen and the simulated audio endpoints, unless the caller chose otherwise,
+//   so no test opens a window on the desktop or reaches the user's sound server.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +27,7 @@ void RemoveCreated() {
   std::filesystem::remove_all(Created(), ignored);
 }
 
-[[maybe_unused]] const bool kPrivateFolder = [] {
+bool MakePrivateRuntimeFolder() {
   if (std::getenv(kMarker)) return true;  // a peer: keep what the starting test set
   std::string tmpl = (zplatform::base::testing::TempRoot() / "zanti-runtime-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) {
@@ -36,6 +39,12 @@ void RemoveCreated() {
   setenv(kMarker, tmpl.c_str(), 1);
   std::atexit(RemoveCreated);
   return true;
+}
+
+[[maybe_unused]] const bool kTestEnvironment = [] {
+  setenv("ZANTI_SCREEN", "headless", 0);
+  setenv("ZANTI_TESTING", "1", 0);
+  return MakePrivateRuntimeFolder();
 }();
 
 }  // namespace
