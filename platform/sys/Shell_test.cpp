@@ -143,7 +143,8 @@ TEST_F(ScratchHome, ShellExecuteRunsProgramsWithArgumentsAndOpensTheRest) {
   // A stand-in xdg-open and a program, both recording their arguments one per line.
   for (const std::string name : {"xdg-open", "prog"}) {
     std::ofstream s(bin + "/" + name);
-    s << "#!/bin/sh\nfor a in \"$@\"; do echo \"" << name << ":$a\" >> " << log << "; done\necho end >> " << log << "\n";
+    s << "#!/bin/sh\nfor a in \"$@\"; do echo \"" << name << ":$a\" >> '" << log << "'; done\necho end >> '" << log
+      << "'\n";
     s.close();
     chmod((bin + "/" + name).c_str(), 0700);
   }
@@ -259,7 +260,7 @@ namespace {
 
 TEST_F(ScratchHome, SHFileOperationCopiesFolderTreesAndDeletes) {
   const std::string src = home_ + "/Native/Satellite";
-  (void)!system(("mkdir -p " + src + "/sub").c_str());
+  std::filesystem::create_directories(src + "/sub");
   std::ofstream(src + "/Astra.xml") << "a";
   std::ofstream(src + "/sub/Hotbird.xml") << "h";
   mkdir((home_ + "/User").c_str(), 0700);
