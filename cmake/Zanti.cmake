@@ -1,6 +1,13 @@
 # Zanti.cmake: helpers shared by every folder's CMakeLists.txt.
 include(GoogleTest)
 
+# zanti_discover_tests(<target>): registers a test program's tests with CTest. The programs set
+# their own environment (platform/base/testing/TestEnvironment.cpp), so any way of starting
+# them gives the same.
+function(zanti_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+endfunction()
+
 # zanti_tests(<target> LIBS <libs...>): one test program from the *_test.cpp files of the
 # calling folder (and of its testing/ folder for shared fakes), discovered by CTest.
 function(zanti_tests target)
@@ -11,12 +18,10 @@ function(zanti_tests target)
     return()
   endif()
   add_executable(${target} ${tests} ${fakes} ${ZT_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ZT_LIBS} ztesting GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # Test data is found from the source folder, whatever paths the build gave the compiler.
   target_compile_definitions(${target} PRIVATE ZANTI_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZANTI_SCREEN=headless;ZANTI_TESTING=1")
+  zanti_discover_tests(${target})
 endfunction()
 
 # zanti_sources(<var>): the non-test .cpp files of the calling folder.
@@ -35,4 +40,25 @@ function(zanti_bench target)
   add_executable(${target} ${ZB_SOURCES})
   target_link_libraries(${target} PRIVATE ${ZB_LIBS} benchmark::benchmark Threads::Threads)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# zanti_export_map(<target> <map>): the shared library exports only what the linker version
+# script <map> lets through; zanti_check_exports holds the library to it.
+function(zanti_export_map target map)
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+  set_property(TARGET ${target} PROPERTY ZANTI_EXPORT_MAP ${map})
+endfunction()
+
+# zanti_check_exports(<target>): a test that the shipped library exports its public names only:
+# no test helpers, no anonymous-namespace names, no detail helpers but those its map lets
+# through; a library without a map exports plain C entry points only.
+function(zanti_check_exports target)
+  get_target_property(map ${target} ZANTI_EXPORT_MAP)
+  if(NOT map)
+    set(map "")
+  endif()
+  add_test(NAME exports.${target}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}> -DMAP=${map}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()

@@ -11,17 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/testing/TempDir.h"
+
 namespace {
 
-struct TempDir {
-  std::string path;
-  TempDir() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string t = std::string(tmp && *tmp ? tmp : "/tmp") + "/zq-images-XXXXXX";
-    path = mkdtemp(t.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  CString File(const char* name) const { return CString((path + "/" + name).c_str()); }
+// The tests' temporary folder, with byte-vector files.
+struct TempDir : zplatform::base::testing::TempDir {
+  TempDir() : zplatform::base::testing::TempDir("images") {}
+  const std::string path = Narrow();
+  CString File(const char* name) const { return Wide(name); }
   void Write(const char* name, const std::vector<BYTE>& bytes) const {
     FILE* f = std::fopen((path + "/" + name).c_str(), "wb");
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);  // an empty vector has no data

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/config/testing/ConfigFixture.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/registry/RegistryHives.h"
 
 namespace zanti::config::testing {
@@ -384,7 +385,8 @@ TEST(FileSystemMaxFileSize, AnswersForAFolderAndFailsForNone) {
   DWORD mb = 7;
   EXPECT_FALSE(GetFileSystemMaxFileSize(L"/no/such/folder", &mb));
   EXPECT_EQ(mb, 7u);
-  EXPECT_TRUE(GetFileSystemMaxFileSize(L"/tmp", &mb));
+  const zplatform::base::testing::TempDir tmp("maxsize");
+  EXPECT_TRUE(GetFileSystemMaxFileSize(tmp.Wide(), &mb));
   EXPECT_EQ(mb, 16777216u);  // not a FAT volume
 }
 

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/InfoTracker.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
 
@@ -38,8 +40,8 @@ class ModeOnly : public ZANTITV::LOG::LogSettingsSource {
 class ZantiMorlAppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::temp_directory_path() / ("zshell_test_" + std::to_string(getpid()));
-    fs::remove_all(home_);
+    tmp_ = std::make_unique<zplatform::base::testing::TempDir>("shell-home");
+    home_ = tmp_->path();
     fs::create_directories(home_ / "Documents");
     setenv("HOME", home_.c_str(), 1);
     setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
@@ -48,8 +50,9 @@ class ZantiMorlAppTest : public ::testing::Test {
   }
   void TearDown() override {
     InfoTracker::ReleaseInstance();
-    fs::remove_all(home_);
+    tmp_.reset();
   }
+  std::unique_ptr<zplatform::base::testing::TempDir> tmp_;
   fs::path home_;
 };
 

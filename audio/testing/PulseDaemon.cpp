@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -46,12 +45,8 @@ bool PulseDaemon::Start() {
     error_ = "no pactl program on PATH";
     return false;
   }
-  char pattern[] = "/tmp/zanti-pulse-XXXXXX";
-  if (!mkdtemp(pattern)) {
-    error_ = "cannot make a temporary folder";
-    return false;
-  }
-  folder_ = pattern;
+  tmp_ = std::make_unique<zplatform::base::testing::TempDir>("pulse");
+  folder_ = tmp_->Narrow();
   mkdir((folder_ + "/run").c_str(), 0700);
   {
     std::ofstream config(folder_ + "/test.pa");
@@ -97,10 +92,6 @@ PulseDaemon::~PulseDaemon() {
     kill(pid_, SIGTERM);
     int status = 0;
     waitpid(pid_, &status, 0);
-  }
-  if (!folder_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 }
 

@@ -3,8 +3,12 @@
 // and removed when the object goes. Tests skip when it cannot start.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/base/testing/TempDir.h"
 
 namespace zanti::audio::testing {
 
@@ -24,6 +28,7 @@ class PulseDaemon {
   std::string Pactl(const std::string& arguments) const;
 
  private:
+  std::unique_ptr<zplatform::base::testing::TempDir> tmp_;  // removed after the server has stopped
   std::string folder_;
   std::string error_;
   pid_t pid_ = -1;

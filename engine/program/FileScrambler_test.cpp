@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/program/testing/TempFolder.h"
+
 namespace ZANTITV::PROGRAM {
 namespace {
 
@@ -21,12 +23,8 @@ CString W(const fs::path& p) { return CString(p.c_str()); }
 
 class FileScramblerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("scrambler_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  const testing::TempFolder tmp_{"scrambler"};
+  const fs::path dir_ = tmp_.path();
 };
 
 TEST(ScrambleKey, ExpansionRunsForwardThenBackWithMarkers) {

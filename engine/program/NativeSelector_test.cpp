@@ -11,6 +11,7 @@
 #include "engine/program/FileScrambler.h"
 #include "engine/program/ProgramSettings.h"
 #include "engine/program/testing/TempFolder.h"
+#include "platform/base/testing/ScopedEnv.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
@@ -125,6 +126,8 @@ TEST_F(NativeSelectorTest, TvOutTextsAndValidity) {
 }
 
 TEST_F(NativeSelectorTest, PlansBySourceKindTvOutAndFallback) {
+  const TempFolder tmp("tmpdir");  // the temporary folder, private here
+  const zplatform::base::testing::ScopedEnv tmpdir("TMPDIR", tmp.Narrow().c_str());
   struct Case { int country, kind, sub, region, tvout; size_t count; int firstNumber, firstFrequency; };
   const Case cases[] = {
       {49, 1, 2, -1, 1, 1, 5, 175250},   // PAL air plan; a channel without frequency is skipped
@@ -157,8 +160,7 @@ TEST_F(NativeSelectorTest, PlansBySourceKindTvOutAndFallback) {
   EXPECT_EQ(8, de[0].frequency.bandwidth);
   EXPECT_EQ(CString(L"21"), de[0].frequency.text);
   EXPECT_THROW(selector_.GetContryChannels(999, 1, 2, -1, -1), std::invalid_argument);
-  // Nothing deciphered is left behind in the temporary folder.
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "vuno.xml"));
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));  // nothing deciphered is left behind
 }
 
 TEST_F(NativeSelectorTest, CablePlansFilterOrCollect) {

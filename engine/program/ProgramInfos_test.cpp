@@ -421,8 +421,9 @@ TEST(ProgramInfosFile, ListFileKeyComesFromTheSetting) {
 
 class ProgramInfosSearch : public ::testing::Test {
  protected:
-  ProgramInfosSearch() : list_(CString((std::filesystem::temp_directory_path() / "never_written.xml").c_str())) {}
+  ProgramInfosSearch() : list_(dir_.File("never_written.xml")) {}
   ~ProgramInfosSearch() override { list_.ClearModified(); }
+  TempFolder dir_{"search"};
   ProgramInfos list_;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/base/testing/TempDir.h"
 #include "platform/sys/Module.h"
 
 using ZANTITV::PROGRAM::CEffectItem;
@@ -28,8 +29,8 @@ std::string ProgramFolder() {
 }  // namespace
 
 TEST(CTransEffectList, ListsTransivoFromTheProgramsEffectsFolder) {
-  char cwd[] = "/tmp/zq-effects-cwd-XXXXXX";
-  ASSERT_NE(mkdtemp(cwd), nullptr);
+  const zplatform::base::testing::TempDir tmp("effects-cwd");
+  const char* cwd = tmp.path().c_str();
   char before[PATH_MAX];
   ASSERT_NE(getcwd(before, sizeof before), nullptr);
   ASSERT_EQ(chdir(cwd), 0);  // the current folder must not matter
@@ -46,12 +47,11 @@ TEST(CTransEffectList, ListsTransivoFromTheProgramsEffectsFolder) {
   list.Clear();
   EXPECT_EQ(list.GetCount(), 0);
   EXPECT_EQ(chdir(before), 0);
-  rmdir(cwd);
 }
 
 TEST(CTransEffectList, FoldersWithoutPluginsLeaveTheListAlone) {
-  char dir[] = "/tmp/zq-effects-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  const zplatform::base::testing::TempDir tmp("effects");
+  const char* dir = tmp.path().c_str();
   std::string junk = std::string(dir) + "/junk.so";
   FILE* f = std::fopen(junk.c_str(), "w");
   std::fputs("not a library", f);
@@ -61,8 +61,6 @@ TEST(CTransEffectList, FoldersWithoutPluginsLeaveTheListAlone) {
   list.LoadEffects(CString(dir));
   list.LoadEffects(L"/nonexistent/folder");
   EXPECT_EQ(list.GetCount(), 4);
-  std::remove(junk.c_str());
-  rmdir(dir);
 }
 
 TEST(CTransEffectList, IncompletePlugins) {

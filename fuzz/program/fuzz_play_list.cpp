@@ -1,16 +1,14 @@
 // fuzz_play_list.cpp: the reader of "Playback.dat".
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "engine/program/PlayListInfo.h"
+#include "platform/base/testing/TempDir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = "/tmp/fuzz_playlist_" + std::to_string(::getpid());
-  ::mkdir(folder.c_str(), 0700);
+  static const zplatform::base::testing::TempDir dir("fuzz-playlist");
+  static const std::string folder = dir.Narrow();
   std::string path = folder + "/Playback.dat";
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;

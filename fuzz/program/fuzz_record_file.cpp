@@ -1,15 +1,15 @@
 // fuzz_record_file.cpp: the reader of "RecVideo.dat" and "RecAudio.dat".
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/program/RecProgInfo.h"
+#include "platform/base/testing/TempDir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/fuzz_rec_" + std::to_string(::getpid()) + ".dat";
+  static const zplatform::base::testing::TempDir dir("fuzz-rec");
+  static const std::string path = dir.Narrow("RecVideo.dat");
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);

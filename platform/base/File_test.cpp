@@ -12,19 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/WinError.h"
+#include "platform/base/testing/TempDir.h"
 
 namespace {
 
 class CFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zfileXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   CString Path(const char* name) const { return CString(CA2W((dir_ + "/" + name).c_str())); }
-  std::string dir_;
+  const zplatform::base::testing::TempDir tmp_{"file"};
+  const std::string dir_ = tmp_.Narrow();
 };
 
 }  // namespace

@@ -168,6 +168,10 @@ PixelSurface Bitmap::View() {
 }
 
 cairo_surface_t* Bitmap::Surface(bool withAlpha) {
+  // Every new memory DC starts with the one stock bitmap, whatever its thread: two first uses at
+  // once would each make a surface and lose one.
+  static std::mutex made;
+  std::lock_guard<std::mutex> lock(made);
   cairo_surface_t*& s = withAlpha ? argb : rgb;
   PixelSurface v = View();
   if (!s) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/base/WinError.h"
+#include "platform/base/testing/TempDir.h"
 
 #include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/testing/AddressSpace.h"
@@ -555,8 +556,8 @@ std::vector<BYTE> BmpFile(int bpp, bool truncated = false) {
 }
 
 std::wstring WriteTemp(const std::vector<BYTE>& bytes, const char* name) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string p = std::string(tmp && *tmp ? tmp : "/tmp") + "/zq-gdi-" + std::to_string(getpid()) + "-" + name;
+  static const zplatform::base::testing::TempDir dir("gdi");
+  std::string p = dir.Narrow(name);
   FILE* f = std::fopen(p.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);

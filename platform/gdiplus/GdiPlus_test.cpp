@@ -14,38 +14,22 @@
 #include <string>
 
 #include "platform/gdi/testing/AddressSpace.h"
+#include "platform/base/testing/TempDir.h"
 
 using namespace Gdiplus;
 
 
 namespace {
 
-struct TempDir {
-  std::string path;
-  TempDir() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string t = std::string(tmp && *tmp ? tmp : "/tmp") + "/zq-gdiplus-XXXXXX";
-    path = mkdtemp(t.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  std::wstring File(const char* name) const {
-    std::string p = path + "/" + name;
-    return std::wstring(p.begin(), p.end());
-  }
+// The tests' temporary folder, with the wide names the image calls take.
+struct TempDir : zplatform::base::testing::TempDir {
+  TempDir() : zplatform::base::testing::TempDir("gdiplus") {}
+  const std::string path = Narrow();
+  std::wstring File(const char* name) const { return Wide(name).GetString(); }
+  // Writes the file and answers its wide name, as the image calls take it.
   std::wstring Write(const char* name, const std::string& bytes) const {
-    FILE* f = std::fopen((path + "/" + name).c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    zplatform::base::testing::TempDir::Write(name, bytes);
     return File(name);
-  }
-  std::string Read(const char* name) const {
-    std::string bytes;
-    FILE* f = std::fopen((path + "/" + name).c_str(), "rb");
-    char buf[4096];
-    size_t n;
-    while (f && (n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    if (f) std::fclose(f);
-    return bytes;
   }
 };
 

@@ -509,7 +509,7 @@ TEST(RegistryDamage, DamagedUserHiveIsReportedAndLeftAlone) {
   zplatform::registry::CloseHivesForTesting();
   std::string path = zplatform::registry::UserHivePath();
   std::string saved = path + ".saved";
-  std::rename(path.c_str(), saved.c_str());
+  const bool hadHive = std::rename(path.c_str(), saved.c_str()) == 0;  // none when this test runs first
   {
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fputs("this is no hive, but somebody's bytes", f);
@@ -526,7 +526,8 @@ TEST(RegistryDamage, DamagedUserHiveIsReportedAndLeftAlone) {
   std::fread(buf, 1, sizeof buf - 1, f);
   std::fclose(f);
   EXPECT_STREQ(buf, "this is no hive, but somebody's bytes");
-  std::rename(saved.c_str(), path.c_str());
+  if (hadHive) std::rename(saved.c_str(), path.c_str());
+  else std::remove(path.c_str());
 }
 
 }  // namespace

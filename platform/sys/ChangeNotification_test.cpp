@@ -7,18 +7,22 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include "platform/base/testing/TempDir.h"
 
 namespace {
 
 class ChangeNotificationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zanti-change-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    tmp_ = std::make_unique<zplatform::base::testing::TempDir>("change");
+    dir_ = tmp_->Narrow();
   }
-  void TearDown() override { (void)!system(("rm -rf " + dir_).c_str()); }
+  void TearDown() override { tmp_.reset(); }
   std::wstring W() const { return std::wstring(dir_.begin(), dir_.end()); }
+  std::unique_ptr<zplatform::base::testing::TempDir> tmp_;
   std::string dir_;
 };
 

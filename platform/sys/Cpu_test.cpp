@@ -10,9 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/base/testing/TempDir.h"
 
 namespace {
 
@@ -45,13 +48,13 @@ DWORD_PTR UnionOf(const std::vector<Entry>& entries, LOGICAL_PROCESSOR_RELATIONS
 class FakeMachine : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zanti-cpu-XXXXXX";
-    root_ = mkdtemp(tmpl);
+    tmp_ = std::make_unique<zplatform::base::testing::TempDir>("cpu");
+    root_ = tmp_->Narrow();
     zplatform::sys::SetCpuRootForTesting(root_.c_str());
   }
   void TearDown() override {
     zplatform::sys::SetCpuRootForTesting(nullptr);
-    fs::remove_all(root_);
+    tmp_.reset();
   }
   void Write(const std::string& relative, const std::string& text) {
     const fs::path path = fs::path(root_) / relative;
@@ -67,6 +70,7 @@ class FakeMachine : public ::testing::Test {
     Write(dir + "ways_of_associativity", "8");
     Write(dir + "shared_cpu_list", shared);
   }
+  std::unique_ptr<zplatform::base::testing::TempDir> tmp_;
   std::string root_;
 };
 

@@ -9,18 +9,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/base/testing/TempDir.h"
 
 namespace {
 
 class FileApiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zanti-fileapi-XXXXXX";
-    dir_ = mkdtemp(tmpl);
+    tmp_ = std::make_unique<zplatform::base::testing::TempDir>("fileapi");
+    dir_ = tmp_->Narrow();
   }
-  void TearDown() override { (void)!system(("rm -rf " + dir_).c_str()); }
+  void TearDown() override { tmp_.reset(); }
   std::wstring P(const std::string& rel) const { return std::wstring(dir_.begin(), dir_.end()) + L"/" + Wide(rel); }
   static std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
   void Put(const std::string& rel, const std::string& content) {
@@ -39,6 +42,7 @@ class FileApiTest : public ::testing::Test {
     CloseHandle(h);
     return std::string(buf, n);
   }
+  std::unique_ptr<zplatform::base::testing::TempDir> tmp_;
   std::string dir_;
 };
 

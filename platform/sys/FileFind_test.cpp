@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/testing/TempDir.h"
+
 namespace {
 
 TEST(CFileFind, LastEntryIsReadableAfterFindNextFileReturnsFalse) {
-  char tmpl[] = "/tmp/zanti-ff-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const zplatform::base::testing::TempDir tmp("ff");
+  const std::string dir = tmp.Narrow();
   std::ofstream(dir + "/a.xml") << "12345";
   std::ofstream(dir + "/b.xml") << "1";
   const std::wstring wdir(dir.begin(), dir.end());
@@ -44,7 +46,6 @@ TEST(CFileFind, LastEntryIsReadableAfterFindNextFileReturnsFalse) {
   EXPECT_FALSE(finder.FindNextFile());
   EXPECT_FALSE(finder.FindFile((wdir + L"/*.none").c_str()));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
-  (void)!system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/base/WinError.h"
+#include "platform/base/testing/TempDir.h"
 
 namespace {
 
@@ -18,18 +19,13 @@ namespace fs = std::filesystem;
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "zanti-replace-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string Read(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
   size_t Entries() { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())); }
-  fs::path dir_;
+  const zplatform::base::testing::TempDir tmp_{"replace"};
+  const fs::path dir_ = tmp_.path();
 };
 
 TEST_F(FileReplaceTest, ReplacesContentAndKeepsThePrivateMode) {

@@ -7,10 +7,13 @@
 #include <fstream>
 #include <string>
 
+#include "platform/base/testing/TempDir.h"
+
 namespace {
 
 TEST(GetPrivateProfileString, FindsValuesAndFallsBackToTheDefault) {
-  const std::string path = "/tmp/zanti-profile-" + std::to_string(getpid()) + ".map";
+  const zplatform::base::testing::TempDir tmp("profile");
+  const std::string path = tmp.Narrow("languages.map");
   std::ofstream(path) << "; language names\n[Other]\neng=Wrong\n[ISO 639-3]\n eng = English \nDEU=\"Deutsch\"\nfra=français\nn=42x\n";
   const std::wstring file(path.begin(), path.end());
   struct Row { const wchar_t* section; const wchar_t* key; const wchar_t* expected; };

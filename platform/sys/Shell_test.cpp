@@ -8,16 +8,21 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "platform/base/testing/TempDir.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileApi.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/ShellFolders.h"
 
 namespace {
+
+using zplatform::base::testing::TempDir;
 
 std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end()); }
@@ -26,8 +31,8 @@ std::string Narrow(const std::wstring& s) { return std::string(s.begin(), s.end(
 class ScratchHome : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zanti-home-XXXXXX";
-    home_ = mkdtemp(tmpl);
+    tmp_ = std::make_unique<TempDir>("home");
+    home_ = tmp_->Narrow();
     for (const char* v : kVars) {
       const char* old = getenv(v);
       saved_.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
@@ -40,11 +45,12 @@ class ScratchHome : public ::testing::Test {
       if (value) setenv(name.c_str(), value->c_str(), 1);
       else unsetenv(name.c_str());
     }
-    (void)!system(("rm -rf " + home_).c_str());
+    tmp_.reset();
   }
   static constexpr const char* kVars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_VIDEOS_DIR",
                                           "XDG_DOCUMENTS_DIR", "XDG_PICTURES_DIR", "XDG_MUSIC_DIR", "PATH",
                                           "ZANTI_DEBUG_OUTPUT"};
+  std::unique_ptr<TempDir> tmp_;
   std::string home_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
@@ -132,12 +138,13 @@ std::string WaitForFile(const std::string& path) {
 }
 
 TEST_F(ScratchHome, ShellExecuteRunsProgramsWithArgumentsAndOpensTheRest) {
-  const std::string bin = home_ + "/bin", log = home_ + "/log.txt";
-  mkdir(bin.c_str(), 0700);
+  const TempDir programs("shell-bin", TempDir::Kind::kExecutable);
+  const std::string bin = programs.Narrow(), log = home_ + "/log.txt";
   // A stand-in xdg-open and a program, both recording their arguments one per line.
   for (const std::string name : {"xdg-open", "prog"}) {
     std::ofstream s(bin + "/" + name);
-    s << "#!/bin/sh\nfor a in \"$@\"; do echo \"" << name << ":$a\" >> " << log << "; done\necho end >> " << log << "\n";
+    s << "#!/bin/sh\nfor a in \"$@\"; do echo \"" << name << ":$a\" >> '" << log << "'; done\necho end >> '" << log
+      << "'\n";
     s.close();
     chmod((bin + "/" + name).c_str(), 0700);
   }
@@ -186,11 +193,11 @@ TEST(GetModuleFileName, IsTheRunningProgramAndTruncatesLikeWindows) {
 }
 
 TEST(LoadLibrary, DllNamesMapToSharedObjects) {
-  char tmpl[] = "/tmp/zanti-lib-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const TempDir libraries("lib", TempDir::Kind::kExecutable);
+  const std::string dir = libraries.Narrow();
   Dl_info info;
   ASSERT_TRUE(dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&cos)), &info));
-  ASSERT_EQ(system(("cp " + std::string(info.dli_fname) + " " + dir + "/libZantiProbe.so").c_str()), 0);
+  ASSERT_TRUE(std::filesystem::copy_file(info.dli_fname, dir + "/libZantiProbe.so"));
   std::ofstream(dir + "/Broken.dll") << "not a library";
   HMODULE h = LoadLibraryW(Wide(dir + "\\ZantiProbe.dll").c_str());
   ASSERT_NE(h, nullptr);
@@ -208,7 +215,6 @@ TEST(LoadLibrary, DllNamesMapToSharedObjects) {
   EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
   EXPECT_EQ(LoadLibraryW(Wide(dir + "/Broken.dll").c_str()), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_BAD_EXE_FORMAT);
-  (void)!system(("rm -rf " + dir).c_str());
 }
 
 TEST(LoadLibrary, SystemFolderDllsAreFoundBesideTheProgram) {
@@ -254,7 +260,7 @@ namespace {
 
 TEST_F(ScratchHome, SHFileOperationCopiesFolderTreesAndDeletes) {
   const std::string src = home_ + "/Native/Satellite";
-  (void)!system(("mkdir -p " + src + "/sub").c_str());
+  std::filesystem::create_directories(src + "/sub");
   std::ofstream(src + "/Astra.xml") << "a";
   std::ofstream(src + "/sub/Hotbird.xml") << "h";
   mkdir((home_ + "/User").c_str(), 0700);

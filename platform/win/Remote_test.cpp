@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/base/CString.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"
 
@@ -89,16 +90,13 @@ TEST(RemoteFolder, SharedOrForeignFoldersAreNotUsed) {
        }},
   };
   for (auto& c : cases) {
-    char tmpl[] = "/tmp/zwinrtXXXXXX";
-    ASSERT_TRUE(mkdtemp(tmpl));
-    std::string base = tmpl;
+    const zplatform::base::testing::TempDir tmp("winrt");
+    const std::string base = tmp.Narrow();
     c.make(base);
     EXPECT_EQ(RunPeer("RemotePeer.RefusesAFolderOthersCanReach",
                       {"XDG_RUNTIME_DIR=" + base, "ZANTI_REMOTE_PEER_UNSAFE=" + base}),
               0)
         << c.name;
-    std::string cleanup = "rm -rf '" + base + "'";
-    EXPECT_EQ(std::system(cleanup.c_str()), 0);
   }
 }
 
@@ -146,7 +144,8 @@ TEST_F(RemoteWindow, PeerProcessFindsAndPostsNumericMessages) {
 TEST(RemoteFolder, IsPrivateToTheUser) {
   DestroyWindow(MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1}));  // the first top-level window opens it
   const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-  std::string dir = (xdg && *xdg) ? std::string(xdg) + "/zanti" : "/tmp/zanti-" + std::to_string(geteuid());
+  ASSERT_TRUE(xdg && *xdg);  // the test program's private folder
+  const std::string dir = std::string(xdg) + "/zanti";
   struct stat st {};
   ASSERT_EQ(stat(dir.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -158,7 +157,8 @@ TEST(RemoteFolder, ThisTestProgramListensAloneInItsFolder) {
   if (std::getenv("ZANTI_REMOTE_PEER_TITLE") || std::getenv("ZANTI_REMOTE_PEER_UNSAFE")) GTEST_SKIP();
   DestroyWindow(MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1}));
   const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-  ASSERT_TRUE(xdg && std::strncmp(xdg, "/tmp/zwintest", 13) == 0) << (xdg ? xdg : "(unset)");
+  const std::string own = (zplatform::base::testing::TempRoot() / "zanti-runtime-").string();
+  ASSERT_TRUE(xdg && std::strncmp(xdg, own.c_str(), own.size()) == 0) << (xdg ? xdg : "(unset)");
   std::vector<std::string> names;
   if (DIR* d = opendir((std::string(xdg) + "/zanti").c_str())) {
     while (dirent* e = readdir(d))

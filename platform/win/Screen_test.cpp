@@ -10,6 +10,7 @@
 #include <thread>
 #include <fstream>
 
+#include "platform/base/testing/TempDir.h"
 #include "platform/win/MessageJournal.h"
 #include "platform/win/Screen.h"
 #include "platform/win/WinUser.h"
@@ -210,8 +211,8 @@ TEST_F(Screen, CaretIsDrawnInvertedWhileShown) {
 TEST_F(Screen, ScreenshotsArePngFiles) {
   MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100}, 0, 0, Solid(kRed));
   Pump();
-  char dir[] = "/tmp/zwinshotXXXXXX";
-  ASSERT_TRUE(mkdtemp(dir));
+  const zplatform::base::testing::TempDir tmp("shot");
+  const char* dir = tmp.path().c_str();
   std::wstring path = std::wstring(dir, dir + std::strlen(dir)) + L"/shot.png";
   ASSERT_TRUE(SaveScreenshotW(path.c_str()));
   std::ifstream f(std::string(dir) + "/shot.png", std::ios::binary);
@@ -223,9 +224,6 @@ TEST_F(Screen, ScreenshotsArePngFiles) {
   EXPECT_FALSE(SaveScreenshotToDirW(L"../escape"));
   unsetenv("ZANTI_SCREENSHOT_DIR");
   EXPECT_FALSE(SaveScreenshotToDirW(L"named"));
-  std::remove((std::string(dir) + "/shot.png").c_str());
-  std::remove((std::string(dir) + "/named.png").c_str());
-  rmdir(dir);
 }
 
 }  // namespace

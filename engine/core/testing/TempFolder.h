@@ -1,31 +1,16 @@
-// TempFolder.h: a fresh folder per test, removed afterwards, so file tests never meet each other.
+// TempFolder.h: the core tests' name for the tests' one temporary folder (ztesting's TempDir).
 #pragma once
 
-#include <filesystem>
-#include <string>
-
-#include "platform/base/CString.h"
+#include "platform/base/testing/TempDir.h"
 
 namespace zcore_testing {
 
-class TempFolder {
+class TempFolder : public zplatform::base::testing::TempDir {
  public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // The folder joined with a relative name, as the engine's wide text.
-  CString Wide(const std::string& relative = "") const;
-  std::string Narrow(const std::string& relative = "") const;
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : TempDir("zcore") {}
 };
 
-// The whole content of a file as bytes; empty when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& file);
-void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
+using zplatform::base::testing::ReadFileBytes;
+using zplatform::base::testing::WriteFileBytes;
 
 }  // namespace zcore_testing

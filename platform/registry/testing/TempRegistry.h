@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/base/testing/TempDir.h"
 #include "platform/registry/RegistryHives.h"
 
 namespace zplatform::registry::testing {
@@ -16,22 +17,19 @@ namespace zplatform::registry::testing {
 class TempRegistryEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    // Below TMPDIR when it is set, as every test's files.
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zanti-registry-XXXXXX").string();
-    const char* dir = ::mkdtemp(tmpl.data());
-    ASSERT_NE(dir, nullptr);
-    dir_ = dir;
+    folder_ = std::make_unique<base::testing::TempDir>("registry");
+    dir_ = folder_->Narrow();
     ::setenv("ZANTI_REGISTRY_DIR", dir_.c_str(), 1);
     CloseHivesForTesting();
   }
   void TearDown() override {
     CloseHivesForTesting();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    folder_.reset();
   }
   const std::string& dir() const { return dir_; }
 
  private:
+  std::unique_ptr<base::testing::TempDir> folder_;
   std::string dir_;
 };
 

@@ -1,9 +1,6 @@
-// XmlTestFiles.h: scratch files and small builders for the DOM tests; each process writes
-// under its own name, so parallel runs do not meet.
+// XmlTestFiles.h: scratch files and small builders for the DOM tests, in private temporary
+// folders, so parallel runs do not meet.
 #pragma once
-
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/testing/TempDir.h"
 #include "platform/xml/MsXml.h"
 
 namespace zplatform::xml::testing {
 
 inline std::string TempPath(const char* name) {
-  return std::string(::testing::TempDir()) + "msxml_" + std::to_string(::getpid()) + "_" + name;
+  static const zplatform::base::testing::TempDir dir("msxml");
+  return dir.Narrow(name);
 }
 inline void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -28,24 +27,15 @@ inline std::string ReadFile(const std::string& path) {
 }
 inline CString Wide(const std::string& s) { return CString(s.c_str()); }
 
-// A private folder of this process under the test temporary folder, removed afterwards.
+// A private folder of this test under the test temporary folder, removed afterwards.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string tmpl = std::string(::testing::TempDir()) + "msxml-XXXXXX";
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
   const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
 
  private:
-  std::string path_;
+  zplatform::base::testing::TempDir dir_{"msxml"};
+  std::string path_ = dir_.Narrow();
 };
 
 inline CComPtr<IXMLDOMDocument> NewDoc() {
