@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace zcore_testing {
+namespace zanti::core::testing {
 
 TempFolder::TempFolder() {
   static std::atomic<int> serial{0};
@@ -41,4 +41,4 @@ void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes)
   out << bytes;
 }
 
-}  // namespace zcore_testing
+}  // namespace zanti::core::testing

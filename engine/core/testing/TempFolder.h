@@ -6,7 +6,7 @@
 
 #include "platform/base/CString.h"
 
-namespace zcore_testing {
+namespace zanti::core::testing {
 
 class TempFolder {
  public:
@@ -28,4 +28,4 @@ class TempFolder {
 std::string ReadFileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
 
-}  // namespace zcore_testing
+}  // namespace zanti::core::testing

@@ -10,7 +10,7 @@
 
 #include "platform/base/CString.h"
 
-namespace ZANTITV::PROGRAM::testing {
+namespace zanti::program::testing {
 
 class TempFolder {
  public:
@@ -35,4 +35,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace ZANTITV::PROGRAM::testing
+}  // namespace zanti::program::testing
