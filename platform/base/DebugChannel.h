@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace zplatform::detail {
+namespace zplatform::base {
 
 class DebugChannel {
  public:
@@ -31,6 +31,11 @@ class DebugChannel {
   mutable std::atomic<int> state_{-1};  // -1 not read yet, 0 off, 1 on
 };
 
+}  // namespace zplatform::base
+
+// The former spelling, kept while platform/win still names the channel by it.
+namespace zplatform::detail {
+using DebugChannel = ::zplatform::base::DebugChannel;
 }  // namespace zplatform::detail
 
 // Traces on a channel only when it is on; the arguments are evaluated only then.

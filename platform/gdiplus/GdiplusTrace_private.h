@@ -4,7 +4,7 @@
 #include "platform/base/DebugChannel.h"
 
 namespace Gdiplus::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"gdiplus", "ZANTI_GDIPLUS_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"gdiplus", "ZANTI_GDIPLUS_TRACE"};
 inline void WarnOnce(const char* what) { g_trace.WarnOnce(what); }
 }  // namespace Gdiplus::detail
 
