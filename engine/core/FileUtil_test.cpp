@@ -8,9 +8,9 @@
 
 namespace {
 
-using zcore_testing::ReadFileBytes;
-using zcore_testing::TempFolder;
-using zcore_testing::WriteFileBytes;
+using zanti::core::testing::ReadFileBytes;
+using zanti::core::testing::TempFolder;
+using zanti::core::testing::WriteFileBytes;
 namespace fs = std::filesystem;
 
 TEST(CreateFolderPath, CreatesEveryFolderButNotTheFileName) {

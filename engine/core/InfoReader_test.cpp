@@ -16,9 +16,9 @@
 namespace {
 
 using ZANTITV::UTIL::InfoReader;
-using zcore_testing::ReadFileBytes;
-using zcore_testing::TempFolder;
-using zcore_testing::WriteFileBytes;
+using zanti::core::testing::ReadFileBytes;
+using zanti::core::testing::TempFolder;
+using zanti::core::testing::WriteFileBytes;
 
 CString ProgramFolder() {
   return CString(std::filesystem::read_symlink("/proc/self/exe").parent_path().string().c_str()) + L"/";

@@ -17,9 +17,9 @@ namespace {
 
 using ZANTITV::LOG::InfoTracker;
 using ZANTITV::LOG::Logger;
-using zcore_testing::ReadFileBytes;
-using zcore_testing::TempFolder;
-using zcore_testing::WriteFileBytes;
+using zanti::core::testing::ReadFileBytes;
+using zanti::core::testing::TempFolder;
+using zanti::core::testing::WriteFileBytes;
 
 std::mutex g_seenLock;
 std::vector<std::wstring> g_seen;

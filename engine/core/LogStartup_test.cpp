@@ -13,9 +13,9 @@
 namespace {
 
 using namespace ZANTITV::LOG;
-using zcore_testing::ReadFileBytes;
-using zcore_testing::TempFolder;
-using zcore_testing::WriteFileBytes;
+using zanti::core::testing::ReadFileBytes;
+using zanti::core::testing::TempFolder;
+using zanti::core::testing::WriteFileBytes;
 namespace fs = std::filesystem;
 
 // Settings from two maps; a name that is absent reads as missing.

@@ -11,9 +11,9 @@
 namespace {
 
 using ZANTITV::LOG::FileTracker;
-using zcore_testing::ReadFileBytes;
-using zcore_testing::TempFolder;
-using zcore_testing::WriteFileBytes;
+using zanti::core::testing::ReadFileBytes;
+using zanti::core::testing::TempFolder;
+using zanti::core::testing::WriteFileBytes;
 namespace fs = std::filesystem;
 
 class FileTrackerTest : public ::testing::Test {

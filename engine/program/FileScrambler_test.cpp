@@ -23,7 +23,7 @@ CString W(const fs::path& p) { return CString(p.c_str()); }
 
 class FileScramblerTest : public ::testing::Test {
  protected:
-  const testing::TempFolder tmp_{"scrambler"};
+  const zanti::program::testing::TempFolder tmp_{"scrambler"};
   const fs::path dir_ = tmp_.path();
 };
 

@@ -17,89 +17,91 @@ bool ReadName(int result, char (&buffer)[MixerLineSelector::kNameSize], std::str
 
 }  // namespace
 
-MixerLineSelector::MixerLineSelector(int mode, IMixerLines* mixer) : mode_(mode), mixer_(mixer) {
-  if (!mixer_) return;
+MixerLineSelector::MixerLineSelector(int mode, IMixerLines* mixer) : m_Mode(mode), m_pMixer(mixer) {
+  if (!m_pMixer) return;
   int count = 0;
-  if ((Second() ? mixer_->GetDeviceCountEx(&count) : mixer_->GetDeviceCount(&count)) < 0) return;
+  if ((Second() ? m_pMixer->GetDeviceCountEx(&count) : m_pMixer->GetDeviceCount(&count)) < 0) return;
   for (int i = 0; i < count; ++i) {
     char buffer[kNameSize] = {};
     std::string name;
-    const int r = Second() ? mixer_->GetDeviceNameEx(i, buffer, kNameSize) : mixer_->GetDeviceName(i, buffer, kNameSize);
-    if (ReadName(r, buffer, &name)) deviceNames_.push_back(std::move(name));
+    const int r =
+        Second() ? m_pMixer->GetDeviceNameEx(i, buffer, kNameSize) : m_pMixer->GetDeviceName(i, buffer, kNameSize);
+    if (ReadName(r, buffer, &name)) m_DeviceNames.push_back(std::move(name));
   }
-  if (!deviceNames_.empty()) SelectDevice(0);
+  if (!m_DeviceNames.empty()) SelectDevice(0);
 }
 
 int MixerLineSelector::SelectDevice(int index) {
-  if (!mixer_ || index < 0 || static_cast<size_t>(index) >= deviceNames_.size()) return 0;
-  const char* name = deviceNames_[static_cast<size_t>(index)].c_str();
-  if ((Second() ? mixer_->SelectDeviceEx(name) : mixer_->SelectDevice(name)) < 0) return 0;
+  if (!m_pMixer || index < 0 || static_cast<size_t>(index) >= m_DeviceNames.size()) return 0;
+  const char* name = m_DeviceNames[static_cast<size_t>(index)].c_str();
+  if ((Second() ? m_pMixer->SelectDeviceEx(name) : m_pMixer->SelectDevice(name)) < 0) return 0;
   if (Second()) {
-    if (mixer_->GetProperty(kVolumeProperty, &volume_) < 0) return 0;
-    if (mixer_->GetProperty(kVolumeCompanionProperty, &volumeCompanion_) < 0) return 0;
+    if (m_pMixer->GetProperty(kVolumeProperty, &m_Volume) < 0) return 0;
+    if (m_pMixer->GetProperty(kVolumeCompanionProperty, &m_VolumeCompanion) < 0) return 0;
   }
-  lines_.clear();
+  m_Lines.clear();
   for (int i = 0;; ++i) {
     char buffer[kNameSize] = {};
     std::string line;
-    const int r = Second() ? mixer_->GetLineNameEx(i, buffer, kNameSize) : mixer_->GetLineName(i, buffer, kNameSize);
+    const int r =
+        Second() ? m_pMixer->GetLineNameEx(i, buffer, kNameSize) : m_pMixer->GetLineName(i, buffer, kNameSize);
     if (r != 0 || !ReadName(r, buffer, &line)) break;
     int id = 0;
-    if ((Second() ? mixer_->GetLineIdEx(i, &id) : mixer_->GetLineId(i, &id)) < 0) continue;
-    lines_.emplace_back(std::move(line), id);
+    if ((Second() ? m_pMixer->GetLineIdEx(i, &id) : m_pMixer->GetLineId(i, &id)) < 0) continue;
+    m_Lines.emplace_back(std::move(line), id);
   }
-  if (lines_.empty()) return 1;
+  if (m_Lines.empty()) return 1;
   return SelectLine(0);
 }
 
 int MixerLineSelector::SelectLine(int index) {
-  if (!mixer_ || index < 0 || static_cast<size_t>(index) >= lines_.size()) return 0;
-  const char* name = lines_[static_cast<size_t>(index)].first.c_str();
-  if ((Second() ? mixer_->SelectLineEx(name) : mixer_->SelectLine(name)) < 0) return 0;
-  if ((Second() ? mixer_->GetLineOnEx(&lineOn_) : mixer_->GetLineOn(&lineOn_)) < 0) return 0;
-  if ((Second() ? mixer_->GetValueEx(&lineValue_) : mixer_->GetValue(&lineValue_)) < 0) return 0;
+  if (!m_pMixer || index < 0 || static_cast<size_t>(index) >= m_Lines.size()) return 0;
+  const char* name = m_Lines[static_cast<size_t>(index)].first.c_str();
+  if ((Second() ? m_pMixer->SelectLineEx(name) : m_pMixer->SelectLine(name)) < 0) return 0;
+  if ((Second() ? m_pMixer->GetLineOnEx(&m_LineOn) : m_pMixer->GetLineOn(&m_LineOn)) < 0) return 0;
+  if ((Second() ? m_pMixer->GetValueEx(&m_LineValue) : m_pMixer->GetValue(&m_LineValue)) < 0) return 0;
   return 1;
 }
 
 int MixerLineSelector::GetVolume() {
-  if (mixer_ && Second()) {
+  if (m_pMixer && Second()) {
     int volume = 0;
-    if (mixer_->GetProperty(kVolumeProperty, &volume) >= 0) volume_ = volume;
+    if (m_pMixer->GetProperty(kVolumeProperty, &volume) >= 0) m_Volume = volume;
   }
-  return volume_;
+  return m_Volume;
 }
 
 int MixerLineSelector::AddVolume(int delta) {
-  if (!mixer_ || !Second()) return 0;
+  if (!m_pMixer || !Second()) return 0;
   int volume = 0;
-  if (mixer_->GetProperty(kVolumeProperty, &volume) < 0) return 0;
+  if (m_pMixer->GetProperty(kVolumeProperty, &volume) < 0) return 0;
   volume = std::clamp(volume + delta, 0, 100);
-  if (mixer_->SetProperty(kVolumeProperty, volume) < 0) return 0;
-  volume_ = volume;
+  if (m_pMixer->SetProperty(kVolumeProperty, volume) < 0) return 0;
+  m_Volume = volume;
   return 1;
 }
 
 int MixerLineSelector::IsMuted() {
   int on = 0;
-  return mixer_ && mixer_->GetLineOnEx(&on) >= 0 && on == 0 ? 1 : 0;
+  return m_pMixer && m_pMixer->GetLineOnEx(&on) >= 0 && on == 0 ? 1 : 0;
 }
 
 int MixerLineSelector::SetMute(int mute, int toggle) {
-  if (!mixer_) return 0;
+  if (!m_pMixer) return 0;
   if (toggle) {
     int on = 0;
-    if (mixer_->GetLineOnEx(&on) < 0) return 0;
+    if (m_pMixer->GetLineOnEx(&on) < 0) return 0;
     mute = on != 0;
   }
   if (!Second()) return 0;
-  return mixer_->SetLineOnEx(mute ? 0 : 1) >= 0 ? 1 : 0;
+  return m_pMixer->SetLineOnEx(mute ? 0 : 1) >= 0 ? 1 : 0;
 }
 
 int MixerLineSelector::SelectNamedLine(const char* name) {
-  if (!mixer_ || Second()) return 0;
-  for (const auto& [line, id] : lines_) {
+  if (!m_pMixer || Second()) return 0;
+  for (const auto& [line, id] : m_Lines) {
     if (line != name) continue;
-    return mixer_->SelectLine(line.c_str()) >= 0 && mixer_->ActivateLine(1) >= 0 ? 1 : 0;
+    return m_pMixer->SelectLine(line.c_str()) >= 0 && m_pMixer->ActivateLine(1) >= 0 ? 1 : 0;
   }
   return 0;
 }

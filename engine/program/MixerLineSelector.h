@@ -76,24 +76,24 @@ class MixerLineSelector {
   int SelectTvTunerAudio() { return SelectNamedLine("TV Tuner Audio"); }
   int SelectLineIn() { return SelectNamedLine("Line In"); }
 
-  const std::vector<std::string>& DeviceNames() const { return deviceNames_; }
-  const std::vector<std::pair<std::string, int>>& Lines() const { return lines_; }
-  int LineValue() const { return lineValue_; }
-  int LineOn() const { return lineOn_; }
-  int VolumeCompanion() const { return volumeCompanion_; }
+  const std::vector<std::string>& DeviceNames() const { return m_DeviceNames; }
+  const std::vector<std::pair<std::string, int>>& Lines() const { return m_Lines; }
+  int LineValue() const { return m_LineValue; }
+  int LineOn() const { return m_LineOn; }
+  int VolumeCompanion() const { return m_VolumeCompanion; }
 
  private:
-  bool Second() const { return mode_ == 1; }
+  bool Second() const { return m_Mode == 1; }
   int SelectNamedLine(const char* name);
 
-  int mode_;
-  IMixerLines* mixer_;
-  std::vector<std::string> deviceNames_;
-  std::vector<std::pair<std::string, int>> lines_;
-  int volume_ = 0;
-  int volumeCompanion_ = 0;
-  int lineValue_ = 0;
-  int lineOn_ = 0;
+  int m_Mode;
+  IMixerLines* m_pMixer;
+  std::vector<std::string> m_DeviceNames;
+  std::vector<std::pair<std::string, int>> m_Lines;
+  int m_Volume = 0;
+  int m_VolumeCompanion = 0;
+  int m_LineValue = 0;
+  int m_LineOn = 0;
 };
 
 }  // namespace ZANTITV::PROGRAM

@@ -112,15 +112,15 @@ bool NativeCountry::HasTvOutStandard(int standard) const {
 }
 
 NativeSelector::NativeSelector(const CString& folder)
-    : m_pLogger(ZANTITV::LOG::GetLogger(L"NativeSelector")), folder_(folder) {}
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"NativeSelector")), m_Folder(folder) {}
 
 NativeSelector::~NativeSelector() {
-  countries_.clear();
+  m_Countries.clear();
   ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 int NativeSelector::LoadNativeIndex() {
-  CString path = folder_ + L"NativeIndex.xml";
+  CString path = m_Folder + L"NativeIndex.xml";
   XmlDocument doc;
   if (!doc.Load(path)) {
     ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path.GetString());
@@ -167,19 +167,19 @@ int NativeSelector::LoadNativeIndex() {
         c->cableChannelPlans = GetXmlNodeInt(f.p) > 0 ? 1 : 0;
       }
     }
-    countries_.emplace(c->id, std::move(c));  // the first of a repeated id stays
+    m_Countries.emplace(c->id, std::move(c));  // the first of a repeated id stays
   }
   return any;
 }
 
 const NativeCountry* NativeSelector::Find(int id) const {
-  auto it = countries_.find(id);
-  return it == countries_.end() ? nullptr : it->second.get();
+  auto it = m_Countries.find(id);
+  return it == m_Countries.end() ? nullptr : it->second.get();
 }
 
 std::vector<const NativeCountry*> NativeSelector::GetCountries() const {
   std::vector<const NativeCountry*> out;
-  for (const auto& [id, c] : countries_) out.push_back(c.get());
+  for (const auto& [id, c] : m_Countries) out.push_back(c.get());
   return out;
 }
 
@@ -222,7 +222,7 @@ std::vector<ChannelPlanEntry> NativeSelector::ReadChannelPlan(const NativeCountr
                                                               int regionIndex, int tvOut) const {
   std::vector<ChannelPlanEntry> plan;
   std::string enciphered, plain;
-  if (!ReadWholeFile(folder_ + c.GetName() + L".xml", &enciphered)) return plan;
+  if (!ReadWholeFile(m_Folder + c.GetName() + L".xml", &enciphered)) return plan;
   if (UnscrambleBytes(enciphered, &plain, GetListFileKey()) != 1) return plan;
   CString section, word, tvWord;
   PlanWords(sourceKind, subKind, tvOut, &section, &word, &tvWord);
@@ -270,7 +270,7 @@ std::vector<ChannelPlanEntryEx> NativeSelector::ReadChannelPlanEx(const NativeCo
                                                                   const CString& regionName,
                                                                   const CString& provider) const {
   std::vector<ChannelPlanEntryEx> plan;
-  CString path = folder_ + (subKind == 7 ? L"DVBC/" : L"") + c.GetName() + L".xml";
+  CString path = m_Folder + (subKind == 7 ? L"DVBC/" : L"") + c.GetName() + L".xml";
   CString section, word, tvWord;
   PlanWords(sourceKind, subKind, tvOut, &section, &word, &tvWord);
   if (section.IsEmpty() || word.IsEmpty()) return plan;

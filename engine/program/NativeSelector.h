@@ -102,9 +102,9 @@ class NativeSelector {
                                                     int tvOut, const CString& regionName, const CString& provider) const;
 
   LOG::Logger* m_pLogger;
-  CString folder_;
-  CString unused_;
-  std::map<int, std::unique_ptr<NativeCountry>> countries_;
+  CString m_Folder;
+  CString m_Unused;
+  std::map<int, std::unique_ptr<NativeCountry>> m_Countries;
 };
 
 }  // namespace ZANTITV::PROGRAM

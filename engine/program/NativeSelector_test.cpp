@@ -16,7 +16,7 @@
 namespace ZANTITV::PROGRAM {
 namespace {
 
-using testing::TempFolder;
+using zanti::program::testing::TempFolder;
 
 const char* kIndex = R"(<?xml version="1.0" encoding="utf-8"?>
 <countries>

@@ -33,18 +33,20 @@ bool ProgramCollector::Utf16Less::operator()(const CString& a, const CString& b)
 
 ProgramCollector::ProgramCollector(const CString& countryFolder, const CString& listFolder)
     : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramCollector")),
-      countryFolder_(countryFolder), listFolder_(listFolder), selector_(std::make_unique<NativeSelector>(countryFolder)) {
+      m_CountryFolder(countryFolder),
+      m_ListFolder(listFolder),
+      m_pSelector(std::make_unique<NativeSelector>(countryFolder)) {
   try {
-    selector_->LoadNativeIndex();
-    LoadFolder(listFolder_);
+    m_pSelector->LoadNativeIndex();
+    LoadFolder(m_ListFolder);
   } catch (const std::invalid_argument& e) {
     ZANTITV::LOG::Logger::Error(m_pLogger, L"Found Error : %s", CString(e.what()).GetString());
   }
 }
 
 ProgramCollector::~ProgramCollector() {
-  selector_.reset();
-  lists_.clear();  // each list saves its pending changes as it goes
+  m_pSelector.reset();
+  m_Lists.clear();  // each list saves its pending changes as it goes
   ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
@@ -76,14 +78,14 @@ int ProgramCollector::LoadFolder(const CString& folder) {
 
 ProgramInfos* ProgramCollector::FindProgramInfos(const CString& key) {
   if (key.IsEmpty()) throw std::invalid_argument("ProgramInfos Not Found");
-  auto it = lists_.find(key);
-  if (it == lists_.end()) throw std::invalid_argument("ProgramInfos Not Found");
+  auto it = m_Lists.find(key);
+  if (it == m_Lists.end()) throw std::invalid_argument("ProgramInfos Not Found");
   return it->second.get();
 }
 
 void ProgramCollector::AddProgramInfos(ProgramInfos* list) {
   if (!list) return;
-  auto& slot = lists_[list->GetFilePath()];
+  auto& slot = m_Lists[list->GetFilePath()];
   if (slot.get() == list) return;
   slot.reset(list);  // the replaced list saves its pending changes as it is deleted
 }
@@ -94,29 +96,29 @@ void ProgramCollector::RemoveProgramInfos(ProgramInfos* list) {
 }
 
 void ProgramCollector::RemoveProgramInfosByPath(const CString& path) {
-  auto it = lists_.find(path);
-  if (it == lists_.end()) return;
+  auto it = m_Lists.find(path);
+  if (it == m_Lists.end()) return;
   std::unique_ptr<ProgramInfos> list = std::move(it->second);
-  lists_.erase(it);
+  m_Lists.erase(it);
   list->DeleteListFile();
 }
 
 int ProgramCollector::Reload() {
-  lists_.clear();
-  return LoadFolder(listFolder_);
+  m_Lists.clear();
+  return LoadFolder(m_ListFolder);
 }
 
 std::vector<std::pair<CString, CString>> ProgramCollector::ListDeviceProgramInfos(const CString& deviceName,
                                                                                   int sourceKind) const {
   std::vector<std::pair<CString, CString>> out;
-  for (const auto& [key, list] : lists_)
+  for (const auto& [key, list] : m_Lists)
     if (SubtypeFits(list->subtype, sourceKind) && list->device == deviceName) out.emplace_back(list->name, key);
   return out;
 }
 
 std::vector<std::pair<CString, int>> ProgramCollector::GetCountryList() const {
   std::vector<std::pair<CString, int>> out;
-  for (const NativeCountry* c : selector_->GetCountries()) out.emplace_back(c->displayName, c->id);
+  for (const NativeCountry* c : m_pSelector->GetCountries()) out.emplace_back(c->displayName, c->id);
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
     std::u16string ua = ToUtf16Units(a.first), ub = ToUtf16Units(b.first);
     return ua != ub ? ua < ub : a.second < b.second;
@@ -126,7 +128,7 @@ std::vector<std::pair<CString, int>> ProgramCollector::GetCountryList() const {
 
 std::vector<std::pair<CString, int>> ProgramCollector::GetCountryIso3List() const {
   std::vector<std::pair<CString, int>> out;
-  for (const NativeCountry* c : selector_->GetCountries()) out.emplace_back(c->iso3, c->id);
+  for (const NativeCountry* c : m_pSelector->GetCountries()) out.emplace_back(c->iso3, c->id);
   return out;
 }
 

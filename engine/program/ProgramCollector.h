@@ -43,22 +43,22 @@ class ProgramCollector : public BASE::Object {
   std::vector<std::pair<CString, CString>> ListDeviceProgramInfos(const CString& deviceName, int sourceKind) const;
 
   // --- country questions, forwarded to the selector ---
-  std::vector<CString> GetCountryTvOuts(int id) const { return selector_->GetCountryTvOuts(id); }
-  std::vector<CString> GetCountryRegions(int id) const { return selector_->GetCountryRegions(id); }
-  int GetCountryMacrovision(int id) const { return selector_->GetCountryMacrovision(id); }
-  int GetCountryAc3(int id) const { return selector_->GetCountryAc3(id); }
-  int GetCountryCableChannelPlans(int id) const { return selector_->GetCountryCableChannelPlans(id); }
-  int GetCountryAudioMax(int id) const { return selector_->GetCountryAudioMax(id); }
-  int GetCountryAudioMin(int id) const { return selector_->GetCountryAudioMin(id); }
-  int GetCountryVideoStandard(int id) const { return selector_->GetCountryVideoStandard(id); }
-  int GetCountryAudioStandard(int id) const { return selector_->GetCountryAudioStandard(id); }
-  const wchar_t* GetCountryName(int id) const { return selector_->GetCountryName(id); }
+  std::vector<CString> GetCountryTvOuts(int id) const { return m_pSelector->GetCountryTvOuts(id); }
+  std::vector<CString> GetCountryRegions(int id) const { return m_pSelector->GetCountryRegions(id); }
+  int GetCountryMacrovision(int id) const { return m_pSelector->GetCountryMacrovision(id); }
+  int GetCountryAc3(int id) const { return m_pSelector->GetCountryAc3(id); }
+  int GetCountryCableChannelPlans(int id) const { return m_pSelector->GetCountryCableChannelPlans(id); }
+  int GetCountryAudioMax(int id) const { return m_pSelector->GetCountryAudioMax(id); }
+  int GetCountryAudioMin(int id) const { return m_pSelector->GetCountryAudioMin(id); }
+  int GetCountryVideoStandard(int id) const { return m_pSelector->GetCountryVideoStandard(id); }
+  int GetCountryAudioStandard(int id) const { return m_pSelector->GetCountryAudioStandard(id); }
+  const wchar_t* GetCountryName(int id) const { return m_pSelector->GetCountryName(id); }
   std::vector<ChannelPlanEntry> GetContryChannels(int id, int sourceKind, int subKind, int regionIndex, int tvOut) const {
-    return selector_->GetContryChannels(id, sourceKind, subKind, regionIndex, tvOut);
+    return m_pSelector->GetContryChannels(id, sourceKind, subKind, regionIndex, tvOut);
   }
   std::vector<ChannelPlanEntryEx> GetCountryChannelsEx(int id, int sourceKind, int subKind, int regionIndex, int tvOut,
                                                        const CString& regionName, const CString& provider) const {
-    return selector_->GetCountryChannelsEx(id, sourceKind, subKind, regionIndex, tvOut, regionName, provider);
+    return m_pSelector->GetCountryChannelsEx(id, sourceKind, subKind, regionIndex, tvOut, regionName, provider);
   }
   // (display name, id) sorted by name, then id.
   std::vector<std::pair<CString, int>> GetCountryList() const;
@@ -72,10 +72,10 @@ class ProgramCollector : public BASE::Object {
   };
 
   LOG::Logger* m_pLogger;
-  CString countryFolder_;
-  CString listFolder_;
-  std::unique_ptr<NativeSelector> selector_;
-  std::map<CString, std::unique_ptr<ProgramInfos>, Utf16Less> lists_;
+  CString m_CountryFolder;
+  CString m_ListFolder;
+  std::unique_ptr<NativeSelector> m_pSelector;
+  std::map<CString, std::unique_ptr<ProgramInfos>, Utf16Less> m_Lists;
 };
 
 }  // namespace ZANTITV::PROGRAM

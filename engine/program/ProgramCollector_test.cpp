@@ -12,7 +12,7 @@
 namespace ZANTITV::PROGRAM {
 namespace {
 
-using testing::TempFolder;
+using zanti::program::testing::TempFolder;
 
 std::string List(const char* device, const char* subtype, const char* name) {
   std::string xml = std::string("<programs name='") + name + "' device='" + device + "' subtype='" + subtype +

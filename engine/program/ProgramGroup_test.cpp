@@ -7,7 +7,7 @@
 
 namespace {
 
-using ZANTITV::PROGRAM::testing::TempFolder;
+using zanti::program::testing::TempFolder;
 
 std::string Utf16(const std::string& ascii) {
   std::string out = "\xFF\xFE";

@@ -279,13 +279,13 @@ CString NewListPath() {
 
 }  // namespace
 
-ProgramInfos::ProgramInfos(const CString& path) : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(path) {
-  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Load an program list file frome : %s", path_.GetString());
+ProgramInfos::ProgramInfos(const CString& path) : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), m_Path(path) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Load an program list file frome : %s", m_Path.GetString());
 }
 
 ProgramInfos::ProgramInfos()
-    : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), path_(NewListPath()), modified_(1) {
-  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Generate New ProgramInfos(%s)", path_.GetString());
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"ProgramInfos")), m_Path(NewListPath()), m_bModified(1) {
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Generate New ProgramInfos(%s)", m_Path.GetString());
 }
 
 ProgramInfos::~ProgramInfos() {
@@ -293,14 +293,14 @@ ProgramInfos::~ProgramInfos() {
     ZANTITV::LOG::Logger::Debug(m_pLogger, L"Someone update the programinfos data");
     Save();
   }
-  programs_.clear();
+  m_Programs.clear();
   ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 int ProgramInfos::ReadDocument(const std::string& bytes) {
   XmlDocument doc;
   if (!doc.LoadBytes(bytes)) {
-    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", m_Path.GetString());
     return 0;
   }
   if (!doc.SelectRoot(L"programs")) {
@@ -324,17 +324,17 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
     DOMNodeType t = NODE_INVALID;
     child->get_nodeType(&t);
     if (t != NODE_ELEMENT) continue;
-    if (auto p = ReadProgram(child.p)) programs_.push_back(std::move(p));
+    if (auto p = ReadProgram(child.p)) m_Programs.push_back(std::move(p));
   }
-  modified_ = 0;
+  m_bModified = 0;
   SortByUid();
   return 1;
 }
 
 int ProgramInfos::Load() {
   std::string bytes;  // deciphered in place
-  if (!ReadWholeFile(path_, &bytes)) {
-    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", path_.GetString());
+  if (!ReadWholeFile(m_Path, &bytes)) {
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", m_Path.GetString());
     return 0;
   }
   if (UnscrambleBytes(bytes, &bytes, GetListFileKey()) != 1) return 0;
@@ -349,7 +349,7 @@ bool ProgramInfos::BuildDocument(std::string* bytes) {
       {L"name", &name}, {L"user", &user}, {L"device", &device}, {L"type", &type}, {L"subtype", &subtype},
       {L"country", &country}, {L"region", &region}, {L"tvout", &tvout}, {L"join", &join}};
   for (const auto& [n, v] : attrs) doc.SetAttribute(root, n, *v);
-  for (const auto& p : programs_) WriteProgram(doc, *p);
+  for (const auto& p : m_Programs) WriteProgram(doc, *p);
   return doc.SaveBytes(bytes);
 }
 
@@ -357,22 +357,22 @@ int ProgramInfos::Save() {
   if (!IsModified()) return 1;
   std::string bytes;  // enciphered in place: no second copy of a large list
   if (!BuildDocument(&bytes) || ScrambleBytes(bytes, &bytes, GetListFileKey()) != 1 ||
-      !ReplaceFileAtomically(path_, bytes)) {
-    ZANTITV::LOG::Logger::Error(m_pLogger, L"Saving program list xml file to %s failed", path_.GetString());
+      !ReplaceFileAtomically(m_Path, bytes)) {
+    ZANTITV::LOG::Logger::Error(m_pLogger, L"Saving program list xml file to %s failed", m_Path.GetString());
     return 0;
   }
   ClearModified();
-  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Saving program list xml file to %s ok!!", path_.GetString());
+  ZANTITV::LOG::Logger::Debug(m_pLogger, L"Saving program list xml file to %s ok!!", m_Path.GetString());
   return 1;
 }
 
 int ProgramInfos::IsModified() const {
-  if (modified_) {
+  if (m_bModified) {
     ZANTITV::LOG::Logger::Debug(m_pLogger, L"program informations updated is true");
     return 1;
   }
-  for (size_t i = 0; i < programs_.size(); ++i) {
-    if (programs_[i]->modified) {
+  for (size_t i = 0; i < m_Programs.size(); ++i) {
+    if (m_Programs[i]->modified) {
       ZANTITV::LOG::Logger::Debug(m_pLogger, L"baseprograminfo at %d be updated true", static_cast<int>(i));
       return 1;
     }
@@ -381,48 +381,48 @@ int ProgramInfos::IsModified() const {
 }
 
 void ProgramInfos::ClearModified() {
-  modified_ = 0;
-  for (auto& p : programs_) p->modified = 0;
+  m_bModified = 0;
+  for (auto& p : m_Programs) p->modified = 0;
 }
 
 void ProgramInfos::DeleteListFile() {
   ClearModified();
-  DeleteFileIfPresent(path_);
+  DeleteFileIfPresent(m_Path);
 }
 
 void ProgramInfos::AddProgram(BaseProgramInfo* record) {
   if (!record) return;
-  programs_.emplace_back(record);
-  modified_ = 1;
+  m_Programs.emplace_back(record);
+  m_bModified = 1;
 }
 
 void ProgramInfos::InsertProgram(int index, BaseProgramInfo* record) {
   if (!record) return;
-  size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), programs_.size());
-  programs_.emplace(programs_.begin() + static_cast<std::ptrdiff_t>(at), record);
-  modified_ = 1;
+  size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), m_Programs.size());
+  m_Programs.emplace(m_Programs.begin() + static_cast<std::ptrdiff_t>(at), record);
+  m_bModified = 1;
 }
 
 void ProgramInfos::RemoveProgram(int index) {
   if (index < 0 || index >= GetCount()) return;
-  programs_.erase(programs_.begin() + index);
-  modified_ = 1;
+  m_Programs.erase(m_Programs.begin() + index);
+  m_bModified = 1;
 }
 
 void ProgramInfos::RemoveProgramPtr(BaseProgramInfo* record) {
-  auto it = std::find_if(programs_.begin(), programs_.end(), [record](const auto& p) { return p.get() == record; });
-  if (it == programs_.end()) return;
-  programs_.erase(it);
-  modified_ = 1;
+  auto it = std::find_if(m_Programs.begin(), m_Programs.end(), [record](const auto& p) { return p.get() == record; });
+  if (it == m_Programs.end()) return;
+  m_Programs.erase(it);
+  m_bModified = 1;
 }
 
 void ProgramInfos::RemoveAll() {
-  programs_.clear();
-  modified_ = 1;
+  m_Programs.clear();
+  m_bModified = 1;
 }
 
 void ProgramInfos::SortByUid() {
-  std::stable_sort(programs_.begin(), programs_.end(), [](const auto& a, const auto& b) { return a->uid < b->uid; });
+  std::stable_sort(m_Programs.begin(), m_Programs.end(), [](const auto& a, const auto& b) { return a->uid < b->uid; });
 }
 
 int ProgramInfos::GetCountryCode() const { return StringToInt(country); }
@@ -436,7 +436,7 @@ bool ProgramInfos::Eligible(const BaseProgramInfo& p, int includeScrambled, int 
 }
 
 BaseProgramInfo* ProgramInfos::Find(const CString& channel, int kind, int includeScrambled) {
-  for (const auto& p : programs_) {
+  for (const auto& p : m_Programs) {
     if (p->ch != channel || !p->enable) continue;
     if (!includeScrambled && p->isscramble == 1) throw std::invalid_argument(kNotFound);
     if (kind == 0 || (kind == 1 && IsTv(p->servicetype)) || (kind == 2 && IsRadio(p->servicetype))) return p.get();
@@ -445,15 +445,16 @@ BaseProgramInfo* ProgramInfos::Find(const CString& channel, int kind, int includ
 }
 
 BaseProgramInfo* ProgramInfos::Find(int uid, int includeScrambled) {
-  auto it = std::lower_bound(programs_.begin(), programs_.end(), uid, [](const auto& p, int key) { return p->uid < key; });
-  if (it == programs_.end() || (*it)->uid != uid) throw std::invalid_argument(kNotFound);
+  auto it =
+      std::lower_bound(m_Programs.begin(), m_Programs.end(), uid, [](const auto& p, int key) { return p->uid < key; });
+  if (it == m_Programs.end() || (*it)->uid != uid) throw std::invalid_argument(kNotFound);
   if (!(*it)->enable) throw std::invalid_argument(kDisabled);
   if (!includeScrambled && (*it)->isscramble == 1) throw std::invalid_argument(kNotFound);
   return it->get();
 }
 
 BaseProgramInfo* ProgramInfos::Find(int frequency, int serviceId, int includeScrambled) {
-  for (const auto& p : programs_) {
+  for (const auto& p : m_Programs) {
     if (p->GetFrequency(1) != frequency || p->serviceid != serviceId) continue;
     if (!p->enable) throw std::invalid_argument(kDisabled);
     if (!includeScrambled && p->isscramble == 1) throw std::invalid_argument(kNotFound);
@@ -463,7 +464,7 @@ BaseProgramInfo* ProgramInfos::Find(int frequency, int serviceId, int includeScr
 }
 
 BaseProgramInfo* ProgramInfos::FirstEligible(int includeScrambled, int kind) {
-  for (const auto& p : programs_)
+  for (const auto& p : m_Programs)
     if (Eligible(*p, includeScrambled, kind)) return p.get();
   throw std::invalid_argument(kNoProgram);
 }
@@ -472,7 +473,7 @@ BaseProgramInfo* ProgramInfos::FindNext(int forward, int uid, int includeScrambl
   const int n = GetCount();
   int s = -1;
   for (int i = 0; i < n; ++i)
-    if (programs_[static_cast<size_t>(i)]->uid == uid) { s = i; break; }
+    if (m_Programs[static_cast<size_t>(i)]->uid == uid) { s = i; break; }
   if (s < 0) return FirstEligible(includeScrambled, kind);
   if (forward) {
     for (int i = s + 1;; ++i) {
@@ -482,13 +483,15 @@ BaseProgramInfo* ProgramInfos::FindNext(int forward, int uid, int includeScrambl
         i = 0;
       }
       if (i == s) break;
-      if (Eligible(*programs_[static_cast<size_t>(i)], includeScrambled, kind)) return programs_[static_cast<size_t>(i)].get();
+      if (Eligible(*m_Programs[static_cast<size_t>(i)], includeScrambled, kind))
+        return m_Programs[static_cast<size_t>(i)].get();
     }
   } else {
     for (int i = s - 1;; --i) {
       if (i < 0) i = n - 1;
       if (i == s) break;
-      if (Eligible(*programs_[static_cast<size_t>(i)], includeScrambled, kind)) return programs_[static_cast<size_t>(i)].get();
+      if (Eligible(*m_Programs[static_cast<size_t>(i)], includeScrambled, kind))
+        return m_Programs[static_cast<size_t>(i)].get();
     }
   }
   return FirstEligible(includeScrambled, kind);

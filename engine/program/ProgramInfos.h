@@ -41,8 +41,8 @@ class ProgramInfos : public BASE::Object {
   int IsModified() const;
   void ClearModified();
   void DeleteListFile();
-  const CString& GetFilePath() const { return path_; }
-  void SetFilePath(const CString& path) { path_ = path; }
+  const CString& GetFilePath() const { return m_Path; }
+  void SetFilePath(const CString& path) { m_Path = path; }
 
   // --- membership (each marks the list modified) ---
   void AddProgram(BaseProgramInfo* record);
@@ -54,12 +54,12 @@ class ProgramInfos : public BASE::Object {
   void SortByUid();
 
   // --- access ---
-  int GetCount() const { return static_cast<int>(programs_.size()); }
+  int GetCount() const { return static_cast<int>(m_Programs.size()); }
   // index must lie below GetCount().
-  BaseProgramInfo* GetAt(int index) const { return programs_[static_cast<size_t>(index)].get(); }
-  void SetUser(const CString& v) { user = v; modified_ = 1; }
-  void SetType(const CString& v) { type = v; modified_ = 1; }
-  void SetSubtype(const CString& v) { subtype = v; modified_ = 1; }
+  BaseProgramInfo* GetAt(int index) const { return m_Programs[static_cast<size_t>(index)].get(); }
+  void SetUser(const CString& v) { user = v; m_bModified = 1; }
+  void SetType(const CString& v) { type = v; m_bModified = 1; }
+  void SetSubtype(const CString& v) { subtype = v; m_bModified = 1; }
   int GetCountryCode() const;
 
   // --- searches: the record stays owned by the list ---
@@ -78,9 +78,9 @@ class ProgramInfos : public BASE::Object {
   BaseProgramInfo* FirstEligible(int includeScrambled, int kind);
 
   LOG::Logger* m_pLogger;  // may be null: lines are then skipped
-  CString path_;
-  int modified_ = 0;
-  std::vector<std::unique_ptr<BaseProgramInfo>> programs_;
+  CString m_Path;
+  int m_bModified = 0;
+  std::vector<std::unique_ptr<BaseProgramInfo>> m_Programs;
 };
 
 }  // namespace ZANTITV::PROGRAM

@@ -13,7 +13,7 @@
 namespace ZANTITV::PROGRAM {
 namespace {
 
-using testing::TempFolder;
+using zanti::program::testing::TempFolder;
 
 BaseProgramInfo* Rec(int uid, const wchar_t* ch, int enable = 1, int scrambled = 0, int service = 1) {
   auto* p = new BaseProgramInfo();

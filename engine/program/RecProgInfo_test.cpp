@@ -9,7 +9,7 @@
 namespace ZANTITV::PROGRAM {
 namespace {
 
-using testing::TempFolder;
+using zanti::program::testing::TempFolder;
 
 CRecProgInfo Record(const wchar_t* title, int64_t start, std::vector<const wchar_t*> files) {
   CRecProgInfo r;

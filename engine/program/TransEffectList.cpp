@@ -43,13 +43,13 @@ std::vector<CString> Libraries(const CString& folder) {
 }  // namespace
 
 CEffectItem::~CEffectItem() {
-  if (destroy_ && effect_) destroy_(effect_);
-  if (library_) FreeLibrary(library_);
+  if (m_pfnDestroy && m_pEffect) m_pfnDestroy(m_pEffect);
+  if (m_hLibrary) FreeLibrary(m_hLibrary);
 }
 
 int CEffectItem::Draw(HDC target, const RECT* area, HDC work, HBITMAP oldBitmap, const RECT* oldSource,
                       const RECT* oldDest, HBITMAP newBitmap, const RECT* newSource, const RECT* newDest) {
-  return drawEx_(effect_, target, area, work, oldBitmap, oldSource, oldDest, newBitmap, newSource, newDest);
+  return m_pfnDrawEx(m_pEffect, target, area, work, oldBitmap, oldSource, oldDest, newBitmap, newSource, newDest);
 }
 
 CTransEffectList::~CTransEffectList() {
@@ -75,35 +75,35 @@ void CTransEffectList::LoadEffects(const CString& folder) {
       for (int i = 0; i < n; ++i) {
         char buf[256] = {};
         name(i, buf, 255);
-        effects_.push_back(Entry{path, i, CString(buf), time(static_cast<UINT>(i))});
+        m_Effects.push_back(Entry{path, i, CString(buf), time(static_cast<UINT>(i))});
       }
     }
     FreeLibrary(lib);
   }
 }
 
-void CTransEffectList::Clear() { effects_.clear(); }
+void CTransEffectList::Clear() { m_Effects.clear(); }
 
-CString CTransEffectList::GetEffectName(int index) const { return effects_.at(static_cast<size_t>(index)).name; }
+CString CTransEffectList::GetEffectName(int index) const { return m_Effects.at(static_cast<size_t>(index)).name; }
 
 int CTransEffectList::GetTransitionTime(int index) const {
-  return effects_.at(static_cast<size_t>(index)).transitionTime;
+  return m_Effects.at(static_cast<size_t>(index)).transitionTime;
 }
 
 std::unique_ptr<CEffectItem> CTransEffectList::CreateEffectItem(int index) {
   if (index < 0 || index >= GetCount()) return nullptr;
-  const Entry& e = effects_[static_cast<size_t>(index)];
+  const Entry& e = m_Effects[static_cast<size_t>(index)];
   ReleaseLibrary();
-  library_ = LoadLibraryW(e.path);
-  if (!library_) return nullptr;
-  auto create = Symbol<CreateEffectFn>(library_, "CreateEffect");
-  auto destroy = Symbol<CEffectItem::DestroyEffectFn>(library_, "DestroyEffect");
-  auto drawEx = Symbol<CEffectItem::DrawEffectExFn>(library_, "DrawEffectEx");
+  m_hLibrary = LoadLibraryW(e.path);
+  if (!m_hLibrary) return nullptr;
+  auto create = Symbol<CreateEffectFn>(m_hLibrary, "CreateEffect");
+  auto destroy = Symbol<CEffectItem::DestroyEffectFn>(m_hLibrary, "DestroyEffect");
+  auto drawEx = Symbol<CEffectItem::DrawEffectExFn>(m_hLibrary, "DrawEffectEx");
   void* effect = create ? create(e.index) : nullptr;
   HMODULE own = effect && destroy && drawEx ? LoadLibraryW(e.path) : nullptr;  // the item's own reference
   if (own) {
     auto item = std::make_unique<CEffectItem>(effect, destroy, drawEx);
-    item->library_ = own;
+    item->m_hLibrary = own;
     return item;
   }
   if (effect && destroy) destroy(effect);
@@ -117,8 +117,8 @@ void CTransEffectList::ReleaseEffectItem(std::unique_ptr<CEffectItem> item) {
 }
 
 void CTransEffectList::ReleaseLibrary() {
-  if (library_) FreeLibrary(library_);
-  library_ = nullptr;
+  if (m_hLibrary) FreeLibrary(m_hLibrary);
+  m_hLibrary = nullptr;
 }
 
 }  // namespace ZANTITV::PROGRAM

@@ -26,7 +26,7 @@ class CEffectItem {
                                  const RECT* newSource, const RECT* newDest);
 
   CEffectItem(void* effect, DestroyEffectFn destroy, DrawEffectExFn drawEx)
-      : effect_(effect), destroy_(destroy), drawEx_(drawEx) {}
+      : m_pEffect(effect), m_pfnDestroy(destroy), m_pfnDrawEx(drawEx) {}
   virtual ~CEffectItem();
   CEffectItem(const CEffectItem&) = delete;
   CEffectItem& operator=(const CEffectItem&) = delete;
@@ -37,10 +37,10 @@ class CEffectItem {
 
  private:
   friend class CTransEffectList;
-  void* effect_;
-  DestroyEffectFn destroy_;
-  DrawEffectExFn drawEx_;
-  HMODULE library_ = nullptr;  // owned reference, freed after the effect is destroyed
+  void* m_pEffect;
+  DestroyEffectFn m_pfnDestroy;
+  DrawEffectExFn m_pfnDrawEx;
+  HMODULE m_hLibrary = nullptr;  // owned reference, freed after the effect is destroyed
 };
 
 class CTransEffectList {
@@ -54,7 +54,7 @@ class CTransEffectList {
   // be loaded or lack an entry point are skipped silently.
   void LoadEffects(const CString& folder);
   void Clear();
-  int GetCount() const { return static_cast<int>(effects_.size()); }
+  int GetCount() const { return static_cast<int>(m_Effects.size()); }
   // The index must be below GetCount().
   CString GetEffectName(int index) const;
   int GetTransitionTime(int index) const;
@@ -74,8 +74,8 @@ class CTransEffectList {
   };
   void ReleaseLibrary();
 
-  std::vector<Entry> effects_;
-  HMODULE library_ = nullptr;  // the library of the effect in use
+  std::vector<Entry> m_Effects;
+  HMODULE m_hLibrary = nullptr;  // the library of the effect in use
 };
 
 }  // namespace ZANTITV::PROGRAM

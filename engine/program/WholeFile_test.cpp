@@ -13,7 +13,7 @@ namespace ZANTITV::PROGRAM {
 namespace {
 
 TEST(ReplaceFileAtomically, KeepsThePrivateModeAndLeavesNoTemporary) {
-  testing::TempFolder folder("wholefile");
+  zanti::program::testing::TempFolder folder("wholefile");
   folder.Write("list.xml", "old");
   ASSERT_EQ(0, ::chmod((folder.path() / "list.xml").c_str(), 0600));
   ASSERT_TRUE(ReplaceFileAtomically(folder.File("list.xml"), "new content"));

@@ -6,109 +6,109 @@
 namespace ZANTITV::PROGRAM {
 
 XmlDocument::~XmlDocument() {
-  if (children_) children_->Release();
-  if (root_) root_->Release();
-  if (document_) document_->Release();
+  if (m_pChildren) m_pChildren->Release();
+  if (m_pRoot) m_pRoot->Release();
+  if (m_pDocument) m_pDocument->Release();
 }
 
 bool XmlDocument::EnsureDocument() {
-  return document_ || SUCCEEDED(CreateXMLDOMDocument(&document_));
+  return m_pDocument || SUCCEEDED(CreateXMLDOMDocument(&m_pDocument));
 }
 
 bool XmlDocument::Loaded(bool ok) {
   if (!ok) return false;
-  state_ = 1;
+  m_State = 1;
   return true;
 }
 
 bool XmlDocument::Load(const wchar_t* path) {
-  if (state_ != 0 || !path || !EnsureDocument()) return false;
+  if (m_State != 0 || !path || !EnsureDocument()) return false;
   VARIANT_BOOL ok = VARIANT_FALSE;
-  return Loaded(document_->load(path, &ok) == S_OK && ok == VARIANT_TRUE);
+  return Loaded(m_pDocument->load(path, &ok) == S_OK && ok == VARIANT_TRUE);
 }
 
 bool XmlDocument::LoadBytes(const std::string& bytes) {
-  if (state_ != 0 || !EnsureDocument()) return false;
+  if (m_State != 0 || !EnsureDocument()) return false;
   VARIANT_BOOL ok = VARIANT_FALSE;
-  return Loaded(document_->loadBytes(bytes.data(), bytes.size(), &ok) == S_OK && ok == VARIANT_TRUE);
+  return Loaded(m_pDocument->loadBytes(bytes.data(), bytes.size(), &ok) == S_OK && ok == VARIANT_TRUE);
 }
 
 bool XmlDocument::SelectRoot(const wchar_t* name) {
-  if (state_ != 1 || !name) return false;
+  if (m_State != 1 || !name) return false;
   CComPtr<IXMLDOMElement> root;
-  if (document_->get_documentElement(&root) != S_OK) return false;
+  if (m_pDocument->get_documentElement(&root) != S_OK) return false;
   CString rootName;
   if (FAILED(root->get_nodeName(&rootName)) || rootName != name) return false;
   CComPtr<IXMLDOMNodeList> children;
   if (root->get_childNodes(&children) != S_OK) return false;
   LONG count = 0;
   children->get_length(&count);
-  if (root_) root_->Release();
-  if (children_) children_->Release();
-  root_ = root.Detach();
-  children_ = children.Detach();
-  childCount_ = count;
-  nextIndex_ = 0;
+  if (m_pRoot) m_pRoot->Release();
+  if (m_pChildren) m_pChildren->Release();
+  m_pRoot = root.Detach();
+  m_pChildren = children.Detach();
+  m_ChildCount = count;
+  m_NextIndex = 0;
   return true;
 }
 
 bool XmlDocument::IsChildrenEnd() const {
-  return state_ != 1 || !document_ || !root_ || !children_ || childCount_ == 0 || nextIndex_ >= childCount_;
+  return m_State != 1 || !m_pDocument || !m_pRoot || !m_pChildren || m_ChildCount == 0 || m_NextIndex >= m_ChildCount;
 }
 
 IXMLDOMNode* XmlDocument::NextChild() {
   if (IsChildrenEnd()) return nullptr;
   IXMLDOMNode* node = nullptr;
-  children_->get_item(nextIndex_++, &node);
+  m_pChildren->get_item(m_NextIndex++, &node);
   return node;
 }
 
 bool XmlDocument::Create(const wchar_t* rootName) {
-  if (state_ != 0) return true;
+  if (m_State != 0) return true;
   if (!EnsureDocument()) return false;
   CComPtr<IXMLDOMNode> pi;
-  if (SUCCEEDED(document_->createProcessingInstruction(L"xml", L"version='1.0' encoding='utf-8'", &pi)))
-    document_->appendChild(pi.p, nullptr);
+  if (SUCCEEDED(m_pDocument->createProcessingInstruction(L"xml", L"version='1.0' encoding='utf-8'", &pi)))
+    m_pDocument->appendChild(pi.p, nullptr);
   CComPtr<IXMLDOMElement> root;
-  if (document_->createElement(rootName, &root) != S_OK) return false;
-  if (FAILED(document_->putref_documentElement(root.p))) return false;
+  if (m_pDocument->createElement(rootName, &root) != S_OK) return false;
+  if (FAILED(m_pDocument->putref_documentElement(root.p))) return false;
   AppendText(root.p, L"\n");
-  root_ = root.Detach();
-  state_ = 2;
+  m_pRoot = root.Detach();
+  m_State = 2;
   return true;
 }
 
 bool XmlDocument::SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* value) {
-  if (state_ != 2 || !document_ || !element) return false;
+  if (m_State != 2 || !m_pDocument || !element) return false;
   return element->setAttribute(name, value ? value : L"") == S_OK;
 }
 
 IXMLDOMElement* XmlDocument::CreateElement(const wchar_t* name) {
-  if (!document_) return nullptr;
+  if (!m_pDocument) return nullptr;
   IXMLDOMElement* element = nullptr;
-  if (document_->createElement(name, &element) != S_OK) return nullptr;
+  if (m_pDocument->createElement(name, &element) != S_OK) return nullptr;
   AppendText(element, L"\n");
   return element;
 }
 
 IXMLDOMElement* XmlDocument::CreateTextElement(const wchar_t* name, const wchar_t* text) {
   // The text replaces the line break CreateElement would add, so none is made.
-  if (!document_) return nullptr;
+  if (!m_pDocument) return nullptr;
   IXMLDOMElement* element = nullptr;
-  if (document_->createElement(name, &element) != S_OK) return nullptr;
+  if (m_pDocument->createElement(name, &element) != S_OK) return nullptr;
   element->put_text(text ? text : L"");
   return element;
 }
 
 bool XmlDocument::AppendText(IXMLDOMNode* node, const wchar_t* text) {
-  if (!document_ || !node) return false;
+  if (!m_pDocument || !node) return false;
   CComPtr<IXMLDOMNode> t;
-  if (document_->createTextNode(text, &t) != S_OK) return false;
+  if (m_pDocument->createTextNode(text, &t) != S_OK) return false;
   return node->appendChild(t.p, nullptr) == S_OK;
 }
 
 bool XmlDocument::AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child, int depth) {
-  if (!document_ || !parent || !child) return false;
+  if (!m_pDocument || !parent || !child) return false;
   // The DOM lays the indentation out in one call: the same nodes as spelling it out with
   // lastChild, nodeValue and insertBefore, without a wrapper for every step.
   return zplatform::xml::AppendIndented(parent, child, depth) == S_OK;
@@ -121,11 +121,11 @@ bool XmlDocument::AddChildElement(IXMLDOMNode* parent, const wchar_t* name, cons
 }
 
 bool XmlDocument::Save(const wchar_t* path) {
-  return document_ && path && document_->save(path) == S_OK;
+  return m_pDocument && path && m_pDocument->save(path) == S_OK;
 }
 
 bool XmlDocument::SaveBytes(std::string* bytes) {
-  return document_ && bytes && document_->saveBytes(bytes) == S_OK;
+  return m_pDocument && bytes && m_pDocument->saveBytes(bytes) == S_OK;
 }
 
 // --- node readers ---

@@ -36,7 +36,7 @@ class XmlDocument {
   // Declaration "version='1.0' encoding='utf-8'" and the root; true and unchanged when the
   // object is not empty.
   bool Create(const wchar_t* rootName);
-  IXMLDOMElement* GetRoot() const { return root_; }
+  IXMLDOMElement* GetRoot() const { return m_pRoot; }
   bool SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* value);
   IXMLDOMElement* CreateElement(const wchar_t* name);
   IXMLDOMElement* CreateTextElement(const wchar_t* name, const wchar_t* text);
@@ -55,12 +55,12 @@ class XmlDocument {
   bool EnsureDocument();
   bool Loaded(bool ok);
 
-  int state_ = 0;  // 0 empty, 1 loaded, 2 created
-  IXMLDOMDocument* document_ = nullptr;
-  IXMLDOMElement* root_ = nullptr;
-  IXMLDOMNodeList* children_ = nullptr;
-  int nextIndex_ = 0;
-  int childCount_ = 0;
+  int m_State = 0;  // 0 empty, 1 loaded, 2 created
+  IXMLDOMDocument* m_pDocument = nullptr;
+  IXMLDOMElement* m_pRoot = nullptr;
+  IXMLDOMNodeList* m_pChildren = nullptr;
+  int m_NextIndex = 0;
+  int m_ChildCount = 0;
 };
 
 // --- node readers: a missing node gives the empty result ---

@@ -4,7 +4,7 @@
 #include "platform/base/DebugChannel.h"
 
 namespace zplatform::base::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"base", "ZANTI_BASE_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"base", "ZANTI_BASE_TRACE"};
 inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::base::detail
 

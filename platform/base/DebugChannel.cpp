@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-namespace zplatform::detail {
+namespace zplatform::base {
 namespace {
 // One lock for every channel, so lines of different modules never interleave.
 // Never destroyed: threads may still trace while the process exits.
@@ -46,4 +46,4 @@ void DebugChannel::WarnOnce(const char* what) const {
     std::fprintf(stderr, "%s: partly done: %s\n", name_, what);
 }
 
-}  // namespace zplatform::detail
+}  // namespace zplatform::base

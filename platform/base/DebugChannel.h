@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace zplatform::detail {
+namespace zplatform::base {
 
 class DebugChannel {
  public:
@@ -31,7 +31,7 @@ class DebugChannel {
   mutable std::atomic<int> state_{-1};  // -1 not read yet, 0 off, 1 on
 };
 
-}  // namespace zplatform::detail
+}  // namespace zplatform::base
 
 // Traces on a channel only when it is on; the arguments are evaluated only then.
 #define ZPLATFORM_TRACE(channel, ...)              \

@@ -65,14 +65,14 @@ CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags) {
 }
 
 CFile::~CFile() {
-  if (fd_ >= 0) Abort();
+  if (m_fd >= 0) Abort();
 }
 
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
-  if (fd_ >= 0 || !lpszFileName || !*lpszFileName) {
+  if (m_fd >= 0 || !lpszFileName || !*lpszFileName) {
     if (pError) {
-      pError->m_cause = fd_ >= 0 ? CFileException::invalidFile : CFileException::badPath;
-      pError->m_lOsError = fd_ >= 0 ? ERROR_INVALID_HANDLE : ERROR_PATH_NOT_FOUND;
+      pError->m_cause = m_fd >= 0 ? CFileException::invalidFile : CFileException::badPath;
+      pError->m_lOsError = m_fd >= 0 ? ERROR_INVALID_HANDLE : ERROR_PATH_NOT_FOUND;
       pError->m_strFileName = lpszFileName;
     }
     return FALSE;
@@ -91,20 +91,20 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
     FillError(pError, ERROR_ACCESS_DENIED, lpszFileName);  // Windows refuses to open a folder as a file
     return FALSE;
   }
-  fd_ = fd;
+  m_fd = fd;
   m_strFileName = lpszFileName;
   return TRUE;
 }
 
 void CFile::ThrowLastErrno() const {
   // An open descriptor refused for the direction it was not opened for: access denied, as on Windows.
-  if (errno == EBADF && fd_ >= 0) CFileException::ThrowOsError(ERROR_ACCESS_DENIED, m_strFileName);
+  if (errno == EBADF && m_fd >= 0) CFileException::ThrowOsError(ERROR_ACCESS_DENIED, m_strFileName);
   CFileException::ThrowErrno(errno, m_strFileName);
 }
 
 int CFile::RequireOpen() const {
-  if (fd_ < 0) CFileException::ThrowOsError(ERROR_INVALID_HANDLE, m_strFileName);
-  return fd_;
+  if (m_fd < 0) CFileException::ThrowOsError(ERROR_INVALID_HANDLE, m_strFileName);
+  return m_fd;
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount) {
@@ -173,15 +173,15 @@ void CFile::Flush() {
 }
 
 void CFile::Close() {
-  int fd = fd_;
-  fd_ = -1;
+  int fd = m_fd;
+  m_fd = -1;
   if (fd >= 0 && ::close(fd) != 0 && errno != EINTR) CFileException::ThrowErrno(errno, m_strFileName);
   m_strFileName.Empty();
 }
 
 void CFile::Abort() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
   m_strFileName.Empty();
 }
 
@@ -228,61 +228,63 @@ BOOL CMemFile::Open(LPCTSTR, UINT, CFileException* pError) {
 }
 
 UINT CMemFile::Read(void* lpBuf, UINT nCount) {
-  if (pos_ >= data_.size()) return 0;
-  size_t n = std::min<size_t>(nCount, data_.size() - pos_);
-  std::memcpy(lpBuf, data_.data() + pos_, n);
-  pos_ += n;
+  if (m_nPos >= m_data.size()) return 0;
+  size_t n = std::min<size_t>(nCount, m_data.size() - m_nPos);
+  std::memcpy(lpBuf, m_data.data() + m_nPos, n);
+  m_nPos += n;
   return static_cast<UINT>(n);
 }
 
 void CMemFile::Write(const void* lpBuf, UINT nCount) {
   if (nCount == 0) return;
-  if (pos_ > data_.max_size() - nCount) AfxThrowMemoryException();
-  if (pos_ + nCount > data_.size()) data_.resize(pos_ + nCount);
-  std::memcpy(data_.data() + pos_, lpBuf, nCount);
-  pos_ += nCount;
+  if (m_nPos > m_data.max_size() - nCount) AfxThrowMemoryException();
+  if (m_nPos + nCount > m_data.size()) m_data.resize(m_nPos + nCount);
+  std::memcpy(m_data.data() + m_nPos, lpBuf, nCount);
+  m_nPos += nCount;
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom) {
-  LONGLONG base = nFrom == current ? static_cast<LONGLONG>(pos_) : nFrom == end ? static_cast<LONGLONG>(data_.size()) : 0;
+  LONGLONG base = nFrom == current ? static_cast<LONGLONG>(m_nPos)
+                  : nFrom == end   ? static_cast<LONGLONG>(m_data.size())
+                                   : 0;
   // Before the start, or past the largest position: a bad seek that moves nothing.
   if (lOff < -base || lOff > std::numeric_limits<LONGLONG>::max() - base) {
     CFileException::ThrowOsError(ERROR_NEGATIVE_SEEK, m_strFileName);
   }
-  pos_ = static_cast<size_t>(base + lOff);
-  return pos_;
+  m_nPos = static_cast<size_t>(base + lOff);
+  return m_nPos;
 }
 
-ULONGLONG CMemFile::GetPosition() const { return pos_; }
-ULONGLONG CMemFile::GetLength() const { return data_.size(); }
+ULONGLONG CMemFile::GetPosition() const { return m_nPos; }
+ULONGLONG CMemFile::GetLength() const { return m_data.size(); }
 
 void CMemFile::SetLength(ULONGLONG dwNewLen) {
   if (dwNewLen > std::numeric_limits<UINT>::max()) AfxThrowMemoryException();
-  data_.resize(static_cast<size_t>(dwNewLen));
-  if (pos_ > data_.size()) pos_ = data_.size();
+  m_data.resize(static_cast<size_t>(dwNewLen));
+  if (m_nPos > m_data.size()) m_nPos = m_data.size();
 }
 
 void CMemFile::Flush() {}
 
 void CMemFile::Close() {
-  data_.clear();
-  data_.shrink_to_fit();
-  pos_ = 0;
+  m_data.clear();
+  m_data.shrink_to_fit();
+  m_nPos = 0;
 }
 
 void CMemFile::Abort() { Close(); }
 
 void CMemFile::Attach(const BYTE* lpBuffer, UINT nBufferSize, UINT) {
-  data_.assign(lpBuffer, lpBuffer + (lpBuffer ? nBufferSize : 0));
-  pos_ = 0;
+  m_data.assign(lpBuffer, lpBuffer + (lpBuffer ? nBufferSize : 0));
+  m_nPos = 0;
 }
 
 BYTE* CMemFile::Detach() {
   BYTE* out = nullptr;
-  if (!data_.empty()) {
-    out = static_cast<BYTE*>(std::malloc(data_.size()));
+  if (!m_data.empty()) {
+    out = static_cast<BYTE*>(std::malloc(m_data.size()));
     if (!out) AfxThrowMemoryException();
-    std::memcpy(out, data_.data(), data_.size());
+    std::memcpy(out, m_data.data(), m_data.size());
   }
   Close();
   return out;

@@ -81,7 +81,7 @@ class CFile : public CObject {
   [[noreturn]] void ThrowLastErrno() const;
   int RequireOpen() const;
 
-  int fd_ = -1;
+  int m_fd = -1;
 };
 
 // CMemFile: a file held in memory, growing in steps of nGrowBytes; for archives kept in memory
@@ -111,6 +111,6 @@ class CMemFile : public CFile {
   BYTE* Detach();
 
  private:
-  std::vector<BYTE> data_;
-  size_t pos_ = 0;
+  std::vector<BYTE> m_data;
+  size_t m_nPos = 0;
 };

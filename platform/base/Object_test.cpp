@@ -24,25 +24,25 @@ IMPLEMENT_SERIAL(CStoredCircle, CCircle, 4)
 
 }  // namespace
 
-namespace objtest::engine {
+namespace zplatform::base::testing::engine {
 class CStateBase : public CObject {
   DECLARE_DYNAMIC(CStateBase)
 };
 IMPLEMENT_DYNAMIC(CStateBase, CObject)
-}  // namespace objtest::engine
+}  // namespace zplatform::base::testing::engine
 
-namespace objtest::ui {
-class CPageState : public objtest::engine::CStateBase {
+namespace zplatform::base::testing::ui {
+class CPageState : public zplatform::base::testing::engine::CStateBase {
   DECLARE_SERIAL(CPageState)
 };
-IMPLEMENT_SERIAL(CPageState, objtest::engine::CStateBase, 1)
-}  // namespace objtest::ui
+IMPLEMENT_SERIAL(CPageState, zplatform::base::testing::engine::CStateBase, 1)
+}  // namespace zplatform::base::testing::ui
 
 TEST(CRuntimeClass, BaseInAnotherNamespaceAndBareClassName) {
-  objtest::ui::CPageState state;
-  EXPECT_TRUE(state.IsKindOf(RUNTIME_CLASS(objtest::engine::CStateBase)));
+  zplatform::base::testing::ui::CPageState state;
+  EXPECT_TRUE(state.IsKindOf(RUNTIME_CLASS(zplatform::base::testing::engine::CStateBase)));
   EXPECT_STREQ(state.GetRuntimeClass()->m_lpszClassName, "CPageState");
-  EXPECT_EQ(CRuntimeClass::FromName("CPageState"), RUNTIME_CLASS(objtest::ui::CPageState));
+  EXPECT_EQ(CRuntimeClass::FromName("CPageState"), RUNTIME_CLASS(zplatform::base::testing::ui::CPageState));
 }
 
 TEST(CRuntimeClass, RecordsNameSchemaAndBase) {

@@ -8,7 +8,7 @@
 #include "platform/base/Guid.h"
 
 namespace zplatform::com::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"com", "ZANTI_COM_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"com", "ZANTI_COM_TRACE"};
 inline bool TraceOn() { return g_trace.On(); }
 // A GUID as braced text, for trace lines.
 std::string GuidText(REFGUID g);

@@ -5,7 +5,7 @@
 #include "platform/base/DebugChannel.h"
 
 namespace zplatform::coreaudio::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"coreaudio", "ZANTI_COREAUDIO_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"coreaudio", "ZANTI_COREAUDIO_TRACE"};
 inline void WarnOnce(const char* what) { g_trace.WarnOnce(what); }
 }  // namespace zplatform::coreaudio::detail
 

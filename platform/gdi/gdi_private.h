@@ -229,7 +229,7 @@ HBITMAP BitmapFromBmpBytes(const BYTE* data, size_t size);
 
 // Tracing: ZANTI_GDI_TRACE=1 writes entry lines to standard error (GDI_TRACE); partial
 // behaviour is warned about once per text.
-inline constinit ::zplatform::detail::DebugChannel g_trace{"gdi", "ZANTI_GDI_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"gdi", "ZANTI_GDI_TRACE"};
 inline bool TraceOn() { return g_trace.On(); }
 inline void WarnOnce(const char* what) { g_trace.WarnOnce(what); }
 

@@ -16,6 +16,8 @@
 
 namespace Gdiplus {
 
+using namespace ::zplatform::gdiplus;
+
 const GUID EncoderQuality = {0x1D5BE4B5, 0xFA4A, 0x452D, {0x9C, 0xDD, 0x5D, 0xB3, 0x51, 0x05, 0xE7, 0xEB}};
 const GUID EncoderSaveFlag = {0x292266FC, 0xAC40, 0x47BF, {0x8C, 0xFC, 0xA8, 0x5B, 0x89, 0xA6, 0x55, 0xDE}};
 const GUID FrameDimensionPage = {0x7462DC86, 0x6180, 0x4C7E, {0x8E, 0x3F, 0xEE, 0x73, 0x33, 0xA7, 0xA4, 0x83}};
@@ -357,7 +359,11 @@ Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders) {
   return Ok;
 }
 
-namespace detail {
+}  // namespace Gdiplus
+
+namespace zplatform::gdiplus::detail {
+
+using namespace ::Gdiplus;
 
 bool EncoderKind(const CLSID& clsid, Kind* kind) {
   for (const auto& c : kCodecs)
@@ -431,6 +437,4 @@ Status TiffEnd(ImageData& data) {
   return Ok;
 }
 
-}  // namespace detail
-
-}  // namespace Gdiplus
+}  // namespace zplatform::gdiplus::detail

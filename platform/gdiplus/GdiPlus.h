@@ -25,6 +25,10 @@
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdi.h"
 
+namespace zplatform::gdiplus::detail {
+struct ImageData;
+}
+
 namespace Gdiplus {
 
 // An int underneath: a code outside the list (a newer library's) still fits.
@@ -172,10 +176,6 @@ Status GetImageEncodersSize(UINT* numEncoders, UINT* size);
 Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders);
 
 // --- images ---
-namespace detail {
-struct ImageData;
-}
-
 class Image {
  public:
   virtual ~Image();
@@ -201,12 +201,12 @@ class Image {
   Status SaveAdd(Image* newImage, const EncoderParameters* params);
 
   // For Graphics and Bitmap: the active frame's pixels.
-  detail::ImageData* Data() const { return data_.get(); }
+  ::zplatform::gdiplus::detail::ImageData* Data() const { return data_.get(); }
 
  protected:
   Image();
   Status SetStatus(Status s) const;
-  std::unique_ptr<detail::ImageData> data_;
+  std::unique_ptr<::zplatform::gdiplus::detail::ImageData> data_;
   mutable Status lastStatus_ = Ok;
 };
 

@@ -3,10 +3,10 @@
 
 #include "platform/base/DebugChannel.h"
 
-namespace Gdiplus::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"gdiplus", "ZANTI_GDIPLUS_TRACE"};
+namespace zplatform::gdiplus::detail {
+inline constinit ::zplatform::base::DebugChannel g_trace{"gdiplus", "ZANTI_GDIPLUS_TRACE"};
 inline void WarnOnce(const char* what) { g_trace.WarnOnce(what); }
-}  // namespace Gdiplus::detail
+}  // namespace zplatform::gdiplus::detail
 
 // Arguments are evaluated only when the channel is on.
-#define GDIPLUS_TRACE(...) ZPLATFORM_TRACE(::Gdiplus::detail::g_trace, __VA_ARGS__)
+#define GDIPLUS_TRACE(...) ZPLATFORM_TRACE(::zplatform::gdiplus::detail::g_trace, __VA_ARGS__)

@@ -8,6 +8,8 @@
 
 namespace Gdiplus {
 
+using namespace ::zplatform::gdiplus;
+
 struct Graphics::Target {
   // Drawing on an image: Cairo works on a premultiplied copy of the frame, taken back after each
   // call (only the pixels the call changed).

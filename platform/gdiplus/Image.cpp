@@ -13,6 +13,8 @@
 
 namespace Gdiplus {
 
+using namespace ::zplatform::gdiplus;
+
 namespace {
 
 std::atomic<int> g_startups{0};
@@ -36,7 +38,11 @@ detail::Frame BlankFrame(int w, int h, uint32_t fill) {
 
 }  // namespace
 
-namespace detail {
+}  // namespace Gdiplus
+
+namespace zplatform::gdiplus::detail {
+
+using namespace ::Gdiplus;
 
 uint32_t PremultipliedPixel(uint32_t p) {
   uint32_t a = p >> 24;
@@ -74,7 +80,9 @@ void TakeBackDrawn(const std::vector<uint32_t>& drawn, const std::vector<uint32_
   }
 }
 
-}  // namespace detail
+}  // namespace zplatform::gdiplus::detail
+
+namespace Gdiplus {
 
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output) {
   (void)output;

@@ -7,7 +7,7 @@
 
 #include "platform/gdiplus/GdiPlus.h"
 
-namespace Gdiplus::detail {
+namespace zplatform::gdiplus::detail {
 
 // One frame: 32-bit straight BGRA (colours not multiplied by alpha; 255 in formats without
 // alpha), rows top-down, no padding. Cairo is handed premultiplied copies.
@@ -22,14 +22,14 @@ enum class Kind { Bmp, Jpeg, Gif, Tiff, Png };
 struct ImageData {
   std::vector<Frame> frames;
   size_t active = 0;
-  PixelFormat format = PixelFormat32bppARGB;
+  Gdiplus::PixelFormat format = PixelFormat32bppARGB;
   void* openTiff = nullptr;  // a multi-page save in progress (libtiff handle)
   Frame& Current() { return frames[active]; }
 };
 
 // Loads every frame the file offers: Ok; FileNotFound; UnknownImageFormat for other kinds and
 // for damaged or cut files; OutOfMemory for a claimed size beyond the limits or the file.
-Status LoadFile(const std::string& path, ImageData& out);
+Gdiplus::Status LoadFile(const std::string& path, ImageData& out);
 // The pixels of a GDI bitmap as an opaque frame (GDI+ reads GDI bitmaps without alpha).
 bool FrameFromGdi(HBITMAP bitmap, Frame& f);
 // One BGRA pixel with its colours multiplied by alpha, and back (rounded, as Cairo does).
@@ -40,13 +40,13 @@ uint32_t StraightPixel(uint32_t premultiplied);
 void Premultiplied(const Frame& f, std::vector<uint32_t>& out);
 void TakeBackDrawn(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& before, bool alpha, Frame& f);
 // Writes one frame. quality 0..100 (JPEG); `format` decides whether alpha is kept.
-Status SaveFrame(const Frame& f, PixelFormat format, Kind kind, const std::string& path, int quality);
+Gdiplus::Status SaveFrame(const Frame& f, Gdiplus::PixelFormat format, Kind kind, const std::string& path, int quality);
 // Multi-page TIFF: open with the first page, add pages, close.
-Status TiffBegin(const std::string& path, ImageData& data, const Frame& first, PixelFormat format);
-Status TiffAdd(ImageData& data, const Frame& page, PixelFormat format);
-Status TiffEnd(ImageData& data);
+Gdiplus::Status TiffBegin(const std::string& path, ImageData& data, const Frame& first, Gdiplus::PixelFormat format);
+Gdiplus::Status TiffAdd(ImageData& data, const Frame& page, Gdiplus::PixelFormat format);
+Gdiplus::Status TiffEnd(ImageData& data);
 
 bool EncoderKind(const CLSID& clsid, Kind* kind);
-bool HasAlpha(PixelFormat f);
+bool HasAlpha(Gdiplus::PixelFormat f);
 
-}  // namespace Gdiplus::detail
+}  // namespace zplatform::gdiplus::detail

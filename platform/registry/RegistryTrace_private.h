@@ -4,7 +4,7 @@
 #include "platform/base/DebugChannel.h"
 
 namespace zplatform::registry::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"registry", "ZANTI_REGISTRY_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"registry", "ZANTI_REGISTRY_TRACE"};
 inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::registry::detail
 

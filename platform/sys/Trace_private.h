@@ -4,7 +4,7 @@
 #include "platform/base/DebugChannel.h"
 
 namespace zplatform::sys::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"sys", "ZANTI_SYS_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"sys", "ZANTI_SYS_TRACE"};
 inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::sys::detail
 

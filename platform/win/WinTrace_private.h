@@ -4,7 +4,7 @@
 #include "platform/base/DebugChannel.h"
 
 namespace zplatform::win::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"win", "ZANTI_WIN_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"win", "ZANTI_WIN_TRACE"};
 inline bool TraceOn() { return g_trace.On(); }
 }  // namespace zplatform::win::detail
 

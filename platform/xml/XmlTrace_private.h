@@ -4,7 +4,7 @@
 #include "platform/base/DebugChannel.h"
 
 namespace zplatform::xml::detail {
-inline constinit ::zplatform::detail::DebugChannel g_trace{"xml", "ZANTI_XML_TRACE"};
+inline constinit ::zplatform::base::DebugChannel g_trace{"xml", "ZANTI_XML_TRACE"};
 }  // namespace zplatform::xml::detail
 
 // Arguments are evaluated only when the channel is on.

@@ -8,7 +8,7 @@ namespace zanti::skin::testing {
 void SkinFixture::Write(const std::string& name, const std::string& text) const {
   std::filesystem::path file = folder_.path() / name;
   std::filesystem::create_directories(file.parent_path());
-  zcore_testing::WriteFileBytes(file, text);
+  zanti::core::testing::WriteFileBytes(file, text);
 }
 
 void SkinFixture::WriteIndex(const std::string& name) const {

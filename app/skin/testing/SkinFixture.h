@@ -27,7 +27,7 @@ class SkinFixture {
   CString Folder() const { return folder_.Wide(); }
 
  private:
-  zcore_testing::TempFolder folder_;
+  zanti::core::testing::TempFolder folder_;
 };
 
 // One field of every description of a list, in list order.

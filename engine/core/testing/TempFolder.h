@@ -3,7 +3,7 @@
 
 #include "platform/base/testing/TempDir.h"
 
-namespace zcore_testing {
+namespace zanti::core::testing {
 
 class TempFolder : public zplatform::base::testing::TempDir {
  public:
@@ -13,4 +13,4 @@ class TempFolder : public zplatform::base::testing::TempDir {
 using zplatform::base::testing::ReadFileBytes;
 using zplatform::base::testing::WriteFileBytes;
 
-}  // namespace zcore_testing
+}  // namespace zanti::core::testing

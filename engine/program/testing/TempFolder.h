@@ -6,7 +6,7 @@
 
 #include "platform/base/testing/TempDir.h"
 
-namespace ZANTITV::PROGRAM::testing {
+namespace zanti::program::testing {
 
 class TempFolder : public zplatform::base::testing::TempDir {
  public:
@@ -16,4 +16,4 @@ class TempFolder : public zplatform::base::testing::TempDir {
   CString File(const char* name) const { return Wide(name); }
 };
 
-}  // namespace ZANTITV::PROGRAM::testing
+}  // namespace zanti::program::testing
