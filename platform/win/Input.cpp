@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/win/KeyboardHook_private.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -194,6 +195,7 @@ void KeyLocked(const InputEvent& e) {
 namespace zplatform::win::detail {
 
 void ProcessInput(const InputEvent& e) {
+  if ((e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp) && KeyboardHooksSwallow(e)) return;
   auto& s = S();
   if (e.kind == InputKind::AppActive || e.kind == InputKind::AppInactive) {
     SetApplicationActive(e.kind == InputKind::AppActive);
@@ -514,6 +516,7 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
         e.kind = up ? InputKind::KeyUp : InputKind::KeyDown;
         e.vk = in.ki.wVk;
         e.scan = in.ki.wScan;
+        e.injected = true;
       }
       ProcessInput(e);
       continue;

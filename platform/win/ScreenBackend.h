@@ -25,6 +25,7 @@ struct InputEvent {
   UINT vk = 0;
   UINT scan = 0;
   wchar_t ch = 0;
+  bool injected = false;  // made by SendInput, not by a device
 };
 
 // The composed screen: 32-bit BGRA, top-down, stride = width * 4.
