@@ -3,27 +3,18 @@
 
 #include <optional>
 
+#include "outside/common/TextLines.h"
 #include "platform/base/CString.h"
 
 namespace zoutside::orbitab {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
+using zoutside::common::NextWord;
+using zoutside::common::TrimBlanks;
 
-// A decimal number without sign in [lo, hi].
 std::optional<int32_t> Number(std::string_view s, int32_t lo, int32_t hi) {
-  if (s.empty() || s.size() > 9) return std::nullopt;
-  int32_t v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  if (v < lo || v > hi) return std::nullopt;
-  return v;
+  const auto v = zoutside::common::ParseNumber(s, lo, hi);
+  return v ? std::optional<int32_t>(static_cast<int32_t>(*v)) : std::nullopt;
 }
 
 // 1 .. kMaxNameChars characters of valid UTF-8 without control characters.
@@ -77,17 +68,15 @@ std::optional<Channel> ParseChannel(std::string_view rest) {
   ch.entry.kind2 = 10;
   bool seen[kFieldCount] = {};
   for (;;) {
-    rest = Trim(rest);
+    rest = TrimBlanks(rest);
     if (rest.empty()) return std::nullopt;  // no name
     if (rest.substr(0, 5) == "name=") {
-      const std::string_view name = Trim(rest.substr(5));
+      const std::string_view name = TrimBlanks(rest.substr(5));
       if (!GoodName(name)) return std::nullopt;
       ch.name = std::string(name);
       break;
     }
-    const size_t end = rest.find_first_of(" \t");
-    const std::string_view token = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    const std::string_view token = NextWord(&rest);
     const size_t eq = token.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
     const std::string_view key = token.substr(0, eq), value = token.substr(eq + 1);
@@ -108,11 +97,8 @@ std::optional<Channel> ParseChannel(std::string_view rest) {
 
 // "SAT position name"
 std::optional<Satellite> ParseSatellite(std::string_view rest) {
-  rest = Trim(rest);
-  const size_t end = rest.find_first_of(" \t");
-  if (end == std::string_view::npos) return std::nullopt;
-  const auto position = Number(rest.substr(0, end), 0, 3599);
-  const std::string_view name = Trim(rest.substr(end));
+  const auto position = Number(NextWord(&rest), 0, 3599);
+  const std::string_view name = TrimBlanks(rest);
   if (!position || !GoodName(name)) return std::nullopt;
   Satellite sat;
   sat.position = *position;
@@ -123,21 +109,15 @@ std::optional<Satellite> ParseSatellite(std::string_view rest) {
 }  // namespace
 
 bool ParseSatFile(std::string_view bytes, SatFile* out) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   SatFile file;
-  bool header = false;
+  bool header = false, notAFile = false;
   size_t entries = 0;
   bool inSkippedSatellite = false;
-  while (!bytes.empty()) {
-    const size_t nl = bytes.find('\n');
-    std::string_view raw = bytes.substr(0, nl);
-    bytes = nl == std::string_view::npos ? std::string_view() : bytes.substr(nl + 1);
-    const std::string_view line = Trim(raw);
-    if (line.empty() || line.front() == '#') continue;
+  zoutside::common::ForEachLine(bytes, [&](std::string_view raw, std::string_view line) {
     if (!header) {
-      if (line != "ORBITAB 1") return false;
-      header = true;
-      continue;
+      header = line == "ORBITAB 1";
+      notAFile = !header;
+      return header;
     }
     const bool ok = [&] {
       if (raw.size() > kMaxLineBytes || line.find('\0') != std::string_view::npos) return false;
@@ -161,8 +141,9 @@ bool ParseSatFile(std::string_view bytes, SatFile* out) {
       return false;
     }();
     if (!ok) ++file.skippedLines;
-  }
-  if (!header) return false;
+    return true;
+  });
+  if (!header || notAFile) return false;
   *out = std::move(file);
   return true;
 }

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win/ScreenBackend.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"
 
@@ -39,13 +38,7 @@ LRESULT SecondHook(int code, WPARAM wp, LPARAM lp) {
   return CallNextHookEx(g_second, code, wp, lp);
 }
 
-// A key as the screen backend delivers it from the device.
-void DeviceKey(UINT vk, bool down) {
-  zplatform::win::detail::InputEvent e;
-  e.kind = down ? zplatform::win::detail::InputKind::KeyDown : zplatform::win::detail::InputKind::KeyUp;
-  e.vk = vk;
-  zplatform::win::detail::ProcessInput(e);
-}
+void DeviceKey(UINT vk, bool down) { InjectDeviceKeyForTesting(vk, down); }
 
 int CountPosted(HWND h, UINT message) {
   int n = 0;
