@@ -54,7 +54,8 @@ bool GoodButtonName(std::string_view s) {
 }
 
 bool GoodSocketPath(std::string_view s) {
-  if (s.empty() || s.front() != '/' || s.size() > 107) return false;  // sun_path holds 108 bytes
+  // Absolute, naming a file (not a folder), and short enough for a socket address (108 bytes).
+  if (s.size() < 2 || s.front() != '/' || s.back() == '/' || s.size() > 107) return false;
   for (char c : s) {
     if (static_cast<unsigned char>(c) < 0x20) return false;
   }
