@@ -11,6 +11,7 @@ namespace {
   std::string tmpl = (std::filesystem::temp_directory_path() / "zremotetest-XXXXXX").string();
   if (!::mkdtemp(tmpl.data())) return false;
   ::setenv("XDG_RUNTIME_DIR", tmpl.c_str(), 1);
+  ::setenv("ZANTI_SCREEN", "headless", 0);  // the test windows need no display
   static const std::string folder = tmpl;
   std::atexit([] {
     std::error_code ec;
