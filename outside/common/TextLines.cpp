@@ -39,4 +39,14 @@ std::optional<long> ParseNumber(std::string_view s, long lo, long hi, bool allow
   return v;
 }
 
+bool IsPlainName(std::string_view s, size_t maxChars) {
+  if (s.empty() || s.size() > maxChars) return false;
+  for (char c : s) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || c == '+' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
 }  // namespace zoutside::common

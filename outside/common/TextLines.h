@@ -15,6 +15,10 @@ std::string_view NextWord(std::string_view* rest);
 // (at most 8 digits) when allowHex.
 std::optional<long> ParseNumber(std::string_view s, long lo, long hi, bool allowHex = false);
 
+// True for 1 .. maxChars of [A-Za-z0-9_+-.]: names (buttons, remotes) that can break no line
+// of a protocol and no path.
+bool IsPlainName(std::string_view s, size_t maxChars);
+
 // Calls fn(raw, line) for each line of text that is neither blank nor a "#" comment, where raw
 // is the line as it stands (for length caps) and line the trimmed one. A leading UTF-8 byte
 // order mark is dropped. fn returns false to stop.

@@ -43,15 +43,7 @@ std::optional<unsigned> VirtualKey(std::string_view s) {
   return std::nullopt;
 }
 
-bool GoodButtonName(std::string_view s) {
-  if (s.empty() || s.size() > kMaxLircName) return false;
-  for (char c : s) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '-' || c == '+' || c == '.';
-    if (!ok) return false;
-  }
-  return true;
-}
+bool GoodButtonName(std::string_view s) { return zoutside::common::IsPlainName(s, kMaxLircName); }
 
 bool GoodSocketPath(std::string_view s) {
   // Absolute, naming a file (not a folder), and short enough for a socket address (108 bytes).

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "outside/common/ProgramFolder.h"
 #include "outside/common/RuntimeFolder.h"
 #include "outside/services/remote/RemoteTrace_private.h"
 #include "platform/base/CString.h"
 #include "platform/com/Bstr.h"
 #include "platform/sys/Clock.h"
-#include "platform/sys/Module.h"
 #include "platform/win/WinUser.h"
 
 namespace zoutside::remote {
@@ -44,14 +44,6 @@ bool FillAddress(const std::string& path, sockaddr_un* addr) {
   if (path.empty() || path.size() >= sizeof addr->sun_path) return false;
   std::memcpy(addr->sun_path, path.c_str(), path.size() + 1);
   return true;
-}
-
-std::string ProgramFolder() {
-  WCHAR buf[4096];
-  const DWORD n = GetModuleFileNameW(nullptr, buf, 4096);
-  std::string path = zplatform::base::detail::WideToUtf8(std::wstring_view(buf, n < 4096 ? n : 0));
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
 void SendReply(int fd, const char* text) { ::send(fd, text, std::strlen(text), MSG_NOSIGNAL | MSG_DONTWAIT); }
@@ -111,7 +103,7 @@ HRESULT CRemoteService::Initialize() {
   std::lock_guard life(lifeMutex_);
   if (thread_.joinable()) return S_FALSE;
   if (!CurrentMap()) {
-    const std::string file = options_.defaultKeyMap.empty() ? ProgramFolder() + "/remote/default.keymap"
+    const std::string file = options_.defaultKeyMap.empty() ? zoutside::common::ProgramFolder() + "/remote/default.keymap"
                                                            : options_.defaultKeyMap;
     auto map = std::make_shared<KeyMap>();
     if (!LoadKeyMap(file, map.get())) ZREMOTE_TRACE("default key map \"%s\" does not load", file.c_str());
