@@ -35,4 +35,22 @@ void ForEachLine(std::string_view text, Fn fn) {
   }
 }
 
+// The line formats' common frame: false (nothing else done) unless the first line that is
+// neither blank nor a comment is exactly header; then entry(line) for each later line, and
+// *skipped counts the lines over maxLine bytes, holding a NUL, or that entry refused.
+template <class Entry>
+bool ForEachEntryLine(std::string_view text, std::string_view header, size_t maxLine, int* skipped, Entry entry) {
+  bool seen = false, wrong = false;
+  ForEachLine(text, [&](std::string_view raw, std::string_view line) {
+    if (!seen) {
+      seen = line == header;
+      wrong = !seen;
+      return seen;
+    }
+    if (raw.size() > maxLine || line.find('\0') != std::string_view::npos || !entry(line)) ++*skipped;
+    return true;
+  });
+  return seen && !wrong;
+}
+
 }  // namespace zoutside::common

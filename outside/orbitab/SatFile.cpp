@@ -110,40 +110,28 @@ std::optional<Satellite> ParseSatellite(std::string_view rest) {
 
 bool ParseSatFile(std::string_view bytes, SatFile* out) {
   SatFile file;
-  bool header = false, notAFile = false;
   size_t entries = 0;
   bool inSkippedSatellite = false;
-  zoutside::common::ForEachLine(bytes, [&](std::string_view raw, std::string_view line) {
-    if (!header) {
-      header = line == "ORBITAB 1";
-      notAFile = !header;
-      return header;
+  const bool ok = zoutside::common::ForEachEntryLine(bytes, "ORBITAB 1", kMaxLineBytes, &file.skippedLines,
+                                                     [&](std::string_view line) {
+    if (line.substr(0, 4) == "SAT " || line.substr(0, 4) == "SAT\t") {
+      auto sat = ParseSatellite(line.substr(4));
+      inSkippedSatellite = !sat || file.satellites.size() >= kMaxSatellites;
+      if (inSkippedSatellite) return false;
+      file.satellites.push_back(std::move(*sat));
+      return true;
     }
-    const bool ok = [&] {
-      if (raw.size() > kMaxLineBytes || line.find('\0') != std::string_view::npos) return false;
-      if (line.substr(0, 4) == "SAT " || line.substr(0, 4) == "SAT\t") {
-        auto sat = ParseSatellite(line.substr(4));
-        inSkippedSatellite = !sat || file.satellites.size() >= kMaxSatellites;
-        if (inSkippedSatellite) return false;
-        file.satellites.push_back(std::move(*sat));
-        return true;
-      }
-      if (line.substr(0, 3) == "CH " || line.substr(0, 3) == "CH\t") {
-        if (file.satellites.empty() || inSkippedSatellite || entries >= kMaxEntries) return false;
-        auto& channels = file.satellites.back().channels;
-        if (channels.size() >= kMaxEntriesPerSatellite) return false;
-        auto ch = ParseChannel(line.substr(3));
-        if (!ch) return false;
-        channels.push_back(std::move(*ch));
-        ++entries;
-        return true;
-      }
-      return false;
-    }();
-    if (!ok) ++file.skippedLines;
+    if (line.substr(0, 3) != "CH " && line.substr(0, 3) != "CH\t") return false;
+    if (file.satellites.empty() || inSkippedSatellite || entries >= kMaxEntries) return false;
+    auto& channels = file.satellites.back().channels;
+    if (channels.size() >= kMaxEntriesPerSatellite) return false;
+    auto ch = ParseChannel(line.substr(3));
+    if (!ch) return false;
+    channels.push_back(std::move(*ch));
+    ++entries;
     return true;
   });
-  if (!header || notAFile) return false;
+  if (!ok) return false;
   *out = std::move(file);
   return true;
 }

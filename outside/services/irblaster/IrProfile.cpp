@@ -47,19 +47,9 @@ bool IsIrName(std::string_view s) { return zoutside::common::IsPlainName(s, kMax
 
 bool ParseIrProfile(std::string_view text, IrProfile* out) {
   IrProfile p;
-  bool header = false, notAProfile = false;
-  zoutside::common::ForEachLine(text, [&](std::string_view raw, std::string_view line) {
-    if (!header) {
-      header = line == "ZANTIIR PROFILE 1";
-      notAProfile = !header;
-      return header;
-    }
-    if (raw.size() > kMaxProfileLine || line.find('\0') != std::string_view::npos || !ParseLine(line, &p)) {
-      ++p.skippedLines;
-    }
-    return true;
-  });
-  if (!header || notAProfile || p.remote.empty()) return false;
+  const bool ok = zoutside::common::ForEachEntryLine(text, "ZANTIIR PROFILE 1", kMaxProfileLine, &p.skippedLines,
+                                                     [&](std::string_view line) { return ParseLine(line, &p); });
+  if (!ok || p.remote.empty()) return false;
   *out = std::move(p);
   return true;
 }

@@ -83,20 +83,11 @@ bool ParseLine(std::string_view line, size_t entries, KeyMap* map) {
 
 bool ParseKeyMap(std::string_view text, KeyMap* out) {
   KeyMap map;
-  bool header = false, notAMap = false;
-  zoutside::common::ForEachLine(text, [&](std::string_view raw, std::string_view line) {
-    if (!header) {
-      header = line == "ZANTIREMOTE KEYMAP 1";
-      notAMap = !header;
-      return header;
-    }
-    const size_t entries = map.keys.size() + map.buttons.size();
-    if (raw.size() > kMaxKeyMapLine || line.find('\0') != std::string_view::npos || !ParseLine(line, entries, &map)) {
-      ++map.skippedLines;
-    }
-    return true;
+  const bool ok = zoutside::common::ForEachEntryLine(text, "ZANTIREMOTE KEYMAP 1", kMaxKeyMapLine, &map.skippedLines,
+                                                     [&](std::string_view line) {
+    return ParseLine(line, map.keys.size() + map.buttons.size(), &map);
   });
-  if (!header || notAMap) return false;
+  if (!ok) return false;
   *out = std::move(map);
   return true;
 }

@@ -50,9 +50,7 @@ void SendReply(int fd, const char* text) { ::send(fd, text, std::strlen(text), M
 
 }  // namespace
 
-CRemoteService::CRemoteService(Options options) : options_(std::move(options)) {
-  point_.Attach(new zplatform::com::CConnectionPoint(this, DIID_IZantiRemoteEvents));
-}
+CRemoteService::CRemoteService(Options options) : options_(std::move(options)), events_(this) {}
 
 CRemoteService::~CRemoteService() { Uninitialize(); }
 
@@ -66,12 +64,7 @@ HRESULT CRemoteService::EnumConnectionPoints(IEnumConnectionPoints** ppEnum) {
   return E_NOTIMPL;
 }
 
-HRESULT CRemoteService::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) {
-  if (!ppCP) return E_POINTER;
-  *ppCP = nullptr;
-  if (!IsEqualIID(riid, DIID_IZantiRemoteEvents)) return CONNECT_E_NOCONNECTION;
-  return point_.CopyTo(ppCP);
-}
+HRESULT CRemoteService::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) { return events_.Find(riid, ppCP); }
 
 std::shared_ptr<const KeyMap> CRemoteService::CurrentMap() const {
   std::lock_guard lk(mutex_);
@@ -146,18 +139,9 @@ void CRemoteService::Wake() {
 }
 
 void CRemoteService::Raise(const std::vector<KeyEvent>& events) {
-  auto* point = static_cast<zplatform::com::CConnectionPoint*>(point_.p);
   for (const KeyEvent& e : events) {
-    VARIANT args[3];
-    for (VARIANT& v : args) {
-      VariantInit(&v);
-      v.vt = VT_I4;
-    }
-    args[0].lVal = e.code;
-    args[1].lVal = e.down ? kRemoteKeyDown : kRemoteKeyUp;
-    args[2].lVal = 0;
     ZREMOTE_TRACE("raise %s %d", e.down ? "down" : "up", e.code);
-    point->FireDispatch(DISPID_OnRemoteData, {args[0], args[1], args[2]});
+    events_.Fire(e.code, e.down ? kRemoteKeyDown : kRemoteKeyUp);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "outside/services/remote/EarlyBound.h"
+#include "outside/services/remote/RemoteEventSource.h"
 #include "outside/services/remote/KeyMap.h"
 #include "outside/services/remote/RemoteInput.h"
 #include "outside/services/remote/RemoteInterfaces.h"
@@ -68,7 +69,7 @@ class CRemoteService : public zplatform::com::CUnknownImpl<CEarlyBound<IZantiRem
   void RemoveHook();
 
   const Options options_;
-  CComPtr<IConnectionPoint> point_;  // a zplatform::com::CConnectionPoint
+  CRemoteEventSource events_;
 
   mutable std::mutex mutex_;
   std::shared_ptr<const KeyMap> map_;   // GUARDED_BY(mutex_); swapped whole

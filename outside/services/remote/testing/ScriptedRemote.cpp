@@ -31,19 +31,9 @@ HRESULT CreateScripted(REFIID riid, void** ppv) {
   return remote->QueryInterface(riid, ppv);
 }
 
-VARIANT I4(LONG v) {
-  VARIANT x;
-  VariantInit(&x);
-  x.vt = VT_I4;
-  x.lVal = v;
-  return x;
-}
-
 }  // namespace
 
-CScriptedRemote::CScriptedRemote(const RemoteScript& script) : script_(script) {
-  point_.Attach(new zplatform::com::CConnectionPoint(this, DIID_IZantiRemoteEvents));
-}
+CScriptedRemote::CScriptedRemote(const RemoteScript& script) : script_(script), events_(this) {}
 
 void* CScriptedRemote::QueryExtraInterface(REFIID riid) {
   if (IsEqualIID(riid, IID_IDispatch)) return static_cast<IDispatch*>(static_cast<IZantiRemote*>(this));
@@ -74,14 +64,10 @@ HRESULT CScriptedRemote::FindConnectionPoint(REFIID riid, IConnectionPoint** ppC
   if (!ppCP) return E_POINTER;
   *ppCP = nullptr;
   if (FAILED(script_.adviseResult)) return script_.adviseResult;
-  if (!IsEqualIID(riid, DIID_IZantiRemoteEvents)) return CONNECT_E_NOCONNECTION;
-  return point_.CopyTo(ppCP);
+  return events_.Find(riid, ppCP);
 }
 
-int CScriptedRemote::Raise(int code, LONG message) {
-  auto* point = static_cast<zplatform::com::CConnectionPoint*>(point_.p);
-  return point->FireDispatch(DISPID_OnRemoteData, {I4(code), I4(message), I4(0)});
-}
+int CScriptedRemote::Raise(int code, LONG message) { return events_.Fire(code, message); }
 
 int CScriptedRemote::Press(int code) {
   const int n = Raise(code, kRemoteKeyDown);
@@ -95,9 +81,7 @@ int CScriptedRemote::PressOnOwnThread(int code) {
   return n;
 }
 
-int CScriptedRemote::Connections() const {
-  return static_cast<zplatform::com::CConnectionPoint*>(point_.p)->GetConnectionCount();
-}
+int CScriptedRemote::Connections() const { return events_.Connections(); }
 
 ScopedScriptedRemote::ScopedScriptedRemote(RemoteScript script) {
   {

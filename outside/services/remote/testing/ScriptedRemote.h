@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "outside/services/remote/EarlyBound.h"
+#include "outside/services/remote/RemoteEventSource.h"
 #include "outside/services/remote/RemoteInterfaces.h"
 #include "platform/com/ComPtr.h"
 
@@ -46,7 +47,7 @@ class CScriptedRemote : public zplatform::com::CUnknownImpl<CEarlyBound<IZantiRe
   void* QueryExtraInterface(REFIID riid) override;
 
   RemoteScript script_;
-  CComPtr<IConnectionPoint> point_;
+  CRemoteEventSource events_;
 };
 
 // Registers the stand-in under the service's class id while it lives (the real service must
