@@ -13,6 +13,7 @@
 #include <cstring>
 #include <thread>
 
+#include "outside/common/UnixSocket.h"
 #include "outside/services/irblaster/JournalEmitter.h"
 #include "outside/testing/TempFolder.h"
 #include "platform/com/CoInit.h"
@@ -185,12 +186,8 @@ TEST_F(IrBlaster, WithoutAHundredKeyOneHundredIsThreeDigits) {
 TEST_F(IrBlaster, LircdGetsSendOnceAndItsAnswerCounts) {
   zoutside::testing::TempFolder dir;
   const std::string path = dir.File("lircd");
-  const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  ASSERT_EQ(::listen(server, 4), 0);
+  const int server = zoutside::common::ListenUnix(path, SOCK_STREAM);
+  ASSERT_GE(server, 0);
   std::vector<std::string> commands;
   std::thread lircd([&] {
     for (int i = 0; i < 3; ++i) {

@@ -4,11 +4,10 @@
 #include <errno.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 
+#include "outside/common/UnixSocket.h"
 #include "outside/services/irblaster/IrBlasterTrace_private.h"
 #include "outside/services/irblaster/IrProfile.h"
 #include "platform/sys/Clock.h"
@@ -18,17 +17,6 @@ namespace {
 
 constexpr int kReplyMs = 1000;
 constexpr size_t kMaxReply = 4096;
-
-int Connect(const std::string& path) {
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof addr.sun_path) return -1;
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return fd;
-  if (fd >= 0) ::close(fd);
-  return -1;
-}
 
 // lircd answers "BEGIN", the command, "SUCCESS" or "ERROR" (with DATA lines), "END".
 bool ReplySaysSuccess(int fd, const std::string& command) {
@@ -61,7 +49,7 @@ bool ReplySaysSuccess(int fd, const std::string& command) {
 bool CLircdEmitter::Emit(const IrKey& key) {
   // The names went through IsIrName; a check here keeps a line break out of the command anyway.
   if (!IsIrName(key.remote) || !IsIrName(key.button)) return false;
-  const int fd = Connect(socketPath_);
+  const int fd = zoutside::common::ConnectUnix(socketPath_, SOCK_STREAM);
   if (fd < 0) {
     ZIRBLASTER_TRACE("lircd: no socket at %s", socketPath_.c_str());
     return false;

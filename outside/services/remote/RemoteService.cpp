@@ -6,7 +6,6 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "outside/common/ProgramFolder.h"
 #include "outside/common/RuntimeFolder.h"
+#include "outside/common/UnixSocket.h"
 #include "outside/services/remote/RemoteTrace_private.h"
 #include "platform/base/CString.h"
 #include "platform/com/Bstr.h"
@@ -36,14 +36,6 @@ bool PeerIsThisUser(int fd) {
   struct ucred cred {};
   socklen_t len = sizeof cred;
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::geteuid();
-}
-
-bool FillAddress(const std::string& path, sockaddr_un* addr) {
-  std::memset(addr, 0, sizeof *addr);
-  addr->sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof addr->sun_path) return false;
-  std::memcpy(addr->sun_path, path.c_str(), path.size() + 1);
-  return true;
 }
 
 void SendReply(int fd, const char* text) { ::send(fd, text, std::strlen(text), MSG_NOSIGNAL | MSG_DONTWAIT); }
@@ -154,28 +146,19 @@ bool CRemoteService::OpenInjectionSocket() {
     if (folder.empty()) return false;
     path = folder + "/remote.sock";
   }
-  sockaddr_un addr;
-  if (!FillAddress(path, &addr)) return false;
-  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return false;
-  int rc = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  if (rc != 0 && errno == EADDRINUSE) {
+  const int type = SOCK_SEQPACKET | SOCK_NONBLOCK;
+  int fd = zoutside::common::ListenUnix(path, type);
+  if (fd < 0 && errno == EADDRINUSE) {
     // A socket left by a service that died may be replaced; a live one stays its owner's.
-    const int probe = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-    const bool live = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    if (probe >= 0) ::close(probe);
-    if (live) ZREMOTE_TRACE("another service listens on \"%s\"", path.c_str());
-    else if (::unlink(path.c_str()) == 0) rc = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    const int probe = zoutside::common::ConnectUnix(path, SOCK_SEQPACKET);
+    if (probe >= 0) {
+      ::close(probe);
+      ZREMOTE_TRACE("another service listens on \"%s\"", path.c_str());
+    } else if (::unlink(path.c_str()) == 0) {
+      fd = zoutside::common::ListenUnix(path, type);
+    }
   }
-  if (rc != 0) {
-    ::close(fd);
-    return false;
-  }
-  if (::listen(fd, 4) != 0) {
-    ::close(fd);
-    ::unlink(path.c_str());
-    return false;
-  }
+  if (fd < 0) return false;
   listenFd_ = fd;
   std::lock_guard lk(mutex_);
   socketPath_ = path;
@@ -228,16 +211,9 @@ void CRemoteService::ConnectLircd(uint64_t nowMs) {
   }
   lircdPath_ = want;
   if (want.empty() || nowMs < lircdRetryMs_) return;
-  sockaddr_un addr;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd >= 0 && FillAddress(want, &addr) &&
-      (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 || errno == EINPROGRESS)) {
-    lircdFd_ = fd;
-    ZREMOTE_TRACE("lircd at \"%s\"", want.c_str());
-    return;
-  }
-  if (fd >= 0) ::close(fd);
-  lircdRetryMs_ = nowMs + kLircdRetryMs;
+  lircdFd_ = zoutside::common::ConnectUnix(want, SOCK_STREAM | SOCK_NONBLOCK);
+  if (lircdFd_ >= 0) ZREMOTE_TRACE("lircd at \"%s\"", want.c_str());
+  else lircdRetryMs_ = nowMs + kLircdRetryMs;
 }
 
 void CRemoteService::ReadLircd(uint64_t nowMs, std::vector<KeyEvent>* events) {

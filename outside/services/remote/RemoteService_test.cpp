@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "outside/common/UnixSocket.h"
 #include "outside/services/remote/testing/KeySink.h"
 #include "outside/testing/TempFolder.h"
 #include "platform/base/CString.h"
@@ -29,19 +30,9 @@ namespace {
 
 constexpr LONG kDown = 1225, kUp = 1226;
 
-int Connect(const std::string& path, int type = SOCK_SEQPACKET) {
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  const int fd = ::socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
-  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return fd;
-  if (fd >= 0) ::close(fd);
-  return -1;
-}
-
 // One request and its reply over a fresh connection.
 std::string Ask(const std::string& socket, const std::string& request) {
-  const int fd = Connect(socket);
+  const int fd = zoutside::common::ConnectUnix(socket, SOCK_SEQPACKET);
   if (fd < 0) return "no connection";
   char reply[128] = {};
   ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
@@ -161,12 +152,8 @@ TEST_F(RemoteService, KeyboardKeysOfTheMapBecomeRemoteKeys) {
 
 TEST_F(RemoteService, LircdPressesWithRepeatsBecomeDownAndUp) {
   const std::string lircd = dir_.File("lircd");
-  const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path, lircd.c_str(), lircd.size() + 1);
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  ASSERT_EQ(::listen(server, 1), 0);
+  const int server = zoutside::common::ListenUnix(lircd, SOCK_STREAM);
+  ASSERT_GE(server, 0);
   Advise();
   ASSERT_EQ(service_->Initialize(), S_OK);
   dir_.Write("lircd.keymap", "ZANTIREMOTE KEYMAP 1\nlirc KEY_UP 15\nlirc KEY_DOWN 16\nlircd " + lircd + "\n");
@@ -189,12 +176,9 @@ TEST_F(RemoteService, LircdPressesWithRepeatsBecomeDownAndUp) {
 
 TEST_F(RemoteService, OneSocketPerServiceAndAStaleOneIsReplaced) {
   // A socket file left by a service that died.
-  const int stale = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
   const std::string path = dir_.File("remote.sock");
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  const int stale = zoutside::common::ListenUnix(path, SOCK_SEQPACKET);
+  ASSERT_GE(stale, 0);
   ::close(stale);
   ASSERT_EQ(service_->Initialize(), S_OK);
   EXPECT_EQ(Socket(), path);

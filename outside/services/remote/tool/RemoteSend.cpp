@@ -2,7 +2,6 @@
 // through its socket in the per-user runtime folder.
 //   zanti-remote-send [--socket PATH] (down|up|press) CODE [(down|up|press) CODE ...]
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "outside/common/RuntimeFolder.h"
+#include "outside/common/UnixSocket.h"
 #include "outside/services/remote/RemoteInput.h"
 
 int main(int argc, char** argv) {
@@ -28,15 +28,8 @@ int main(int argc, char** argv) {
     if (folder.empty()) return 1;
     path = folder + "/remote.sock";
   }
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  if (path.size() >= sizeof addr.sun_path) {
-    std::fprintf(stderr, "zanti-remote-send: socket path too long\n");
-    return 2;
-  }
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-  if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+  const int fd = zoutside::common::ConnectUnix(path, SOCK_SEQPACKET);
+  if (fd < 0) {
     std::fprintf(stderr, "zanti-remote-send: no remote-control service at %s\n", path.c_str());
     return 1;
   }
