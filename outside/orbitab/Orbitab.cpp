@@ -33,18 +33,18 @@ struct ListRec {
   int skipped = 0;
 };
 
+// Destroyed when the library is unloaded: the import pages load and free it once per import.
 HandleTable<ListRec>& Lists() {
-  static auto* t = new HandleTable<ListRec>();
-  return *t;
+  static HandleTable<ListRec> t;
+  return t;
 }
 HandleTable<SatRec>& Sats() {
-  static auto* t = new HandleTable<SatRec>();
-  return *t;
+  static HandleTable<SatRec> t;
+  return t;
 }
 HandleTable<Text>& Names() {
-  // Room for several full files at once.
-  static auto* t = new HandleTable<Text>(zplatform::base::HandleLayout{20, 1024});
-  return *t;
+  static HandleTable<Text> t(zplatform::base::HandleLayout{20, 1024});  // room for several full files
+  return t;
 }
 
 void Release(const ListRec& list) {
