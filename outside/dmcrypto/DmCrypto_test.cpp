@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "outside/dmcrypto/TvpiSeal.h"
 #include "outside/testing/TempFolder.h"
 #include "platform/sys/Module.h"
+#include "platform/sys/testing/FileSizeLimit.h"
 
 namespace {
 
@@ -117,6 +119,20 @@ TEST_F(DmCryptoLibrary, ReadOnlyFolderLeavesTheSealedFile) {
   EXPECT_EQ(read_(dir_.File("r.tvpi").c_str(), kTarget, key_, 32), DMCRYPTO_WRITE_FAILED);
   ::chmod(dir_.path().c_str(), 0700);
   EXPECT_EQ(dir_.Read("r.tvpi"), sealed);
+}
+
+TEST_F(DmCryptoLibrary, AFullDiskLeavesTheSealedFile) {
+  const std::string big(64 * 1024, 'x');
+  const std::string sealed = zoutside::dmcrypto::Seal(big, kTarget, key_);
+  dir_.Write("full.tvpi", sealed);
+  {
+    zplatform::sys::testing::ScopedFileSizeLimit limit(4096);  // the plain text cannot be written
+    EXPECT_EQ(read_(dir_.File("full.tvpi").c_str(), kTarget, key_, 32), DMCRYPTO_WRITE_FAILED);
+  }
+  EXPECT_EQ(dir_.Read("full.tvpi"), sealed);
+  size_t entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_.path())) entries += e.is_regular_file();
+  EXPECT_EQ(entries, 1u);  // no temporary left behind
 }
 
 TEST(SealTool, SealedFixtureOpensWithTheSameKeyFile) {
