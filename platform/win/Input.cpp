@@ -513,10 +513,10 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
         e.kind = InputKind::Char;
         e.ch = static_cast<wchar_t>(in.ki.wScan);
       } else {
+        e.injected = true;
         e.kind = up ? InputKind::KeyUp : InputKind::KeyDown;
         e.vk = in.ki.wVk;
         e.scan = in.ki.wScan;
-        e.injected = true;
       }
       ProcessInput(e);
       continue;

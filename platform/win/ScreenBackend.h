@@ -18,6 +18,7 @@ enum class InputKind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Cha
 // One input event in screen pixels; what SDL reports and what SendInput makes.
 struct InputEvent {
   InputKind kind = InputKind::MouseMove;
+  bool injected = false;  // made by SendInput, not by a device
   int x = 0;
   int y = 0;
   int button = 0;  // 0 left, 1 right, 2 middle
@@ -25,7 +26,6 @@ struct InputEvent {
   UINT vk = 0;
   UINT scan = 0;
   wchar_t ch = 0;
-  bool injected = false;  // made by SendInput, not by a device
 };
 
 // The composed screen: 32-bit BGRA, top-down, stride = width * 4.
