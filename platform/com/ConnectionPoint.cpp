@@ -1,6 +1,8 @@
 // ConnectionPoint.cpp: the class library's advise helpers and the connection point of sources.
 #include "platform/com/ConnectionPoint.h"
 
+#include <algorithm>
+
 #include "platform/com/ComPtr.h"
 #include "platform/com/ComTrace_private.h"
 
@@ -39,7 +41,7 @@ BOOL AfxConnectionUnadvise(LPUNKNOWN pUnkSrc, REFIID iid, LPUNKNOWN pUnkSink, BO
 namespace zplatform::com {
 
 CConnectionPoint::~CConnectionPoint() {
-  for (auto& [cookie, sink] : sinks_) sink->Release();
+  for (auto& c : sinks_) c->sink->Release();
 }
 
 HRESULT CConnectionPoint::GetConnectionInterface(IID* pIID) {
@@ -63,27 +65,37 @@ HRESULT CConnectionPoint::Advise(IUnknown* pUnkSink, DWORD* pdwCookie) {
   if (FAILED(pUnkSink->QueryInterface(iid_, reinterpret_cast<void**>(&sink))) || !sink) {
     return CONNECT_E_CANNOTCONNECT;
   }
+  auto connection = std::make_shared<Connection>();
+  connection->sink = sink;
   std::lock_guard<std::mutex> lock(mutex_);
-  DWORD cookie = nextCookie_++;
-  sinks_.emplace_back(cookie, sink);
-  *pdwCookie = cookie;
+  connection->cookie = nextCookie_++;
+  sinks_.push_back(std::move(connection));
+  *pdwCookie = sinks_.back()->cookie;
   return S_OK;
 }
 
 HRESULT CConnectionPoint::Unadvise(DWORD dwCookie) {
-  IUnknown* sink = nullptr;
+  std::shared_ptr<Connection> gone;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     for (auto it = sinks_.begin(); it != sinks_.end(); ++it) {
-      if (it->first == dwCookie) {
-        sink = it->second;
+      if ((*it)->cookie == dwCookie) {
+        gone = *it;
         sinks_.erase(it);
         break;
       }
     }
+    if (!gone) return CONNECT_E_NOCONNECTION;
+    gone->gone = true;
+    // From inside a call into this sink the firing loop still holds its own reference; from
+    // elsewhere the owner may delete the sink as soon as this returns, so wait for the calls.
+    const auto self = std::this_thread::get_id();
+    const auto& callers = gone->callers;
+    if (std::find(callers.begin(), callers.end(), self) == callers.end()) {
+      callDone_.wait(lock, [&] { return gone->callers.empty(); });
+    }
   }
-  if (!sink) return CONNECT_E_NOCONNECTION;
-  sink->Release();  // outside the lock: it may be the sink's last reference
+  gone->sink->Release();  // outside the lock: it may be the sink's last reference
   return S_OK;
 }
 
@@ -93,19 +105,31 @@ HRESULT CConnectionPoint::EnumConnections(IEnumConnections** ppEnum) {
 }
 
 int CConnectionPoint::ForEachSink(const std::function<void(IUnknown*)>& fn) {
-  std::vector<IUnknown*> held;
+  std::vector<std::shared_ptr<Connection>> snapshot;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& [cookie, sink] : sinks_) {
-      sink->AddRef();
-      held.push_back(sink);
+    snapshot = sinks_;
+  }
+  const auto self = std::this_thread::get_id();
+  int called = 0;
+  for (const auto& c : snapshot) {
+    {
+      // Marked running before the lock is left, so an Unadvise now waits for this call.
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (c->gone) continue;
+      c->callers.push_back(self);
     }
+    c->sink->AddRef();
+    fn(c->sink);
+    c->sink->Release();  // still inside the mark: the owner frees the sink only after it
+    ++called;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      c->callers.erase(std::find(c->callers.begin(), c->callers.end(), self));
+    }
+    callDone_.notify_all();
   }
-  for (IUnknown* sink : held) {
-    fn(sink);
-    sink->Release();
-  }
-  return static_cast<int>(held.size());
+  return called;
 }
 
 int CConnectionPoint::FireDispatch(DISPID dispid, std::vector<VARIANT> args) {

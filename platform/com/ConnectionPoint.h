@@ -3,12 +3,16 @@
 // library's AfxConnectionAdvise / AfxConnectionUnadvise. Backed by CConnectionPoint, a list of
 // sinks per outgoing interface, guarded by a mutex.
 // Differs from Windows: EnumConnectionPoints and EnumConnections answer E_NOTIMPL (nothing here
-// enumerates); events are delivered on the thread that fires them, never marshalled.
+// enumerates); events are delivered on the thread that fires them, never marshalled; Unadvise
+// returns only when no call into that sink is running (so its owner may delete it at once),
+// except from inside such a call, where it only stops further calls.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <utility>
+#include <thread>
 #include <vector>
 
 #include "platform/com/Dispatch.h"
@@ -36,7 +40,8 @@ struct IConnectionPoint : IUnknown {
   // Keeps a reference to the sink; *pdwCookie names the connection. CONNECT_E_CANNOTCONNECT
   // when the sink does not answer the outgoing interface.
   virtual HRESULT Advise(IUnknown* pUnkSink, DWORD* pdwCookie) = 0;
-  // Drops the sink's reference; CONNECT_E_NOCONNECTION for an unknown cookie.
+  // Drops the sink's reference; CONNECT_E_NOCONNECTION for an unknown cookie. No call into the
+  // sink starts afterwards.
   virtual HRESULT Unadvise(DWORD dwCookie) = 0;
   virtual HRESULT EnumConnections(IEnumConnections** ppEnum) = 0;
 };
@@ -55,7 +60,9 @@ namespace zplatform::com {
 // outside services' simulations, fakes). The source creates it with itself as container
 // (borrowed: the source must outlive it and hands it out from FindConnectionPoint). Advise and
 // Unadvise may come from any thread; Fire calls each sink on the firing thread without the
-// lock held, so a sink may unadvise from inside its handler.
+// lock held, so a sink may unadvise (or fire) from inside its handler. Unadvise from another
+// thread waits until the calls running into that sink have returned: a sink's handler must not
+// wait for a thread that is unadvising it.
 class CConnectionPoint : public CUnknownImpl<IConnectionPoint> {
  public:
   CConnectionPoint(IConnectionPointContainer* pContainer, REFIID iid) : container_(pContainer), iid_(iid) {}
@@ -74,13 +81,21 @@ class CConnectionPoint : public CUnknownImpl<IConnectionPoint> {
   int GetConnectionCount() const;
 
  private:
+  // One sink; its fields are GUARDED_BY(mutex_) of the point.
+  struct Connection {
+    DWORD cookie = 0;
+    IUnknown* sink = nullptr;               // one reference, given back by Unadvise
+    bool gone = false;                      // unadvised: no new call starts
+    std::vector<std::thread::id> callers;   // threads inside a call into the sink now
+  };
   ~CConnectionPoint() override;
 
   IConnectionPointContainer* container_;
   IID iid_;
   mutable std::mutex mutex_;
-  std::vector<std::pair<DWORD, IUnknown*>> sinks_;  // GUARDED_BY(mutex_); each holds a reference
-  DWORD nextCookie_ = 1;                            // GUARDED_BY(mutex_)
+  std::condition_variable callDone_;                   // a call into some sink has returned
+  std::vector<std::shared_ptr<Connection>> sinks_;     // GUARDED_BY(mutex_)
+  DWORD nextCookie_ = 1;                               // GUARDED_BY(mutex_)
 };
 
 }  // namespace zplatform::com

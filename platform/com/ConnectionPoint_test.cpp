@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/com/ComPtr.h"
 
 namespace {
@@ -141,4 +144,95 @@ TEST(CDispatchSink, InvokeChecksIdsCountsAndTypes) {
   EXPECT_EQ(sink->GetIDsOfNames(IID_NULL, names, 2, 0, ids), DISP_E_UNKNOWNNAME);
   EXPECT_EQ(ids[0], 1);
   EXPECT_EQ(ids[1], DISPID_UNKNOWN);
+}
+
+namespace {
+
+// A sink that counts its calls and can run a hook inside each, for the threading cases.
+class CHookSink : public zplatform::com::CDispatchSink {
+ public:
+  CHookSink() : CDispatchSink(kEvents) {
+    AddMethod(1, L"OnRemoteData", {VT_I4, VT_I4, VT_I4}, [this](VARIANT* args, VARIANT*) {
+      last = args[0].lVal;  // touches the sink's memory, so a call after delete shows
+      ++calls;
+      if (hook) hook();
+      return S_OK;
+    });
+  }
+  ~CHookSink() override = default;
+  std::atomic<int> calls{0};
+  LONG last = 0;
+  std::function<void()> hook;
+};
+
+CSource* SourceOf(IUnknown* source) { return static_cast<CSource*>(static_cast<IConnectionPointContainer*>(source)); }
+
+}  // namespace
+
+TEST(CConnectionPoint, SinkDeletedRightAfterUnadviseWhileEventsFire) {
+  CComPtr<IUnknown> source;
+  source.Attach(static_cast<IConnectionPointContainer*>(new CSource));
+  auto* point = SourceOf(source)->Point();
+  std::atomic<bool> stop{false};
+  std::thread firer([&] {
+    while (!stop) point->FireDispatch(1, {I4(15), I4(1225), I4(0)});
+  });
+  for (int round = 0; round < 200; ++round) {
+    auto* sink = new CHookSink;
+    DWORD cookie = 0;
+    ASSERT_TRUE(AfxConnectionAdvise(source, kEvents, static_cast<IDispatch*>(sink), FALSE, &cookie));
+    while (sink->calls == 0) std::this_thread::yield();
+    ASSERT_TRUE(AfxConnectionUnadvise(source, kEvents, static_cast<IDispatch*>(sink), FALSE, cookie));
+    const int seen = sink->calls;
+    delete sink;  // as the remote-control client does; a call still running would use freed memory
+    EXPECT_GT(seen, 0);
+  }
+  stop = true;
+  firer.join();
+  EXPECT_EQ(point->GetConnectionCount(), 0);
+}
+
+TEST(CConnectionPoint, UnadviseFromAnotherThreadReturnsOnlyAfterTheRunningCall) {
+  CComPtr<IUnknown> source;
+  source.Attach(static_cast<IConnectionPointContainer*>(new CSource));
+  auto* point = SourceOf(source)->Point();
+  CComPtr<IDispatch> sink;
+  sink.Attach(new CHookSink);
+  auto* hooked = static_cast<CHookSink*>(sink.p);
+  DWORD cookie = 0;
+  ASSERT_EQ(point->Advise(sink, &cookie), S_OK);
+  std::atomic<bool> unadviseStarted{false}, unadviseReturned{false}, returnedBeforeCallEnded{true};
+  std::thread unadviser;
+  hooked->hook = [&] {
+    unadviser = std::thread([&] {
+      unadviseStarted = true;
+      EXPECT_EQ(point->Unadvise(cookie), S_OK);
+      unadviseReturned = true;
+    });
+    while (!unadviseStarted) std::this_thread::yield();
+    for (int i = 0; i < 1000; ++i) std::this_thread::yield();  // give a wrong Unadvise time to return
+    returnedBeforeCallEnded = unadviseReturned.load();
+  };
+  EXPECT_EQ(point->FireDispatch(1, {I4(1), I4(1225), I4(0)}), 1);
+  unadviser.join();
+  EXPECT_FALSE(returnedBeforeCallEnded);
+  EXPECT_EQ(point->FireDispatch(1, {I4(1), I4(1225), I4(0)}), 0);  // no call after Unadvise
+  EXPECT_EQ(hooked->calls, 1);
+}
+
+TEST(CConnectionPoint, UnadviseFromInsideTheCallOnlyStopsFurtherCalls) {
+  CComPtr<IUnknown> source;
+  source.Attach(static_cast<IConnectionPointContainer*>(new CSource));
+  auto* point = SourceOf(source)->Point();
+  auto* sink = new CHookSink;
+  DWORD cookie = 0;
+  ASSERT_TRUE(AfxConnectionAdvise(source, kEvents, static_cast<IDispatch*>(sink), FALSE, &cookie));
+  HRESULT inside = E_FAIL;
+  sink->hook = [&] { inside = point->Unadvise(cookie); };  // would wait for itself if it waited
+  sink->AddRef();  // the reference AfxConnectionUnadvise would give back, for Unadvise to drop
+  EXPECT_EQ(point->FireDispatch(1, {I4(2), I4(1226), I4(0)}), 1);
+  EXPECT_EQ(inside, S_OK);
+  EXPECT_EQ(point->FireDispatch(1, {I4(2), I4(1226), I4(0)}), 0);
+  EXPECT_EQ(sink->calls, 1);
+  EXPECT_EQ(sink->Release(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/win/KeyboardHook_private.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -216,6 +217,7 @@ void KeyLocked(const InputEvent& e) {
 namespace zplatform::win::detail {
 
 void ProcessInput(const InputEvent& e) {
+  if ((e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp) && KeyboardHooksSwallow(e)) return;
   auto& s = S();
   if (e.kind == InputKind::AppActive || e.kind == InputKind::AppInactive) {
     if (e.kind == InputKind::AppActive && e.byClick) {
@@ -569,6 +571,7 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
         e.kind = InputKind::Char;
         e.ch = static_cast<wchar_t>(in.ki.wScan);
       } else {
+        e.injected = true;
         e.kind = up ? InputKind::KeyUp : InputKind::KeyDown;
         e.vk = in.ki.wVk;
         e.scan = in.ki.wScan;

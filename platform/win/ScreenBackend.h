@@ -24,6 +24,7 @@ enum class InputKind {
 // One input event in screen pixels; what SDL reports and what SendInput makes.
 struct InputEvent {
   InputKind kind = InputKind::MouseMove;
+  bool injected = false;  // made by SendInput, not by a device
   int x = 0;
   int y = 0;
   int button = 0;  // 0 left, 1 right, 2 middle, 3 first X button, 4 second X button
