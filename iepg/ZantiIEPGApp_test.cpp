@@ -1,0 +1,116 @@
+// ZantiIEPGApp_test.cpp: whole handler runs, from the command-line tail to the request file and
+// the message the main window takes, with the fake decryption library beside the program.
+#include "iepg/ZantiIEPGApp.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "iepg/testing/IepgFixture.h"
+#include "platform/win/MessageFilter.h"
+#include "platform/win/WinUser.h"
+
+namespace zanti::iepg::testing {
+namespace {
+
+const char kDigital[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<tvProgramInfo version=\"1.0\"><program>"
+    "<station mode=\"digital\" rf=\"31\" major=\"7\" minor=\"1\">WZTV-DT</station>"
+    "<title>Evening News &amp; Weather</title><start>2027-01-05T18:30:00Z</start><duration>30</duration>"
+    "</program></tvProgramInfo>\n";
+const char kAnalog[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<tvProgramWatchInfo version=\"1.0\"><program>"
+    "<station mode=\"analog\" rf=\"12\">WZAN</station>"
+    "<title>Film</title><start>2027-11-25T07:05:00Z</start><duration>95</duration>"
+    "</program></tvProgramWatchInfo>\n";
+
+const char kDigitalRequest[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ZantiIEPG><Record><Mode>digital</Mode><RFChannel>31</RFChannel><MajorChannel>7</MajorChannel>"
+    "<MinorChannel>1</MinorChannel><Duration>30</Duration><StartTime><Year>2027</Year><Month>1</Month>"
+    "<Day>5</Day><Hour>18</Hour><Minutes>30</Minutes></StartTime><Title>Evening News &amp; Weather</Title>"
+    "</Record></ZantiIEPG>\n";
+const char kAnalogRequest[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ZantiIEPG><Record><Mode>analog</Mode><RFChannel>12</RFChannel><Duration>95</Duration><StartTime>"
+    "<Year>2027</Year><Month>11</Month><Day>25</Day><Hour>7</Hour><Minutes>5</Minutes></StartTime>"
+    "<Title>Film</Title></Record></ZantiIEPG>\n";
+
+// The main window, here in the test process, as the main program makes it.
+class MainWindow {
+ public:
+  MainWindow() {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpszClassName = L"ZantiQuorvane";
+    wc.lpfnWndProc = DefWindowProcW;
+    RegisterClassExW(&wc);
+    hwnd = CreateWindowExW(0, L"ZantiQuorvane", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    for (UINT m : {1573u, 1574u}) ChangeWindowMessageFilterEx(hwnd, m, MSGFLT_ALLOW, nullptr);
+  }
+  ~MainWindow() { DestroyWindow(hwnd); }
+  // The hand-off messages that reached the window.
+  std::vector<MSG> Taken() {
+    std::vector<MSG> out;
+    MSG m{};
+    while (PeekMessageW(&m, hwnd, 0, 0, PM_REMOVE))
+      if (m.message == 1573 || m.message == 1574) out.push_back(m);
+    return out;
+  }
+  HWND hwnd = nullptr;
+};
+
+using HandlerRun = IepgTest;
+
+std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+TEST_F(HandlerRun, ProgrammeFilesEndAsTheExactRequestAndMessage) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* xml;
+    bool sealed;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;  // -1: the request number
+    const char* request;  // the request file left for the main program; null: none left
+  } cases[] = {
+      {"plain record", "a.tvpi", kDigital, false, 1574, 0, -1, kDigitalRequest},
+      {"sealed record", "b.tvpi", kAnalog, true, 1574, 0, -1, kAnalogRequest},
+      {"plain digital watch", "c.tvvi", kDigital, false, 1573, 2, 0x00070001, nullptr},
+      {"sealed analog watch", "d.tvvi", kAnalog, true, 1573, 1, 0x000C0000, nullptr},
+      {"watch named by its folder", "x.tvvi.d/e.tvpi", kAnalog, false, 1573, 1, 0x000C0000, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow main;
+    TestIepgApp app(program_);
+    const std::string input = WriteInput(c.file, c.xml, c.sealed);
+    EXPECT_EQ(app.RunWith(Wide(input)), kIepgPosted);
+    EXPECT_TRUE(app.reports.empty()) << app.reports.front();
+    const auto taken = main.Taken();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].message, c.message);
+    EXPECT_EQ(taken[0].wParam, c.wParam);
+    EXPECT_EQ(taken[0].lParam, c.lParam == -1 ? app.RequestNumber() : c.lParam);
+    const std::string request = requests_ + std::to_string(app.RequestNumber()) + ".iepg";
+    if (c.request) {
+      EXPECT_EQ(RequestFiles(), std::vector<std::string>{std::to_string(app.RequestNumber()) + ".iepg"});
+      EXPECT_EQ(ReadAll(request), c.request);
+      struct stat st {};
+      ASSERT_EQ(stat(request.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+      std::remove(request.c_str());
+    } else {
+      EXPECT_TRUE(RequestFiles().empty());
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(requests_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+  }
+}
+
+}  // namespace
+}  // namespace zanti::iepg::testing
