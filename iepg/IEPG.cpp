@@ -57,16 +57,8 @@ void CIEPG::SetXslFile(LPCWSTR name) {
 HRESULT CIEPG::ConvertFile(LPCWSTR inputPath, LPCWSTR outputPath) {
   why_.clear();
   if (!inputPath || !outputPath) return E_INVALIDARG;
+  if (!IsProgrammeFileSized(inputPath)) return E_FAIL;
   const std::string input = WideToUtf8(inputPath);
-  struct stat st {};
-  if (stat(input.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    SetWhy(input + " is not a readable file");
-    return E_FAIL;
-  }
-  if (st.st_size > kMaxInputBytes) {
-    SetWhy(input + " is too big for a programme file");
-    return E_FAIL;
-  }
   CComPtr<IXMLDOMDocument> source, sheet, result;
   for (CComPtr<IXMLDOMDocument>* doc : {std::addressof(source), std::addressof(sheet), std::addressof(result)}) {
     const HRESULT hr = doc->CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER);
@@ -109,6 +101,20 @@ HRESULT CIEPG::ConvertFile(LPCWSTR inputPath, LPCWSTR outputPath) {
     return HRESULT_FROM_WIN32(GetLastError());
   }
   return S_OK;
+}
+
+bool CIEPG::IsProgrammeFileSized(LPCWSTR inputPath) {
+  const std::string input = WideToUtf8(inputPath);
+  struct stat st {};
+  if (stat(input.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    SetWhy(input + " is not a readable file");
+    return false;
+  }
+  if (st.st_size > kMaxInputBytes) {
+    SetWhy(input + " is too big for a programme file");
+    return false;
+  }
+  return true;
 }
 
 HRESULT CIEPG::RegisterFileType(LPCWSTR extension, LPCWSTR progId, LPCWSTR mimeKey, LPCWSTR description,

@@ -43,6 +43,9 @@ class CIEPG {
   // The program's folder with its final "/", or "" when the program path has none.
   CString ProgramFolder() const;
   void SetWhy(std::string why) { why_ = std::move(why); }
+  // A regular file of at most a few megabytes: nothing else is read, so a pipe or a device
+  // named as the input never blocks the handler. Sets Why() when it is not.
+  bool IsProgrammeFileSized(LPCWSTR inputPath);
 
   WCHAR m_szProgramPath[MAX_PATH];
   CString m_strXslFile;

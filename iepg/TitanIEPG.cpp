@@ -77,6 +77,7 @@ HRESULT CTitanIEPG::RegisterFileTypes() {
 HRESULT CTitanIEPG::ConvertFile(LPCWSTR inputPath, LPCWSTR outputPath) {
   SetWhy({});
   if (!inputPath || !outputPath) return E_INVALIDARG;
+  if (!IsProgrammeFileSized(inputPath)) return E_FAIL;
   const CString folder = ProgramFolder();
   if (folder.IsEmpty()) {
     SetWhy("the program's own folder is not known");

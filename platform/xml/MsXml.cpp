@@ -489,6 +489,7 @@ class NodeImpl : public RefCounted<Base> {
       case XML_COMMENT_NODE: *type = NODE_COMMENT; break;
       case XML_DOCUMENT_NODE: *type = NODE_DOCUMENT; break;
       case XML_DOCUMENT_FRAG_NODE: *type = NODE_DOCUMENT_FRAGMENT; break;
+      case XML_DTD_NODE: *type = NODE_DOCUMENT_TYPE; break;
       default: *type = NODE_INVALID; break;
     }
     return S_OK;

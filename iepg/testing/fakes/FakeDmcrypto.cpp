@@ -1,7 +1,10 @@
 // FakeDmcrypto.cpp: a stand-in for the decryption library, so the handler's tests need neither
 // the real cipher nor its key. A sealed file is "ZFAKESEAL", the target id (4 bytes, little
-// endian) and the text XORed with the key; the file is opened in place. Built once with and
+// endian) and the text XORed with the key (which must give text starting with "<"); the file is opened in
+// place. Built once with and
 // once without its export.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -13,6 +16,8 @@ extern "C" __attribute__((visibility("default"))) int read_tvpi_encrypted(const 
                                                                           const unsigned char* key, int keyLength) {
   static const char kMagic[] = "ZFAKESEAL";
   if (!path || !key || keyLength != 32) return -1;
+  struct stat st {};
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -2;
   std::ifstream in(path, std::ios::binary);
   if (!in) return -2;
   const std::string sealed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -24,6 +29,7 @@ extern "C" __attribute__((visibility("default"))) int read_tvpi_encrypted(const 
   if (id != targetId) return -3;
   std::string plain = sealed.substr(13);
   for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<char>(plain[i] ^ key[i % 32]);
+  if (plain.empty() || plain[0] != '<') return -4;  // the real library's failed tag
   std::ofstream(path, std::ios::binary | std::ios::trunc) << plain;
   return 0;
 }
