@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "iepg/IepgSettings.h"
 #include "iepg/testing/IepgFixture.h"
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryHives.h"
 #include "platform/win/MessageFilter.h"
 #include "platform/win/WinUser.h"
 
@@ -109,6 +116,119 @@ TEST_F(HandlerRun, ProgrammeFilesEndAsTheExactRequestAndMessage) {
     struct stat st {};
     ASSERT_EQ(stat(requests_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+  }
+}
+
+}  // namespace
+}  // namespace zanti::iepg::testing
+
+namespace zanti::iepg::testing {
+namespace {
+
+TEST_F(HandlerRun, CommandsAreExactAndNeedTheRequestFolderFirst) {
+  struct Case {
+    const wchar_t* tail;
+    std::vector<std::wstring> boxes;
+    int exit;
+  } cases[] = {
+      {L"/?", {L"/R: Register ZantiIEPG."}, kIepgPosted},
+      {L"/r", {}, kIepgNotPosted},  // a path, and no programme file
+      {L" /R", {}, kIepgNotPosted},
+      {L"", {}, kIepgNotPosted},
+  };
+  for (const Case& c : cases) {
+    TestIepgApp app(program_);
+    EXPECT_EQ(app.RunWith(c.tail), c.exit) << c.tail;
+    EXPECT_EQ(app.boxes, c.boxes) << c.tail;
+    EXPECT_TRUE(RequestFiles().empty()) << c.tail;
+  }
+  // Without a "Data Path" anywhere even the usage box stays away.
+  SetUserText(L"Data Path", L"");
+  zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  RegDeleteValueW(key, L"Data Path");
+  RegCloseKey(key);
+  zplatform::registry::CloseHivesForTesting();
+  for (const wchar_t* tail : {L"/?", L"/R"}) {
+    TestIepgApp app(program_);
+    EXPECT_EQ(app.RunWith(tail), kIepgNotPosted);
+    EXPECT_TRUE(app.boxes.empty()) << tail;
+    EXPECT_TRUE(app.reports.empty()) << tail;
+  }
+}
+
+TEST_F(HandlerRun, UnknownOwnPathShowsItsBox) {
+  TestIepgApp app(std::wstring(MAX_PATH, L'x'));
+  EXPECT_EQ(app.RunWith(L"/?"), kIepgNotPosted);
+  EXPECT_EQ(app.boxes, std::vector<std::wstring>{L"Can't get local directory"});
+}
+
+TEST_F(HandlerRun, MachineFolderIsTheUsersPrivateRuntimeFolder) {
+  SetUserText(L"Data Path", L"");  // the user hive's empty text gives way to the machine's
+  MainWindow main;
+  TestIepgApp app(program_);
+  const std::string input = WriteInput("a.tvpi", kDigital);
+  ASSERT_EQ(app.RunWith(Wide(input)), kIepgPosted);
+  const std::string folder = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/zantiquorvane/iepg";
+  const std::string request = folder + "/" + std::to_string(app.RequestNumber()) + ".iepg";
+  EXPECT_EQ(ReadAll(request), kDigitalRequest);
+  struct stat st {};
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  std::remove(request.c_str());
+}
+
+TEST_F(HandlerRun, SharedOrForeignRequestFolderIsRefused) {
+  MainWindow main;
+  mkdir(requests_.c_str(), 0700);
+  const std::string victim = WriteInput("victim", "keep");
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"others may write", [&] { chmod(requests_.c_str(), 0777); }},
+      {"a link to another folder",
+       [&] {
+         rmdir(requests_.c_str());
+         symlink(scratch_.c_str(), requests_.substr(0, requests_.size() - 1).c_str());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    TestIepgApp app(program_);
+    EXPECT_EQ(app.RunWith(Wide(WriteInput("a.tvpi", kDigital))), kIepgNotPosted);
+    EXPECT_EQ(app.reports.size(), 1u);
+    EXPECT_TRUE(main.Taken().empty());
+  }
+  EXPECT_EQ(ReadAll(victim), "keep");
+}
+
+TEST_F(HandlerRun, MessageNumbersFallBackToTheMachineHive) {
+  zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  const DWORD record = 1574;
+  RegSetValueExW(key, L"MessageID Record", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&record), sizeof record);
+  RegCloseKey(key);
+  zplatform::registry::CloseHivesForTesting();
+  SetUserNumber(L"MessageID Record", 0);  // 0 counts as missing
+  SetUserNumber(L"MessageID Watch", 0);
+  MainWindow main;
+  {
+    TestIepgApp app(program_);
+    EXPECT_EQ(app.RunWith(Wide(WriteInput("a.tvpi", kDigital))), kIepgPosted);
+    const auto taken = main.Taken();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].message, 1574u);
+  }
+  {
+    // No watch number in either hive: message 0 is not worth posting.
+    TestIepgApp app(program_);
+    EXPECT_EQ(app.RunWith(Wide(WriteInput("b.tvvi", kDigital))), kIepgNotPosted);
+    EXPECT_EQ(app.reports.size(), 1u);
+    EXPECT_TRUE(main.Taken().empty());
   }
 }
 
