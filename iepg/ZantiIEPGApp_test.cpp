@@ -14,6 +14,7 @@
 
 #include "iepg/IepgSettings.h"
 #include "iepg/testing/IepgFixture.h"
+#include "platform/com/CoInit.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/win/MessageFilter.h"
@@ -230,6 +231,45 @@ TEST_F(HandlerRun, MessageNumbersFallBackToTheMachineHive) {
     EXPECT_EQ(app.reports.size(), 1u);
     EXPECT_TRUE(main.Taken().empty());
   }
+}
+
+}  // namespace
+}  // namespace zanti::iepg::testing
+
+namespace zanti::iepg::testing {
+namespace {
+
+TEST_F(HandlerRun, WatchRequestReadsTheChannelChain) {
+  CoInitialize(nullptr);  // as the run does before it reads
+  struct Case {
+    const char* record;
+    HRESULT result;
+    IepgWatchInfo info;
+  } cases[] = {
+      {"<Mode>analog</Mode><RFChannel>12</RFChannel>", S_OK, {1, 12, 0, 0}},
+      {"<Mode>analog</Mode>", S_OK, {1, 0, 0, 0}},  // no RF element: channel 0
+      {"<RFChannel>12</RFChannel>", E_FAIL, {0, 12, 0, 0}},  // no mode
+      {"<Mode>digital</Mode><MajorChannel>7</MajorChannel><MinorChannel>1</MinorChannel>", S_OK, {2, 0, 7, 1}},
+      {"<Mode>digital</Mode><MinorChannel>3</MinorChannel>", S_OK, {2, 0, 0, 3}},
+      {"<Mode>digital</Mode><MajorChannel>7</MajorChannel>", E_FAIL, {2, 0, 7, 0}},
+      {"<Mode>digital</Mode><MajorChannel>7</MajorChannel><MinorChannel>x</MinorChannel>", E_FAIL, {2, 0, 7, 0}},
+      {"<Mode>Digital</Mode><MajorChannel>7</MajorChannel>", S_OK, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const std::string path = WriteInput("w.iepg", std::string("<ZantiIEPG><Record>") + c.record + "</Record></ZantiIEPG>");
+    TestIepgApp app(program_);
+    IepgWatchInfo info;
+    EXPECT_EQ(app.ReadWatchRequest(&info, Wide(path).c_str()), c.result) << c.record;
+    EXPECT_EQ(info.mode, c.info.mode) << c.record;
+    EXPECT_EQ(info.rfChannel, c.info.rfChannel) << c.record;
+    EXPECT_EQ(info.majorChannel, c.info.majorChannel) << c.record;
+    EXPECT_EQ(info.minorChannel, c.info.minorChannel) << c.record;
+  }
+  TestIepgApp app(program_);
+  EXPECT_EQ(app.ReadWatchRequest(nullptr, L"x"), E_INVALIDARG);
+  IepgWatchInfo info;
+  EXPECT_EQ(app.ReadWatchRequest(&info, Wide(scratch_ + "/missing.iepg").c_str()), E_FAIL);
+  CoUninitialize();
 }
 
 }  // namespace
