@@ -7,10 +7,6 @@
 
 #include "iepg/ZantiIEPGApp.h"
 #include "iepg/testing/IepgFixture.h"
-#include "iepg/IepgSettings.h"
-#include "platform/registry/Registry.h"
-#include "platform/registry/RegistryHives.h"
-#include "platform/win/WinUser.h"
 
 namespace zanti::iepg::testing {
 namespace {
@@ -25,13 +21,7 @@ std::string Program(const std::string& station, const std::string& extra = "") {
 }
 
 TEST_F(HostileInput, EndsWithoutMessageAndLeavesNothing) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpszClassName = L"ZantiQuorvane";
-  wc.lpfnWndProc = DefWindowProcW;
-  RegisterClassExW(&wc);
-  HWND main = CreateWindowExW(0, L"ZantiQuorvane", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_TRUE(main);
+  TestMainWindow main;
   WriteInput("secret.txt", "TOPSECRET");
   const std::string secret = scratch_ + "/secret.txt";
   std::string laughs = "<!DOCTYPE tvProgramWatchInfo [<!ENTITY a \"aaaaaaaaaa\">";
@@ -75,13 +65,11 @@ TEST_F(HostileInput, EndsWithoutMessageAndLeavesNothing) {
     EXPECT_FALSE(app.reports[0].empty());
     EXPECT_TRUE(app.boxes.empty());
     EXPECT_TRUE(RequestFiles().empty());
-    MSG m{};
-    EXPECT_FALSE(PeekMessageW(&m, main, 0, 0, PM_REMOVE) && (m.message == 1573 || m.message == 1574));
+    EXPECT_TRUE(main.Taken().empty());
     if (!c.sealed) {
       EXPECT_EQ(ReadAll(input), before);
     }
   }
-  DestroyWindow(main);
 }
 
 TEST_F(HostileInput, InputThatIsNoFileIsRefused) {
@@ -110,12 +98,7 @@ TEST_F(HostileInput, MissingLibraryOrKeyEndsTheConversion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.dropKey) {
-      zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
-      HKEY key = nullptr;
-      ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
-      RegDeleteValueW(key, L"T_Data");
-      RegCloseKey(key);
-      zplatform::registry::CloseHivesForTesting();
+      DeleteMachineValue(L"T_Data");
     }
     const std::string input = WriteInput("a.tvpi", Program("<station mode=\"analog\" rf=\"12\"/>"));
     TestIepgApp app(c.program);

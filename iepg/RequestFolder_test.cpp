@@ -3,32 +3,23 @@
 #include "iepg/RequestFolder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "iepg/testing/IepgFixture.h"
 
 namespace zanti::iepg {
 namespace {
 
-class RequestFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zanti-requests-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string dir_;
-};
+using RequestFolder = testing::IepgTest;
 
 TEST_F(RequestFolder, TakenNamesAndPlantedLinksAreSkipped) {
-  const std::string prefix = dir_ + "/";
+  const std::string prefix = scratch_ + "/";
   std::ofstream(prefix + "7.iepg") << "another handler's request";
-  const std::string victim = dir_ + "/victim";
+  const std::string victim = scratch_ + "/victim";
   std::ofstream(victim) << "keep";
   ASSERT_EQ(symlink(victim.c_str(), (prefix + "8.iepg").c_str()), 0);
   int n = 7;
@@ -54,8 +45,8 @@ TEST_F(RequestFolder, FolderIsMadePrivateOrRefused) {
     std::string prefix;
     bool ok;
   } cases[] = {
-      {dir_ + "/a/b/", true},
-      {dir_ + "/a/b/req-", true},  // a prefix that is no folder name: its folder counts
+      {scratch_ + "/a/b/", true},
+      {scratch_ + "/a/b/req-", true},  // a prefix that is no folder name: its folder counts
       {"relative/", false},
       {"%ZANTI_RUNTIME_DIR%/iepg/", false},  // an unexpanded placeholder
   };
@@ -65,11 +56,11 @@ TEST_F(RequestFolder, FolderIsMadePrivateOrRefused) {
     EXPECT_EQ(why.empty(), c.ok) << c.prefix;
   }
   struct stat st {};
-  ASSERT_EQ(stat((dir_ + "/a/b").c_str(), &st), 0);
+  ASSERT_EQ(stat((scratch_ + "/a/b").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  chmod((dir_ + "/a/b").c_str(), 0755);
+  chmod((scratch_ + "/a/b").c_str(), 0755);
   std::string why;
-  EXPECT_FALSE(PrepareRequestFolder(dir_ + "/a/b/", &why));
+  EXPECT_FALSE(PrepareRequestFolder(scratch_ + "/a/b/", &why));
 }
 
 }  // namespace

@@ -46,30 +46,6 @@ const char kAnalogRequest[] =
     "<Year>2027</Year><Month>11</Month><Day>25</Day><Hour>7</Hour><Minutes>5</Minutes></StartTime>"
     "<Title>Film</Title></Record></ZantiIEPG>\n";
 
-// The main window, here in the test process, as the main program makes it.
-class MainWindow {
- public:
-  MainWindow() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpszClassName = L"ZantiQuorvane";
-    wc.lpfnWndProc = DefWindowProcW;
-    RegisterClassExW(&wc);
-    hwnd = CreateWindowExW(0, L"ZantiQuorvane", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    for (UINT m : {1573u, 1574u}) ChangeWindowMessageFilterEx(hwnd, m, MSGFLT_ALLOW, nullptr);
-  }
-  ~MainWindow() { DestroyWindow(hwnd); }
-  // The hand-off messages that reached the window.
-  std::vector<MSG> Taken() {
-    std::vector<MSG> out;
-    MSG m{};
-    while (PeekMessageW(&m, hwnd, 0, 0, PM_REMOVE))
-      if (m.message == 1573 || m.message == 1574) out.push_back(m);
-    return out;
-  }
-  HWND hwnd = nullptr;
-};
-
 using HandlerRun = IepgTest;
 
 std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
@@ -93,7 +69,7 @@ TEST_F(HandlerRun, ProgrammeFilesEndAsTheExactRequestAndMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MainWindow main;
+    TestMainWindow main;
     TestIepgApp app(program_);
     const std::string input = WriteInput(c.file, c.xml, c.sealed);
     EXPECT_EQ(app.RunWith(Wide(input)), kIepgPosted);
@@ -145,12 +121,7 @@ TEST_F(HandlerRun, CommandsAreExactAndNeedTheRequestFolderFirst) {
   }
   // Without a "Data Path" anywhere even the usage box stays away.
   SetUserText(L"Data Path", L"");
-  zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
-  HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
-  RegDeleteValueW(key, L"Data Path");
-  RegCloseKey(key);
-  zplatform::registry::CloseHivesForTesting();
+  DeleteMachineValue(L"Data Path");
   for (const wchar_t* tail : {L"/?", L"/R"}) {
     TestIepgApp app(program_);
     EXPECT_EQ(app.RunWith(tail), kIepgNotPosted);
@@ -167,7 +138,7 @@ TEST_F(HandlerRun, UnknownOwnPathShowsItsBox) {
 
 TEST_F(HandlerRun, MachineFolderIsTheUsersPrivateRuntimeFolder) {
   SetUserText(L"Data Path", L"");  // the user hive's empty text gives way to the machine's
-  MainWindow main;
+  TestMainWindow main;
   TestIepgApp app(program_);
   const std::string input = WriteInput("a.tvpi", kDigital);
   ASSERT_EQ(app.RunWith(Wide(input)), kIepgPosted);
@@ -181,7 +152,7 @@ TEST_F(HandlerRun, MachineFolderIsTheUsersPrivateRuntimeFolder) {
 }
 
 TEST_F(HandlerRun, SharedOrForeignRequestFolderIsRefused) {
-  MainWindow main;
+  TestMainWindow main;
   mkdir(requests_.c_str(), 0700);
   const std::string victim = WriteInput("victim", "keep");
   struct Case {
@@ -207,16 +178,10 @@ TEST_F(HandlerRun, SharedOrForeignRequestFolderIsRefused) {
 }
 
 TEST_F(HandlerRun, MessageNumbersFallBackToTheMachineHive) {
-  zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
-  HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
-  const DWORD record = 1574;
-  RegSetValueExW(key, L"MessageID Record", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&record), sizeof record);
-  RegCloseKey(key);
-  zplatform::registry::CloseHivesForTesting();
+  SetMachineNumber(L"MessageID Record", 1574);
   SetUserNumber(L"MessageID Record", 0);  // 0 counts as missing
   SetUserNumber(L"MessageID Watch", 0);
-  MainWindow main;
+  TestMainWindow main;
   {
     TestIepgApp app(program_);
     EXPECT_EQ(app.RunWith(Wide(WriteInput("a.tvpi", kDigital))), kIepgPosted);

@@ -20,8 +20,6 @@
 #include "iepg/testing/IepgFixture.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/sys/Clock.h"
-#include "platform/win/MessageFilter.h"
-#include "platform/win/WinUser.h"
 
 namespace zanti::iepg::testing {
 namespace {
@@ -75,13 +73,7 @@ TEST_F(MainWindowHandOff, AnotherUsersProcessCannotPostToTheMainWindow) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to run a process of another user";
   const passwd* nobody = getpwnam("nobody");
   if (!nobody) GTEST_SKIP() << "no user nobody";
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpszClassName = L"ZantiQuorvane";
-  wc.lpfnWndProc = DefWindowProcW;
-  RegisterClassExW(&wc);
-  HWND main = CreateWindowExW(0, L"ZantiQuorvane", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_TRUE(main);
+  TestMainWindow main;
   const std::string socketPath = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/zanti/" + std::to_string(getpid()) + ".win";
   struct stat st {};
   ASSERT_EQ(stat(socketPath.c_str(), &st), 0) << "the window layer listens at " << socketPath;
@@ -119,9 +111,7 @@ TEST_F(MainWindowHandOff, AnotherUsersProcessCannotPostToTheMainWindow) {
   waitpid(child, &status, 0);
   ASSERT_NE(result, -1) << "could not become nobody";
   EXPECT_EQ(result, EACCES) << "another user reached the main window's socket";
-  MSG m{};
-  EXPECT_FALSE(PeekMessageW(&m, main, 0, 0, PM_REMOVE) && m.message != WM_NULL);
-  DestroyWindow(main);
+  EXPECT_TRUE(main.Taken().empty());
 }
 
 }  // namespace

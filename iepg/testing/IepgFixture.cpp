@@ -8,11 +8,13 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "iepg/IepgSettings.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
+#include "platform/win/MessageFilter.h"
 
 namespace zanti::iepg::testing {
 
@@ -36,6 +38,27 @@ DWORD TestIepgApp::ProgramFileName(LPWSTR buffer, DWORD size) {
   if (programPath_.size() >= size) return 0;
   std::wmemcpy(buffer, programPath_.c_str(), programPath_.size() + 1);
   return static_cast<DWORD>(programPath_.size());
+}
+
+TestMainWindow::TestMainWindow() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpszClassName = L"ZantiQuorvane";
+  wc.lpfnWndProc = DefWindowProcW;
+  RegisterClassExW(&wc);
+  hwnd = CreateWindowExW(0, L"ZantiQuorvane", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(hwnd);
+  for (UINT m : {1573u, 1574u}) ChangeWindowMessageFilterEx(hwnd, m, MSGFLT_ALLOW, nullptr);
+}
+
+TestMainWindow::~TestMainWindow() { DestroyWindow(hwnd); }
+
+std::vector<MSG> TestMainWindow::Taken() {
+  std::vector<MSG> out;
+  MSG m{};
+  while (PeekMessageW(&m, hwnd, 0, 0, PM_REMOVE))
+    if (m.message == 1573 || m.message == 1574) out.push_back(m);
+  return out;
 }
 
 void IepgTest::SetUp() {
@@ -83,6 +106,25 @@ void IepgTest::InstallMachineValues() {
   for (int i = 0; i < 32; ++i) scrambled[i] = static_cast<uint8_t>(kTestKey[i] - (i % 2 == 0 ? 0x3D : 0x6B));
   scrambled[32] = 0x5A;
   RegSetValueExW(key, L"T_Data", 0, REG_BINARY, scrambled, sizeof scrambled);
+  RegCloseKey(key);
+  zplatform::registry::CloseHivesForTesting();
+}
+
+void IepgTest::SetMachineNumber(const wchar_t* name, uint32_t value) {
+  zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  const DWORD v = value;
+  RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
+  RegCloseKey(key);
+  zplatform::registry::CloseHivesForTesting();
+}
+
+void IepgTest::DeleteMachineValue(const wchar_t* name) {
+  zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  RegDeleteValueW(key, name);
   RegCloseKey(key);
   zplatform::registry::CloseHivesForTesting();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "iepg/ZantiIEPGApp.h"
+#include "platform/win/WinUser.h"
 
 namespace zanti::iepg::testing {
 
@@ -36,6 +37,18 @@ class TestIepgApp : public CZantiIEPGApp {
   std::wstring tail_;
 };
 
+// The main program's window, here in the test process: its class name and its allow list.
+class TestMainWindow {
+ public:
+  TestMainWindow();
+  ~TestMainWindow();
+  TestMainWindow(const TestMainWindow&) = delete;
+  TestMainWindow& operator=(const TestMainWindow&) = delete;
+  // The hand-off messages (1573, 1574) that reached the window since the last call.
+  std::vector<MSG> Taken();
+  HWND hwnd = nullptr;
+};
+
 class IepgTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -43,6 +56,8 @@ class IepgTest : public ::testing::Test {
 
   // The machine hive as the installer writes it, with the fake library's key.
   void InstallMachineValues();
+  void SetMachineNumber(const wchar_t* name, uint32_t value);
+  void DeleteMachineValue(const wchar_t* name);
   void SetUserText(const wchar_t* name, const std::wstring& value);
   void SetUserNumber(const wchar_t* name, uint32_t value);
   // A programme file in the scratch folder; sealed for the fake library when asked.

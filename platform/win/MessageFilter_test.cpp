@@ -3,19 +3,15 @@
 #include "platform/win/MessageFilter.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "platform/base/CString.h"
 #include "platform/win/WinUser.h"
+#include "platform/win/testing/PeerProcess.h"
 #include "platform/win/testing/WinFixture.h"
-
-extern char** environ;
 
 using namespace wintest;
 
@@ -97,20 +93,8 @@ TEST_F(MessageFilter, AnotherProcessPostsOnlyWhatTheWindowAllowed) {
   ASSERT_TRUE(h);
   ASSERT_TRUE(ChangeWindowMessageFilterEx(h, kAllowed, MSGFLT_ALLOW, nullptr));
 
-  std::string envTitle = "ZANTI_FILTER_PEER_TITLE=" + title;
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(envTitle.data());
-  env.push_back(nullptr);
-  char filter[] = "--gtest_filter=MessageFilterPeer.Main";
-  char self[] = "/proc/self/exe";
-  char* argv[] = {self, filter, nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, env.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the peer's checks failed";
+  EXPECT_EQ(RunPeerForTesting("MessageFilterPeer.Main", {"ZANTI_FILTER_PEER_TITLE=" + title}), 0)
+      << "the peer's checks failed";
 
   MSG m{};
   ASSERT_TRUE(PeekMessageW(&m, h, kAllowed, kAllowed, PM_REMOVE));
