@@ -39,7 +39,8 @@ class CZantiIEPGApp : public CWinApp {
   // nothing may be posted; the claimed file is removed then.
   HRESULT ConvertInputFile(LPCWSTR inputPath, CString& outputPath);
   // Tells the main window about the converted request, starting the main program when its
-  // window is missing and waiting for it within a bound.
+  // window is missing and waiting for it within a bound. A request that reached no window is
+  // removed, as no main program will ask for its number.
   void NoticeZantiTV(LPCWSTR inputPath, LPCWSTR outputPath);
   // The channel of a watch request file: 0, E_INVALIDARG without info, E_FAIL otherwise.
   HRESULT ReadWatchRequest(IepgWatchInfo* info, LPCWSTR path);
@@ -62,6 +63,7 @@ class CZantiIEPGApp : public CWinApp {
 
  private:
   HWND FindOrStartMainWindow();
+  bool PostToMainWindow(bool watch, const IepgWatchInfo& info);
   bool posted_ = false;
   bool jobDone_ = false;
 };

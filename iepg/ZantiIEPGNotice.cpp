@@ -112,14 +112,23 @@ void CZantiIEPGApp::NoticeZantiTV(LPCWSTR inputPath, LPCWSTR outputPath) {
       return;
     }
   }
+  if (!PostToMainWindow(watch, info)) {
+    // No main program will ever ask for this number.
+    if (!watch) DeleteFileW(outputPath);
+    return;
+  }
+  posted_ = true;
+}
+
+bool CZantiIEPGApp::PostToMainWindow(bool watch, const IepgWatchInfo& info) {
   const UINT message = zanti::iepg::ReadIepgNumber(watch ? L"MessageID Watch" : L"MessageID Record");
   if (message == 0) {
     // Message 0 would mean nothing to the main window.
     Report("no message number for the request is set");
-    return;
+    return false;
   }
   HWND window = FindOrStartMainWindow();
-  if (!window) return;
+  if (!window) return false;
   WPARAM wParam = 0;
   LPARAM lParam = m_nRequest;
   if (watch) {
@@ -130,9 +139,9 @@ void CZantiIEPGApp::NoticeZantiTV(LPCWSTR inputPath, LPCWSTR outputPath) {
   }
   if (!PostMessageW(window, message, wParam, lParam)) {
     Report("the main window did not take the request");
-    return;
+    return false;
   }
-  posted_ = true;
+  return true;
 }
 
 HRESULT CZantiIEPGApp::ReadWatchRequest(IepgWatchInfo* info, LPCWSTR path) {

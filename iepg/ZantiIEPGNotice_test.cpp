@@ -62,6 +62,7 @@ TEST_F(MainWindowHandOff, OnlyAnExecutableFileIsStarted) {
     EXPECT_EQ(app.RunWith(Wide(WriteInput("a.tvpi", kRecord))), kIepgNotPosted);
     EXPECT_LT(GetTickCount64() - start, 10000u) << "waited for a program that never started";
     EXPECT_EQ(app.reports.size(), 1u);
+    EXPECT_TRUE(RequestFiles().empty());
   }
   struct stat st {};
   EXPECT_NE(stat((scratch_ + "/ran").c_str(), &st), 0);
