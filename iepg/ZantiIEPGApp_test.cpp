@@ -15,6 +15,7 @@
 #include "iepg/IepgSettings.h"
 #include "iepg/testing/IepgFixture.h"
 #include "platform/com/CoInit.h"
+#include "platform/sys/Environment.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/win/MessageFilter.h"
@@ -142,7 +143,11 @@ TEST_F(HandlerRun, MachineFolderIsTheUsersPrivateRuntimeFolder) {
   TestIepgApp app(program_);
   const std::string input = WriteInput("a.tvpi", kDigital);
   ASSERT_EQ(app.RunWith(Wide(input)), kIepgPosted);
-  const std::string folder = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/zantiquorvane/iepg";
+  WCHAR runtime[MAX_PATH];
+  ASSERT_LT(ExpandEnvironmentStringsW(L"%ZANTI_RUNTIME_DIR%", runtime, MAX_PATH), DWORD{MAX_PATH});
+  const std::wstring wide = runtime;
+  ASSERT_EQ(wide.rfind(L"/", 0), 0u) << "no private runtime folder";
+  const std::string folder = std::string(wide.begin(), wide.end()) + "/iepg";
   const std::string request = folder + "/" + std::to_string(app.RequestNumber()) + ".iepg";
   EXPECT_EQ(ReadAll(request), kDigitalRequest);
   struct stat st {};

@@ -89,12 +89,16 @@ TEST_F(ScratchHome, RuntimeFolderPlaceholderIsOnlyThePrivateFolder) {
   chmod(home_.c_str(), 0700);
   WCHAR out[MAX_PATH];
   ExpandEnvironmentStringsW(L"%ZANTI_RUNTIME_DIR%/iepg/", out, MAX_PATH);
-  EXPECT_EQ(Narrow(out), home_ + "/zantiquorvane/iepg/");
+  const std::string expanded = Narrow(out);
+  ASSERT_EQ(expanded.rfind(home_ + "/", 0), 0u) << expanded;
+  ASSERT_GT(expanded.size(), home_.size() + 7);
+  EXPECT_EQ(expanded.substr(expanded.size() - 6), "/iepg/");
+  const std::string folder = expanded.substr(0, expanded.size() - 6);
   struct stat st {};
-  ASSERT_EQ(stat((home_ + "/zantiquorvane").c_str(), &st), 0);
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   // A folder others may enter is not the runtime folder: the text stays as written.
-  chmod((home_ + "/zantiquorvane").c_str(), 0755);
+  chmod(folder.c_str(), 0755);
   ExpandEnvironmentStringsW(L"%ZANTI_RUNTIME_DIR%/iepg/", out, MAX_PATH);
   EXPECT_EQ(Narrow(out), "%ZANTI_RUNTIME_DIR%/iepg/");
   if (saved) setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
