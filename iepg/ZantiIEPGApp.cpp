@@ -36,7 +36,7 @@ BOOL CZantiIEPGApp::InitInstance() {
     ShowBox(L"Can't get local directory");
     return FALSE;
   }
-  CoInitialize(nullptr);
+  const bool com = SUCCEEDED(CoInitialize(nullptr));
   const CString tail = m_lpszCmdLine ? m_lpszCmdLine : L"";
   if (tail == L"/?") {
     ShowBox(L"/R: Register ZantiIEPG.");
@@ -48,7 +48,7 @@ BOOL CZantiIEPGApp::InitInstance() {
     CString output;
     if (SUCCEEDED(ConvertInputFile(tail, output))) NoticeZantiTV(tail, output);
   }
-  CoUninitialize();
+  if (com) CoUninitialize();
   return FALSE;
 }
 

@@ -1,4 +1,6 @@
 // ZantiIEPGNotice.cpp: the hand-off of a converted request to the main program's window.
+#include "iepg/ZantiIEPGApp.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include <cwchar>
 
 #include "iepg/IepgSettings.h"
-#include "iepg/ZantiIEPGApp.h"
 #include "platform/com/ComPtr.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileApi.h"
