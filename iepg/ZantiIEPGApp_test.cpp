@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -240,6 +241,35 @@ TEST_F(HandlerRun, WatchRequestReadsTheChannelChain) {
   IepgWatchInfo info;
   EXPECT_EQ(app.ReadWatchRequest(&info, Wide(scratch_ + "/missing.iepg").c_str()), E_FAIL);
   CoUninitialize();
+}
+
+}  // namespace
+}  // namespace zanti::iepg::testing
+
+namespace zanti::iepg::testing {
+namespace {
+
+// With the real decryption library, its sealing tool and the build's machine hive (test key)
+// beside the handler, a sealed file opens through the key the handler descrambles.
+TEST_F(HandlerRun, RealDecryptionLibraryOpensWhatItsToolSealed) {
+  const std::string bin = ZANTI_BIN_DIR;
+  struct stat st {};
+  if (stat((bin + "/libdmcrypto.so").c_str(), &st) != 0 || stat((bin + "/zanti-tvpi-seal").c_str(), &st) != 0)
+    GTEST_SKIP() << "the decryption library is not built beside the handler";
+  zplatform::registry::CloseHivesForTesting();
+  std::filesystem::copy_file(bin + "/machine.db", zplatform::registry::MachineHivePath(),
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string plain = WriteInput("plain.xml", kAnalog);
+  const std::string sealed = scratch_ + "/sealed.tvpi";
+  const std::string command = "'" + bin + "/zanti-tvpi-seal' seal --machine-hive '" + plain + "' '" + sealed + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  ASSERT_NE(ReadAll(sealed), ReadAll(plain));
+  TestMainWindow main;
+  TestIepgApp app(std::wstring(bin.begin(), bin.end()) + L"/ZantiIEPG");
+  EXPECT_EQ(app.RunWith(Wide(sealed)), kIepgPosted);
+  EXPECT_TRUE(app.reports.empty()) << app.reports.front();
+  EXPECT_EQ(ReadAll(requests_ + std::to_string(app.RequestNumber()) + ".iepg"), kAnalogRequest);
+  EXPECT_EQ(main.Taken().size(), 1u);
 }
 
 }  // namespace
