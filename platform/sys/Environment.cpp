@@ -14,6 +14,7 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/FileApi.h"
 #include "platform/sys/Path_private.h"
+#include "platform/sys/RuntimeFolder.h"
 #include "platform/sys/ShellFolders.h"
 
 using namespace zplatform::sys::detail;
@@ -39,6 +40,13 @@ std::optional<std::wstring> Lookup(const std::wstring& name) {
   if (name == L"USERPROFILE") return Folder(CSIDL_PROFILE);
   if (name == L"APPDATA") return Folder(CSIDL_APPDATA);
   if (name == L"LOCALAPPDATA") return Folder(CSIDL_LOCAL_APPDATA);
+  if (name == L"ZANTI_RUNTIME_DIR") {
+    // Only ever the private folder: a registry value naming it must not land anywhere shared.
+    DWORD error = ERROR_SUCCESS;
+    const std::string folder = RuntimeFolder(&error);
+    if (folder.empty()) return std::nullopt;
+    return FromUtf8(folder.c_str());
+  }
   if (name == L"TEMP" || name == L"TMP") {
     WCHAR buf[MAX_PATH];
     const DWORD n = GetTempPathW(MAX_PATH, buf);

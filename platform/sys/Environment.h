@@ -6,6 +6,8 @@
 // - When the environment lacks them, USERPROFILE (HOME), TEMP and TMP (GetTempPath without
 //   the final "/"), APPDATA ($XDG_CONFIG_HOME) and LOCALAPPDATA ($XDG_DATA_HOME) are
 //   answered as Windows would; names are case-sensitive.
+// - ZANTI_RUNTIME_DIR, when the environment lacks it, is the per-user runtime folder (mode
+//   0700, made when missing; see Sync.h); it stays unexpanded when that folder is not private.
 // - OutputDebugString writes to standard error only when ZANTI_DEBUG_OUTPUT is set and not
 //   empty; nothing is added to the text.
 #pragma once

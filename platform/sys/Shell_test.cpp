@@ -88,6 +88,29 @@ TEST_F(ScratchHome, FoldersMapToXdgAndAreMadeOnRequest) {
   EXPECT_EQ(std::wstring(path), L"poison");
 }
 
+TEST_F(ScratchHome, RuntimeFolderPlaceholderIsOnlyThePrivateFolder) {
+  const char* old = getenv("XDG_RUNTIME_DIR");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  setenv("XDG_RUNTIME_DIR", home_.c_str(), 1);
+  chmod(home_.c_str(), 0700);
+  WCHAR out[MAX_PATH];
+  ExpandEnvironmentStringsW(L"%ZANTI_RUNTIME_DIR%/iepg/", out, MAX_PATH);
+  const std::string expanded = Narrow(out);
+  ASSERT_EQ(expanded.rfind(home_ + "/", 0), 0u) << expanded;
+  ASSERT_GT(expanded.size(), home_.size() + 7);
+  EXPECT_EQ(expanded.substr(expanded.size() - 6), "/iepg/");
+  const std::string folder = expanded.substr(0, expanded.size() - 6);
+  struct stat st {};
+  ASSERT_EQ(stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  // A folder others may enter is not the runtime folder: the text stays as written.
+  chmod(folder.c_str(), 0755);
+  ExpandEnvironmentStringsW(L"%ZANTI_RUNTIME_DIR%/iepg/", out, MAX_PATH);
+  EXPECT_EQ(Narrow(out), "%ZANTI_RUNTIME_DIR%/iepg/");
+  if (saved) setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+  else unsetenv("XDG_RUNTIME_DIR");
+}
+
 TEST_F(ScratchHome, EnvironmentCalls) {
   EXPECT_TRUE(SetEnvironmentVariableW(L"ZANTI_T", L"v\u00e9"));
   WCHAR buf[8] = L"zzzzzzz";

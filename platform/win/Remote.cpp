@@ -1,7 +1,9 @@
 // Remote.cpp: FindWindow and PostMessage between processes of one user.
 // Each process with windows listens on <folder>/<pid>.win, a Unix seqpacket socket in the
-// per-user runtime folder (platform/sys/RuntimeFolder.h); without that folder nothing crosses. Every request's sender is checked by its user id (SO_PEERCRED); only numeric
-// messages are posted, one whose parameters carry a pointer is refused.
+// per-user runtime folder (platform/sys/RuntimeFolder.h); without that folder nothing crosses.
+// Every request's sender is checked by its user id (SO_PEERCRED); only numeric messages are
+// posted, one whose parameters carry a pointer is refused, and so is one the window did not
+// allow (MessageFilter.h).
 #include <dirent.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -19,6 +21,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/sys/RuntimeFolder.h"
+#include "platform/win/MessageFilter_private.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -115,6 +118,10 @@ Reply HandlePost(const Request& q) {
   WIN_TRACE("remote post to %#x: %#x", q.hwnd, q.msg);
   if (MessageCarriesPointer(q.msg)) {
     WIN_TRACE("refused: message %#x carries a pointer", q.msg);
+    return Failed(ERROR_ACCESS_DENIED);
+  }
+  if (!AcceptsRemotePost(ToHwnd(q.hwnd), q.msg)) {
+    WIN_TRACE("refused: message %#x is not on the window's list", q.msg);
     return Failed(ERROR_ACCESS_DENIED);
   }
   std::lock_guard lk(S().mu);

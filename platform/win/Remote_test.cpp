@@ -2,9 +2,7 @@
 // other process is this test program started again to run only RemotePeer.Main.
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,9 +12,8 @@
 #include "platform/base/CString.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/win/WinUser.h"
+#include "platform/win/testing/PeerProcess.h"
 #include "platform/win/testing/WinFixture.h"
-
-extern char** environ;
 
 using namespace wintest;
 
@@ -61,22 +58,6 @@ TEST(RemotePeer, RefusesAFolderOthersCanReach) {
   DestroyWindow(h);
 }
 
-int RunPeer(const char* filter, std::vector<std::string> extraEnv) {
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0) env.push_back(*e);
-  for (auto& e : extraEnv) env.push_back(e.data());
-  env.push_back(nullptr);
-  std::string f = std::string("--gtest_filter=") + filter;
-  char self[] = "/proc/self/exe";
-  char* argv[] = {self, f.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, env.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 TEST(RemoteFolder, SharedOrForeignFoldersAreNotUsed) {
   if (std::getenv("ZANTI_REMOTE_PEER_UNSAFE")) GTEST_SKIP();
   struct Case {
@@ -93,8 +74,8 @@ TEST(RemoteFolder, SharedOrForeignFoldersAreNotUsed) {
     const zplatform::base::testing::TempDir tmp("winrt");
     const std::string base = tmp.Narrow();
     c.make(base);
-    EXPECT_EQ(RunPeer("RemotePeer.RefusesAFolderOthersCanReach",
-                      {"XDG_RUNTIME_DIR=" + base, "ZANTI_REMOTE_PEER_UNSAFE=" + base}),
+    EXPECT_EQ(RunPeerForTesting("RemotePeer.RefusesAFolderOthersCanReach",
+                                {"XDG_RUNTIME_DIR=" + base, "ZANTI_REMOTE_PEER_UNSAFE=" + base}),
               0)
         << c.name;
   }
@@ -114,22 +95,10 @@ TEST_F(RemoteWindow, PeerProcessFindsAndPostsNumericMessages) {
   HWND h = CreateWindowExW(0, L"ZRemoteMain", wtitle.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_TRUE(h);
 
-  std::string envTitle = "ZANTI_REMOTE_PEER_TITLE=" + title;
-  std::string envPid = "ZANTI_REMOTE_PEER_PID=" + std::to_string(getpid());
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back(envTitle.data());
-  env.push_back(envPid.data());
-  env.push_back(nullptr);
-  char filter[] = "--gtest_filter=RemotePeer.Main";
-  char self[] = "/proc/self/exe";
-  char* argv[] = {self, filter, nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, env.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the peer's checks failed";
+  EXPECT_EQ(RunPeerForTesting("RemotePeer.Main", {"ZANTI_REMOTE_PEER_TITLE=" + title,
+                                                  "ZANTI_REMOTE_PEER_PID=" + std::to_string(getpid())}),
+            0)
+      << "the peer's checks failed";
 
   MSG m{};
   EXPECT_FALSE(IsWindowVisible(h));

@@ -63,6 +63,12 @@ TEST(DOMDocumentLoad, ExternalEntitiesAndDtdsAreNotLoaded) {
   doc->get_text(&all);
   EXPECT_EQ(-1, all.Find(L"SECRET"));
   EXPECT_EQ(E_FAIL, doc->put_resolveExternals(VARIANT_TRUE));
+  // The declaration stays visible as the document type node, as MSXML shows it.
+  CComPtr<IXMLDOMNode> first;
+  ASSERT_EQ(S_OK, doc->get_firstChild(&first));
+  DOMNodeType type = NODE_INVALID;
+  EXPECT_EQ(S_OK, first->get_nodeType(&type));
+  EXPECT_EQ(NODE_DOCUMENT_TYPE, type);
 }
 
 TEST(DOMDocumentLoad, WhitespaceOnlyTextIsDroppedUnlessPreserved) {

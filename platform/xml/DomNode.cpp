@@ -391,6 +391,7 @@ HRESULT NodeImpl<Base>::get_nodeType(DOMNodeType* type) {
     case XML_COMMENT_NODE: *type = NODE_COMMENT; break;
     case XML_DOCUMENT_NODE: *type = NODE_DOCUMENT; break;
     case XML_DOCUMENT_FRAG_NODE: *type = NODE_DOCUMENT_FRAGMENT; break;
+    case XML_DTD_NODE: *type = NODE_DOCUMENT_TYPE; break;
     default: *type = NODE_INVALID; break;
   }
   return S_OK;

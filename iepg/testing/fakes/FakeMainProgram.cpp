@@ -1,0 +1,39 @@
+// FakeMainProgram.cpp: a stand-in for the main program that the handler starts when its window
+// is missing: a window of the main window's class that takes only the hand-off messages from
+// other processes, writes the first one it gets to $ZANTI_FAKE_MAIN_JOURNAL and ends (or ends
+// after 20 s without one).
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "platform/win/MessageFilter.h"
+#include "platform/win/WinUser.h"
+
+int main() {
+  const char* journal = std::getenv("ZANTI_FAKE_MAIN_JOURNAL");
+  if (!journal) return 2;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpszClassName = L"ZantiQuorvane";
+  wc.lpfnWndProc = DefWindowProcW;
+  RegisterClassExW(&wc);
+  HWND h = CreateWindowExW(0, L"ZantiQuorvane", L"ZantiQuorvane", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                           nullptr);
+  if (!h) return 3;
+  for (UINT m : {1573u, 1574u}) ChangeWindowMessageFilterEx(h, m, MSGFLT_ALLOW, nullptr);
+  SetTimer(h, 1, 20000, nullptr);
+  MSG m{};
+  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+    if (m.message == 1573 || m.message == 1574) {
+      if (FILE* f = std::fopen(journal, "w")) {
+        std::fprintf(f, "%u %llu %lld\n", m.message, static_cast<unsigned long long>(m.wParam),
+                     static_cast<long long>(m.lParam));
+        std::fclose(f);
+      }
+      return 0;
+    }
+    if (m.message == WM_TIMER) return 4;
+    DispatchMessageW(&m);
+  }
+  return 5;
+}
