@@ -569,7 +569,7 @@ CMenu* CMenu::FromHandle(HMENU menu) {
   if (!t) {
     t = std::make_unique<CMenu>();
     t->m_hMenu = menu;
-    t->temporary_ = true;
+    t->m_bTemporary = true;
   }
   return t.get();
 }

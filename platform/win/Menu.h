@@ -73,7 +73,7 @@ class CMenu {
  public:
   CMenu() = default;
   virtual ~CMenu() {
-    if (!temporary_) DestroyMenu();
+    if (!m_bTemporary) DestroyMenu();
   }
   CMenu(const CMenu&) = delete;
   CMenu& operator=(const CMenu&) = delete;
@@ -119,5 +119,5 @@ class CMenu {
   BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 
  private:
-  bool temporary_ = false;  // a FromHandle wrapper: the menu belongs to someone else
+  bool m_bTemporary = false;  // a FromHandle wrapper: the menu belongs to someone else
 };

@@ -87,8 +87,8 @@ int AfxWinMain(int argc, char** argv) {
     if (i > 1) cmd += L" ";
     cmd += CString(argv[i]);
   }
-  app->cmdLine_ = cmd;
-  app->m_lpszCmdLine = app->cmdLine_.GetString();
+  app->m_strCmdLine = cmd;
+  app->m_lpszCmdLine = app->m_strCmdLine.GetString();
   if (app->m_strAppName.IsEmpty() && argc > 0) {
     CString path(argv[0]);
     int slash = path.ReverseFind(L'/');

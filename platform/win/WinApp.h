@@ -54,7 +54,7 @@ class CWinApp : public CWinUIThread {
   int m_nCmdShow = SW_SHOWNORMAL;
 
  private:
-  CString cmdLine_;
+  CString m_strCmdLine;
   friend int AfxWinMain(int argc, char** argv);
 };
 

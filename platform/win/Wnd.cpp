@@ -11,7 +11,7 @@
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
 struct CWndAccess {
-  static bool& Temporary(CWnd* w) { return w->temporary_; }
+  static bool& Temporary(CWnd* w) { return w->m_bTemporary; }
   static WNDPROC& Super(CWnd* w) { return w->m_pfnSuper; }
 };
 
@@ -95,8 +95,8 @@ LPCTSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, 
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
-  if (m_hWnd && !temporary_ && createdHere_ && ::IsWindow(m_hWnd)) DestroyWindow();
-  if (m_hWnd && !temporary_) Detach();
+  if (m_hWnd && !m_bTemporary && m_bCreatedHere && ::IsWindow(m_hWnd)) DestroyWindow();
+  if (m_hWnd && !m_bTemporary) Detach();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
@@ -113,7 +113,7 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
   if (!t) {
     t = std::make_unique<CWnd>();
     t->m_hWnd = hwnd;
-    t->temporary_ = true;
+    t->m_bTemporary = true;
   }
   return t.get();
 }
@@ -183,7 +183,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
                              cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
   t_wndInit = nullptr;
   if (!h) return FALSE;
-  createdHere_ = true;
+  m_bCreatedHere = true;
   return TRUE;
 }
 
@@ -372,14 +372,14 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 int CWnd::RunModalLoop(DWORD) {
   size_t depth = 0;
   {
-    std::lock_guard lk(modalMu_);
-    modal_.push_back(ModalState{true, -1, zplatform::win::detail::CurrentThreadId()});
-    depth = modal_.size();
+    std::lock_guard lk(m_modalMutex);
+    m_modalLoops.push_back(ModalState{true, -1, zplatform::win::detail::CurrentThreadId()});
+    depth = m_modalLoops.size();
     m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
   }
   auto going = [&] {
-    std::lock_guard lk(modalMu_);
-    return modal_.size() >= depth && modal_[depth - 1].continueModal;
+    std::lock_guard lk(m_modalMutex);
+    return m_modalLoops.size() >= depth && m_modalLoops[depth - 1].continueModal;
   };
   MSG msg;
   while (going()) {
@@ -393,29 +393,29 @@ int CWnd::RunModalLoop(DWORD) {
       ::DispatchMessageW(&msg);
     }
   }
-  std::lock_guard lk(modalMu_);
-  int result = modal_[depth - 1].result;
-  modal_.resize(depth - 1);
+  std::lock_guard lk(m_modalMutex);
+  int result = m_modalLoops[depth - 1].result;
+  m_modalLoops.resize(depth - 1);
   m_nModalResult = result;
-  if (modal_.empty()) m_nFlags &= ~static_cast<UINT>(WF_MODALLOOP | WF_CONTINUEMODAL);
+  if (m_modalLoops.empty()) m_nFlags &= ~static_cast<UINT>(WF_MODALLOOP | WF_CONTINUEMODAL);
   return result;
 }
 
 BOOL CWnd::ContinueModal() {
-  std::lock_guard lk(modalMu_);
-  return !modal_.empty() && modal_.back().continueModal;
+  std::lock_guard lk(m_modalMutex);
+  return !m_modalLoops.empty() && m_modalLoops.back().continueModal;
 }
 
 void CWnd::EndModalLoop(int result) {
   DWORD thread = 0;
   {
-    std::lock_guard lk(modalMu_);
+    std::lock_guard lk(m_modalMutex);
     m_nModalResult = result;
-    if (modal_.empty() || !modal_.back().continueModal) return;
-    modal_.back().continueModal = false;
-    modal_.back().result = result;
-    if (modal_.size() == 1) m_nFlags &= ~static_cast<UINT>(WF_CONTINUEMODAL);
-    thread = modal_.back().threadId;
+    if (m_modalLoops.empty() || !m_modalLoops.back().continueModal) return;
+    m_modalLoops.back().continueModal = false;
+    m_modalLoops.back().result = result;
+    if (m_modalLoops.size() == 1) m_nFlags &= ~static_cast<UINT>(WF_CONTINUEMODAL);
+    thread = m_modalLoops.back().threadId;
   }
   ::PostThreadMessageW(thread, WM_NULL, 0, 0);  // wake the loop, wherever it runs
 }

@@ -229,10 +229,10 @@ class CWnd : public CObject {
     int result = -1;
     DWORD threadId = 0;
   };
-  mutable std::mutex modalMu_;
-  std::vector<ModalState> modal_;  // innermost last; guarded by modalMu_ (painting asks from other threads)
-  bool temporary_ = false;
-  bool createdHere_ = false;
+  mutable std::mutex m_modalMutex;
+  std::vector<ModalState> m_modalLoops;  // innermost last; guarded by m_modalMutex (painting asks from other threads)
+  bool m_bTemporary = false;
+  bool m_bCreatedHere = false;
   friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend struct CWndAccess;
 };
