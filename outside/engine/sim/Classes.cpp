@@ -4,6 +4,8 @@
 #include "outside/engine/sim/DeviceEnum.h"
 #include "outside/engine/sim/Hardware.h"
 #include "outside/engine/sim/PlaybackGraph.h"
+#include "outside/services/irblaster/IrBlaster.h"
+#include "outside/services/remote/RemoteService.h"
 #include "platform/com/ClassTable.h"
 
 namespace zoutside::engine {
@@ -45,6 +47,8 @@ const zplatform::com::ClassEntry kClasses[] = {
     {&CLSID_ZantivoGraphMaster, CLSCTX_INPROC_SERVER, &CreateGraphMaster},
     {&CLSID_ZantiAPI, CLSCTX_INPROC_SERVER, &CreateZantiApi},
     {&CLSID_LatencyTimer, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, &CreateLatencyTimer},
+    zoutside::remote::kRemoteServiceClass,
+    zoutside::irblaster::kIrBlasterClass,
 };
 
 const bool g_registered = [] {
