@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include "audio/NoThrow.h"
 #include "platform/coreaudio/CoreAudioTypes.h"
 
@@ -42,11 +43,10 @@ float Amplitude(float db) {
 }
 
 std::wstring NameOf(IPart* part) {
-  LPWSTR name = nullptr;
-  if (FAILED(part->GetName(&name)) || !name) return {};
-  std::wstring out = name;
-  CoTaskMemFree(name);
-  return out;
+  LPWSTR raw = nullptr;
+  if (FAILED(part->GetName(&raw)) || !raw) return {};
+  const std::unique_ptr<WCHAR, void (*)(void*)> name(raw, CoTaskMemFree);  // also when copying throws
+  return name.get();
 }
 
 template <class I>

@@ -27,21 +27,22 @@ void BuildList(IMMDeviceEnumerator* enumerator, EDataFlow flow, std::vector<std:
   for (UINT i = 0; i < count; ++i) {
     CComPtr<IMMDevice> device;
     if (FAILED(collection->Item(i, &device)) || !device) continue;
-    LPWSTR id = nullptr;
-    if (FAILED(device->GetId(&id)) || !id) continue;
+    LPWSTR rawId = nullptr;
+    if (FAILED(device->GetId(&rawId)) || !rawId) continue;
+    // Freed on every path, also when running out of memory below throws.
+    const std::unique_ptr<WCHAR, void (*)(void*)> id(rawId, CoTaskMemFree);
     auto record = std::make_unique<AudioEndpoint>();
     record->m_bRender = flow == eRender;
-    record->m_id = id;
-    CoTaskMemFree(id);
+    record->m_id = id.get();
     CComPtr<IPropertyStore> store;
     if (FAILED(device->OpenPropertyStore(STGM_READ, &store)) || !store) continue;
     PROPVARIANT name;
     PropVariantInit(&name);
+    const std::unique_ptr<PROPVARIANT, HRESULT (*)(PROPVARIANT*)> clearName(&name, PropVariantClear);
     if (SUCCEEDED(store->GetValue(PKEY_Device_FriendlyName, &name)) && name.vt == VT_LPWSTR && name.pwszVal) {
       record->m_name = name.pwszVal;
       list->push_back(std::move(record));
     }
-    PropVariantClear(&name);
   }
 }
 

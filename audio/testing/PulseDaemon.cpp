@@ -1,7 +1,9 @@
 // PulseDaemon.cpp: starting and stopping the test server.
 #include "audio/testing/PulseDaemon.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +65,18 @@ bool PulseDaemon::Start() {
     return false;
   }
   if (pid_ == 0) {
+    // The server must not outlive a test program that dies on an assertion or a sanitizer
+    // report, nor hold the test runner's output pipe open after it (the runner would wait).
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
+    const int null = open("/dev/null", O_RDWR);
+    if (null >= 0) {
+      dup2(null, STDIN_FILENO);
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+      if (null > STDERR_FILENO) close(null);
+    }
     // As root the server refuses a system-wide instance unless told this is a per-user one.
     setenv("XDG_RUNTIME_DIR", (folder_ + "/run").c_str(), 1);
     setenv("HOME", folder_.c_str(), 1);
