@@ -3,6 +3,7 @@
 
 #include "engine/core/DebuggerOutput.h"
 #include "engine/core/device/EngineLookup.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
 
 namespace ZANTITV::DEVICE {
@@ -59,6 +60,15 @@ BOOL TVDeviceState::SetCommParams(const CommParams& params) {
 
 BOOL TVDeviceState::GetMute(BOOL* mute) {
   if (m_CommParams.m_DeviceAudio == 0 && m_pWaveOutLine) return GetAudioCtrlMute(m_pWaveOutLine, mute);
+  return RendererGetMute(mute);
+}
+
+BOOL TVDeviceState::SetMute(BOOL mute) {
+  if (m_CommParams.m_DeviceAudio == 0 && m_pWaveOutLine) return SetAudioCtrlMute(m_pWaveOutLine, mute);
+  return RendererSetMute(mute);
+}
+
+BOOL TVDeviceState::RendererGetMute(BOOL* mute) {
   CComPtr<IVideoRenderSetting> renderer = Lookup<IVideoRenderSetting>(*this);
   LONG value = 0;
   if (!renderer || FAILED(renderer->GetMute(&value))) return 0;
@@ -66,10 +76,20 @@ BOOL TVDeviceState::GetMute(BOOL* mute) {
   return 1;
 }
 
-BOOL TVDeviceState::SetMute(BOOL mute) {
-  if (m_CommParams.m_DeviceAudio == 0 && m_pWaveOutLine) return SetAudioCtrlMute(m_pWaveOutLine, mute);
+BOOL TVDeviceState::RendererSetMute(BOOL mute) {
   CComPtr<IVideoRenderSetting> renderer = Lookup<IVideoRenderSetting>(*this);
   return renderer && SUCCEEDED(renderer->SetMute(mute)) ? 1 : 0;
+}
+
+int TVDeviceState::CheckFreeSpace(int limitMb) {
+  CComPtr<IRecordFile> file = Lookup<IRecordFile>(*this);
+  LONGLONG freeBytes = 0;
+  if (!file || FAILED(file->GetFreeBytes(&freeBytes)) || freeBytes < 0) return SPACE_UNREAD;
+  return CompareFreeSpace(freeBytes, limitMb);
+}
+
+SpaceCheck CompareFreeSpace(LONGLONG freeBytes, int limitMb) {
+  return freeBytes / 1048576 >= limitMb ? SPACE_ENOUGH : SPACE_SHORT;
 }
 
 void TVDeviceState::OpenCaptureAudio(AudioCtrlContext* context, BOOL openWaveIn, BOOL unmute) {

@@ -18,6 +18,13 @@ namespace ZANTITV::DEVICE {
 
 enum StateAction : int { ACTION_STOP = 0, ACTION_PAUSE = 1, ACTION_RUN = 2 };
 
+// Answers of CheckSpace in the recording states: the free space of the recording's file system
+// is below the limit, at least the limit, or could not be read (a passing engine error, which
+// must not end a recording; callers that stop on 0 go on).
+enum SpaceCheck : int { SPACE_SHORT = 0, SPACE_ENOUGH = 1, SPACE_UNREAD = -1 };
+// Whole megabytes of freeBytes (the remainder dropped) against limitMb; a limit of 0 is met.
+SpaceCheck CompareFreeSpace(LONGLONG freeBytes, int limitMb);
+
 // Which debugger texts the stereo set-up writes: all (analog capture graph), all with the record
 // state's blank after the output-mode text, only "Disable3dpresenter" (digital), none (playback).
 enum class StereoTexts { kAnalog, kAnalogRecord, kDigital, kNone };
@@ -73,6 +80,11 @@ class TVDeviceState : public ZANTITV::BASE::Object {
   BOOL IsHDSource() const;
 
  protected:
+  // The renderer's mute, whatever the lines; 1 when the engine accepts.
+  BOOL RendererGetMute(BOOL* mute);
+  BOOL RendererSetMute(BOOL mute);
+  // The record file's free bytes (method 8) in whole megabytes against limitMb (SpaceCheck).
+  int CheckFreeSpace(int limitMb);
   // Renderer method 14 with the common parameters' mode.
   void ApplyAspectRatioMode();
   // Renderer method 10 for the five colour values, unless the source is an HD input.
