@@ -1,0 +1,147 @@
+// TVDevice.h: the one interface through which the control layer drives a tuner or capture
+// device, and the base of every card class. The base builds the capture filters, reaches the
+// engine's hardware-information object and latency timer, drains engine events, and forwards
+// the operations on a running graph to the current state.
+// TVDevice: made by the device factory from a card record, owned by the control layer, which
+// serialises its calls (UI thread, device-initialisation thread, guide thread); no lock. Order:
+// construct, DeviceCreate, the card class's DeviceInitial, operations, DeviceUninitial (which
+// must delete the state and call ReleaseZantiAPI), destruction.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/CardInfo.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Object.h"
+#include "engine/core/device/InSourceEntry.h"
+#include "engine/core/device/TVDeviceState.h"
+#include "outside/engine/boundary/HardwareInterfaces.h"
+#include "platform/com/ComPtr.h"
+
+class CEpgEntry;
+
+namespace ZANTITV::DEVICE {
+
+// Called on the engine's thread for each guide event; the entry lives only during the call.
+using EpgCallback = void (*)(CEpgEntry* entry, void* context);
+
+// The window message the engine posts when it has queued events for a device.
+constexpr UINT kEngineEventMessage = 1559;
+
+class TVDevice : public ZANTITV::BASE::Object {
+ public:
+  // Copies card; logs "A TV Device be created(%s)!!".
+  explicit TVDevice(const CardInfo& card);
+  // Releases the card record and the five filters; the hardware interface and the state must
+  // be gone already (DeviceUninitial).
+  virtual ~TVDevice();
+  TVDevice(const TVDevice&) = delete;
+  TVDevice& operator=(const TVDevice&) = delete;
+
+  // --- lifecycle ---
+  LPCWSTR GetClassName() const override { return L"TVDevice"; }
+  // The five capture filters and two engine names of this entry; 1 when obtained.
+  virtual BOOL DeviceCreate();
+  // Card class: hardware interface stored, graph built, blank state made; 1 when ready.
+  virtual BOOL DeviceInitial(BYTE reread) = 0;
+  // Card class: deletes the state, tears the graph down, ReleaseZantiAPI.
+  virtual BOOL DeviceUninitial() = 0;
+
+  // --- audio inputs of analog cards: base answers 0 ---
+  virtual BOOL GetAudioInputCount(LONG* count);
+  virtual BOOL GetAudioInputName(LONG index, LPWSTR name128);
+
+  // --- identity and state ---
+  // Nonzero unless other is this device (records are compared by object, not by value).
+  virtual BOOL IsDifferentCard(const TVDevice* other) const;
+  virtual BOOL IsSameDevice(const TVDevice* other) const;
+  virtual BOOL GetInSourcesByType(int sourceKind, std::vector<InSourceEntry>* list) = 0;
+  virtual int GetDeviceIndex() const;
+  virtual CString GetDeviceName() const;         // the record's third name
+  virtual CString GetDeviceDisplayName() const;  // the record's second name
+  virtual TVDeviceState* GetCurrentState() const { return m_pCurrentState.get(); }
+  virtual int GetCurrentStateID() const;  // 0 without a state
+  virtual BOOL GetCardInfo(CardInfo* card) const;
+  // Card class: replaces the state by code (1-5, 8), moving the common parameters.
+  virtual BOOL ChangeState2(int code, int ignored) = 0;
+  // The current state's answer; 0 without a state. Always logged.
+  virtual BOOL ChangeAction(int action);
+
+  // --- inputs ---
+  virtual BOOL SetInputSource(int sourceKind, int number) = 0;
+  virtual BOOL GetCurrentInSource(int* sourceKind, int* number) = 0;
+
+  // --- engine events ---
+  // The engine posts kEngineEventMessage to window while it has queued events.
+  virtual BOOL SetEventWindow(HWND window);
+  // One queued event; 1 when one was taken. The window that gets kEngineEventMessage calls
+  // it until it answers 0 or code 0. Out-values untouched on failure.
+  virtual BOOL GetNotifyEvent(LONG* code, LONG* param1, LONG* param2);
+
+  // --- signal: 0 without a hardware interface ---
+  virtual BOOL GetSignalStrength(LONG* strength);
+  virtual BOOL GetSignalQuality(LONG* quality);
+  virtual BOOL RefreshSignalStatus();
+  virtual BOOL ResetSignalStatus();
+  virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* value3) = 0;
+
+  // --- analog tuning and country: base answers 0 ---
+  virtual BOOL SetCountry(LONG country) = 0;
+  virtual BOOL SetAnalogChannel(LONG channel);
+  virtual BOOL SetFrequency(LONG frequency);
+  virtual BOOL GetCurrentChannel(LONG* channel);
+  virtual BOOL GetFrequency(LONG* frequency);
+
+  // --- the card classes' own hooks ---
+  virtual BOOL SetNextAudio() = 0;
+  virtual BOOL GetAudioCurrentIndex(LONG* index) = 0;
+  virtual BOOL CheckVideo(LONG* value) = 0;
+  virtual BOOL InitColorControlRange(BOOL enable, int type) = 0;
+
+  // --- plain members for the card classes and the control layer ---
+  // The initialised hardware interface with a reference (the caller keeps it), or null.
+  IZantiApi* GetZantiAPI();
+  // Stops and closes the stored hardware interface and clears it.
+  void ReleaseZantiAPI();
+  void SetEPGCallback(EpgCallback callback, void* context);
+  BOOL IsSupportLatencyTimer();
+  BOOL GetLatencyTimer(LONG* value);
+  BOOL SetLatencyTimer(LONG value);
+
+ protected:
+  // The current state's engine interface, or null without a state or on a failed lookup.
+  template <typename I>
+  CComPtr<I> StateInterface() const;
+  LPCWSTR LogName() const;
+  int LogNumber() const;
+
+  ZANTITV::LOG::Logger* m_pLogger;
+  IUnknown* m_pCaptureFilters[5] = {};
+  char m_EngineName1[128] = {};
+  char m_EngineName2[128] = {};
+  std::unique_ptr<CardInfo> m_pCardInfo;
+  CComPtr<IZantiApi> m_pHWInterface;
+  std::unique_ptr<TVDeviceState> m_pCurrentState;
+  EpgCallback m_pEpgCallback = nullptr;
+  void* m_pEpgContext = nullptr;
+  BYTE m_FirstInitial = 1;
+
+ private:
+  CString logName_;  // the record's name, for the log lines
+  template <typename Call>
+  BOOL OnSignal(Call call);
+  template <typename Call>
+  BOOL OnLatencyTimer(Call call);
+};
+
+template <typename I>
+CComPtr<I> TVDevice::StateInterface() const {
+  CComPtr<I> p;
+  if (m_pCurrentState &&
+      FAILED(m_pCurrentState->GetGraphInterface(zplatform::com::IidOf<I>(), reinterpret_cast<void**>(&p))))
+    p.Release();
+  return p;
+}
+
+}  // namespace ZANTITV::DEVICE
