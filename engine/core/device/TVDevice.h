@@ -17,11 +17,14 @@
 #include "engine/core/device/InSourceEntry.h"
 #include "engine/core/device/TVDeviceState.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
+#include "outside/engine/boundary/Records.h"
 #include "platform/com/ComPtr.h"
 
 class CEpgEntry;
 
 namespace ZANTITV::DEVICE {
+
+class PlayBackState;
 
 // Called on the engine's thread for each guide event; the entry lives only during the call.
 using EpgCallback = void (*)(CEpgEntry* entry, void* context);
@@ -79,6 +82,84 @@ class TVDevice : public ZANTITV::BASE::Object {
   // it until it answers 0 or code 0. Out-values untouched on failure.
   virtual BOOL GetNotifyEvent(LONG* code, LONG* param1, LONG* param2);
 
+  // --- video window (TVDeviceVideo.cpp) ---
+  virtual HWND GetChildWindow();  // null when none
+  virtual BOOL SetVideoWindow(HWND owner);
+  virtual BOOL SetVideoWindowSize(LONG left, LONG top, LONG right, LONG bottom);
+  virtual BOOL GetVideoWindowPos(RECT* rect);
+
+  // --- picture-in-picture during file playback: 0 outside playback or without a preview ---
+  virtual HWND GetPIPVideoWindow();
+  virtual BOOL ClosePIPPreview();
+  virtual BOOL SetPIPVideoWindow(HWND owner);
+  virtual BOOL ResizePIPVideoWindow(LONG left, LONG top, LONG right, LONG bottom);
+  virtual BOOL CanPIPKeepAspectRatio(LONG* can);
+  virtual BOOL GetPIPKeepAspectRatio(LONG* keep);
+  virtual BOOL SetPIPAspectRatioMode(LONG mode);
+  virtual BOOL SetPIPVideoDestPos(const RECT& rect);
+  virtual int GetPIPAction();
+  virtual BOOL SetPIPAction(int action);
+
+  // --- renderer and decoder ---
+  virtual BOOL IsOverlay(LONG* overlay);
+  virtual BOOL GetColorKey(DWORD* key);
+  virtual BOOL SetDXVAMode(LONG) { return 0; }  // no class chooses the acceleration
+  // The out flag is preset to 0, then 1 when the engine's mode is nonzero.
+  virtual BOOL GetDXVAMode(LONG* on);
+  virtual BOOL CanKeepAspectRatio(LONG* can);
+  virtual BOOL GetKeepAspectRatio(LONG* keep);
+  // On success the mode also goes into the state's common parameters, for the next state.
+  virtual BOOL SetAspectRatioMode(LONG mode);
+  virtual BOOL SetVideoDestPos(const RECT& rect);
+  virtual BOOL SetDecoderDXVAMode(LONG) { return 0; }
+  virtual BOOL GetDecoderDXVAMode(LONG* mode);
+
+  // --- picture ---
+  // Fits a 16:9 source into a 4:3 window (on) or undoes it; 0 for another source shape.
+  virtual BOOL ZoomTo43(BOOL on);
+  virtual BOOL GetSourceRatio(float* ratio);
+  virtual BOOL GetSourcePosition(RECT* rect);  // preset to zeros
+  // The flag is 0 unless the graph runs.
+  virtual BOOL CanCaptureImage(LONG* can);
+  // A task-memory packed DIB into *dib (the caller frees it); exact S_OK only.
+  virtual BOOL CaptureImage(BYTE** dib);
+  virtual BOOL CaptureImage2File(const CString& path);
+  virtual BOOL SetOverScanSize(LONG size);
+  virtual BOOL GetOverScanSize(LONG* size);
+  virtual BOOL GetColorControlRange(LONG property, LONG* minimum, LONG* maximum, LONG* step, LONG* byDefault,
+                                    LONG* flags);
+  virtual BOOL GetColorControlValues(LONG property, LONG* value, LONG* flags);
+  // Properties 0-4 also go into the state's colour values on success.
+  virtual BOOL SetColorControlValues(const LONG* property, const LONG* value, const LONG* flags);
+  virtual BOOL GetVideoInfo(zoutside::engine::VideoInfoBlockBytes* info);
+
+  // --- playback position: graph control, or the time-shift seek in time shift ---
+  virtual BOOL GetDuration(double* seconds);
+  // In a timed recording, the seconds left.
+  virtual BOOL GetCurrentPosition(double* seconds);
+  virtual BOOL SetCurrentPosition(double seconds);
+
+  // --- recorded and played files ---
+  virtual BOOL IsEndofPlayCounter(LONG* last);
+  virtual BOOL PlayNext(int step);
+  virtual BOOL GetFileSize(LONGLONG* bytes);
+  // 1 only for a record state's file; time-shift and playback names come with 0.
+  virtual BOOL GetFileName(CString* name);
+  virtual BOOL SetFileChangeNotified(HWND window, UINT message);
+  virtual BOOL GetTotalFileNums(LONG* count);
+  virtual BOOL GetCurrentFileNum(LONG* number);
+  virtual BOOL CheckRecordTime();
+  // The state's SpaceCheck answer; 0 without a state.
+  virtual BOOL CheckSpace(int limitMb);
+
+  // --- enhanced renderer ---
+  virtual BOOL IsEvr(LONG* present);
+  virtual BOOL EvrRepaintVideo();
+  virtual BOOL EvrSetFullScreen(LONG on);
+  virtual BOOL EvrGetFullScreen(LONG* on);
+  virtual BOOL EvrSetNonLinerStretch(LONG on);
+  virtual BOOL EvrGetNonLinerStretch(LONG* on);
+
   // --- signal: 0 without a hardware interface ---
   virtual BOOL GetSignalStrength(LONG* strength);
   virtual BOOL GetSignalQuality(LONG* quality);
@@ -108,6 +189,12 @@ class TVDevice : public ZANTITV::BASE::Object {
   BOOL IsSupportLatencyTimer();
   BOOL GetLatencyTimer(LONG* value);
   BOOL SetLatencyTimer(LONG value);
+  BOOL IsDeinterlaceSupported(LONG* supported);
+  BOOL IsDeinterlaceEnable(LONG* enabled);
+  BOOL EnableDeinterlace(LONG enable);
+  BOOL IsNoiseReductionSupported(LONG* supported);
+  BOOL IsNoiseReductionEnable(LONG* enabled);
+  BOOL EnableNoiseReduction(LONG enable);
 
  protected:
   // The current state's engine interface, or null without a state or on a failed lookup.
@@ -131,9 +218,16 @@ class TVDevice : public ZANTITV::BASE::Object {
   CString logName_;  // the record's name, for the log lines
   template <typename Call>
   BOOL OnSignal(Call call);
+  // The forwarding pattern: the state's interface I, any success code of call counts.
+  template <typename I, typename Call>
+  BOOL Forward(Call call);
+  PlayBackState* PlaybackState() const;
   template <typename Call>
   BOOL OnLatencyTimer(Call call);
 };
+
+// The destination that fits a 16:9 picture into a 4:3 window of this size (integer steps).
+RECT ZoomTo43Destination(LONG width, LONG height);
 
 template <typename I>
 CComPtr<I> TVDevice::StateInterface() const {

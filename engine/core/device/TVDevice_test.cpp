@@ -9,6 +9,7 @@
 #include "engine/core/device/BlankState.h"
 #include "engine/core/device/PreviewState.h"
 #include "engine/core/device/testing/DeviceGraphs.h"
+#include "engine/core/device/testing/TestDevice.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 
@@ -20,40 +21,7 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Dev;
-
-// The least a card class does: the hardware interface at initialisation, a preview on a graph
-// it is handed, and the state and interface given back at the end.
-class TestDevice : public TVDevice {
- public:
-  explicit TestDevice(const CardInfo& card) : TVDevice(card) {}
-  ~TestDevice() override { DeviceUninitial(); }
-  BOOL DeviceInitial(BYTE) override {
-    m_pHWInterface.Attach(GetZantiAPI());
-    m_pCurrentState = std::make_unique<BlankState>();
-    return m_pHWInterface ? 1 : 0;
-  }
-  BOOL DeviceUninitial() override {
-    m_pCurrentState.reset();
-    ReleaseZantiAPI();
-    return 1;
-  }
-  void Preview(IAnalogGraph* graph) {
-    auto preview = std::make_unique<PreviewState>(graph);
-    ASSERT_EQ(preview->CreateStateMode(nullptr, 0, 0), 1);
-    m_pCurrentState = std::move(preview);
-  }
-  BOOL GetInSourcesByType(int, std::vector<InSourceEntry>*) override { return 0; }
-  BOOL ChangeState2(int, int) override { return 0; }
-  BOOL SetInputSource(int, int) override { return 0; }
-  BOOL GetCurrentInSource(int*, int*) override { return 0; }
-  BOOL GetSignalPresent(LONG*, LONG*, LONG*) override { return 0; }
-  BOOL SetCountry(LONG) override { return 0; }
-  BOOL SetNextAudio() override { return 0; }
-  BOOL GetAudioCurrentIndex(LONG*) override { return 0; }
-  BOOL CheckVideo(LONG*) override { return 0; }
-  BOOL InitColorControlRange(BOOL, int) override { return 0; }
-  IZantiApi* HardwareForTesting() const { return m_pHWInterface; }
-};
+using zanti::device::testing::TestDevice;
 
 CardInfo Card(int index) {
   return CardInfo(index, L"Zantivo Hybrid Analog", L"Zantivo Hybrid", L"Zantivo Hybrid TV", 49, 0);
@@ -133,7 +101,9 @@ TEST_F(TVDeviceTest, FailuresOfCreationAndHardwareObject) {
 TEST_F(TVDeviceTest, EventWindowAndDrainingToCodeZero) {
   TestDevice device(Card(0));
   ASSERT_EQ(device.DeviceCreate(), 1);
-  device.Preview(Analog());
+  auto preview = std::make_unique<PreviewState>(Analog());
+  ASSERT_EQ(preview->CreateStateMode(nullptr, 0, 0), 1);
+  device.UseState(std::move(preview));
   const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x2a));
   EXPECT_EQ(device.SetEventWindow(window), 1);
   EXPECT_THAT(Calls(IID_IGraphControl, 6), ElementsAre("IGraphControl.6 SetNotifyWindow(0x2a, 1559) = S_OK"));
@@ -160,6 +130,26 @@ TEST_F(TVDeviceTest, LatencyTimerOpensAsksAndCloses) {
   h.Script(AnyObject(), IID_ILatencyTimer, 10).Fail(E_FAIL).Once();
   EXPECT_EQ(device.SetLatencyTimer(3), 0);
   EXPECT_TRUE(Calls(IID_ILatencyTimer, 7).empty());
+}
+
+}  // namespace
+}  // namespace ZANTITV::DEVICE
+
+namespace ZANTITV::DEVICE {
+namespace {
+
+TEST(ZoomTo43Destination, FitsSixteenNineIntoFourThree) {
+  struct Row {
+    LONG w, h;
+    RECT want;
+  } rows[] = {{640, 480, {-106, 0, 747, 480}}, {800, 600, {-133, 0, 933, 600}}, {640, 500, {-106, 20, 747, 500}}};
+  for (const Row& r : rows) {
+    const RECT d = ZoomTo43Destination(r.w, r.h);
+    EXPECT_EQ(d.left, r.want.left);
+    EXPECT_EQ(d.top, r.want.top);
+    EXPECT_EQ(d.right, r.want.right);
+    EXPECT_EQ(d.bottom, r.want.bottom);
+  }
 }
 
 }  // namespace
