@@ -30,9 +30,15 @@ namespace le = zoutside::engine::le;
 
 class TVDeviceVideoTest : public zanti::device::testing::DeviceGraphsTest {
  protected:
+  // The device lets go of its state before the harness looks for leaks.
+  void TearDown() override {
+    device.DeviceUninitial();
+    DeviceGraphsTest::TearDown();
+  }
   TestDevice device{CardInfo(0, L"Zantivo Hybrid Analog", L"Zantivo Hybrid", L"Zantivo Hybrid TV", 49, 0)};
   template <typename S>
   S* Use(std::unique_ptr<S> state, BOOL build = 1) {
+    device.UseState(nullptr);  // as ChangeState2 does: the old mode goes first
     S* raw = state.get();
     CommParams p;
     p.m_DeviceAudio = 1;
