@@ -4,6 +4,7 @@
 #include "engine/core/DebuggerOutput.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/device/EngineLookup.h"
+#include "engine/core/device/RecordBlocks.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "platform/com/ClassTable.h"
@@ -23,15 +24,6 @@ CComPtr<I> MakeGraph() {
   if (FAILED(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph))))
     graph.Release();
   return graph;
-}
-
-// The path in the ANSI page (UTF-8), whole characters within 259 bytes.
-std::string AnsiPath(const CString& path) {
-  std::string utf8 = text::WideToUtf8(static_cast<LPCWSTR>(path));
-  if (utf8.size() < kAnsiPath) return utf8;
-  size_t cut = kAnsiPath - 1;
-  while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
-  return utf8.substr(0, cut);
 }
 
 template <typename I, typename Call>
@@ -101,34 +93,6 @@ void PlayBackState::SetCaptureVolume(int percent) {
   if (m_pPreview) m_pPreview->SetCaptureVolume(percent);
 }
 
-void PlayBackState::Enable2dTo3d(BOOL enable) {
-  if (CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this)) converter->Enable(enable);
-}
-
-BOOL PlayBackState::Is2dTo3dEnabled() {
-  CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this);
-  LONG enabled = 0;
-  if (!converter || FAILED(converter->IsEnabled(&enabled))) return 0;
-  return enabled;
-}
-
-BOOL PlayBackState::Is2dTo3dSupport() { return Lookup<I2dTo3dConverter>(*this) ? 1 : 0; }
-
-BOOL PlayBackState::GetSupport3DMode(LONG* mode) {
-  CComPtr<IStereoPresenter> presenter = Lookup<IStereoPresenter>(*this);
-  return presenter && SUCCEEDED(presenter->GetSupported3dMode(mode)) ? 1 : 0;
-}
-
-BOOL PlayBackState::GetAvalible3dMode(LONG* modes) {
-  CComPtr<IStereoPresenter> presenter = Lookup<IStereoPresenter>(*this);
-  return presenter && SUCCEEDED(presenter->GetAvailable3dModes(modes)) ? 1 : 0;
-}
-
-BOOL PlayBackState::Get3dMode(LONG* mode) {
-  CComPtr<IStereoPresenter> presenter = Lookup<IStereoPresenter>(*this);
-  return presenter && SUCCEEDED(presenter->Get3dMode(mode)) ? 1 : 0;
-}
-
 BOOL PlayBackState::SetPlaybackParams(const std::vector<CString>& paths) {
   m_CurrentIndex = 0;
   m_Files.clear();
@@ -193,7 +157,7 @@ BOOL PlayBackState::PlayNextFile(IUnknown** filters, int step) {
     else
       hr = wide->OpenFileW(filters, path16.c_str());
   } else {
-    hr = m_pGraph->OpenFile(filters, AnsiPath(path).c_str());
+    hr = m_pGraph->OpenFile(filters, ToAnsi(static_cast<LPCWSTR>(path), kAnsiPath - 1).c_str());
   }
   if (FAILED(hr)) {
     ZANTITV::LOG::Logger::Error(m_pLogger, L"Next Error(iPlaybackInitialize Failed!! %d %s\n", step,

@@ -34,12 +34,12 @@ class PlayBackState : public TVDeviceState {
   BOOL GetMute(BOOL* mute) override { return RendererGetMute(mute); }
   BOOL SetMute(BOOL mute) override { return RendererSetMute(mute); }
   void SetCaptureVolume(int percent) override;
-  void Enable2dTo3d(BOOL enable) override;
-  BOOL Is2dTo3dEnabled() override;
-  BOOL Is2dTo3dSupport() override;
-  BOOL GetSupport3DMode(LONG* mode) override;
-  BOOL GetAvalible3dMode(LONG* modes) override;
-  BOOL Get3dMode(LONG* mode) override;
+  void Enable2dTo3d(BOOL enable) override { EnableGraphConverter(enable); }
+  BOOL Is2dTo3dEnabled() override { return IsGraphConverterEnabled(); }
+  BOOL Is2dTo3dSupport() override { return HasGraphConverter(); }
+  BOOL GetSupport3DMode(LONG* mode) override { return GetPresenterSupported3dMode(mode); }
+  BOOL GetAvalible3dMode(LONG* modes) override { return GetPresenterAvailable3dModes(modes); }
+  BOOL Get3dMode(LONG* mode) override { return GetPresenter3dMode(mode); }
 
   // The list from the first file on; 1.
   virtual BOOL SetPlaybackParams(const std::vector<CString>& paths);

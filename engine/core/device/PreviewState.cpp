@@ -18,12 +18,6 @@ BOOL OnEvr(TVDeviceState& state, Call call) {
   return evr && SUCCEEDED(call(evr.p)) ? 1 : 0;
 }
 
-// The named stereo-presenter read; 1 when the engine accepts.
-template <typename Call>
-BOOL OnPresenter(TVDeviceState& state, Call call) {
-  CComPtr<IStereoPresenter> presenter = Lookup<IStereoPresenter>(state);
-  return presenter && SUCCEEDED(call(presenter.p)) ? 1 : 0;
-}
 }  // namespace
 
 PreviewState::PreviewState(IDigitalGraph* digital)
@@ -85,31 +79,6 @@ BOOL PreviewState::Act(int action) {
   return 1;
 }
 
-void PreviewState::Enable2dTo3d(BOOL enable) {
-  if (CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this)) converter->Enable(enable);
-}
-
-BOOL PreviewState::Is2dTo3dEnabled() {
-  CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this);
-  LONG enabled = 0;
-  if (!converter || FAILED(converter->IsEnabled(&enabled))) return 0;
-  return enabled;
-}
-
-BOOL PreviewState::Is2dTo3dSupport() { return Lookup<I2dTo3dConverter>(*this) ? 1 : 0; }
-
-BOOL PreviewState::GetSupport3DMode(LONG* mode) {
-  return OnPresenter(*this, [&](IStereoPresenter* s) { return s->GetSupported3dMode(mode); });
-}
-
-BOOL PreviewState::GetAvalible3dMode(LONG* modes) {
-  return OnPresenter(*this, [&](IStereoPresenter* s) { return s->GetAvailable3dModes(modes); });
-}
-
-BOOL PreviewState::Get3dMode(LONG* mode) {
-  return OnPresenter(*this, [&](IStereoPresenter* s) { return s->Get3dMode(mode); });
-}
-
 BOOL PreviewState::SetOwnerWindow(const HWND& owner) {
   CComPtr<IGraphControl> control = Lookup<IGraphControl>(*this);
   return control && SUCCEEDED(control->SetOwner(owner, -1, kChildWindowStyle)) ? 1 : 0;
@@ -141,7 +110,7 @@ BOOL PreviewState::Set3dParam(BOOL apply, int inputFormat, int outputMode) {
 
 BOOL PreviewState::Is3dSupport() {
   LONG mode = 0;
-  return GetSupport3DMode(&mode) && mode != 0 ? 1 : 0;
+  return GetPresenterSupported3dMode(&mode) && mode != 0 ? 1 : 0;
 }
 
 BOOL PreviewState::IsEvr(LONG* present) {

@@ -21,12 +21,12 @@ class PreviewState : public TVDeviceState {
   // 0 stops, 2 runs; 1 and values above 2 give 0 without a call.
   BOOL ChangeAction(int action) override;
   HRESULT GetGraphInterface(REFIID iid, void** out) override { return m_Graph.GetGraphInterface(iid, out); }
-  void Enable2dTo3d(BOOL enable) override;
-  BOOL Is2dTo3dEnabled() override;
-  BOOL Is2dTo3dSupport() override;
-  BOOL GetSupport3DMode(LONG* mode) override;
-  BOOL GetAvalible3dMode(LONG* modes) override;
-  BOOL Get3dMode(LONG* mode) override;
+  void Enable2dTo3d(BOOL enable) override { EnableGraphConverter(enable); }
+  BOOL Is2dTo3dEnabled() override { return IsGraphConverterEnabled(); }
+  BOOL Is2dTo3dSupport() override { return HasGraphConverter(); }
+  BOOL GetSupport3DMode(LONG* mode) override { return GetPresenterSupported3dMode(mode); }
+  BOOL GetAvalible3dMode(LONG* modes) override { return GetPresenterAvailable3dModes(modes); }
+  BOOL Get3dMode(LONG* mode) override { return GetPresenter3dMode(mode); }
   // Graph control 8 with (window, -1, WS_CHILD | WS_CLIPCHILDREN).
   virtual BOOL SetOwnerWindow(const HWND& owner);
   virtual BOOL SetWindowRect(const RECT& rect);

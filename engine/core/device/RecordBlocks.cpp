@@ -13,14 +13,7 @@ namespace {
 constexpr size_t kNarrowName = 260;
 constexpr size_t kCompressorName = 128;
 
-// UTF-8 of at most limit bytes, never ending inside a character.
-std::string AnsiCut(const std::u16string& units, size_t limit) {
-  std::string utf8 = text::WideToUtf8(text::Utf16ToWide(units));
-  if (utf8.size() <= limit) return utf8;
-  size_t cut = limit;
-  while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
-  return utf8.substr(0, cut);
-}
+std::string AnsiCut(const std::u16string& units, size_t limit) { return ToAnsi(text::Utf16ToWide(units), limit); }
 
 // A wide compressor name of 128 units at wide offset `from` as 128 ANSI bytes at narrow `to`.
 void CopyName(const BYTE* wide, size_t from, BYTE* narrow, size_t to) {
@@ -74,6 +67,14 @@ std::string RecordParamsFileNameAnsi(const RecordParamsBytes& wide) {
 
 CString RecordParamsFileName(const RecordParamsBytes& wide) {
   return CString(text::Utf16ToWide(RecordParamsFileName16(wide)).c_str());
+}
+
+std::string ToAnsi(std::wstring_view wide, size_t maxBytes) {
+  std::string utf8 = text::WideToUtf8(wide);
+  if (utf8.size() <= maxBytes) return utf8;
+  size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
+  return utf8.substr(0, cut);
 }
 
 int WavSplitSize(int splitMb) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "outside/engine/boundary/Records.h"
 #include "platform/base/CString.h"
@@ -26,6 +27,8 @@ NarrowRecordParamsBytes ToNarrowRecordParams(const RecordParamsBytes& wide);
 std::u16string RecordParamsFileName16(const RecordParamsBytes& wide);
 std::string RecordParamsFileNameAnsi(const RecordParamsBytes& wide);
 CString RecordParamsFileName(const RecordParamsBytes& wide);
+// Text in the ANSI page (UTF-8 here) of at most maxBytes bytes, never ending inside a character.
+std::string ToAnsi(std::wstring_view text, size_t maxBytes);
 // The split size a WAV recording may use: 0 and anything from 1900 on (unsigned) give 1900.
 int WavSplitSize(int splitMb);
 

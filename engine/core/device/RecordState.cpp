@@ -126,17 +126,6 @@ BOOL RecordState::CheckRecordTime() {
   return now > end ? 0 : 1;
 }
 
-void RecordState::Enable2dTo3d(BOOL enable) {
-  if (CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this)) converter->Enable(enable);
-}
-
-BOOL RecordState::Is2dTo3dEnabled() {
-  CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this);
-  LONG enabled = 0;
-  if (!converter || FAILED(converter->IsEnabled(&enabled))) return 0;
-  return enabled;
-}
-
 int RecordState::GetScheduleKind() const { return m_pSchedule ? m_pSchedule->GetScheduleKind() : 2; }
 
 int RecordState::GetAfterAction() const { return m_pSchedule ? m_pSchedule->GetAfterAction() : 6; }

@@ -34,8 +34,8 @@ class RecordState : public TVDeviceState {
   // The free space of the recording's file system in whole megabytes against the limit: a
   // SpaceCheck value, SPACE_UNREAD when the engine cannot tell.
   BOOL CheckSpace(int limitMb) override { return CheckFreeSpace(limitMb); }
-  void Enable2dTo3d(BOOL enable) override;
-  BOOL Is2dTo3dEnabled() override;
+  void Enable2dTo3d(BOOL enable) override { EnableGraphConverter(enable); }
+  BOOL Is2dTo3dEnabled() override { return IsGraphConverterEnabled(); }
 
   virtual int GetScheduleKind() const;        // 2 without a timer copy
   virtual int GetAfterAction() const;         // 6 without a timer copy

@@ -128,6 +128,34 @@ BOOL TVDeviceState::IsHDSource() const {
   return m_CommParams.m_EngineSourceCode == 9 || m_CommParams.m_EngineSourceCode == 11;
 }
 
+void TVDeviceState::EnableGraphConverter(BOOL enable) {
+  if (CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this)) converter->Enable(enable);
+}
+
+BOOL TVDeviceState::IsGraphConverterEnabled() {
+  CComPtr<I2dTo3dConverter> converter = Lookup<I2dTo3dConverter>(*this);
+  LONG enabled = 0;
+  if (!converter || FAILED(converter->IsEnabled(&enabled))) return 0;
+  return enabled;
+}
+
+BOOL TVDeviceState::HasGraphConverter() { return Lookup<I2dTo3dConverter>(*this) ? 1 : 0; }
+
+BOOL TVDeviceState::GetPresenterSupported3dMode(LONG* mode) {
+  CComPtr<IStereoPresenter> presenter = Lookup<IStereoPresenter>(*this);
+  return presenter && SUCCEEDED(presenter->GetSupported3dMode(mode)) ? 1 : 0;
+}
+
+BOOL TVDeviceState::GetPresenterAvailable3dModes(LONG* modes) {
+  CComPtr<IStereoPresenter> presenter = Lookup<IStereoPresenter>(*this);
+  return presenter && SUCCEEDED(presenter->GetAvailable3dModes(modes)) ? 1 : 0;
+}
+
+BOOL TVDeviceState::GetPresenter3dMode(LONG* mode) {
+  CComPtr<IStereoPresenter> presenter = Lookup<IStereoPresenter>(*this);
+  return presenter && SUCCEEDED(presenter->Get3dMode(mode)) ? 1 : 0;
+}
+
 void TVDeviceState::ApplyAspectRatioMode() {
   if (CComPtr<IVideoRenderSetting> renderer = Lookup<IVideoRenderSetting>(*this))
     renderer->SetAspectMode(m_CommParams.m_AspectRatioMode);

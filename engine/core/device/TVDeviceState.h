@@ -85,6 +85,14 @@ class TVDeviceState : public ZANTITV::BASE::Object {
   BOOL RendererSetMute(BOOL mute);
   // The record file's free bytes (method 8) in whole megabytes against limitMb (SpaceCheck).
   int CheckFreeSpace(int limitMb);
+  // The graph's 2D-to-3D converter and stereo presenter, for the states whose graph has them;
+  // each 0 (or nothing) when the graph does not answer.
+  void EnableGraphConverter(BOOL enable);
+  BOOL IsGraphConverterEnabled();
+  BOOL HasGraphConverter();
+  BOOL GetPresenterSupported3dMode(LONG* mode);
+  BOOL GetPresenterAvailable3dModes(LONG* modes);
+  BOOL GetPresenter3dMode(LONG* mode);
   // Renderer method 14 with the common parameters' mode.
   void ApplyAspectRatioMode();
   // Renderer method 10 for the five colour values, unless the source is an HD input.

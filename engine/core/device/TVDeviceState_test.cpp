@@ -16,10 +16,9 @@ namespace {
 
 using zplatform::coreaudio::SimulatedBackend;
 
-// Speakers with a "Line" part (volume and mute) and a second device of the same name; the line
-// input's path with a "Line Volume" part.
-const char* kMachine = R"(
-endpoint render spk default Speakers
+// A speaker path with a "Line" source (volume, and mute upstream of it) under a master volume.
+std::string Speakers(const char* id, const char* flags) {
+  return std::string("endpoint render ") + id + " " + flags + R"( Speakers
 part 1 Speaker Jack
 connector 1 out
 part 2 Master
@@ -36,23 +35,11 @@ link 4 3
 link 6 3
 link 3 2
 link 2 1
-endpoint render spk2 - Speakers
-part 1 Speaker Jack
-connector 1 out
-part 2 Master
-volume 2 -96 0 1 0 0
-part 3 Sum
-part 4 Line
-volume 4 -96 0 1 0 0
-part 5 Line Mute
-mute 5 0
-part 6 Wave
-volume 6 -96 0 1 0 0
-link 5 4
-link 4 3
-link 6 3
-link 3 2
-link 2 1
+)";
+}
+
+// Two devices named Speakers, and the line input's path with a "Line Volume" part.
+const std::string kMachine = Speakers("spk", "default") + Speakers("spk2", "-") + R"(
 endpoint capture mic default Line In
 part 1 Line In Jack
 connector 1 in

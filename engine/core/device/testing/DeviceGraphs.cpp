@@ -46,25 +46,25 @@ void DeviceGraphsTest::Enumerate(int entry) {
   ASSERT_EQ(e->GetVideoDeviceFilters(entry + 1, filters_[entry], nameA, 128, nameB, 128, 0, 0), S_OK);
 }
 
-IAnalogGraph* DeviceGraphsTest::Analog() {
-  if (analog_) return analog_;
-  Enumerate(0);
-  analog_ = Make<IAnalogGraph>();
+// A graph built over the entry's filters, as the device builds its own.
+template <typename G>
+CComPtr<G> DeviceGraphsTest::BuildOver(int entry) {
+  Enumerate(entry);
+  CComPtr<G> graph = Make<G>();
   zoutside::engine::CaptureBlock block;
-  for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters_[0][i]);
+  for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters_[entry][i]);
   const CaptureBlockBytes bytes = block.Serialize();
-  EXPECT_EQ(analog_->BuildGraph(&bytes), S_OK);
+  EXPECT_EQ(graph->BuildGraph(&bytes), S_OK);
+  return graph;
+}
+
+IAnalogGraph* DeviceGraphsTest::Analog() {
+  if (!analog_) analog_ = BuildOver<IAnalogGraph>(0);
   return analog_;
 }
 
 IDigitalGraph* DeviceGraphsTest::Digital() {
-  if (digital_) return digital_;
-  Enumerate(1);
-  digital_ = Make<IDigitalGraph>();
-  zoutside::engine::CaptureBlock block;
-  for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters_[1][i]);
-  const CaptureBlockBytes bytes = block.Serialize();
-  EXPECT_EQ(digital_->BuildGraph(&bytes), S_OK);
+  if (!digital_) digital_ = BuildOver<IDigitalGraph>(1);
   return digital_;
 }
 

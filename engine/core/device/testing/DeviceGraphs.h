@@ -35,6 +35,8 @@ class DeviceGraphsTest : public ::testing::Test {
   CComPtr<IAnalogGraph> analog_;
   CComPtr<IDigitalGraph> digital_;
   void Enumerate(int entry);
+  template <typename G>
+  CComPtr<G> BuildOver(int entry);
 };
 
 }  // namespace zanti::device::testing
