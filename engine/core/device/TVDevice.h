@@ -18,6 +18,7 @@
 #include "engine/core/device/TVDeviceState.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
 #include "outside/engine/boundary/Records.h"
+#include "outside/engine/boundary/TextInterfaces.h"
 #include "platform/com/ComPtr.h"
 
 class CEpgEntry;
@@ -160,6 +161,62 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL EvrSetNonLinerStretch(LONG on);
   virtual BOOL EvrGetNonLinerStretch(LONG* on);
 
+  // --- audio (TVDeviceAudio.cpp) ---
+  virtual BOOL GetMute(BOOL* mute);
+  virtual BOOL SetMute(BOOL mute);
+  virtual BOOL GetPIPMute(BOOL* mute);
+  virtual BOOL SetPIPMute(BOOL mute);
+  virtual BOOL GetAudioVolume(LONG* volume);
+  virtual BOOL SetAudioVolume(LONG volume);
+  virtual BOOL GetAudioBalance(LONG* balance);
+  virtual BOOL SetAudioBalance(LONG balance);
+  virtual BOOL SetAudioChannel(LONG channel);
+  virtual BOOL GetAudioChannel(LONG* channel);
+  virtual BOOL EnableAC3Support(BOOL enable);  // file playback only
+
+  // --- inputs ---
+  // The card's inputs in their fixed order, each kind only where the record has it.
+  virtual std::vector<InSourceEntry> GetInSources();
+
+  // --- DVB subtitles: preview and record only ---
+  virtual BOOL IsDVBSubtitleSupported(LONG* supported);
+  virtual BOOL IsDVBSubtitleEnable(LONG* enabled);
+  virtual BOOL EnableDVBSubtitle(LONG enable);
+  virtual BOOL SetDVBSubtitlePage(LONG page);
+  virtual BOOL GetDVBSubtitleCurrentPage(LONG* page);
+  virtual BOOL GetDVBSubtitlePageCount(LONG* count);
+  virtual BOOL GetDVBSubtitlePage(LONG index, CString* text);  // text untouched on failure
+
+  // --- teletext (any state) and MHEG-5 (preview only); the getters hand out a reference ---
+  virtual ITeletextControl* GetTeletextCtrl();
+  virtual BOOL IsSupportTeletext(LONG* supported);
+  virtual BOOL IsTeletextEnable(LONG* enabled);
+  virtual BOOL EnableTeletext(LONG enable);
+  virtual BOOL IsSupportMHEG5(LONG* supported);
+  virtual BOOL IsMHEG5Enable(LONG* enabled);
+  virtual IMheg5Setting* GetMHEG5Ctrl();
+  virtual BOOL EnableMHEG5(LONG enable);
+
+  // --- closed captions ---
+  virtual ICaptionSetting* GetClosedCaptionCtrl();  // preview only; a reference handed out
+  virtual BOOL IsClosedCaptionSupported(LONG* supported);
+  virtual BOOL IsClosedCaptionEnable(LONG* enabled);
+  virtual BOOL EnableClosedCaption(LONG enable);
+  virtual BOOL SetCCDumpState(LONG state);  // record only
+  virtual BOOL SetCCFileNameW(const CString& path, LONG value1, LONG value2);  // record only
+  // The first value of these four is not used.
+  virtual BOOL SetCCServiceType(LONG ignored, LONG type);
+  virtual BOOL SetDTVCCServiceType(LONG ignored, LONG type);
+  virtual BOOL SetDTVCCAttribute(LONG ignored, LONG attribute, LONG value);
+  virtual BOOL SetCCUsedMode(LONG ignored, LONG mode);
+
+  // --- RDS of FM radio: preview only ---
+  virtual BOOL IsRdsSupported(LONG* supported);
+  virtual BOOL IsRdsAvailable(LONG* available);
+  virtual BOOL SetNotifyRdsEvent(HWND window, UINT message);
+  virtual BOOL ActiveRds(LONG on);
+  virtual BOOL IsRdsActive(LONG* active);
+
   // --- signal: 0 without a hardware interface ---
   virtual BOOL GetSignalStrength(LONG* strength);
   virtual BOOL GetSignalQuality(LONG* quality);
@@ -222,9 +279,17 @@ class TVDevice : public ZANTITV::BASE::Object {
   template <typename I, typename Call>
   BOOL Forward(Call call);
   PlayBackState* PlaybackState() const;
+  // The forwarding pattern limited to one or two state codes.
+  template <typename I, typename Call>
+  BOOL ForwardIn(int code1, int code2, Call call);
   template <typename Call>
   BOOL OnLatencyTimer(Call call);
 };
+
+// Names of source kinds: the card classes' entry names ("Unknow" from 9 on) and the control
+// layer's current-input names (every kind); "Unknow" outside 1-13.
+CString GetSourceTypeName(int kind);
+CString GetSourceTypeNameEx(const int& kind);
 
 // The destination that fits a 16:9 picture into a 4:3 window of this size (integer steps).
 RECT ZoomTo43Destination(LONG width, LONG height);
@@ -236,6 +301,12 @@ CComPtr<I> TVDevice::StateInterface() const {
       FAILED(m_pCurrentState->GetGraphInterface(zplatform::com::IidOf<I>(), reinterpret_cast<void**>(&p))))
     p.Release();
   return p;
+}
+
+template <typename I, typename Call>
+BOOL TVDevice::Forward(Call call) {
+  CComPtr<I> p = StateInterface<I>();
+  return p && SUCCEEDED(call(p.p)) ? 1 : 0;
 }
 
 }  // namespace ZANTITV::DEVICE

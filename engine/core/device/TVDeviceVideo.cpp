@@ -18,12 +18,6 @@ constexpr LONG kChildWindowStyle = 0x42000000;  // WS_CHILD | WS_CLIPCHILDREN
 constexpr size_t kPathChars = 260;
 }  // namespace
 
-template <typename I, typename Call>
-BOOL TVDevice::Forward(Call call) {
-  CComPtr<I> p = StateInterface<I>();
-  return p && SUCCEEDED(call(p.p)) ? 1 : 0;
-}
-
 PlayBackState* TVDevice::PlaybackState() const {
   return GetCurrentStateID() == STATE_PLAYBACK ? static_cast<PlayBackState*>(m_pCurrentState.get()) : nullptr;
 }
