@@ -11,6 +11,8 @@
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/PointerSlot.h"
 #include "platform/com/ClassTable.h"
+#include "platform/sys/KernelObject.h"
+#include "platform/sys/Sync.h"
 
 namespace ZANTITV::DEVICE {
 
@@ -20,7 +22,8 @@ namespace {
 constexpr LONG kEngineNameSize = 128;
 }
 
-TVDevice::TVDevice(const CardInfo& card) : m_pLogger(ZANTITV::LOG::GetLogger(L"TVDevice")) {
+TVDevice::TVDevice(const CardInfo& card)
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"TVDevice")), m_hEpgStopEvent(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
   m_pCardInfo.reset(new (std::nothrow) CardInfo(card));
   if (!m_pCardInfo) {
     Logger::Error(m_pLogger, L"New CardInfo Failed(Memory not enough)!!");
@@ -37,6 +40,7 @@ TVDevice::~TVDevice() {
     if (m_pCaptureFilters[i]) m_pCaptureFilters[i]->Release();
     m_pCaptureFilters[i] = nullptr;
   }
+  if (m_hEpgStopEvent) CloseHandle(m_hEpgStopEvent);
   ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
@@ -60,6 +64,7 @@ BOOL TVDevice::DeviceCreate() {
     return 0;
   }
   Logger::Debug(m_pLogger, L"Builded %d Device", LogNumber());
+  m_CaptureBlockWord = 1;
   return 1;
 }
 
@@ -144,9 +149,10 @@ BOOL TVDevice::GetNotifyEvent(LONG* code, LONG* param1, LONG* param2) {
   return result;
 }
 
-void TVDevice::SetEPGCallback(EpgCallback callback, void* context) {
+void* TVDevice::SetEPGCallback(EpgCallback callback, void* context) {
   m_pEpgCallback = callback;
   m_pEpgContext = context;
+  return context;
 }
 
 template <typename Call>

@@ -224,6 +224,42 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL ResetSignalStatus();
   virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* value3) = 0;
 
+  // --- TV audio modes and digital audio: base answers 0, outputs untouched ---
+  virtual BOOL GetAvailableTVAudioModes(LONG*) { return 0; }
+  virtual BOOL GetHardwareSupportedTVAudioModes(LONG*) { return 0; }
+  virtual BOOL GetDigitalAudioCount(LONG*) { return 0; }
+  virtual BOOL SetTVAudioMode(LONG) { return 0; }
+
+  // --- digital programmes, analog tuner and decoder: base answers 0 ---
+  virtual BOOL IsParsingProgramOK(LONG*) { return 0; }
+  virtual BOOL SetProgram(LPARAM) { return 0; }
+  virtual BOOL SetRRTStoragePath(LPCWSTR) { return 0; }
+  virtual BOOL GetCountry(LONG*) { return 0; }
+  virtual BOOL SetTunerMode(LONG) { return 0; }
+  virtual BOOL GetDetectTVFormat(LONG*) { return 0; }
+  virtual BOOL GetDecoderTVFormat(LONG*) { return 0; }
+  virtual BOOL GetTunerTVFormat(LONG*) { return 0; }
+  virtual BOOL SetDecoderTVFormat(LONG) { return 0; }
+  virtual BOOL SetTunerTVFormat(LONG) { return 0; }
+
+  // --- programme guide: the base registers nothing ---
+  virtual void RegisterEPGCallback(LPARAM) {}
+  virtual void UnregisterEPGCallback() {}
+
+  // --- digital TV system and quality, DiSEqC: base answers 0 ---
+  virtual BOOL GetDtvSignalQuality(LONG*) { return 0; }
+  virtual BOOL GetSupportDtvSystem(LONG*) { return 0; }
+  virtual BOOL GetDtvSystem(LONG*) { return 0; }
+  virtual BOOL SetDtvSystem(LONG) { return 0; }
+  virtual BOOL IsDualDtvSystem(LONG*) { return 0; }
+  virtual BOOL IsMultiDtvSystem(LONG*) { return 0; }
+  virtual BOOL SetDiseqCToneBurst(LONG) { return 0; }
+  virtual BOOL SetDiSEqCRepeats(LONG) { return 0; }
+  virtual BOOL SendDiSEqCCommand(LPARAM) { return 0; }
+  virtual BOOL ReceiveDiSEqCCommand(LPARAM) { return 0; }
+  virtual BOOL IsSupportDiSEqC() { return 0; }
+  virtual BOOL IsSupportDualCAM() { return 0; }
+
   // --- analog tuning and country: base answers 0 ---
   virtual BOOL SetCountry(LONG country) = 0;
   virtual BOOL SetAnalogChannel(LONG channel);
@@ -242,7 +278,8 @@ class TVDevice : public ZANTITV::BASE::Object {
   IZantiApi* GetZantiAPI();
   // Stops and closes the stored hardware interface and clears it.
   void ReleaseZantiAPI();
-  void SetEPGCallback(EpgCallback callback, void* context);
+  // Stores both; answers the context.
+  void* SetEPGCallback(EpgCallback callback, void* context);
   BOOL IsSupportLatencyTimer();
   BOOL GetLatencyTimer(LONG* value);
   BOOL SetLatencyTimer(LONG value);
@@ -270,6 +307,11 @@ class TVDevice : public ZANTITV::BASE::Object {
   EpgCallback m_pEpgCallback = nullptr;
   void* m_pEpgContext = nullptr;
   BYTE m_FirstInitial = 1;
+  DWORD m_CaptureBlockWord = 0;  // 1 once DeviceCreate obtained the filters
+  // Guide collection: made here, read and written by the control layer's collector thread.
+  LONG m_EpgRunFlag = 0;
+  HANDLE m_hEpgThread = nullptr;
+  HANDLE m_hEpgStopEvent = nullptr;  // auto-reset, not signalled at first
 
  private:
   CString logName_;  // the record's name, for the log lines

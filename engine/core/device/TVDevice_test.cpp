@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/device/BlankState.h"
 #include "engine/core/device/PreviewState.h"
 #include "engine/core/device/testing/DeviceGraphs.h"
@@ -55,6 +57,23 @@ TEST_F(TVDeviceTest, IdentityWithoutCreation) {
   EXPECT_EQ(strength, 5);
   EXPECT_EQ(device.GetAudioInputCount(&strength), 0);
   EXPECT_EQ(device.SetFrequency(1), 0);
+}
+
+TEST_F(TVDeviceTest, BaseAnswersZeroAndLeavesOutValues) {
+  TestDevice device(Card(0));
+  const std::function<BOOL(LONG*)> reads[] = {
+      [&](LONG* v) { return device.GetAvailableTVAudioModes(v); }, [&](LONG* v) { return device.GetDigitalAudioCount(v); },
+      [&](LONG* v) { return device.GetCountry(v); },               [&](LONG* v) { return device.GetTunerTVFormat(v); },
+      [&](LONG* v) { return device.GetDtvSignalQuality(v); },      [&](LONG* v) { return device.GetDtvSystem(v); },
+      [&](LONG* v) { return device.GetAudioInputCount(v); },       [&](LONG* v) { return device.GetCurrentChannel(v); },
+  };
+  for (const auto& read : reads) {
+    LONG v = 0x5A5A;
+    EXPECT_EQ(read(&v), 0);
+    EXPECT_EQ(v, 0x5A5A);
+  }
+  int context = 0;
+  EXPECT_EQ(device.SetEPGCallback(nullptr, &context), &context);
 }
 
 TEST_F(TVDeviceTest, CreationAndTheHardwareObjectInOrder) {
