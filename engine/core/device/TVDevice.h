@@ -26,6 +26,7 @@ class CEpgEntry;
 namespace ZANTITV::DEVICE {
 
 class PlayBackState;
+class PreviewState;
 
 // Called on the engine's thread for each guide event; the entry lives only during the call.
 using EpgCallback = void (*)(CEpgEntry* entry, void* context);
@@ -160,6 +161,20 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL EvrGetFullScreen(LONG* on);
   virtual BOOL EvrSetNonLinerStretch(LONG on);
   virtual BOOL EvrGetNonLinerStretch(LONG* on);
+  // The same on the picture-in-picture preview of file playback; 0 without one.
+  virtual BOOL IsPipEvr(LONG* present);
+  virtual BOOL EvrRepaintPipVideo();
+  virtual BOOL EvrSetPipFullScreen(LONG on);
+  virtual BOOL EvrGetPipFullScreen(LONG* on);
+  virtual BOOL EvrSetPipNonLinerStretch(LONG on);
+  virtual BOOL EvrGetPipNonLinerStretch(LONG* on);
+  // The same on one picture of the multi-programme view.
+  virtual BOOL IsZonviewEvr(LONG index, LONG* present);
+  virtual BOOL EvrRepaintZonviewVideo(LONG index);
+  virtual BOOL EvrSetZonviewFullScreen(LONG index, LONG on);
+  virtual BOOL EvrGetZonviewFullScreen(LONG index, LONG* on);
+  virtual BOOL EvrSetZonviewNonLinerStretch(LONG index, LONG on);
+  virtual BOOL EvrGetZonviewNonLinerStretch(LONG index, LONG* on);
 
   // --- audio (TVDeviceAudio.cpp) ---
   virtual BOOL GetMute(BOOL* mute);
@@ -321,6 +336,7 @@ class TVDevice : public ZANTITV::BASE::Object {
   template <typename I, typename Call>
   BOOL Forward(Call call);
   PlayBackState* PlaybackState() const;
+  PreviewState* PipPreview() const;  // the playback state's preview, or null
   // The forwarding pattern limited to one or two state codes.
   template <typename I, typename Call>
   BOOL ForwardIn(int code1, int code2, Call call);

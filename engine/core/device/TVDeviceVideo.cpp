@@ -453,4 +453,33 @@ BOOL TVDevice::EvrGetNonLinerStretch(LONG* on) {
   return Forward<IEvrSetting>([&](IEvrSetting* e) { return e->GetNonLinearStretch(on); });
 }
 
+
+PreviewState* TVDevice::PipPreview() const { return PlaybackState() ? PlaybackState()->GetPIPPreviewState() : nullptr; }
+
+BOOL TVDevice::IsPipEvr(LONG* present) { return PipPreview() ? PipPreview()->IsEvr(present) : 0; }
+BOOL TVDevice::EvrRepaintPipVideo() { return PipPreview() ? PipPreview()->EvrRepaintVideo() : 0; }
+BOOL TVDevice::EvrSetPipFullScreen(LONG on) { return PipPreview() ? PipPreview()->EvrSetFullScreen(on) : 0; }
+BOOL TVDevice::EvrGetPipFullScreen(LONG* on) { return PipPreview() ? PipPreview()->EvrGetFullScreen(on) : 0; }
+BOOL TVDevice::EvrSetPipNonLinerStretch(LONG on) { return PipPreview() ? PipPreview()->EvrSetNonLinerStretch(on) : 0; }
+BOOL TVDevice::EvrGetPipNonLinerStretch(LONG* on) { return PipPreview() ? PipPreview()->EvrGetNonLinerStretch(on) : 0; }
+
+BOOL TVDevice::IsZonviewEvr(LONG index, LONG* present) {
+  return Forward<IZonviewEvrSetting>([&](IZonviewEvrSetting* e) { return e->IsPresent(index, present); });
+}
+BOOL TVDevice::EvrRepaintZonviewVideo(LONG index) {
+  return Forward<IZonviewEvrSetting>([&](IZonviewEvrSetting* e) { return e->Repaint(index); });
+}
+BOOL TVDevice::EvrSetZonviewFullScreen(LONG index, LONG on) {
+  return Forward<IZonviewEvrSetting>([&](IZonviewEvrSetting* e) { return e->SetFullScreen(index, on); });
+}
+BOOL TVDevice::EvrGetZonviewFullScreen(LONG index, LONG* on) {
+  return Forward<IZonviewEvrSetting>([&](IZonviewEvrSetting* e) { return e->GetFullScreen(index, on); });
+}
+BOOL TVDevice::EvrSetZonviewNonLinerStretch(LONG index, LONG on) {
+  return Forward<IZonviewEvrSetting>([&](IZonviewEvrSetting* e) { return e->SetNonLinearStretch(index, on); });
+}
+BOOL TVDevice::EvrGetZonviewNonLinerStretch(LONG index, LONG* on) {
+  return Forward<IZonviewEvrSetting>([&](IZonviewEvrSetting* e) { return e->GetNonLinearStretch(index, on); });
+}
+
 }  // namespace ZANTITV::DEVICE

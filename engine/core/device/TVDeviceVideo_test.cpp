@@ -174,7 +174,7 @@ TEST_F(TVDeviceVideoTest, PlaybackFilesThroughTheDevice) {
     files.push_back(CString((h.Folder() / n).wstring().c_str()));
   }
   play->SetPlaybackParams(files);
-  Use(std::move(play));
+  PlayBackState* raw = Use(std::move(play));
   EXPECT_EQ(device.PlayNext(0), 1);
   LONG count = 0, number = 0, last = -1;
   EXPECT_EQ(device.GetTotalFileNums(&count), 1);
@@ -187,7 +187,14 @@ TEST_F(TVDeviceVideoTest, PlaybackFilesThroughTheDevice) {
   EXPECT_EQ(device.GetFileName(&name), 0);
   EXPECT_EQ(name, files[0]);
   EXPECT_EQ(device.GetPIPAction(), 0);
+  EXPECT_EQ(device.EvrRepaintPipVideo(), 0);  // no preview yet
   EXPECT_EQ(device.CheckRecordTime(), 0);  // not recording
+  ASSERT_EQ(raw->SetPIPPreview(Digital(), nullptr, 1), 1);
+  EXPECT_EQ(device.GetPIPAction(), 2);
+  device.EvrRepaintPipVideo();
+  EXPECT_EQ(Calls(IID_IEvrSetting, 4).size(), 1u);
+  EXPECT_EQ(device.ClosePIPPreview(), 1);
+  EXPECT_EQ(device.ClosePIPPreview(), 0);
 }
 
 }  // namespace
