@@ -73,9 +73,12 @@ class TVDevice : public ZANTITV::BASE::Object {
   // The current state's answer; 0 without a state. Always logged.
   virtual BOOL ChangeAction(int action);
 
-  // --- inputs ---
+  // --- inputs; GetInSources in TVDeviceAudio.cpp ---
   virtual BOOL SetInputSource(int sourceKind, int number) = 0;
   virtual BOOL GetCurrentInSource(int* sourceKind, int* number) = 0;
+
+  // The card's inputs in their fixed order, each kind only where the record has it.
+  virtual std::vector<InSourceEntry> GetInSources();
 
   // --- engine events ---
   // The engine posts kEngineEventMessage to window while it has queued events.
@@ -116,6 +119,25 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL SetDecoderDXVAMode(LONG) { return 0; }
   virtual BOOL GetDecoderDXVAMode(LONG* mode);
 
+  // --- audio (TVDeviceAudio.cpp) ---
+  virtual BOOL GetMute(BOOL* mute);
+  virtual BOOL SetMute(BOOL mute);
+  virtual BOOL GetPIPMute(BOOL* mute);
+  virtual BOOL SetPIPMute(BOOL mute);
+  virtual BOOL GetAudioVolume(LONG* volume);
+  virtual BOOL SetAudioVolume(LONG volume);
+  virtual BOOL GetAudioBalance(LONG* balance);
+  virtual BOOL SetAudioBalance(LONG balance);
+  virtual BOOL SetAudioChannel(LONG channel);
+  virtual BOOL GetAudioChannel(LONG* channel);
+  virtual BOOL EnableAC3Support(BOOL enable);  // file playback only
+
+  // --- TV audio modes and digital audio: base answers 0, outputs untouched ---
+  virtual BOOL GetAvailableTVAudioModes(LONG*) { return 0; }
+  virtual BOOL GetHardwareSupportedTVAudioModes(LONG*) { return 0; }
+  virtual BOOL GetDigitalAudioCount(LONG*) { return 0; }
+  virtual BOOL SetTVAudioMode(LONG) { return 0; }
+
   // --- picture ---
   // Fits a 16:9 source into a 4:3 window (on) or undoes it; 0 for another source shape.
   virtual BOOL ZoomTo43(BOOL on);
@@ -141,6 +163,32 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL GetCurrentPosition(double* seconds);
   virtual BOOL SetCurrentPosition(double seconds);
 
+  // --- analog tuning and country: base answers 0 ---
+  virtual BOOL SetCountry(LONG country) = 0;
+  virtual BOOL SetAnalogChannel(LONG channel);
+  virtual BOOL SetFrequency(LONG frequency);
+  virtual BOOL GetCurrentChannel(LONG* channel);
+  virtual BOOL GetFrequency(LONG* frequency);
+
+  // --- signal: 0 without a hardware interface ---
+  virtual BOOL GetSignalStrength(LONG* strength);
+  virtual BOOL GetSignalQuality(LONG* quality);
+  virtual BOOL RefreshSignalStatus();
+  virtual BOOL ResetSignalStatus();
+  virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* value3) = 0;
+
+  // --- digital programmes, analog tuner and decoder: base answers 0 ---
+  virtual BOOL IsParsingProgramOK(LONG*) { return 0; }
+  virtual BOOL SetProgram(LPARAM) { return 0; }
+  virtual BOOL SetRRTStoragePath(LPCWSTR) { return 0; }
+  virtual BOOL GetCountry(LONG*) { return 0; }
+  virtual BOOL SetTunerMode(LONG) { return 0; }
+  virtual BOOL GetDetectTVFormat(LONG*) { return 0; }
+  virtual BOOL GetDecoderTVFormat(LONG*) { return 0; }
+  virtual BOOL GetTunerTVFormat(LONG*) { return 0; }
+  virtual BOOL SetDecoderTVFormat(LONG) { return 0; }
+  virtual BOOL SetTunerTVFormat(LONG) { return 0; }
+
   // --- recorded and played files ---
   virtual BOOL IsEndofPlayCounter(LONG* last);
   virtual BOOL PlayNext(int step);
@@ -154,44 +202,9 @@ class TVDevice : public ZANTITV::BASE::Object {
   // The state's SpaceCheck answer; 0 without a state.
   virtual BOOL CheckSpace(int limitMb);
 
-  // --- enhanced renderer ---
-  virtual BOOL IsEvr(LONG* present);
-  virtual BOOL EvrRepaintVideo();
-  virtual BOOL EvrSetFullScreen(LONG on);
-  virtual BOOL EvrGetFullScreen(LONG* on);
-  virtual BOOL EvrSetNonLinerStretch(LONG on);
-  virtual BOOL EvrGetNonLinerStretch(LONG* on);
-  // The same on the picture-in-picture preview of file playback; 0 without one.
-  virtual BOOL IsPipEvr(LONG* present);
-  virtual BOOL EvrRepaintPipVideo();
-  virtual BOOL EvrSetPipFullScreen(LONG on);
-  virtual BOOL EvrGetPipFullScreen(LONG* on);
-  virtual BOOL EvrSetPipNonLinerStretch(LONG on);
-  virtual BOOL EvrGetPipNonLinerStretch(LONG* on);
-  // The same on one picture of the multi-programme view.
-  virtual BOOL IsZonviewEvr(LONG index, LONG* present);
-  virtual BOOL EvrRepaintZonviewVideo(LONG index);
-  virtual BOOL EvrSetZonviewFullScreen(LONG index, LONG on);
-  virtual BOOL EvrGetZonviewFullScreen(LONG index, LONG* on);
-  virtual BOOL EvrSetZonviewNonLinerStretch(LONG index, LONG on);
-  virtual BOOL EvrGetZonviewNonLinerStretch(LONG index, LONG* on);
-
-  // --- audio (TVDeviceAudio.cpp) ---
-  virtual BOOL GetMute(BOOL* mute);
-  virtual BOOL SetMute(BOOL mute);
-  virtual BOOL GetPIPMute(BOOL* mute);
-  virtual BOOL SetPIPMute(BOOL mute);
-  virtual BOOL GetAudioVolume(LONG* volume);
-  virtual BOOL SetAudioVolume(LONG volume);
-  virtual BOOL GetAudioBalance(LONG* balance);
-  virtual BOOL SetAudioBalance(LONG balance);
-  virtual BOOL SetAudioChannel(LONG channel);
-  virtual BOOL GetAudioChannel(LONG* channel);
-  virtual BOOL EnableAC3Support(BOOL enable);  // file playback only
-
-  // --- inputs ---
-  // The card's inputs in their fixed order, each kind only where the record has it.
-  virtual std::vector<InSourceEntry> GetInSources();
+  // --- programme guide: the base registers nothing ---
+  virtual void RegisterEPGCallback(LPARAM) {}
+  virtual void UnregisterEPGCallback() {}
 
   // --- DVB subtitles: preview and record only ---
   virtual BOOL IsDVBSubtitleSupported(LONG* supported);
@@ -232,35 +245,6 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL ActiveRds(LONG on);
   virtual BOOL IsRdsActive(LONG* active);
 
-  // --- signal: 0 without a hardware interface ---
-  virtual BOOL GetSignalStrength(LONG* strength);
-  virtual BOOL GetSignalQuality(LONG* quality);
-  virtual BOOL RefreshSignalStatus();
-  virtual BOOL ResetSignalStatus();
-  virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* value3) = 0;
-
-  // --- TV audio modes and digital audio: base answers 0, outputs untouched ---
-  virtual BOOL GetAvailableTVAudioModes(LONG*) { return 0; }
-  virtual BOOL GetHardwareSupportedTVAudioModes(LONG*) { return 0; }
-  virtual BOOL GetDigitalAudioCount(LONG*) { return 0; }
-  virtual BOOL SetTVAudioMode(LONG) { return 0; }
-
-  // --- digital programmes, analog tuner and decoder: base answers 0 ---
-  virtual BOOL IsParsingProgramOK(LONG*) { return 0; }
-  virtual BOOL SetProgram(LPARAM) { return 0; }
-  virtual BOOL SetRRTStoragePath(LPCWSTR) { return 0; }
-  virtual BOOL GetCountry(LONG*) { return 0; }
-  virtual BOOL SetTunerMode(LONG) { return 0; }
-  virtual BOOL GetDetectTVFormat(LONG*) { return 0; }
-  virtual BOOL GetDecoderTVFormat(LONG*) { return 0; }
-  virtual BOOL GetTunerTVFormat(LONG*) { return 0; }
-  virtual BOOL SetDecoderTVFormat(LONG) { return 0; }
-  virtual BOOL SetTunerTVFormat(LONG) { return 0; }
-
-  // --- programme guide: the base registers nothing ---
-  virtual void RegisterEPGCallback(LPARAM) {}
-  virtual void UnregisterEPGCallback() {}
-
   // --- digital TV system and quality, DiSEqC: base answers 0 ---
   virtual BOOL GetDtvSignalQuality(LONG*) { return 0; }
   virtual BOOL GetSupportDtvSystem(LONG*) { return 0; }
@@ -275,14 +259,29 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL IsSupportDiSEqC() { return 0; }
   virtual BOOL IsSupportDualCAM() { return 0; }
 
-  // --- analog tuning and country: base answers 0 ---
-  virtual BOOL SetCountry(LONG country) = 0;
-  virtual BOOL SetAnalogChannel(LONG channel);
-  virtual BOOL SetFrequency(LONG frequency);
-  virtual BOOL GetCurrentChannel(LONG* channel);
-  virtual BOOL GetFrequency(LONG* frequency);
+  // --- enhanced renderer ---
+  virtual BOOL IsEvr(LONG* present);
+  virtual BOOL EvrRepaintVideo();
+  virtual BOOL EvrSetFullScreen(LONG on);
+  virtual BOOL EvrGetFullScreen(LONG* on);
+  virtual BOOL EvrSetNonLinerStretch(LONG on);
+  virtual BOOL EvrGetNonLinerStretch(LONG* on);
+  // The same on the picture-in-picture preview of file playback; 0 without one.
+  virtual BOOL IsPipEvr(LONG* present);
+  virtual BOOL EvrRepaintPipVideo();
+  virtual BOOL EvrSetPipFullScreen(LONG on);
+  virtual BOOL EvrGetPipFullScreen(LONG* on);
+  virtual BOOL EvrSetPipNonLinerStretch(LONG on);
+  virtual BOOL EvrGetPipNonLinerStretch(LONG* on);
+  // The same on one picture of the multi-programme view.
+  virtual BOOL IsZonviewEvr(LONG index, LONG* present);
+  virtual BOOL EvrRepaintZonviewVideo(LONG index);
+  virtual BOOL EvrSetZonviewFullScreen(LONG index, LONG on);
+  virtual BOOL EvrGetZonviewFullScreen(LONG index, LONG* on);
+  virtual BOOL EvrSetZonviewNonLinerStretch(LONG index, LONG on);
+  virtual BOOL EvrGetZonviewNonLinerStretch(LONG index, LONG* on);
 
-  // --- the card classes' own hooks ---
+  // --- the card classes' own hooks (audio track, video check, colour ranges) ---
   virtual BOOL SetNextAudio() = 0;
   virtual BOOL GetAudioCurrentIndex(LONG* index) = 0;
   virtual BOOL CheckVideo(LONG* value) = 0;
