@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/DebuggerOutput.h"
 #include "engine/core/device/TimeShiftState.h"
+#include "outside/engine/boundary/RenderInterfaces.h"
 #include "engine/core/device/testing/DeviceGraphs.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "platform/sys/Clock.h"
@@ -127,6 +129,36 @@ TEST_F(RecordStateTest, SpaceCheckReadsFreeBytesAndAFailedReadIsNotShortage) {
   EXPECT_EQ(record.CheckSpace(0x7fffffff), SPACE_SHORT);
   h.Script(AnyObject(), IID_IRecordFileW, 8).Fail(E_FAIL).Once();
   EXPECT_EQ(record.CheckSpace(300), SPACE_UNREAD);
+}
+
+std::vector<std::wstring>* g_texts = nullptr;
+void Capture(LPCWSTR text) { g_texts->push_back(text); }
+
+TEST_F(RecordStateTest, StereoOnTheAnalogGraphWritesTheRecordTexts) {
+  std::vector<std::wstring> texts;
+  g_texts = &texts;
+  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(Capture);
+  {
+    RecordState record(Analog());
+    record.SetCommParams(Params());
+    record.SetRecordParams(Block(1));
+    record.SetStereoParam(1);
+    record.Set3DVideoMode(32, 2, 3, 0, 0);
+    EXPECT_EQ(record.CreateStateMode(nullptr, 0, 0), 1);
+  }
+  {
+    RecordState record(Analog());
+    record.SetCommParams(Params());
+    record.SetRecordParams(Block(1));
+    record.SetStereoParam(1);
+    record.Set3DVideoMode(64, 5, 1, 0, 0);
+    h.Script(AnyObject(), IID_IStereoPresenter, 5).Fail(E_FAIL).Once();  // the input format is refused
+    EXPECT_EQ(record.CreateStateMode(nullptr, 0, 0), 0);
+  }
+  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+  g_texts = nullptr;
+  EXPECT_EQ(texts.at(0), L"Set3dMode: ANAGLYPH | NV_3DVISION");
+  EXPECT_EQ(texts.at(1), L"Set3dOutputMode: ANAGLYPH_RED_CYAN | SOFTWARE3DVISION ");
 }
 
 class RecordTimerTest : public RecordStateTest {
