@@ -166,6 +166,19 @@ TEST_F(TVDeviceVideoTest, RecordFileNameAndSizeAndTheSecondsLeftOfATimedRecordin
   tzset();
 }
 
+TEST_F(TVDeviceVideoTest, RecordFileNameFromTheNarrowInterfaceWhenTheWideIsWithheld) {
+  h.NotOffered(AnyObject(), IID_IRecordFileW);
+  auto record = std::make_unique<RecordState>(Digital());
+  record->SetRecordParams(Block("narrow.mpg"));
+  Use(std::move(record));
+  CString name;
+  EXPECT_EQ(device.GetFileName(&name), 1);
+  EXPECT_THAT(std::wstring(name), HasSubstr(L"narrow.mpg"));
+  // The journal files the record file under its wide gate, whichever form was asked for.
+  EXPECT_THAT(Calls(IID_IRecordFileW, 6), ElementsAre(HasSubstr("GetFileName(")));
+  EXPECT_THAT(Calls(IID_IRecordFileW, 10), IsEmpty());
+}
+
 TEST_F(TVDeviceVideoTest, PlaybackFilesThroughTheDevice) {
   auto play = std::make_unique<PlayBackState>();
   std::vector<CString> files;
