@@ -1,0 +1,369 @@
+// TVDevice.h: the one interface through which the control layer drives a tuner or capture
+// device, and the base of every card class. The base builds the capture filters, reaches the
+// engine's hardware-information object and latency timer, drains engine events, and forwards
+// the operations on a running graph to the current state.
+// TVDevice: made by the device factory from a card record, owned by the control layer, which
+// serialises its calls (UI thread, device-initialisation thread, guide thread); no lock. Order:
+// construct, DeviceCreate, the card class's DeviceInitial, operations, DeviceUninitial (which
+// must delete the state and call ReleaseZantiAPI), destruction.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/CardInfo.h"
+#include "engine/core/Logger.h"
+#include "engine/core/Object.h"
+#include "engine/core/device/InSourceEntry.h"
+#include "engine/core/device/TVDeviceState.h"
+#include "outside/engine/boundary/HardwareInterfaces.h"
+#include "outside/engine/boundary/Records.h"
+#include "outside/engine/boundary/TextInterfaces.h"
+#include "platform/com/ComPtr.h"
+
+class CEpgEntry;
+
+namespace ZANTITV::DEVICE {
+
+class PlayBackState;
+class PreviewState;
+
+// Called on the engine's thread for each guide event; the entry lives only during the call.
+using EpgCallback = void (*)(CEpgEntry* entry, void* context);
+
+// The window message the engine posts when it has queued events for a device.
+constexpr UINT kEngineEventMessage = 1559;
+
+class TVDevice : public ZANTITV::BASE::Object {
+ public:
+  // Copies card; logs "A TV Device be created(%s)!!".
+  explicit TVDevice(const CardInfo& card);
+  // Releases the card record and the five filters; the hardware interface and the state must
+  // be gone already (DeviceUninitial).
+  virtual ~TVDevice();
+  TVDevice(const TVDevice&) = delete;
+  TVDevice& operator=(const TVDevice&) = delete;
+
+  // --- lifecycle ---
+  LPCWSTR GetClassName() const override { return L"TVDevice"; }
+  // The five capture filters and two engine names of this entry; 1 when obtained.
+  virtual BOOL DeviceCreate();
+  // Card class: hardware interface stored, graph built, blank state made; 1 when ready.
+  virtual BOOL DeviceInitial(BYTE reread) = 0;
+  // Card class: deletes the state, tears the graph down, ReleaseZantiAPI.
+  virtual BOOL DeviceUninitial() = 0;
+
+  // --- audio inputs of analog cards: base answers 0 ---
+  virtual BOOL GetAudioInputCount(LONG* count);
+  virtual BOOL GetAudioInputName(LONG index, LPWSTR name128);
+
+  // --- identity and state ---
+  // Nonzero unless other is this device (records are compared by object, not by value).
+  virtual BOOL IsDifferentCard(const TVDevice* other) const;
+  virtual BOOL IsSameDevice(const TVDevice* other) const;
+  virtual BOOL GetInSourcesByType(int sourceKind, std::vector<InSourceEntry>* list) = 0;
+  virtual int GetDeviceIndex() const;
+  virtual CString GetDeviceName() const;         // the record's third name
+  virtual CString GetDeviceDisplayName() const;  // the record's second name
+  virtual TVDeviceState* GetCurrentState() const { return m_pCurrentState.get(); }
+  virtual int GetCurrentStateID() const;  // 0 without a state
+  virtual BOOL GetCardInfo(CardInfo* card) const;
+  // Card class: replaces the state by code (1-5, 8), moving the common parameters.
+  virtual BOOL ChangeState2(int code, int ignored) = 0;
+  // The current state's answer; 0 without a state. Always logged.
+  virtual BOOL ChangeAction(int action);
+
+  // --- inputs; GetInSources in TVDeviceAudio.cpp ---
+  virtual BOOL SetInputSource(int sourceKind, int number) = 0;
+  virtual BOOL GetCurrentInSource(int* sourceKind, int* number) = 0;
+
+  // The card's inputs in their fixed order, each kind only where the record has it.
+  virtual std::vector<InSourceEntry> GetInSources();
+
+  // --- engine events ---
+  // The engine posts kEngineEventMessage to window while it has queued events.
+  virtual BOOL SetEventWindow(HWND window);
+  // One queued event; 1 when one was taken. The window that gets kEngineEventMessage calls
+  // it until it answers 0 or code 0. Out-values untouched on failure.
+  virtual BOOL GetNotifyEvent(LONG* code, LONG* param1, LONG* param2);
+
+  // --- video window (TVDeviceVideo.cpp) ---
+  virtual HWND GetChildWindow();  // null when none
+  virtual BOOL SetVideoWindow(HWND owner);
+  virtual BOOL SetVideoWindowSize(LONG left, LONG top, LONG right, LONG bottom);
+  virtual BOOL GetVideoWindowPos(RECT* rect);
+
+  // --- picture-in-picture during file playback: 0 outside playback or without a preview ---
+  virtual HWND GetPIPVideoWindow();
+  virtual BOOL ClosePIPPreview();
+  virtual BOOL SetPIPVideoWindow(HWND owner);
+  virtual BOOL ResizePIPVideoWindow(LONG left, LONG top, LONG right, LONG bottom);
+  virtual BOOL CanPIPKeepAspectRatio(LONG* can);
+  virtual BOOL GetPIPKeepAspectRatio(LONG* keep);
+  virtual BOOL SetPIPAspectRatioMode(LONG mode);
+  virtual BOOL SetPIPVideoDestPos(const RECT& rect);
+  virtual int GetPIPAction();
+  virtual BOOL SetPIPAction(int action);
+
+  // --- renderer and decoder ---
+  virtual BOOL IsOverlay(LONG* overlay);
+  virtual BOOL GetColorKey(DWORD* key);
+  virtual BOOL SetDXVAMode(LONG) { return 0; }  // no class chooses the acceleration
+  // The out flag is preset to 0, then 1 when the engine's mode is nonzero.
+  virtual BOOL GetDXVAMode(LONG* on);
+  virtual BOOL CanKeepAspectRatio(LONG* can);
+  virtual BOOL GetKeepAspectRatio(LONG* keep);
+  // On success the mode also goes into the state's common parameters, for the next state.
+  virtual BOOL SetAspectRatioMode(LONG mode);
+  virtual BOOL SetVideoDestPos(const RECT& rect);
+  virtual BOOL SetDecoderDXVAMode(LONG) { return 0; }
+  virtual BOOL GetDecoderDXVAMode(LONG* mode);
+
+  // --- audio (TVDeviceAudio.cpp) ---
+  virtual BOOL GetMute(BOOL* mute);
+  virtual BOOL SetMute(BOOL mute);
+  virtual BOOL GetPIPMute(BOOL* mute);
+  virtual BOOL SetPIPMute(BOOL mute);
+  virtual BOOL GetAudioVolume(LONG* volume);
+  virtual BOOL SetAudioVolume(LONG volume);
+  virtual BOOL GetAudioBalance(LONG* balance);
+  virtual BOOL SetAudioBalance(LONG balance);
+  virtual BOOL SetAudioChannel(LONG channel);
+  virtual BOOL GetAudioChannel(LONG* channel);
+  virtual BOOL EnableAC3Support(BOOL enable);  // file playback only
+
+  // --- TV audio modes and digital audio: base answers 0, outputs untouched ---
+  virtual BOOL GetAvailableTVAudioModes(LONG*) { return 0; }
+  virtual BOOL GetHardwareSupportedTVAudioModes(LONG*) { return 0; }
+  virtual BOOL GetDigitalAudioCount(LONG*) { return 0; }
+  virtual BOOL SetTVAudioMode(LONG) { return 0; }
+
+  // --- picture ---
+  // Fits a 16:9 source into a 4:3 window (on) or undoes it; 0 for another source shape.
+  virtual BOOL ZoomTo43(BOOL on);
+  virtual BOOL GetSourceRatio(float* ratio);
+  virtual BOOL GetSourcePosition(RECT* rect);  // preset to zeros
+  // The flag is 0 unless the graph runs.
+  virtual BOOL CanCaptureImage(LONG* can);
+  // A task-memory packed DIB into *dib (the caller frees it); exact S_OK only.
+  virtual BOOL CaptureImage(BYTE** dib);
+  virtual BOOL CaptureImage2File(const CString& path);
+  virtual BOOL SetOverScanSize(LONG size);
+  virtual BOOL GetOverScanSize(LONG* size);
+  virtual BOOL GetColorControlRange(LONG property, LONG* minimum, LONG* maximum, LONG* step, LONG* byDefault,
+                                    LONG* flags);
+  virtual BOOL GetColorControlValues(LONG property, LONG* value, LONG* flags);
+  // Properties 0-4 also go into the state's colour values on success.
+  virtual BOOL SetColorControlValues(const LONG* property, const LONG* value, const LONG* flags);
+  virtual BOOL GetVideoInfo(zoutside::engine::VideoInfoBlockBytes* info);
+
+  // --- playback position: graph control, or the time-shift seek in time shift ---
+  virtual BOOL GetDuration(double* seconds);
+  // In a timed recording, the seconds left.
+  virtual BOOL GetCurrentPosition(double* seconds);
+  virtual BOOL SetCurrentPosition(double seconds);
+
+  // --- analog tuning and country: base answers 0 ---
+  virtual BOOL SetCountry(LONG country) = 0;
+  virtual BOOL SetAnalogChannel(LONG channel);
+  virtual BOOL SetFrequency(LONG frequency);
+  virtual BOOL GetCurrentChannel(LONG* channel);
+  virtual BOOL GetFrequency(LONG* frequency);
+
+  // --- signal: 0 without a hardware interface ---
+  virtual BOOL GetSignalStrength(LONG* strength);
+  virtual BOOL GetSignalQuality(LONG* quality);
+  virtual BOOL RefreshSignalStatus();
+  virtual BOOL ResetSignalStatus();
+  virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* value3) = 0;
+
+  // --- digital programmes, analog tuner and decoder: base answers 0 ---
+  virtual BOOL IsParsingProgramOK(LONG*) { return 0; }
+  virtual BOOL SetProgram(LPARAM) { return 0; }
+  virtual BOOL SetRRTStoragePath(LPCWSTR) { return 0; }
+  virtual BOOL GetCountry(LONG*) { return 0; }
+  virtual BOOL SetTunerMode(LONG) { return 0; }
+  virtual BOOL GetDetectTVFormat(LONG*) { return 0; }
+  virtual BOOL GetDecoderTVFormat(LONG*) { return 0; }
+  virtual BOOL GetTunerTVFormat(LONG*) { return 0; }
+  virtual BOOL SetDecoderTVFormat(LONG) { return 0; }
+  virtual BOOL SetTunerTVFormat(LONG) { return 0; }
+
+  // --- recorded and played files ---
+  virtual BOOL IsEndofPlayCounter(LONG* last);
+  virtual BOOL PlayNext(int step);
+  virtual BOOL GetFileSize(LONGLONG* bytes);
+  // 1 only for a record state's file; time-shift and playback names come with 0.
+  virtual BOOL GetFileName(CString* name);
+  virtual BOOL SetFileChangeNotified(HWND window, UINT message);
+  virtual BOOL GetTotalFileNums(LONG* count);
+  virtual BOOL GetCurrentFileNum(LONG* number);
+  virtual BOOL CheckRecordTime();
+  // The state's SpaceCheck answer; 0 without a state.
+  virtual BOOL CheckSpace(int limitMb);
+
+  // --- programme guide: the base registers nothing ---
+  virtual void RegisterEPGCallback(LPARAM) {}
+  virtual void UnregisterEPGCallback() {}
+
+  // --- DVB subtitles: preview and record only ---
+  virtual BOOL IsDVBSubtitleSupported(LONG* supported);
+  virtual BOOL IsDVBSubtitleEnable(LONG* enabled);
+  virtual BOOL EnableDVBSubtitle(LONG enable);
+  virtual BOOL SetDVBSubtitlePage(LONG page);
+  virtual BOOL GetDVBSubtitleCurrentPage(LONG* page);
+  virtual BOOL GetDVBSubtitlePageCount(LONG* count);
+  virtual BOOL GetDVBSubtitlePage(LONG index, CString* text);  // text untouched on failure
+
+  // --- teletext (any state) and MHEG-5 (preview only); the getters hand out a reference ---
+  virtual ITeletextControl* GetTeletextCtrl();
+  virtual BOOL IsSupportTeletext(LONG* supported);
+  virtual BOOL IsTeletextEnable(LONG* enabled);
+  virtual BOOL EnableTeletext(LONG enable);
+  virtual BOOL IsSupportMHEG5(LONG* supported);
+  virtual BOOL IsMHEG5Enable(LONG* enabled);
+  virtual IMheg5Setting* GetMHEG5Ctrl();
+  virtual BOOL EnableMHEG5(LONG enable);
+
+  // --- closed captions ---
+  virtual ICaptionSetting* GetClosedCaptionCtrl();  // preview only; a reference handed out
+  virtual BOOL IsClosedCaptionSupported(LONG* supported);
+  virtual BOOL IsClosedCaptionEnable(LONG* enabled);
+  virtual BOOL EnableClosedCaption(LONG enable);
+  virtual BOOL SetCCDumpState(LONG state);  // record only
+  virtual BOOL SetCCFileNameW(const CString& path, LONG value1, LONG value2);  // record only
+  // The first value of these four is not used.
+  virtual BOOL SetCCServiceType(LONG ignored, LONG type);
+  virtual BOOL SetDTVCCServiceType(LONG ignored, LONG type);
+  virtual BOOL SetDTVCCAttribute(LONG ignored, LONG attribute, LONG value);
+  virtual BOOL SetCCUsedMode(LONG ignored, LONG mode);
+
+  // --- RDS of FM radio: preview only ---
+  virtual BOOL IsRdsSupported(LONG* supported);
+  virtual BOOL IsRdsAvailable(LONG* available);
+  virtual BOOL SetNotifyRdsEvent(HWND window, UINT message);
+  virtual BOOL ActiveRds(LONG on);
+  virtual BOOL IsRdsActive(LONG* active);
+
+  // --- digital TV system and quality, DiSEqC: base answers 0 ---
+  virtual BOOL GetDtvSignalQuality(LONG*) { return 0; }
+  virtual BOOL GetSupportDtvSystem(LONG*) { return 0; }
+  virtual BOOL GetDtvSystem(LONG*) { return 0; }
+  virtual BOOL SetDtvSystem(LONG) { return 0; }
+  virtual BOOL IsDualDtvSystem(LONG*) { return 0; }
+  virtual BOOL IsMultiDtvSystem(LONG*) { return 0; }
+  virtual BOOL SetDiseqCToneBurst(LONG) { return 0; }
+  virtual BOOL SetDiSEqCRepeats(LONG) { return 0; }
+  virtual BOOL SendDiSEqCCommand(LPARAM) { return 0; }
+  virtual BOOL ReceiveDiSEqCCommand(LPARAM) { return 0; }
+  virtual BOOL IsSupportDiSEqC() { return 0; }
+  virtual BOOL IsSupportDualCAM() { return 0; }
+
+  // --- enhanced renderer ---
+  virtual BOOL IsEvr(LONG* present);
+  virtual BOOL EvrRepaintVideo();
+  virtual BOOL EvrSetFullScreen(LONG on);
+  virtual BOOL EvrGetFullScreen(LONG* on);
+  virtual BOOL EvrSetNonLinerStretch(LONG on);
+  virtual BOOL EvrGetNonLinerStretch(LONG* on);
+  // The same on the picture-in-picture preview of file playback; 0 without one.
+  virtual BOOL IsPipEvr(LONG* present);
+  virtual BOOL EvrRepaintPipVideo();
+  virtual BOOL EvrSetPipFullScreen(LONG on);
+  virtual BOOL EvrGetPipFullScreen(LONG* on);
+  virtual BOOL EvrSetPipNonLinerStretch(LONG on);
+  virtual BOOL EvrGetPipNonLinerStretch(LONG* on);
+  // The same on one picture of the multi-programme view.
+  virtual BOOL IsZonviewEvr(LONG index, LONG* present);
+  virtual BOOL EvrRepaintZonviewVideo(LONG index);
+  virtual BOOL EvrSetZonviewFullScreen(LONG index, LONG on);
+  virtual BOOL EvrGetZonviewFullScreen(LONG index, LONG* on);
+  virtual BOOL EvrSetZonviewNonLinerStretch(LONG index, LONG on);
+  virtual BOOL EvrGetZonviewNonLinerStretch(LONG index, LONG* on);
+
+  // --- the card classes' own hooks (audio track, video check, colour ranges) ---
+  virtual BOOL SetNextAudio() = 0;
+  virtual BOOL GetAudioCurrentIndex(LONG* index) = 0;
+  virtual BOOL CheckVideo(LONG* value) = 0;
+  virtual BOOL InitColorControlRange(BOOL enable, int type) = 0;
+
+  // --- plain members for the card classes and the control layer ---
+  // The initialised hardware interface with a reference (the caller keeps it), or null.
+  IZantiApi* GetZantiAPI();
+  // Stops and closes the stored hardware interface and clears it.
+  void ReleaseZantiAPI();
+  // Stores both; answers the context.
+  void* SetEPGCallback(EpgCallback callback, void* context);
+  BOOL IsSupportLatencyTimer();
+  BOOL GetLatencyTimer(LONG* value);
+  BOOL SetLatencyTimer(LONG value);
+  BOOL IsDeinterlaceSupported(LONG* supported);
+  BOOL IsDeinterlaceEnable(LONG* enabled);
+  BOOL EnableDeinterlace(LONG enable);
+  BOOL IsNoiseReductionSupported(LONG* supported);
+  BOOL IsNoiseReductionEnable(LONG* enabled);
+  BOOL EnableNoiseReduction(LONG enable);
+
+ protected:
+  // The current state's engine interface, or null without a state or on a failed lookup.
+  template <typename I>
+  CComPtr<I> StateInterface() const;
+  LPCWSTR LogName() const;
+  int LogNumber() const;
+
+  ZANTITV::LOG::Logger* m_pLogger;
+  IUnknown* m_pCaptureFilters[5] = {};
+  char m_EngineName1[128] = {};
+  char m_EngineName2[128] = {};
+  std::unique_ptr<CardInfo> m_pCardInfo;
+  CComPtr<IZantiApi> m_pHWInterface;
+  std::unique_ptr<TVDeviceState> m_pCurrentState;
+  EpgCallback m_pEpgCallback = nullptr;
+  void* m_pEpgContext = nullptr;
+  BYTE m_FirstInitial = 1;
+  DWORD m_CaptureBlockWord = 0;  // 1 once DeviceCreate obtained the filters
+  // Guide collection: made here, read and written by the control layer's collector thread.
+  LONG m_EpgRunFlag = 0;
+  HANDLE m_hEpgThread = nullptr;
+  HANDLE m_hEpgStopEvent = nullptr;  // auto-reset, not signalled at first
+
+ private:
+  CString logName_;  // the record's name, for the log lines
+  template <typename Call>
+  BOOL OnSignal(Call call);
+  // The forwarding pattern: the state's interface I, any success code of call counts.
+  template <typename I, typename Call>
+  BOOL Forward(Call call);
+  PlayBackState* PlaybackState() const;
+  PreviewState* PipPreview() const;  // the playback state's preview, or null
+  // The forwarding pattern limited to one or two state codes.
+  template <typename I, typename Call>
+  BOOL ForwardIn(int code1, int code2, Call call);
+  template <typename Call>
+  BOOL OnLatencyTimer(Call call);
+};
+
+// Names of source kinds: the card classes' entry names ("Unknow" from 9 on) and the control
+// layer's current-input names (every kind); "Unknow" outside 1-13.
+CString GetSourceTypeName(int kind);
+CString GetSourceTypeNameEx(const int& kind);
+
+// The destination that fits a 16:9 picture into a 4:3 window of this size (integer steps).
+RECT ZoomTo43Destination(LONG width, LONG height);
+
+template <typename I>
+CComPtr<I> TVDevice::StateInterface() const {
+  CComPtr<I> p;
+  if (m_pCurrentState &&
+      FAILED(m_pCurrentState->GetGraphInterface(zplatform::com::IidOf<I>(), reinterpret_cast<void**>(&p))))
+    p.Release();
+  return p;
+}
+
+template <typename I, typename Call>
+BOOL TVDevice::Forward(Call call) {
+  CComPtr<I> p = StateInterface<I>();
+  return p && SUCCEEDED(call(p.p)) ? 1 : 0;
+}
+
+}  // namespace ZANTITV::DEVICE
