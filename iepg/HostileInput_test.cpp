@@ -52,6 +52,8 @@ TEST_F(HostileInput, EndsWithoutMessageAndLeavesNothing) {
       {"watch without mode", "j.tvvi", Program("<station rf=\"12\"/>"), false},
       {"channel that is no number", "k.tvvi", Program("<station mode=\"analog\" rf=\"12a\"/>"), false},
       {"channel beyond 16 bits", "l.tvvi", Program("<station mode=\"digital\" major=\"7\" minor=\"70000\"/>"), false},
+      {"major channel that is no number", "o.tvvi",
+       Program("<station mode=\"digital\" rf=\"31\" major=\"7a\" minor=\"1\"/>"), false},
       {"unknown kind of file", "m.xml", Program("<station mode=\"analog\" rf=\"12\"/>"), false},
       {"too big", "n.tvpi", std::string((4 << 20) + 1, ' '), false},
   };

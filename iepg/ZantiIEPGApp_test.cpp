@@ -224,6 +224,9 @@ TEST_F(HandlerRun, WatchRequestReadsTheChannelChain) {
       {"<Mode>digital</Mode><MinorChannel>3</MinorChannel>", S_OK, {2, 0, 0, 3}},
       {"<Mode>digital</Mode><MajorChannel>7</MajorChannel>", E_FAIL, {2, 0, 7, 0}},
       {"<Mode>digital</Mode><MajorChannel>7</MajorChannel><MinorChannel>x</MinorChannel>", E_FAIL, {2, 0, 7, 0}},
+      // A major channel that is no 16-bit number fails the read, whatever the minor one gives.
+      {"<Mode>digital</Mode><MajorChannel>x</MajorChannel><MinorChannel>1</MinorChannel>", E_FAIL, {2, 0, 0, 1}},
+      {"<Mode>digital</Mode><MajorChannel>70000</MajorChannel><MinorChannel>1</MinorChannel>", E_FAIL, {2, 0, 0, 1}},
       {"<Mode>Digital</Mode><MajorChannel>7</MajorChannel>", S_OK, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {

@@ -162,8 +162,10 @@ HRESULT CZantiIEPGApp::ReadWatchRequest(IepgWatchInfo* info, LPCWSTR path) {
     }
   }
   if (info->mode == 2 && SUCCEEDED(result)) {
-    SelectNumber(doc, L"ZantiIEPG/Record/MajorChannel", &info->majorChannel);
+    const HRESULT major = SelectNumber(doc, L"ZantiIEPG/Record/MajorChannel", &info->majorChannel);
     result = SelectNumber(doc, L"ZantiIEPG/Record/MinorChannel", &info->minorChannel);
+    // A major channel that is there but no 16-bit number must not be posted as channel 0.
+    if (FAILED(major)) result = major;
   }
   return result == S_OK ? S_OK : E_FAIL;
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -155,4 +156,26 @@ TEST(SealTool, SealedFixtureOpensWithTheSameKeyFile) {
   // A key on the command line or of the wrong size is refused.
   dir.Write("short", "abcd");
   EXPECT_NE(std::system((tool + " scramble --key-file '" + dir.File("short") + "' 2>/dev/null").c_str()), 0);
+}
+
+// A raw key is 32 bytes of any value: one that ends in a line-break byte is still the key.
+TEST(SealTool, RawKeyFileEndingInALineBreakByteIsTheKey) {
+  zoutside::testing::TempFolder dir;
+  ASSERT_TRUE(zoutside::dmcrypto::InitSodium());
+  dir.Write("in.tvpi", kPlain);
+  const std::string tool = std::string(ZANTI_TEST_BIN_DIR) + "/zanti-tvpi-seal";
+  for (const std::string& tail : {std::string("\n"), std::string("\r"), std::string("\r\n"), std::string("x")}) {
+    SCOPED_TRACE(::testing::PrintToString(tail));
+    unsigned char key[kKeyBytes];
+    randombytes_buf(key, sizeof key);
+    std::memcpy(key + kKeyBytes - tail.size(), tail.data(), tail.size());
+    dir.Write("key", std::string(reinterpret_cast<const char*>(key), sizeof key));
+    const std::string cmd = tool + " seal --id 74565 --key-file '" + dir.File("key") + "' '" + dir.File("in.tvpi") +
+                            "' '" + dir.File("out.tvpi") + "' 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string plain;
+    EXPECT_EQ(zoutside::dmcrypto::Open(dir.Read("out.tvpi"), kTarget, key, &plain),
+              zoutside::dmcrypto::OpenStatus::kOpened);
+    EXPECT_EQ(plain, kPlain);
+  }
 }

@@ -37,7 +37,10 @@ bool LoadKey(const char* file, unsigned char key[kKeyBytes]) {
     std::fprintf(stderr, "zanti-tvpi-seal: cannot read the key file %s\n", file);
     return false;
   }
-  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
+  // A raw key may end in a line-break byte: only a file of another size loses its line ends.
+  if (bytes.size() != kKeyBytes) {
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r')) bytes.pop_back();
+  }
   size_t got = 0;
   bool ok = bytes.size() == kKeyBytes;
   if (ok) std::memcpy(key, bytes.data(), kKeyBytes);

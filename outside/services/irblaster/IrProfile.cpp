@@ -33,7 +33,7 @@ bool ParseLine(std::string_view line, IrProfile* p) {
   if (!IsIrName(key) || !IsIrName(button) || !TrimBlanks(rest).empty()) return false;
   IrButton b{std::string(button), 0};
   if (!code.empty()) {
-    const auto v = zoutside::common::ParseNumber(code, 0, 0x7FFFFFFF, true);
+    const auto v = zoutside::common::ParseNumber(code, 0, 0xFFFFFFFF, true);  // a raw code is 32 bits
     if (!v) return false;
     b.code = static_cast<uint32_t>(*v);
   }

@@ -53,3 +53,20 @@ TEST(LoadIrProfile, TheProfilesBesideTheProgramLoadCleanly) {
     EXPECT_EQ(p.keys.count(key), 1u) << key;
   }
 }
+
+// Raw codes are 32 bits: codes with the top bit set (common for many remotes' protocols) keep
+// their key.
+TEST(ParseIrProfile, CodesUseAllThirtyTwoBits) {
+  struct Case {
+    const char* code;
+    uint32_t want;
+  } cases[] = {{"0x7FFFFFFF", 0x7FFFFFFFu}, {"0x80000000", 0x80000000u}, {"0xE0E040BF", 0xE0E040BFu},
+               {"0xFFFFFFFF", 0xFFFFFFFFu}, {"4", 4u}};
+  for (const Case& c : cases) {
+    IrProfile p;
+    ASSERT_TRUE(ParseIrProfile(std::string("ZANTIIR PROFILE 1\nremote r\nkey POWER KEY_POWER ") + c.code + "\n", &p));
+    EXPECT_EQ(p.skippedLines, 0) << c.code;
+    ASSERT_EQ(p.keys.count("POWER"), 1u) << c.code;
+    EXPECT_EQ(p.keys.at("POWER").code, c.want) << c.code;
+  }
+}

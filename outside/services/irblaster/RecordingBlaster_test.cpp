@@ -43,3 +43,24 @@ TEST(RecordingBlaster, RecordsEachCallAndModelsTheSignal) {
             REGDB_E_CLASSNOTREG);
   CoUninitialize();
 }
+
+// The scripted result is the answer of the sends only: Initialize always succeeds.
+TEST(RecordingBlaster, ScriptedResultAnswersTheSendsAndNotInitialize) {
+  CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  for (HRESULT result : {S_OK, E_FAIL, HRESULT_FROM_WIN32(ERROR_NOT_FOUND)}) {
+    ScopedRecordingBlaster scope({result, 1});
+    CComPtr<IZantiIrBlaster> blaster;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantiIrBlaster, nullptr, CLSCTX_LOCAL_SERVER, IID_IZantiIrBlaster,
+                               reinterpret_cast<void**>(&blaster)),
+              S_OK);
+    EXPECT_EQ(blaster->Initialize(), S_OK) << result;
+    EXPECT_EQ(blaster->SendPower(L"ZantiQuorvane", L"Card#1"), result);
+    EXPECT_EQ(blaster->SendKey(L"ZantiQuorvane", L"Card#1", L"12", L""), result);
+    EXPECT_EQ(blaster->ChannelStep(L"ZantiQuorvane", L"Card#1", 0), result);
+    const auto calls = scope.Last()->Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].operation, "Initialize");
+    EXPECT_EQ(calls[1].operation, "SendPower");
+  }
+  CoUninitialize();
+}

@@ -79,3 +79,22 @@ TEST(ScriptedRemote, KeysFromItsOwnThreadReachTheSink) {
   EXPECT_EQ(fake->Connections(), 0);
   delete sink;
 }
+
+// Last() never hands out an object that is gone: once the client lets go of the stand-in it
+// answers null.
+TEST(ScriptedRemote, LastIsNullOnceTheObjectIsGone) {
+  ComThread com;
+  ScopedScriptedRemote scope;
+  CComPtr<IZantiRemote> remote;
+  ASSERT_EQ(Create(&remote), S_OK);
+  EXPECT_NE(scope.Last(), nullptr);
+  remote.Release();
+  EXPECT_EQ(scope.Last(), nullptr);
+  // A newer object is not cleared by an older one going.
+  CComPtr<IZantiRemote> first, second;
+  ASSERT_EQ(Create(&first), S_OK);
+  ASSERT_EQ(Create(&second), S_OK);
+  CScriptedRemote* newest = scope.Last();
+  first.Release();
+  EXPECT_EQ(scope.Last(), newest);
+}

@@ -28,10 +28,12 @@ std::wstring Text(LPCWSTR s) { return s ? s : L"(null)"; }
 
 HRESULT CRecordingBlaster::Record(BlasterCall call) {
   call.tick = GetTickCount64();
+  // Decided before the call is moved into the list.
+  const HRESULT answer = call.operation == "Initialize" ? S_OK : script_.result;
   std::lock_guard lk(mutex_);
   if (call.operation == "SendPower") ++powerKeys_;
   calls_.push_back(std::move(call));
-  return call.operation == "Initialize" ? S_OK : script_.result;
+  return answer;
 }
 
 HRESULT CRecordingBlaster::Initialize() { return Record({"Initialize", L"", L"", L"", L"", -1, 0}); }

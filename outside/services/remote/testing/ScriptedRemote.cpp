@@ -35,6 +35,12 @@ HRESULT CreateScripted(REFIID riid, void** ppv) {
 
 CScriptedRemote::CScriptedRemote(const RemoteScript& script) : script_(script), events_(this) {}
 
+// Last() must not hand out a freed object.
+CScriptedRemote::~CScriptedRemote() {
+  std::lock_guard lk(g_mutex);
+  if (g_last == this) g_last = nullptr;
+}
+
 void* CScriptedRemote::QueryExtraInterface(REFIID riid) {
   if (IsEqualIID(riid, IID_IDispatch)) return static_cast<IDispatch*>(static_cast<IZantiRemote*>(this));
   return nullptr;

@@ -43,7 +43,7 @@ class CScriptedRemote : public zplatform::com::CUnknownImpl<CEarlyBound<IZantiRe
   int Connections() const;
 
  private:
-  ~CScriptedRemote() override = default;
+  ~CScriptedRemote() override;
   void* QueryExtraInterface(REFIID riid) override;
 
   RemoteScript script_;
