@@ -18,6 +18,7 @@
 #include "engine/core/DebuggerOutput.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
+#include "outside/services/schedule/ScheduleEventSource.h"
 #include "outside/services/schedule/ScheduleInterfaces.h"
 #include "outside/services/schedule/ScheduleRules.h"
 #include "outside/services/schedule/ServiceRecord.h"
@@ -66,14 +67,10 @@ class CScheduleEventT : public zplatform::com::CDispatchSink {
     ZANTITV::BASE::WriteDebuggerOutput(what);
     CSingleLock lock(&m_Section, TRUE);
     // The record crosses by value; anything but a byte array of its exact size is dropped.
-    if (!m_hOwner || v.vt != (VT_ARRAY | VT_UI1) || !v.parray || v.parray->rgsabound[0].cElements != sizeof(Record)) {
-      return S_OK;
-    }
+    std::string bytes;
+    if (!m_hOwner || !zoutside::schedule::RecordFromVariant(v, sizeof(Record), &bytes)) return S_OK;
     auto record = std::make_unique<Record>();
-    void* data = nullptr;
-    if (FAILED(SafeArrayAccessData(v.parray, &data))) return S_OK;
-    std::memcpy(record->bytes, data, sizeof(Record));
-    SafeArrayUnaccessData(v.parray);
+    std::memcpy(record->bytes, bytes.data(), sizeof(Record));
     try {
       auto entry = std::make_unique<Entry>(*record);
       if (entry->GetApplicationName() != kScheduleApplicationName) return S_OK;

@@ -18,6 +18,7 @@
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
 #include "platform/com/Unknown.h"
+#include "platform/gdi/Gdi.h"
 
 // --- versions, results, property types ---
 enum WMT_VERSION { WMT_VER_4_0 = 0x40000, WMT_VER_7_0 = 0x70000, WMT_VER_8_0 = 0x80000, WMT_VER_9_0 = 0x90000 };
@@ -92,28 +93,13 @@ struct WAVEFORMATEX {
 static_assert(sizeof(WAVEFORMATEX) == 18);
 #define WAVE_FORMAT_PCM 1
 
-struct WMBITMAPINFOHEADER {
-  DWORD biSize;
-  LONG biWidth;
-  LONG biHeight;
-  WORD biPlanes;
-  WORD biBitCount;
-  DWORD biCompression;
-  DWORD biSizeImage;
-  LONG biXPelsPerMeter;
-  LONG biYPelsPerMeter;
-  DWORD biClrUsed;
-  DWORD biClrImportant;
-};
-static_assert(sizeof(WMBITMAPINFOHEADER) == 40);
-
 struct WMVIDEOINFOHEADER {
   RECT rcSource;
   RECT rcTarget;
   DWORD dwBitRate;
   DWORD dwBitErrorRate;
   REFERENCE_TIME AvgTimePerFrame;
-  WMBITMAPINFOHEADER bmiHeader;
+  BITMAPINFOHEADER bmiHeader;
 };
 static_assert(sizeof(WMVIDEOINFOHEADER) == 88);
 

@@ -5,6 +5,9 @@
 
 #include "outside/common/ProgramFolder.h"
 #include "outside/common/RuntimeFolder.h"
+#include "platform/base/CString.h"
+#include "platform/sys/KernelObject.h"
+#include "platform/sys/Process.h"
 
 namespace zoutside::schedule {
 namespace {
@@ -28,6 +31,19 @@ std::string ScheduleDatabasePath() {
 }
 
 std::string ScheduleDaemonPath() { return zoutside::common::ProgramFolder() + "/zanti-schedule"; }
+
+bool StartProgramFile(const std::string& path, void** process) {
+  const std::wstring app = zplatform::base::detail::Utf8ToWide(path);
+  std::wstring cmd = L"\"" + app + L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(app.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+  CloseHandle(pi.hThread);
+  if (process) *process = pi.hProcess;
+  else CloseHandle(pi.hProcess);
+  return true;
+}
 
 std::string InstalledProgramPath() { return zoutside::common::ProgramFolder() + "/ZantiQuorvane"; }
 

@@ -12,6 +12,10 @@ std::string ScheduleSocketPath();
 std::string ScheduleDatabasePath();
 // The service program "zanti-schedule" beside the running program.
 std::string ScheduleDaemonPath();
+// Starts the program file with no arguments, through an argument list (never a shell). On
+// success *process (when given) is its handle, which the caller closes.
+bool StartProgramFile(const std::string& path, void** process);
+
 // The program the service may start: "ZantiQuorvane" beside the service program.
 std::string InstalledProgramPath();
 

@@ -13,9 +13,9 @@
 #include <ctime>
 
 #include "outside/common/UnixSocket.h"
+#include "outside/services/schedule/ScheduleEndpoint.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinError.h"
-#include "platform/sys/Process.h"
 
 namespace zoutside::schedule {
 namespace {
@@ -301,17 +301,7 @@ void ScheduleServer::StartProgram() {
   // Checked again: the stored path must still be the installed program.
   if (RealPath(*path) != RealPath(options_.allowedProgram)) return;
   programStarted_ = now;
-  std::wstring cmd = L"\"" + zplatform::base::detail::Utf8ToWide(*path) + L"\"";
-  const std::wstring app = zplatform::base::detail::Utf8ToWide(*path);
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (CreateProcessW(app.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  } else {
-    fprintf(stderr, "zanti-schedule: cannot start %s\n", path->c_str());
-  }
+  if (!StartProgramFile(*path, nullptr)) fprintf(stderr, "zanti-schedule: cannot start %s\n", path->c_str());
 }
 
 }  // namespace zoutside::schedule

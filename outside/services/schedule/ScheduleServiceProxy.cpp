@@ -43,28 +43,14 @@ int ConnectDaemon(HRESULT* hr) {
   return fd;
 }
 
-// Starts the daemon; *process is its handle (the caller closes it), or null on failure.
-bool StartDaemon(HANDLE* process) {
-  const std::wstring app = zplatform::base::detail::Utf8ToWide(ScheduleDaemonPath());
-  std::wstring cmd = L"\"" + app + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  *process = nullptr;
-  if (!CreateProcessW(app.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-  CloseHandle(pi.hThread);
-  *process = pi.hProcess;
-  return true;
-}
-
 // Connects, starting the daemon as a local server is started on demand, within the bound. A
 // daemon that ends at once (it could not listen, or another one won the race) ends the wait
 // after one more try.
 int ReachDaemon(HRESULT* hr) {
   int fd = ConnectDaemon(hr);
   if (fd >= 0 || *hr == E_ACCESSDENIED) return fd;
-  HANDLE process;
-  if (!StartDaemon(&process)) return -1;
+  HANDLE process = nullptr;
+  if (!StartProgramFile(ScheduleDaemonPath(), &process)) return -1;
   bool ended = false;
   for (int waited = 0; waited < kStartTimeoutMs && !ended; waited += kRetryMs) {
     SleepMs(kRetryMs);
@@ -77,19 +63,13 @@ int ReachDaemon(HRESULT* hr) {
   return fd;
 }
 
-zplatform::com::CConnectionPoint* Point(const CComPtr<IConnectionPoint>& p) {
-  return static_cast<zplatform::com::CConnectionPoint*>(p.p);
-}
-
 std::string Utf8OfBstr(BSTR s) {
   return s ? zplatform::base::detail::WideToUtf8(std::wstring_view(s, SysStringLen(s))) : std::string();
 }
 
 }  // namespace
 
-CScheduleServiceProxy::CScheduleServiceProxy() {
-  point_.Attach(new zplatform::com::CConnectionPoint(this, DIID_IScheduleServiceEvents));
-}
+CScheduleServiceProxy::CScheduleServiceProxy() = default;
 
 CScheduleServiceProxy::~CScheduleServiceProxy() {
   Uninitialize();
@@ -228,11 +208,11 @@ int CScheduleServiceProxy::OpenEventConnection() {
 
 HRESULT CScheduleServiceProxy::Initialize() {
   std::lock_guard lk(lifeMutex_);
-  if (events_.joinable()) return S_FALSE;
+  if (eventThread_.joinable()) return S_FALSE;
   const int fd = OpenEventConnection();
   if (fd < 0) return E_FAIL;
   stop_ = false;
-  events_ = std::thread([this, fd] {
+  eventThread_ = std::thread([this, fd] {
     int efd = fd;
     while (!stop_) {
       if (efd < 0) {
@@ -262,30 +242,18 @@ HRESULT CScheduleServiceProxy::Initialize() {
 
 HRESULT CScheduleServiceProxy::Uninitialize() {
   std::lock_guard lk(lifeMutex_);
-  if (!events_.joinable()) return S_FALSE;
+  if (!eventThread_.joinable()) return S_FALSE;
   stop_ = true;
-  events_.join();
+  eventThread_.join();
   return S_OK;
 }
 
 void CScheduleServiceProxy::Raise(uint32_t dispid, const std::string& record) {
-  if (dispid == kDispOnInvokeCloseAP) {
-    if (record.empty()) Point(point_)->FireDispatch(static_cast<DISPID>(dispid), {});
-    return;
-  }
-  const size_t size = dispid == kDispOnActiveScheduleEx ? kExtendedRecordSize : kBasicRecordSize;
-  if ((dispid != kDispOnActiveSchedule && dispid != kDispOnActiveScheduleEx) || record.size() != size) return;
-  SAFEARRAY* sa = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(size));
-  if (!sa) return;
-  void* data = nullptr;
-  SafeArrayAccessData(sa, &data);
-  std::memcpy(data, record.data(), size);
-  SafeArrayUnaccessData(sa);
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_ARRAY | VT_UI1;
-  v.parray = sa;
-  Point(point_)->FireDispatch(static_cast<DISPID>(dispid), {v});
+  // Only the three events, each with its record's exact size, reach the sinks.
+  const bool close = dispid == kDispOnInvokeCloseAP && record.empty();
+  const bool basic = dispid == kDispOnActiveSchedule && record.size() == kBasicRecordSize;
+  const bool extended = dispid == kDispOnActiveScheduleEx && record.size() == kExtendedRecordSize;
+  if (close || basic || extended) source_.Fire(dispid, record);
 }
 
 HRESULT CScheduleServiceProxy::EnumConnectionPoints(IEnumConnectionPoints** ppEnum) {
@@ -293,12 +261,7 @@ HRESULT CScheduleServiceProxy::EnumConnectionPoints(IEnumConnectionPoints** ppEn
   return E_NOTIMPL;
 }
 
-HRESULT CScheduleServiceProxy::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) {
-  if (!ppCP) return E_POINTER;
-  *ppCP = nullptr;
-  if (!IsEqualIID(riid, DIID_IScheduleServiceEvents)) return CONNECT_E_NOCONNECTION;
-  return point_.CopyTo(ppCP);
-}
+HRESULT CScheduleServiceProxy::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) { return source_.Find(riid, ppCP); }
 
 HRESULT CreateScheduleService(REFIID riid, void** ppv) {
   if (!ppv) return E_POINTER;

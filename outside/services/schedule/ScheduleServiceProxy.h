@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "outside/services/remote/EarlyBound.h"
+#include "outside/services/schedule/ScheduleEventSource.h"
 #include "outside/services/schedule/ScheduleInterfaces.h"
 #include "outside/services/schedule/ScheduleProtocol.h"
 #include "platform/com/ClassTable.h"
@@ -72,9 +73,9 @@ class CScheduleServiceProxy
   int fd_ = -1;  // GUARDED_BY(callMutex_)
 
   std::mutex lifeMutex_;  // serialises Initialize and Uninitialize
-  std::thread events_;    // GUARDED_BY(lifeMutex_)
+  std::thread eventThread_;  // GUARDED_BY(lifeMutex_)
   std::atomic<bool> stop_{false};
-  CComPtr<IConnectionPoint> point_;  // a zplatform::com::CConnectionPoint
+  CScheduleEventSource source_{this};
 };
 
 // The class-table entry: a new proxy per creation, connected, answering riid.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "outside/common/UnixSocket.h"
+#include "outside/services/schedule/ScheduleEventSource.h"
 #include "outside/services/schedule/ScheduleProtocol.h"
 #include "outside/services/schedule/ScheduleServiceProxy.h"
 #include "outside/services/schedule/testing/TestRecords.h"
@@ -48,12 +49,7 @@ class RecordingSink : public zplatform::com::CDispatchSink {
     for (DISPID id : {5, 6}) {
       AddMethod(id, id == 5 ? L"OnActiveSchedule" : L"OnActiveScheduleEx", {VT_VARIANT}, [this, id](VARIANT* args, VARIANT*) {
         std::string bytes;
-        if (args[0].vt == (VT_ARRAY | VT_UI1)) {
-          void* data = nullptr;
-          SafeArrayAccessData(args[0].parray, &data);
-          bytes.assign(static_cast<const char*>(data), args[0].parray->rgsabound[0].cElements);
-          SafeArrayUnaccessData(args[0].parray);
-        }
+        RecordFromVariant(args[0], id == 5 ? kBasicRecordSize : kExtendedRecordSize, &bytes);
         Push({id, bytes});
         return S_OK;
       });
@@ -121,6 +117,19 @@ class ScheduleServiceTest : public ::testing::Test {
     for (int i = 0; i < 200 && ::waitpid(pid, nullptr, WNOHANG) == 0; ++i) ::usleep(10000);
   }
   void StopDaemon() { KillDaemon(SIGTERM); }
+  // A service with events on and a recording sink connected; Disconnect undoes it.
+  CComPtr<RecordingSink> Subscribe(IScheduleService* service) {
+    EXPECT_EQ(service->Initialize(), S_OK);
+    CComPtr<RecordingSink> sink;
+    sink.Attach(new RecordingSink());
+    EXPECT_TRUE(AfxConnectionAdvise(service, DIID_IScheduleServiceEvents, sink, TRUE, &sinkCookie_));
+    return sink;
+  }
+  void Disconnect(IScheduleService* service, RecordingSink* sink) {
+    AfxConnectionUnadvise(service, DIID_IScheduleServiceEvents, sink, TRUE, sinkCookie_);
+    service->Uninitialize();
+  }
+  DWORD sinkCookie_ = 0;
 
   TempDir dir_{"zs"};
   std::string socket_ = dir_.Narrow("s.sock");
@@ -186,11 +195,7 @@ TEST_F(ScheduleServiceTest, AddsChecksUpdatesListsAndRemoves) {
 TEST_F(ScheduleServiceTest, AnOccurrenceFiresAtItsStartWithTheRecord) {
   auto service = Create();
   ASSERT_TRUE(service);
-  ASSERT_EQ(service->Initialize(), S_OK);
-  CComPtr<RecordingSink> sink;
-  sink.Attach(new RecordingSink());
-  DWORD cookie = 0;
-  ASSERT_TRUE(AfxConnectionAdvise(service, DIID_IScheduleServiceEvents, sink, TRUE, &cookie));
+  auto sink = Subscribe(service);
   const int64_t start = ::time(nullptr) + 2;
   int err = 0;
   ASSERT_EQ(service->Add(Bytes(MakeBasic(Spec().Id(u"SI_F").Start(start))), &err), S_OK);
@@ -201,18 +206,13 @@ TEST_F(ScheduleServiceTest, AnOccurrenceFiresAtItsStartWithTheRecord) {
   const std::string ext = *ToExtended(event->record);
   EXPECT_EQ(ReadText(ext, ext::kRecordId), u"SI_F");
   EXPECT_EQ(ReadI32(ext, ext::kOccurrenceStart + 16), FieldsOfTime(start)[4]);  // minute
-  AfxConnectionUnadvise(service, DIID_IScheduleServiceEvents, sink, TRUE, cookie);
-  service->Uninitialize();
+  Disconnect(service, sink);
 }
 
 TEST_F(ScheduleServiceTest, SleepTimerRunsOutIntoACloseRequest) {
   auto service = Create();
   ASSERT_TRUE(service);
-  ASSERT_EQ(service->Initialize(), S_OK);
-  CComPtr<RecordingSink> sink;
-  sink.Attach(new RecordingSink());
-  DWORD cookie = 0;
-  ASSERT_TRUE(AfxConnectionAdvise(service, DIID_IScheduleServiceEvents, sink, TRUE, &cookie));
+  auto sink = Subscribe(service);
   int mode = -1, seconds = -1;
   ASSERT_EQ(service->GetSleepTime(&mode, &seconds), S_OK);
   EXPECT_EQ(mode, 0);
@@ -229,8 +229,7 @@ TEST_F(ScheduleServiceTest, SleepTimerRunsOutIntoACloseRequest) {
   const auto event = sink->Wait(4000);
   ASSERT_TRUE(event.has_value());
   EXPECT_EQ(event->id, 3);
-  AfxConnectionUnadvise(service, DIID_IScheduleServiceEvents, sink, TRUE, cookie);
-  service->Uninitialize();
+  Disconnect(service, sink);
 }
 
 TEST_F(ScheduleServiceTest, KilledDaemonLosesNothingAndIsReachedAgain) {

@@ -17,15 +17,9 @@ HRESULT CreateFake(REFIID riid, void** ppv) {
   return g_current->QueryInterface(riid, ppv);
 }
 
-zplatform::com::CConnectionPoint* Point(const CComPtr<IConnectionPoint>& p) {
-  return static_cast<zplatform::com::CConnectionPoint*>(p.p);
-}
-
 }  // namespace
 
-CFakeScheduleService::CFakeScheduleService() {
-  point_.Attach(new zplatform::com::CConnectionPoint(this, DIID_IScheduleServiceEvents));
-}
+CFakeScheduleService::CFakeScheduleService() = default;
 
 HRESULT CFakeScheduleService::QueryInterface(REFIID riid, void** ppv) {
   if (olderOnly_ && ppv && (riid == IID_IScheduleService || riid == IID_IConnectionPointContainer)) {
@@ -68,19 +62,7 @@ std::wstring CFakeScheduleService::BeginAP() const {
   return beginAP_;
 }
 
-int CFakeScheduleService::Fire(uint32_t dispid, const std::string& record) {
-  if (dispid == kDispOnInvokeCloseAP) return Point(point_)->FireDispatch(static_cast<DISPID>(dispid), {});
-  SAFEARRAY* sa = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(record.size()));
-  void* data = nullptr;
-  SafeArrayAccessData(sa, &data);
-  std::memcpy(data, record.data(), record.size());
-  SafeArrayUnaccessData(sa);
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_ARRAY | VT_UI1;
-  v.parray = sa;
-  return Point(point_)->FireDispatch(static_cast<DISPID>(dispid), {v});
-}
+int CFakeScheduleService::Fire(uint32_t dispid, const std::string& record) { return source_.Fire(dispid, record); }
 
 HRESULT CFakeScheduleService::Answer(Op op, int* pErr) {
   std::lock_guard lk(mutex_);
@@ -181,12 +163,7 @@ HRESULT CFakeScheduleService::EnumConnectionPoints(IEnumConnectionPoints** ppEnu
   return E_NOTIMPL;
 }
 
-HRESULT CFakeScheduleService::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) {
-  if (!ppCP) return E_POINTER;
-  *ppCP = nullptr;
-  if (!IsEqualIID(riid, DIID_IScheduleServiceEvents)) return CONNECT_E_NOCONNECTION;
-  return point_.CopyTo(ppCP);
-}
+HRESULT CFakeScheduleService::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) { return source_.Find(riid, ppCP); }
 
 // --- ScopedFakeScheduleService ---
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "outside/services/remote/EarlyBound.h"
+#include "outside/services/schedule/ScheduleEventSource.h"
 #include "outside/services/schedule/ScheduleInterfaces.h"
 #include "outside/services/schedule/ScheduleProtocol.h"
 #include "platform/com/ComPtr.h"
@@ -73,7 +74,7 @@ class CFakeScheduleService
   std::wstring beginAP_;              // GUARDED_BY(mutex_)
   int sleepMode_ = 0, sleepSeconds_ = 0;
   bool olderOnly_ = false;
-  CComPtr<IConnectionPoint> point_;
+  CScheduleEventSource source_{this};
 };
 
 // Registers a fake (kept alive here) as the service's class for the test's life.
