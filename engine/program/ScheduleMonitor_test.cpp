@@ -162,40 +162,75 @@ TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   DestroyWindow(owner);
 }
 
-// The real daemon: the monitor adds, checks, updates, lists and removes through it.
-TEST_F(ScheduleMonitorTest, WorksAgainstTheRealService) {
-  zplatform::base::testing::TempDir dir("zm");
-  const std::string socket = dir.Narrow("s.sock");
-  zplatform::base::testing::ScopedEnv socketEnv("ZANTI_SCHEDULE_SOCKET", socket.c_str());
-  zplatform::base::testing::ScopedEnv dbEnv("ZANTI_SCHEDULE_DB", dir.Narrow("db").c_str());
-  DWORD cookie = 0;
-  ASSERT_EQ(zplatform::com::RegisterClassTable(&zs::kScheduleServiceClass, 1, &cookie), S_OK);
+// Starts the real daemon on a private socket for one test and stops it afterwards.
+class RealService {
+ public:
+  RealService() { registered_ = zplatform::com::RegisterClassTable(&zs::kScheduleServiceClass, 1, &cookie_); }
+  ~RealService() {
+    if (SUCCEEDED(registered_)) zplatform::com::RevokeClassTable(&cookie_, 1);
+    const int fd = zoutside::common::ConnectUnix(socket_, SOCK_SEQPACKET);
+    if (fd < 0) return;
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len);
+    ::close(fd);
+    ::kill(cred.pid, SIGTERM);
+    for (int i = 0; i < 200 && ::waitpid(cred.pid, nullptr, WNOHANG) == 0; ++i) ::usleep(10000);
+  }
+
+ private:
+  zplatform::base::testing::TempDir dir_{"zm"};
+  std::string socket_ = dir_.Narrow("s.sock");
+  zplatform::base::testing::ScopedEnv socketEnv_{"ZANTI_SCHEDULE_SOCKET", socket_.c_str()};
+  zplatform::base::testing::ScopedEnv dbEnv_{"ZANTI_SCHEDULE_DB", dir_.Narrow("db").c_str()};
+  DWORD cookie_ = 0;
+  HRESULT registered_ = E_FAIL;
+};
+
+TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
+  RealService service;
+  std::unique_ptr<TestEntry> fired;
+  HWND owner = wintest::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
+                                   [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* r) {
+                                     if (msg != kMsgScheduleActive) return false;
+                                     fired.reset(reinterpret_cast<TestEntry*>(lp));
+                                     *r = 0;
+                                     return true;
+                                   });
+  ASSERT_NE(owner, nullptr);
   {
-    Monitor monitor(nullptr);
+    Monitor monitor(owner);
     ASSERT_TRUE(monitor.InitScheduleServ());
-    const TestEntry entry(zs::testing::MakeExtended(Spec().Id(u"SI_REAL")));
-    EXPECT_EQ(monitor.CheckAddingSchedule(entry), 0);
-    EXPECT_EQ(monitor.AddSchedule(entry), 0);
-    EXPECT_EQ(monitor.CheckAddingSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_OTHER")))), 8);
-    const TestEntry longer(zs::testing::MakeExtended(Spec().Id(u"SI_REAL").Duration(60)));
-    EXPECT_EQ(monitor.UpdateSchedule(longer), 0);
-    auto list = monitor.GetSchedules();
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(zs::ReadFacts(list[0]->ext).durationMinutes, 60);
-    EXPECT_TRUE(monitor.RemoveSchedule(L"SI_REAL"));
-    EXPECT_TRUE(monitor.GetSchedules().empty());
+    ASSERT_EQ(monitor.AddSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_SOON").Start(::time(nullptr) + 2)))), 0);
+    // A short bounded real wait: times have one-second resolution.
+    for (int i = 0; i < 600 && !fired; ++i) {
+      wintest::Pump();
+      ::usleep(10000);
+    }
     monitor.UninitScheduleServ();
   }
-  zplatform::com::RevokeClassTable(&cookie, 1);
-  // Stop the daemon the client started.
-  const int fd = zoutside::common::ConnectUnix(socket, SOCK_SEQPACKET);
-  ASSERT_GE(fd, 0);
-  ucred cred{};
-  socklen_t len = sizeof cred;
-  getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len);
-  ::close(fd);
-  ::kill(cred.pid, SIGTERM);
-  for (int i = 0; i < 200 && ::waitpid(cred.pid, nullptr, WNOHANG) == 0; ++i) ::usleep(10000);
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(fired->Id(), u"SI_SOON");
+  DestroyWindow(owner);
+}
+
+// The real daemon: the monitor adds, checks, updates, lists and removes through it.
+TEST_F(ScheduleMonitorTest, WorksAgainstTheRealService) {
+  RealService service;
+  Monitor monitor(nullptr);
+  ASSERT_TRUE(monitor.InitScheduleServ());
+  const TestEntry entry(zs::testing::MakeExtended(Spec().Id(u"SI_REAL")));
+  EXPECT_EQ(monitor.CheckAddingSchedule(entry), 0);
+  EXPECT_EQ(monitor.AddSchedule(entry), 0);
+  EXPECT_EQ(monitor.CheckAddingSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_OTHER")))), 8);
+  const TestEntry longer(zs::testing::MakeExtended(Spec().Id(u"SI_REAL").Duration(60)));
+  EXPECT_EQ(monitor.UpdateSchedule(longer), 0);
+  auto list = monitor.GetSchedules();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(zs::ReadFacts(list[0]->ext).durationMinutes, 60);
+  EXPECT_TRUE(monitor.RemoveSchedule(L"SI_REAL"));
+  EXPECT_TRUE(monitor.GetSchedules().empty());
+  monitor.UninitScheduleServ();
 }
 
 }  // namespace

@@ -152,7 +152,13 @@ bool ScheduleServer::Serve(Client* client) {
   if (!ReceivePacket(client->fd, &bytes, 0)) return false;
   Packet request;
   if (!DecodePacket(bytes, &request)) return SendPacket(client->fd, EncodePacket(Reply(E_INVALIDARG)));
-  return SendPacket(client->fd, EncodePacket(Handle(client, request)));
+  if (!SendPacket(client->fd, EncodePacket(Handle(client, request)))) return false;
+  // Events kept while no one listened follow the answer that made this client a listener.
+  if (client->events && !pending_.empty()) {
+    for (const std::string& ev : pending_) SendPacket(client->fd, ev);
+    pending_.clear();
+  }
+  return true;
 }
 
 Packet ScheduleServer::Handle(Client* client, const Packet& rq) {
@@ -169,12 +175,7 @@ Packet ScheduleServer::Handle(Client* client, const Packet& rq) {
     case kGetSchedule:
     case kGetScheduleEx: return Get(rq);
     case kRemove: return Remove(rq);
-    case kInitialize: {
-      client->events = true;
-      for (const std::string& ev : pending_) SendPacket(client->fd, ev);
-      pending_.clear();
-      return Reply(S_OK);
-    }
+    case kInitialize: client->events = true; return Reply(S_OK);
     case kUninitialize: client->events = false; return Reply(S_OK);
     case kSetWakeUp:
       return store_->SetSetting("wakeup", std::to_string(rq.a)) ? Reply(S_OK) : Reply(E_FAIL);

@@ -209,6 +209,22 @@ TEST_F(ScheduleServiceTest, AnOccurrenceFiresAtItsStartWithTheRecord) {
   Disconnect(service, sink);
 }
 
+TEST_F(ScheduleServiceTest, AnOccurrenceNoOneHeardWaitsForTheNextListener) {
+  auto service = Create();
+  ASSERT_TRUE(service);
+  int err = 0;
+  ASSERT_EQ(service->Add(Bytes(MakeBasic(Spec().Id(u"SI_P").Start(::time(nullptr) + 1))), &err), S_OK);
+  // Bounded real wait until the occurrence has fired with no listener.
+  timespec pause{2, 200000000};
+  nanosleep(&pause, nullptr);
+  auto sink = Subscribe(service);
+  const auto event = sink->Wait(3000);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(event->id, 5);
+  EXPECT_EQ(ReadText(*ToExtended(event->record), ext::kRecordId), u"SI_P");
+  Disconnect(service, sink);
+}
+
 TEST_F(ScheduleServiceTest, SleepTimerRunsOutIntoACloseRequest) {
   auto service = Create();
   ASSERT_TRUE(service);
