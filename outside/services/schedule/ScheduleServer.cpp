@@ -207,9 +207,13 @@ Packet ScheduleServer::AddOrCheck(const Packet& rq, bool store) {
   const std::string record = *ToExtended(rq.payload);
   const RecordFacts f = ReadFacts(record);
   const bool taken = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.stored.id == f.id; });
+  // A check of a stored entry (an edit about to be updated) is weighed against the others only.
+  if (!store) {
+    const ServiceError err = Decide(f, taken ? &f.id : nullptr);
+    return err == kOk ? Reply(S_OK) : Refuse(err);
+  }
   if (taken && !f.id.empty()) return Refuse(kIdTaken);
   if (const ServiceError err = Decide(f, nullptr); err != kOk) return Refuse(err);
-  if (!store) return Reply(S_OK);
   Entry e{{f.id, record}, f, OccurrenceAtOrAfter(f, Now())};
   if (!store_->Insert(e.stored)) return Reply(E_FAIL, kUnset);
   entries_.push_back(std::move(e));

@@ -170,6 +170,9 @@ TEST_F(ScheduleServiceTest, AddsChecksUpdatesListsAndRemoves) {
   }
   ASSERT_EQ(service->GetCount(&count), S_OK);
   EXPECT_EQ(count, 1);
+  // Checking the stored entry itself (an edit) weighs it against the others, not against itself.
+  err = -5;
+  EXPECT_EQ(service->CheckAdd(Bytes(MakeBasic(Spec().Id(u"SI_A").Duration(45))), &err), S_OK);
 
   // An extended entry on another device, then updated to a longer duration.
   const std::string ext = MakeExtended(Spec().Id(u"SI_E").Device(u"Other").Channel(u"12"));
