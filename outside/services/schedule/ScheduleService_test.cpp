@@ -1,6 +1,7 @@
 // ScheduleService_test.cpp: the schedule service as the program reaches it: the class created
 // as a local server, the real zanti-schedule daemon started on demand, records by value,
 // events through the connection point, a daemon killed and reached again, foreign peers.
+#include <errno.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -319,7 +320,7 @@ TEST_F(ScheduleServiceTest, AnotherUsersProcessIsRefused) {
   if (child == 0) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(10);
     const int fd = zoutside::common::ConnectUnix(socket_, SOCK_SEQPACKET);
-    if (fd < 0) _exit(11);
+    if (fd < 0) _exit(errno == EACCES ? 20 : 11);  // 20: a folder above TMPDIR's bars the way
     SendPacket(fd, EncodePacket({kAdd, 0, 0, MakeBasic(Spec().Id(u"SI_EVIL"))}));
     std::string answer;
     Packet reply;
@@ -329,6 +330,7 @@ TEST_F(ScheduleServiceTest, AnotherUsersProcessIsRefused) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 20) GTEST_SKIP() << "the temporary folder cannot be reached by another user";
   EXPECT_EQ(WEXITSTATUS(status), 0);
   int count = -1;
   ASSERT_EQ(service->GetCount(&count), S_OK);
