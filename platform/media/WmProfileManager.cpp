@@ -21,6 +21,7 @@ const std::vector<Codec>* CodecsOf(REFGUID type) {
 class CProfileManager : public com::CUnknownImpl<IWMProfileManager2, IWMCodecInfo3> {
  public:
   HRESULT CreateEmptyProfile(WMT_VERSION version, IWMProfile** pp) override {
+    MEDIA_TRACE("CreateEmptyProfile(0x%x)", static_cast<unsigned>(version));
     if (!pp) return E_POINTER;
     *pp = nullptr;
     if (version != WMT_VER_4_0 && version != WMT_VER_7_0 && version != WMT_VER_8_0 && version != WMT_VER_9_0) {
@@ -32,6 +33,7 @@ class CProfileManager : public com::CUnknownImpl<IWMProfileManager2, IWMCodecInf
     return S_OK;
   }
   HRESULT LoadProfileByID(REFGUID id, IWMProfile** pp) override {
+    MEDIA_TRACE("LoadProfileByID(%08x)", static_cast<unsigned>(id.Data1));
     if (!pp) return E_POINTER;
     *pp = nullptr;
     for (WMT_VERSION v : {WMT_VER_7_0, WMT_VER_8_0, WMT_VER_9_0}) {
@@ -51,6 +53,7 @@ class CProfileManager : public com::CUnknownImpl<IWMProfileManager2, IWMCodecInf
     return S_OK;
   }
   HRESULT SaveProfile(IWMProfile* profile, WCHAR* buf, DWORD* pcch) override {
+    MEDIA_TRACE("SaveProfile(%p, %p)", static_cast<void*>(profile), static_cast<void*>(buf));
     if (!profile || !pcch) return E_POINTER;
     const ProfileData* data = ProfileDataOf(profile);
     if (!data) return E_INVALIDARG;
@@ -69,6 +72,7 @@ class CProfileManager : public com::CUnknownImpl<IWMProfileManager2, IWMCodecInf
   }
   HRESULT GetSystemProfileVersion(WMT_VERSION* p) override { return p ? (*p = version_, S_OK) : E_POINTER; }
   HRESULT SetSystemProfileVersion(WMT_VERSION v) override {
+    MEDIA_TRACE("SetSystemProfileVersion(0x%x)", static_cast<unsigned>(v));
     if (!SystemProfiles(v)) return E_INVALIDARG;
     version_ = v;
     return S_OK;
@@ -112,6 +116,8 @@ class CProfileManager : public com::CUnknownImpl<IWMProfileManager2, IWMCodecInf
   }
   HRESULT SetCodecEnumerationSetting(REFGUID type, DWORD codec, const WCHAR* name, WMT_ATTR_DATATYPE t,
                                      const BYTE* value, DWORD size) override {
+    MEDIA_TRACE("SetCodecEnumerationSetting(codec %u, type %d, size %u)", static_cast<unsigned>(codec), static_cast<int>(t),
+                static_cast<unsigned>(size));
     if (!name || !value) return E_POINTER;
     const auto* codecs = CodecsOf(type);
     if (!codecs || codec >= codecs->size() || size != 4) return E_INVALIDARG;

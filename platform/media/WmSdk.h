@@ -11,7 +11,7 @@
 //   round-trips every field a profile holds and nothing else reads it;
 // - the codec catalogue lists two audio and five video codecs of our choice; system profiles
 //   exist for versions 7.0, 8.0 and 9.0 only;
-// - ZANTI_MEDIA_TRACE=1 traces profile loads and saves.
+// - ZANTI_MEDIA_TRACE=1 traces the profile manager's calls.
 #pragma once
 
 #include "platform/base/Guid.h"
