@@ -131,19 +131,21 @@ int ScheduleServer::NextTimeoutMs(int64_t now) const {
   return next <= now ? 0 : 200;
 }
 
+// Answers a refused peer and closes. What it sent already is read first and dropped: closing
+// over unread packets would reset the connection and lose the answer.
+void ScheduleServer::RefusePeer(int fd, HRESULT hr) {
+  SendPacket(fd, EncodePacket(Reply(hr)));
+  char buf[256];
+  while (::recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+  }
+  ::close(fd);
+}
+
 void ScheduleServer::Accept() {
   const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
   if (fd < 0) return;
-  if (PeerUid(fd) != static_cast<long>(::geteuid())) {
-    SendPacket(fd, EncodePacket(Reply(E_ACCESSDENIED)));
-    ::close(fd);
-    return;
-  }
-  if (clients_.size() >= kMaxClients) {
-    SendPacket(fd, EncodePacket(Reply(E_OUTOFMEMORY)));
-    ::close(fd);
-    return;
-  }
+  if (PeerUid(fd) != static_cast<long>(::geteuid())) return RefusePeer(fd, E_ACCESSDENIED);
+  if (clients_.size() >= kMaxClients) return RefusePeer(fd, E_OUTOFMEMORY);
   clients_.push_back({fd, false});
 }
 

@@ -13,6 +13,7 @@
 #include "outside/services/schedule/ScheduleProtocol.h"
 #include "outside/services/schedule/ScheduleRules.h"
 #include "outside/services/schedule/ScheduleStore.h"
+#include "platform/base/WinTypes.h"
 
 namespace zoutside::schedule {
 
@@ -45,6 +46,7 @@ class ScheduleServer {
   ScheduleServer(const Options& options, std::unique_ptr<ScheduleStore> store, int listenFd);
 
   void Accept();
+  void RefusePeer(int fd, HRESULT hr);
   // False when the client is to be dropped.
   bool Serve(Client* client);
   Packet Handle(Client* client, const Packet& request);

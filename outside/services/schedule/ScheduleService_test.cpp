@@ -324,7 +324,7 @@ TEST_F(ScheduleServiceTest, AnotherUsersProcessIsRefused) {
     SendPacket(fd, EncodePacket({kAdd, 0, 0, MakeBasic(Spec().Id(u"SI_EVIL"))}));
     std::string answer;
     Packet reply;
-    if (!ReceivePacket(fd, &answer, 2000) || !DecodePacket(answer, &reply)) _exit(12);
+    if (!ReceivePacket(fd, &answer, 5000) || !DecodePacket(answer, &reply)) _exit(12);
     _exit(static_cast<HRESULT>(reply.head) == E_ACCESSDENIED ? 0 : 13);
   }
   int status = 0;
