@@ -263,8 +263,8 @@ void ComposeAreaLocked(std::vector<uint32_t>& frame, const RECT& area) {
     zplatform::gdi::detail::FillSurface(dst, RECT{0, 0, dst.width, dst.height}, RGB(0, 0, 0));
   } else {
     CopyOpaque(*FindLocked(*first), dst, POINT{r.left, r.top});
-    ++first;
   }
+  // From the window just above `first` up to the topmost.
   for (auto it = std::make_reverse_iterator(first); it != tops.rend(); ++it) {
     WindowRec* w = FindLocked(*it);
     if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
