@@ -1,6 +1,7 @@
 // ScreenSdl_test.cpp: the SDL screen on a real X server (a private Xvfb): an idle program
 // sleeps, the X window's title is the main window's text, and the server's own mouse and
-// keyboard events (xdotool) arrive as Windows sends them, and a covered screen is not presented.
+// keyboard events (xdotool) arrive as Windows sends them, a covered screen is not presented, and
+// the server shows what was painted, with shared memory and without.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -155,6 +156,67 @@ TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
   DestroyWindow(h);
 }
 
+// The pixel the server shows at (x, y) of its top-level window named `name`, as 0xRRGGBB;
+// ~0 when there is no such window.
+unsigned long XPixelOf(const std::string& name, int x, int y) {
+  unsigned long pixel = ~0ul;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return pixel;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned n = 0;
+  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) {
+    for (unsigned i = 0; i < n && pixel == ~0ul; ++i) {
+      XTextProperty p{};
+      if (!XGetWMName(d, children[i], &p) || !p.value) continue;
+      const bool named = name == reinterpret_cast<char*>(p.value);
+      XFree(p.value);
+      if (!named) continue;
+      if (XImage* im = XGetImage(d, children[i], x, y, 1, 1, AllPlanes, ZPixmap)) {
+        pixel = XGetPixel(im, 0, 0) & 0xFFFFFF;
+        XDestroyImage(im);
+      }
+    }
+    XFree(children);
+  }
+  XCloseDisplay(d);
+  return pixel;
+}
+
+TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  COLORREF colour = RGB(200, 30, 40);
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
+                      [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT* result) {
+                        if (m != WM_PAINT) return false;
+                        PAINTSTRUCT ps;
+                        HDC dc = BeginPaint(hwnd, &ps);
+                        HBRUSH b = CreateSolidBrush(colour);
+                        const RECT all{0, 0, 1280, 720};
+                        FillRect(dc, &all, b);  // BeginPaint clips it to what was invalid
+                        DeleteObject(b);
+                        EndPaint(hwnd, &ps);
+                        *result = 0;
+                        return true;
+                      });
+  SetWindowTextW(h, L"Pixels - ZantiQuorvane");
+  PumpFor(300);
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 640, 360), 0xC81E28ul);
+  colour = RGB(20, 40, 220);
+  const RECT area{100, 100, 200, 150};
+  InvalidateRect(h, &area, FALSE);
+  PumpFor(300);
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 150, 120), 0x1428DCul) << "the changed area";
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 99, 120), 0xC81E28ul) << "beside it";
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 640, 360), 0xC81E28ul) << "the rest";
+  colour = RGB(0, 160, 60);
+  InvalidateRect(h, nullptr, FALSE);
+  PumpFor(300);
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 150, 120), 0x00A03Cul) << "all of it again";
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 1279, 719), 0x00A03Cul) << "all of it again";
+  DestroyWindow(h);
+}
+
 // --- the driver: starts the server and the peer ---
 
 TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
@@ -163,7 +225,19 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
   if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
   for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
                            "ScreenSdlPeer.TheServersClicksAndKeysArrive",
-                           "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen"}) {
+                           "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen",
+                           "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn"}) {
+    EXPECT_EQ(x.RunPeer(test), 0) << test;
+  }
+}
+
+// A server that shares no memory with us (as a remote one): the screen shows through SDL.
+TEST(ScreenSdlOnX, PeersPassOnAServerWithoutSharedMemory) {
+  if (IsXPeer()) GTEST_SKIP();
+  XServer x(false);
+  if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+  for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
+                           "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn"}) {
     EXPECT_EQ(x.RunPeer(test), 0) << test;
   }
 }
