@@ -38,11 +38,11 @@ long MainThreadSwitches() {
   return total;
 }
 
-// The names of the server's top-level windows.
-std::vector<std::string> XWindowNames() {
-  std::vector<std::string> names;
+// Calls fn(display, window, name) for each of the server's named top-level windows.
+template <typename Fn>
+void ForEachNamedXWindow(Fn fn) {
   Display* d = XOpenDisplay(nullptr);
-  if (!d) return names;
+  if (!d) return;
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned n = 0;
@@ -50,13 +50,19 @@ std::vector<std::string> XWindowNames() {
     for (unsigned i = 0; i < n; ++i) {
       XTextProperty p{};
       if (XGetWMName(d, children[i], &p) && p.value) {
-        names.emplace_back(reinterpret_cast<char*>(p.value));
+        const std::string name(reinterpret_cast<char*>(p.value));
         XFree(p.value);
+        fn(d, children[i], name);
       }
     }
     XFree(children);
   }
   XCloseDisplay(d);
+}
+
+std::vector<std::string> XWindowNames() {
+  std::vector<std::string> names;
+  ForEachNamedXWindow([&](Display*, Window, const std::string& name) { names.push_back(name); });
   return names;
 }
 
@@ -160,26 +166,13 @@ TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
 // ~0 when there is no such window.
 unsigned long XPixelOf(const std::string& name, int x, int y) {
   unsigned long pixel = ~0ul;
-  Display* d = XOpenDisplay(nullptr);
-  if (!d) return pixel;
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned n = 0;
-  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) {
-    for (unsigned i = 0; i < n && pixel == ~0ul; ++i) {
-      XTextProperty p{};
-      if (!XGetWMName(d, children[i], &p) || !p.value) continue;
-      const bool named = name == reinterpret_cast<char*>(p.value);
-      XFree(p.value);
-      if (!named) continue;
-      if (XImage* im = XGetImage(d, children[i], x, y, 1, 1, AllPlanes, ZPixmap)) {
-        pixel = XGetPixel(im, 0, 0) & 0xFFFFFF;
-        XDestroyImage(im);
-      }
+  ForEachNamedXWindow([&](Display* d, Window w, const std::string& n) {
+    if (n != name || pixel != ~0ul) return;
+    if (XImage* im = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap)) {
+      pixel = XGetPixel(im, 0, 0) & 0xFFFFFF;
+      XDestroyImage(im);
     }
-    XFree(children);
-  }
-  XCloseDisplay(d);
+  });
   return pixel;
 }
 
