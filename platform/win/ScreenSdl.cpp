@@ -180,7 +180,7 @@ class SdlScreen final : public ScreenBackend {
       if (poll(fds, 2, ms) <= 0) return;
       if (fds[1].revents) {
         uint64_t count = 0;
-        if (read(wakeFd_, &count, sizeof count) < 0) {}  // another thread's read took it: woken all the same
+        if (read(wakeFd_, &count, sizeof count) < 0) {}  // nothing left to take: woken all the same
         return;
       }
     }
