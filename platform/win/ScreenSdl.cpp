@@ -18,6 +18,7 @@
 #include "platform/base/CString.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/SdlInput_private.h"
+#include "platform/win/WinTrace_private.h"
 #include "platform/win/XShmImage_private.h"
 
 namespace zplatform::win::detail {
@@ -53,6 +54,8 @@ class SdlScreen final : public ScreenBackend {
       XSelectInput(display_, xw, a.your_event_mask | VisibilityChangeMask);
       SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
       shm_ = XShmImage::Create(display_, xw, width, height);
+      WIN_TRACE("screen on X11 display %s, presents %s", DisplayString(display_),
+                shm_ ? "from shared memory" : "through SDL's window surface");
       wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     }
   }
