@@ -88,8 +88,13 @@ class SdlScreen final : public ScreenBackend {
     events_.clear();
     if (hasPending_) events_.push_back(pending_);
     hasPending_ = false;
-    // One pump for all: SDL_PollEvent would pump again for every event it returns.
-    SDL_PumpEvents();
+    // One pump for all (SDL_PollEvent would pump again for every event it returns), and on X11
+    // only when the connection brought something or SDL's own periodic work is due: a pump
+    // reads the connection several times over.
+    if (PumpDue()) {
+      SDL_PumpEvents();
+      lastPump_ = SDL_GetTicks64();
+    }
     SDL_Event ev;
     while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       if (ev.type == SDL_SYSWMEVENT) OnSystemEvent(ev);  // its message lasts until the next pump
@@ -191,14 +196,26 @@ class SdlScreen final : public ScreenBackend {
 
   // True when SDL or Xlib holds an event for Poll; drops the completions of our presents.
   bool EventsWaiting() {
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
-    for (int n = XEventsQueued(display_, QueuedAfterFlush); n > 0; n = XEventsQueued(display_, QueuedAlready)) {
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsWaiting(QueuedAfterFlush);
+  }
+
+  // Reads what the connection has (XEventsQueued's `mode`) and drops the completions of our
+  // presents; true when other events wait in Xlib's queue.
+  bool XEventsWaiting(int mode) {
+    for (int n = XEventsQueued(display_, mode); n > 0; n = XEventsQueued(display_, QueuedAlready)) {
       XEvent e;
       XPeekEvent(display_, &e);
       if (!shm_ || !shm_->IsCompletion(e)) return true;
       XNextEvent(display_, &e);
     }
     return false;
+  }
+
+  // SDL's pump also keeps the screen saver off and takes what an input method sent on a
+  // connection of its own: at least every kPumpMs while the program runs, X events or not.
+  bool PumpDue() {
+    constexpr Uint64 kPumpMs = 100;
+    return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs || XEventsWaiting(QueuedAfterReading);
   }
 
   // Copies `area` of the last frame to the window (scaled to fit when the sizes differ).
@@ -274,6 +291,7 @@ class SdlScreen final : public ScreenBackend {
   std::unique_ptr<XShmImage> shm_;  // the frame memory, when the server shares it
   int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
   std::vector<SDL_Event> events_;  // Poll's, kept so that a pump allocates nothing
+  Uint64 lastPump_ = 0;  // SDL_GetTicks64 at the last SDL_PumpEvents
   std::map<int, SDL_Cursor*> cursors_;
   int id_ = -1;
   bool shown_ = true;

@@ -102,25 +102,30 @@ void XShmImage::Put(const RECT& area) {
   const int right = std::min<int>(width_, area.right);
   const int bottom = std::min<int>(height_, area.bottom);
   if (left >= right || top >= bottom) return;
-  lastPut_ = NextRequest(display_);
+  WaitReady();  // room to note this one
+  const bool ask = ++sinceAsked_ >= kAskEvery;
+  if (ask) sinceAsked_ = 0;
+  unread_[static_cast<size_t>(unreadCount_++)] = NextRequest(display_);
   XShmPutImage(display_, window_, gc_, image_, left, top, left, top, static_cast<unsigned>(right - left),
-               static_cast<unsigned>(bottom - top), True);
+               static_cast<unsigned>(bottom - top), ask ? True : False);
   XFlush(display_);
 }
 
 bool XShmImage::Ready() {
-  if (lastPut_ == 0) return true;
-  // Reading any later event or reply moves Xlib's count of requests the server has processed.
-  XEventsQueued(display_, QueuedAfterReading);
-  if (static_cast<long>(LastKnownRequestProcessed(display_) - lastPut_) < 0) return false;
-  lastPut_ = 0;
-  return true;
+  // Xlib's count of requests the server has processed moves as events and replies are read.
+  const unsigned long processed = LastKnownRequestProcessed(display_);
+  int read = 0;
+  while (read < unreadCount_ && static_cast<long>(processed - unread_[static_cast<size_t>(read)]) >= 0) ++read;
+  std::copy(unread_.begin() + read, unread_.begin() + unreadCount_, unread_.begin());
+  unreadCount_ -= read;
+  return unreadCount_ < kMaxUnread;
 }
 
 void XShmImage::WaitReady() {
   if (Ready()) return;
   XSync(display_, False);
-  lastPut_ = 0;
+  unreadCount_ = 0;
+  sinceAsked_ = 0;
 }
 
 bool XShmImage::IsCompletion(const XEvent& e) const {

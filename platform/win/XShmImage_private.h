@@ -1,14 +1,17 @@
 // XShmImage_private.h: the screen's frame in memory shared with the X server, so that a present
 // is one request that names an area, without copying the pixels through the connection.
 // XShmImage: made by the SDL screen for its X11 window and owned by it; main thread only, on
-// SDL's own Display. The server reads the memory after a Put until it has processed that
-// request: Ready() tells, WaitReady() waits. The server's completion event for each Put only
-// makes that known without a round trip; whoever reads it (SDL or the screen's wait) drops it.
+// SDL's own Display. The server reads the memory of a Put when it processes that request. The
+// memory may change while a few Puts are still unread: the server then shows a newer frame's
+// pixels a moment early, never others; past that, WaitReady waits. Every few Puts ask for the
+// server's completion event, which tells how far it has got without a round trip (and without
+// a wake-up per frame); whoever reads it (SDL or the screen's wait) drops it.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -33,10 +36,9 @@ class XShmImage {
 
   // Sends `area` (clipped to the image) to the same place of the window and flushes.
   void Put(const RECT& area);
-  // True when the server has read the memory of every Put: it may be written again.
-  // Reads what the connection has without blocking.
+  // True while few enough Puts are unread that the memory may be written.
   bool Ready();
-  // Blocks until Ready (one round trip when the completion has not come yet).
+  // Blocks until Ready (one round trip when the server lags behind).
   void WaitReady();
   // True when `e` is the server's completion event of one of our Puts.
   bool IsCompletion(const XEvent& e) const;
@@ -55,7 +57,12 @@ class XShmImage {
   int width_ = 0;
   int height_ = 0;
   int completionType_ = -1;
-  unsigned long lastPut_ = 0;  // the request number of the last Put; 0: none outstanding
+  // The request numbers of the Puts not known to be processed, oldest first.
+  static constexpr int kMaxUnread = 8;
+  static constexpr int kAskEvery = 4;  // Puts per completion event asked for
+  std::array<unsigned long, kMaxUnread> unread_{};
+  int unreadCount_ = 0;
+  int sinceAsked_ = 0;
 };
 
 }  // namespace zplatform::win::detail
