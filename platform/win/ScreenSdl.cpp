@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "platform/base/CString.h"
 #include "platform/win/ScreenBackend.h"
@@ -184,8 +185,12 @@ class SdlScreen final : public ScreenBackend {
         ms = static_cast<int>(left);
       }
       pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-      // Nothing, or a signal: SDL turns a pending one into its quit event as it pumps.
-      if (poll(fds, 2, ms) <= 0) return;
+      const int ready = poll(fds, 2, ms);
+      if (ready == 0) return;
+      if (ready < 0) {
+        pumpNow_ = true;  // a signal: SDL turns the one it caught into its quit event as it pumps
+        return;
+      }
       if (fds[1].revents) {
         uint64_t count = 0;
         if (read(wakeFd_, &count, sizeof count) < 0) {}  // nothing left to take: woken all the same
@@ -215,6 +220,7 @@ class SdlScreen final : public ScreenBackend {
   // connection of its own: at least every kPumpMs while the program runs, X events or not.
   bool PumpDue() {
     constexpr Uint64 kPumpMs = 100;
+    if (std::exchange(pumpNow_, false)) return true;
     return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs || XEventsWaiting(QueuedAfterReading);
   }
 
@@ -292,6 +298,7 @@ class SdlScreen final : public ScreenBackend {
   int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
   std::vector<SDL_Event> events_;  // Poll's, kept so that a pump allocates nothing
   Uint64 lastPump_ = 0;  // SDL_GetTicks64 at the last SDL_PumpEvents
+  bool pumpNow_ = false;  // the wait ended by a signal
   std::map<int, SDL_Cursor*> cursors_;
   int id_ = -1;
   bool shown_ = true;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,6 +95,32 @@ TEST(ScreenSdlPeer, IdleMainThreadSleepsAndTheTitleIsTheWindowsText) {
   watcher.join();
   EXPECT_LE(switches, 2) << "the idle main thread woke up";
   EXPECT_NE(std::find(names.begin(), names.end(), "Guide - ZantiQuorvane"), names.end());
+  DestroyWindow(h);
+}
+
+// Ctrl+C in the terminal: SDL's quit reaches the program as a close of its main window.
+TEST(ScreenSdlPeer, AnInterruptWhileIdleClosesTheMainWindow) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  const DWORD me = GetCurrentThreadId();
+  std::atomic<bool> closed{false};
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
+                      [&](HWND, UINT m, WPARAM, LPARAM, LRESULT* result) {
+                        if (m != WM_CLOSE) return false;
+                        closed = true;
+                        PostQuitMessage(0);
+                        *result = 0;
+                        return true;
+                      });
+  const pthread_t mainThread = pthread_self();
+  std::thread user([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // shown and asleep
+    pthread_kill(mainThread, SIGINT);
+    for (int i = 0; i < 100 && !closed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    PostThreadMessageW(me, WM_QUIT, 0, 0);  // only if the close never comes
+  });
+  RunLoopUntilQuit();
+  user.join();
+  EXPECT_TRUE(closed);
   DestroyWindow(h);
 }
 
@@ -217,6 +245,7 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
   XServer x;
   if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
   for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
+                           "ScreenSdlPeer.AnInterruptWhileIdleClosesTheMainWindow",
                            "ScreenSdlPeer.TheServersClicksAndKeysArrive",
                            "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen",
                            "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn"}) {
@@ -230,6 +259,7 @@ TEST(ScreenSdlOnX, PeersPassOnAServerWithoutSharedMemory) {
   XServer x(false);
   if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
   for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
+                           "ScreenSdlPeer.AnInterruptWhileIdleClosesTheMainWindow",
                            "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn"}) {
     EXPECT_EQ(x.RunPeer(test), 0) << test;
   }
