@@ -191,6 +191,10 @@ class SdlScreen final : public ScreenBackend {
         pumpNow_ = true;  // a signal: SDL turns the one it caught into its quit event as it pumps
         return;
       }
+      if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        pumpNow_ = true;  // the connection broke: SDL's pump meets it as it always did
+        return;
+      }
       if (fds[1].revents) {
         uint64_t count = 0;
         if (read(wakeFd_, &count, sizeof count) < 0) {}  // nothing left to take: woken all the same
@@ -217,7 +221,7 @@ class SdlScreen final : public ScreenBackend {
   }
 
   // SDL's pump also keeps the screen saver off and takes what an input method sent on a
-  // connection of its own: at least every kPumpMs while the program runs, X events or not.
+  // connection of its own: at least every kPumpMs while the main thread is awake, X events or not.
   bool PumpDue() {
     constexpr Uint64 kPumpMs = 100;
     if (std::exchange(pumpNow_, false)) return true;
@@ -298,7 +302,7 @@ class SdlScreen final : public ScreenBackend {
   int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
   std::vector<SDL_Event> events_;  // Poll's, kept so that a pump allocates nothing
   Uint64 lastPump_ = 0;  // SDL_GetTicks64 at the last SDL_PumpEvents
-  bool pumpNow_ = false;  // the wait ended by a signal
+  bool pumpNow_ = false;  // the wait ended by a signal or a broken connection
   std::map<int, SDL_Cursor*> cursors_;
   int id_ = -1;
   bool shown_ = true;
