@@ -26,7 +26,8 @@ std::atomic<bool> g_raise{false};
 struct Backend {
   std::once_flag once;
   std::unique_ptr<ScreenBackend> impl;
-  std::vector<uint32_t> frame;  // main thread only
+  std::vector<uint32_t> frame;  // main thread only: composed in when the backend offers no memory
+  const uint32_t* composedIn = nullptr;  // main thread only: the memory of the last frame
   std::wstring title;           // main thread only
   // Guarded by S().mu: what changed since the last frame, and whether the desktop shows it.
   RECT damage{};
@@ -144,7 +145,7 @@ RECT CaretRectLocked() {
 }
 
 // Inverts the caret's pixels inside `area` (the part just composed) of the screen-sized frame.
-void DrawCaretLocked(std::vector<uint32_t>& out, SIZE scr, const RECT& area) {
+void DrawCaretLocked(uint32_t* out, SIZE scr, const RECT& area) {
   RECT r = CaretRectLocked();
   if (!IntersectRect(&r, &r, &area)) return;
   for (int y = std::max<int>(0, r.top); y < std::min<int>(scr.cy, r.bottom); ++y)
@@ -155,12 +156,13 @@ void DrawCaretLocked(std::vector<uint32_t>& out, SIZE scr, const RECT& area) {
 }
 
 // The title the desktop shows: the text of the topmost visible unowned top-level window.
-std::wstring TitleLocked() {
+const std::wstring& TitleLocked() {
+  static const std::wstring kProgram = L"ZantiQuorvane";
   for (HWND h : S().topLevels) {
     WindowRec* w = FindLocked(h);
     if (w && (w->style & WS_VISIBLE) && !w->owner && !w->text.empty()) return w->text;
   }
-  return L"ZantiQuorvane";
+  return kProgram;
 }
 
 }  // namespace
@@ -238,16 +240,16 @@ Surface& EnsureSurfaceLocked(WindowRec& top) {
 void ComposeLocked(std::vector<uint32_t>& out) {
   SIZE scr = ScreenSize();
   out.assign(static_cast<size_t>(scr.cx) * static_cast<size_t>(scr.cy), 0xFF000000u);
-  ComposeAreaLocked(out, RECT{0, 0, scr.cx, scr.cy});
+  ComposeAreaLocked(out.data(), RECT{0, 0, scr.cx, scr.cy});
 }
 
-void ComposeAreaLocked(std::vector<uint32_t>& frame, const RECT& area) {
+void ComposeAreaLocked(uint32_t* frame, const RECT& area) {
   SIZE scr = ScreenSize();
   RECT r{};
   RECT all{0, 0, scr.cx, scr.cy};
   if (!IntersectRect(&r, &area, &all)) return;
   const int stride = scr.cx * 4;
-  PixelSurface dst{reinterpret_cast<BYTE*>(frame.data()) + static_cast<size_t>(r.top) * static_cast<size_t>(stride) +
+  PixelSurface dst{reinterpret_cast<BYTE*>(frame) + static_cast<size_t>(r.top) * static_cast<size_t>(stride) +
                        static_cast<size_t>(r.left) * 4,
                    r.right - r.left, r.bottom - r.top, stride};
   auto& tops = S().topLevels;
@@ -263,8 +265,8 @@ void ComposeAreaLocked(std::vector<uint32_t>& frame, const RECT& area) {
     zplatform::gdi::detail::FillSurface(dst, RECT{0, 0, dst.width, dst.height}, RGB(0, 0, 0));
   } else {
     CopyOpaque(*FindLocked(*first), dst, POINT{r.left, r.top});
-    ++first;
   }
+  // From the window just above `first` up to the topmost.
   for (auto it = std::make_reverse_iterator(first); it != tops.rend(); ++it) {
     WindowRec* w = FindLocked(*it);
     if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE)) continue;
@@ -297,31 +299,39 @@ void PumpScreen() {
   CursorStateForScreen(&cursor, &shown);
   impl.SetCursor(cursor, shown);
   auto& b = B();
-  RECT damage{};
-  std::wstring title;
+  const SIZE sz = ScreenSize();
+  bool retitled = false;
+  bool due = false;
   {
     std::lock_guard lk(S().mu);
-    title = TitleLocked();
-    SIZE sz = ScreenSize();
-    if (b.frame.size() != static_cast<size_t>(sz.cx) * static_cast<size_t>(sz.cy)) {
-      b.frame.assign(static_cast<size_t>(sz.cx) * static_cast<size_t>(sz.cy), 0xFF000000u);
-      b.damage = RECT{0, 0, sz.cx, sz.cy};
+    // Compared in place: a copy each pump would allocate.
+    if (const std::wstring& title = TitleLocked(); title != b.title) {
+      b.title = title;
+      retitled = true;
     }
-    if (!b.minimized && impl.Showing() && !IsRectEmpty(&b.damage)) {
-      damage = b.damage;
-      b.damage = RECT{};
-      ComposeAreaLocked(b.frame, damage);
-    }
+    due = !b.minimized && impl.Showing() && (!IsRectEmpty(&b.damage) || !b.composedIn);
   }
-  if (title != b.title) {
-    b.title = title;
-    impl.SetTitle(title);
+  if (retitled) impl.SetTitle(b.title);
+  if (!due) return;
+  // Outside the lock: the backend may wait until the desktop has read the last frame.
+  uint32_t* frame = impl.FrameMemory(sz.cx, sz.cy);
+  const size_t count = static_cast<size_t>(sz.cx) * static_cast<size_t>(sz.cy);
+  if (!frame) {
+    if (b.frame.size() != count) b.frame.assign(count, 0xFF000000u);
+    frame = b.frame.data();
   }
-  if (!IsRectEmpty(&damage)) {
-    SIZE sz = ScreenSize();
-    impl.Present(ScreenFrame{b.frame.data(), sz.cx, sz.cy, damage});
-    ++g_presents;
+  RECT damage{};
+  {
+    std::lock_guard lk(S().mu);
+    if (frame != b.composedIn) b.damage = RECT{0, 0, sz.cx, sz.cy};  // memory of unknown content
+    if (b.minimized || !impl.Showing() || IsRectEmpty(&b.damage)) return;
+    damage = b.damage;
+    b.damage = RECT{};
+    b.composedIn = frame;
+    ComposeAreaLocked(frame, damage);
   }
+  impl.Present(ScreenFrame{frame, sz.cx, sz.cy, damage});
+  ++g_presents;
 }
 
 void WaitForScreen(int timeoutMs) { Impl().Wait(timeoutMs); }

@@ -54,6 +54,11 @@ class ScreenBackend {
   virtual ~ScreenBackend() = default;
   // True when the main thread must present and poll this backend while it waits for messages.
   virtual bool NeedsPump() const = 0;
+  // Memory to compose the screen in (width x height, as ScreenFrame's pixels), which keeps its
+  // content from frame to frame and may be written until the next Present; it may wait for the
+  // desktop to finish reading the last frame. Null: the window layer composes in its own memory.
+  virtual uint32_t* FrameMemory(int width, int height) = 0;
+  // Shows `frame.damage` of the frame; the pixels stay the screen's until the next Present.
   virtual void Present(const ScreenFrame& frame) = 0;
   virtual void Poll(std::vector<InputEvent>& out) = 0;
   // Sleeps until the desktop has an event for us, Wake is called or timeoutMs pass (-1: no limit).

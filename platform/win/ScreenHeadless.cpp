@@ -8,6 +8,7 @@ namespace {
 class HeadlessScreen final : public ScreenBackend {
  public:
   bool NeedsPump() const override { return false; }
+  uint32_t* FrameMemory(int, int) override { return nullptr; }
   void Present(const ScreenFrame&) override {}
   void Poll(std::vector<InputEvent>&) override {}
   void Wait(int) override {}

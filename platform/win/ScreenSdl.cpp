@@ -1,18 +1,26 @@
 // ScreenSdl.cpp: the screen backend that shows the screen in one SDL2 window (full screen on
-// request, scaled to fit) through its window surface, sleeps in SDL's wait, and hands SDL's
-// events to SdlInput.cpp.
+// request, scaled to fit) and hands SDL's events to SdlInput.cpp. On X11 the screen is composed
+// in memory shared with the server and presented from there, and the main thread sleeps on the
+// connection itself; elsewhere, or scaled, it goes through SDL's window surface and SDL's wait.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "platform/base/CString.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/SdlInput_private.h"
+#include "platform/win/WinTrace_private.h"
+#include "platform/win/XShmImage_private.h"
 
 namespace zplatform::win::detail {
 namespace {
@@ -40,20 +48,37 @@ class SdlScreen final : public ScreenBackend {
     // SDL does not tell when other windows cover ours; the X server does, when asked.
     SDL_SysWMinfo info;
     if (X11Of(w, &info)) {
+      display_ = info.info.x11.display;
+      const Window xw = info.info.x11.window;
       XWindowAttributes a{};
-      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a);
-      XSelectInput(info.info.x11.display, info.info.x11.window, a.your_event_mask | VisibilityChangeMask);
+      XGetWindowAttributes(display_, xw, &a);
+      XSelectInput(display_, xw, a.your_event_mask | VisibilityChangeMask);
       SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+      shm_ = XShmImage::Create(display_, xw, width, height);
+      WIN_TRACE("screen on X11 display %s, presents %s", DisplayString(display_),
+                shm_ ? "from shared memory" : "through SDL's window surface");
+      wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     }
   }
   ~SdlScreen() override {
+    shm_.reset();
+    if (wakeFd_ >= 0) close(wakeFd_);
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
     if (source_) SDL_FreeSurface(source_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // False when the screen cannot be shown at all.
+  bool CanPresent() const { return shm_ || SDL_GetWindowSurface(window_); }
+
   bool NeedsPump() const override { return true; }
+
+  uint32_t* FrameMemory(int width, int height) override {
+    if (!shm_ || shm_->Width() != width || shm_->Height() != height) return nullptr;
+    shm_->WaitReady();
+    return shm_->Pixels();
+  }
 
   void Present(const ScreenFrame& f) override {
     last_ = f;
@@ -61,26 +86,35 @@ class SdlScreen final : public ScreenBackend {
   }
 
   void Poll(std::vector<InputEvent>& out) override {
-    std::vector<SDL_Event> events;
-    if (hasPending_) events.push_back(pending_);
+    events_.clear();
+    if (hasPending_) events_.push_back(pending_);
     hasPending_ = false;
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_SYSWMEVENT) OnSystemEvent(ev);  // its message lasts until the next poll
-      else events.push_back(ev);
+    // One pump for all (SDL_PollEvent would pump again for every event it returns), and on X11
+    // only when the connection brought something or SDL's own periodic work is due: a pump
+    // reads the connection several times over.
+    if (PumpDue()) {
+      SDL_PumpEvents();
+      lastPump_ = SDL_GetTicks64();
     }
-    for (const SDL_Event& e : events) OnWindowEvent(e);
+    SDL_Event ev;
+    while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+      if (ev.type == SDL_SYSWMEVENT) OnSystemEvent(ev);  // its message lasts until the next pump
+      else events_.push_back(ev);
+    }
+    if (events_.empty()) return;
+    for (const SDL_Event& e : events_) OnWindowEvent(e);
     SdlInputContext c;
     SDL_GetWindowSize(window_, &c.windowWidth, &c.windowHeight);
     c.screenWidth = width_;
     c.screenHeight = height_;
     c.rightAltIsAltGr = altGr_;
-    TranslateSdlEvents(events.data(), events.size(), c, out);
+    TranslateSdlEvents(events_.data(), events_.size(), c, out);
   }
 
-  // SDL sleeps on the display's connection until an event or a pushed wake-up comes.
   void Wait(int timeoutMs) override {
     if (hasPending_) return;
+    if (wakeFd_ >= 0) return WaitOnConnection(timeoutMs);
+    // SDL sleeps on the display's connection until an event or a pushed wake-up comes.
     hasPending_ = SDL_WaitEventTimeout(&pending_, timeoutMs) == 1;
     if (hasPending_ && pending_.type == SDL_SYSWMEVENT) {
       OnSystemEvent(pending_);
@@ -89,6 +123,11 @@ class SdlScreen final : public ScreenBackend {
   }
 
   void Wake() override {
+    if (wakeFd_ >= 0) {
+      const uint64_t one = 1;
+      if (write(wakeFd_, &one, sizeof one) < 0) {}  // full only when a wake-up is pending anyway
+      return;
+    }
     SDL_Event ev{};
     ev.type = wakeEvent_;
     SDL_PushEvent(&ev);
@@ -131,10 +170,76 @@ class SdlScreen final : public ScreenBackend {
   }
 
  private:
+  // Sleeps on the X connection and our wake-up until either has something or timeoutMs pass
+  // (-1: no limit). The server's completions of our presents are taken here, so that they do
+  // not end the wait.
+  void WaitOnConnection(int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
+    for (;;) {
+      if (EventsWaiting()) return;
+      int ms = -1;
+      if (timeoutMs >= 0) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return;
+        ms = static_cast<int>(left);
+      }
+      pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+      const int ready = poll(fds, 2, ms);
+      if (ready == 0) return;
+      if (ready < 0) {
+        pumpNow_ = true;  // a signal: SDL turns the one it caught into its quit event as it pumps
+        return;
+      }
+      if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        pumpNow_ = true;  // the connection broke: SDL's pump meets it as it always did
+        return;
+      }
+      if (fds[1].revents) {
+        uint64_t count = 0;
+        if (read(wakeFd_, &count, sizeof count) < 0) {}  // nothing left to take: woken all the same
+        return;
+      }
+    }
+  }
+
+  // True when SDL or Xlib holds an event for Poll; drops the completions of our presents.
+  bool EventsWaiting() {
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsWaiting(QueuedAfterFlush);
+  }
+
+  // Reads what the connection has (XEventsQueued's `mode`) and drops the completions of our
+  // presents; true when other events wait in Xlib's queue.
+  bool XEventsWaiting(int mode) {
+    for (int n = XEventsQueued(display_, mode); n > 0; n = XEventsQueued(display_, QueuedAlready)) {
+      XEvent e;
+      XPeekEvent(display_, &e);
+      if (!shm_ || !shm_->IsCompletion(e)) return true;
+      XNextEvent(display_, &e);
+    }
+    return false;
+  }
+
+  // SDL's pump also keeps the screen saver off and takes what an input method sent on a
+  // connection of its own: at least every kPumpMs while the main thread is awake, X events or not.
+  bool PumpDue() {
+    constexpr Uint64 kPumpMs = 100;
+    if (std::exchange(pumpNow_, false)) return true;
+    return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs || XEventsWaiting(QueuedAfterReading);
+  }
+
   // Copies `area` of the last frame to the window (scaled to fit when the sizes differ).
   void Blit(const RECT& area) {
+    if (!last_.pixels || IsRectEmpty(&area)) return;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (shm_ && last_.pixels == shm_->Pixels() && ww == last_.width && wh == last_.height) {
+      shm_->Put(area);
+      return;
+    }
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
-    if (!ws || !last_.pixels || IsRectEmpty(&area)) return;
+    if (!ws) return;
     SDL_Surface* src = Source();
     if (!src) return;
     if (ws->w == last_.width && ws->h == last_.height) {
@@ -192,6 +297,12 @@ class SdlScreen final : public ScreenBackend {
     }
   }
 
+  Display* display_ = nullptr;  // SDL's, on X11
+  std::unique_ptr<XShmImage> shm_;  // the frame memory, when the server shares it
+  int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
+  std::vector<SDL_Event> events_;  // Poll's, kept so that a pump allocates nothing
+  Uint64 lastPump_ = 0;  // SDL_GetTicks64 at the last SDL_PumpEvents
+  bool pumpNow_ = false;  // the wait ended by a signal or a broken connection
   std::map<int, SDL_Cursor*> cursors_;
   int id_ = -1;
   bool shown_ = true;
@@ -222,14 +333,18 @@ std::unique_ptr<ScreenBackend> CreateSdlScreenBackend(int width, int height, boo
   }
   Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   SDL_Window* w = SDL_CreateWindow("ZantiQuorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (!w || !SDL_GetWindowSurface(w)) {
+  if (!w) {
     std::fprintf(stderr, "zanti win: cannot show the screen (%s)\n", SDL_GetError());
-    if (w) SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  auto screen = std::make_unique<SdlScreen>(w, width, height);
+  if (!screen->CanPresent()) {
+    std::fprintf(stderr, "zanti win: cannot show the screen (%s)\n", SDL_GetError());
+    return nullptr;  // the screen's end closes the window
+  }
   SDL_StartTextInput();
-  return std::make_unique<SdlScreen>(w, width, height);
+  return screen;
 }
 
 }  // namespace zplatform::win::detail

@@ -1,9 +1,12 @@
 // ScreenSdl_test.cpp: the SDL screen on a real X server (a private Xvfb): an idle program
 // sleeps, the X window's title is the main window's text, and the server's own mouse and
-// keyboard events (xdotool) arrive as Windows sends them, and a covered screen is not presented.
+// keyboard events (xdotool) arrive as Windows sends them, a covered screen is not presented, and
+// the server shows what was painted, with shared memory and without.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,11 +40,11 @@ long MainThreadSwitches() {
   return total;
 }
 
-// The names of the server's top-level windows.
-std::vector<std::string> XWindowNames() {
-  std::vector<std::string> names;
+// Calls fn(display, window, name) for each of the server's named top-level windows.
+template <typename Fn>
+void ForEachNamedXWindow(Fn fn) {
   Display* d = XOpenDisplay(nullptr);
-  if (!d) return names;
+  if (!d) return;
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned n = 0;
@@ -49,13 +52,19 @@ std::vector<std::string> XWindowNames() {
     for (unsigned i = 0; i < n; ++i) {
       XTextProperty p{};
       if (XGetWMName(d, children[i], &p) && p.value) {
-        names.emplace_back(reinterpret_cast<char*>(p.value));
+        const std::string name(reinterpret_cast<char*>(p.value));
         XFree(p.value);
+        fn(d, children[i], name);
       }
     }
     XFree(children);
   }
   XCloseDisplay(d);
+}
+
+std::vector<std::string> XWindowNames() {
+  std::vector<std::string> names;
+  ForEachNamedXWindow([&](Display*, Window, const std::string& name) { names.push_back(name); });
   return names;
 }
 
@@ -86,6 +95,32 @@ TEST(ScreenSdlPeer, IdleMainThreadSleepsAndTheTitleIsTheWindowsText) {
   watcher.join();
   EXPECT_LE(switches, 2) << "the idle main thread woke up";
   EXPECT_NE(std::find(names.begin(), names.end(), "Guide - ZantiQuorvane"), names.end());
+  DestroyWindow(h);
+}
+
+// Ctrl+C in the terminal: SDL's quit reaches the program as a close of its main window.
+TEST(ScreenSdlPeer, AnInterruptWhileIdleClosesTheMainWindow) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  const DWORD me = GetCurrentThreadId();
+  std::atomic<bool> closed{false};
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
+                      [&](HWND, UINT m, WPARAM, LPARAM, LRESULT* result) {
+                        if (m != WM_CLOSE) return false;
+                        closed = true;
+                        PostQuitMessage(0);
+                        *result = 0;
+                        return true;
+                      });
+  const pthread_t mainThread = pthread_self();
+  std::thread user([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // shown and asleep
+    pthread_kill(mainThread, SIGINT);
+    for (int i = 0; i < 100 && !closed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    PostThreadMessageW(me, WM_QUIT, 0, 0);  // only if the close never comes
+  });
+  RunLoopUntilQuit();
+  user.join();
+  EXPECT_TRUE(closed);
   DestroyWindow(h);
 }
 
@@ -155,6 +190,54 @@ TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
   DestroyWindow(h);
 }
 
+// The pixel the server shows at (x, y) of its top-level window named `name`, as 0xRRGGBB;
+// ~0 when there is no such window.
+unsigned long XPixelOf(const std::string& name, int x, int y) {
+  unsigned long pixel = ~0ul;
+  ForEachNamedXWindow([&](Display* d, Window w, const std::string& n) {
+    if (n != name || pixel != ~0ul) return;
+    if (XImage* im = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap)) {
+      pixel = XGetPixel(im, 0, 0) & 0xFFFFFF;
+      XDestroyImage(im);
+    }
+  });
+  return pixel;
+}
+
+TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  COLORREF colour = RGB(200, 30, 40);
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
+                      [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT* result) {
+                        if (m != WM_PAINT) return false;
+                        PAINTSTRUCT ps;
+                        HDC dc = BeginPaint(hwnd, &ps);
+                        HBRUSH b = CreateSolidBrush(colour);
+                        const RECT all{0, 0, 1280, 720};
+                        FillRect(dc, &all, b);  // BeginPaint clips it to what was invalid
+                        DeleteObject(b);
+                        EndPaint(hwnd, &ps);
+                        *result = 0;
+                        return true;
+                      });
+  SetWindowTextW(h, L"Pixels - ZantiQuorvane");
+  PumpFor(300);
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 640, 360), 0xC81E28ul);
+  colour = RGB(20, 40, 220);
+  const RECT area{100, 100, 200, 150};
+  InvalidateRect(h, &area, FALSE);
+  PumpFor(300);
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 150, 120), 0x1428DCul) << "the changed area";
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 99, 120), 0xC81E28ul) << "beside it";
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 640, 360), 0xC81E28ul) << "the rest";
+  colour = RGB(0, 160, 60);
+  InvalidateRect(h, nullptr, FALSE);
+  PumpFor(300);
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 150, 120), 0x00A03Cul) << "all of it again";
+  EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 1279, 719), 0x00A03Cul) << "all of it again";
+  DestroyWindow(h);
+}
+
 // --- the driver: starts the server and the peer ---
 
 TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
@@ -162,8 +245,22 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
   XServer x;
   if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
   for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
+                           "ScreenSdlPeer.AnInterruptWhileIdleClosesTheMainWindow",
                            "ScreenSdlPeer.TheServersClicksAndKeysArrive",
-                           "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen"}) {
+                           "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen",
+                           "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn"}) {
+    EXPECT_EQ(x.RunPeer(test), 0) << test;
+  }
+}
+
+// A server that shares no memory with us (as a remote one): the screen shows through SDL.
+TEST(ScreenSdlOnX, PeersPassOnAServerWithoutSharedMemory) {
+  if (IsXPeer()) GTEST_SKIP();
+  XServer x(false);
+  if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+  for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
+                           "ScreenSdlPeer.AnInterruptWhileIdleClosesTheMainWindow",
+                           "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn"}) {
     EXPECT_EQ(x.RunPeer(test), 0) << test;
   }
 }

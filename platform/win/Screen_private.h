@@ -50,8 +50,8 @@ void WakeScreen();
 Surface& EnsureSurfaceLocked(WindowRec& top);
 // Composes every visible top-level window, bottom first, into `out` (screen-sized).
 void ComposeLocked(std::vector<uint32_t>& out);
-// The same for one area of `frame`, which is screen-sized already; the rest stays as it is.
-void ComposeAreaLocked(std::vector<uint32_t>& frame, const RECT& area);
+// The same for one area of `frame` (screen-sized, stride = width * 4); the rest stays as it is.
+void ComposeAreaLocked(uint32_t* frame, const RECT& area);
 // Only top-level windows: true while the screen is shown somewhere a user can see it.
 bool ScreenIsShown();
 

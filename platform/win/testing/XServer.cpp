@@ -29,7 +29,7 @@ bool WaitFor(pid_t pid, int ms, int* status) {
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer(bool sharedMemory) {
   int fds[2];
   if (pipe(fds) != 0) return;
   const pid_t parent = getpid();
@@ -39,8 +39,12 @@ XServer::XServer() {
     if (getppid() != parent) _exit(127);
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
+    if (sharedMemory)
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+    else
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+             "-extension", "MIT-SHM", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);

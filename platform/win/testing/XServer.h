@@ -12,7 +12,9 @@ namespace wintest {
 
 class XServer {
  public:
-  XServer();   // starts Xvfb on a free display; display() is empty when it could not
+  // Starts Xvfb on a free display; display() is empty when it could not. Without shared
+  // memory the server refuses MIT-SHM, as a remote display would.
+  explicit XServer(bool sharedMemory = true);
   ~XServer();  // ends and reaps it
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
