@@ -1,0 +1,129 @@
+// ControlHarness.cpp: the toolkit's test parent and bitmap renders.
+#include "ui/controls/testing/ControlHarness.h"
+
+#include <algorithm>
+
+#include "platform/win/Screen.h"
+#include "ui/controls/ControlMessages.h"
+
+namespace zanti::controls::testing {
+
+TestParent::TestParent(RECT rect) {
+  CreateEx(0, nullptr, L"parent", WS_POPUP | WS_VISIBLE, rect, nullptr, 0);
+}
+
+TestParent::~TestParent() {
+  if (m_hWnd) DestroyWindow();
+}
+
+bool TestParent::Records(UINT message) const {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_BUTTON_FOCUS:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_LBUTTONDOWN:
+    case WM_CONTROL_RESULT:
+    case WM_TREE_CHOICE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<TestParent::Notice> TestParent::Of(UINT message) const {
+  std::vector<Notice> out;
+  std::copy_if(notices.begin(), notices.end(), std::back_inserter(out),
+               [message](const Notice& n) { return n.message == message; });
+  return out;
+}
+
+LRESULT TestParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    colorQueries.push_back(message);
+    auto dc = reinterpret_cast<HDC>(wParam);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, captionColor);
+    return 0;
+  }
+  if (Records(message)) {
+    UINT code = 0;
+    if ((message == WM_NOTIFY || message == WM_BUTTON_FOCUS) && lParam)
+      code = reinterpret_cast<NMHDR*>(lParam)->code;
+    notices.push_back({message, wParam, lParam, code});
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+namespace {
+HBITMAP MakeDib(int w, int h, void** bits) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  return ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+}  // namespace
+
+HBITMAP PrintControl(CWnd* control) {
+  CRect r;
+  control->GetClientRect(&r);
+  void* bits = nullptr;
+  HBITMAP bmp = MakeDib(r.Width(), r.Height(), &bits);
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, bmp);
+  control->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  return bmp;
+}
+
+HBITMAP CaptureScreenRect(RECT rect) {
+  std::vector<uint32_t> screen;
+  SIZE size = CaptureScreenForTesting(&screen);
+  int w = rect.right - rect.left, h = rect.bottom - rect.top;
+  void* bits = nullptr;
+  HBITMAP bmp = MakeDib(w, h, &bits);
+  auto* out = static_cast<uint32_t*>(bits);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int sx = rect.left + x, sy = rect.top + y;
+      out[y * w + x] = (sx < size.cx && sy < size.cy) ? (screen[static_cast<size_t>(sy * size.cx + sx)] | 0xFF000000u) : 0;
+    }
+  return bmp;
+}
+
+COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, bitmap);
+  COLORREF c = ::GetPixel(dc, x, y);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  return c;
+}
+
+CBitmap* SolidBitmap(int width, int height, COLORREF color) {
+  void* bits = nullptr;
+  auto* b = new CBitmap;
+  b->Attach(MakeDib(width, height, &bits));
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc, *b);
+  RECT r{0, 0, width, height};
+  HBRUSH brush = ::CreateSolidBrush(color);
+  ::FillRect(dc, &r, brush);
+  ::DeleteObject(brush);
+  ::SelectObject(dc, old);
+  ::DeleteDC(dc);
+  return b;
+}
+
+std::string Golden(const char* name) { return std::string(ZANTI_SOURCE_DIR "/ui/controls/testdata/") + name; }
+
+}  // namespace zanti::controls::testing
