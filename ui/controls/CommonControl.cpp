@@ -208,6 +208,8 @@ void CCommonControl::Render(CDC& mem, CDC& scratch, CBitmap& target, const CRect
       scratch.SelectObject(oldScratch);
     }
   }
+  // The memory DC mirrors as the window does, so that images follow the layout.
+  if (m_bRightToLeft) mem.SetLayout(LAYOUT_RTL);
   mem.SetGraphicsMode(GM_ADVANCED);
   XFORM xf{m_fScaleX, 0, 0, m_fScaleY, 0, 0};
   mem.SetWorldTransform(&xf);
