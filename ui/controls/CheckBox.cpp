@@ -37,7 +37,7 @@ void CCheckBox::UpdateLayout() {
 }
 
 void CCheckBox::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {
-  pDC->SetTextColor(m_nCurImage == 3 ? RGB(0x8A, 0x8A, 0x8A) : RGB(255, 255, 255));
+  pDC->SetTextColor(ShowsState(3) ? RGB(0x8A, 0x8A, 0x8A) : RGB(255, 255, 255));
   CEffectButton::DrawControl(pDC, pRect, pScratchDC);
 }
 

@@ -209,7 +209,7 @@ void CCommonControl::Render(CDC& mem, CDC& scratch, CBitmap& target, const CRect
     }
   }
   // The memory DC mirrors as the window does, so that images follow the layout.
-  if (m_bRightToLeft) mem.SetLayout(LAYOUT_RTL);
+  if (m_hWnd && (GetExStyle() & WS_EX_LAYOUTRTL)) mem.SetLayout(LAYOUT_RTL);
   mem.SetGraphicsMode(GM_ADVANCED);
   XFORM xf{m_fScaleX, 0, 0, m_fScaleY, 0, 0};
   mem.SetWorldTransform(&xf);

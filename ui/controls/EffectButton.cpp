@@ -70,7 +70,7 @@ void CEffectButton::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
   CString text;
   GetWindowText(text);
   CRect rc = m_rcText;
-  if (m_nCurImage == 1) {  // the caption sinks with the button
+  if (ShowsState(1)) {  // the caption sinks with the button
     rc.left += 2;
     rc.top += 2;
   }
@@ -134,14 +134,14 @@ LRESULT CEffectButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CEffectButton::OnSetFocus(CWnd* oldWnd) {
   CCommonControl::OnSetFocus(oldWnd);
-  if (!(m_bKeepPressed && m_nCurImage == 1)) SetImageState(2);
+  if (!(m_bKeepPressed && ShowsState(1))) SetImageState(2);
   Invalidate(FALSE);
   SendFocusNotice(NM_SETFOCUS);
 }
 
 void CEffectButton::OnKillFocus(CWnd* newWnd) {
   CCommonControl::OnKillFocus(newWnd);
-  if (!(m_bKeepPressed && m_nCurImage == 1)) SetImageState(m_bHighlight ? 2 : 0);
+  if (!(m_bKeepPressed && ShowsState(1))) SetImageState(m_bHighlight ? 2 : 0);
   Invalidate(FALSE);
   SendFocusNotice(NM_KILLFOCUS);
 }

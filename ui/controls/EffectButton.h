@@ -43,6 +43,11 @@ class CEffectButton : public CCommonControl {
   void OnKillFocus(CWnd* newWnd) override;
   void OnEnable(BOOL enable) override;
 
+  // The image of state s (0 normal, 1 pressed, 2 focus, 3 disabled) is the one shown, also
+  // where derived classes keep the state images in other entries.
+  bool ShowsState(int s) const {
+    return m_nCurImage == s || (m_pCurImage && m_pCurImage == m_Images[static_cast<size_t>(s)]);
+  }
   // Repaints now (press and release must be seen at once).
   void RepaintNow();
   void SendClicked();
