@@ -127,3 +127,39 @@ CBitmap* SolidBitmap(int width, int height, COLORREF color) {
 std::string Golden(const char* name) { return std::string(ZANTI_SOURCE_DIR "/ui/controls/testdata/") + name; }
 
 }  // namespace zanti::controls::testing
+
+#include <cstdio>
+
+namespace zanti::controls::testing {
+
+void WriteSolidBmp(const std::string& path, int width, int height, COLORREF color) {
+  const int stride = (width * 3 + 3) & ~3;
+  const uint32_t dataSize = static_cast<uint32_t>(stride * height);
+  std::vector<uint8_t> f(54 + dataSize, 0);
+  auto put32 = [&f](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) f[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  f[0] = 'B';
+  f[1] = 'M';
+  put32(2, static_cast<uint32_t>(f.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  f[26] = 1;
+  f[28] = 24;
+  put32(34, dataSize);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      size_t at = 54 + static_cast<size_t>(y * stride + x * 3);
+      f[at] = GetBValue(color);
+      f[at + 1] = GetGValue(color);
+      f[at + 2] = GetRValue(color);
+    }
+  if (FILE* out = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(f.data(), 1, f.size(), out);
+    std::fclose(out);
+  }
+}
+
+}  // namespace zanti::controls::testing

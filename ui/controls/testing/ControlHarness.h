@@ -44,3 +44,8 @@ CBitmap* SolidBitmap(int width, int height, COLORREF color);
 std::string Golden(const char* name);
 
 }  // namespace zanti::controls::testing
+
+namespace zanti::controls::testing {
+// A 24-bit BMP file of one colour at `path`.
+void WriteSolidBmp(const std::string& path, int width, int height, COLORREF color);
+}  // namespace zanti::controls::testing
