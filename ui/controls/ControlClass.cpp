@@ -38,7 +38,7 @@ void ControlClass::Released() {
 
 void ControlClass::UnregisterIfUnused(HINSTANCE instance) {
   std::lock_guard lk(g_classMu);
-  if (!mayUnregister_ || count_ != 0) return;
+  if (keepRegistered_ || !mayUnregister_ || count_ != 0) return;
   ::UnregisterClassW(name_, instance);
   mayUnregister_ = false;
 }

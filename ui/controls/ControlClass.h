@@ -11,7 +11,9 @@ namespace zanti::controls {
 // procedure is DefWindowProc; no cursor, brush or icon.
 class ControlClass {
  public:
-  constexpr ControlClass(LPCWSTR name, UINT style) : name_(name), style_(style) {}
+  // keepRegistered: the class stays registered once made (the slider window class).
+  constexpr ControlClass(LPCWSTR name, UINT style, bool keepRegistered = false)
+      : name_(name), style_(style), keepRegistered_(keepRegistered) {}
 
   // For PreCreateWindow: registers the class when no window of it exists, counts one more window
   // and names the class in cs. FALSE when registration failed (the creation then fails).
@@ -28,6 +30,7 @@ class ControlClass {
  private:
   LPCWSTR name_;
   UINT style_;
+  bool keepRegistered_;
   int count_ = 0;
   bool mayUnregister_ = false;
 };
