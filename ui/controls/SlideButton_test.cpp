@@ -105,3 +105,35 @@ TEST_F(SlideButton, SlideSwitchTogglesOnAClickAnywhere) {
 }
 
 }  // namespace
+
+#include "ui/controls/ShadeButton.h"
+
+namespace {
+
+TEST_F(SlideButton, ShadeButtonCastsAShadowOnlyUnderItsFocusImage) {
+  TestParent parent;
+  CShadeButton b(FALSE);
+  b.SetControlSize(120, 60);
+  for (int i = 0; i < 4; ++i) b.SetImage(i, SolidBitmap(112, 47, RGB(0, 120, 200)));
+  ASSERT_TRUE(b.Create(L"", WS_VISIBLE, {0, 0, 120, 60}, &parent, 1));
+  CBitmap* page = SolidBitmap(120, 60, RGB(240, 240, 240));
+  CDC pageDc;
+  pageDc.CreateCompatibleDC(nullptr);
+  CBitmap* old = pageDc.SelectObject(page);
+  POINT at{0, 0};
+  b.CaptureBackground(&pageDc, &at);
+  pageDc.SelectObject(old);
+  delete page;
+  EXPECT_EQ(b.GetImageRect(), CRect(0, 0, 112, 47));
+  HBITMAP plain = PrintControl(&b);
+  EXPECT_EQ(PixelOf(plain, 115, 52), RGB(240, 240, 240));
+  ::DeleteObject(plain);
+  b.SetState(2);
+  HBITMAP shaded = PrintControl(&b);
+  EXPECT_LT(GetRValue(PixelOf(shaded, 115, 52)), 240);
+  EXPECT_EQ(PixelOf(shaded, 50, 20), RGB(0, 120, 200));
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shaded, Golden("shade_focus.png"), 0), "");
+  ::DeleteObject(shaded);
+}
+
+}  // namespace
