@@ -13,6 +13,6 @@
 // A settings-panel choice.
 #define WM_PANEL_CHANGED (WM_USER + 543)
 // The tree's own messages.
-#define WM_TREE_SCROLL_CHANGED (WM_USER + 569)
-#define WM_TREE_SCROLL_RESET (WM_USER + 570)
+#define WM_TREE_SHOW_VALUE (WM_USER + 569)
+#define WM_TREE_UPDATE (WM_USER + 570)
 #define WM_TREE_CHOICE (WM_USER + 600)
