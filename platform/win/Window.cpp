@@ -486,7 +486,9 @@ void TabOrder(HWND parent, std::vector<HWND>& out) {
   }
 }
 
-HWND NextItem(HWND dialog, HWND control, BOOL previous, bool (*eligible)(const WindowRec&)) {
+// The next eligible window after `control` in tab order, wrapping; with `inGroup` only inside the
+// control's group (from the nearest WS_GROUP window at or before it to the next one).
+HWND NextItem(HWND dialog, HWND control, BOOL previous, bool (*eligible)(const WindowRec&), bool inGroup = false) {
   std::lock_guard lk(S().mu);
   if (!FindLocked(dialog)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -494,6 +496,17 @@ HWND NextItem(HWND dialog, HWND control, BOOL previous, bool (*eligible)(const W
   }
   std::vector<HWND> order;
   TabOrder(dialog, order);
+  if (inGroup) {
+    auto at = std::find(order.begin(), order.end(), control);
+    if (at != order.end()) {
+      auto grouped = [](HWND h) { return (FindLocked(h)->style & WS_GROUP) != 0; };
+      auto first = at;
+      while (first != order.begin() && !grouped(*first)) --first;
+      auto end = at + 1;
+      while (end != order.end() && !grouped(*end)) ++end;
+      order = std::vector<HWND>(first, end);
+    }
+  }
   if (order.empty()) return nullptr;
   if (previous) std::reverse(order.begin(), order.end());
   auto start = std::find(order.begin(), order.end(), control);
@@ -513,33 +526,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 }
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
-  {
-    std::lock_guard lk(S().mu);
-    if (!FindLocked(dialog)) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return nullptr;
-    }
-    std::vector<HWND> order;
-    TabOrder(dialog, order);
-    auto at = std::find(order.begin(), order.end(), control);
-    if (at != order.end()) {
-      // The group runs from the nearest WS_GROUP window at or before the control to the next one.
-      auto style = [](HWND h) { return FindLocked(h)->style; };
-      size_t i = static_cast<size_t>(at - order.begin());
-      size_t first = i;
-      while (first > 0 && !(style(order[first]) & WS_GROUP)) --first;
-      size_t end = i + 1;
-      while (end < order.size() && !(style(order[end]) & WS_GROUP)) ++end;
-      size_t n = end - first;
-      for (size_t k = 1; k < n; ++k) {
-        size_t j = previous ? first + (i - first + n - k) % n : first + (i - first + k) % n;
-        WindowRec* w = FindLocked(order[j]);
-        if (IsVisibleLocked(*w) && IsEnabledTreeLocked(*w)) return order[j];
-      }
-      return control;
-    }
-  }
-  return NextItem(dialog, control, previous, [](const WindowRec&) { return true; });
+  return NextItem(dialog, control, previous, [](const WindowRec&) { return true; }, true);
 }
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {

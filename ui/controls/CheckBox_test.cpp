@@ -105,15 +105,8 @@ TEST_F(CheckBox, RightToLeftDrawsTheBoxAtTheRightAndTheCaptionUnmirrored) {
   auto ltr = Make(false, false, 10, 1);
   auto rtl = Make(false, false, 40, 2, 0, true);
   rtl->SetCheck(1);
-  CBitmap* page = SolidBitmap(120, 20, RGB(30, 30, 30));
-  CDC pageDc;
-  pageDc.CreateCompatibleDC(nullptr);
-  CBitmap* old = pageDc.SelectObject(page);
-  POINT at{0, 0};
-  ltr->CaptureBackground(&pageDc, &at);
-  rtl->CaptureBackground(&pageDc, &at);
-  pageDc.SelectObject(old);
-  delete page;
+  CaptureSolidBackground(*ltr, 120, 20, RGB(30, 30, 30));
+  CaptureSolidBackground(*rtl, 120, 20, RGB(30, 30, 30));
   HBITMAP a = PrintControl(ltr.get());
   HBITMAP b = PrintControl(rtl.get());
   EXPECT_EQ(PixelOf(a, 5, 10), RGB(60, 60, 200));

@@ -30,11 +30,6 @@ struct CheckListFixture : wintest::WinTest {
     }
     Pump();
   }
-  std::vector<UINT> Codes() const {
-    std::vector<UINT> c;
-    for (const auto& n : parent.Of(WM_NOTIFY)) c.push_back(n.code);
-    return c;
-  }
 };
 
 using CheckList = CheckListFixture;
@@ -52,7 +47,7 @@ TEST_F(CheckList, ClickOnACheckedRowEndsUncheckedAndHot) {
   Pump();
   EXPECT_EQ(list.GetState(0), 6);
   EXPECT_FALSE(list.GetCheck(0));
-  EXPECT_EQ(Codes().back(), static_cast<UINT>(NM_CLICK));
+  EXPECT_EQ(parent.NotifyCodes().back(), static_cast<UINT>(NM_CLICK));
 }
 
 TEST_F(CheckList, DraggingOutAndReleasingOutsideLeavesTheRowHotAndUnchanged) {
@@ -68,7 +63,7 @@ TEST_F(CheckList, DraggingOutAndReleasingOutsideLeavesTheRowHotAndUnchanged) {
   Pump();
   EXPECT_EQ(list.GetState(1), 6);
   EXPECT_TRUE(list.GetCheck(1) == FALSE);
-  for (UINT c : Codes()) EXPECT_NE(c, static_cast<UINT>(NM_CLICK));
+  for (UINT c : parent.NotifyCodes()) EXPECT_NE(c, static_cast<UINT>(NM_CLICK));
 }
 
 TEST_F(CheckList, TheGapUnderARowClearsTheSelectionAndEveryMoveNotifies) {
@@ -81,7 +76,7 @@ TEST_F(CheckList, TheGapUnderARowClearsTheSelectionAndEveryMoveNotifies) {
   Pump();
   EXPECT_EQ(list.GetCurSel(), -1);
   EXPECT_EQ(list.GetState(0), 0);
-  EXPECT_EQ(Codes(), (std::vector<UINT>{LVN_ITEMCHANGED, LVN_ITEMCHANGED, LVN_ITEMCHANGED}));
+  EXPECT_EQ(parent.NotifyCodes(), (std::vector<UINT>{LVN_ITEMCHANGED, LVN_ITEMCHANGED, LVN_ITEMCHANGED}));
 }
 
 TEST_F(CheckList, EnterPressesOnceRepeatsGoToTheParentAndTheReleaseToggles) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -230,67 +231,58 @@ void CCommonControl::Render(CDC& mem, CDC& scratch, CBitmap& target, const CRect
   if (m_bDimWhenModal && ParentInModalLoop()) DrawDimLayer(&update, &scratch);
 }
 
-void CCommonControl::OnPaint() {
-  CPaintDC dc(this);
+void CCommonControl::RenderInto(CDC* reference, const CRect& update, const CRect& area, bool fillKey,
+                                const std::function<void(CDC& rendered)>& show) {
   m_crColorKey = 0xFF00FF;
-  CRect update(dc.m_ps.rcPaint);
   CDC mem;
   CDC scratch;
   CBitmap target;
-  if (!mem.CreateCompatibleDC(&dc) || !scratch.CreateCompatibleDC(&dc) ||
-      !target.CreateCompatibleBitmap(&dc, m_szWindow.cx, m_szWindow.cy))
+  if (!mem.CreateCompatibleDC(reference) || !scratch.CreateCompatibleDC(reference) ||
+      !target.CreateCompatibleBitmap(reference, m_szWindow.cx, m_szWindow.cy))
     return;
   CBitmap* scratchOld = scratch.GetCurrentBitmap();
-  Render(mem, scratch, target, update, DesignArea(update, m_fScaleX, m_fScaleY), false);
-  for (const CRect& e : m_ExcludeRects) {
-    dc.ExcludeClipRect(static_cast<int>(static_cast<float>(e.left) * m_fScaleX),
-                       static_cast<int>(static_cast<float>(e.top) * m_fScaleY),
-                       static_cast<int>(static_cast<float>(e.right) * m_fScaleX),
-                       static_cast<int>(static_cast<float>(e.bottom) * m_fScaleY));
-  }
-  dc.BitBlt(update.left, update.top, update.Width(), update.Height(), &scratch, update.left, update.top, SRCCOPY);
+  Render(mem, scratch, target, update, area, fillKey);
+  show(scratch);
   scratch.SelectObject(scratchOld);
+}
+
+void CCommonControl::OnPaint() {
+  CPaintDC dc(this);
+  CRect update(dc.m_ps.rcPaint);
+  RenderInto(&dc, update, DesignArea(update, m_fScaleX, m_fScaleY), false, [&](CDC& rendered) {
+    for (const CRect& e : m_ExcludeRects) {
+      dc.ExcludeClipRect(static_cast<int>(static_cast<float>(e.left) * m_fScaleX),
+                         static_cast<int>(static_cast<float>(e.top) * m_fScaleY),
+                         static_cast<int>(static_cast<float>(e.right) * m_fScaleX),
+                         static_cast<int>(static_cast<float>(e.bottom) * m_fScaleY));
+    }
+    dc.BitBlt(update.left, update.top, update.Width(), update.Height(), &rendered, update.left, update.top, SRCCOPY);
+  });
 }
 
 void CCommonControl::OnPrintClient(CDC* pDC) {
   if (!pDC) return;
-  m_crColorKey = 0xFF00FF;
-  CDC mem;
-  CDC scratch;
-  CBitmap target;
-  if (!mem.CreateCompatibleDC(pDC) || !scratch.CreateCompatibleDC(pDC) ||
-      !target.CreateCompatibleBitmap(pDC, m_szWindow.cx, m_szWindow.cy))
-    return;
-  CBitmap* scratchOld = scratch.GetCurrentBitmap();
   CRect whole(0, 0, m_szWindow.cx, m_szWindow.cy);
-  Render(mem, scratch, target, whole, CRect(0, 0, m_szControl.cx, m_szControl.cy), false);
-  pDC->BitBlt(0, 0, whole.Width(), whole.Height(), &scratch, 0, 0, SRCCOPY);
-  scratch.SelectObject(scratchOld);
+  RenderInto(pDC, whole, CRect(0, 0, m_szControl.cx, m_szControl.cy), false, [&](CDC& rendered) {
+    pDC->BitBlt(0, 0, whole.Width(), whole.Height(), &rendered, 0, 0, SRCCOPY);
+  });
 }
 
 void CCommonControl::UpdateLayered() {
   if (!m_hWnd || !IsLayered()) return;
-  m_crColorKey = 0xFF00FF;
   CClientDC dc(this);
-  CDC mem;
-  CDC scratch;
-  CBitmap target;
-  if (!mem.CreateCompatibleDC(&dc) || !scratch.CreateCompatibleDC(&dc) ||
-      !target.CreateCompatibleBitmap(&dc, m_szWindow.cx, m_szWindow.cy))
-    return;
-  CBitmap* scratchOld = scratch.GetCurrentBitmap();
   CRect client;
   GetClientRect(&client);
-  Render(mem, scratch, target, client, client, true);
-  CRect wr;
-  GetWindowRect(&wr);
-  POINT pos{wr.left, wr.top};
-  SIZE size{m_szWindow.cx, m_szWindow.cy};
-  POINT src{0, 0};
-  BLENDFUNCTION bf{AC_SRC_OVER, 0, 100, 0};
-  ::UpdateLayeredWindow(m_hWnd, dc.GetSafeHdc(), &pos, &size, scratch.GetSafeHdc(), &src, m_crColorKey, &bf,
-                        ULW_COLORKEY);
-  scratch.SelectObject(scratchOld);
+  RenderInto(&dc, client, client, true, [&](CDC& rendered) {
+    CRect wr;
+    GetWindowRect(&wr);
+    POINT pos{wr.left, wr.top};
+    SIZE size{m_szWindow.cx, m_szWindow.cy};
+    POINT src{0, 0};
+    BLENDFUNCTION bf{AC_SRC_OVER, 0, 100, 0};
+    ::UpdateLayeredWindow(m_hWnd, dc.GetSafeHdc(), &pos, &size, rendered.GetSafeHdc(), &src, m_crColorKey, &bf,
+                          ULW_COLORKEY);
+  });
 }
 
 // --- window life ---

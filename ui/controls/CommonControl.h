@@ -3,6 +3,7 @@
 // with a world transform and copies the result to the screen in one block.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/base/WinTypes.h"
@@ -123,6 +124,10 @@ class CCommonControl : public CWnd {
   // One render of the pipeline: cache copy over `update` (window pixels), DrawControl over the
   // design area `area`, dimming over `update`. Leaves the rendered bitmap selected in `scratch`.
   void Render(CDC& mem, CDC& scratch, CBitmap& target, const CRect& update, const CRect& area, bool fillKey);
+  // Makes the memory and scratch DCs compatible with reference, renders, and hands the rendered
+  // picture (window pixels, in the scratch DC) to show.
+  void RenderInto(CDC* reference, const CRect& update, const CRect& area, bool fillKey,
+                  const std::function<void(CDC& rendered)>& show);
   void ReleaseBackgroundCache();
   bool ParentInModalLoop() const;
   void PostMouseMoveToParent(WPARAM wParam, LPARAM lParam);

@@ -125,18 +125,11 @@ TEST_F(CommonControl, SizeDropsBackgroundCacheToo) {
   Probe c;
   c.SetControlSize(50, 20);
   ASSERT_TRUE(c.Create(WS_VISIBLE, {0, 0, 100, 40}, &parent, 10));
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap* page = SolidBitmap(100, 100, RGB(1, 2, 3));
-  CBitmap* old = dc.SelectObject(page);
-  POINT at{0, 0};
-  c.CaptureBackground(&dc, &at);
+  CaptureSolidBackground(c, 100, 100, RGB(1, 2, 3));
   EXPECT_TRUE(c.HasBackgroundForTesting());
   c.SetWindowPos(nullptr, 0, 0, 50, 20, SWP_NOMOVE | SWP_NOZORDER);
   EXPECT_FALSE(c.HasBackgroundForTesting());
   EXPECT_FLOAT_EQ(c.GetScaleX(), 1.0f);
-  dc.SelectObject(old);
-  delete page;
 }
 
 // A parent that renders its control from inside its own modal loop.

@@ -59,13 +59,7 @@ void CEffectButton::UpdateLayout() {
 
 void CEffectButton::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
   DrawOverlay(pDC, pScratchDC);
-  if (m_pCurImage && m_pCurImage->GetSafeHandle()) {
-    BITMAP bm{};
-    m_pCurImage->GetBitmap(&bm);
-    pScratchDC->SelectObject(m_pCurImage);
-    pDC->TransparentBlt(m_rcImage.left, m_rcImage.top, m_rcImage.Width(), m_rcImage.Height(), pScratchDC, 0, 0,
-                        bm.bmWidth, bm.bmHeight, m_crColorKey);
-  }
+  DrawCurrentImage(pDC, pScratchDC);
   BeginUnmirroredText(pDC);
   CString text;
   GetWindowText(text);
@@ -76,6 +70,15 @@ void CEffectButton::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
   }
   pDC->DrawText(text, &rc, m_nTextFormat);
   EndUnmirroredText(pDC);
+}
+
+void CEffectButton::DrawCurrentImage(CDC* pDC, CDC* pScratchDC) {
+  if (!m_pCurImage || !m_pCurImage->GetSafeHandle()) return;
+  BITMAP bm{};
+  m_pCurImage->GetBitmap(&bm);
+  pScratchDC->SelectObject(m_pCurImage);
+  pDC->TransparentBlt(m_rcImage.left, m_rcImage.top, m_rcImage.Width(), m_rcImage.Height(), pScratchDC, 0, 0,
+                      bm.bmWidth, bm.bmHeight, m_crColorKey);
 }
 
 int CEffectButton::OnCreate(LPCREATESTRUCT cs) {

@@ -48,6 +48,8 @@ class CEffectButton : public CCommonControl {
   bool ShowsState(int s) const {
     return m_nCurImage == s || (m_pCurImage && m_pCurImage == m_Images[static_cast<size_t>(s)]);
   }
+  // The current image stretched onto m_rcImage with the colour key (nothing without one).
+  void DrawCurrentImage(CDC* pDC, CDC* pScratchDC);
   // Repaints now (press and release must be seen at once).
   void RepaintNow();
   void SendClicked();

@@ -20,18 +20,9 @@ class TestList : public CEffectList {
   TestList() : CEffectList(FALSE) {}
 };
 
-std::unique_ptr<CFont> FontOfHeight(int h) {
-  auto f = std::make_unique<CFont>();
-  LOGFONTW lf{};
-  lf.lfHeight = h;
-  wcscpy(lf.lfFaceName, L"Arial");
-  f->CreateFontIndirect(&lf);
-  return f;
-}
-
 struct ListFixture : wintest::WinTest {
   TestParent parent{{0, 0, 640, 400}};
-  std::unique_ptr<CFont> font = FontOfHeight(-16);  // pitch 41
+  std::unique_ptr<CFont> font = MakeFont(-16);  // pitch 41
   TestList list;
   void Make(int rows, bool header = false, CSize design = {300, 205}, RECT r = {0, 0, 300, 205}) {
     list.ShowHeader(header);
@@ -49,11 +40,6 @@ struct ListFixture : wintest::WinTest {
     }
     Pump();
   }
-  std::vector<UINT> Codes() const {
-    std::vector<UINT> c;
-    for (const auto& n : parent.Of(WM_NOTIFY)) c.push_back(n.code);
-    return c;
-  }
 };
 
 using EffectList = ListFixture;
@@ -68,7 +54,7 @@ TEST_F(EffectList, RowPitchComesFromTheFontAndThePageCountsAMoreThanHalfRow) {
               {-16, 205, false, 41, 5}, {-16, 205, true, 41, 4},  {-40, 200, false, 66, 3}};
   for (const Row& r : rows) {
     TestList l;
-    auto f = FontOfHeight(r.fontHeight);
+    auto f = MakeFont(r.fontHeight);
     l.ShowHeader(r.header);
     l.SetControlFont(f.get());
     l.SetControlSize(300, r.designHeight);
@@ -76,7 +62,7 @@ TEST_F(EffectList, RowPitchComesFromTheFontAndThePageCountsAMoreThanHalfRow) {
     EXPECT_EQ(l.GetPageSize(), r.page) << r.fontHeight << " " << r.designHeight;
   }
   TestList l;
-  auto f = FontOfHeight(-40);
+  auto f = MakeFont(-40);
   l.SetControlFont(f.get());
   EXPECT_EQ(l.GetCellHeight(), 60u);
 }
@@ -108,7 +94,7 @@ TEST_F(EffectList, HoverOverTheHeaderClearsTheSelectionOrSelectsTheRowAboveWhenS
   list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(51, 10));
   EXPECT_EQ(list.GetCurSel(), 2);
   list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(51, 10));  // the same point: nothing
-  EXPECT_EQ(Codes(), (std::vector<UINT>{LVN_ITEMCHANGED, LVN_ITEMCHANGED, LVN_ITEMCHANGED}));
+  EXPECT_EQ(parent.NotifyCodes(), (std::vector<UINT>{LVN_ITEMCHANGED, LVN_ITEMCHANGED, LVN_ITEMCHANGED}));
 }
 
 TEST_F(EffectList, ArrowKeysMoveTheSelectionScrollAtThePageEndAndPassTheEndsOn) {
@@ -130,7 +116,7 @@ TEST_F(EffectList, ArrowKeysMoveTheSelectionScrollAtThePageEndAndPassTheEndsOn) 
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_EQ(posted[0].wParam, static_cast<WPARAM>(VK_UP));
   EXPECT_EQ(posted[1].wParam, static_cast<WPARAM>(VK_DOWN));
-  EXPECT_EQ(Codes().back(), static_cast<UINT>(NM_CLICK));
+  EXPECT_EQ(parent.NotifyCodes().back(), static_cast<UINT>(NM_CLICK));
 }
 
 TEST_F(EffectList, WheelScrollsWholeNotchesAndAShortListStaysAtTheTop) {
@@ -202,7 +188,7 @@ TEST_F(EffectList, ClicksInsideNotifyAndFocusChangesReportTheFocusRow) {
   wintest::MouseButton(500, 300, false);  // released outside: no click
   Pump();
   std::vector<UINT> codes;
-  for (UINT c : Codes())
+  for (UINT c : parent.NotifyCodes())
     if (c != LVN_ITEMCHANGED) codes.push_back(c);
   EXPECT_EQ(codes, (std::vector<UINT>{NM_CLICK, NM_SETFOCUS, NM_KILLFOCUS}));
 }

@@ -21,11 +21,6 @@ namespace {
 
 using Slider = wintest::WinTest;
 
-void Tick(int ms) {
-  AdvanceTestClockForTesting(static_cast<DWORD>(ms));
-  Pump();
-}
-
 TEST_F(Slider, ProgressTextureMovesFivePerTickAndWrapsAndThePulseCycles) {
   TestParent parent;
   CEffectProgress p;

@@ -17,11 +17,6 @@ namespace {
 
 using Indicator = wintest::WinTest;
 
-void Tick(int ms) {
-  AdvanceTestClockForTesting(static_cast<DWORD>(ms));
-  Pump();
-}
-
 // A premultiplied 32-bit square: colour c at alpha a inside (inset..size-inset), clear outside.
 CBitmap* AlphaSquare(int size, int inset, COLORREF c, BYTE a) {
   void* bits = nullptr;

@@ -14,22 +14,8 @@ using wintest::Pump;
 
 namespace {
 
-std::unique_ptr<CFont> Font(int h) {
-  auto f = std::make_unique<CFont>();
-  LOGFONTW lf{};
-  lf.lfHeight = h;
-  wcscpy(lf.lfFaceName, L"Arial");
-  f->CreateFontIndirect(&lf);
-  return f;
-}
-
-void Tick(int ms) {
-  AdvanceTestClockForTesting(static_cast<DWORD>(ms));
-  Pump();
-}
-
 TEST(IconListLayout, ColumnsCountExactFitsOnlyForTheFont) {
-  auto f = Font(-10);
+  auto f = MakeFont(-10);
   CIconList a;
   a.SetIconSize(100, 80);
   a.SetControlSize(500, 400);
@@ -54,7 +40,7 @@ TEST(IconListLayout, SelectedCaptionIsCutIntoTwelveCharacterPieces) {
 
 struct IconFixture : wintest::WinTest {
   TestParent parent{{0, 0, 640, 480}};
-  std::unique_ptr<CFont> font = Font(-10);  // cell 30 + 80 = 110, pitch 121
+  std::unique_ptr<CFont> font = MakeFont(-10);  // cell 30 + 80 = 110, pitch 121
   void Make(CIconList& list, int rows, CSize design = {500, 250}) {
     list.SetImage(0, SolidBitmap(100, 80, RGB(0, 90, 180)));
     list.SetImage(1, SolidBitmap(100, 80, RGB(200, 120, 0)));

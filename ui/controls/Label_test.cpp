@@ -16,11 +16,6 @@ namespace {
 
 using Label = wintest::WinTest;
 
-void Tick(int ms = 30) {
-  AdvanceTestClockForTesting(static_cast<DWORD>(ms));
-  Pump();
-}
-
 TEST_F(Label, DisabledLabelDrawsGreyAndParentColourIsNotUsed) {
   TestParent parent;
   parent.captionColor = RGB(255, 0, 0);
@@ -97,20 +92,20 @@ TEST_F(Label, WrappedTextTallerThanTheLabelMovesUpRestsAndMovesBack) {
   ASSERT_TRUE(l.Create(L"", WS_VISIBLE, {0, 0, 60, 20}, &parent, 1));
   Pump();
   ASSERT_TRUE(l.IsScrollingForTesting());
-  Tick();
+  Tick(30);
   EXPECT_EQ(l.GetScrollPosForTesting(), -1);
-  Tick();
+  Tick(30);
   EXPECT_EQ(l.GetScrollPosForTesting(), -2);
   int last = 0;
   for (int i = 0; i < 400 && l.GetScrollPosForTesting() != last; ++i) {
     last = l.GetScrollPosForTesting();
-    Tick();
+    Tick(30);
   }
   int bottom = l.GetScrollPosForTesting();
   EXPECT_LT(bottom, -2);
-  for (int i = 0; i < 15; ++i) Tick();  // 30 + 450 ms of rest
+  for (int i = 0; i < 15; ++i) Tick(30);  // 30 + 450 ms of rest
   EXPECT_EQ(l.GetScrollPosForTesting(), bottom);
-  Tick();
+  Tick(30);
   EXPECT_EQ(l.GetScrollPosForTesting(), bottom + 1);
 }
 
@@ -123,7 +118,7 @@ TEST_F(Label, RemoveAllItemsStopsScrollingAndLaysOutAgain) {
   ASSERT_TRUE(l.Create(L"", WS_VISIBLE, {0, 0, 100, 20}, &parent, 1));
   Pump();
   EXPECT_TRUE(l.IsScrollingForTesting());
-  Tick();
+  Tick(30);
   EXPECT_EQ(l.GetItemsForTesting()[0].rect.top, -2);
   l.RemoveAllItems();
   EXPECT_FALSE(l.IsScrollingForTesting());
@@ -146,12 +141,12 @@ TEST_F(Label, MonthStepsForwardFromDecemberIntoTheNextYearAndFinishesARunningSli
   EXPECT_EQ(m.GetTarget().GetYear(), 2027);
   EXPECT_EQ(m.GetTarget().GetMonth(), 1);
   EXPECT_EQ(m.GetSlideOffsetForTesting(), -10);
-  Tick();
+  Tick(30);
   EXPECT_EQ(m.GetSlideOffsetForTesting(), -12);
   m.StepMonth(1);  // the running slide ends at once
   EXPECT_EQ(m.GetMonth().GetMonth(), 1);
   EXPECT_EQ(m.GetTarget().GetMonth(), 2);
-  for (int i = 0; i < 20; ++i) Tick();
+  for (int i = 0; i < 20; ++i) Tick(30);
   EXPECT_FALSE(m.IsSliding());
   EXPECT_EQ(m.GetMonth().GetMonth(), 2);
   EXPECT_EQ(m.GetMonth().GetYear(), 2027);

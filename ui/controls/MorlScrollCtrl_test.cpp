@@ -38,11 +38,6 @@ struct ScrollFixture : wintest::WinTest {
 
 using ScrollBar = ScrollFixture;
 
-void Tick(int ms) {
-  AdvanceTestClockForTesting(static_cast<DWORD>(ms));
-  Pump();
-}
-
 TEST_F(ScrollBar, ThumbHeightIsTrackSquaredOverMaximumAtLeast15) {
   Make(1000);
   EXPECT_EQ(bar.GetTrackRect(), CRect(0, 50, 25, 450));

@@ -6,6 +6,10 @@
 #include "platform/win/CommCtrl.h"
 #include "ui/controls/SlideButton.h"
 
+namespace {
+constexpr int kKeyed = -1;  // Put with the colour key instead of an alpha
+}  // namespace
+
 CProgList::CProgList(BOOL bCheckMode) : CEffectList(TRUE), m_bCheckMode(bCheckMode) { m_Images.resize(27, nullptr); }
 
 SIZE CProgList::ImageSize(int index) const {
@@ -114,28 +118,22 @@ int CProgList::RowAtWindowPoint(CPoint pt) const {
 
 // --- drawing ---
 
-void CProgList::Keyed(CDC* dc, CDC* scratch, int index, int x, int y, int maxHeight) {
+void CProgList::Put(CDC* dc, CDC* scratch, int index, int x, int y, int maxHeight, int alpha) {
   CBitmap* b = m_Images[static_cast<size_t>(index)];
   if (!b || !b->GetSafeHandle()) return;
   SIZE s = ImageSize(index);
   const int h = std::min(static_cast<int>(s.cy), maxHeight);
   if (h <= 0) return;
   scratch->SelectObject(b);
-  dc->TransparentBlt(x, y, s.cx, h, scratch, 0, 0, s.cx, h, m_crColorKey);
-}
-
-void CProgList::Blend(CDC* dc, CDC* scratch, int index, int x, int y, int maxHeight, BYTE alpha) {
-  CBitmap* b = m_Images[static_cast<size_t>(index)];
-  if (!b || !b->GetSafeHandle()) return;
-  SIZE s = ImageSize(index);
-  const int h = std::min(static_cast<int>(s.cy), maxHeight);
-  if (h <= 0) return;
-  scratch->SelectObject(b);
-  dc->AlphaBlend(x, y, s.cx, h, scratch, 0, 0, s.cx, h, BLENDFUNCTION{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA});
+  if (alpha < 0)
+    dc->TransparentBlt(x, y, s.cx, h, scratch, 0, 0, s.cx, h, m_crColorKey);
+  else
+    dc->AlphaBlend(x, y, s.cx, h, scratch, 0, 0, s.cx, h,
+                   BLENDFUNCTION{AC_SRC_OVER, 0, static_cast<BYTE>(alpha), AC_SRC_ALPHA});
 }
 
 void CProgList::DrawHighlight(CDC* dc, CDC* scratch, int y, int maxHeight) {
-  Blend(dc, scratch, 10, 0, y, maxHeight, 75);
+  Put(dc, scratch, 10, 0, y, maxHeight, 75);
   CBitmap* b = m_Images[10];
   const SIZE s = ImageSize(10);
   if (!b || !b->GetSafeHandle() || s.cx <= 0) return;
@@ -174,7 +172,7 @@ void CProgList::DrawButtonColumns(CDC* dc, CDC* scratch) {
       int image = first;
       if (index >= GetItemCount()) image = first + 3;
       else if (index == m_nFocusItem && part == m_nFocusPart) image = first + m_nPartLook;
-      Keyed(dc, scratch, image, x, top, m_szControl.cy - top);
+      Put(dc, scratch, image, x, top, m_szControl.cy - top, kKeyed);
     }
     x += ImageSize(first).cx + 5;
   }
@@ -192,14 +190,14 @@ void CProgList::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
     const bool checked = Checked(index);
     if (m_bCheckMode) {
       const bool lit = focus || selected;
-      Keyed(pDC, pScratchDC, lit ? (checked ? 1 : 4) : (checked ? 0 : 3), 0, top, maxH);
-      Keyed(pDC, pScratchDC, lit ? 7 : 6, m_nPartWidth[0], top, maxH);
+      Put(pDC, pScratchDC, lit ? (checked ? 1 : 4) : (checked ? 0 : 3), 0, top, maxH, kKeyed);
+      Put(pDC, pScratchDC, lit ? 7 : 6, m_nPartWidth[0], top, maxH, kKeyed);
     } else if (focus) {
       DrawHighlight(pDC, pScratchDC, top, maxH);
     } else if (selected) {
-      Blend(pDC, pScratchDC, 10, 0, top, maxH, 255);
+      Put(pDC, pScratchDC, 10, 0, top, maxH, 255);
     } else {
-      Keyed(pDC, pScratchDC, 9, 0, top, maxH);
+      Put(pDC, pScratchDC, 9, 0, top, maxH, kKeyed);
     }
     if (index < 0 || index >= GetItemCount()) continue;
     pDC->SetTextColor(focus ? zanti::controls::kCaptionFocus : zanti::controls::kCaptionNormal);

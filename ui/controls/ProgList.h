@@ -57,8 +57,9 @@ class CProgList : public CEffectList {
  private:
   int RowAtWindowPoint(CPoint pt) const;
   bool Checked(int row) const;
-  void Keyed(CDC* dc, CDC* scratch, int index, int x, int y, int maxHeight);
-  void Blend(CDC* dc, CDC* scratch, int index, int x, int y, int maxHeight, BYTE alpha);
+  // Image index at its own width, cut to maxHeight: colour-keyed when alpha < 0, else blended
+  // with per-pixel alpha and that constant alpha.
+  void Put(CDC* dc, CDC* scratch, int index, int x, int y, int maxHeight, int alpha);
   void DrawHighlight(CDC* dc, CDC* scratch, int y, int maxHeight);
   void DrawButtonColumns(CDC* dc, CDC* scratch);
   SIZE ImageSize(int index) const;

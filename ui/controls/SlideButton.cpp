@@ -71,23 +71,15 @@ void CSlideButton::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
       DrawThreePart(pDC, pScratchDC, m_Images, 4, m_rcImage, m_crColorKey, false);
     } else if (m_bThreePart) {
       DrawThreePart(pDC, pScratchDC, m_Images, pressed ? 7 : disabled ? 13 : 10, m_rcImage, m_crColorKey, false);
-    } else if (m_pCurImage->GetSafeHandle()) {
-      BITMAP bm{};
-      m_pCurImage->GetBitmap(&bm);
-      pScratchDC->SelectObject(m_pCurImage);
-      pDC->TransparentBlt(m_rcImage.left, m_rcImage.top, m_rcImage.Width(), m_rcImage.Height(), pScratchDC, 0, 0,
-                          bm.bmWidth, bm.bmHeight, m_crColorKey);
+    } else {
+      DrawCurrentImage(pDC, pScratchDC);
     }
   }
   COLORREF colour = disabled ? kCaptionDisabled : focus ? kCaptionFocus : kCaptionNormal;
   if (m_bKeepPressed && GetFocus() == this) colour = kCaptionFocus;
-  COLORREF old = pDC->SetTextColor(colour);
-  CRect rc = m_rcText;
-  if (pressed) rc.OffsetRect(2, 2);
   CString text;
   GetWindowText(text);
-  pDC->DrawText(text, &rc, m_nTextFormat);
-  pDC->SetTextColor(old);
+  zanti::controls::detail::DrawCaption(pDC, text, m_rcText, m_nTextFormat, colour, pressed);
 }
 
 int CSlideButton::OnCreate(LPCREATESTRUCT cs) {

@@ -62,11 +62,6 @@ TEST_F(SlideButton, ThreePartModeMapsStatesAndRefusesOthers) {
 
 TEST_F(SlideButton, MessageBoxButtonsBlendTheirImageOverTheBackground) {
   TestParent parent;
-  CBitmap* page = SolidBitmap(60, 20, RGB(200, 200, 200));
-  CDC pageDc;
-  pageDc.CreateCompatibleDC(nullptr);
-  CBitmap* oldPage = pageDc.SelectObject(page);
-  POINT at{0, 0};
   // 24 bits: a faint tint of black at alpha 13: 200 x 242 / 255 = 189.8.
   CSlideButton faint;
   faint.m_bDrawByCallback = TRUE;
@@ -75,12 +70,10 @@ TEST_F(SlideButton, MessageBoxButtonsBlendTheirImageOverTheBackground) {
   black->CreateBitmap(60, 20, 1, 24, nullptr);
   faint.SetImage(0, black);
   ASSERT_TRUE(faint.Create(L"", WS_VISIBLE, {0, 0, 60, 20}, &parent, 1));
-  faint.CaptureBackground(&pageDc, &at);
+  CaptureSolidBackground(faint, 60, 20, RGB(200, 200, 200));
   HBITMAP a = PrintControl(&faint);
   EXPECT_NEAR(GetRValue(PixelOf(a, 30, 10)), 190, 1);
   ::DeleteObject(a);
-  pageDc.SelectObject(oldPage);
-  delete page;
 }
 
 TEST_F(SlideButton, SlideSwitchTogglesOnAClickAnywhere) {
@@ -116,14 +109,7 @@ TEST_F(SlideButton, ShadeButtonCastsAShadowOnlyUnderItsFocusImage) {
   b.SetControlSize(120, 60);
   for (int i = 0; i < 4; ++i) b.SetImage(i, SolidBitmap(112, 47, RGB(0, 120, 200)));
   ASSERT_TRUE(b.Create(L"", WS_VISIBLE, {0, 0, 120, 60}, &parent, 1));
-  CBitmap* page = SolidBitmap(120, 60, RGB(240, 240, 240));
-  CDC pageDc;
-  pageDc.CreateCompatibleDC(nullptr);
-  CBitmap* old = pageDc.SelectObject(page);
-  POINT at{0, 0};
-  b.CaptureBackground(&pageDc, &at);
-  pageDc.SelectObject(old);
-  delete page;
+  CaptureSolidBackground(b, 120, 60, RGB(240, 240, 240));
   EXPECT_EQ(b.GetImageRect(), CRect(0, 0, 112, 47));
   HBITMAP plain = PrintControl(&b);
   EXPECT_EQ(PixelOf(plain, 115, 52), RGB(240, 240, 240));

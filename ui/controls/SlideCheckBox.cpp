@@ -52,21 +52,14 @@ void CSlideCheckBox::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
       DrawThreePart(pDC, pScratchDC, m_Images, 12 + off, m_rcImage, m_crColorKey, false);
     } else if (m_bThreePart) {
       DrawThreePart(pDC, pScratchDC, m_Images, (pressed ? 15 : 21) + off, m_rcImage, m_crColorKey, false);
-    } else if (m_pCurImage->GetSafeHandle()) {
-      BITMAP bm{};
-      m_pCurImage->GetBitmap(&bm);
-      pScratchDC->SelectObject(m_pCurImage);
-      pDC->TransparentBlt(m_rcImage.left, m_rcImage.top, m_rcImage.Width(), m_rcImage.Height(), pScratchDC, 0, 0,
-                          bm.bmWidth, bm.bmHeight, m_crColorKey);
+    } else {
+      DrawCurrentImage(pDC, pScratchDC);
     }
   }
-  COLORREF old = pDC->SetTextColor(disabled ? kCaptionDisabled : focus ? kCaptionFocus : kCaptionNormal);
-  CRect rc = m_rcText;
-  if (pressed) rc.OffsetRect(2, 2);
   CString text;
   GetWindowText(text);
-  pDC->DrawText(text, &rc, m_nTextFormat);
-  pDC->SetTextColor(old);
+  zanti::controls::detail::DrawCaption(pDC, text, m_rcText, m_nTextFormat,
+                                       disabled ? kCaptionDisabled : focus ? kCaptionFocus : kCaptionNormal, pressed);
 }
 
 void CSlideCheckBox::OnKillFocus(CWnd* newWnd) {

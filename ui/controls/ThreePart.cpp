@@ -28,6 +28,13 @@ void Part(CDC* dc, CDC* scratch, CBitmap* b, int x, int y, int w, int h, COLORRE
 
 }  // namespace
 
+void DrawCaption(CDC* dc, const CString& text, CRect rc, UINT format, COLORREF colour, bool pressed) {
+  COLORREF old = dc->SetTextColor(colour);
+  if (pressed) rc.OffsetRect(2, 2);
+  dc->DrawText(text, &rc, format);
+  dc->SetTextColor(old);
+}
+
 int BitsPerPixel(CBitmap* bitmap) {
   if (!bitmap || !bitmap->GetSafeHandle()) return 0;
   BITMAP bm{};

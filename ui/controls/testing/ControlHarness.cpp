@@ -2,6 +2,9 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 #include <algorithm>
+#include <cwchar>
+
+#include "platform/sys/Clock.h"
 
 #include "platform/win/Screen.h"
 #include "ui/controls/ControlMessages.h"
@@ -71,6 +74,36 @@ HBITMAP MakeDib(int w, int h, void** bits) {
   return ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 }  // namespace
+
+std::vector<UINT> TestParent::NotifyCodes() const {
+  std::vector<UINT> codes;
+  for (const Notice& n : Of(WM_NOTIFY)) codes.push_back(n.code);
+  return codes;
+}
+
+std::unique_ptr<CFont> MakeFont(int height) {
+  auto font = std::make_unique<CFont>();
+  LOGFONTW lf{};
+  lf.lfHeight = height;
+  wcscpy(lf.lfFaceName, L"Arial");
+  font->CreateFontIndirect(&lf);
+  return font;
+}
+
+void Tick(int ms) {
+  AdvanceTestClockForTesting(static_cast<DWORD>(ms));
+  wintest::Pump();
+}
+
+void CaptureSolidBackground(CCommonControl& control, int width, int height, COLORREF color) {
+  std::unique_ptr<CBitmap> page(SolidBitmap(width, height, color));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap* old = dc.SelectObject(page.get());
+  POINT at{0, 0};
+  control.CaptureBackground(&dc, &at);
+  dc.SelectObject(old);
+}
 
 HBITMAP PrintControl(CWnd* control) {
   CRect r;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win/Wnd.h"
+#include "ui/controls/CommonControl.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace zanti::controls::testing {
@@ -29,6 +30,8 @@ class TestParent : public CWnd {
   // Messages whose arrival is recorded (the notifications of the toolkit and the posted keys).
   bool Records(UINT message) const;
   std::vector<Notice> Of(UINT message) const;
+  // The NMHDR codes of the WM_NOTIFY notices, in order.
+  std::vector<UINT> NotifyCodes() const;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
@@ -40,6 +43,12 @@ HBITMAP CaptureScreenRect(RECT rect);
 COLORREF PixelOf(HBITMAP bitmap, int x, int y);
 // A solid bitmap of one colour (owned by the caller), for image tables.
 CBitmap* SolidBitmap(int width, int height, COLORREF color);
+// An Arial font of the given LOGFONT height.
+std::unique_ptr<CFont> MakeFont(int height);
+// Moves the test clock on and dispatches what became due (timers, paints).
+void Tick(int ms);
+// Captures a solid page of one colour behind the control (as a parent does after its paint).
+void CaptureSolidBackground(CCommonControl& control, int width, int height, COLORREF color);
 // A golden file of ui/controls/testdata.
 std::string Golden(const char* name);
 
