@@ -430,6 +430,8 @@ void CMorlTreeCtrl::OnMouseMove(UINT flags, CPoint pt) {
   } else {
     m_bThumbHot = FALSE;
     CMorlTreeCtrlNode* found = NodeAt(CPoint(d.x, d.y + m_nOffset));
+    if (found && m_ToolTip.m_hWnd && (!m_ToolTip.IsWindowVisible() || found != m_pCursor))
+      m_ToolTip.UpdateTipText(found->text, this);
     if (flags & MK_LBUTTON) {
       m_bUpperPressed = m_rcPageUp.PtInRect(d);
       m_bLowerPressed = m_rcPageDown.PtInRect(d);
@@ -537,7 +539,22 @@ LRESULT CMorlTreeCtrl::OnKey(UINT message, WPARAM key, LPARAM flags) {
   return 0;
 }
 
+int CMorlTreeCtrl::OnCreate(LPCREATESTRUCT cs) {
+  if (CCommonControl::OnCreate(cs) == -1) return -1;
+  if (m_ToolTip.Create(this, TTS_ALWAYSTIP)) {
+    m_ToolTip.AddTool(this, L"TestTip");
+    m_ToolTip.Activate(TRUE);
+  }
+  return 0;
+}
+
 LRESULT CMorlTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Mouse messages reach the tooltip first, double clicks of the left and right buttons excepted.
+  if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK && message != WM_LBUTTONDBLCLK &&
+      message != WM_RBUTTONDBLCLK && m_ToolTip.m_hWnd) {
+    MSG msg{m_hWnd, message, wParam, lParam, 0, {0, 0}};
+    m_ToolTip.RelayEvent(&msg);
+  }
   switch (message) {
     case WM_KEYDOWN:
     case WM_KEYUP:

@@ -7,6 +7,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/win/CommCtrl.h"
+#include "platform/win/ToolTip.h"
 #include "ui/controls/CommonControl.h"
 #include "ui/controls/ControlMessages.h"
 
@@ -55,6 +56,7 @@ class CMorlTreeCtrl : public CCommonControl {
   int GetContentHeight() const { return m_nContentHeight; }
   int GetThumbHeight() const { return m_nThumbHeight; }
   int TopLevelCount() const { return static_cast<int>(m_Root.children.size()); }
+  CToolTipCtrl& GetToolTip() { return m_ToolTip; }
 
  protected:
   virtual LRESULT OnKey(UINT message, WPARAM key, LPARAM flags);
@@ -67,6 +69,7 @@ class CMorlTreeCtrl : public CCommonControl {
   BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
   void OnTimer(UINT_PTR id) override;
   void OnDestroy() override;
+  int OnCreate(LPCREATESTRUCT cs) override;
 
  private:
   LRESULT RecomputeContent();
@@ -88,6 +91,7 @@ class CMorlTreeCtrl : public CCommonControl {
   CMorlTreeCtrlNode m_Root;
   CMorlTreeCtrlNode* m_pCursor = nullptr;
   CMorlTreeCtrlNode* m_pChosen = nullptr;
+  CToolTipCtrl m_ToolTip;  // shows the text of the node under the pointer
   CRect m_rcPageUp, m_rcPageDown;
   UINT_PTR m_nDelayTimer = 0, m_nRepeatTimer = 0;
   BOOL m_bUpperPressed = FALSE, m_bLowerPressed = FALSE;

@@ -152,4 +152,21 @@ TEST_F(TreeCtrl, TreeWithCursorAndChosenItemsMatchesTheGolden) {
   ::DeleteObject(bmp);
 }
 
+TEST_F(TreeCtrl, HoverShowsTheNodesTextInTheTooltipAfterTheDelay) {
+  Make();
+  wintest::MouseMove(100, 210);
+  Pump();
+  CString tip;
+  tree.GetToolTip().GetText(tip, &tree);
+  EXPECT_EQ(tip, CString(L"Item"));
+  EXPECT_FALSE(tree.GetToolTip().IsWindowVisible());
+  Tick(500);
+  EXPECT_TRUE(tree.GetToolTip().IsWindowVisible());
+  wintest::MouseButton(100, 210, true);  // a press hides it
+  Pump();
+  EXPECT_FALSE(tree.GetToolTip().IsWindowVisible());
+  wintest::MouseButton(100, 210, false);
+  Pump();
+}
+
 }  // namespace
