@@ -122,9 +122,12 @@ BOOL CControlGallery::Build() {
   for (int i = 0; i < 3; ++i) slider_.SetImage(i, Image(sliderIds[i]));
   add(slider_, slider_.Create(child, CRect(40, 500, 440, 530), this, 3041));
   slider_.SetPos(35);
-  timeSlider_.SetControlSize(600, 70);
-  timeSlider_.SetControlFont(&smallFont_);
   for (int i = 0; i < 4; ++i) timeSlider_.SetImage(i, Image(sliderIds[i]));
+  BITMAP track{};
+  if (timeSlider_.GetImage(0)) timeSlider_.GetImage(0)->GetBitmap(&track);
+  // Room for the start and end captions beside the skin's track.
+  timeSlider_.SetControlSize(track.bmWidth + 240, 70);
+  timeSlider_.SetControlFont(&smallFont_);
   add(timeSlider_, timeSlider_.Create(child, CRect(40, 560, 640, 630), this, 3042));
   timeSlider_.SetRange(0, 3600, FALSE);
   timeSlider_.SetPos(1200);
