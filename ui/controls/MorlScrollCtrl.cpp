@@ -25,7 +25,8 @@ void CMorlScrollCtrl::LoadImages() {
   for (Slot s : {Slot{2112, 0}, Slot{2114, 1}, Slot{2113, 4}, Slot{2115, 7}}) {
     auto* bitmap = new CBitmap;
     bitmap->Attach(m_pResHolder->LoadImageById(nullptr, s.id));
-    delete SetImage(s.index, bitmap);  // a replaced entry came from here: the control's own
+    CBitmap* replaced = SetImage(s.index, bitmap);
+    if (m_bOwnImages) delete replaced;  // the control's own; a lent one goes back untouched
   }
 }
 
