@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/sys/Clock.h"
+#include "platform/win/WinApp.h"
 #include "ui/controls/LoadingWnd.h"
 #include "ui/controls/testing/ControlHarness.h"
 
@@ -119,6 +122,57 @@ TEST_F(Indicator, LoadingLayersTurnAroundTheCentre) {
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden("loading_turned.png"), 0), "");
   EXPECT_EQ(PixelOf(shot, 30, 30), RGB(100, 100, 100));  // alpha 100 of white over black
   ::DeleteObject(shot);
+}
+
+// The frame's loading thread as the shell runs it: it creates, pumps and destroys the
+// indicator, a child of a window of another thread.
+class IndicatorThread : public CWinUIThread {
+ public:
+  DECLARE_DYNCREATE(IndicatorThread)
+  static std::atomic<HWND> frame;
+  static std::atomic<CLoadingWnd*> made;
+  BOOL InitInstance() override {
+    auto* w = new CLoadingWnd;
+    w->SetControlSize(60, 60);
+    w->Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(10, 10, 70, 70), CWnd::FromHandle(frame), 3030);
+    m_pMainWnd = w;
+    made = w;
+    return TRUE;
+  }
+};
+IMPLEMENT_DYNCREATE(IndicatorThread, CObject)
+std::atomic<HWND> IndicatorThread::frame{nullptr};
+std::atomic<CLoadingWnd*> IndicatorThread::made{nullptr};
+
+TEST_F(Indicator, LoadingKeepsTurningOnItsOwnThreadWhileTheFrameIsBusy) {
+  PaintedParent frame;
+  IndicatorThread::frame = frame.m_hWnd;
+  IndicatorThread::made = nullptr;
+  CWinThread* t = AfxBeginThread(RUNTIME_CLASS(IndicatorThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+  ASSERT_TRUE(t);
+  t->m_bAutoDelete = FALSE;
+  t->ResumeThread();
+  while (!IndicatorThread::made) std::this_thread::yield();
+  CLoadingWnd* w = IndicatorThread::made;
+  ASSERT_TRUE(WaitForBlockedThreadsForTesting(1));
+  ::SendMessageW(w->m_hWnd, WM_NULL, 0, 0);
+  const int before = w->GetPulseForTesting();
+  // The frame's thread pumps nothing here: only the indicator's own thread runs its timer.
+  AdvanceTestClockForTesting(30);
+  // Until the indicator's thread has taken its tick; each read follows a send that thread
+  // answered, so it sees that thread's writes.
+  auto pulse = [w] {
+    ::SendMessageW(w->m_hWnd, WM_NULL, 0, 0);
+    return w->GetPulseForTesting();
+  };
+  for (int spins = 0; spins < 100000 && pulse() == before; ++spins) std::this_thread::yield();
+  EXPECT_NE(pulse(), before);
+  EXPECT_GT(w->GetAngleForTesting(), 0.0f);
+  ::PostThreadMessageW(t->m_nThreadID, WM_QUIT, 0, 0);
+  EXPECT_EQ(::WaitForSingleObject(t->m_hThread, 5000), WAIT_OBJECT_0);
+  EXPECT_FALSE(w->m_hWnd && ::IsWindow(w->m_hWnd));
+  delete w;
+  delete t;
 }
 
 }  // namespace
