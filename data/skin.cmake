@@ -28,7 +28,7 @@ add_custom_command(
   COMMENT "Drawing the default skin"
   VERBATIM)
 add_custom_target(default_skin ALL DEPENDS ${skin_stamp})
-foreach(target IN ITEMS ZantiQuorvane zskin_test)
+foreach(target IN ITEMS ZantiQuorvane zskin_test ZantiControlGallery zcontrols_gallery_test)
   if(TARGET ${target})
     add_dependencies(${target} default_skin)
   endif()

@@ -822,6 +822,8 @@ HWND GetDesktopWindow();
 HWND GetDlgItem(HWND parent, int id);
 int GetDlgCtrlID(HWND hwnd);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+// The next (previous) control of the control's group (WS_GROUP to the next WS_GROUP), wrapping
+// inside it; the control itself when no other is visible and enabled.
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 typedef BOOL (*WNDENUMPROC)(HWND, LPARAM);
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);

@@ -486,7 +486,9 @@ void TabOrder(HWND parent, std::vector<HWND>& out) {
   }
 }
 
-HWND NextItem(HWND dialog, HWND control, BOOL previous, bool (*eligible)(const WindowRec&)) {
+// The next eligible window after `control` in tab order, wrapping; with `inGroup` only inside the
+// control's group (from the nearest WS_GROUP window at or before it to the next one).
+HWND NextItem(HWND dialog, HWND control, BOOL previous, bool (*eligible)(const WindowRec&), bool inGroup = false) {
   std::lock_guard lk(S().mu);
   if (!FindLocked(dialog)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -494,6 +496,17 @@ HWND NextItem(HWND dialog, HWND control, BOOL previous, bool (*eligible)(const W
   }
   std::vector<HWND> order;
   TabOrder(dialog, order);
+  if (inGroup) {
+    auto at = std::find(order.begin(), order.end(), control);
+    if (at != order.end()) {
+      auto grouped = [](HWND h) { return (FindLocked(h)->style & WS_GROUP) != 0; };
+      auto first = at;
+      while (first != order.begin() && !grouped(*first)) --first;
+      auto end = at + 1;
+      while (end != order.end() && !grouped(*end)) ++end;
+      order = std::vector<HWND>(first, end);
+    }
+  }
   if (order.empty()) return nullptr;
   if (previous) std::reverse(order.begin(), order.end());
   auto start = std::find(order.begin(), order.end(), control);
@@ -513,7 +526,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 }
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
-  return NextItem(dialog, control, previous, [](const WindowRec&) { return true; });
+  return NextItem(dialog, control, previous, [](const WindowRec&) { return true; }, true);
 }
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {

@@ -190,6 +190,23 @@ TEST_F(WindowTree, TabOrderSkipsHiddenDisabledAndNonTabStops) {
   EXPECT_EQ(GetNextDlgTabItem(p, nullptr, FALSE), a);
 }
 
+TEST_F(WindowTree, GroupItemsWrapInsideTheirWsGroupGroup) {
+  HWND p = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
+  HWND a = MakeWindow(WS_CHILD | WS_VISIBLE | WS_GROUP, p, {0, 0, 10, 10}, 1);
+  HWND b = MakeWindow(WS_CHILD | WS_VISIBLE, p, {0, 0, 10, 10}, 2);
+  MakeWindow(WS_CHILD, p, {0, 0, 10, 10}, 3);  // hidden: skipped
+  HWND d = MakeWindow(WS_CHILD | WS_VISIBLE, p, {0, 0, 10, 10}, 4);
+  HWND e = MakeWindow(WS_CHILD | WS_VISIBLE | WS_GROUP, p, {0, 0, 10, 10}, 5);  // the next group
+  HWND f = MakeWindow(WS_CHILD | WS_VISIBLE, p, {0, 0, 10, 10}, 6);
+  EXPECT_EQ(GetNextDlgGroupItem(p, a, FALSE), b);
+  EXPECT_EQ(GetNextDlgGroupItem(p, b, FALSE), d);
+  EXPECT_EQ(GetNextDlgGroupItem(p, d, FALSE), a);  // wraps to the group's first, never into e
+  EXPECT_EQ(GetNextDlgGroupItem(p, a, TRUE), d);
+  EXPECT_EQ(GetNextDlgGroupItem(p, e, FALSE), f);
+  EXPECT_EQ(GetNextDlgGroupItem(p, f, FALSE), e);
+  EXPECT_EQ(GetNextDlgGroupItem(nullptr, a, FALSE), nullptr);
+}
+
 TEST_F(WindowGeometry, PointsMapThroughNestedChildren) {
   HWND top = MakeWindow(WS_POPUP, nullptr, {100, 50, 600, 450});
   HWND mid = MakeWindow(WS_CHILD, top, {20, 30, 220, 230});

@@ -59,7 +59,8 @@ class CWnd : public CObject {
   BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                 UINT id, LPVOID param = nullptr);
   virtual BOOL DestroyWindow();
-  // Default leaves cs as it is; return FALSE to refuse creation.
+  // Default leaves cs as it is; return FALSE to refuse creation. cs.lpszClass is null when
+  // Create named no class (the default class is filled in afterwards).
   virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
   // Called after the window is gone and the object detached; default does nothing (a class
   // whose objects are made with new and owned by their window deletes itself here).

@@ -1,0 +1,18 @@
+// ControlMessages.h: the one registry of the toolkit's own message numbers and control ids, so
+// that numbers shared with the frame's application range are seen in one place.
+#pragma once
+
+#include "platform/win/WinUser.h"
+
+// A box or calendar reports its result (wParam low word = control id, lParam = result).
+#define WM_CONTROL_RESULT (WM_USER + 1000)
+// The CI menu box's answer.
+#define WM_CICA_COMMAND (WM_USER + 2000)
+// Focus changes of skinned buttons (wParam = id, lParam = NMHDR*, code NM_SETFOCUS/NM_KILLFOCUS).
+#define WM_BUTTON_FOCUS (WM_USER + 560)
+// A settings-panel choice.
+#define WM_PANEL_CHANGED (WM_USER + 543)
+// The tree's own messages.
+#define WM_TREE_SHOW_VALUE (WM_USER + 569)
+#define WM_TREE_UPDATE (WM_USER + 570)
+#define WM_TREE_CHOICE (WM_USER + 600)

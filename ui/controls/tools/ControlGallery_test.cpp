@@ -1,0 +1,47 @@
+// ControlGallery_test.cpp: the gallery with the default skin on the headless screen: every
+// control is there and drew, and the screenshot is written.
+#include "ui/controls/tools/ControlGallery.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/win/Screen.h"
+#include "ui/controls/testing/ControlHarness.h"
+
+using namespace zanti::controls::testing;
+
+namespace {
+
+using ControlGallery = wintest::WinTest;
+
+TEST_F(ControlGallery, EveryControlDrawsWithTheDefaultSkin) {
+  CResHolder res(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
+  ASSERT_TRUE(res.Init()) << "the default skin is built beside the programs";
+  CControlGallery gallery(&res);
+  ASSERT_TRUE(gallery.Build());
+  wintest::Pump();
+  HBITMAP shot = CaptureScreenRect({0, 0, 1280, 720});
+  const COLORREF page = RGB(24, 40, 64);
+  // A point inside each control that its own drawing covers.
+  struct Probe {
+    const char* what;
+    int x, y;
+  } probes[] = {{"button", 140, 65},    {"check box", 50, 130},  {"slide button", 590, 65},
+                {"progress", 100, 460}, {"time slider", 340, 620}, {"list", 900, 340},
+                {"scroll bar", 1172, 500}};
+  for (const Probe& p : probes) EXPECT_NE(PixelOf(shot, p.x, p.y), page) << p.what;
+  ::DeleteObject(shot);
+  const char* tmp = std::getenv("TMPDIR");
+  std::filesystem::path out = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
+                              ("gallery-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(SaveScreenshotW(CString(out.c_str())));
+  EXPECT_GT(std::filesystem::file_size(out), 1000u);
+  std::filesystem::remove(out);
+}
+
+}  // namespace

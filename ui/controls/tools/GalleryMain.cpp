@@ -1,0 +1,44 @@
+// GalleryMain.cpp: the control gallery program. Shows every control of the toolkit with the
+// default skin beside the program (Res/Default); with --screenshot FILE it saves the composed
+// screen as PNG after the first paint and ends.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/sys/Module.h"
+#include "platform/win/Screen.h"
+#include "ui/controls/tools/ControlGallery.h"
+
+int main(int argc, char** argv) {
+  const char* screenshot = nullptr;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+  WCHAR exe[1024] = {};
+  ::GetModuleFileNameW(nullptr, exe, 1024);
+  CString folder(exe);
+  folder = folder.Left(folder.ReverseFind(L'/'));
+  CResHolder res(folder + L"/Res/Default", L"Res.xml", 1033, 2);
+  if (!res.Init()) {
+    std::fprintf(stderr, "gallery: the default skin beside the program does not load\n");
+    return 1;
+  }
+  CControlGallery gallery(&res);
+  if (!gallery.Build()) {
+    std::fprintf(stderr, "gallery: a control could not be created\n");
+    return 1;
+  }
+  if (screenshot) {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    gallery.UpdateWindow();
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    return ::SaveScreenshotW(CString(screenshot)) ? 0 : 1;
+  }
+  MSG msg;
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  return 0;
+}
