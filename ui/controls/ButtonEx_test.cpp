@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/testing/TempFolder.h"
+#include "platform/base/testing/TempDir.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
@@ -92,7 +92,7 @@ TEST_F(ButtonEx, KeysArePostedToTheParentAndQuickClicksCountTwice) {
 }
 
 TEST_F(ButtonEx, LoadBitmapsStopsAtTheFirstMissingFileAndKeepsThoseBefore) {
-  zcore_testing::TempFolder tmp;
+  zplatform::base::testing::TempDir tmp("buttonex");
   WriteSolidBmp(tmp.Narrow("up.bmp"), 4, 4, RGB(1, 2, 3));
   CButtonEx b;
   EXPECT_FALSE(b.LoadBitmaps(tmp.Wide("up.bmp"), tmp.Wide("missing.bmp"), nullptr, nullptr));
