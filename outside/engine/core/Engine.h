@@ -36,9 +36,13 @@ struct LiveInfo {
   ULONG refs;
 };
 
-// The state of an entry that outlives the objects over it.
+struct AnalogTunerState;
+
+// The state of an entry that outlives the objects over it: a graph torn down and built again
+// over the same entry finds its tuner as it left it.
 struct EntryState {
   int latency = -1;  // -1: the air's value
+  std::shared_ptr<AnalogTunerState> analogTuner;  // made by the first analog graph built over the entry
 };
 
 class ZOUTSIDE_API Engine {

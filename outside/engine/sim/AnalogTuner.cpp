@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "outside/engine/core/Engine.h"
+
 namespace zoutside::engine {
 
 namespace {
@@ -18,48 +20,59 @@ constexpr LONG kTunerInputs = 4;
 // Engine input codes an entry may have beside its tuner (0).
 constexpr LONG kInputCodes[] = {2, 3, 9, 11, 12};
 
-#define RETURN_UNLESS_BOUND            \
-  if (!Entry()) return E_UNEXPECTED
 }  // namespace
 
+// The binding and the locked tuning state of this call; E_UNEXPECTED before a build.
+#define LOCK_TUNER                            \
+  const Binding b = Bound();                  \
+  if (!b.state) return E_UNEXPECTED;          \
+  AnalogTunerState& t = *b.state;             \
+  std::lock_guard lock(t.mutex)
+
 void AnalogTuner::Bind(std::shared_ptr<const Air> air, int entry) {
-  std::lock_guard lock(mutex_);
   const auto entries = air->Entries();
   if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
-  entry_ = entries[entry].entry;
-  card_ = entries[entry].card;
-  air_ = std::move(air);
-  decoderFormat_ = tunerFormat_ = static_cast<LONG>(entry_->decoderFormats & (~entry_->decoderFormats + 1));
+  Binding bound{air, entries[entry].entry, entries[entry].card, nullptr};
+  Engine::Get().WithEntryState(entry, [&](EntryState& s) {
+    if (!s.analogTuner) {
+      s.analogTuner = std::make_shared<AnalogTunerState>();
+      const DWORD formats = bound.entry->decoderFormats;
+      s.analogTuner->decoderFormat = s.analogTuner->tunerFormat = static_cast<LONG>(formats & (~formats + 1));
+    }
+    bound.state = s.analogTuner;
+  });
+  std::lock_guard lock(mutex_);
+  binding_ = std::move(bound);
 }
 
-const AirEntry* AnalogTuner::Entry() const { return entry_; }
+AnalogTuner::Binding AnalogTuner::Bound() const {
+  std::lock_guard lock(mutex_);
+  return binding_;
+}
 
-const std::vector<AirCarrier>* AnalogTuner::Band() const {
-  auto it = air_->receptions.find(card_->reception);
-  if (it == air_->receptions.end()) return nullptr;
-  auto band = it->second.byKind.find(mode_ == kModeFM ? "fm" : "analog");
+const std::vector<AirCarrier>* AnalogTuner::Band(const Binding& b, LONG mode) {
+  auto it = b.air->receptions.find(b.card->reception);
+  if (it == b.air->receptions.end()) return nullptr;
+  auto band = it->second.byKind.find(mode == kModeFM ? "fm" : "analog");
   return band == it->second.byKind.end() ? nullptr : &band->second;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetDecoderTVFormat(LONG format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   // One standard, and one the decoder has.
-  if (!OneBitOf(format, entry_->decoderFormats)) return E_INVALIDARG;
-  decoderFormat_ = format;
+  if (!OneBitOf(format, b.entry->decoderFormats)) return E_INVALIDARG;
+  t.decoderFormat = format;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetDecoderTVFormat(LONG* format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(format, decoderFormat_);
+  LOCK_TUNER;
+  return Put(format, t.decoderFormat);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetDecoderFormatMask(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mask, static_cast<LONG>(entry_->decoderFormats));
+  LOCK_TUNER;
+  return Put(mask, static_cast<LONG>(b.entry->decoderFormats));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetHorizontalLock(LONG* lock) {
@@ -70,229 +83,204 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetHorizontalLock(LONG* lock) {
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_TuneChannel(LONG channel) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (channel < kChannelMin || channel > kChannelMax) return E_INVALIDARG;
-  channel_ = channel;
-  khz_ = 0;
-  if (const auto* band = Band())
+  t.channel = channel;
+  t.khz = 0;
+  if (const auto* band = Band(b, t.mode))
     for (const AirCarrier& c : *band)
-      if (c.channel == channel) khz_ = c.freq;
+      if (c.channel == channel) t.khz = c.freq;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetChannel(LONG* channel, LONG* second) {
   if (!channel || !second) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  *channel = channel_;
+  LOCK_TUNER;
+  *channel = t.channel;
   *second = 0;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetChannelRange(LONG* minimum, LONG* maximum) {
   if (!minimum || !maximum) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   *minimum = kChannelMin;
   *maximum = kChannelMax;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetCountry(LONG country) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  country_ = country;
+  LOCK_TUNER;
+  t.country = country;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetCountry(LONG* country) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(country, country_);
+  LOCK_TUNER;
+  return Put(country, t.country);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetTunerMode(LONG mode) {
   LONG mask = 0;
   if (const HRESULT hr = IAnalogTVSetting_GetTunerModeMask(&mask); FAILED(hr)) return hr;
   if ((mode != kModeTV && mode != kModeFM) || !(mode & mask)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  mode_ = mode;
+  LOCK_TUNER;
+  t.mode = mode;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerMode(LONG* mode) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mode, mode_);
+  LOCK_TUNER;
+  return Put(mode, t.mode);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerModeMask(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  const DWORD a = entry_->capA;
+  LOCK_TUNER;
+  const DWORD a = b.entry->capA;
   return Put(mask, static_cast<LONG>(((a & 1u) ? kModeTV : 0) | ((a & (1u << 1 | 1u << 30)) ? kModeFM : 0)));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerFormatMask(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mask, static_cast<LONG>(entry_->tunerFormats));
+  LOCK_TUNER;
+  return Put(mask, static_cast<LONG>(b.entry->tunerFormats));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerTVFormat(LONG* format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(format, tunerFormat_);
+  LOCK_TUNER;
+  return Put(format, t.tunerFormat);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetTunerTVFormat(LONG format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  if (!OneBitOf(format, entry_->tunerFormats)) return E_INVALIDARG;
-  tunerFormat_ = format;
+  LOCK_TUNER;
+  if (!OneBitOf(format, b.entry->tunerFormats)) return E_INVALIDARG;
+  t.tunerFormat = format;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetTunerInputType(LONG input, LONG type) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (input < 0 || input >= kTunerInputs || (type != 0 && type != 1)) return E_INVALIDARG;
-  inputTypes_[input] = type;
+  t.inputTypes[input] = type;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerInputType(LONG input, LONG* type) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (input < 0 || input >= kTunerInputs) return E_INVALIDARG;
-  return Put(type, inputTypes_[input]);
+  return Put(type, t.inputTypes[input]);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetFrequency(LONG* khz) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(khz, khz_);
+  LOCK_TUNER;
+  return Put(khz, t.khz);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_TuneFrequency(LONG khz) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  const bool fm = mode_ == kModeFM;
+  LOCK_TUNER;
+  const bool fm = t.mode == kModeFM;
   if (khz < (fm ? kFmKhzMin : kTvKhzMin) || khz > (fm ? kFmKhzMax : kTvKhzMax)) return E_INVALIDARG;
-  khz_ = khz;
-  channel_ = 0;
-  if (const auto* band = Band())
+  t.khz = khz;
+  t.channel = 0;
+  if (const auto* band = Band(b, t.mode))
     for (const AirCarrier& c : *band)
-      if (c.freq == khz) channel_ = c.channel;
+      if (c.freq == khz) t.channel = c.channel;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetFrequencyRange(LONG* minimum, LONG* maximum) {
   if (!minimum || !maximum) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  *minimum = mode_ == kModeFM ? kFmKhzMin : kTvKhzMin;
-  *maximum = mode_ == kModeFM ? kFmKhzMax : kTvKhzMax;
+  LOCK_TUNER;
+  *minimum = t.mode == kModeFM ? kFmKhzMin : kTvKhzMin;
+  *maximum = t.mode == kModeFM ? kFmKhzMax : kTvKhzMax;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerType(LONG* type) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   return Put(type, kTunerType);
 }
 
 // Present within the fine-tune width of a carrier; the second value peaks at its frequency.
 HRESULT AnalogTuner::IAnalogTVSetting_GetSignalPresent(LONG* present, LONG* second) {
   if (!present || !second) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   *present = 0;
   *second = 0;
-  if (inputCode_ != 0) {
+  if (t.inputCode != 0) {
     *present = 1;  // an external input always carries a picture in the sim
     return S_OK;
   }
-  if (const auto* band = Band()) {
+  if (const auto* band = Band(b, t.mode)) {
     for (const AirCarrier& c : *band) {
-      const LONG off = std::labs(static_cast<long>(c.freq - khz_));
-      if (khz_ == 0 || off >= kFineTuneKhz) continue;
+      const LONG off = std::labs(static_cast<long>(c.freq - t.khz));
+      if (t.khz == 0 || off >= kFineTuneKhz) continue;
       *present = 1;
-      *second = entry_->strength * (kFineTuneKhz - off) / kFineTuneKhz;
+      *second = b.entry->strength * (kFineTuneKhz - off) / kFineTuneKhz;
     }
   }
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetInputCount(LONG engineCode, LONG* count) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  auto it = entry_->inputs.find(engineCode);
-  return Put(count, static_cast<LONG>(it == entry_->inputs.end() ? 0 : it->second));
+  LOCK_TUNER;
+  auto it = b.entry->inputs.find(engineCode);
+  return Put(count, static_cast<LONG>(it == b.entry->inputs.end() ? 0 : it->second));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SelectInput(LONG engineCode, LONG number) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (engineCode != 0) {
     bool known = false;
     for (LONG code : kInputCodes) known = known || code == engineCode;
-    auto it = entry_->inputs.find(engineCode);
-    if (!known || it == entry_->inputs.end() || number < 1 || number > it->second) return E_INVALIDARG;
+    auto it = b.entry->inputs.find(engineCode);
+    if (!known || it == b.entry->inputs.end() || number < 1 || number > it->second) return E_INVALIDARG;
   }
-  inputCode_ = engineCode;
-  inputNumber_ = engineCode == 0 ? 0 : number;
+  t.inputCode = engineCode;
+  t.inputNumber = engineCode == 0 ? 0 : number;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetInputInUse(LONG* engineCode, LONG* number) {
   if (!engineCode || !number) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  *engineCode = inputCode_;
-  *number = inputNumber_;
+  LOCK_TUNER;
+  *engineCode = t.inputCode;
+  *number = t.inputNumber;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetTVAudioMode(LONG mode) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (mode == -1) {
     // The next available mode after the current one, wrapping.
-    LONG next = audioMode_;
+    LONG next = t.audioMode;
     do next = next >= 4 ? 1 : next << 1;
     while (!(next & kAudioModes));
-    audioMode_ = next;
+    t.audioMode = next;
     return S_OK;
   }
   if (!OneBitOf(mode, kAudioModes)) return E_INVALIDARG;
-  audioMode_ = mode;
+  t.audioMode = mode;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTVAudioMode(LONG* mode) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mode, audioMode_);
+  LOCK_TUNER;
+  return Put(mode, t.audioMode);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetAvailableTVAudioModes(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   return Put(mask, kAudioModes);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetHardwareTVAudioModes(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   return Put(mask, kAudioModes);
 }
 
 HRESULT AnalogTuner::IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(format, decoderFormat_);
+  LOCK_TUNER;
+  return Put(format, t.decoderFormat);
 }
 
 }  // namespace zoutside::engine
