@@ -76,6 +76,11 @@ struct AirCarrier {
   int channel = 0;
   std::string name;
   std::vector<AirService> services;
+  // Analog and FM: how far off the carrier still locks (kHz), the TV audio modes it carries
+  // (mono 1, stereo 2, second language 4) and whether an FM station is stereo.
+  int fineTuneKhz = 1000;
+  DWORD audioModes = 0x7;
+  bool stereo = true;
 };
 
 struct AirReception {

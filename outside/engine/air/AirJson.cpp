@@ -226,6 +226,9 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
   o.Int("freq", &c->freq, 0, INT32_MAX);
   o.Int("channel", &c->channel, 0, 100000);
   o.Text("name", &c->name);
+  o.Int("fine_tune_khz", &c->fineTuneKhz, 1, 10000);
+  o.Word("audio_modes", &c->audioModes);
+  o.Bool("stereo", &c->stereo);
   o.Array("services", [&](const json& v, const std::string& p) {
     Object so(v, p, errors);
     AirService s;

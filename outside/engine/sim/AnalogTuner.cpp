@@ -4,17 +4,15 @@
 #include <cstdlib>
 
 #include "outside/engine/core/Engine.h"
+#include "outside/engine/sim/ChannelPlan.h"
 
 namespace zoutside::engine {
 
 namespace {
-constexpr LONG kChannelMin = 1;
-constexpr LONG kChannelMax = 125;
 constexpr LONG kTvKhzMin = 44000;
 constexpr LONG kTvKhzMax = 870000;
 constexpr LONG kFmKhzMin = 87500;
 constexpr LONG kFmKhzMax = 108000;
-constexpr LONG kFineTuneKhz = 1000;
 constexpr LONG kTunerType = 1;
 constexpr LONG kTunerInputs = 4;
 // Engine input codes an entry may have beside its tuner (0).
@@ -82,14 +80,17 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetHorizontalLock(LONG* lock) {
   return Put(lock, present);
 }
 
+// The air's channel of that number, else the country's plan; TV mode only.
 HRESULT AnalogTuner::IAnalogTVSetting_TuneChannel(LONG channel) {
   LOCK_TUNER;
-  if (channel < kChannelMin || channel > kChannelMax) return E_INVALIDARG;
-  t.channel = channel;
-  t.khz = 0;
+  if (t.mode != kModeTV) return E_UNEXPECTED;
+  LONG khz = PlanCarrierKhz(t.country, channel);
   if (const auto* band = Band(b, t.mode))
     for (const AirCarrier& c : *band)
-      if (c.channel == channel) t.khz = c.freq;
+      if (c.channel == channel) khz = c.freq;
+  if (khz == 0) return E_INVALIDARG;
+  t.channel = channel;
+  t.khz = khz;
   return S_OK;
 }
 
@@ -104,8 +105,7 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetChannel(LONG* channel, LONG* second) {
 HRESULT AnalogTuner::IAnalogTVSetting_GetChannelRange(LONG* minimum, LONG* maximum) {
   if (!minimum || !maximum) return E_POINTER;
   LOCK_TUNER;
-  *minimum = kChannelMin;
-  *maximum = kChannelMax;
+  PlanChannelRange(t.country, minimum, maximum);
   return S_OK;
 }
 
@@ -210,15 +210,30 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetSignalPresent(LONG* present, LONG* seco
     *present = 1;  // an external input always carries a picture in the sim
     return S_OK;
   }
-  if (const auto* band = Band(b, t.mode)) {
-    for (const AirCarrier& c : *band) {
-      const LONG off = std::labs(static_cast<long>(c.freq - t.khz));
-      if (t.khz == 0 || off >= kFineTuneKhz) continue;
-      *present = 1;
-      *second = b.entry->strength * (kFineTuneKhz - off) / kFineTuneKhz;
-    }
+  if (const AirCarrier* c = CarrierNear(b, t.mode, t.khz)) {
+    const LONG off = std::labs(static_cast<long>(c->freq - t.khz));
+    *present = 1;
+    *second = b.entry->strength * (c->fineTuneKhz - off) / c->fineTuneKhz;
   }
   return S_OK;
+}
+
+const AirCarrier* AnalogTuner::CarrierNear(const Binding& b, LONG mode, LONG khz) {
+  const AirCarrier* best = nullptr;
+  const auto* band = Band(b, mode);
+  if (!band || khz == 0) return nullptr;
+  for (const AirCarrier& c : *band) {
+    const LONG off = std::labs(static_cast<long>(c.freq - khz));
+    if (off < c.fineTuneKhz && (!best || off < std::labs(static_cast<long>(best->freq - khz)))) best = &c;
+  }
+  return best;
+}
+
+LONG AnalogTuner::AvailableAudioModes(const Binding& b, const AnalogTunerState& t) {
+  const AirCarrier* c = t.mode == kModeTV && t.inputCode == 0 ? CarrierNear(b, t.mode, t.khz) : nullptr;
+  // Off a carrier (or on an external input) the decoder offers every mode it has.
+  const LONG modes = c ? static_cast<LONG>(c->audioModes) & kAudioModes : kAudioModes;
+  return modes ? modes : 1;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetInputCount(LONG engineCode, LONG* count) {
@@ -248,34 +263,59 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetInputInUse(LONG* engineCode, LONG* numb
   return S_OK;
 }
 
+// Only a mode the tuned channel carries; -1 steps to the next one, wrapping.
 HRESULT AnalogTuner::IAnalogTVSetting_SetTVAudioMode(LONG mode) {
   LOCK_TUNER;
+  const LONG available = AvailableAudioModes(b, t);
   if (mode == -1) {
-    // The next available mode after the current one, wrapping.
     LONG next = t.audioMode;
     do next = next >= 4 ? 1 : next << 1;
-    while (!(next & kAudioModes));
+    while (!(next & available));
     t.audioMode = next;
     return S_OK;
   }
-  if (!OneBitOf(mode, kAudioModes)) return E_INVALIDARG;
+  if (!OneBitOf(mode, static_cast<unsigned long>(available))) return E_INVALIDARG;
   t.audioMode = mode;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTVAudioMode(LONG* mode) {
   LOCK_TUNER;
-  return Put(mode, t.audioMode);
+  return Put(mode, t.audioMode & AvailableAudioModes(b, t) ? t.audioMode : 1);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetAvailableTVAudioModes(LONG* mask) {
   LOCK_TUNER;
-  return Put(mask, kAudioModes);
+  return Put(mask, AvailableAudioModes(b, t));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetHardwareTVAudioModes(LONG* mask) {
   LOCK_TUNER;
   return Put(mask, kAudioModes);
+}
+
+HRESULT AnalogTuner::IAnalogTVSetting_Scan(AnalogScanProc callback, LONG start, void* context) {
+  if (start == 0) return scan_.Stop();
+  LONG low = 0, high = 0;
+  std::vector<AnalogScan::Found> carriers;
+  {
+    LOCK_TUNER;
+    const bool fm = t.mode == kModeFM;
+    low = fm ? t.fmLowKhz : kTvKhzMin;
+    high = fm ? t.fmHighKhz : kTvKhzMax;
+    if (const auto* band = Band(b, t.mode))
+      for (const AirCarrier& c : *band) carriers.push_back({c.freq, fm ? (c.stereo ? 1 : 0) : 0});
+  }
+  // The tuner's lock is not held while the sweep runs: the callbacks call back into it.
+  return scan_.Run(callback, context, low, high, std::move(carriers));
+}
+
+HRESULT AnalogTuner::IAnalogTVSettingEx_SetFMScanRange(LONG lowerKhz, LONG upperKhz) {
+  LOCK_TUNER;
+  if (lowerKhz < kFmKhzMin || upperKhz > kFmKhzMax || lowerKhz >= upperKhz) return E_INVALIDARG;
+  t.fmLowKhz = lowerKhz;
+  t.fmHighKhz = upperKhz;
+  return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format) {

@@ -12,6 +12,7 @@
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/sim/AnalogScan.h"
 #include "outside/engine/sim/GuardedFields.h"
 
 namespace zoutside::engine {
@@ -29,6 +30,8 @@ struct AnalogTunerState {
   LONG inputCode = 0;           // guarded by mutex: 0 the tuner
   LONG inputNumber = 0;         // guarded by mutex
   LONG audioMode = 1;           // guarded by mutex
+  LONG fmLowKhz = 87500;        // guarded by mutex: the FM scan's range
+  LONG fmHighKhz = 108000;      // guarded by mutex
 };
 
 class AnalogTuner : private GuardedFields {
@@ -69,6 +72,11 @@ class AnalogTuner : private GuardedFields {
   HRESULT IAnalogTVSetting_GetTVAudioMode(LONG* mode);
   HRESULT IAnalogTVSetting_GetAvailableTVAudioModes(LONG* mask);
   HRESULT IAnalogTVSetting_GetHardwareTVAudioModes(LONG* mask);
+  // Start 1 sweeps the current mode's band (FM: the FM scan range) and blocks until the sweep
+  // ends or a stop; start 0 stops it (see AnalogScan.h).
+  HRESULT IAnalogTVSetting_Scan(AnalogScanProc callback, LONG start, void* context);
+  // Within the FM band, lower below upper; else E_INVALIDARG.
+  HRESULT IAnalogTVSettingEx_SetFMScanRange(LONG lowerKhz, LONG upperKhz);
   HRESULT IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format);
 
  private:
@@ -82,6 +90,12 @@ class AnalogTuner : private GuardedFields {
   Binding Bound() const;
   // The carriers of mode's band, or null.
   static const std::vector<AirCarrier>* Band(const Binding& b, LONG mode);
+  // The carrier within its fine-tune width of khz (the nearest), or null.
+  static const AirCarrier* CarrierNear(const Binding& b, LONG mode, LONG khz);
+  // The audio modes the tuned carrier offers (all off a carrier); caller holds the state's mutex.
+  static LONG AvailableAudioModes(const Binding& b, const AnalogTunerState& t);
+
+  AnalogScan scan_;
 
   Binding binding_;  // guarded by mutex_
 };
