@@ -65,9 +65,29 @@ struct AirCard {
   std::vector<AirEntry> entries;
 };
 
+// One audio track of a digital service: PID, a second value the engine reports with it (the
+// stream type) and the language (the record keeps 3 characters; longer ones test the cut).
+struct AirTrack {
+  int pid = 0;
+  int second = 0;
+  std::string lang;
+};
+
 struct AirService {
+  AirService() = default;
+  AirService(int id, std::string serviceName) : sid(id), name(std::move(serviceName)) {}
   int sid = 0;
   std::string name;
+  std::string provider;
+  int vpid = 0;  // 0: none (radio)
+  int pcr = 0;
+  int pmt = 0;
+  int type = 1;  // broadcast service type (1 TV, 2 radio, 22 advanced TV)
+  bool scrambled = false;
+  int caSystem = 0;
+  int major = 0;  // ATSC virtual channel
+  int minor = 0;
+  std::vector<AirTrack> audio;
 };
 
 // One analog channel, FM station or digital multiplex (frequency in kHz).
@@ -81,6 +101,16 @@ struct AirCarrier {
   int fineTuneKhz = 1000;
   DWORD audioModes = 0x7;
   bool stereo = true;
+  // Digital multiplexes: network and transport stream ids, polls of the parse flag before the
+  // tables are read, symbol rate (DVB-C symbols/s, DVB-S ksym/s), modulation (DVB-C QAM and ATSC
+  // codes: 3 64-QAM, 11 256-QAM, 23 8VSB), bandwidth (MHz) and polarisation (DVB-S 1 H, 2 V).
+  int onid = 0;
+  int tsid = 0;
+  int parsePolls = 1;
+  int symbolRate = 0;
+  int modulation = 0;
+  int bandwidth = 8;
+  int polarisation = 0;
 };
 
 struct AirReception {

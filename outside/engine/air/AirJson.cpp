@@ -229,11 +229,38 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
   o.Int("fine_tune_khz", &c->fineTuneKhz, 1, 10000);
   o.Word("audio_modes", &c->audioModes);
   o.Bool("stereo", &c->stereo);
+  o.Int("onid", &c->onid, 0, 65535);
+  o.Int("tsid", &c->tsid, 0, 65535);
+  o.Int("symbol_rate", &c->symbolRate, 0, INT32_MAX);
+  o.Int("modulation", &c->modulation, -1, 255);
+  o.Int("bandwidth", &c->bandwidth, 0, 100);
+  o.Int("polarisation", &c->polarisation, 0, 4);
+  if (const json* sig = o.Get("signal")) {
+    Object so(*sig, o.Sub("signal"), errors);
+    so.Int("parse_polls", &c->parsePolls, 0, 1000);
+  }
   o.Array("services", [&](const json& v, const std::string& p) {
     Object so(v, p, errors);
     AirService s;
     so.Int("sid", &s.sid, 0, 65535);
     so.Text("name", &s.name);
+    so.Text("provider", &s.provider);
+    so.Int("vpid", &s.vpid, 0, 8191);
+    so.Int("pcr", &s.pcr, 0, 8191);
+    so.Int("pmt", &s.pmt, 0, 8191);
+    so.Int("type", &s.type, 0, 255);
+    so.Bool("scrambled", &s.scrambled);
+    so.Int("ca_system", &s.caSystem, 0, 65535);
+    so.Int("major", &s.major, 0, 9999);
+    so.Int("minor", &s.minor, 0, 9999);
+    so.Array("audio", [&](const json& a, const std::string& ap) {
+      Object ao(a, ap, errors);
+      AirTrack t;
+      ao.Int("pid", &t.pid, 0, 8191);
+      ao.Int("second", &t.second, INT32_MIN, INT32_MAX);
+      ao.Text("lang", &t.lang);
+      s.audio.push_back(t);
+    });
     c->services.push_back(s);
   });
 }

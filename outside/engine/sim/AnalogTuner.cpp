@@ -22,37 +22,19 @@ constexpr LONG kInputCodes[] = {2, 3, 9, 11, 12};
 
 // The binding and the locked tuning state of this call; E_UNEXPECTED before a build.
 #define LOCK_TUNER                            \
-  const Binding b = Bound();                  \
+  const Binding b = binding_.Get();           \
   if (!b.state) return E_UNEXPECTED;          \
   AnalogTunerState& t = *b.state;             \
   std::lock_guard lock(t.mutex)
 
 void AnalogTuner::Bind(std::shared_ptr<const Air> air, int entry) {
-  const auto entries = air->Entries();
-  if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
-  Binding bound{air, entries[entry].entry, entries[entry].card, nullptr};
-  Engine::Get().WithEntryState(entry, [&](EntryState& s) {
-    if (!s.analogTuner) {
-      s.analogTuner = std::make_shared<AnalogTunerState>();
-      const DWORD formats = bound.entry->decoderFormats;
-      s.analogTuner->decoderFormat = s.analogTuner->tunerFormat = static_cast<LONG>(formats & (~formats + 1));
-    }
-    bound.state = s.analogTuner;
+  binding_.Bind(std::move(air), entry, &EntryState::analogTuner, [](AnalogTunerState& t, const AirEntry& e) {
+    t.decoderFormat = t.tunerFormat = static_cast<LONG>(e.decoderFormats & (~e.decoderFormats + 1));
   });
-  std::lock_guard lock(mutex_);
-  binding_ = std::move(bound);
-}
-
-AnalogTuner::Binding AnalogTuner::Bound() const {
-  std::lock_guard lock(mutex_);
-  return binding_;
 }
 
 const std::vector<AirCarrier>* AnalogTuner::Band(const Binding& b, LONG mode) {
-  auto it = b.air->receptions.find(b.card->reception);
-  if (it == b.air->receptions.end()) return nullptr;
-  auto band = it->second.byKind.find(mode == kModeFM ? "fm" : "analog");
-  return band == it->second.byKind.end() ? nullptr : &band->second;
+  return b.Band(mode == kModeFM ? "fm" : "analog");
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetDecoderTVFormat(LONG format) {

@@ -13,6 +13,7 @@
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/sim/AnalogScan.h"
+#include "outside/engine/sim/EntryBinding.h"
 #include "outside/engine/sim/GuardedFields.h"
 
 namespace zoutside::engine {
@@ -80,14 +81,7 @@ class AnalogTuner : private GuardedFields {
   HRESULT IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format);
 
  private:
-  struct Binding {
-    std::shared_ptr<const Air> air;
-    const AirEntry* entry = nullptr;
-    const AirCard* card = nullptr;
-    std::shared_ptr<AnalogTunerState> state;
-  };
-  // The binding, or one with a null state before Bind.
-  Binding Bound() const;
+  using Binding = EntryBinding<AnalogTunerState>::Bound;
   // The carriers of mode's band, or null.
   static const std::vector<AirCarrier>* Band(const Binding& b, LONG mode);
   // The carrier within its fine-tune width of khz (the nearest), or null.
@@ -97,7 +91,7 @@ class AnalogTuner : private GuardedFields {
 
   AnalogScan scan_;
 
-  Binding binding_;  // guarded by mutex_
+  EntryBinding<AnalogTunerState> binding_;
 };
 
 }  // namespace zoutside::engine
