@@ -37,12 +37,14 @@ struct LiveInfo {
 };
 
 struct AnalogTunerState;
+struct DigitalTunerState;
 
 // The state of an entry that outlives the objects over it: a graph torn down and built again
 // over the same entry finds its tuner as it left it.
 struct EntryState {
   int latency = -1;  // -1: the air's value
   std::shared_ptr<AnalogTunerState> analogTuner;  // made by the first analog graph built over the entry
+  std::shared_ptr<DigitalTunerState> digitalTuner;  // made by the first digital graph
 };
 
 class ZOUTSIDE_API Engine {

@@ -448,12 +448,33 @@ HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, L
 
 DigitalGraph::~DigitalGraph() { EndGraph(); }
 
-bool DigitalGraph::Offers(REFIID riid) { return OffersService(riid); }
+// Each front end only on an entry of its system, DVB-C only while that is the current system;
+// the ATSC modulation with ATSC.
+bool DigitalGraph::Offers(REFIID riid) {
+  struct Family {
+    const IID* iid;
+    const char* family;
+  };
+  static const Family kFamilies[] = {
+      {&IID_IDvbtSetting, "dvbt"}, {&IID_IDvbtSetting2, "dvbt"}, {&IID_IDvbtSetting3, "dvbt"},
+      {&IID_IDvbcSetting, "dvbc"}, {&IID_IAtscSetting, "atsc"},  {&IID_IAtscSetting2, "atsc"},
+      {&IID_IAtscSetting3, "atsc"}, {&IID_IAtscSetting4, "atsc"}, {&IID_IDtvSignalSetting2, "atsc"},
+      {&IID_IDvbsSetting, "dvbs"}, {&IID_IDvbsSetting2, "dvbs"},
+  };
+  for (const Family& f : kFamilies) {
+    if (!IsEqualIID(riid, *f.iid)) continue;
+    if (!HasFamily(f.family)) return false;
+    LONG system = 0;
+    return f.iid != &IID_IDvbcSetting || (SUCCEEDED(IDtvSystemSetting_GetCurrentSystem(&system)) && system == 64);
+  }
+  return OffersService(riid);
+}
 
 HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
   const HRESULT hr = BuildOver(block, true, &tag_.entry);
   if (SUCCEEDED(hr)) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+    BindFrontend(Engine::Get().CurrentAir(), tag_.entry);
     BindTextServicesOf(this, tag_.entry);
   }
   return hr;

@@ -13,6 +13,7 @@
 #include "outside/engine/core/EngineObject.h"
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/InputSettings.h"
 #include "outside/engine/sim/RecordFile.h"
@@ -165,10 +166,14 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IStereoPresenter2Gate<DigitalGraph>, I2dTo3dConverterGate<DigitalGraph>,
                                          IDtvSystemSettingGate<DigitalGraph>, ITeletextControlGate<DigitalGraph>,
                                          IMheg5SettingGate<DigitalGraph>, ICaptionSettingGate<DigitalGraph>,
-                                         IDvbSubtitleSettingGate<DigitalGraph>>,
+                                         IDvbSubtitleSettingGate<DigitalGraph>, IDvbtSetting3Gate<DigitalGraph>,
+                                         IDvbcSettingGate<DigitalGraph>, IAtscSetting4Gate<DigitalGraph>,
+                                         IDvbsSetting2Gate<DigitalGraph>, IDtvSignalSettingGate<DigitalGraph>,
+                                         IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
-                     public InputSettings {
+                     public InputSettings,
+                     public DigitalFrontend {
  public:
   DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}
   ~DigitalGraph() override;
@@ -186,6 +191,29 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
   HRESULT IDigitalGraph_GetGraphInterface(REFIID iid, void** out);
   HRESULT IWideCaptureDigital_BuildRecordW(RecordParamsBytes params, LONG splitMb, LONG reserved);
   HRESULT IWideCaptureDigital_BuildTimeShiftW(TimeShiftBlockBytes block, const char16_t* fileName);
+
+  // --- the front ends ---
+  ZE_FRONTEND_COMMON_ROWS(IDvbtSetting, "dvbt")
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbtSetting, , "dvbt", DvbtProgram, DvbtProgramRecordBytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbtSetting2, 2, "dvbt", DvbtProgram, DvbtProgramRecord2Bytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbtSetting3, 3, "dvbt", DvbtProgram, DvbtProgramRecord3Bytes)
+  ZE_FRONTEND_COMMON_ROWS(IDvbcSetting, "dvbc")
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbcSetting, , "dvbc", DvbcProgram, DvbcProgramRecordBytes)
+  ZE_FRONTEND_COMMON_ROWS(IAtscSetting, "atsc")
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting, , "atsc", AtscProgram, AtscProgramRecordBytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting2, 2, "atsc", AtscProgram, AtscProgramRecord2Bytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting3, 3, "atsc", AtscProgram, AtscProgramRecord3Bytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting4, 4, "atsc", AtscProgram, AtscProgramRecord4Bytes)
+  ZE_FRONTEND_COMMON_ROWS(IDvbsSetting, "dvbs")
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbsSetting, , "dvbs", DvbsProgram, DvbsProgramRecordBytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbsSetting2, 2, "dvbs", DvbsProgram, DvbsProgramRecord2Bytes)
+  HRESULT IDtvSignalSetting_GetSignalQuality(LONG* quality) { return DigitalFrontend::SignalQuality(quality); }
+  HRESULT IDtvSignalSetting2_SetModulation(LONG modulation) { return DigitalFrontend::SetModulation(modulation); }
+  HRESULT IDtvSignalSetting2_GetModulation(LONG* modulation) { return DigitalFrontend::GetModulation(modulation); }
+  HRESULT IStreamMuteSetting_SetStreamMute(LONG mute) { return DigitalFrontend::SetStreamMute(mute); }
+  HRESULT IStreamMuteSetting_GetStreamMute(LONG* mute) { return DigitalFrontend::GetStreamMute(mute); }
+  HRESULT IStreamMuteSetting_SetSubStreamMute(LONG index, LONG mute) { return DigitalFrontend::SetSubStreamMute(index, mute); }
+  HRESULT IStreamMuteSetting_GetSubStreamMute(LONG index, LONG* mute) { return DigitalFrontend::GetSubStreamMute(index, mute); }
 
  protected:
   bool Offers(REFIID riid) override;
