@@ -73,6 +73,40 @@ struct AirTrack {
   std::string lang;
 };
 
+// One rating region of a guide event: texts for the text form, pairs for the dimension form.
+struct AirRating {
+  int region = 1;
+  std::string regionName;
+  std::string abbreviation;
+  std::string text;
+  std::string description;
+  std::vector<std::array<int, 2>> pairs;
+};
+
+// A guide event; start in minutes from the moment the air was received.
+struct AirEvent {
+  int start = 0;
+  int minutes = 30;
+  std::string title;
+  std::string text;
+  std::string extended;
+  int rating = 0;  // DVB parental rating
+  std::vector<AirRating> ratings;
+};
+
+// One rating-region table as the air announces it.
+struct AirRrt {
+  int region = 1;
+  int version = 1;
+  std::string name;
+  struct Dimension {
+    std::string name;
+    bool graduated = false;
+    std::vector<std::array<std::string, 2>> values;  // (abbreviation, text)
+  };
+  std::vector<Dimension> dimensions;
+};
+
 struct AirService {
   AirService() = default;
   AirService(int id, std::string serviceName) : sid(id), name(std::move(serviceName)) {}
@@ -88,6 +122,7 @@ struct AirService {
   int major = 0;  // ATSC virtual channel
   int minor = 0;
   std::vector<AirTrack> audio;
+  std::vector<AirEvent> guide;
 };
 
 // One analog channel, FM station or digital multiplex (frequency in kHz).
@@ -126,6 +161,9 @@ struct ZOUTSIDE_API Air {
   std::vector<AirCard> cards;
   std::map<std::string, AirReception> receptions;
   std::vector<AirMediaFile> media;
+  std::vector<AirRrt> rrt;
+  // Seconds since 1970 UTC when the engine received this air (guide times count from it).
+  long long receivedAt = 0;
 
   // Entries in enumeration order (cards in order, each card's entries in order).
   struct EntryRef {

@@ -253,6 +253,32 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
     so.Int("ca_system", &s.caSystem, 0, 65535);
     so.Int("major", &s.major, 0, 9999);
     so.Int("minor", &s.minor, 0, 9999);
+    so.Array("guide", [&](const json& g, const std::string& gp) {
+      Object go(g, gp, errors);
+      AirEvent e;
+      go.Int("start", &e.start, -100000, 100000);
+      go.Int("min", &e.minutes, 1, 100000);
+      go.Text("title", &e.title);
+      go.Text("text", &e.text);
+      go.Text("extended", &e.extended);
+      go.Int("rating", &e.rating, 0, 255);
+      go.Array("ratings", [&](const json& r, const std::string& rp) {
+        Object ro(r, rp, errors);
+        AirRating rating;
+        ro.Int("region", &rating.region, 1, 255);
+        ro.Text("region_name", &rating.regionName);
+        ro.Text("abbrev", &rating.abbreviation);
+        ro.Text("text", &rating.text);
+        ro.Text("description", &rating.description);
+        ro.Array("pairs", [&](const json& pair, const std::string& pp) {
+          if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer())
+            return errors.Add(pp, "expected [dimension, value]");
+          rating.pairs.push_back({pair[0].get<int>(), pair[1].get<int>()});
+        });
+        e.ratings.push_back(rating);
+      });
+      s.guide.push_back(e);
+    });
     so.Array("audio", [&](const json& a, const std::string& ap) {
       Object ao(a, ap, errors);
       AirTrack t;
@@ -285,6 +311,26 @@ void ReadAir(const json& j, Errors& errors, Air* air) {
         });
     }
   }
+  o.Array("rrt", [&](const json& v, const std::string& p) {
+    Object ro(v, p, errors);
+    AirRrt t;
+    ro.Int("region", &t.region, 0, 255);
+    ro.Int("version", &t.version, 0, 255);
+    ro.Text("name", &t.name);
+    ro.Array("dimensions", [&](const json& d, const std::string& dp) {
+      Object dobj(d, dp, errors);
+      AirRrt::Dimension dim;
+      dobj.Text("name", &dim.name);
+      dobj.Bool("graduated", &dim.graduated);
+      dobj.Array("values", [&](const json& pair, const std::string& pp) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+          return errors.Add(pp, "expected [abbreviation, text]");
+        dim.values.push_back({pair[0].get<std::string>(), pair[1].get<std::string>()});
+      });
+      t.dimensions.push_back(dim);
+    });
+    air->rrt.push_back(t);
+  });
   o.Array("media", [&](const json& v, const std::string& p) {
     Object mo(v, p, errors);
     AirMediaFile f;

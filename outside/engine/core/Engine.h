@@ -47,6 +47,9 @@ struct EntryState {
   std::shared_ptr<DigitalTunerState> digitalTuner;  // made by the first digital graph
 };
 
+// Seconds since 1970 UTC by the system clock (the test clock under a harness).
+ZOUTSIDE_API long long NowSeconds();
+
 class ZOUTSIDE_API Engine {
  public:
   static Engine& Get();

@@ -459,8 +459,13 @@ bool DigitalGraph::Offers(REFIID riid) {
       {&IID_IDvbtSetting, "dvbt"}, {&IID_IDvbtSetting2, "dvbt"}, {&IID_IDvbtSetting3, "dvbt"},
       {&IID_IDvbcSetting, "dvbc"}, {&IID_IAtscSetting, "atsc"},  {&IID_IAtscSetting2, "atsc"},
       {&IID_IAtscSetting3, "atsc"}, {&IID_IAtscSetting4, "atsc"}, {&IID_IDtvSignalSetting2, "atsc"},
-      {&IID_IDvbsSetting, "dvbs"}, {&IID_IDvbsSetting2, "dvbs"},
+      {&IID_IDvbsSetting, "dvbs"}, {&IID_IDvbsSetting2, "dvbs"}, {&IID_IRrtSetting, "atsc"},
+      {&IID_IAtscEpgSetting, "atsc"}, {&IID_IAtscEpgSetting2, "atsc"}, {&IID_IAtscEpgSetting3, "atsc"},
+      {&IID_IZonviewRatingSetting2, "atsc"},
   };
+  // The DVB guide on every DVB entry.
+  if (IsEqualIID(riid, IID_IDvbEpgSetting) || IsEqualIID(riid, IID_IDvbEpgSetting2))
+    return HasFamily("dvbt") || HasFamily("dvbc") || HasFamily("dvbs");
   for (const Family& f : kFamilies) {
     if (!IsEqualIID(riid, *f.iid)) continue;
     if (!HasFamily(f.family)) return false;

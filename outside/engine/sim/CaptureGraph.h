@@ -15,6 +15,7 @@
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EventQueue.h"
+#include "outside/engine/sim/Guide.h"
 #include "outside/engine/sim/InputSettings.h"
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
@@ -169,13 +170,16 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IDvbSubtitleSettingGate<DigitalGraph>, IDvbtSetting3Gate<DigitalGraph>,
                                          IDvbcSettingGate<DigitalGraph>, IAtscSetting4Gate<DigitalGraph>,
                                          IDvbsSetting2Gate<DigitalGraph>, IDtvSignalSettingGate<DigitalGraph>,
-                                         IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>>,
+                                         IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>,
+                                         IDvbEpgSetting2Gate<DigitalGraph>, IAtscEpgSetting3Gate<DigitalGraph>,
+                                         IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
-                     public DigitalFrontend {
+                     public DigitalFrontend,
+                     public Guide {
  public:
-  DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}
+  DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this), Guide(this) {}
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);

@@ -104,6 +104,18 @@ HRESULT DigitalFrontend::Tune(const char* family, LONG khz, LONG serviceId, LONG
   return S_OK;
 }
 
+bool DigitalFrontend::TunedServices(std::shared_ptr<const Air>* air, const AirCarrier** carrier, int* service) const {
+  const Binding b = binding_.Get();
+  if (!b.state) return false;
+  std::lock_guard lock(b.state->mutex);
+  const AirCarrier* c = Tuned(b, *b.state);
+  if (!c || b.state->pollsLeft > 0) return false;
+  *air = b.air;
+  *carrier = c;
+  *service = b.state->service;
+  return true;
+}
+
 HRESULT DigitalFrontend::IsParsingDone(const char*, LONG* done) {
   if (!done) return E_POINTER;
   LOCK_FRONTEND;

@@ -64,6 +64,10 @@ class DigitalFrontend {
   HRESULT SetSubStreamMute(LONG index, LONG mute);
   HRESULT GetSubStreamMute(LONG index, LONG* mute);
 
+  // The tuned multiplex (kept alive by *air) and the tuned service's index once its tables are
+  // parsed; false when nothing is tuned there.
+  bool TunedServices(std::shared_ptr<const Air>* air, const AirCarrier** carrier, int* service) const;
+
   using Binding = EntryBinding<DigitalTunerState>::Bound;
   // A service of the air as a family's programme value.
   static DvbtProgram AsProgram(const AirCarrier& c, const AirService& s, DvbtProgram*);
