@@ -146,6 +146,13 @@ struct AirCarrier {
   int modulation = 0;
   int bandwidth = 8;
   int polarisation = 0;
+  // FM stations with RDS: programme identification, service name (8 characters) and radio text.
+  struct Rds {
+    DWORD pi = 0;
+    std::string ps;
+    std::string rt;
+  };
+  std::optional<Rds> rds;
 };
 
 struct AirReception {

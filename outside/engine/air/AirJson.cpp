@@ -221,6 +221,8 @@ void ReadCard(const json& j, const std::string& path, Errors& errors, AirCard* c
   if (card->entries.empty()) errors.Add(o.Sub("entries"), "a card needs at least one entry");
 }
 
+constexpr int kRotaDays = 7;
+
 void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarrier* c) {
   Object o(j, path, errors);
   o.Int("freq", &c->freq, 0, INT32_MAX);
@@ -238,6 +240,15 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
   if (const json* sig = o.Get("signal")) {
     Object so(*sig, o.Sub("signal"), errors);
     so.Int("parse_polls", &c->parsePolls, 0, 1000);
+  }
+  if (const json* rds = o.Get("rds")) {
+    Object ro(*rds, o.Sub("rds"), errors);
+    AirCarrier::Rds r;
+    ro.Word("pi", &r.pi);
+    ro.Text("ps", &r.ps);
+    ro.Text("rt", &r.rt);
+    if (r.ps.size() > 8) errors.Add(o.Sub("rds.ps"), "at most 8 characters");
+    c->rds = r;
   }
   o.Array("services", [&](const json& v, const std::string& p) {
     Object so(v, p, errors);
@@ -279,6 +290,24 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
       });
       s.guide.push_back(e);
     });
+    // A rota repeats its events back to back from an hour before reception for seven days.
+    std::vector<AirEvent> rota;
+    so.Array("rota", [&](const json& g, const std::string& gp) {
+      Object go(g, gp, errors);
+      AirEvent e;
+      go.Int("min", &e.minutes, 1, 1440);
+      go.Text("title", &e.title);
+      go.Text("text", &e.text);
+      go.Int("rating", &e.rating, 0, 255);
+      rota.push_back(e);
+    });
+    for (int start = -60; !rota.empty() && start < kRotaDays * 1440;) {
+      for (const AirEvent& e : rota) {
+        s.guide.push_back(e);
+        s.guide.back().start = start;
+        start += e.minutes;
+      }
+    }
     so.Array("audio", [&](const json& a, const std::string& ap) {
       Object ao(a, ap, errors);
       AirTrack t;
