@@ -3,17 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "outside/engine/boundary/Gate.h"
+#include "outside/engine/testing/RecordHex.h"
 
 namespace zoutside::engine {
 namespace {
 
-template <size_t N>
-std::string Hex(const RecordBytes<N>& b, size_t from, size_t count) {
-  std::string out;
-  detail::AppendHex(out, b.bytes + from, count);
-  return out;
-}
+using testing::Hex;
 
 TEST(EncoderRecords, GoldenBytes) {
   const auto name = CodecNameEntry{std::u16string(300, u'c')}.Serialize();

@@ -5,16 +5,12 @@
 
 #include <memory>
 
-#include "outside/engine/boundary/Gate.h"
+#include "outside/engine/testing/RecordHex.h"
 
 namespace zoutside::engine {
 namespace {
 
-std::string Hex(const BYTE* b, size_t from, size_t count) {
-  std::string out;
-  detail::AppendHex(out, b + from, count);
-  return out;
-}
+using testing::Hex;
 
 TEST(DvbEvent, BothFormsGoldenBytesAndTheirExtendedTextField) {
   DvbEvent e;

@@ -80,6 +80,9 @@ class DigitalFrontend {
   HRESULT Tune(const char* family, LONG khz, LONG serviceId, LONG videoPid, LONG modulation);
   // The tuned multiplex and service, or null; caller holds the state's mutex.
   static const AirCarrier* Tuned(const Binding& b, const DigitalTunerState& t);
+  // The tuned service (current) or the multiplex's service index as a record.
+  template <typename Program, typename Bytes>
+  HRESULT WriteProgram(bool current, LONG index, Bytes* record);
   // The band of a family the entry receives (DVB-T falls back to DMB-TH).
   static std::string BandOf(const Binding& b, const char* family);
 
@@ -99,24 +102,23 @@ HRESULT DigitalFrontend::SetProgramAs(const char* family, const Bytes& record) {
 
 template <typename Program, typename Bytes>
 HRESULT DigitalFrontend::CurrentProgramAs(const char*, Bytes* record) {
-  if (!record) return E_POINTER;
-  const Binding b = binding_.Get();
-  if (!b.state) return E_UNEXPECTED;
-  std::lock_guard lock(b.state->mutex);
-  const AirCarrier* c = Tuned(b, *b.state);
-  if (!c || b.state->pollsLeft > 0) return E_FAIL;
-  AsProgram(*c, c->services[b.state->service], static_cast<Program*>(nullptr)).Write(record);
-  return S_OK;
+  return WriteProgram<Program>(true, 0, record);
 }
 
 template <typename Program, typename Bytes>
 HRESULT DigitalFrontend::ProgramAs(const char*, LONG index, Bytes* record) {
+  return WriteProgram<Program>(false, index, record);
+}
+
+template <typename Program, typename Bytes>
+HRESULT DigitalFrontend::WriteProgram(bool current, LONG index, Bytes* record) {
   if (!record) return E_POINTER;
   const Binding b = binding_.Get();
   if (!b.state) return E_UNEXPECTED;
   std::lock_guard lock(b.state->mutex);
   const AirCarrier* c = Tuned(b, *b.state);
   if (!c || b.state->pollsLeft > 0) return E_FAIL;
+  if (current) index = b.state->service;
   if (index < 0 || index >= static_cast<LONG>(c->services.size())) return E_INVALIDARG;
   AsProgram(*c, c->services[index], static_cast<Program*>(nullptr)).Write(record);
   return S_OK;

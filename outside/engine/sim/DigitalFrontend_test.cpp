@@ -13,12 +13,8 @@
 namespace zoutside::engine {
 namespace {
 
-using testing::BuiltOver;
-using testing::Device;
-using testing::Enumerate;
 using testing::Get;
 using testing::Harness;
-using testing::Make;
 
 constexpr const char* kAir = R"({"cards": [
   {"id": "t", "reception": "r", "entries": [
@@ -40,20 +36,13 @@ constexpr const char* kAir = R"({"cards": [
 class FrontendTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (Device& d : devices_) d.Release();
-    enumerator_.Release();
+    entries_.Release();
     h_.ExpectNoLeaks();
   }
-  // A digital graph over entry n (from 1).
-  CComPtr<IDigitalGraph> Graph(LONG n) {
-    Device& d = devices_.at(n - 1);
-    if (!d.filters[0]) Enumerate(enumerator_, n, &d);
-    return BuiltOver<IDigitalGraph>(d);
-  }
+  CComPtr<IDigitalGraph> Graph(LONG n) { return entries_.Built<IDigitalGraph>(n); }
 
   Harness h_{kAir};
-  CComPtr<IVideoDeviceEnum> enumerator_ = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  std::array<Device, 4> devices_;
+  testing::Entries entries_;
 };
 
 DvbtProgramRecordBytes DvbtAt(LONG khz, LONG sid, LONG vpid = 0) {

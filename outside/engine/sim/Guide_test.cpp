@@ -16,12 +16,8 @@
 namespace zoutside::engine {
 namespace {
 
-using testing::BuiltOver;
-using testing::Device;
-using testing::Enumerate;
 using testing::Get;
 using testing::Harness;
-using testing::Make;
 
 std::string AirText(int rrtVersion) {
   return R"({"cards": [
@@ -48,15 +44,12 @@ Air AirOf(int rrtVersion) {
 class GuideTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (Device& d : devices_) d.Release();
-    enumerator_.Release();
+    entries_.Release();
     h_.ExpectNoLeaks();
   }
   // A digital graph over entry n (from 1), tuned to its service and parsed.
   CComPtr<IDigitalGraph> Tuned(LONG n) {
-    Device& d = devices_.at(n - 1);
-    if (!d.filters[0]) Enumerate(enumerator_, n, &d);
-    auto graph = BuiltOver<IDigitalGraph>(d);
+    auto graph = entries_.Built<IDigitalGraph>(n);
     LONG done = 0;
     if (n == 1) {
       DvbtProgram p;
@@ -83,8 +76,7 @@ class GuideTest : public ::testing::Test {
   }
 
   Harness h_{AirText(1)};
-  CComPtr<IVideoDeviceEnum> enumerator_ = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
-  std::array<Device, 2> devices_;
+  testing::Entries entries_;
 };
 
 TEST_F(GuideTest, DvbEventsByIndexAndPresentFollowingByTheClock) {

@@ -62,4 +62,25 @@ CComPtr<I> Get(G* graph) {
   return p;
 }
 
+// The entries of the air now received, each enumerated once, with graphs built over them.
+// Make it after the test's Harness; Release() before the leak check.
+class Entries {
+ public:
+  // A new graph (IAnalogGraph or IDigitalGraph) over entry n (from 1).
+  template <typename G>
+  CComPtr<G> Built(LONG n) {
+    Device& d = devices_.at(n - 1);
+    if (!d.filters[0]) Enumerate(enumerator_, n, &d);
+    return BuiltOver<G>(d);
+  }
+  void Release() {
+    for (Device& d : devices_) d.Release();
+    enumerator_.Release();
+  }
+
+ private:
+  CComPtr<IVideoDeviceEnum> enumerator_ = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
+  std::array<Device, 8> devices_;
+};
+
 }  // namespace zoutside::engine::testing
