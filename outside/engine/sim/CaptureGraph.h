@@ -22,6 +22,7 @@
 #include "outside/engine/sim/RendererWindow.h"
 #include "outside/engine/sim/StereoSettings.h"
 #include "outside/engine/sim/TextServices.h"
+#include "outside/engine/sim/Zonview.h"
 
 namespace zoutside::engine {
 
@@ -172,14 +173,17 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IDvbsSetting2Gate<DigitalGraph>, IDtvSignalSettingGate<DigitalGraph>,
                                          IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>,
                                          IDvbEpgSetting2Gate<DigitalGraph>, IAtscEpgSetting3Gate<DigitalGraph>,
-                                         IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>>,
+                                         IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>,
+                                         IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
                      public DigitalFrontend,
-                     public Guide {
+                     public Guide,
+                     public Zonview {
  public:
-  DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this), Guide(this) {}
+  DigitalGraph()
+      : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this), Guide(this, this), Zonview(this) {}
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);

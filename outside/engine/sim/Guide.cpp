@@ -92,13 +92,13 @@ Guide::~Guide() {
   Engine::Get().scheduler().Cancel(this);
 }
 
-bool Guide::EventsOf(LONG index, Events* out) const {
+bool Guide::EventsOf(LONG window, Events* out) const {
   const AirCarrier* carrier = nullptr;
   int service = 0;
   if (!frontend_->TunedServices(&out->air, &carrier, &service)) return false;
-  if (index >= 0) {
-    if (index >= static_cast<LONG>(carrier->services.size())) return false;
-    service = index;
+  if (window >= 0) {
+    service = view_->ServiceOfWindow(window);
+    if (service < 0 || service >= static_cast<int>(carrier->services.size())) return false;
   }
   out->carrier = carrier;
   out->service = &carrier->services[service];

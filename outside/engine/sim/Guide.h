@@ -13,13 +13,14 @@
 #include "outside/engine/boundary/GuideInterfaces.h"
 #include "outside/engine/sim/CallbackSlot.h"
 #include "outside/engine/sim/DigitalFrontend.h"
+#include "outside/engine/sim/Zonview.h"
 
 namespace zoutside::engine {
 
 class Guide {
  public:
-  // frontend: the graph's own, which outlives this.
-  explicit Guide(const DigitalFrontend* frontend) : frontend_(frontend) {}
+  // frontend and view: the graph's own, which outlive this.
+  Guide(const DigitalFrontend* frontend, const Zonview* view) : frontend_(frontend), view_(view) {}
   ~Guide();
   Guide(const Guide&) = delete;
   Guide& operator=(const Guide&) = delete;
@@ -51,7 +52,7 @@ class Guide {
   HRESULT IAtscEpgSetting3_GetCurrentNext3(AtscEventRecord3Bytes* current, AtscEventRecord3Bytes* next) {
     return AtscCurrentNext(-1, current, next);
   }
-  // View window i shows the multiplex's service i until a multi-programme view chooses others.
+  // A view window's events are those of the service the multi-programme view shows in it.
   HRESULT IZonviewRatingSetting_GetDvbRating(LONG index, ZonviewRatingRecordBytes* present,
                                              ZonviewRatingRecordBytes* following);
   HRESULT IZonviewRatingSetting_GetAtscEvents(LONG index, AtscEventRecord2Bytes* current, AtscEventRecord2Bytes* next) {
@@ -73,8 +74,8 @@ class Guide {
     const AirCarrier* carrier = nullptr;
     const AirService* service = nullptr;
   };
-  // The events of the tuned service, or of the multiplex's service index (-1: the tuned one).
-  bool EventsOf(LONG index, Events* out) const;
+  // The events of the tuned service (window -1) or of a view window's service.
+  bool EventsOf(LONG window, Events* out) const;
   // Present (start <= now < end) and the event after it, as indexes; -1 when none.
   static void PresentAndNext(const Events& e, int* present, int* next);
   HRESULT EventCount(LONG* count);
@@ -94,6 +95,7 @@ class Guide {
   void CheckTables();
 
   const DigitalFrontend* frontend_;
+  const Zonview* view_;
   CallbackSlot<DvbEpgProc> dvb_;
   CallbackSlot<DvbEpgProc2> dvb2_;
   CallbackSlot<AtscEpgProc> atsc_;

@@ -3,6 +3,7 @@
 // rating-region tables with their file and change notice.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/GuideInterfaces.h"
+#include "outside/engine/boundary/ZonviewInterfaces.h"
+#include "platform/com/TaskMem.h"
 #include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -117,6 +120,20 @@ TEST_F(GuideTest, DvbEventsByIndexAndPresentFollowingByTheClock) {
   }
 }
 
+// A one-window multi-programme view showing the multiplex's first service.
+void ShowFirstServiceInAView(IDigitalGraph* graph) {
+  auto view = Get<IZonviewSetting>(graph);
+  ASSERT_EQ(view->StartZonview(1), S_OK);
+  LONG count = 0;
+  BYTE* services = nullptr;
+  ASSERT_EQ(view->GetServices(&count, &services), S_OK);
+  ASSERT_GE(count, 1);
+  ZonviewServiceInfoBytes first;
+  std::memcpy(first.bytes, services, first.kSize);
+  CoTaskMemFree(services);
+  ASSERT_EQ(view->ShowService(0, first), S_OK);
+}
+
 struct Pushed {
   std::vector<std::u16string> names;
   std::vector<LONG> values;
@@ -171,11 +188,14 @@ TEST_F(GuideTest, AtscEventsCarryTheirRatingsInBothFormsAndViewWindowsTheirs) {
   ASSERT_EQ(dims.ratings2.size(), 1u);
   EXPECT_EQ(dims.ratings2[0].pairs, (std::vector<std::array<int32_t, 2>>{{0, 3}, {2, 1}}));
   auto view = Get<IZonviewRatingSetting2>(graph.p);
+  EXPECT_EQ(view->GetAtscEvents3(0, &current3, &next3), E_FAIL) << "no view yet";
+  ShowFirstServiceInAView(graph);
   ASSERT_EQ(view->GetAtscEvents3(0, &current3, &next3), S_OK);
   EXPECT_EQ(AtscEvent::Read(current3).ratings2.size(), 1u);
   EXPECT_EQ(view->GetAtscEvents3(1, &current3, &next3), E_FAIL) << "one service, one window";
 
   auto dvb = Tuned(1);
+  ShowFirstServiceInAView(dvb);
   auto dvbView = Get<IZonviewRatingSetting>(dvb.p);
   ZonviewRatingRecordBytes present, following;
   ASSERT_EQ(dvbView->GetDvbRating(0, &present, &following), S_OK);
