@@ -17,6 +17,7 @@
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/Guide.h"
 #include "outside/engine/sim/InputSettings.h"
+#include "outside/engine/sim/OsdSettings.h"
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
@@ -125,11 +126,14 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IEvrSettingGate<AnalogGraph>, IStereoPresenterGate<AnalogGraph>,
                                         I2dTo3dConverterGate<AnalogGraph>, IAnalogTVSettingExGate<AnalogGraph>,
                                         IAudioInputSettingGate<AnalogGraph>, IHDInputSettingGate<AnalogGraph>,
-                                        ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>>,
+                                        ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>,
+                                        IRenderSettingExGate<AnalogGraph>, IAudioRenderSettingGate<AnalogGraph>,
+                                        IOsdSettingGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
-                    public InputSettings {
+                    public InputSettings,
+                    public OsdSettings {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;
@@ -174,13 +178,15 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>,
                                          IDvbEpgSetting2Gate<DigitalGraph>, IAtscEpgSetting3Gate<DigitalGraph>,
                                          IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>,
-                                         IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>>,
+                                         IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
+                                         IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
                      public DigitalFrontend,
                      public Guide,
-                     public Zonview {
+                     public Zonview,
+                     public OsdSettings {
  public:
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this), Guide(this, this), Zonview(this) {}
