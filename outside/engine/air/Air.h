@@ -38,6 +38,8 @@ struct ZOUTSIDE_API AirEntry {
   // Text services the entry's graphs decode: "teletext", "mheg5", "captions", "dvb_subtitles".
   std::vector<std::string> textServices;
   bool HasTextService(const std::string& name) const;
+  // The teletext pages the entry's services carry (100-899), reported in this order.
+  std::vector<int> teletextPages = {100, 101, 200, 300};
   // The HD input's signal (component or HDMI entries): scan type, rate, size, sound.
   struct HdInput {
     int scanType = 1;  // 1 progressive

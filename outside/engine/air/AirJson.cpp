@@ -176,6 +176,13 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
       return errors.Add(p, "unknown text service");
     e->textServices.push_back(name);
   });
+  if (o.Get("teletext_pages")) {
+    e->teletextPages.clear();
+    o.Array("teletext_pages", [&](const json& v, const std::string& p) {
+      if (!v.is_number_integer() || v.get<int>() < 100 || v.get<int>() > 899) return errors.Add(p, "expected a page 100-899");
+      e->teletextPages.push_back(v.get<int>());
+    });
+  }
   if (const json* hd = o.Get("hd_input")) {
     Object ho(*hd, o.Sub("hd_input"), errors);
     ho.Int("scan_type", &e->hdInput.scanType, 0, 1);

@@ -43,10 +43,12 @@ int EntryOfBlock(const CaptureBlockBytes* block, bool digital) {
   return fits ? entry : -1;
 }
 
-void BindTextServicesOf(TextServices* services, int entry) {
+void BindTextServicesOf(TextServices* services, TeletextPages* pages, int entry) {
   const auto air = Engine::Get().CurrentAir();
   const auto entries = air->Entries();
-  if (entry >= 0 && entry < static_cast<int>(entries.size())) services->BindTextServices(*entries[entry].entry);
+  if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
+  services->BindTextServices(*entries[entry].entry);
+  pages->BindPages(*entries[entry].entry);
 }
 
 bool IsService(REFIID riid) {
@@ -399,7 +401,7 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
   if (SUCCEEDED(hr)) {
     Bind(Engine::Get().CurrentAir(), tag_.entry);
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
-    BindTextServicesOf(this, tag_.entry);
+    BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;
 }
@@ -480,7 +482,7 @@ HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
   if (SUCCEEDED(hr)) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
     BindFrontend(Engine::Get().CurrentAir(), tag_.entry);
-    BindTextServicesOf(this, tag_.entry);
+    BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;
 }

@@ -22,6 +22,7 @@
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
 #include "outside/engine/sim/StereoSettings.h"
+#include "outside/engine/sim/TeletextPages.h"
 #include "outside/engine/sim/TextServices.h"
 #include "outside/engine/sim/Zonview.h"
 
@@ -128,12 +129,14 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IAudioInputSettingGate<AnalogGraph>, IHDInputSettingGate<AnalogGraph>,
                                         ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>,
                                         IRenderSettingExGate<AnalogGraph>, IAudioRenderSettingGate<AnalogGraph>,
-                                        IOsdSettingGate<AnalogGraph>>,
+                                        IOsdSettingGate<AnalogGraph>, ITeletextSettingGate<AnalogGraph>,
+                                        ITeletextCountrySettingGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
                     public InputSettings,
-                    public OsdSettings {
+                    public OsdSettings,
+                    public TeletextPages {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;
@@ -157,6 +160,12 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                              RecordParamsBytes params, TimeShiftBlockBytes block);
   HRESULT IWaveInPreview_BuildPreviewWaveIn(LONG audioInput, LONG sourceCode, LONG reserved, LONG lines525,
                                             LONG deviceAudio);
+  // Switching teletext on starts the page arrivals.
+  HRESULT ITeletextControl_Enable(LONG on) {
+    const HRESULT hr = TextServices::ITeletextControl_Enable(on);
+    if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
+    return hr;
+  }
 
  protected:
   bool Offers(REFIID riid) override;
@@ -179,14 +188,16 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IDvbEpgSetting2Gate<DigitalGraph>, IAtscEpgSetting3Gate<DigitalGraph>,
                                          IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>,
                                          IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
-                                         IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>>,
+                                         IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>,
+                                         ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
                      public DigitalFrontend,
                      public Guide,
                      public Zonview,
-                     public OsdSettings {
+                     public OsdSettings,
+                     public TeletextPages {
  public:
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this), Guide(this, this), Zonview(this) {}
@@ -205,6 +216,13 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
   HRESULT IDigitalGraph_GetGraphInterface(REFIID iid, void** out);
   HRESULT IWideCaptureDigital_BuildRecordW(RecordParamsBytes params, LONG splitMb, LONG reserved);
   HRESULT IWideCaptureDigital_BuildTimeShiftW(TimeShiftBlockBytes block, const char16_t* fileName);
+
+  // Switching teletext on starts the page arrivals.
+  HRESULT ITeletextControl_Enable(LONG on) {
+    const HRESULT hr = TextServices::ITeletextControl_Enable(on);
+    if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
+    return hr;
+  }
 
   // --- the front ends ---
   ZE_FRONTEND_COMMON_ROWS(IDvbtSetting, "dvbt")
