@@ -254,6 +254,40 @@ HRESULT DigitalFrontend::GetSubStreamMute(LONG index, LONG* mute) {
   return S_OK;
 }
 
+// --- DiSEqC ---
+
+HRESULT DigitalFrontend::IDiSEqCSetting_SetToneBurst(LONG burst) {
+  if (burst < 0 || burst > 2) return E_INVALIDARG;
+  LOCK_FRONTEND;
+  t.dish.toneBurst = burst;
+  return S_OK;
+}
+
+HRESULT DigitalFrontend::IDiSEqCSetting_SetRepeats(LONG repeats) {
+  if (repeats < 0 || repeats > 3) return E_INVALIDARG;
+  LOCK_FRONTEND;
+  t.dish.repeats = repeats;
+  return S_OK;
+}
+
+HRESULT DigitalFrontend::IDiSEqCSetting_SendCommand(DiseqcCommandBytes command) {
+  LOCK_FRONTEND;
+  return DecodeDiseqc(DiseqcCommand::Parse(command), &t.dish);
+}
+
+HRESULT DigitalFrontend::IDiSEqCSetting_ReceiveCommand(DiseqcCommandBytes* reply) {
+  if (!reply) return E_POINTER;
+  LOCK_FRONTEND;
+  if (!t.dish.replyPending) return E_FAIL;
+  DiseqcCommand r;
+  r.sequence = t.dish.replyPending > 0 ? t.dish.replyPending : 0;
+  r.length = 1;
+  r.message[0] = 0xE4;
+  *reply = r.Serialize();
+  t.dish.replyPending = 0;
+  return S_OK;
+}
+
 // --- services as programme values ---
 
 DvbtProgram DigitalFrontend::AsProgram(const AirCarrier& c, const AirService& s, DvbtProgram*) {

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "outside/engine/boundary/DigitalInterfaces.h"
+#include "outside/engine/boundary/ScanInterfaces.h"
+#include "outside/engine/sim/Dish.h"
 #include "outside/engine/sim/EntryBinding.h"
 
 namespace zoutside::engine {
@@ -27,6 +29,7 @@ struct DigitalTunerState {
   LONG modulation = 23;      // guarded by mutex: ATSC modulation asked (8VSB)
   LONG streamMute = 0;       // guarded by mutex
   std::map<LONG, LONG> subStreamMutes;  // guarded by mutex
+  DishState dish;            // guarded by mutex: DVB-S entries
 };
 
 class DigitalFrontend {
@@ -67,6 +70,13 @@ class DigitalFrontend {
   // The tuned multiplex (kept alive by *air) and the tuned service's index once its tables are
   // parsed; false when nothing is tuned there.
   bool TunedServices(std::shared_ptr<const Air>* air, const AirCarrier** carrier, int* service) const;
+
+  // --- DiSEqC (DVB-S) ---
+  HRESULT IDiSEqCSetting_SetToneBurst(LONG burst);
+  HRESULT IDiSEqCSetting_SetRepeats(LONG repeats);
+  HRESULT IDiSEqCSetting_SendCommand(DiseqcCommandBytes command);
+  // The reply (E4: done) to the last command that asked for one; E_FAIL when none is waiting.
+  HRESULT IDiSEqCSetting_ReceiveCommand(DiseqcCommandBytes* reply);
 
   using Binding = EntryBinding<DigitalTunerState>::Bound;
   // A service of the air as a family's programme value.
