@@ -401,6 +401,8 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
   if (SUCCEEDED(hr)) {
     Bind(Engine::Get().CurrentAir(), tag_.entry);
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
+    const auto entries = Engine::Get().CurrentAir()->Entries();
+    BindFormats(*entries.at(tag_.entry).entry);
     BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;

@@ -18,6 +18,7 @@
 #include "outside/engine/sim/Guide.h"
 #include "outside/engine/sim/InputSettings.h"
 #include "outside/engine/sim/OsdSettings.h"
+#include "outside/engine/sim/RecordFormats.h"
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
@@ -130,13 +131,14 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>,
                                         IRenderSettingExGate<AnalogGraph>, IAudioRenderSettingGate<AnalogGraph>,
                                         IOsdSettingGate<AnalogGraph>, ITeletextSettingGate<AnalogGraph>,
-                                        ITeletextCountrySettingGate<AnalogGraph>>,
+                                        ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
                     public InputSettings,
                     public OsdSettings,
-                    public TeletextPages {
+                    public TeletextPages,
+                    public RecordFormats {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;
