@@ -31,105 +31,61 @@ std::u16string GetNarrow(const BYTE* at, size_t size) {
 template <typename P>
 P& Mutable(const P& p) { return const_cast<P&>(p); }
 
+// The numbers from 0, then provider and name at their offsets (260 units or bytes each).
+template <typename P, size_t N>
+void PutProgram(RecordBytes<N>* out, const P& p, size_t providerAt, size_t nameAt, bool wide) {
+  *out = {};
+  PutNumbers(out->bytes, Mutable(p).Numbers());
+  if (wide) {
+    le::PutText16(out->bytes + providerAt, 260, p.provider);
+    le::PutText16(out->bytes + nameAt, 260, p.name);
+  } else {
+    PutNarrow(out->bytes + providerAt, 260, p.provider);
+    PutNarrow(out->bytes + nameAt, 260, p.name);
+  }
+}
+
+template <typename P, size_t N>
+P GetProgram(const RecordBytes<N>& b, size_t providerAt, size_t nameAt, bool wide) {
+  P p;
+  GetNumbers(b.bytes, p.Numbers());
+  p.provider = wide ? le::GetText16(b.bytes + providerAt, 260) : GetNarrow(b.bytes + providerAt, 260);
+  p.name = wide ? le::GetText16(b.bytes + nameAt, 260) : GetNarrow(b.bytes + nameAt, 260);
+  return p;
+}
+
 }  // namespace
 
 // --- DvbtProgram ---
 
-void DvbtProgram::Write(DvbtProgramRecordBytes* out) const {
-  *out = {};
-  PutNumbers(out->bytes, Mutable(*this).Numbers());
-  PutNarrow(out->bytes + 308, 260, provider);
-  PutNarrow(out->bytes + 568, 260, name);
-}
-
-void DvbtProgram::Write(DvbtProgramRecord2Bytes* out) const {
-  *out = {};
-  PutNumbers(out->bytes, Mutable(*this).Numbers());
-  le::PutText16(out->bytes + 568, 260, provider);
-  le::PutText16(out->bytes + 1088, 260, name);
-}
+void DvbtProgram::Write(DvbtProgramRecordBytes* out) const { PutProgram(out, *this, 308, 568, false); }
+void DvbtProgram::Write(DvbtProgramRecord2Bytes* out) const { PutProgram(out, *this, 568, 1088, true); }
 
 void DvbtProgram::Write(DvbtProgramRecord3Bytes* out) const {
-  *out = {};
-  PutNumbers(out->bytes, Mutable(*this).Numbers());
+  PutProgram(out, *this, 588, 1108, true);
   PutNumbers(out->bytes + 48, std::tie(videoType, audioType, caSystemId));
-  le::PutText16(out->bytes + 588, 260, provider);
-  le::PutText16(out->bytes + 1108, 260, name);
 }
 
-DvbtProgram DvbtProgram::Read(const DvbtProgramRecordBytes& b) {
-  DvbtProgram p;
-  GetNumbers(b.bytes, p.Numbers());
-  p.provider = GetNarrow(b.bytes + 308, 260);
-  p.name = GetNarrow(b.bytes + 568, 260);
-  return p;
-}
-
-DvbtProgram DvbtProgram::Read(const DvbtProgramRecord2Bytes& b) {
-  DvbtProgram p;
-  GetNumbers(b.bytes, p.Numbers());
-  p.provider = le::GetText16(b.bytes + 568, 260);
-  p.name = le::GetText16(b.bytes + 1088, 260);
-  return p;
-}
+DvbtProgram DvbtProgram::Read(const DvbtProgramRecordBytes& b) { return GetProgram<DvbtProgram>(b, 308, 568, false); }
+DvbtProgram DvbtProgram::Read(const DvbtProgramRecord2Bytes& b) { return GetProgram<DvbtProgram>(b, 568, 1088, true); }
 
 DvbtProgram DvbtProgram::Read(const DvbtProgramRecord3Bytes& b) {
-  DvbtProgram p;
-  GetNumbers(b.bytes, p.Numbers());
+  DvbtProgram p = GetProgram<DvbtProgram>(b, 588, 1108, true);
   GetNumbers(b.bytes + 48, std::tie(p.videoType, p.audioType, p.caSystemId));
-  p.provider = le::GetText16(b.bytes + 588, 260);
-  p.name = le::GetText16(b.bytes + 1108, 260);
   return p;
 }
 
 // --- DvbcProgram ---
 
-void DvbcProgram::Write(DvbcProgramRecordBytes* out) const {
-  *out = {};
-  PutNumbers(out->bytes, Mutable(*this).Numbers());
-  le::PutText16(out->bytes + 592, 260, provider);
-  le::PutText16(out->bytes + 1112, 260, name);
-}
-
-DvbcProgram DvbcProgram::Read(const DvbcProgramRecordBytes& b) {
-  DvbcProgram p;
-  GetNumbers(b.bytes, p.Numbers());
-  p.provider = le::GetText16(b.bytes + 592, 260);
-  p.name = le::GetText16(b.bytes + 1112, 260);
-  return p;
-}
+void DvbcProgram::Write(DvbcProgramRecordBytes* out) const { PutProgram(out, *this, 592, 1112, true); }
+DvbcProgram DvbcProgram::Read(const DvbcProgramRecordBytes& b) { return GetProgram<DvbcProgram>(b, 592, 1112, true); }
 
 // --- DvbsProgram ---
 
-void DvbsProgram::Write(DvbsProgramRecordBytes* out) const {
-  *out = {};
-  PutNumbers(out->bytes, Mutable(*this).Numbers());
-  PutNarrow(out->bytes + 328, 260, provider);
-  PutNarrow(out->bytes + 588, 260, name);
-}
-
-void DvbsProgram::Write(DvbsProgramRecord2Bytes* out) const {
-  *out = {};
-  PutNumbers(out->bytes, Mutable(*this).Numbers());
-  le::PutText16(out->bytes + 588, 260, provider);
-  le::PutText16(out->bytes + 1108, 260, name);
-}
-
-DvbsProgram DvbsProgram::Read(const DvbsProgramRecordBytes& b) {
-  DvbsProgram p;
-  GetNumbers(b.bytes, p.Numbers());
-  p.provider = GetNarrow(b.bytes + 328, 260);
-  p.name = GetNarrow(b.bytes + 588, 260);
-  return p;
-}
-
-DvbsProgram DvbsProgram::Read(const DvbsProgramRecord2Bytes& b) {
-  DvbsProgram p;
-  GetNumbers(b.bytes, p.Numbers());
-  p.provider = le::GetText16(b.bytes + 588, 260);
-  p.name = le::GetText16(b.bytes + 1108, 260);
-  return p;
-}
+void DvbsProgram::Write(DvbsProgramRecordBytes* out) const { PutProgram(out, *this, 328, 588, false); }
+void DvbsProgram::Write(DvbsProgramRecord2Bytes* out) const { PutProgram(out, *this, 588, 1108, true); }
+DvbsProgram DvbsProgram::Read(const DvbsProgramRecordBytes& b) { return GetProgram<DvbsProgram>(b, 328, 588, false); }
+DvbsProgram DvbsProgram::Read(const DvbsProgramRecord2Bytes& b) { return GetProgram<DvbsProgram>(b, 588, 1108, true); }
 
 // --- AtscProgram ---
 
