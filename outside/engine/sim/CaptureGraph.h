@@ -22,6 +22,7 @@
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
+#include "outside/engine/sim/SatelliteBlindScan.h"
 #include "outside/engine/sim/StereoSettings.h"
 #include "outside/engine/sim/TeletextPages.h"
 #include "outside/engine/sim/TextServices.h"
@@ -192,7 +193,7 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
                                          IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>,
                                          ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>,
-                                         IDiSEqCSettingGate<DigitalGraph>>,
+                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
@@ -200,10 +201,15 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                      public Guide,
                      public Zonview,
                      public OsdSettings,
-                     public TeletextPages {
+                     public TeletextPages,
+                     public SatelliteBlindScan {
  public:
   DigitalGraph()
-      : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this), Guide(this, this), Zonview(this) {}
+      : EngineObject(ObjectKind::kDigitalGraph, -1),
+        GraphServices(this),
+        Guide(this, this),
+        Zonview(this),
+        SatelliteBlindScan(this) {}
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);

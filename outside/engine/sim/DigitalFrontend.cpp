@@ -254,6 +254,18 @@ HRESULT DigitalFrontend::GetSubStreamMute(LONG index, LONG* mute) {
   return S_OK;
 }
 
+bool DigitalFrontend::SatelliteBand(std::shared_ptr<const Air>* air, const std::vector<AirCarrier>** band,
+                                    LONG* loKhz) const {
+  const Binding b = binding_.Get();
+  if (!b.state || !(b.entry->capA & kCapDvbs)) return false;
+  std::lock_guard lock(b.state->mutex);
+  *band = b.Band("dvbs");
+  if (!*band) return false;
+  *air = b.air;
+  *loKhz = b.state->kind == "dvbs" ? b.state->frequency : 0;
+  return true;
+}
+
 // --- DiSEqC ---
 
 HRESULT DigitalFrontend::IDiSEqCSetting_SetToneBurst(LONG burst) {

@@ -71,6 +71,10 @@ class DigitalFrontend {
   // parsed; false when nothing is tuned there.
   bool TunedServices(std::shared_ptr<const Air>* air, const AirCarrier** carrier, int* service) const;
 
+  // The DVB-S band (kept alive by *air) and the oscillator of the band record tuned last
+  // (kHz); false on an entry without DVB-S.
+  bool SatelliteBand(std::shared_ptr<const Air>* air, const std::vector<AirCarrier>** band, LONG* loKhz) const;
+
   // --- DiSEqC (DVB-S) ---
   HRESULT IDiSEqCSetting_SetToneBurst(LONG burst);
   HRESULT IDiSEqCSetting_SetRepeats(LONG repeats);
