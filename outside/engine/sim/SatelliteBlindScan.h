@@ -5,7 +5,8 @@
 // scan record, IF at 0) and 3 with the percent, and 2 STOP at the end. A start returns at once.
 // A stop (start 0) from another thread returns only after STOP was delivered on the engine
 // thread; from inside the procedure it only ends the pass, STOP following the procedure's
-// return. Nothing of a pass follows its STOP. Any thread.
+// return. Nothing of a pass follows its STOP. Under a test's manual pump the stopping thread
+// waits until the test runs the engine. Any thread.
 #pragma once
 
 #include <condition_variable>
