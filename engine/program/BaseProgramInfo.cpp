@@ -35,16 +35,23 @@ int ServiceTypeFromDvb(int dvb) {
   }
 }
 
+std::u16string MemberText(const char16_t* member, size_t units) {
+  size_t n = 0;
+  while (n < units && member[n]) ++n;
+  return std::u16string(member, n);
+}
+void SetMember(char16_t* member, size_t units, const std::u16string& text) {
+  std::memset(member, 0, units * sizeof(char16_t));
+  size_t n = std::min(text.size(), units - 1);
+  if (n > 0 && n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] < 0xDC00) --n;
+  std::memcpy(member, text.data(), n * sizeof(char16_t));
+}
 }  // namespace
 
 // --- ProgramRatingEntry ---
 
 void ProgramRatingEntry::SetText(char16_t* member, size_t units, const CString& text) {
-  std::memset(member, 0, units * sizeof(char16_t));
-  const std::u16string u = ToUtf16Units(text);
-  size_t n = std::min(u.size(), units - 1);
-  if (n > 0 && n < u.size() && u[n - 1] >= 0xD800 && u[n - 1] < 0xDC00) --n;  // never half a pair
-  std::memcpy(member, u.data(), n * sizeof(char16_t));
+  SetMember(member, units, ToUtf16Units(text));
 }
 
 CString ProgramRatingEntry::GetText(const char16_t* member, size_t units) {
@@ -58,6 +65,26 @@ CString ProgramRatingEntry::GetText(const char16_t* member, size_t units) {
     out += static_cast<wchar_t>(c);
   }
   return out;
+}
+
+zoutside::engine::RatingTextRecord ProgramRatingEntry::ToRecord() const {
+  zoutside::engine::RatingTextRecord r;
+  r.region = region;
+  r.regionName = MemberText(RegionName, 35);
+  r.abbreviation = MemberText(AbbrevRating, 11);
+  r.rating = MemberText(Rating, 153);
+  r.description = MemberText(RatingDesc, 19);
+  return r;
+}
+
+ProgramRatingEntry ProgramRatingEntry::FromRecord(const zoutside::engine::RatingTextRecord& r) {
+  ProgramRatingEntry e;
+  e.region = r.region;
+  SetMember(e.RegionName, 35, r.regionName);
+  SetMember(e.AbbrevRating, 11, r.abbreviation);
+  SetMember(e.Rating, 153, r.rating);
+  SetMember(e.RatingDesc, 19, r.description);
+  return e;
 }
 
 // --- BaseProgramInfo ---
@@ -140,31 +167,31 @@ void BaseProgramInfo::SetOrgChNo(int v) {
 }
 
 void BaseProgramInfo::SetSwitchCommand(const DiseqcCommandRecord& r) {
-  SwitchCmdRID = r.rid;
+  SwitchCmdRID = r.sequence;
   SwitchCmdLen = r.length;
-  std::memcpy(SwitchCmd, r.bytes, sizeof SwitchCmd);
+  std::memcpy(SwitchCmd, r.message.data(), sizeof SwitchCmd);
   modified = 1;
 }
 
 void BaseProgramInfo::SetMotorCommand(const DiseqcCommandRecord& r) {
-  MotorCmdRID = r.rid;
+  MotorCmdRID = r.sequence;
   MotorCmdLen = r.length;
-  std::memcpy(MotorCmd, r.bytes, sizeof MotorCmd);
+  std::memcpy(MotorCmd, r.message.data(), sizeof MotorCmd);
   modified = 1;
 }
 
 void BaseProgramInfo::GetDiseqcSwitchCommand(DiseqcCommandRecord* out) const {
   if (!out) return;
-  out->rid = SwitchCmdRID;
+  out->sequence = SwitchCmdRID;
   out->length = SwitchCmdLen;
-  std::memcpy(out->bytes, SwitchCmd, sizeof SwitchCmd);
+  std::memcpy(out->message.data(), SwitchCmd, sizeof SwitchCmd);
 }
 
 void BaseProgramInfo::GetDiseqcMotorCommand(DiseqcCommandRecord* out) const {
   if (!out) return;
-  out->rid = MotorCmdRID;
+  out->sequence = MotorCmdRID;
   out->length = MotorCmdLen;
-  std::memcpy(out->bytes, MotorCmd, sizeof MotorCmd);
+  std::memcpy(out->message.data(), MotorCmd, sizeof MotorCmd);
 }
 
 void BaseProgramInfo::SetDeviceVideoSettings(int overlay, const DeviceVideoSettings& settings) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "outside/engine/boundary/Records.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -34,8 +35,9 @@ struct DeviceVideoSettings {
   int NREnabled = 0;
 };
 
-// The streaming engine's content-advisory record in text form (440 bytes in the engine's
-// layout; texts longer than their member are cut to fit, terminator included).
+// A content-advisory record in text form, held with its texts in fixed members as the list
+// reader fills them (a text longer than its member is cut, terminator included). Its bytes go
+// to and from the engine only through the boundary's RatingTextRecord.
 struct ProgramRatingEntry {
   int32_t region = 0;
   char16_t RegionName[35] = {};
@@ -45,30 +47,14 @@ struct ProgramRatingEntry {
 
   static void SetText(char16_t* member, size_t units, const CString& text);
   static CString GetText(const char16_t* member, size_t units);
+  zoutside::engine::RatingTextRecord ToRecord() const;
+  static ProgramRatingEntry FromRecord(const zoutside::engine::RatingTextRecord& record);
 };
-static_assert(sizeof(ProgramRatingEntry) == 440);
-static_assert(offsetof(ProgramRatingEntry, RegionName) == 4);
-static_assert(offsetof(ProgramRatingEntry, AbbrevRating) == 74);
-static_assert(offsetof(ProgramRatingEntry, Rating) == 96);
-static_assert(offsetof(ProgramRatingEntry, RatingDesc) == 402);
 
-// The engine's content-advisory record in dimension form (448 bytes, little-endian).
-struct EngineRatingRecord {
-  int32_t region = 0;
-  int32_t pairCount = 0;
-  int32_t pairs[50][2] = {};  // (dimension index, rating value); the first pairCount are valid
-  char16_t description[20] = {};
-};
-static_assert(sizeof(EngineRatingRecord) == 448);
-static_assert(offsetof(EngineRatingRecord, description) == 408);
-
-// The 16-byte DiSEqC send record: command id, valid byte count and the eight bytes.
-struct DiseqcCommandRecord {
-  int32_t rid = 0;
-  int32_t length = 0;
-  BYTE bytes[8] = {};
-};
-static_assert(sizeof(DiseqcCommandRecord) == 16);
+// The engine's content-advisory record in dimension form and the DiSEqC send record are the
+// boundary's own records.
+using EngineRatingRecord = zoutside::engine::RatingDimensionRecord;
+using DiseqcCommandRecord = zoutside::engine::DiseqcCommand;
 
 class BaseProgramInfo : public BASE::Object {
  public:

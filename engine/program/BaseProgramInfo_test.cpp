@@ -132,5 +132,33 @@ TEST(ProgramRatingEntry, TextsAreCutToTheirMember) {
   EXPECT_EQ(CString(L"ABCDEFGHIJ"), ProgramRatingEntry::GetText(e.AbbrevRating, 11));
 }
 
+TEST(ProgramRatingEntry, TravelsThroughTheEngineRecordsBytes) {
+  ProgramRatingEntry e;
+  e.region = 1;
+  ProgramRatingEntry::SetText(e.RegionName, 35, L"US");
+  ProgramRatingEntry::SetText(e.AbbrevRating, 11, L"TV-14");
+  ProgramRatingEntry::SetText(e.Rating, 153, L"Parents \U0001F600 strongly cautioned");
+  const auto bytes = e.ToRecord().Serialize();
+  EXPECT_EQ(0, std::memcmp(bytes.bytes, "\x01\0\0\0U\0S\0\0\0", 10));
+  EXPECT_EQ(0, std::memcmp(bytes.bytes + 74, "T\0V\0-\0" "1\0" "4\0\0\0", 12));
+  const ProgramRatingEntry back = ProgramRatingEntry::FromRecord(zoutside::engine::RatingTextRecord::Parse(bytes));
+  EXPECT_EQ(0, std::memcmp(&back, &e, sizeof e)) << "every member as it was";
+  EXPECT_EQ(CString(L"Parents \U0001F600 strongly cautioned"), ProgramRatingEntry::GetText(back.Rating, 153));
+}
+
+TEST(DiseqcCommandRecord, IsTheEngineRecordAndKeepsItsBytesInTheProgramme) {
+  DiseqcCommandRecord command;
+  command.sequence = 7;
+  command.length = 4;
+  command.message = {0xE0, 0x10, 0x38, 0xF3};
+  BaseProgramInfo p;
+  p.SetSwitchCommand(command);
+  DiseqcCommandRecord back;
+  p.GetDiseqcSwitchCommand(&back);
+  const auto bytes = back.Serialize();
+  EXPECT_EQ(0, std::memcmp(bytes.bytes, "\x07\0\0\0\x04\0\0\0\xE0\x10\x38\xF3\0\0\0\0", 16));
+  EXPECT_EQ(1, p.modified);
+}
+
 }  // namespace
 }  // namespace ZANTITV::PROGRAM

@@ -54,10 +54,10 @@ CEpgAtscCAEntry::CEpgAtscCAEntry(const ProgramRatingEntry& r)
       m_strRatingDesc(ProgramRatingEntry::GetText(r.RatingDesc, 19)) {}
 
 CEpgAtscCAEntry::CEpgAtscCAEntry(const EngineRatingRecord& r) : m_nRegion(r.region) {
-  int count = std::max(0, std::min(r.pairCount, 50));
+  const int count = static_cast<int>(std::min<size_t>(r.pairs.size(), EngineRatingRecord::kMaxPairs));
   m_nPairCount = count;
   for (int i = 0; i < count; ++i) m_Pairs.emplace_back(r.pairs[i][0], r.pairs[i][1]);
-  m_strRatingDesc = ProgramRatingEntry::GetText(r.description, 20);
+  m_strRatingDesc = ProgramRatingEntry::GetText(r.description.c_str(), std::min<size_t>(r.description.size(), 20));
 }
 
 void CEpgAtscCAEntry::Serialize(CArchive& ar) {

@@ -104,11 +104,7 @@ TEST(CEpgList, CacheRoundTripDropsEndedEvents) {
   e.AddCAFromRatingEntry(r);
   ZANTITV::PROGRAM::EngineRatingRecord rec;
   rec.region = 5;
-  rec.pairCount = 2;
-  rec.pairs[0][0] = 1;
-  rec.pairs[0][1] = 3;
-  rec.pairs[1][0] = 2;
-  rec.pairs[1][1] = 1;
+  rec.pairs = {{1, 3}, {2, 1}};
   e.AddCAFromEngineRecord(rec);
   list.AddEntry(e);
   list.AddEntry(Event(1, 2, L"Old"));

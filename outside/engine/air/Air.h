@@ -38,6 +38,8 @@ struct ZOUTSIDE_API AirEntry {
   // Text services the entry's graphs decode: "teletext", "mheg5", "captions", "dvb_subtitles".
   std::vector<std::string> textServices;
   bool HasTextService(const std::string& name) const;
+  // The teletext pages the entry's services carry (100-899), reported in this order.
+  std::vector<int> teletextPages = {100, 101, 200, 300};
   // The HD input's signal (component or HDMI entries): scan type, rate, size, sound.
   struct HdInput {
     int scanType = 1;  // 1 progressive
@@ -65,9 +67,64 @@ struct AirCard {
   std::vector<AirEntry> entries;
 };
 
+// One audio track of a digital service: PID, a second value the engine reports with it (the
+// stream type) and the language (the record keeps 3 characters; longer ones test the cut).
+struct AirTrack {
+  int pid = 0;
+  int second = 0;
+  std::string lang;
+};
+
+// One rating region of a guide event: texts for the text form, pairs for the dimension form.
+struct AirRating {
+  int region = 1;
+  std::string regionName;
+  std::string abbreviation;
+  std::string text;
+  std::string description;
+  std::vector<std::array<int, 2>> pairs;
+};
+
+// A guide event; start in minutes from the moment the air was received.
+struct AirEvent {
+  int start = 0;
+  int minutes = 30;
+  std::string title;
+  std::string text;
+  std::string extended;
+  int rating = 0;  // DVB parental rating
+  std::vector<AirRating> ratings;
+};
+
+// One rating-region table as the air announces it.
+struct AirRrt {
+  int region = 1;
+  int version = 1;
+  std::string name;
+  struct Dimension {
+    std::string name;
+    bool graduated = false;
+    std::vector<std::array<std::string, 2>> values;  // (abbreviation, text)
+  };
+  std::vector<Dimension> dimensions;
+};
+
 struct AirService {
+  AirService() = default;
+  AirService(int id, std::string serviceName) : sid(id), name(std::move(serviceName)) {}
   int sid = 0;
   std::string name;
+  std::string provider;
+  int vpid = 0;  // 0: none (radio)
+  int pcr = 0;
+  int pmt = 0;
+  int type = 1;  // broadcast service type (1 TV, 2 radio, 22 advanced TV)
+  bool scrambled = false;
+  int caSystem = 0;
+  int major = 0;  // ATSC virtual channel
+  int minor = 0;
+  std::vector<AirTrack> audio;
+  std::vector<AirEvent> guide;
 };
 
 // One analog channel, FM station or digital multiplex (frequency in kHz).
@@ -76,6 +133,28 @@ struct AirCarrier {
   int channel = 0;
   std::string name;
   std::vector<AirService> services;
+  // Analog and FM: how far off the carrier still locks (kHz), the TV audio modes it carries
+  // (mono 1, stereo 2, second language 4) and whether an FM station is stereo.
+  int fineTuneKhz = 1000;
+  DWORD audioModes = 0x7;
+  bool stereo = true;
+  // Digital multiplexes: network and transport stream ids, polls of the parse flag before the
+  // tables are read, symbol rate (DVB-C symbols/s, DVB-S ksym/s), modulation (DVB-C QAM and ATSC
+  // codes: 3 64-QAM, 11 256-QAM, 23 8VSB), bandwidth (MHz) and polarisation (DVB-S 1 H, 2 V).
+  int onid = 0;
+  int tsid = 0;
+  int parsePolls = 1;
+  int symbolRate = 0;
+  int modulation = 0;
+  int bandwidth = 8;
+  int polarisation = 0;
+  // FM stations with RDS: programme identification, service name (8 characters) and radio text.
+  struct Rds {
+    DWORD pi = 0;
+    std::string ps;
+    std::string rt;
+  };
+  std::optional<Rds> rds;
 };
 
 struct AirReception {
@@ -91,6 +170,9 @@ struct ZOUTSIDE_API Air {
   std::vector<AirCard> cards;
   std::map<std::string, AirReception> receptions;
   std::vector<AirMediaFile> media;
+  std::vector<AirRrt> rrt;
+  // Seconds since 1970 UTC when the engine received this air (guide times count from it).
+  long long receivedAt = 0;
 
   // Entries in enumeration order (cards in order, each card's entries in order).
   struct EntryRef {

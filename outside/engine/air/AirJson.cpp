@@ -176,6 +176,13 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
       return errors.Add(p, "unknown text service");
     e->textServices.push_back(name);
   });
+  if (o.Get("teletext_pages")) {
+    e->teletextPages.clear();
+    o.Array("teletext_pages", [&](const json& v, const std::string& p) {
+      if (!v.is_number_integer() || v.get<int>() < 100 || v.get<int>() > 899) return errors.Add(p, "expected a page 100-899");
+      e->teletextPages.push_back(v.get<int>());
+    });
+  }
   if (const json* hd = o.Get("hd_input")) {
     Object ho(*hd, o.Sub("hd_input"), errors);
     ho.Int("scan_type", &e->hdInput.scanType, 0, 1);
@@ -221,16 +228,101 @@ void ReadCard(const json& j, const std::string& path, Errors& errors, AirCard* c
   if (card->entries.empty()) errors.Add(o.Sub("entries"), "a card needs at least one entry");
 }
 
+constexpr int kRotaDays = 7;
+
 void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarrier* c) {
   Object o(j, path, errors);
   o.Int("freq", &c->freq, 0, INT32_MAX);
   o.Int("channel", &c->channel, 0, 100000);
   o.Text("name", &c->name);
+  o.Int("fine_tune_khz", &c->fineTuneKhz, 1, 10000);
+  o.Word("audio_modes", &c->audioModes);
+  o.Bool("stereo", &c->stereo);
+  o.Int("onid", &c->onid, 0, 65535);
+  o.Int("tsid", &c->tsid, 0, 65535);
+  o.Int("symbol_rate", &c->symbolRate, 0, INT32_MAX);
+  o.Int("modulation", &c->modulation, -1, 255);
+  o.Int("bandwidth", &c->bandwidth, 0, 100);
+  o.Int("polarisation", &c->polarisation, 0, 4);
+  if (const json* sig = o.Get("signal")) {
+    Object so(*sig, o.Sub("signal"), errors);
+    so.Int("parse_polls", &c->parsePolls, 0, 1000);
+  }
+  if (const json* rds = o.Get("rds")) {
+    Object ro(*rds, o.Sub("rds"), errors);
+    AirCarrier::Rds r;
+    ro.Word("pi", &r.pi);
+    ro.Text("ps", &r.ps);
+    ro.Text("rt", &r.rt);
+    if (r.ps.size() > 8) errors.Add(o.Sub("rds.ps"), "at most 8 characters");
+    c->rds = r;
+  }
   o.Array("services", [&](const json& v, const std::string& p) {
     Object so(v, p, errors);
     AirService s;
     so.Int("sid", &s.sid, 0, 65535);
     so.Text("name", &s.name);
+    so.Text("provider", &s.provider);
+    so.Int("vpid", &s.vpid, 0, 8191);
+    so.Int("pcr", &s.pcr, 0, 8191);
+    so.Int("pmt", &s.pmt, 0, 8191);
+    so.Int("type", &s.type, 0, 255);
+    so.Bool("scrambled", &s.scrambled);
+    so.Int("ca_system", &s.caSystem, 0, 65535);
+    so.Int("major", &s.major, 0, 9999);
+    so.Int("minor", &s.minor, 0, 9999);
+    so.Array("guide", [&](const json& g, const std::string& gp) {
+      Object go(g, gp, errors);
+      AirEvent e;
+      go.Int("start", &e.start, -100000, 100000);
+      go.Int("min", &e.minutes, 1, 100000);
+      go.Text("title", &e.title);
+      go.Text("text", &e.text);
+      go.Text("extended", &e.extended);
+      go.Int("rating", &e.rating, 0, 255);
+      go.Array("ratings", [&](const json& r, const std::string& rp) {
+        Object ro(r, rp, errors);
+        AirRating rating;
+        ro.Int("region", &rating.region, 1, 255);
+        ro.Text("region_name", &rating.regionName);
+        ro.Text("abbrev", &rating.abbreviation);
+        ro.Text("text", &rating.text);
+        ro.Text("description", &rating.description);
+        ro.Array("pairs", [&](const json& pair, const std::string& pp) {
+          if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer())
+            return errors.Add(pp, "expected [dimension, value]");
+          rating.pairs.push_back({pair[0].get<int>(), pair[1].get<int>()});
+        });
+        e.ratings.push_back(rating);
+      });
+      s.guide.push_back(e);
+    });
+    // A rota repeats its events back to back from an hour before reception for seven days.
+    std::vector<AirEvent> rota;
+    so.Array("rota", [&](const json& g, const std::string& gp) {
+      Object go(g, gp, errors);
+      AirEvent e;
+      go.Int("min", &e.minutes, 1, 1440);
+      go.Text("title", &e.title);
+      go.Text("text", &e.text);
+      go.Int("rating", &e.rating, 0, 255);
+      rota.push_back(e);
+    });
+    for (int start = -60; !rota.empty() && start < kRotaDays * 1440;) {
+      for (const AirEvent& e : rota) {
+        s.guide.push_back(e);
+        s.guide.back().start = start;
+        start += e.minutes;
+      }
+    }
+    so.Array("audio", [&](const json& a, const std::string& ap) {
+      Object ao(a, ap, errors);
+      AirTrack t;
+      ao.Int("pid", &t.pid, 0, 8191);
+      ao.Int("second", &t.second, INT32_MIN, INT32_MAX);
+      ao.Text("lang", &t.lang);
+      s.audio.push_back(t);
+    });
     c->services.push_back(s);
   });
 }
@@ -255,6 +347,26 @@ void ReadAir(const json& j, Errors& errors, Air* air) {
         });
     }
   }
+  o.Array("rrt", [&](const json& v, const std::string& p) {
+    Object ro(v, p, errors);
+    AirRrt t;
+    ro.Int("region", &t.region, 0, 255);
+    ro.Int("version", &t.version, 0, 255);
+    ro.Text("name", &t.name);
+    ro.Array("dimensions", [&](const json& d, const std::string& dp) {
+      Object dobj(d, dp, errors);
+      AirRrt::Dimension dim;
+      dobj.Text("name", &dim.name);
+      dobj.Bool("graduated", &dim.graduated);
+      dobj.Array("values", [&](const json& pair, const std::string& pp) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+          return errors.Add(pp, "expected [abbreviation, text]");
+        dim.values.push_back({pair[0].get<std::string>(), pair[1].get<std::string>()});
+      });
+      t.dimensions.push_back(dim);
+    });
+    air->rrt.push_back(t);
+  });
   o.Array("media", [&](const json& v, const std::string& p) {
     Object mo(v, p, errors);
     AirMediaFile f;

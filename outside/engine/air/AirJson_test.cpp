@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "outside/engine/air/AirBuilder.h"
 #include "outside/engine/core/Log.h"
@@ -128,6 +129,73 @@ TEST(AirBuilder, BuildsTheSameModelAsJson) {
   EXPECT_EQ(air.cards[0].entries[1].names[1], "Hyb TB");
   EXPECT_TRUE(air.cards[1].entries[0].hwInitFails);
   EXPECT_EQ(air.receptions.at("home").byKind.at("dvbt")[0].services[0].name, "One HD");
+}
+
+}  // namespace
+}  // namespace zoutside::engine
+
+namespace zoutside::engine {
+namespace {
+
+TEST(ParseAir, ServicesTracksRdsAndARotaThatFillsSevenDays) {
+  Air air;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseAir(R"({"receptions": {"r": {
+      "fm": [{"freq": 98500, "name": "One FM", "stereo": false, "rds": {"pi": "0xD3C1", "ps": "ONE FM", "rt": "Hello"}}],
+      "dvbt": [{"freq": 474000, "onid": 1, "tsid": 2, "signal": {"parse_polls": 4}, "services": [
+        {"sid": 5, "name": "S", "vpid": 100, "audio": [{"pid": 101, "lang": "eng"}],
+         "rota": [{"min": 30, "title": "A"}, {"min": 90, "title": "B", "rating": 8}]}]}]}}})",
+                       &air, &errors))
+      << errors.front();
+  const AirCarrier& fm = air.receptions["r"].byKind["fm"][0];
+  ASSERT_TRUE(fm.rds);
+  EXPECT_EQ(fm.rds->pi, 0xD3C1u);
+  EXPECT_EQ(fm.rds->ps, "ONE FM");
+  EXPECT_FALSE(fm.stereo);
+  const AirCarrier& mux = air.receptions["r"].byKind["dvbt"][0];
+  EXPECT_EQ(mux.parsePolls, 4);
+  const AirService& s = mux.services[0];
+  EXPECT_EQ(s.audio.at(0).lang, "eng");
+  ASSERT_EQ(s.guide.size(), 170u) << "whole rotas from an hour before until seven days are covered";
+  EXPECT_EQ(s.guide[0].start, -60);
+  EXPECT_EQ(s.guide[1].start, -30);
+  EXPECT_EQ(s.guide[1].rating, 8);
+  for (size_t i = 1; i < s.guide.size(); ++i)
+    ASSERT_EQ(s.guide[i].start, s.guide[i - 1].start + s.guide[i - 1].minutes) << i;
+  EXPECT_GE(s.guide.back().start + s.guide.back().minutes, 7 * 1440);
+
+  EXPECT_FALSE(ParseAir(R"({"receptions": {"r": {"fm": [{"freq": 1, "rds": {"ps": "NINE CHAR"}}]}}})", &air, &errors));
+  EXPECT_NE(errors.at(0).find("rds.ps"), std::string::npos) << errors[0];
+}
+
+TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
+  std::ifstream in(ZOUTSIDE_DEFAULT_AIR);
+  std::stringstream text;
+  text << in.rdbuf();
+  Air air;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseAir(text.str(), &air, &errors)) << errors.front();
+  EXPECT_EQ(air.cards.size(), 3u);
+  size_t analog = 0, fm = 0, withRds = 0, multiplexes = 0, services = 0;
+  for (const auto& [name, reception] : air.receptions)
+    for (const auto& [kind, carriers] : reception.byKind)
+      for (const AirCarrier& c : carriers) {
+        if (kind == "analog") ++analog;
+        if (kind == "fm") ++fm, withRds += c.rds ? 1 : 0;
+        if (kind == "analog" || kind == "fm") continue;
+        ++multiplexes;
+        for (const AirService& s : c.services) {
+          ++services;
+          ASSERT_FALSE(s.guide.empty()) << s.name;
+          EXPECT_GE(s.guide.back().start + s.guide.back().minutes, 7 * 1440) << s.name;
+        }
+      }
+  EXPECT_EQ(analog, 10u);
+  EXPECT_EQ(fm, 8u);
+  EXPECT_EQ(withRds, 8u);
+  EXPECT_EQ(multiplexes, 12u);
+  EXPECT_EQ(services, 60u);
+  EXPECT_FALSE(air.rrt.empty());
 }
 
 }  // namespace

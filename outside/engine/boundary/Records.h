@@ -5,6 +5,7 @@
 // written cut to its field with a terminator inside it, and read only up to the field's end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -32,24 +33,37 @@ inline uint32_t Get32(const BYTE* at) {
 }
 inline void PutI32(BYTE* at, int32_t v) { Put32(at, static_cast<uint32_t>(v)); }
 inline int32_t GetI32(const BYTE* at) { return static_cast<int32_t>(Get32(at)); }
-// An 8-bit text cut to size - 1 bytes, the rest of the field zero.
+// An 8-bit text cut to size - 1 bytes (never inside a UTF-8 sequence), the rest of the field zero.
 inline void PutText8(BYTE* at, size_t size, std::string_view text) {
   std::memset(at, 0, size);
-  std::memcpy(at, text.data(), std::min(text.size(), size - 1));
+  size_t n = std::min(text.size(), size - 1);
+  while (n > 0 && n < text.size() && (static_cast<BYTE>(text[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(at, text.data(), n);
 }
 inline std::string GetText8(const BYTE* at, size_t size) {
   const void* end = std::memchr(at, 0, size);
   return std::string(reinterpret_cast<const char*>(at), end ? static_cast<const BYTE*>(end) - at : size);
 }
-// A UTF-16 text of at most units - 1 code units, little-endian.
+// A UTF-16 text of at most units - 1 code units (never half a surrogate pair), little-endian.
+// GCC 12 at -O2 reports the cut branch's last unit as out of bounds for short literal texts,
+// a branch it cannot take for them; the reads stay within the view.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 inline void PutText16(BYTE* at, size_t units, std::u16string_view text) {
   std::memset(at, 0, units * 2);
-  const size_t n = std::min(text.size(), units - 1);
-  for (size_t i = 0; i < n; ++i) {
-    at[2 * i] = static_cast<BYTE>(text[i]);
-    at[2 * i + 1] = static_cast<BYTE>(text[i] >> 8);
+  std::u16string_view kept = text.substr(0, units - 1);
+  // A cut never keeps the first half of a pair without its second.
+  if (kept.size() < text.size() && !kept.empty() && kept.back() >= 0xD800 && kept.back() < 0xDC00) {
+    kept.remove_suffix(1);
+  }
+  size_t i = 0;
+  for (const char16_t c : kept) {
+    at[2 * i] = static_cast<BYTE>(c);
+    at[2 * i + 1] = static_cast<BYTE>(c >> 8);
+    ++i;
   }
 }
+#pragma GCC diagnostic pop
 inline std::u16string GetText16(const BYTE* at, size_t units) {
   std::u16string text;
   for (size_t i = 0; i < units; ++i) {
@@ -284,6 +298,31 @@ struct ZOUTSIDE_API RatingDimensionRecord {
   // The count read is bounded by the 50 places.
   static RatingDimensionRecord Parse(const RecordBytes<kSize>& b);
 };
+
+namespace detail {
+// Up to count rating records into consecutive slots of Record::kSize from at.
+template <typename Record>
+void PutRatingSlots(BYTE* at, const std::vector<Record>& slots, size_t count) {
+  for (size_t i = 0; i < std::min(slots.size(), count); ++i) {
+    const auto bytes = slots[i].Serialize();
+    std::memcpy(at + i * Record::kSize, bytes.bytes, Record::kSize);
+  }
+}
+// The filled slots (region above 0); with stopAtEmpty the first empty slot ends the list.
+template <typename Record>
+std::vector<Record> GetRatingSlots(const BYTE* at, size_t count, bool stopAtEmpty) {
+  std::vector<Record> slots;
+  for (size_t i = 0; i < count; ++i) {
+    RecordBytes<Record::kSize> bytes;
+    std::memcpy(bytes.bytes, at + i * Record::kSize, Record::kSize);
+    if (le::GetI32(bytes.bytes) > 0)
+      slots.push_back(Record::Parse(bytes));
+    else if (stopAtEmpty)
+      break;
+  }
+  return slots;
+}
+}  // namespace detail
 
 static_assert(sizeof(CaptureBlockBytes) == 280 && sizeof(RecordParamsBytes) == 1080 &&
               sizeof(NarrowRecordParamsBytes) == 564 && sizeof(TimeShiftBlockBytes) == 16 &&

@@ -5,17 +5,12 @@
 
 #include <string>
 
-#include "outside/engine/boundary/Gate.h"
+#include "outside/engine/testing/RecordHex.h"
 
 namespace zoutside::engine {
 namespace {
 
-template <size_t N>
-std::string Hex(const RecordBytes<N>& b, size_t from, size_t count) {
-  std::string out;
-  detail::AppendHex(out, b.bytes + from, count);
-  return out;
-}
+using testing::Hex;
 
 TEST(CaptureBlock, GoldenBytesAndRoundTrip) {
   CaptureBlock c;

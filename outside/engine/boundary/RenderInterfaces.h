@@ -1,12 +1,13 @@
 // RenderInterfaces.h: what a graph's renderer answers by IID: the renderer settings, video
 // position, decoder, picture enhancement, the enhanced renderer and the stereo presenter with
-// its 2D-to-3D converter.
+// its 2D-to-3D converter, the renderer and decoder choice, the OSD and the audio effects.
 #pragma once
 
 #include "outside/engine/boundary/Guids.h"
 #include "outside/engine/boundary/Records.h"
 #include "outside/engine/boundary/XMacro.h"
 
+using zoutside::engine::OsdItemBytes;
 using zoutside::engine::VideoInfoBlockBytes;
 
 // Colour controls 0-8; the capture capability holds only while running; the captured image is a
@@ -107,3 +108,59 @@ ZE_INTERFACE(IStereoPresenter2, IUnknown, ZE_ISTEREOPRESENTER2)
   M(I, 8, GetDepthField, (double* value), (value))
 ZE_INTERFACE(I2dTo3dConverter, IUnknown, ZE_I2DTO3DCONVERTER)
 
+
+// --- renderer and decoder choice ---
+// Codes and names are kept for the graph's next build; decoder names are UTF-16.
+#define ZE_IRENDERSETTING(M, I) \
+  M(I, 3, Reserved3, (), ()) \
+  M(I, 4, SetVideoRenderer, (LONG code), (code)) \
+  M(I, 5, SetTimeShiftMode, (LONG mode), (mode)) \
+  M(I, 6, Reserved6, (), ()) \
+  M(I, 7, SetVideoDecoder, (LONG zero, const char16_t* name), (zero, name)) \
+  M(I, 8, SetAudioDecoder, (LONG zero, const char16_t* name), (zero, name))
+ZE_INTERFACE(IRenderSetting, IUnknown, ZE_IRENDERSETTING)
+
+#define ZE_IRENDERSETTINGEX(M, I) M(I, 9, SetOsdMode, (LONG mode), (mode))
+ZE_INTERFACE(IRenderSettingEx, IRenderSetting, ZE_IRENDERSETTINGEX)
+
+#define ZE_IAUDIORENDERSETTING(M, I) M(I, 3, SetAudioRendererMode, (LONG mode), (mode))
+ZE_INTERFACE(IAudioRenderSetting, IUnknown, ZE_IAUDIORENDERSETTING)
+
+// --- OSD ---
+// Items are 36-byte OsdItem records; the engine copies the bitmap's pixels during the call (the
+// caller deletes it on return); pixels of the colour key stay transparent. Ids count from 1.
+// The design size is the coordinate space of the item rectangles (1280 x 1024 unless set).
+#define ZE_IOSDSETTING(M, I) \
+  M(I, 3, GetOsdItemCount, (LONG* count), (count)) \
+  M(I, 4, GetOsdItemPos, (LONG id, LONG* position), (id, position)) \
+  M(I, 5, InsertOsdItem, (const OsdItemBytes* item, LONG position, LONG* id), (item, position, id)) \
+  M(I, 6, AppendOsdItem, (const OsdItemBytes* item, LONG* id), (item, id)) \
+  M(I, 7, Reserved7, (), ()) \
+  M(I, 8, UpdateOsdItem, (LONG* id, HBITMAP bitmap, const RECT* rect), (id, bitmap, rect)) \
+  M(I, 9, ShowOsdItem, (LONG id, LONG show), (id, show)) \
+  M(I, 10, Reserved10, (), ()) \
+  M(I, 11, SetOsdDesignSize, (LONG* width, LONG* height), (width, height)) \
+  M(I, 12, GetOsdDesignSize, (LONG* width, LONG* height), (width, height)) \
+  M(I, 13, ClearOsdItem, (LONG id), (id)) \
+  M(I, 14, ClearAllOsdItem, (), ()) \
+  M(I, 15, IsOsdAvailable, (LONG* available), (available))
+ZE_INTERFACE(IOsdSetting, IUnknown, ZE_IOSDSETTING)
+
+// --- audio effects ---
+// Hands out the effect processor named by the id (ISonabloomSetting).
+#define ZE_IAUDIOEFFECTSETTING(M, I) M(I, 3, GetEffect, (REFIID iid, void** out), (iid, out))
+ZE_INTERFACE(IAudioEffectSetting, IUnknown, ZE_IAUDIOEFFECTSETTING)
+
+// Levels read as (value, minimum, maximum).
+#define ZE_ISONABLOOMSETTING(M, I) \
+  M(I, 3, GetVirtualMode, (LONG* mode), (mode)) \
+  M(I, 4, SetVirtualMode, (BYTE mode), (mode)) \
+  M(I, 5, GetStereoEffect, (LONG* value, LONG* minimum, LONG* maximum), (value, minimum, maximum)) \
+  M(I, 6, SetStereoEffect, (LONG value), (value)) \
+  M(I, 7, Reserved7, (), ()) \
+  M(I, 8, GetBassLevel, (LONG* value, LONG* minimum, LONG* maximum), (value, minimum, maximum)) \
+  M(I, 9, SetBassLevel, (LONG value), (value)) \
+  M(I, 10, Reserved10, (), ()) \
+  M(I, 11, GetTrebleLevel, (LONG* value, LONG* minimum, LONG* maximum), (value, minimum, maximum)) \
+  M(I, 12, SetTrebleLevel, (LONG value), (value))
+ZE_INTERFACE(ISonabloomSetting, IUnknown, ZE_ISONABLOOMSETTING)

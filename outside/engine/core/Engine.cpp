@@ -6,6 +6,7 @@
 #include "outside/engine/air/AirJson.h"
 #include "platform/base/CString.h"
 #include "platform/sys/Module.h"
+#include "platform/sys/Time.h"
 
 namespace zoutside::engine {
 
@@ -20,6 +21,13 @@ std::string DefaultAirPath() {
   return (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/air/default.json";
 }
 }  // namespace
+
+long long NowSeconds() {
+  FILETIME ft;
+  GetSystemTimeAsFileTime(&ft);
+  const unsigned long long ticks = (static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+  return static_cast<long long>(ticks / 10000000ULL) - 11644473600LL;
+}
 
 LiveObject::LiveObject(ObjectKind kind, int entry) {
   tag_.kind = kind;
@@ -41,6 +49,7 @@ Engine& Engine::Get() {
 
 Engine::Engine() {
   Air air = LoadAirFile(DefaultAirPath());
+  air.receivedAt = NowSeconds();
   entries_.resize(air.Entries().size());
   air_ = std::make_shared<const Air>(std::move(air));
 }
@@ -51,6 +60,7 @@ std::shared_ptr<const Air> Engine::CurrentAir() const {
 }
 
 void Engine::SetAir(Air air) {
+  air.receivedAt = NowSeconds();
   std::lock_guard lock(mutex_);
   entries_.assign(air.Entries().size(), EntryState());
   air_ = std::make_shared<const Air>(std::move(air));

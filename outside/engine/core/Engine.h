@@ -36,10 +36,19 @@ struct LiveInfo {
   ULONG refs;
 };
 
-// The state of an entry that outlives the objects over it.
+struct AnalogTunerState;
+struct DigitalTunerState;
+
+// The state of an entry that outlives the objects over it: a graph torn down and built again
+// over the same entry finds its tuner as it left it.
 struct EntryState {
   int latency = -1;  // -1: the air's value
+  std::shared_ptr<AnalogTunerState> analogTuner;  // made by the first analog graph built over the entry
+  std::shared_ptr<DigitalTunerState> digitalTuner;  // made by the first digital graph
 };
+
+// Seconds since 1970 UTC by the system clock (the test clock under a harness).
+ZOUTSIDE_API long long NowSeconds();
 
 class ZOUTSIDE_API Engine {
  public:

@@ -3,63 +3,56 @@
 
 #include <cstdlib>
 
+#include "outside/engine/core/Engine.h"
+#include "outside/engine/sim/ChannelPlan.h"
+
 namespace zoutside::engine {
 
 namespace {
-constexpr LONG kChannelMin = 1;
-constexpr LONG kChannelMax = 125;
 constexpr LONG kTvKhzMin = 44000;
 constexpr LONG kTvKhzMax = 870000;
 constexpr LONG kFmKhzMin = 87500;
 constexpr LONG kFmKhzMax = 108000;
-constexpr LONG kFineTuneKhz = 1000;
 constexpr LONG kTunerType = 1;
 constexpr LONG kTunerInputs = 4;
 // Engine input codes an entry may have beside its tuner (0).
 constexpr LONG kInputCodes[] = {2, 3, 9, 11, 12};
 
-#define RETURN_UNLESS_BOUND            \
-  if (!Entry()) return E_UNEXPECTED
 }  // namespace
 
+// The binding and the locked tuning state of this call; E_UNEXPECTED before a build.
+#define LOCK_TUNER                            \
+  const Binding b = binding_.Get();           \
+  if (!b.state) return E_UNEXPECTED;          \
+  AnalogTunerState& t = *b.state;             \
+  std::lock_guard lock(t.mutex)
+
 void AnalogTuner::Bind(std::shared_ptr<const Air> air, int entry) {
-  std::lock_guard lock(mutex_);
-  const auto entries = air->Entries();
-  if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
-  entry_ = entries[entry].entry;
-  card_ = entries[entry].card;
-  air_ = std::move(air);
-  decoderFormat_ = tunerFormat_ = static_cast<LONG>(entry_->decoderFormats & (~entry_->decoderFormats + 1));
+  binding_.Bind(std::move(air), entry, &EntryState::analogTuner, [](AnalogTunerState& t, const AirEntry& e) {
+    t.decoderFormat = t.tunerFormat = static_cast<LONG>(e.decoderFormats & (~e.decoderFormats + 1));
+  });
 }
 
-const AirEntry* AnalogTuner::Entry() const { return entry_; }
-
-const std::vector<AirCarrier>* AnalogTuner::Band() const {
-  auto it = air_->receptions.find(card_->reception);
-  if (it == air_->receptions.end()) return nullptr;
-  auto band = it->second.byKind.find(mode_ == kModeFM ? "fm" : "analog");
-  return band == it->second.byKind.end() ? nullptr : &band->second;
+const std::vector<AirCarrier>* AnalogTuner::Band(const Binding& b, LONG mode) {
+  return b.Band(mode == kModeFM ? "fm" : "analog");
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetDecoderTVFormat(LONG format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   // One standard, and one the decoder has.
-  if (!OneBitOf(format, entry_->decoderFormats)) return E_INVALIDARG;
-  decoderFormat_ = format;
+  if (!OneBitOf(format, b.entry->decoderFormats)) return E_INVALIDARG;
+  t.decoderFormat = format;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetDecoderTVFormat(LONG* format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(format, decoderFormat_);
+  LOCK_TUNER;
+  return Put(format, t.decoderFormat);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetDecoderFormatMask(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mask, static_cast<LONG>(entry_->decoderFormats));
+  LOCK_TUNER;
+  return Put(mask, static_cast<LONG>(b.entry->decoderFormats));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetHorizontalLock(LONG* lock) {
@@ -69,230 +62,247 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetHorizontalLock(LONG* lock) {
   return Put(lock, present);
 }
 
+// The air's channel of that number, else the country's plan; TV mode only.
 HRESULT AnalogTuner::IAnalogTVSetting_TuneChannel(LONG channel) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  if (channel < kChannelMin || channel > kChannelMax) return E_INVALIDARG;
-  channel_ = channel;
-  khz_ = 0;
-  if (const auto* band = Band())
+  LOCK_TUNER;
+  if (t.mode != kModeTV) return E_UNEXPECTED;
+  LONG khz = PlanCarrierKhz(t.country, channel);
+  if (const auto* band = Band(b, t.mode))
     for (const AirCarrier& c : *band)
-      if (c.channel == channel) khz_ = c.freq;
+      if (c.channel == channel) khz = c.freq;
+  if (khz == 0) return E_INVALIDARG;
+  t.channel = channel;
+  t.khz = khz;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetChannel(LONG* channel, LONG* second) {
   if (!channel || !second) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  *channel = channel_;
+  LOCK_TUNER;
+  *channel = t.channel;
   *second = 0;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetChannelRange(LONG* minimum, LONG* maximum) {
   if (!minimum || !maximum) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  *minimum = kChannelMin;
-  *maximum = kChannelMax;
+  LOCK_TUNER;
+  PlanChannelRange(t.country, minimum, maximum);
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetCountry(LONG country) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  country_ = country;
+  LOCK_TUNER;
+  t.country = country;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetCountry(LONG* country) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(country, country_);
+  LOCK_TUNER;
+  return Put(country, t.country);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetTunerMode(LONG mode) {
   LONG mask = 0;
   if (const HRESULT hr = IAnalogTVSetting_GetTunerModeMask(&mask); FAILED(hr)) return hr;
   if ((mode != kModeTV && mode != kModeFM) || !(mode & mask)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  mode_ = mode;
+  LOCK_TUNER;
+  t.mode = mode;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerMode(LONG* mode) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mode, mode_);
+  LOCK_TUNER;
+  return Put(mode, t.mode);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerModeMask(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  const DWORD a = entry_->capA;
+  LOCK_TUNER;
+  const DWORD a = b.entry->capA;
   return Put(mask, static_cast<LONG>(((a & 1u) ? kModeTV : 0) | ((a & (1u << 1 | 1u << 30)) ? kModeFM : 0)));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerFormatMask(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mask, static_cast<LONG>(entry_->tunerFormats));
+  LOCK_TUNER;
+  return Put(mask, static_cast<LONG>(b.entry->tunerFormats));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerTVFormat(LONG* format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(format, tunerFormat_);
+  LOCK_TUNER;
+  return Put(format, t.tunerFormat);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetTunerTVFormat(LONG format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  if (!OneBitOf(format, entry_->tunerFormats)) return E_INVALIDARG;
-  tunerFormat_ = format;
+  LOCK_TUNER;
+  if (!OneBitOf(format, b.entry->tunerFormats)) return E_INVALIDARG;
+  t.tunerFormat = format;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SetTunerInputType(LONG input, LONG type) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (input < 0 || input >= kTunerInputs || (type != 0 && type != 1)) return E_INVALIDARG;
-  inputTypes_[input] = type;
+  t.inputTypes[input] = type;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerInputType(LONG input, LONG* type) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (input < 0 || input >= kTunerInputs) return E_INVALIDARG;
-  return Put(type, inputTypes_[input]);
+  return Put(type, t.inputTypes[input]);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetFrequency(LONG* khz) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(khz, khz_);
+  LOCK_TUNER;
+  return Put(khz, t.khz);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_TuneFrequency(LONG khz) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  const bool fm = mode_ == kModeFM;
+  LOCK_TUNER;
+  const bool fm = t.mode == kModeFM;
   if (khz < (fm ? kFmKhzMin : kTvKhzMin) || khz > (fm ? kFmKhzMax : kTvKhzMax)) return E_INVALIDARG;
-  khz_ = khz;
-  channel_ = 0;
-  if (const auto* band = Band())
+  t.khz = khz;
+  t.channel = 0;
+  if (const auto* band = Band(b, t.mode))
     for (const AirCarrier& c : *band)
-      if (c.freq == khz) channel_ = c.channel;
+      if (c.freq == khz) t.channel = c.channel;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetFrequencyRange(LONG* minimum, LONG* maximum) {
   if (!minimum || !maximum) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  *minimum = mode_ == kModeFM ? kFmKhzMin : kTvKhzMin;
-  *maximum = mode_ == kModeFM ? kFmKhzMax : kTvKhzMax;
+  LOCK_TUNER;
+  *minimum = t.mode == kModeFM ? kFmKhzMin : kTvKhzMin;
+  *maximum = t.mode == kModeFM ? kFmKhzMax : kTvKhzMax;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTunerType(LONG* type) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   return Put(type, kTunerType);
 }
 
 // Present within the fine-tune width of a carrier; the second value peaks at its frequency.
 HRESULT AnalogTuner::IAnalogTVSetting_GetSignalPresent(LONG* present, LONG* second) {
   if (!present || !second) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   *present = 0;
   *second = 0;
-  if (inputCode_ != 0) {
+  if (t.inputCode != 0) {
     *present = 1;  // an external input always carries a picture in the sim
     return S_OK;
   }
-  if (const auto* band = Band()) {
-    for (const AirCarrier& c : *band) {
-      const LONG off = std::labs(static_cast<long>(c.freq - khz_));
-      if (khz_ == 0 || off >= kFineTuneKhz) continue;
-      *present = 1;
-      *second = entry_->strength * (kFineTuneKhz - off) / kFineTuneKhz;
-    }
+  if (const AirCarrier* c = CarrierNear(b, t.mode, t.khz)) {
+    const LONG off = std::labs(static_cast<long>(c->freq - t.khz));
+    *present = 1;
+    *second = b.entry->strength * (c->fineTuneKhz - off) / c->fineTuneKhz;
   }
   return S_OK;
 }
 
+const AirCarrier* AnalogTuner::CarrierNear(const Binding& b, LONG mode, LONG khz) {
+  const AirCarrier* best = nullptr;
+  const auto* band = Band(b, mode);
+  if (!band || khz == 0) return nullptr;
+  for (const AirCarrier& c : *band) {
+    const LONG off = std::labs(static_cast<long>(c.freq - khz));
+    if (off < c.fineTuneKhz && (!best || off < std::labs(static_cast<long>(best->freq - khz)))) best = &c;
+  }
+  return best;
+}
+
+LONG AnalogTuner::AvailableAudioModes(const Binding& b, const AnalogTunerState& t) {
+  const AirCarrier* c = t.mode == kModeTV && t.inputCode == 0 ? CarrierNear(b, t.mode, t.khz) : nullptr;
+  // Off a carrier (or on an external input) the decoder offers every mode it has.
+  const LONG modes = c ? static_cast<LONG>(c->audioModes) & kAudioModes : kAudioModes;
+  return modes ? modes : 1;
+}
+
 HRESULT AnalogTuner::IAnalogTVSetting_GetInputCount(LONG engineCode, LONG* count) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  auto it = entry_->inputs.find(engineCode);
-  return Put(count, static_cast<LONG>(it == entry_->inputs.end() ? 0 : it->second));
+  LOCK_TUNER;
+  auto it = b.entry->inputs.find(engineCode);
+  return Put(count, static_cast<LONG>(it == b.entry->inputs.end() ? 0 : it->second));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_SelectInput(LONG engineCode, LONG number) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   if (engineCode != 0) {
     bool known = false;
     for (LONG code : kInputCodes) known = known || code == engineCode;
-    auto it = entry_->inputs.find(engineCode);
-    if (!known || it == entry_->inputs.end() || number < 1 || number > it->second) return E_INVALIDARG;
+    auto it = b.entry->inputs.find(engineCode);
+    if (!known || it == b.entry->inputs.end() || number < 1 || number > it->second) return E_INVALIDARG;
   }
-  inputCode_ = engineCode;
-  inputNumber_ = engineCode == 0 ? 0 : number;
+  t.inputCode = engineCode;
+  t.inputNumber = engineCode == 0 ? 0 : number;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetInputInUse(LONG* engineCode, LONG* number) {
   if (!engineCode || !number) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  *engineCode = inputCode_;
-  *number = inputNumber_;
+  LOCK_TUNER;
+  *engineCode = t.inputCode;
+  *number = t.inputNumber;
   return S_OK;
 }
 
+// Only a mode the tuned channel carries; -1 steps to the next one, wrapping.
 HRESULT AnalogTuner::IAnalogTVSetting_SetTVAudioMode(LONG mode) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
+  const LONG available = AvailableAudioModes(b, t);
   if (mode == -1) {
-    // The next available mode after the current one, wrapping.
-    LONG next = audioMode_;
+    LONG next = t.audioMode;
     do next = next >= 4 ? 1 : next << 1;
-    while (!(next & kAudioModes));
-    audioMode_ = next;
+    while (!(next & available));
+    t.audioMode = next;
     return S_OK;
   }
-  if (!OneBitOf(mode, kAudioModes)) return E_INVALIDARG;
-  audioMode_ = mode;
+  if (!OneBitOf(mode, static_cast<unsigned long>(available))) return E_INVALIDARG;
+  t.audioMode = mode;
   return S_OK;
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetTVAudioMode(LONG* mode) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mode, audioMode_);
+  LOCK_TUNER;
+  return Put(mode, t.audioMode & AvailableAudioModes(b, t) ? t.audioMode : 1);
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetAvailableTVAudioModes(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(mask, kAudioModes);
+  LOCK_TUNER;
+  return Put(mask, AvailableAudioModes(b, t));
 }
 
 HRESULT AnalogTuner::IAnalogTVSetting_GetHardwareTVAudioModes(LONG* mask) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
+  LOCK_TUNER;
   return Put(mask, kAudioModes);
 }
 
+HRESULT AnalogTuner::IAnalogTVSetting_Scan(AnalogScanProc callback, LONG start, void* context) {
+  if (start == 0) return scan_.Stop();
+  LONG low = 0, high = 0;
+  std::vector<AnalogScan::Found> carriers;
+  {
+    LOCK_TUNER;
+    const bool fm = t.mode == kModeFM;
+    low = fm ? t.fmLowKhz : kTvKhzMin;
+    high = fm ? t.fmHighKhz : kTvKhzMax;
+    if (const auto* band = Band(b, t.mode))
+      for (const AirCarrier& c : *band) carriers.push_back({c.freq, fm ? (c.stereo ? 1 : 0) : 0});
+  }
+  // The tuner's lock is not held while the sweep runs: the callbacks call back into it.
+  return scan_.Run(callback, context, low, high, std::move(carriers));
+}
+
+HRESULT AnalogTuner::IAnalogTVSettingEx_SetFMScanRange(LONG lowerKhz, LONG upperKhz) {
+  LOCK_TUNER;
+  if (lowerKhz < kFmKhzMin || upperKhz > kFmKhzMax || lowerKhz >= upperKhz) return E_INVALIDARG;
+  t.fmLowKhz = lowerKhz;
+  t.fmHighKhz = upperKhz;
+  return S_OK;
+}
+
 HRESULT AnalogTuner::IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format) {
-  std::lock_guard lock(mutex_);
-  RETURN_UNLESS_BOUND;
-  return Put(format, decoderFormat_);
+  LOCK_TUNER;
+  return Put(format, t.decoderFormat);
 }
 
 }  // namespace zoutside::engine

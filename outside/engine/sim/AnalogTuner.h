@@ -2,16 +2,38 @@
 // entry's masks, channels and frequencies of the entry's reception (a channel tunes to its
 // carrier; a signal is present within 1 MHz of one), tuner modes (1 TV, 2 FM), tuner input
 // types, external inputs by engine code with the entry's counts, and TV audio modes (-1 steps
-// to the next available one). The graph binds it to its entry at build. Any thread; guarded.
+// to the next available one). The graph binds it to its entry at build; the tuning itself is
+// the entry's (AnalogTunerState, kept in the engine's entry state), so it survives the graph.
+// Any thread; the binding is guarded by mutex_, the tuning by the state's own mutex.
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/sim/AnalogScan.h"
+#include "outside/engine/sim/EntryBinding.h"
 #include "outside/engine/sim/GuardedFields.h"
 
 namespace zoutside::engine {
+
+// What an entry's analog tuner is set to; shared by every analog graph over the entry.
+struct AnalogTunerState {
+  std::mutex mutex;
+  LONG decoderFormat = 0;       // guarded by mutex
+  LONG tunerFormat = 0;         // guarded by mutex
+  LONG country = 0;             // guarded by mutex
+  LONG mode = 1;                // guarded by mutex: 1 TV, 2 FM
+  LONG channel = 0;             // guarded by mutex
+  LONG khz = 0;                 // guarded by mutex
+  LONG inputTypes[4] = {1, 1, 1, 1};  // guarded by mutex: 1 air, 0 cable
+  LONG inputCode = 0;           // guarded by mutex: 0 the tuner
+  LONG inputNumber = 0;         // guarded by mutex
+  LONG audioMode = 1;           // guarded by mutex
+  LONG fmLowKhz = 87500;        // guarded by mutex: the FM scan's range
+  LONG fmHighKhz = 108000;      // guarded by mutex
+};
 
 class AnalogTuner : private GuardedFields {
  public:
@@ -51,27 +73,25 @@ class AnalogTuner : private GuardedFields {
   HRESULT IAnalogTVSetting_GetTVAudioMode(LONG* mode);
   HRESULT IAnalogTVSetting_GetAvailableTVAudioModes(LONG* mask);
   HRESULT IAnalogTVSetting_GetHardwareTVAudioModes(LONG* mask);
+  // Start 1 sweeps the current mode's band (FM: the FM scan range) and blocks until the sweep
+  // ends or a stop; start 0 stops it (see AnalogScan.h).
+  HRESULT IAnalogTVSetting_Scan(AnalogScanProc callback, LONG start, void* context);
+  // Within the FM band, lower below upper; else E_INVALIDARG.
+  HRESULT IAnalogTVSettingEx_SetFMScanRange(LONG lowerKhz, LONG upperKhz);
   HRESULT IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format);
 
  private:
-  // The carriers of the current mode's band, or null; caller holds mutex_.
-  const std::vector<AirCarrier>* Band() const;
-  // The entry, or null when unbound; caller holds mutex_.
-  const AirEntry* Entry() const;
+  using Binding = EntryBinding<AnalogTunerState>::Bound;
+  // The carriers of mode's band, or null.
+  static const std::vector<AirCarrier>* Band(const Binding& b, LONG mode);
+  // The carrier within its fine-tune width of khz (the nearest), or null.
+  static const AirCarrier* CarrierNear(const Binding& b, LONG mode, LONG khz);
+  // The audio modes the tuned carrier offers (all off a carrier); caller holds the state's mutex.
+  static LONG AvailableAudioModes(const Binding& b, const AnalogTunerState& t);
 
-  std::shared_ptr<const Air> air_;  // guarded by mutex_
-  const AirEntry* entry_ = nullptr;  // guarded by mutex_
-  const AirCard* card_ = nullptr;    // guarded by mutex_
-  LONG decoderFormat_ = 0;           // guarded by mutex_
-  LONG tunerFormat_ = 0;             // guarded by mutex_
-  LONG country_ = 0;                 // guarded by mutex_
-  LONG mode_ = kModeTV;              // guarded by mutex_
-  LONG channel_ = 0;                 // guarded by mutex_
-  LONG khz_ = 0;                     // guarded by mutex_
-  LONG inputTypes_[4] = {1, 1, 1, 1};  // guarded by mutex_: 1 air, 0 cable
-  LONG inputCode_ = 0;               // guarded by mutex_: 0 the tuner
-  LONG inputNumber_ = 0;             // guarded by mutex_
-  LONG audioMode_ = 1;               // guarded by mutex_
+  AnalogScan scan_;
+
+  EntryBinding<AnalogTunerState> binding_;
 };
 
 }  // namespace zoutside::engine

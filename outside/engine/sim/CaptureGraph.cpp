@@ -43,10 +43,12 @@ int EntryOfBlock(const CaptureBlockBytes* block, bool digital) {
   return fits ? entry : -1;
 }
 
-void BindTextServicesOf(TextServices* services, int entry) {
+void BindTextServicesOf(TextServices* services, TeletextPages* pages, int entry) {
   const auto air = Engine::Get().CurrentAir();
   const auto entries = air->Entries();
-  if (entry >= 0 && entry < static_cast<int>(entries.size())) services->BindTextServices(*entries[entry].entry);
+  if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
+  services->BindTextServices(*entries[entry].entry);
+  pages->BindPages(*entries[entry].entry);
 }
 
 bool IsService(REFIID riid) {
@@ -399,7 +401,9 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
   if (SUCCEEDED(hr)) {
     Bind(Engine::Get().CurrentAir(), tag_.entry);
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
-    BindTextServicesOf(this, tag_.entry);
+    const auto entries = Engine::Get().CurrentAir()->Entries();
+    BindFormats(*entries.at(tag_.entry).entry);
+    BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;
 }
@@ -448,13 +452,40 @@ HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, L
 
 DigitalGraph::~DigitalGraph() { EndGraph(); }
 
-bool DigitalGraph::Offers(REFIID riid) { return OffersService(riid); }
+// Each front end only on an entry of its system, DVB-C only while that is the current system;
+// the ATSC modulation with ATSC.
+bool DigitalGraph::Offers(REFIID riid) {
+  struct Family {
+    const IID* iid;
+    const char* family;
+  };
+  static const Family kFamilies[] = {
+      {&IID_IDvbtSetting, "dvbt"}, {&IID_IDvbtSetting2, "dvbt"}, {&IID_IDvbtSetting3, "dvbt"},
+      {&IID_IDvbcSetting, "dvbc"}, {&IID_IAtscSetting, "atsc"},  {&IID_IAtscSetting2, "atsc"},
+      {&IID_IAtscSetting3, "atsc"}, {&IID_IAtscSetting4, "atsc"}, {&IID_IDtvSignalSetting2, "atsc"},
+      {&IID_IDvbsSetting, "dvbs"}, {&IID_IDvbsSetting2, "dvbs"}, {&IID_IRrtSetting, "atsc"},
+      {&IID_IAtscEpgSetting, "atsc"}, {&IID_IAtscEpgSetting2, "atsc"}, {&IID_IAtscEpgSetting3, "atsc"},
+      {&IID_IZonviewRatingSetting2, "atsc"}, {&IID_IDiSEqCSetting, "dvbs"},
+      {&IID_IDvbsScanSetting, "dvbs"}, {&IID_IDvbsScanSetting2, "dvbs"}, {&IID_IDvbsScanSetting3, "dvbs"},
+  };
+  // The DVB guide on every DVB entry.
+  if (IsEqualIID(riid, IID_IDvbEpgSetting) || IsEqualIID(riid, IID_IDvbEpgSetting2))
+    return HasFamily("dvbt") || HasFamily("dvbc") || HasFamily("dvbs");
+  for (const Family& f : kFamilies) {
+    if (!IsEqualIID(riid, *f.iid)) continue;
+    if (!HasFamily(f.family)) return false;
+    LONG system = 0;
+    return f.iid != &IID_IDvbcSetting || (SUCCEEDED(IDtvSystemSetting_GetCurrentSystem(&system)) && system == 64);
+  }
+  return OffersService(riid);
+}
 
 HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
   const HRESULT hr = BuildOver(block, true, &tag_.entry);
   if (SUCCEEDED(hr)) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
-    BindTextServicesOf(this, tag_.entry);
+    BindFrontend(Engine::Get().CurrentAir(), tag_.entry);
+    BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;
 }

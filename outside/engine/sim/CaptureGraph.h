@@ -13,13 +13,20 @@
 #include "outside/engine/core/EngineObject.h"
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EventQueue.h"
+#include "outside/engine/sim/Guide.h"
 #include "outside/engine/sim/InputSettings.h"
+#include "outside/engine/sim/OsdSettings.h"
+#include "outside/engine/sim/RecordFormats.h"
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
+#include "outside/engine/sim/SatelliteBlindScan.h"
 #include "outside/engine/sim/StereoSettings.h"
+#include "outside/engine/sim/TeletextPages.h"
 #include "outside/engine/sim/TextServices.h"
+#include "outside/engine/sim/Zonview.h"
 
 namespace zoutside::engine {
 
@@ -122,11 +129,17 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IEvrSettingGate<AnalogGraph>, IStereoPresenterGate<AnalogGraph>,
                                         I2dTo3dConverterGate<AnalogGraph>, IAnalogTVSettingExGate<AnalogGraph>,
                                         IAudioInputSettingGate<AnalogGraph>, IHDInputSettingGate<AnalogGraph>,
-                                        ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>>,
+                                        ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>,
+                                        IRenderSettingExGate<AnalogGraph>, IAudioRenderSettingGate<AnalogGraph>,
+                                        IOsdSettingGate<AnalogGraph>, ITeletextSettingGate<AnalogGraph>,
+                                        ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
-                    public InputSettings {
+                    public InputSettings,
+                    public OsdSettings,
+                    public TeletextPages,
+                    public RecordFormats {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;
@@ -150,6 +163,12 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                              RecordParamsBytes params, TimeShiftBlockBytes block);
   HRESULT IWaveInPreview_BuildPreviewWaveIn(LONG audioInput, LONG sourceCode, LONG reserved, LONG lines525,
                                             LONG deviceAudio);
+  // Switching teletext on starts the page arrivals.
+  HRESULT ITeletextControl_Enable(LONG on) {
+    const HRESULT hr = TextServices::ITeletextControl_Enable(on);
+    if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
+    return hr;
+  }
 
  protected:
   bool Offers(REFIID riid) override;
@@ -165,12 +184,32 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IStereoPresenter2Gate<DigitalGraph>, I2dTo3dConverterGate<DigitalGraph>,
                                          IDtvSystemSettingGate<DigitalGraph>, ITeletextControlGate<DigitalGraph>,
                                          IMheg5SettingGate<DigitalGraph>, ICaptionSettingGate<DigitalGraph>,
-                                         IDvbSubtitleSettingGate<DigitalGraph>>,
+                                         IDvbSubtitleSettingGate<DigitalGraph>, IDvbtSetting3Gate<DigitalGraph>,
+                                         IDvbcSettingGate<DigitalGraph>, IAtscSetting4Gate<DigitalGraph>,
+                                         IDvbsSetting2Gate<DigitalGraph>, IDtvSignalSettingGate<DigitalGraph>,
+                                         IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>,
+                                         IDvbEpgSetting2Gate<DigitalGraph>, IAtscEpgSetting3Gate<DigitalGraph>,
+                                         IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>,
+                                         IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
+                                         IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>,
+                                         ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>,
+                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
-                     public InputSettings {
+                     public InputSettings,
+                     public DigitalFrontend,
+                     public Guide,
+                     public Zonview,
+                     public OsdSettings,
+                     public TeletextPages,
+                     public SatelliteBlindScan {
  public:
-  DigitalGraph() : EngineObject(ObjectKind::kDigitalGraph, -1), GraphServices(this) {}
+  DigitalGraph()
+      : EngineObject(ObjectKind::kDigitalGraph, -1),
+        GraphServices(this),
+        Guide(this, this),
+        Zonview(this),
+        SatelliteBlindScan(this) {}
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);
@@ -186,6 +225,36 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
   HRESULT IDigitalGraph_GetGraphInterface(REFIID iid, void** out);
   HRESULT IWideCaptureDigital_BuildRecordW(RecordParamsBytes params, LONG splitMb, LONG reserved);
   HRESULT IWideCaptureDigital_BuildTimeShiftW(TimeShiftBlockBytes block, const char16_t* fileName);
+
+  // Switching teletext on starts the page arrivals.
+  HRESULT ITeletextControl_Enable(LONG on) {
+    const HRESULT hr = TextServices::ITeletextControl_Enable(on);
+    if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
+    return hr;
+  }
+
+  // --- the front ends ---
+  ZE_FRONTEND_COMMON_ROWS(IDvbtSetting, "dvbt")
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbtSetting, , "dvbt", DvbtProgram, DvbtProgramRecordBytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbtSetting2, 2, "dvbt", DvbtProgram, DvbtProgramRecord2Bytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbtSetting3, 3, "dvbt", DvbtProgram, DvbtProgramRecord3Bytes)
+  ZE_FRONTEND_COMMON_ROWS(IDvbcSetting, "dvbc")
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbcSetting, , "dvbc", DvbcProgram, DvbcProgramRecordBytes)
+  ZE_FRONTEND_COMMON_ROWS(IAtscSetting, "atsc")
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting, , "atsc", AtscProgram, AtscProgramRecordBytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting2, 2, "atsc", AtscProgram, AtscProgramRecord2Bytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting3, 3, "atsc", AtscProgram, AtscProgramRecord3Bytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IAtscSetting4, 4, "atsc", AtscProgram, AtscProgramRecord4Bytes)
+  ZE_FRONTEND_COMMON_ROWS(IDvbsSetting, "dvbs")
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbsSetting, , "dvbs", DvbsProgram, DvbsProgramRecordBytes)
+  ZE_FRONTEND_PROGRAM_ROWS(IDvbsSetting2, 2, "dvbs", DvbsProgram, DvbsProgramRecord2Bytes)
+  HRESULT IDtvSignalSetting_GetSignalQuality(LONG* quality) { return DigitalFrontend::SignalQuality(quality); }
+  HRESULT IDtvSignalSetting2_SetModulation(LONG modulation) { return DigitalFrontend::SetModulation(modulation); }
+  HRESULT IDtvSignalSetting2_GetModulation(LONG* modulation) { return DigitalFrontend::GetModulation(modulation); }
+  HRESULT IStreamMuteSetting_SetStreamMute(LONG mute) { return DigitalFrontend::SetStreamMute(mute); }
+  HRESULT IStreamMuteSetting_GetStreamMute(LONG* mute) { return DigitalFrontend::GetStreamMute(mute); }
+  HRESULT IStreamMuteSetting_SetSubStreamMute(LONG index, LONG mute) { return DigitalFrontend::SetSubStreamMute(index, mute); }
+  HRESULT IStreamMuteSetting_GetSubStreamMute(LONG index, LONG* mute) { return DigitalFrontend::GetSubStreamMute(index, mute); }
 
  protected:
   bool Offers(REFIID riid) override;

@@ -23,6 +23,7 @@
 #include "platform/com/TaskMem.h"
 #include "outside/engine/core/Log.h"
 #include "outside/engine/testing/Harness.h"
+#include "outside/engine/testing/EngineObjects.h"
 #include "platform/com/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/sys/Thread.h"
@@ -34,7 +35,12 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing::BuiltOver;
 using testing::Dev;
+using testing::Device;
+using testing::Enumerate;
+using testing::Get;
+using testing::Make;
 using testing::Harness;
 
 std::string ShippedAir() {
@@ -42,54 +48,6 @@ std::string ShippedAir() {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-template <typename I>
-CComPtr<I> Make(const CLSID& clsid) {
-  CComPtr<I> p;
-  EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&p)), S_OK);
-  return p;
-}
-
-// One enumerated entry: its five filters (held), names and the capture block over them.
-struct Device {
-  IUnknown* filters[5] = {};
-  char nameA[128] = {};
-  char nameB[128] = {};
-  ~Device() { Release(); }
-  void Release() {
-    for (IUnknown*& f : filters)
-      if (f) f->Release(), f = nullptr;
-  }
-  CaptureBlockBytes Block() const {
-    CaptureBlock b;
-    for (int i = 0; i < 5; ++i) b.filterSlots[i] = PutPointerSlot32(filters[i]);
-    b.nameA = nameA;
-    b.nameB = nameB;
-    return b.Serialize();
-  }
-  std::array<DWORD, 5> Slots() const { return CaptureBlock::Parse(Block()).filterSlots; }
-};
-
-void Enumerate(IVideoDeviceEnum* e, LONG number, Device* d) {
-  ASSERT_EQ(e->GetVideoDeviceFilters(number, d->filters, d->nameA, 128, d->nameB, 128, 0, 0), S_OK);
-}
-
-// A new capture graph (IAnalogGraph or IDigitalGraph) built over an enumerated entry.
-template <typename G>
-CComPtr<G> BuiltOver(const Device& d) {
-  auto graph = Make<G>(CLSID_ZantivoGraphMaster);
-  const CaptureBlockBytes block = d.Block();
-  EXPECT_EQ(graph->BuildGraph(&block), S_OK);
-  return graph;
-}
-
-// What a graph hands out through its lookup, or null.
-template <typename I, typename G>
-CComPtr<I> Get(G* graph) {
-  CComPtr<I> p;
-  EXPECT_EQ(graph->GetGraphInterface(zplatform::com::IidOf<I>(), reinterpret_cast<void**>(&p)), S_OK);
-  return p;
 }
 
 // One harness on the shipped air, the enumeration and the entries a test asks for; at the end

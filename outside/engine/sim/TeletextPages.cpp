@@ -1,0 +1,133 @@
+// TeletextPages.cpp: the sim's teletext pages and page event.
+#include "outside/engine/sim/TeletextPages.h"
+
+#include <algorithm>
+
+#include "outside/engine/core/Engine.h"
+
+namespace zoutside::engine {
+
+TeletextPages::~TeletextPages() {
+  slot_.Set(nullptr, nullptr, 0);
+  Engine::Get().scheduler().Cancel(this);
+}
+
+void TeletextPages::BindPages(const AirEntry& entry) {
+  std::lock_guard lock(mutex_);
+  pages_ = entry.teletextPages;
+  auto hundred = std::find(pages_.begin(), pages_.end(), 100);
+  if (hundred != pages_.end()) std::rotate(pages_.begin(), hundred, hundred + 1);
+}
+
+void TeletextPages::OnTeletextEnabled(bool on) {
+  {
+    std::lock_guard lock(mutex_);
+    on_ = on;
+    ++round_;
+  }
+  if (on) ScheduleArrivals();
+}
+
+void TeletextPages::ScheduleArrivals() {
+  unsigned round = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (!on_ || !slot_.Registered()) return;
+    round = round_;
+  }
+  Engine::Get().scheduler().Post(kArrivalMs, [this, round] { Arrive(round, 0); }, this);
+}
+
+void TeletextPages::Arrive(unsigned round, size_t next) {
+  int page = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (round != round_ || !on_ || next >= pages_.size()) return;
+    page = pages_[next];
+  }
+  const bool live = slot_.Call([page](TeletextPageProc proc, void* context, LONG) { proc(1, page, 0, context); });
+  if (live) Engine::Get().scheduler().Post(kArrivalMs, [this, round, next] { Arrive(round, next + 1); }, this);
+}
+
+HRESULT TeletextPages::ITeletextSetting_SetPageEventCallback(TeletextPageProc proc, void* context) {
+  slot_.Set(proc, context, 0);
+  if (proc) {
+    {
+      std::lock_guard lock(mutex_);
+      ++round_;
+    }
+    ScheduleArrivals();
+  }
+  return S_OK;
+}
+
+HRESULT TeletextPages::ITeletextCountrySetting_SetCountry(const char16_t* name) {
+  if (!name) return E_POINTER;
+  size_t n = 0;
+  while (n < 64 && name[n]) ++n;
+  std::lock_guard lock(mutex_);
+  country_.assign(name, n);
+  return S_OK;
+}
+
+HRESULT TeletextPages::Set(LONG& field, LONG v) {
+  std::lock_guard lock(mutex_);
+  field = v;
+  return S_OK;
+}
+
+HRESULT TeletextPages::Get(const LONG& field, LONG* out) {
+  if (!out) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  *out = field;
+  return S_OK;
+}
+
+HRESULT TeletextPages::ITeletextSetting_SetCurrentPage(LONG page, LONG subpage) {
+  if (page < 100 || page > 899 || subpage < 0 || subpage > 79) return E_INVALIDARG;
+  std::lock_guard lock(mutex_);
+  page_ = page;
+  subpage_ = subpage;
+  return S_OK;
+}
+
+HRESULT TeletextPages::ITeletextSetting_GetCurrentPage(LONG* page, LONG* subpage) {
+  if (!page || !subpage) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  *page = page_;
+  *subpage = subpage_;
+  return S_OK;
+}
+
+HRESULT TeletextPages::ITeletextSetting_SetAlpha(float alpha) {
+  if (!(alpha >= 0.0f && alpha <= 1.0f)) return E_INVALIDARG;
+  std::lock_guard lock(mutex_);
+  alpha_ = alpha;
+  return S_OK;
+}
+
+HRESULT TeletextPages::ITeletextSetting_GetAlpha(float* alpha) {
+  if (!alpha) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  *alpha = alpha_;
+  return S_OK;
+}
+
+HRESULT TeletextPages::ITeletextSetting_JumpPage(LONG type) {
+  std::lock_guard lock(mutex_);
+  if (type == 2) return page_ = 100, subpage_ = 0, S_OK;
+  if ((type != 0 && type != 1) || pages_.empty()) return E_INVALIDARG;
+  std::vector<int> sorted = pages_;
+  std::sort(sorted.begin(), sorted.end());
+  if (type == 0) {
+    auto it = std::upper_bound(sorted.begin(), sorted.end(), page_);
+    page_ = it == sorted.end() ? sorted.front() : *it;
+  } else {
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), page_);
+    page_ = it == sorted.begin() ? sorted.back() : *(it - 1);
+  }
+  subpage_ = 0;
+  return S_OK;
+}
+
+}  // namespace zoutside::engine

@@ -1,0 +1,73 @@
+// TeletextPages.h: the sim's teletext decoder pages behind a capture graph: the page shown,
+// reveal, hold, language, background, alpha and the subtitle page, and the page event: once
+// teletext is on and a callback registered, each page of the entry arrives once (page 100
+// first when carried) as (1, page, subpage 0, context), 200 ms apart on the engine clock, under
+// the registration rule. Any thread; guarded.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "outside/engine/air/Air.h"
+#include "outside/engine/boundary/TextInterfaces.h"
+#include "outside/engine/sim/CallbackSlot.h"
+
+namespace zoutside::engine {
+
+class TeletextPages {
+ public:
+  static constexpr ULONGLONG kArrivalMs = 200;
+  TeletextPages() = default;
+  ~TeletextPages();
+  TeletextPages(const TeletextPages&) = delete;
+  TeletextPages& operator=(const TeletextPages&) = delete;
+
+  void BindPages(const AirEntry& entry);
+  // Teletext switched on or off: pages arrive afresh after each switch on.
+  void OnTeletextEnabled(bool on);
+
+  HRESULT ITeletextSetting_SetDisplayToVideo(LONG on) { return Set(display_, on); }
+  HRESULT ITeletextSetting_GetDisplayToVideo(LONG* on) { return Get(display_, on); }
+  // Pages 100-899, subpages 0-79.
+  HRESULT ITeletextSetting_SetCurrentPage(LONG page, LONG subpage);
+  HRESULT ITeletextSetting_GetCurrentPage(LONG* page, LONG* subpage);
+  HRESULT ITeletextSetting_SetReveal(LONG on) { return Set(reveal_, on); }
+  HRESULT ITeletextSetting_GetReveal(LONG* on) { return Get(reveal_, on); }
+  HRESULT ITeletextSetting_SetHold(LONG on) { return Set(hold_, on); }
+  HRESULT ITeletextSetting_GetHold(LONG* on) { return Get(hold_, on); }
+  HRESULT ITeletextSetting_SetLanguage(LONG language) { return Set(language_, language); }
+  HRESULT ITeletextSetting_GetLanguage(LONG* language) { return Get(language_, language); }
+  HRESULT ITeletextSetting_SetTransparentBackground(LONG on) { return Set(transparent_, on); }
+  HRESULT ITeletextSetting_GetTransparentBackground(LONG* on) { return Get(transparent_, on); }
+  HRESULT ITeletextSetting_SetAlpha(float alpha);
+  HRESULT ITeletextSetting_GetAlpha(float* alpha);
+  // Type 0 steps to the next carried page, 1 to the previous one, 2 to page 100.
+  HRESULT ITeletextSetting_JumpPage(LONG type);
+  HRESULT ITeletextSetting_SetPageEventCallback(TeletextPageProc proc, void* context);
+  // The character set by country name; kept as given.
+  HRESULT ITeletextCountrySetting_SetCountry(const char16_t* name);
+
+ private:
+  HRESULT Set(LONG& field, LONG v);
+  HRESULT Get(const LONG& field, LONG* out);
+  void ScheduleArrivals();
+  void Arrive(unsigned round, size_t next);
+
+  CallbackSlot<TeletextPageProc> slot_;
+  std::mutex mutex_;
+  std::vector<int> pages_;  // guarded by mutex_: 100 first when carried
+  bool on_ = false;         // guarded by mutex_
+  unsigned round_ = 0;      // guarded by mutex_: arrivals of an older round stop
+  LONG display_ = 0;        // guarded by mutex_
+  LONG page_ = 100;         // guarded by mutex_
+  LONG subpage_ = 0;        // guarded by mutex_
+  LONG reveal_ = 0;         // guarded by mutex_
+  LONG hold_ = 0;           // guarded by mutex_
+  LONG language_ = 0;       // guarded by mutex_
+  LONG transparent_ = 0;    // guarded by mutex_
+  float alpha_ = 1.0f;      // guarded by mutex_
+  std::u16string country_;  // guarded by mutex_
+};
+
+}  // namespace zoutside::engine
