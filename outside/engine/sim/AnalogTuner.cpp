@@ -296,3 +296,22 @@ HRESULT AnalogTuner::IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format) {
 }
 
 }  // namespace zoutside::engine
+
+namespace zoutside::engine {
+
+ChannelLook AnalogTuner::TunedLook() const {
+  std::lock_guard lock(mutex_);
+  ChannelLook look;
+  look.signal = false;
+  if (Entry())
+    if (const auto* band = Band())
+      for (size_t i = 0; i < band->size(); ++i)
+        if (std::abs((*band)[i].freq - khz_) <= 1000) {
+          look = LookOfCarrier((*band)[i].name, static_cast<int>(i));
+          break;
+        }
+  look.soundOnly = mode_ == kModeFM;
+  return look;
+}
+
+}  // namespace zoutside::engine

@@ -9,6 +9,7 @@
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/GuardedFields.h"
 
 namespace zoutside::engine {
@@ -52,6 +53,9 @@ class AnalogTuner : private GuardedFields {
   HRESULT IAnalogTVSetting_GetAvailableTVAudioModes(LONG* mask);
   HRESULT IAnalogTVSetting_GetHardwareTVAudioModes(LONG* mask);
   HRESULT IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format);
+
+  // What the tuned frequency shows: its carrier's look (within 1 MHz), else no signal.
+  ChannelLook TunedLook() const;
 
  private:
   // The carriers of the current mode's band, or null; caller holds mutex_.

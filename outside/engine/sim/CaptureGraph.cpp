@@ -58,6 +58,7 @@ bool IsService(REFIID riid) {
 // --- GraphServices ---
 
 GraphServices::~GraphServices() {
+  EndLive();
   Engine::Get().scheduler().Cancel(&tickPending_);
   Engine::Get().scheduler().Cancel(owner_);
 }
@@ -136,6 +137,7 @@ HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile) {
 }
 
 void GraphServices::EndMode() {
+  EndLive();
   // The growth chain belongs to the mode; a new mode starts its own.
   Engine::Get().scheduler().Cancel(&tickPending_);
   std::lock_guard lock(mutex_);
@@ -192,14 +194,42 @@ void GraphServices::OnTick() {
 
 void GraphServices::QueueEvent(LONG code, LONG param1, LONG param2) { events_.Queue(code, param1, param2); }
 
+void GraphServices::StartLive() {
+  std::lock_guard live(liveMutex_);
+  if (live_ || Mode() != GraphMode::kPreview) return;
+  live_ = CurrentMediaBackend().StartPreview(CurrentLook(), renderer_.Slot());
+  if (!live_) return;
+  LONG volume = 0, balance = 0, channel = 0;
+  audio_.GetVolume(&volume);
+  audio_.GetBalance(&balance);
+  IVideoRenderSetting_GetAudioChannel(&channel);
+  live_->SetAudio(volume, balance, channel);
+}
+
+void GraphServices::EndLive() {
+  std::unique_ptr<LivePreview> ending;
+  {
+    std::lock_guard live(liveMutex_);
+    ending = std::move(live_);
+  }
+}
+
+void GraphServices::RetuneLive() {
+  std::lock_guard live(liveMutex_);
+  if (live_) live_->Tune(CurrentLook());
+}
+
 HRESULT GraphServices::IGraphControl_Run() {
-  std::lock_guard lock(mutex_);
-  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
-  AdvanceClock();
-  action_ = 2;
-  playerPaused_ = false;
-  SetRunning(true);
-  if (mode_ == GraphMode::kRecord) ScheduleTick();
+  {
+    std::lock_guard lock(mutex_);
+    if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+    AdvanceClock();
+    action_ = 2;
+    playerPaused_ = false;
+    SetRunning(true);
+    if (mode_ == GraphMode::kRecord) ScheduleTick();
+  }
+  StartLive();
   return S_OK;
 }
 
@@ -217,11 +247,14 @@ HRESULT GraphServices::IGraphControl_Pause() {
 }
 
 HRESULT GraphServices::IGraphControl_Stop() {
-  std::lock_guard lock(mutex_);
-  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
-  AdvanceClock();
-  action_ = 0;
-  SetRunning(false);
+  {
+    std::lock_guard lock(mutex_);
+    if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+    AdvanceClock();
+    action_ = 0;
+    SetRunning(false);
+  }
+  EndLive();
   return S_OK;
 }
 
@@ -443,6 +476,24 @@ HRESULT AnalogGraph::IWideCaptureAnalog_BuildTimeShiftW(LONG, LONG, LONG, LONG, 
 }
 
 HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, LONG) { return StartPreview(); }
+
+HRESULT AnalogGraph::IAnalogTVSetting_TuneChannel(LONG channel) {
+  const HRESULT hr = AnalogTuner::IAnalogTVSetting_TuneChannel(channel);
+  if (SUCCEEDED(hr)) RetuneLive();
+  return hr;
+}
+
+HRESULT AnalogGraph::IAnalogTVSetting_TuneFrequency(LONG khz) {
+  const HRESULT hr = AnalogTuner::IAnalogTVSetting_TuneFrequency(khz);
+  if (SUCCEEDED(hr)) RetuneLive();
+  return hr;
+}
+
+HRESULT AnalogGraph::IAnalogTVSetting_SetTunerMode(LONG mode) {
+  const HRESULT hr = AnalogTuner::IAnalogTVSetting_SetTunerMode(mode);
+  if (SUCCEEDED(hr)) RetuneLive();
+  return hr;
+}
 
 // --- DigitalGraph ---
 

@@ -5,12 +5,14 @@
 // notices. The graph's lock is never held while posting or calling out.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
@@ -70,6 +72,13 @@ class GraphServices : public RendererSettings, public StereoSettings {
   void QueueEvent(LONG code, LONG param1, LONG param2);
 
  protected:
+  // --- the media back-end ---
+  // What the graph's tuning shows now; default a station-less channel. The analog graph
+  // overrides it with its tuner's.
+  virtual ChannelLook CurrentLook() const { return ChannelLook{}; }
+  // After a tune: a running preview changes its source.
+  void RetuneLive();
+
   // --- for the graphs ---
   bool Built() const;
   // Resolves the block's filter slots to an entry whose capabilities fit (*entry).
@@ -91,7 +100,13 @@ class GraphServices : public RendererSettings, public StereoSettings {
   void ScheduleTick();
   void OnTick();
 
+  // Starts the back-end's preview for a running preview mode (once), or ends it.
+  void StartLive();
+  void EndLive();
+
   const void* owner_;
+  std::mutex liveMutex_;               // taken before mutex_, never inside it
+  std::unique_ptr<LivePreview> live_;  // guarded by liveMutex_
   EventQueue events_;
   AudioLevels audio_;
   RendererWindow renderer_;
@@ -150,9 +165,14 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                              RecordParamsBytes params, TimeShiftBlockBytes block);
   HRESULT IWaveInPreview_BuildPreviewWaveIn(LONG audioInput, LONG sourceCode, LONG reserved, LONG lines525,
                                             LONG deviceAudio);
+  // Tuning moves a running preview to the new channel.
+  HRESULT IAnalogTVSetting_TuneChannel(LONG channel);
+  HRESULT IAnalogTVSetting_TuneFrequency(LONG khz);
+  HRESULT IAnalogTVSetting_SetTunerMode(LONG mode);
 
  protected:
   bool Offers(REFIID riid) override;
+  ChannelLook CurrentLook() const override { return TunedLook(); }
 };
 
 class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<DigitalGraph>,

@@ -1,0 +1,115 @@
+// MediaPreview_test.cpp: live television through the GStreamer back-end on the shipped air:
+// the tuned channel's picture in the renderer window's pixels, and a zap that changes it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
+#include "outside/engine/boundary/PointerSlot.h"
+#include "outside/engine/boundary/Records.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/testing/Harness.h"
+#include "platform/com/ComPtr.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win/WinUser.h"
+
+namespace zoutside::engine {
+namespace {
+
+std::string ShippedAir() {
+  std::ifstream in(ZOUTSIDE_DEFAULT_AIR);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The GStreamer back-end for one test; the harness goes back to the sim.
+struct GstMedia {
+  GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
+  ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
+};
+
+bool Near(COLORREF c, uint32_t rgb) {
+  const int d[3] = {static_cast<int>(GetRValue(c)) - static_cast<int>(rgb >> 16 & 255),
+                    static_cast<int>(GetGValue(c)) - static_cast<int>(rgb >> 8 & 255),
+                    static_cast<int>(GetBValue(c)) - static_cast<int>(rgb & 255)};
+  return std::abs(d[0]) < 24 && std::abs(d[1]) < 24 && std::abs(d[2]) < 24;
+}
+
+// Pumps this thread's messages (the renderer paints here) until the window's centre shows
+// `rgb`; media streams in real time, so the wait is for an outcome, with a generous bound.
+bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  RECT r;
+  GetClientRect(wnd, &r);
+  while (std::chrono::steady_clock::now() < giveUp) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    HDC dc = GetDC(wnd);
+    *seen = GetPixel(dc, r.right / 2, r.bottom / 2);
+    ReleaseDC(wnd, dc);
+    if (Near(*seen, rgb)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+LRESULT CALLBACK OwnerProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+TEST(MediaPreview, RendererWindowShowsTheTunedChannelAndAZapChangesIt) {
+  testing::Harness h(ShippedAir());
+  GstMedia gst;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = OwnerProc;
+  wc.lpszClassName = L"MediaPreviewOwner";
+  RegisterClassExW(&wc);
+  HWND owner = CreateWindowExW(0, L"MediaPreviewOwner", L"", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
+                               nullptr, nullptr);
+  ASSERT_TRUE(owner);
+  {
+    CComPtr<IVideoDeviceEnum> devices;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
+    IUnknown* filters[5] = {};
+    char nameA[128] = {}, nameB[128] = {};
+    ASSERT_EQ(devices->GetVideoDeviceFilters(1, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
+    CaptureBlock block;
+    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
+    const CaptureBlockBytes bytes = block.Serialize();
+    CComPtr<IAnalogGraph> graph;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    CComPtr<IGraphControl> control;
+    CComPtr<IAnalogTVSetting> tuner;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IAnalogTVSetting, reinterpret_cast<void**>(&tuner)), S_OK);
+    ASSERT_EQ(tuner->TuneChannel(21), S_OK);
+    ASSERT_EQ(graph->BuildPreview(1, 0, 0, 1), S_OK);
+    ASSERT_EQ(control->SetWindowRect(0, 0, 320, 240), S_OK);
+    ASSERT_EQ(control->SetOwner(owner, -1, 0x42000000), S_OK);
+    HWND video = nullptr;
+    ASSERT_EQ(control->GetChildWindow(&video), S_OK);
+    ASSERT_EQ(control->Run(), S_OK);
+
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins", 0).colour, &seen)) << std::hex << seen;
+    ASSERT_EQ(tuner->TuneChannel(24), S_OK);
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Zwei", 1).colour, &seen)) << std::hex << seen;
+
+    EXPECT_EQ(control->Stop(), S_OK);
+    EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    for (IUnknown* f : filters) f->Release();
+  }
+  DestroyWindow(owner);
+  h.ExpectNoLeaks();
+}
+
+}  // namespace
+}  // namespace zoutside::engine
