@@ -7,6 +7,7 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +20,60 @@
 namespace zoutside::engine::detail {
 
 namespace {
+struct Feeder {
+  std::shared_ptr<FrameSlot> slot;
+  std::function<void(int, int)> sizeChanged;
+  int width = 0;   // streaming thread only
+  int height = 0;  // streaming thread only
+};
+
+GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
+  auto* feeder = static_cast<Feeder*>(data);
+  GstSample* sample = gst_app_sink_pull_sample(sink);
+  if (!sample) return GST_FLOW_OK;
+  GstVideoInfo info;
+  GstBuffer* buffer = gst_sample_get_buffer(sample);
+  GstMapInfo map;
+  if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
+      gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+    const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
+    const int width = GST_VIDEO_INFO_WIDTH(&info);
+    const int height = GST_VIDEO_INFO_HEIGHT(&info);
+    if (map.size >= static_cast<size_t>(stride) * static_cast<size_t>(height)) {
+      feeder->slot->Store(map.data, width, height, stride);
+      if ((width != feeder->width || height != feeder->height) && feeder->sizeChanged) {
+        // The first size is the opened one; later ones are changes.
+        if (feeder->width) feeder->sizeChanged(width, height);
+      }
+      feeder->width = width;
+      feeder->height = height;
+    }
+    gst_buffer_unmap(buffer, &map);
+  }
+  gst_sample_unref(sample);
+  return GST_FLOW_OK;
+}
+}  // namespace
+
+void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
+                         std::function<void(int, int)> sizeChanged) {
+  GstAppSinkCallbacks callbacks{};
+  callbacks.new_sample = &OnSample;
+  auto* feeder = new Feeder{std::move(slot), std::move(sizeChanged)};
+  gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, feeder,
+                             [](gpointer data) { delete static_cast<Feeder*>(data); });
+}
+
+void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LONG balance, LONG channel) {
+  const double db = std::clamp<LONG>(volume100thDb, -10000, 0) / 100.0;
+  g_object_set(volume, "volume", volume100thDb <= -10000 ? 0.0 : std::pow(10.0, db / 20.0), nullptr);
+  float pan = static_cast<float>(std::clamp<LONG>(balance, -10000, 10000) / 10000.0);
+  if (channel < 0) pan = -1.0f;
+  if (channel > 0) pan = 1.0f;
+  g_object_set(panorama, "panorama", pan, nullptr);
+}
+
+namespace {
 
 const char* const kPreviewElements[] = {"videotestsrc", "audiotestsrc", "textoverlay", "clockoverlay", "videobalance",
                                         "videoconvert", "appsink",      "valve",       "volume",       "audiopanorama",
@@ -27,26 +82,6 @@ const char* const kPreviewElements[] = {"videotestsrc", "audiotestsrc", "textove
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
-}
-
-// The audio sink for previews: PulseAudio when a server answers (unless told otherwise), else a
-// null sink paced by the pipeline clock. Streams carry the program's name.
-GstElement* MakeAudioSink() {
-  const std::string mode = Env("ZANTI_ENGINE_AUDIO");
-  if (mode != "fake") {
-    if (GstElement* pulse = gst_element_factory_make("pulsesink", nullptr)) {
-      g_object_set(pulse, "client-name", "ZantiQuorvane", nullptr);
-      if (gst_element_set_state(pulse, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
-        gst_element_set_state(pulse, GST_STATE_NULL);
-        return pulse;
-      }
-      gst_object_unref(pulse);
-    }
-    if (mode == "pulse") LogLine("media: no PulseAudio server answers; sound goes to the null sink");
-  }
-  GstElement* sink = gst_element_factory_make("fakesink", nullptr);
-  if (sink) g_object_set(sink, "sync", TRUE, nullptr);
-  return sink;
 }
 
 class GstPreview final : public LivePreview {
@@ -61,10 +96,10 @@ class GstPreview final : public LivePreview {
     volume_ = gst_bin_get_by_name(GST_BIN(pipeline_), "vol");
     pan_ = gst_bin_get_by_name(GST_BIN(pipeline_), "pan");
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline_), "s");
-    GstAppSinkCallbacks callbacks{};
-    callbacks.new_sample = &GstPreview::OnSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
-    gst_object_unref(sink);
+    if (sink) {
+      FeedSlotFromAppSink(sink, slot_, nullptr);
+      gst_object_unref(sink);
+    }
   }
 
   ~GstPreview() override {
@@ -102,14 +137,7 @@ class GstPreview final : public LivePreview {
     if (!pictures) slot_->Clear();
   }
 
-  void SetAudio(LONG volume, LONG balance, LONG channel) override {
-    const double db = std::clamp<LONG>(volume, -10000, 0) / 100.0;
-    g_object_set(volume_, "volume", volume <= -10000 ? 0.0 : std::pow(10.0, db / 20.0), nullptr);
-    float pan = static_cast<float>(std::clamp<LONG>(balance, -10000, 10000) / 10000.0);
-    if (channel < 0) pan = -1.0f;
-    if (channel > 0) pan = 1.0f;
-    g_object_set(pan_, "panorama", pan, nullptr);
-  }
+  void SetAudio(LONG volume, LONG balance, LONG channel) override { ApplyAudio(volume_, pan_, volume, balance, channel); }
 
   void SetColour(LONG brightness, LONG contrast, LONG saturation, LONG hue) override {
     g_object_set(balance_, "brightness", std::clamp((brightness - 128) / 128.0, -1.0, 1.0), "contrast",
@@ -118,24 +146,6 @@ class GstPreview final : public LivePreview {
   }
 
  private:
-  static GstFlowReturn OnSample(GstAppSink* sink, gpointer self) {
-    auto* preview = static_cast<GstPreview*>(self);
-    GstSample* sample = gst_app_sink_pull_sample(sink);
-    if (!sample) return GST_FLOW_OK;
-    GstVideoInfo info;
-    GstBuffer* buffer = gst_sample_get_buffer(sample);
-    GstMapInfo map;
-    if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
-        gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-      const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
-      if (map.size >= static_cast<size_t>(stride) * static_cast<size_t>(GST_VIDEO_INFO_HEIGHT(&info)))
-        preview->slot_->Store(map.data, GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info), stride);
-      gst_buffer_unmap(buffer, &map);
-    }
-    gst_sample_unref(sample);
-    return GST_FLOW_OK;
-  }
-
   void WatchBus() {
     GstBus* bus = gst_element_get_bus(pipeline_);
     while (!stop_) {
@@ -158,6 +168,26 @@ class GstPreview final : public LivePreview {
 };
 
 }  // namespace
+
+// The audio sink: PulseAudio when a server answers (unless told otherwise), else a
+// null sink paced by the pipeline clock. Streams carry the program's name.
+GstElement* MakeAudioSink() {
+  const std::string mode = Env("ZANTI_ENGINE_AUDIO");
+  if (mode != "fake") {
+    if (GstElement* pulse = gst_element_factory_make("pulsesink", nullptr)) {
+      g_object_set(pulse, "client-name", "ZantiQuorvane", nullptr);
+      if (gst_element_set_state(pulse, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+        gst_element_set_state(pulse, GST_STATE_NULL);
+        return pulse;
+      }
+      gst_object_unref(pulse);
+    }
+    if (mode == "pulse") LogLine("media: no PulseAudio server answers; sound goes to the null sink");
+  }
+  GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+  if (sink) g_object_set(sink, "sync", TRUE, nullptr);
+  return sink;
+}
 
 bool InitGstreamer(std::string* missing) {
   static std::once_flag once;

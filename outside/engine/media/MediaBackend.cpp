@@ -14,12 +14,22 @@ namespace {
 class SimBackend final : public MediaBackend {
  public:
   std::unique_ptr<LivePreview> StartPreview(const ChannelLook&, std::shared_ptr<FrameSlot>) override { return nullptr; }
+  bool PlaysFiles() const override { return false; }
+  std::unique_ptr<FilePlayer> OpenFile(const std::string&, std::shared_ptr<FrameSlot>, FileEvents, HRESULT* error) override {
+    *error = E_NOTIMPL;
+    return nullptr;
+  }
 };
 
 class GstBackend final : public MediaBackend {
  public:
   std::unique_ptr<LivePreview> StartPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) override {
     return detail::StartGstPreview(look, std::move(slot));
+  }
+  bool PlaysFiles() const override { return true; }
+  std::unique_ptr<FilePlayer> OpenFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                       HRESULT* error) override {
+    return detail::OpenGstFile(path, std::move(slot), std::move(events), error);
   }
 };
 

@@ -4,10 +4,12 @@
 // with SelectMediaBackendForTesting. Graphs call in from their callers' threads.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "outside/engine/media/FrameSlot.h"
+#include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
 
 namespace zoutside::engine {
@@ -39,9 +41,40 @@ class LivePreview {
   virtual void SetColour(LONG brightness, LONG contrast, LONG saturation, LONG hue) = 0;
 };
 
+// What a playing file tells its graph. Called on GStreamer threads: the graph hands the work
+// on to its scheduler and takes none of its locks there.
+struct FileEvents {
+  std::function<void()> ended;                      // end of stream
+  std::function<void(int, int)> sizeChanged;        // the video's width and height changed
+};
+
+// One open file: playbin with our sinks, prerolled (paused at the start) when opened.
+class FilePlayer {
+ public:
+  virtual ~FilePlayer() = default;
+  virtual HRESULT Run() = 0;
+  virtual HRESULT Pause() = 0;
+  // Paused, at the position reached.
+  virtual HRESULT Stop() = 0;
+  // Seconds; false while the stream cannot answer yet.
+  virtual bool Duration(double* seconds) = 0;
+  virtual bool Position(double* seconds) = 0;
+  // A flushing key-unit seek, clamped to the file.
+  virtual HRESULT Seek(double seconds) = 0;
+  // Speed above 0, from the current position.
+  virtual HRESULT SetRate(double rate) = 0;
+  virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
+};
+
 class MediaBackend {
  public:
   virtual ~MediaBackend() = default;
+  // Whether files and discs play through this back-end (else the graph simulates them).
+  virtual bool PlaysFiles() const = 0;
+  // The file prerolled into `slot`; null with *error (E_FAIL: not decodable, damaged or an
+  // element missing, the reason logged) when it cannot play.
+  virtual std::unique_ptr<FilePlayer> OpenFile(const std::string& path, std::shared_ptr<FrameSlot> slot,
+                                               FileEvents events, HRESULT* error) = 0;
   // A running preview into `slot`, or null when this back-end makes no pictures (the sim) or
   // the pipeline cannot start (the reason is logged once).
   virtual std::unique_ptr<LivePreview> StartPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) = 0;

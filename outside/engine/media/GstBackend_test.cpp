@@ -1,5 +1,6 @@
-// MediaPreview_test.cpp: live television through the GStreamer back-end on the shipped air:
-// the tuned channel's picture in the renderer window's pixels, and a zap that changes it.
+// GstBackend_test.cpp: the GStreamer back-end through the engine's boundary on the shipped air:
+// the tuned channel's picture in the renderer window's pixels and a zap that changes it; a
+// file that plays to its end with event 1; a damaged file refused.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "outside/engine/boundary/PointerSlot.h"
 #include "outside/engine/boundary/Records.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/boundary/RenderInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/com/ComPtr.h"
@@ -108,6 +110,41 @@ TEST(MediaPreview, RendererWindowShowsTheTunedChannelAndAZapChangesIt) {
     for (IUnknown* f : filters) f->Release();
   }
   DestroyWindow(owner);
+  h.ExpectNoLeaks();
+}
+
+TEST(MediaPlayback, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
+  testing::Harness h(ShippedAir());
+  GstMedia gst;
+  CComPtr<IPlaybackGraph> graph;
+  ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+  const std::string damaged = (h.Folder() / "damaged.mp4").string();
+  std::ofstream(damaged) << "not a media file";
+  EXPECT_EQ(graph->OpenFile(nullptr, damaged.c_str()), E_FAIL);
+  ASSERT_EQ(graph->OpenFile(nullptr, ZOUTSIDE_MEDIA_DIR "/clip-1s.mp4"), S_OK);
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  double seconds = 0;
+  ASSERT_EQ(control->GetDuration(&seconds), S_OK);
+  EXPECT_NEAR(seconds, 1.0, 0.1);
+  ASSERT_EQ(control->SetRate(2.0), S_OK);
+  ASSERT_EQ(control->Run(), S_OK);
+  LONG code = 0, p1 = 0, p2 = 0;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (code != 1 && std::chrono::steady_clock::now() < giveUp) {
+    h.RunUntilIdle();
+    while (code != 1 && control->GetEvent(&code, &p1, &p2) == S_OK) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(code, 1) << "end of file";
+  ASSERT_EQ(control->GetPosition(&seconds), S_OK);
+  EXPECT_NEAR(seconds, 1.0, 0.1);
+  ASSERT_EQ(control->SetPosition(0.5), S_OK);
+  EXPECT_EQ(graph->CloseFile(), S_OK);
+  EXPECT_EQ(control->Run(), E_UNEXPECTED) << "no file";
+  control.Release();
+  graph.Release();
   h.ExpectNoLeaks();
 }
 
