@@ -1,10 +1,11 @@
 // GstBackend_test.cpp: the GStreamer back-end through the engine's boundary on the shipped air:
-// the tuned channel's picture in the renderer window's pixels and a zap that changes it; a
-// file that plays to its end with event 1; a damaged file refused.
+// the tuned channel's picture in the renderer window's pixels, a zap that changes it and
+// snapshots of it; a file that plays to its end with event 1; a damaged file refused.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/TaskMem.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/WinUser.h"
 
@@ -61,11 +63,20 @@ bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
   return false;
 }
 
+// The colour at the centre of a packed 24-bit bottom-up bitmap, as 0xRRGGBB.
+uint32_t DibCentre(const BYTE* dib) {
+  const int32_t width = static_cast<int32_t>(dib[18] | dib[19] << 8 | dib[20] << 16 | dib[21] << 24);
+  const int32_t height = static_cast<int32_t>(dib[22] | dib[23] << 8 | dib[24] << 16 | dib[25] << 24);
+  const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t(3);
+  const BYTE* px = dib + 54 + row * static_cast<size_t>(height / 2) + 3 * static_cast<size_t>(width / 2);
+  return static_cast<uint32_t>(px[2]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[0];
+}
+
 LRESULT CALLBACK OwnerProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(wnd, msg, wParam, lParam);
 }
 
-TEST(MediaPreview, RendererWindowShowsTheTunedChannelAndAZapChangesIt) {
+TEST(MediaPreview, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHoldIt) {
   testing::Harness h(ShippedAir());
   GstMedia gst;
   WNDCLASSEXW wc{};
@@ -103,7 +114,27 @@ TEST(MediaPreview, RendererWindowShowsTheTunedChannelAndAZapChangesIt) {
     COLORREF seen = 0;
     EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins", 0).colour, &seen)) << std::hex << seen;
     ASSERT_EQ(tuner->TuneChannel(24), S_OK);
-    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Zwei", 1).colour, &seen)) << std::hex << seen;
+    const uint32_t zwei = LookOfCarrier("Zwei", 1).colour;
+    EXPECT_TRUE(CentreBecomes(video, zwei, &seen)) << std::hex << seen;
+
+    CComPtr<IVideoRenderSetting> renderer;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IVideoRenderSetting, reinterpret_cast<void**>(&renderer)), S_OK);
+    BYTE* dib = nullptr;
+    ASSERT_EQ(renderer->CaptureImage(&dib), S_OK);
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(dib[0], 'B');
+    EXPECT_EQ(le::GetI32(dib + 18), 720) << "the frame's own size, not the window's";
+    EXPECT_EQ(le::GetI32(dib + 22), 576);
+    EXPECT_TRUE(Near(RGB(DibCentre(dib) >> 16, DibCentre(dib) >> 8 & 255, DibCentre(dib) & 255), zwei));
+    const std::string shot = (h.Folder() / "shot.bmp").string();
+    ASSERT_EQ(renderer->CaptureImageToFile(shot.c_str(), static_cast<LONG>(shot.size() + 1)), S_OK);
+    std::ifstream file(shot, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(written.size(), 54u);
+    const uint32_t fileCentre = DibCentre(reinterpret_cast<const BYTE*>(written.data()));
+    EXPECT_TRUE(Near(RGB(fileCentre >> 16, fileCentre >> 8 & 255, fileCentre & 255), zwei));
+    CoTaskMemFree(dib);
+    renderer.Release();
 
     EXPECT_EQ(control->Stop(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);

@@ -30,7 +30,7 @@ enum class GraphMode { kNone, kPreview, kRecord, kTimeShift };
 // The state and the services shared by both capture graphs.
 class GraphServices : public RendererSettings, public StereoSettings {
  public:
-  explicit GraphServices(const void* owner) : owner_(owner), events_(owner) {}
+  explicit GraphServices(const void* owner) : owner_(owner), events_(owner) { SetSnapshotSource(renderer_.Slot()); }
   ~GraphServices();
 
   // --- graph control ---
