@@ -1,6 +1,8 @@
 // PlaybackGraph.cpp: file playback and DVD graphs of the sim.
 #include "outside/engine/sim/PlaybackGraph.h"
 
+#include "outside/engine/media/DvdNavigator.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -220,6 +222,10 @@ HRESULT PlaybackGraph::IGraphControl_SetRate(double rate) {
 
 // --- DvdGraph ---
 
+DvdGraph::DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {
+  navigator_.Attach(new DvdNavigator());
+}
+
 DvdGraph::~DvdGraph() { Engine::Get().scheduler().Cancel(this); }
 
 HRESULT DvdGraph::IDvdGraph_Initialize() {
@@ -252,7 +258,11 @@ HRESULT DvdGraph::IDvdGraph_Close() {
   return S_OK;
 }
 
-HRESULT DvdGraph::IDvdGraph_GetGraphInterface(REFIID iid, void** out) { return Lookup(iid, out); }
+HRESULT DvdGraph::IDvdGraph_GetGraphInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  if (IsEqualIID(iid, IID_IDvdControl2) || IsEqualIID(iid, IID_IDvdInfo2)) return navigator_->QueryInterface(iid, out);
+  return Lookup(iid, out);
+}
 
 HRESULT DvdGraph::Act(int action) {
   std::lock_guard lock(mutex_);

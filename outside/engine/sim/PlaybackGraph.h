@@ -13,6 +13,7 @@
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
+#include "platform/com/ComPtr.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
@@ -89,9 +90,13 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   ULONGLONG clockAt_ = 0;  // guarded by mutex_
 };
 
+class DvdNavigator;
+
+// The DVD graph's lookup also hands out its navigator (IDvdControl2, IDvdInfo2), which reads
+// the disc folder the shell names.
 class DvdGraph : public EngineObject<DvdGraph, IDvdGraphGate<DvdGraph>, IGraphControlGate<DvdGraph>> {
  public:
-  DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {}
+  DvdGraph();
   ~DvdGraph() override;
 
   HRESULT IDvdGraph_Initialize();
@@ -112,6 +117,7 @@ class DvdGraph : public EngineObject<DvdGraph, IDvdGraphGate<DvdGraph>, IGraphCo
  private:
   HRESULT Act(int action);
 
+  CComPtr<DvdNavigator> navigator_;  // made with the graph
   EventQueue events_;
   AudioLevels audio_;
   std::mutex mutex_;
