@@ -55,16 +55,29 @@ void FrameSlot::SetView(int overscanPercent, bool keepAspect) {
   keepAspect_ = keepAspect;
 }
 
+FrameSlot::~FrameSlot() {
+  if (dib_) DeleteObject(dib_);
+}
+
 void FrameSlot::Store(const BYTE* bgrx, int width, int height, int stride) {
   if (!bgrx || width <= 0 || height <= 0 || width > 8192 || height > 8192 || stride < width * 4) return;
+  std::shared_ptr<Frame> fill;
   {
     std::lock_guard lock(mutex_);
-    const size_t row = static_cast<size_t>(width) * 4;
-    frame_.width = width;
-    frame_.height = height;
-    frame_.bgrx.resize(row * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-      std::memcpy(frame_.bgrx.data() + row * static_cast<size_t>(y), bgrx + static_cast<size_t>(stride) * static_cast<size_t>(y), row);
+    fill = std::move(spare_);
+  }
+  // A spare still read by a painter stays its; this thread fills a fresh one.
+  if (!fill || fill.use_count() > 1) fill = std::make_shared<Frame>();
+  const size_t row = static_cast<size_t>(width) * 4;
+  fill->width = width;
+  fill->height = height;
+  fill->bgrx.resize(row * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y)
+    std::memcpy(fill->bgrx.data() + row * static_cast<size_t>(y), bgrx + static_cast<size_t>(stride) * static_cast<size_t>(y), row);
+  {
+    std::lock_guard lock(mutex_);
+    spare_ = std::move(frame_);
+    frame_ = std::move(fill);
   }
   ++stored_;
   RequestRepaint();
@@ -73,7 +86,7 @@ void FrameSlot::Store(const BYTE* bgrx, int width, int height, int stride) {
 void FrameSlot::Clear() {
   {
     std::lock_guard lock(mutex_);
-    frame_ = Frame{};
+    frame_.reset();
   }
   RequestRepaint();
 }
@@ -90,14 +103,14 @@ void FrameSlot::RequestRepaint() {
 
 bool FrameSlot::Newest(Frame* out) const {
   std::lock_guard lock(mutex_);
-  if (frame_.width == 0) return false;
-  *out = frame_;
+  if (!frame_) return false;
+  *out = *frame_;
   return true;
 }
 
 void FrameSlot::Paint(HDC dc, const RECT& client) {
   repaintPending_ = false;
-  Frame f;
+  std::shared_ptr<const Frame> f;
   int overscan;
   bool keep;
   {
@@ -107,32 +120,16 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
     keep = keepAspect_;
   }
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  if (f.width == 0) {
+  if (!f || !EnsureBitmap(dc, f->width, f->height)) {
     FillRect(dc, &client, black);
     return;
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = f.width;
-  info.bmiHeader.biHeight = -f.height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap || !bits) {
-    if (bitmap) DeleteObject(bitmap);
-    FillRect(dc, &client, black);
-    return;
-  }
-  // Opaque pixels: the frame's x byte is not an alpha.
-  auto* out = static_cast<uint32_t*>(bits);
-  const auto* in = reinterpret_cast<const uint32_t*>(f.bgrx.data());
-  const size_t n = static_cast<size_t>(f.width) * static_cast<size_t>(f.height);
-  for (size_t i = 0; i < n; ++i) out[i] = in[i] | 0xFF000000u;
-  const Placement p = Place(f.width, f.height, overscan, keep, client);
+  // Frames arrive opaque (BGRA with alpha 255), as the drawing layer's surfaces need.
+  std::memcpy(dibBits_, f->bgrx.data(), f->bgrx.size());
+  const Placement p = Place(f->width, f->height, overscan, keep, client);
+  f.reset();
   HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(mem, bitmap);
+  HGDIOBJ old = SelectObject(mem, dib_);
   // Bars first, then the picture.
   RECT bar = client;
   bar.bottom = p.dst.top;
@@ -144,13 +141,40 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   FillRect(dc, &bar, black);
   bar = RECT{p.dst.right, p.dst.top, client.right, p.dst.bottom};
   FillRect(dc, &bar, black);
-  SetStretchBltMode(dc, HALFTONE);
-  StretchBlt(dc, p.dst.left, p.dst.top, p.dst.right - p.dst.left, p.dst.bottom - p.dst.top, mem, p.srcX, p.srcY, p.srcW,
-             p.srcH, SRCCOPY);
+  const int w = p.dst.right - p.dst.left;
+  const int h = p.dst.bottom - p.dst.top;
+  if (w == p.srcW && h == p.srcH) {
+    BitBlt(dc, p.dst.left, p.dst.top, w, h, mem, p.srcX, p.srcY, SRCCOPY);
+  } else {
+    SetStretchBltMode(dc, HALFTONE);
+    StretchBlt(dc, p.dst.left, p.dst.top, w, h, mem, p.srcX, p.srcY, p.srcW, p.srcH, SRCCOPY);
+  }
   SelectObject(mem, old);
   DeleteDC(mem);
-  DeleteObject(bitmap);
   ++painted_;
+}
+
+bool FrameSlot::EnsureBitmap(HDC dc, int width, int height) {
+  if (dib_ && dibWidth_ == width && dibHeight_ == height) return true;
+  if (dib_) DeleteObject(dib_);
+  dib_ = nullptr;
+  dibBits_ = nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  dib_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &dibBits_, nullptr, 0);
+  if (!dib_ || !dibBits_) {
+    if (dib_) DeleteObject(dib_);
+    dib_ = nullptr;
+    return false;
+  }
+  dibWidth_ = width;
+  dibHeight_ = height;
+  return true;
 }
 
 }  // namespace zoutside::engine

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace zoutside::engine {
 
 class ZOUTSIDE_API FrameSlot {
  public:
-  // Packed 32-bit BGRx, top-down, rows of 4 * width bytes.
+  // Packed 32-bit BGRA with alpha 255 (opaque), top-down, rows of 4 * width bytes.
   struct Frame {
     int width = 0;
     int height = 0;
@@ -30,13 +31,15 @@ class ZOUTSIDE_API FrameSlot {
   // 0 none), keepAspect letterboxes at the frame's shape.
   void SetView(int overscanPercent, bool keepAspect);
 
-  // Streaming thread: keeps a copy of rows of `stride` bytes. Malformed sizes are dropped.
+  // Streaming thread: keeps a copy of rows of `stride` bytes, whose alpha bytes must be 255
+  // (the pipelines ask for BGRA). Malformed sizes are dropped.
   void Store(const BYTE* bgrx, int width, int height, int stride);
   // Empties the slot (no signal to show, a scrambled service): the window paints black.
   void Clear();
 
   // The window's thread, inside WM_PAINT: the frame into `client`, black around it.
   void Paint(HDC dc, const RECT& client);
+  ~FrameSlot();
 
   // A copy of the newest frame; false when there is none.
   bool Newest(Frame* out) const;
@@ -46,9 +49,19 @@ class ZOUTSIDE_API FrameSlot {
 
  private:
   void RequestRepaint();
+  // Makes dib_ width x height; false when no bitmap can be made (the window's thread).
+  bool EnsureBitmap(HDC dc, int width, int height);
 
   mutable std::mutex mutex_;
-  Frame frame_;                // guarded by mutex_
+  // The newest frame, shared with a painter that reads it; the streaming thread fills a spare
+  // one and swaps, so neither side copies under the lock.
+  std::shared_ptr<Frame> frame_;  // guarded by mutex_; null when empty
+  std::shared_ptr<Frame> spare_;  // guarded by mutex_
+  // The painter's bitmap, reused while the size holds (the window's thread only).
+  HBITMAP dib_ = nullptr;
+  void* dibBits_ = nullptr;
+  int dibWidth_ = 0;
+  int dibHeight_ = 0;
   HWND wnd_ = nullptr;         // guarded by mutex_
   int overscan_ = 0;           // guarded by mutex_
   bool keepAspect_ = true;     // guarded by mutex_

@@ -215,7 +215,7 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
       ",height=" + std::to_string(look.height) +
       ",framerate=25/1 ! valve name=g ! textoverlay name=t valignment=bottom halignment=center font-desc=\"Sans 24\" "
       "! clockoverlay halignment=right valignment=top font-desc=\"Sans 18\" ! videobalance name=b ! videoconvert "
-      "! video/x-raw,format=BGRx ! appsink name=s max-buffers=2 drop=true sync=true "
+      "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true "
       "audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
       "! audioconvert name=out";
   GError* error = nullptr;

@@ -19,7 +19,7 @@ std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr
 
 // The audio sink of every pipeline (see GstBackend.cpp); a new floating element, or null.
 GstElement* MakeAudioSink();
-// Feeds an appsink's BGRx samples into `slot`; `sizeChanged` (may be empty) hears each new size.
+// Feeds an appsink's BGRA samples into `slot`; `sizeChanged` (may be empty) hears each new size.
 void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                          std::function<void(int, int)> sizeChanged);
 // volume/panorama elements from the engine's units.

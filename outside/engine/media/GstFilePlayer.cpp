@@ -176,7 +176,7 @@ std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr
   }
   GstElement* playbin = gst_element_factory_make("playbin", nullptr);
   GstElement* video = gst_parse_bin_from_description(
-      "videoconvert ! video/x-raw,format=BGRx ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
+      "videoconvert ! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
   if (gerror) g_error_free(gerror);
   GstElement* volume = nullptr;
   GstElement* pan = nullptr;
