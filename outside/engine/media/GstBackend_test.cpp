@@ -45,9 +45,10 @@ bool Near(COLORREF c, uint32_t rgb) {
   return std::abs(d[0]) < 24 && std::abs(d[1]) < 24 && std::abs(d[2]) < 24;
 }
 
-// Pumps this thread's messages (the renderer paints here) until the window's centre shows
-// `rgb`; media streams in real time, so the wait is for an outcome, with a generous bound.
-bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
+// Pumps this thread's messages (the renderer paints here) until the window's centre passes
+// `fits`; media streams in real time, so the wait is for an outcome, with a generous bound.
+template <typename Fits>
+bool CentreFits(HWND wnd, Fits fits, COLORREF* seen) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   RECT r;
   GetClientRect(wnd, &r);
@@ -57,10 +58,14 @@ bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
     HDC dc = GetDC(wnd);
     *seen = GetPixel(dc, r.right / 2, r.bottom / 2);
     ReleaseDC(wnd, dc);
-    if (Near(*seen, rgb)) return true;
+    if (fits(*seen)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
+}
+
+bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
+  return CentreFits(wnd, [rgb](COLORREF c) { return Near(c, rgb); }, seen);
 }
 
 // The colour at the centre of a packed 24-bit bottom-up bitmap, as 0xRRGGBB.
@@ -134,6 +139,15 @@ TEST(MediaPreview, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHo
     const uint32_t fileCentre = DibCentre(reinterpret_cast<const BYTE*>(written.data()));
     EXPECT_TRUE(Near(RGB(fileCentre >> 16, fileCentre >> 8 & 255, fileCentre & 255), zwei));
     CoTaskMemFree(dib);
+    // Colour controls act on the running picture: no saturation leaves grey.
+    ASSERT_EQ(renderer->SetColor(3, 0, 2), S_OK);
+    EXPECT_TRUE(CentreFits(
+        video,
+        [](COLORREF c) {
+          return std::abs(GetRValue(c) - GetGValue(c)) < 12 && std::abs(GetGValue(c) - GetBValue(c)) < 12;
+        },
+        &seen))
+        << std::hex << seen;
     renderer.Release();
 
     EXPECT_EQ(control->Stop(), S_OK);

@@ -198,12 +198,23 @@ void GraphServices::StartLive() {
   std::lock_guard live(liveMutex_);
   if (live_ || Mode() != GraphMode::kPreview) return;
   live_ = CurrentMediaBackend().StartPreview(CurrentLook(), renderer_.Slot());
+  ApplyLiveSettings();
+}
+
+void GraphServices::ApplyLiveSettings() {
   if (!live_) return;
-  LONG volume = 0, balance = 0, channel = 0;
+  LONG volume = 0, balance = 0, channel = 0, mute = 0;
   audio_.GetVolume(&volume);
   audio_.GetBalance(&balance);
   IVideoRenderSetting_GetAudioChannel(&channel);
-  live_->SetAudio(volume, balance, channel);
+  RendererSettings::IVideoRenderSetting_GetMute(&mute);
+  live_->SetAudio(mute ? -10000 : volume, balance, channel);
+  LONG colours[4] = {128, 128, 0, 128};
+  for (LONG c = 0; c < 4; ++c) {
+    LONG flags = 0;
+    IVideoRenderSetting_GetColor(c, &colours[c], &flags);
+  }
+  live_->SetColour(colours[0], colours[1], colours[3], colours[2]);
 }
 
 void GraphServices::EndLive() {
@@ -281,11 +292,42 @@ HRESULT GraphServices::IGraphControl_GetWindowRect(RECT* rect) { return renderer
 
 HRESULT GraphServices::IGraphControl_GetVolume(LONG* volume) { return audio_.GetVolume(volume); }
 
-HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) { return audio_.SetVolume(volume); }
+HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) {
+  const HRESULT hr = audio_.SetVolume(volume);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
 
 HRESULT GraphServices::IGraphControl_GetBalance(LONG* balance) { return audio_.GetBalance(balance); }
 
-HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) { return audio_.SetBalance(balance); }
+HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) {
+  const HRESULT hr = audio_.SetBalance(balance);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
+
+HRESULT GraphServices::IVideoRenderSetting_SetMute(LONG mute) {
+  const HRESULT hr = RendererSettings::IVideoRenderSetting_SetMute(mute);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
+
+HRESULT GraphServices::IVideoRenderSetting_SetAudioChannel(LONG channel) {
+  const HRESULT hr = RendererSettings::IVideoRenderSetting_SetAudioChannel(channel);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
+
+HRESULT GraphServices::IVideoRenderSetting_SetColor(LONG control, LONG value, LONG flags) {
+  const HRESULT hr = RendererSettings::IVideoRenderSetting_SetColor(control, value, flags);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
 
 HRESULT GraphServices::IGraphControl_GetDuration(double* seconds) {
   if (!seconds) return E_POINTER;

@@ -44,9 +44,13 @@ class GraphServices : public RendererSettings, public StereoSettings {
   HRESULT IGraphControl_SetWindowRect(LONG left, LONG top, LONG right, LONG bottom);
   HRESULT IGraphControl_GetWindowRect(RECT* rect);
   HRESULT IGraphControl_GetVolume(LONG* volume);
+  // Volume, balance, mute, the audio channel and colours reach a running preview at once.
   HRESULT IGraphControl_SetVolume(LONG volume);
   HRESULT IGraphControl_GetBalance(LONG* balance);
   HRESULT IGraphControl_SetBalance(LONG balance);
+  HRESULT IVideoRenderSetting_SetMute(LONG mute);
+  HRESULT IVideoRenderSetting_SetAudioChannel(LONG channel);
+  HRESULT IVideoRenderSetting_SetColor(LONG control, LONG value, LONG flags);
   HRESULT IGraphControl_GetDuration(double* seconds);
   HRESULT IGraphControl_GetPosition(double* seconds);
   HRESULT IGraphControl_SetPosition(double seconds);
@@ -103,6 +107,8 @@ class GraphServices : public RendererSettings, public StereoSettings {
   // Starts the back-end's preview for a running preview mode (once), or ends it.
   void StartLive();
   void EndLive();
+  // The levels and colours into the running preview; caller holds liveMutex_.
+  void ApplyLiveSettings();
 
   const void* owner_;
   std::mutex liveMutex_;               // taken before mutex_, never inside it
