@@ -70,23 +70,18 @@ HRESULT DvdNavigator::SetDVDDirectory(LPCWSTR path) {
   return S_OK;
 }
 
-HRESULT DvdNavigator::PlayForwards(double speed, DWORD, IDvdCmd** cmd) {
+HRESULT DvdNavigator::Play(double speed, bool forward, IDvdCmd** cmd) {
   if (!(speed > 0)) return E_INVALIDARG;
   std::lock_guard lock(mutex_);
   if (!Title()) return E_UNEXPECTED;
   rate_ = speed;
-  forward_ = true;
+  forward_ = forward;
   return NoCommand(cmd);
 }
 
-HRESULT DvdNavigator::PlayBackwards(double speed, DWORD, IDvdCmd** cmd) {
-  if (!(speed > 0)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  if (!Title()) return E_UNEXPECTED;
-  rate_ = speed;
-  forward_ = false;
-  return NoCommand(cmd);
-}
+HRESULT DvdNavigator::PlayForwards(double speed, DWORD, IDvdCmd** cmd) { return Play(speed, true, cmd); }
+
+HRESULT DvdNavigator::PlayBackwards(double speed, DWORD, IDvdCmd** cmd) { return Play(speed, false, cmd); }
 
 HRESULT DvdNavigator::PlayChapter(ULONG chapter, DWORD, IDvdCmd** cmd) {
   std::lock_guard lock(mutex_);
@@ -137,31 +132,27 @@ HRESULT DvdNavigator::SelectRelativeButton(DVD_RELATIVE_BUTTON) { return E_UNEXP
 
 HRESULT DvdNavigator::ActivateButton() { return E_UNEXPECTED; }
 
-HRESULT DvdNavigator::SelectAudioStream(ULONG stream, DWORD, IDvdCmd** cmd) {
+// Picks number n of the current title's count (first .. first + count - 1) into *field.
+HRESULT DvdNavigator::Select(ULONG DvdNavigator::*field, size_t (*count)(const DvdTitle&), ULONG first, ULONG n,
+                             IDvdCmd** cmd) {
   std::lock_guard lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
-  if (stream >= t->audio.size()) return E_INVALIDARG;
-  audio_ = stream;
+  if (n < first || n - first >= count(*t)) return E_INVALIDARG;
+  this->*field = n;
   return NoCommand(cmd);
+}
+
+HRESULT DvdNavigator::SelectAudioStream(ULONG stream, DWORD, IDvdCmd** cmd) {
+  return Select(&DvdNavigator::audio_, [](const DvdTitle& t) { return t.audio.size(); }, 0, stream, cmd);
 }
 
 HRESULT DvdNavigator::SelectSubpictureStream(ULONG stream, DWORD, IDvdCmd** cmd) {
-  std::lock_guard lock(mutex_);
-  const DvdTitle* t = Title();
-  if (!t) return E_UNEXPECTED;
-  if (stream >= t->subpictures.size()) return E_INVALIDARG;
-  subpicture_ = stream;
-  return NoCommand(cmd);
+  return Select(&DvdNavigator::subpicture_, [](const DvdTitle& t) { return t.subpictures.size(); }, 0, stream, cmd);
 }
 
 HRESULT DvdNavigator::SelectAngle(ULONG angle, DWORD, IDvdCmd** cmd) {
-  std::lock_guard lock(mutex_);
-  const DvdTitle* t = Title();
-  if (!t) return E_UNEXPECTED;
-  if (angle < 1 || angle > static_cast<ULONG>(t->angles)) return E_INVALIDARG;
-  angle_ = angle;
-  return NoCommand(cmd);
+  return Select(&DvdNavigator::angle_, [](const DvdTitle& t) { return static_cast<size_t>(t.angles); }, 1, angle, cmd);
 }
 
 HRESULT DvdNavigator::GetCurrentLocation(DVD_PLAYBACK_LOCATION2* location) {
@@ -208,14 +199,18 @@ HRESULT DvdNavigator::GetCurrentAudio(ULONG* available, ULONG* current) {
   return S_OK;
 }
 
-HRESULT DvdNavigator::GetAudioLanguage(ULONG stream, LCID* language) {
+HRESULT DvdNavigator::LanguageOf(std::vector<std::string> DvdTitle::*streams, ULONG stream, LCID* language) const {
   if (!language) return E_POINTER;
   std::lock_guard lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
-  if (stream >= t->audio.size()) return E_INVALIDARG;
-  *language = LcidOf(t->audio[stream]);
+  if (stream >= (t->*streams).size()) return E_INVALIDARG;
+  *language = LcidOf((t->*streams)[stream]);
   return S_OK;
+}
+
+HRESULT DvdNavigator::GetAudioLanguage(ULONG stream, LCID* language) {
+  return LanguageOf(&DvdTitle::audio, stream, language);
 }
 
 HRESULT DvdNavigator::GetCurrentSubpicture(ULONG* available, ULONG* current, BOOL* disabled) {
@@ -230,13 +225,7 @@ HRESULT DvdNavigator::GetCurrentSubpicture(ULONG* available, ULONG* current, BOO
 }
 
 HRESULT DvdNavigator::GetSubpictureLanguage(ULONG stream, LCID* language) {
-  if (!language) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  const DvdTitle* t = Title();
-  if (!t) return E_UNEXPECTED;
-  if (stream >= t->subpictures.size()) return E_INVALIDARG;
-  *language = LcidOf(t->subpictures[stream]);
-  return S_OK;
+  return LanguageOf(&DvdTitle::subpictures, stream, language);
 }
 
 HRESULT DvdNavigator::GetCurrentAngle(ULONG* available, ULONG* current) {

@@ -49,6 +49,10 @@ class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDv
   ~DvdNavigator() override = default;
   // The current title, or null without a disc; caller holds mutex_.
   const DvdTitle* Title() const;
+  HRESULT Play(double speed, bool forward, IDvdCmd** cmd);
+  HRESULT Select(ULONG DvdNavigator::*field, size_t (*count)(const DvdTitle&), ULONG first, ULONG n, IDvdCmd** cmd);
+  // The language of one of the current title's audio or sub-picture streams.
+  HRESULT LanguageOf(std::vector<std::string> DvdTitle::*streams, ULONG stream, LCID* language) const;
 
   mutable std::mutex mutex_;
   std::string folder_;  // guarded by mutex_

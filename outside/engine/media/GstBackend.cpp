@@ -64,6 +64,13 @@ void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                              [](gpointer data) { delete static_cast<Feeder*>(data); });
 }
 
+void LogBusError(GstMessage* msg, const char* what) {
+  GError* error = nullptr;
+  gst_message_parse_error(msg, &error, nullptr);
+  LogLine(std::string("media: ") + what + ": " + (error ? error->message : "unknown"));
+  if (error) g_error_free(error);
+}
+
 void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LONG balance, LONG channel) {
   const double db = std::clamp<LONG>(volume100thDb, -10000, 0) / 100.0;
   g_object_set(volume, "volume", volume100thDb <= -10000 ? 0.0 : std::pow(10.0, db / 20.0), nullptr);
@@ -151,10 +158,7 @@ class GstPreview final : public LivePreview {
     while (!stop_) {
       GstMessage* msg = gst_bus_timed_pop_filtered(bus, 100 * GST_MSECOND, GST_MESSAGE_ERROR);
       if (!msg) continue;
-      GError* error = nullptr;
-      gst_message_parse_error(msg, &error, nullptr);
-      LogLine(std::string("media: preview error: ") + (error ? error->message : "unknown"));
-      if (error) g_error_free(error);
+      LogBusError(msg, "preview error");
       gst_message_unref(msg);
     }
     gst_object_unref(bus);

@@ -22,6 +22,8 @@ GstElement* MakeAudioSink();
 // Feeds an appsink's BGRA samples into `slot`; `sizeChanged` (may be empty) hears each new size.
 void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                          std::function<void(int, int)> sizeChanged);
+// Logs an error message of a pipeline's bus, prefixed by what the pipeline does.
+void LogBusError(GstMessage* msg, const char* what);
 // volume/panorama elements from the engine's units.
 void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LONG balance, LONG channel);
 

@@ -89,10 +89,7 @@ class GstFilePlayer final : public FilePlayer {
   bool Failed() {
     GstBus* bus = gst_element_get_bus(playbin_);
     if (GstMessage* msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
-      GError* error = nullptr;
-      gst_message_parse_error(msg, &error, nullptr);
-      LogLine(std::string("media: file does not play: ") + (error ? error->message : "unknown"));
-      if (error) g_error_free(error);
+      LogBusError(msg, "file does not play");
       gst_message_unref(msg);
     } else {
       LogLine("media: file does not play: it does not preroll");
@@ -110,10 +107,7 @@ class GstFilePlayer final : public FilePlayer {
       if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS) {
         if (!ended_.exchange(true) && events_.ended) events_.ended();
       } else {
-        GError* error = nullptr;
-        gst_message_parse_error(msg, &error, nullptr);
-        LogLine(std::string("media: playback error: ") + (error ? error->message : "unknown"));
-        if (error) g_error_free(error);
+        LogBusError(msg, "playback error");
       }
       gst_message_unref(msg);
     }
