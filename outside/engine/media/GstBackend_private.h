@@ -16,6 +16,8 @@ bool InitGstreamer(std::string* missing);
 std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot);
 std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
                                         HRESULT* error);
+std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                        HRESULT* error);
 
 // The audio sink of every pipeline (see GstBackend.cpp); a new floating element, or null.
 GstElement* MakeAudioSink();

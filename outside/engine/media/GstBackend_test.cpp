@@ -1,6 +1,7 @@
 // GstBackend_test.cpp: the GStreamer back-end through the engine's boundary on the shipped air:
 // the tuned channel's picture in the renderer window's pixels, a zap that changes it and
-// snapshots of it; a file that plays to its end with event 1; a damaged file refused.
+// snapshots of it; a file that plays to its end with event 1; a damaged file refused; the
+// DVD fixture's pictures in the DVD graph's window.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "outside/engine/boundary/Records.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "platform/media/DvdInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/com/ComPtr.h"
@@ -190,6 +192,46 @@ TEST(MediaPlayback, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
   EXPECT_EQ(control->Run(), E_UNEXPECTED) << "no file";
   control.Release();
   graph.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST(MediaDvd, TheFixturePlaysIntoTheDvdGraphsWindow) {
+  testing::Harness h(ShippedAir());
+  GstMedia gst;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = OwnerProc;
+  wc.lpszClassName = L"MediaDvdOwner";
+  RegisterClassExW(&wc);
+  HWND owner = CreateWindowExW(0, L"MediaDvdOwner", L"", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
+                               nullptr, nullptr);
+  ASSERT_TRUE(owner);
+  {
+    CComPtr<IDvdGraph> graph;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(graph->Initialize(), S_OK);
+    ASSERT_EQ(graph->Start(), S_OK);
+    CComPtr<IDvdControl2> dvd;
+    CComPtr<IGraphControl> control;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvdControl2, reinterpret_cast<void**>(&dvd)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    const std::string fixture = ZOUTSIDE_MEDIA_DIR "/dvd";
+    ASSERT_EQ(dvd->SetDVDDirectory(std::wstring(fixture.begin(), fixture.end()).c_str()), S_OK);
+    ASSERT_EQ(control->SetWindowRect(0, 0, 320, 240), S_OK);
+    ASSERT_EQ(control->SetOwner(owner, -1, 0x42000000), S_OK);
+    HWND video = nullptr;
+    ASSERT_EQ(control->GetChildWindow(&video), S_OK);
+    ASSERT_EQ(control->Run(), S_OK);
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreFits(
+        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen))
+        << "the disc's picture, not the empty window's black";
+    dvd.Release();
+    control.Release();
+    EXPECT_EQ(graph->BeforeClose(), S_OK);
+    EXPECT_EQ(graph->Close(), S_OK);
+  }
+  DestroyWindow(owner);
   h.ExpectNoLeaks();
 }
 

@@ -154,20 +154,13 @@ GstElement* AudioBranch(GstElement** volume, GstElement** pan) {
 
 }  // namespace
 
-std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
-                                        HRESULT* error) {
+namespace {
+
+// playbin on `uri` with our sinks, prerolled; null (the reason logged) when it does not play.
+std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                    HRESULT* error) {
   *error = E_FAIL;
-  std::string missing;
-  if (!InitGstreamer(&missing)) return nullptr;
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  if (ec || !std::filesystem::is_regular_file(absolute, ec)) return nullptr;
   GError* gerror = nullptr;
-  gchar* uri = gst_filename_to_uri(absolute.c_str(), &gerror);
-  if (!uri) {
-    if (gerror) g_error_free(gerror);
-    return nullptr;
-  }
   GstElement* playbin = gst_element_factory_make("playbin", nullptr);
   GstElement* video = gst_parse_bin_from_description(
       "videoconvert ! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
@@ -179,19 +172,50 @@ std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr
     LogLine("media: playbin or its sinks cannot be made");
     for (GstElement* e : {playbin, video, audio, volume, pan})
       if (e) gst_object_unref(e);
-    g_free(uri);
     return nullptr;
   }
   GstElement* appsink = gst_bin_get_by_name(GST_BIN(video), "s");
   auto sizeChanged = events.sizeChanged;
   FeedSlotFromAppSink(appsink, std::move(slot), std::move(sizeChanged));
   gst_object_unref(appsink);
-  g_object_set(playbin, "uri", uri, "video-sink", video, "audio-sink", audio, nullptr);
-  g_free(uri);
+  g_object_set(playbin, "uri", uri.c_str(), "video-sink", video, "audio-sink", audio, nullptr);
   auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events));
   if (!player->Preroll()) return nullptr;
   *error = S_OK;
   return player;
+}
+
+}  // namespace
+
+std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                        HRESULT* error) {
+  *error = E_FAIL;
+  if (!InitGstreamer(nullptr)) return nullptr;
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec || !std::filesystem::is_regular_file(absolute, ec)) return nullptr;
+  gchar* uri = gst_filename_to_uri(absolute.c_str(), nullptr);
+  if (!uri) return nullptr;
+  const std::string text(uri);
+  g_free(uri);
+  return OpenUri(text, std::move(slot), std::move(events), error);
+}
+
+std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                        HRESULT* error) {
+  *error = E_FAIL;
+  if (!InitGstreamer(nullptr)) return nullptr;
+  std::error_code ec;
+  std::filesystem::path root = std::filesystem::absolute(folder, ec);
+  if (root.filename() == "VIDEO_TS") root = root.parent_path();
+  if (ec || !std::filesystem::is_regular_file(root / "VIDEO_TS" / "VIDEO_TS.IFO", ec)) return nullptr;
+  if (GstElementFactory* navigation = gst_element_factory_find("rsndvdbin")) {
+    gst_object_unref(navigation);
+  } else {
+    LogLine("media: GStreamer element missing (rsndvdbin); install gstreamer1.0-plugins-bad");
+    return nullptr;
+  }
+  return OpenUri("dvd://" + root.string(), std::move(slot), std::move(events), error);
 }
 
 }  // namespace zoutside::engine::detail

@@ -19,6 +19,10 @@ class SimBackend final : public MediaBackend {
     *error = E_NOTIMPL;
     return nullptr;
   }
+  std::unique_ptr<FilePlayer> OpenDisc(const std::string&, std::shared_ptr<FrameSlot>, FileEvents, HRESULT* error) override {
+    *error = E_NOTIMPL;
+    return nullptr;
+  }
 };
 
 class GstBackend final : public MediaBackend {
@@ -30,6 +34,10 @@ class GstBackend final : public MediaBackend {
   std::unique_ptr<FilePlayer> OpenFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
                                        HRESULT* error) override {
     return detail::OpenGstFile(path, std::move(slot), std::move(events), error);
+  }
+  std::unique_ptr<FilePlayer> OpenDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                       HRESULT* error) override {
+    return detail::OpenGstDisc(folder, std::move(slot), std::move(events), error);
   }
 };
 

@@ -75,6 +75,9 @@ class MediaBackend {
   // element missing, the reason logged) when it cannot play.
   virtual std::unique_ptr<FilePlayer> OpenFile(const std::string& path, std::shared_ptr<FrameSlot> slot,
                                                FileEvents events, HRESULT* error) = 0;
+  // The same for an unencrypted DVD folder (holding VIDEO_TS), played from its first title.
+  virtual std::unique_ptr<FilePlayer> OpenDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot,
+                                               FileEvents events, HRESULT* error) = 0;
   // A running preview into `slot`, or null when this back-end makes no pictures (the sim) or
   // the pipeline cannot start (the reason is logged once).
   virtual std::unique_ptr<LivePreview> StartPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) = 0;

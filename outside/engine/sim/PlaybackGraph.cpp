@@ -226,7 +226,32 @@ DvdGraph::DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {
   navigator_.Attach(new DvdNavigator());
 }
 
-DvdGraph::~DvdGraph() { Engine::Get().scheduler().Cancel(this); }
+DvdGraph::~DvdGraph() {
+  EndPlayer();
+  Engine::Get().scheduler().Cancel(this);
+}
+
+void DvdGraph::EndPlayer() {
+  std::unique_ptr<FilePlayer> player;
+  {
+    std::lock_guard lock(mutex_);
+    player = std::move(player_);
+  }
+}
+
+HRESULT DvdGraph::ActOnPlayer(int action) {
+  if (!player_ && action == 2 && CurrentMediaBackend().PlaysFiles() && !navigator_->Folder().empty()) {
+    FileEvents events;
+    events.ended = [this] {
+      Engine::Get().scheduler().Post(0, [this] { events_.Queue(kEventEndOfFile, 0, 0); }, this);
+    };
+    HRESULT error = E_FAIL;
+    player_ = CurrentMediaBackend().OpenDisc(navigator_->Folder(), renderer_.Slot(), std::move(events), &error);
+    if (!player_) return error;
+  }
+  if (!player_) return S_OK;
+  return action == 2 ? player_->Run() : action == 1 ? player_->Pause() : player_->Stop();
+}
 
 HRESULT DvdGraph::IDvdGraph_Initialize() {
   std::lock_guard lock(mutex_);
@@ -243,6 +268,7 @@ HRESULT DvdGraph::IDvdGraph_Start() {
 }
 
 HRESULT DvdGraph::IDvdGraph_BeforeClose() {
+  EndPlayer();
   std::lock_guard lock(mutex_);
   if (stage_ == Stage::kClosed) return E_UNEXPECTED;
   stage_ = Stage::kClosing;
@@ -251,6 +277,7 @@ HRESULT DvdGraph::IDvdGraph_BeforeClose() {
 }
 
 HRESULT DvdGraph::IDvdGraph_Close() {
+  EndPlayer();
   std::lock_guard lock(mutex_);
   if (stage_ == Stage::kClosed) return E_UNEXPECTED;
   stage_ = Stage::kClosed;
@@ -267,6 +294,8 @@ HRESULT DvdGraph::IDvdGraph_GetGraphInterface(REFIID iid, void** out) {
 HRESULT DvdGraph::Act(int action) {
   std::lock_guard lock(mutex_);
   if (stage_ != Stage::kStarted) return E_UNEXPECTED;
+  const HRESULT hr = ActOnPlayer(action);
+  if (FAILED(hr)) return hr;
   action_ = action;
   return S_OK;
 }

@@ -113,11 +113,22 @@ class DvdGraph : public EngineObject<DvdGraph, IDvdGraphGate<DvdGraph>, IGraphCo
   HRESULT IGraphControl_GetEvent(LONG* code, LONG* p1, LONG* p2) { return events_.Next(code, p1, p2); }
   HRESULT IGraphControl_GetVolume(LONG* v) { return audio_.GetVolume(v); }
   HRESULT IGraphControl_SetVolume(LONG v) { return audio_.SetVolume(v); }
+  HRESULT IGraphControl_SetOwner(HWND owner, LONG visible, LONG style) { return renderer_.SetOwner(owner, visible, style); }
+  HRESULT IGraphControl_GetChildWindow(HWND* wnd) { return renderer_.Window(wnd); }
+  HRESULT IGraphControl_SetWindowRect(LONG l, LONG t, LONG r, LONG b) { return renderer_.SetRect(l, t, r, b); }
+  HRESULT IGraphControl_GetWindowRect(RECT* rect) { return renderer_.GetRect(rect); }
 
  private:
   HRESULT Act(int action);
+  // Moves the disc's player (made at the first run once the navigator has a disc, with a media
+  // back-end that plays discs) to the action; caller holds mutex_.
+  HRESULT ActOnPlayer(int action);
+  // Ends the player outside the lock.
+  void EndPlayer();
 
   CComPtr<DvdNavigator> navigator_;  // made with the graph
+  RendererWindow renderer_;
+  std::unique_ptr<FilePlayer> player_;  // guarded by mutex_
   EventQueue events_;
   AudioLevels audio_;
   std::mutex mutex_;
