@@ -53,6 +53,22 @@ std::string DvdNavigator::Folder() const {
   return folder_;
 }
 
+void DvdNavigator::SetJumpHandler(std::function<void(ULONG, ULONG)> handler) {
+  std::lock_guard hold(handlerMutex_);
+  jump_ = std::move(handler);
+}
+
+void DvdNavigator::TellJump() {
+  ULONG title, chapter;
+  {
+    std::lock_guard lock(mutex_);
+    title = title_;
+    chapter = chapter_;
+  }
+  std::lock_guard hold(handlerMutex_);
+  if (jump_) jump_(title, chapter);
+}
+
 HRESULT DvdNavigator::SetDVDDirectory(LPCWSTR path) {
   if (!path) return E_POINTER;
   const std::string folder = zplatform::base::detail::WideToUtf8(path);
@@ -84,11 +100,14 @@ HRESULT DvdNavigator::PlayForwards(double speed, DWORD, IDvdCmd** cmd) { return 
 HRESULT DvdNavigator::PlayBackwards(double speed, DWORD, IDvdCmd** cmd) { return Play(speed, false, cmd); }
 
 HRESULT DvdNavigator::PlayChapter(ULONG chapter, DWORD, IDvdCmd** cmd) {
-  std::lock_guard lock(mutex_);
-  const DvdTitle* t = Title();
-  if (!t) return E_UNEXPECTED;
-  if (chapter < 1 || chapter > static_cast<ULONG>(t->chapters)) return E_INVALIDARG;
-  chapter_ = chapter;
+  {
+    std::lock_guard lock(mutex_);
+    const DvdTitle* t = Title();
+    if (!t) return E_UNEXPECTED;
+    if (chapter < 1 || chapter > static_cast<ULONG>(t->chapters)) return E_INVALIDARG;
+    chapter_ = chapter;
+  }
+  TellJump();
   return NoCommand(cmd);
 }
 

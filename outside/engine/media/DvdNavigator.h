@@ -4,6 +4,7 @@
 // A disc without menus answers ShowMenu with E_UNEXPECTED; a command object is never made.
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 #include "outside/engine/media/DvdDisc.h"
@@ -44,6 +45,9 @@ class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDv
 
   // The folder the disc came from (UTF-8), empty before SetDVDDirectory succeeded.
   std::string Folder() const;
+  // Called (outside the navigator's lock) with the title and chapter after each chapter jump;
+  // null removes it, waiting for a call in flight, so its owner may go afterwards.
+  void SetJumpHandler(std::function<void(ULONG, ULONG)> handler);
 
  private:
   ~DvdNavigator() override = default;
@@ -54,6 +58,11 @@ class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDv
   // The language of one of the current title's audio or sub-picture streams.
   HRESULT LanguageOf(std::vector<std::string> DvdTitle::*streams, ULONG stream, LCID* language) const;
 
+  // Tells the handler of a jump to title_/chapter_ as they are now.
+  void TellJump();
+
+  std::mutex handlerMutex_;                 // held while the handler runs
+  std::function<void(ULONG, ULONG)> jump_;  // guarded by handlerMutex_
   mutable std::mutex mutex_;
   std::string folder_;  // guarded by mutex_
   DvdDisc disc_;        // guarded by mutex_

@@ -226,6 +226,10 @@ TEST(MediaDvd, TheFixturePlaysIntoTheDvdGraphsWindow) {
     EXPECT_TRUE(CentreFits(
         video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen))
         << "the disc's picture, not the empty window's black";
+    // A chapter jump moves the playing disc, which goes on showing pictures.
+    ASSERT_EQ(dvd->PlayChapter(2, 0, nullptr), S_OK);
+    EXPECT_TRUE(CentreFits(
+        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen));
     dvd.Release();
     control.Release();
     EXPECT_EQ(graph->BeforeClose(), S_OK);

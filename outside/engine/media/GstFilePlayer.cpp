@@ -75,6 +75,19 @@ class GstFilePlayer final : public FilePlayer {
 
   void SetAudio(LONG volume, LONG balance, LONG channel) override { ApplyAudio(volume_, pan_, volume, balance, channel); }
 
+  // The DVD source's own formats: a title seek picks the title, a chapter seek the chapter in it.
+  HRESULT SeekChapter(ULONG title, ULONG chapter) override {
+    const GstFormat titles = gst_format_get_by_nick("title");
+    const GstFormat chapters = gst_format_get_by_nick("chapter");
+    if (titles == GST_FORMAT_UNDEFINED || chapters == GST_FORMAT_UNDEFINED || title < 1 || chapter < 1) return E_NOTIMPL;
+    const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH);
+    if (!gst_element_seek(playbin_, 1.0, titles, flags, GST_SEEK_TYPE_SET, title - 1, GST_SEEK_TYPE_NONE, -1)) return E_FAIL;
+    if (!gst_element_seek(playbin_, 1.0, chapters, flags, GST_SEEK_TYPE_SET, chapter - 1, GST_SEEK_TYPE_NONE, -1))
+      return E_FAIL;
+    ended_ = false;
+    return S_OK;
+  }
+
  private:
   bool SeekAt(double rate, gint64 ns) {
     return gst_element_seek(playbin_, rate, GST_FORMAT_TIME,

@@ -63,6 +63,8 @@ class FilePlayer {
   virtual HRESULT Seek(double seconds) = 0;
   // Speed above 0, from the current position.
   virtual HRESULT SetRate(double rate) = 0;
+  // A disc's title and chapter (from 1); E_NOTIMPL for a file.
+  virtual HRESULT SeekChapter(ULONG title, ULONG chapter) = 0;
   virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
 };
 

@@ -224,9 +224,15 @@ HRESULT PlaybackGraph::IGraphControl_SetRate(double rate) {
 
 DvdGraph::DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {
   navigator_.Attach(new DvdNavigator());
+  navigator_->SetJumpHandler([this](ULONG title, ULONG chapter) {
+    std::lock_guard lock(mutex_);
+    if (player_) player_->SeekChapter(title, chapter);
+  });
 }
 
 DvdGraph::~DvdGraph() {
+  // The navigator may outlive the graph in its holders' hands.
+  navigator_->SetJumpHandler(nullptr);
   EndPlayer();
   Engine::Get().scheduler().Cancel(this);
 }
