@@ -137,9 +137,14 @@ HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile) {
 }
 
 void GraphServices::EndMode() {
-  EndLive();
   // The growth chain belongs to the mode; a new mode starts its own.
   Engine::Get().scheduler().Cancel(&tickPending_);
+  EndModeState();
+  // After the mode is gone, so that a run racing with this cannot start a preview again.
+  EndLive();
+}
+
+void GraphServices::EndModeState() {
   std::lock_guard lock(mutex_);
   record_.Close();
   if (!shiftFile_.empty() && !keepShiftFile_) {

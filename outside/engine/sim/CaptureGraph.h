@@ -107,6 +107,8 @@ class GraphServices : public RendererSettings, public StereoSettings {
   // Starts the back-end's preview for a running preview mode (once), or ends it.
   void StartLive();
   void EndLive();
+  // EndMode's state under mutex_.
+  void EndModeState();
   // The levels and colours into the running preview; caller holds liveMutex_.
   void ApplyLiveSettings();
 
