@@ -24,6 +24,7 @@
 #include "outside/engine/boundary/Records.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/testing/OwnerWindow.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/CoInit.h"
 #include "platform/gdi/Gdi.h"
@@ -76,20 +77,11 @@ double PssMb() {
   return static_cast<double>(kb) / 1024.0;
 }
 
-LRESULT CALLBACK OwnerProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(wnd, msg, wParam, lParam);
-}
-
 void BM_ZapToFirstPaintedFrame(benchmark::State& state) {
   using namespace zoutside::engine;
   SelectMediaBackendForTesting(MediaKind::kGst);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = OwnerProc;
-  wc.lpszClassName = L"EngineBenchOwner";
-  RegisterClassExW(&wc);
-  HWND owner = CreateWindowExW(0, L"EngineBenchOwner", L"", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                               nullptr, nullptr);
+  zoutside::engine::testing::OwnerWindow window(L"EngineBenchOwner", 640, 480);
+  HWND owner = window.get();
   CComPtr<IVideoDeviceEnum> devices;
   IUnknown* filters[5] = {};
   char nameA[128] = {}, nameB[128] = {};
@@ -145,7 +137,6 @@ void BM_ZapToFirstPaintedFrame(benchmark::State& state) {
   graph.Release();
   for (IUnknown* f : filters) f->Release();
   devices.Release();
-  DestroyWindow(owner);
 }
 BENCHMARK(BM_ZapToFirstPaintedFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -233,19 +224,13 @@ void BM_FilePlaybackCpuAgainstPlaybin(benchmark::State& state) {
     state.SkipWithError("no 720p file could be made");
     return;
   }
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = OwnerProc;
-  wc.lpszClassName = L"EngineBenchFileOwner";
-  RegisterClassExW(&wc);
-  HWND owner = CreateWindowExW(0, L"EngineBenchFileOwner", L"", WS_POPUP | WS_VISIBLE, 0, 0, 1280, 720, nullptr,
-                               nullptr, nullptr, nullptr);
+  zoutside::engine::testing::OwnerWindow window(L"EngineBenchFileOwner", 1280, 720);
+  HWND owner = window.get();
   double ours = 0, baseline = 0;
   for (auto _ : state) {
     baseline = PlaybinCpu(path);
     ours = RendererCpu(path, owner);
   }
-  DestroyWindow(owner);
   std::filesystem::remove(path);
   if (ours < 0) {
     state.SkipWithError("the playback graph does not open the file");

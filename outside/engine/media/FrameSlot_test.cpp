@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "outside/engine/testing/OwnerWindow.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/WinUser.h"
 
@@ -50,13 +51,8 @@ TEST(FrameSlot, MalformedFramesAreDroppedAndClearEmpties) {
 }
 
 TEST(FrameSlot, FramesBeforeAPaintAskForOneRepaint) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = CountingProc;
-  wc.lpszClassName = L"FrameSlotCounting";
-  RegisterClassExW(&wc);
-  HWND wnd = CreateWindowExW(0, L"FrameSlotCounting", L"", WS_POPUP | WS_VISIBLE, 0, 0, 64, 48, nullptr, nullptr,
-                             nullptr, nullptr);
+  testing::OwnerWindow window(L"FrameSlotCounting", 64, 48, CountingProc);
+  HWND wnd = window.get();
   ASSERT_TRUE(wnd);
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
@@ -69,7 +65,6 @@ TEST(FrameSlot, FramesBeforeAPaintAskForOneRepaint) {
   EXPECT_EQ(g_paints, 1) << "five frames, one repaint";
   EXPECT_EQ(slot.Stored(), 5u);
   slot.SetWindow(nullptr);
-  DestroyWindow(wnd);
 }
 
 TEST(FrameSlot, PaintLetterboxesAtTheFramesShapeAndCropsTheOverscan) {

@@ -19,6 +19,7 @@
 #include "platform/media/DvdInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/testing/Harness.h"
+#include "outside/engine/testing/OwnerWindow.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/TaskMem.h"
 #include "platform/gdi/Gdi.h"
@@ -38,6 +39,23 @@ std::string ShippedAir() {
 struct GstMedia {
   GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
   ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
+};
+
+// The shipped air, the GStreamer back-end and a window to own the renderers, per test.
+class GstMediaTest : public ::testing::Test {
+ protected:
+  testing::Harness h{ShippedAir()};
+  GstMedia gst;
+  testing::OwnerWindow window{L"GstMediaTestOwner", 640, 480};
+
+  // A graph's renderer window, 320 x 240 in the owner, with the graph running; null on failure.
+  HWND RunInWindow(IGraphControl* control) {
+    HWND video = nullptr;
+    if (control->SetWindowRect(0, 0, 320, 240) != S_OK || control->SetOwner(window.get(), -1, 0x42000000) != S_OK ||
+        control->GetChildWindow(&video) != S_OK || control->Run() != S_OK)
+      return nullptr;
+    return video;
+  }
 };
 
 bool Near(COLORREF c, uint32_t rgb) {
@@ -79,21 +97,8 @@ uint32_t DibCentre(const BYTE* dib) {
   return static_cast<uint32_t>(px[2]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[0];
 }
 
-LRESULT CALLBACK OwnerProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(wnd, msg, wParam, lParam);
-}
-
-TEST(MediaPreview, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHoldIt) {
-  testing::Harness h(ShippedAir());
-  GstMedia gst;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = OwnerProc;
-  wc.lpszClassName = L"MediaPreviewOwner";
-  RegisterClassExW(&wc);
-  HWND owner = CreateWindowExW(0, L"MediaPreviewOwner", L"", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                               nullptr, nullptr);
-  ASSERT_TRUE(owner);
+TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHoldIt) {
+  ASSERT_TRUE(window.get());
   {
     CComPtr<IVideoDeviceEnum> devices;
     ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
@@ -112,11 +117,8 @@ TEST(MediaPreview, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHo
     ASSERT_EQ(graph->GetGraphInterface(IID_IAnalogTVSetting, reinterpret_cast<void**>(&tuner)), S_OK);
     ASSERT_EQ(tuner->TuneChannel(21), S_OK);
     ASSERT_EQ(graph->BuildPreview(1, 0, 0, 1), S_OK);
-    ASSERT_EQ(control->SetWindowRect(0, 0, 320, 240), S_OK);
-    ASSERT_EQ(control->SetOwner(owner, -1, 0x42000000), S_OK);
-    HWND video = nullptr;
-    ASSERT_EQ(control->GetChildWindow(&video), S_OK);
-    ASSERT_EQ(control->Run(), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
 
     COLORREF seen = 0;
     EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins", 0).colour, &seen)) << std::hex << seen;
@@ -156,13 +158,10 @@ TEST(MediaPreview, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHo
     EXPECT_EQ(graph->DestroyGraph(), S_OK);
     for (IUnknown* f : filters) f->Release();
   }
-  DestroyWindow(owner);
   h.ExpectNoLeaks();
 }
 
-TEST(MediaPlayback, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
-  testing::Harness h(ShippedAir());
-  GstMedia gst;
+TEST_F(GstMediaTest, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
   CComPtr<IPlaybackGraph> graph;
   ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
   const std::string damaged = (h.Folder() / "damaged.mp4").string();
@@ -195,17 +194,8 @@ TEST(MediaPlayback, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
   h.ExpectNoLeaks();
 }
 
-TEST(MediaDvd, TheFixturePlaysIntoTheDvdGraphsWindow) {
-  testing::Harness h(ShippedAir());
-  GstMedia gst;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = OwnerProc;
-  wc.lpszClassName = L"MediaDvdOwner";
-  RegisterClassExW(&wc);
-  HWND owner = CreateWindowExW(0, L"MediaDvdOwner", L"", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                               nullptr, nullptr);
-  ASSERT_TRUE(owner);
+TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
+  ASSERT_TRUE(window.get());
   {
     CComPtr<IDvdGraph> graph;
     ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
@@ -217,11 +207,8 @@ TEST(MediaDvd, TheFixturePlaysIntoTheDvdGraphsWindow) {
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
     const std::string fixture = ZOUTSIDE_MEDIA_DIR "/dvd";
     ASSERT_EQ(dvd->SetDVDDirectory(std::wstring(fixture.begin(), fixture.end()).c_str()), S_OK);
-    ASSERT_EQ(control->SetWindowRect(0, 0, 320, 240), S_OK);
-    ASSERT_EQ(control->SetOwner(owner, -1, 0x42000000), S_OK);
-    HWND video = nullptr;
-    ASSERT_EQ(control->GetChildWindow(&video), S_OK);
-    ASSERT_EQ(control->Run(), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
     COLORREF seen = 0;
     EXPECT_TRUE(CentreFits(
         video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen))
@@ -235,7 +222,6 @@ TEST(MediaDvd, TheFixturePlaysIntoTheDvdGraphsWindow) {
     EXPECT_EQ(graph->BeforeClose(), S_OK);
     EXPECT_EQ(graph->Close(), S_OK);
   }
-  DestroyWindow(owner);
   h.ExpectNoLeaks();
 }
 
