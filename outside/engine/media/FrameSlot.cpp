@@ -59,35 +59,43 @@ FrameSlot::~FrameSlot() {
   if (dib_) DeleteObject(dib_);
 }
 
+bool FrameSlot::Plausible(int width, int height, int stride) {
+  return width > 0 && height > 0 && width <= 8192 && height <= 8192 && stride >= width * 4;
+}
+
 void FrameSlot::Store(const BYTE* bgrx, int width, int height, int stride) {
-  if (!bgrx || width <= 0 || height <= 0 || width > 8192 || height > 8192 || stride < width * 4) return;
-  std::shared_ptr<Frame> fill;
-  {
-    std::lock_guard lock(mutex_);
-    fill = std::move(spare_);
-  }
-  // A spare still read by a painter stays its; this thread fills a fresh one.
-  if (!fill || fill.use_count() > 1) fill = std::make_shared<Frame>();
+  if (!bgrx || !Plausible(width, height, stride)) return;
   const size_t row = static_cast<size_t>(width) * 4;
-  fill->width = width;
-  fill->height = height;
-  fill->bgrx.resize(row * static_cast<size_t>(height));
+  auto copy = std::make_shared<std::vector<BYTE>>(row * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)
-    std::memcpy(fill->bgrx.data() + row * static_cast<size_t>(y), bgrx + static_cast<size_t>(stride) * static_cast<size_t>(y), row);
+    std::memcpy(copy->data() + row * static_cast<size_t>(y), bgrx + static_cast<size_t>(stride) * static_cast<size_t>(y), row);
+  const BYTE* data = copy->data();
+  Keep(Held{std::shared_ptr<const BYTE>(std::move(copy), data), width, height, width * 4});
+}
+
+void FrameSlot::StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride) {
+  if (!pixels || !Plausible(width, height, stride)) return;
+  Keep(Held{std::move(pixels), width, height, stride});
+}
+
+void FrameSlot::Keep(Held held) {
   {
     std::lock_guard lock(mutex_);
-    spare_ = std::move(frame_);
-    frame_ = std::move(fill);
+    std::swap(newest_, held);
   }
+  // The frame replaced goes here, outside the lock.
+  held.pixels.reset();
   ++stored_;
   RequestRepaint();
 }
 
 void FrameSlot::Clear() {
+  Held gone;
   {
     std::lock_guard lock(mutex_);
-    frame_.reset();
+    std::swap(newest_, gone);
   }
+  gone.pixels.reset();
   RequestRepaint();
 }
 
@@ -102,32 +110,45 @@ void FrameSlot::RequestRepaint() {
 }
 
 bool FrameSlot::Newest(Frame* out) const {
-  std::lock_guard lock(mutex_);
-  if (!frame_) return false;
-  *out = *frame_;
+  Held held;
+  {
+    std::lock_guard lock(mutex_);
+    held = newest_;
+  }
+  if (!held.pixels) return false;
+  const size_t row = static_cast<size_t>(held.width) * 4;
+  out->width = held.width;
+  out->height = held.height;
+  out->bgrx.resize(row * static_cast<size_t>(held.height));
+  for (int y = 0; y < held.height; ++y)
+    std::memcpy(out->bgrx.data() + row * static_cast<size_t>(y),
+                held.pixels.get() + static_cast<size_t>(held.stride) * static_cast<size_t>(y), row);
   return true;
 }
 
 void FrameSlot::Paint(HDC dc, const RECT& client) {
   repaintPending_ = false;
-  std::shared_ptr<const Frame> f;
+  Held f;
   int overscan;
   bool keep;
   {
     std::lock_guard lock(mutex_);
-    f = frame_;
+    f = newest_;
     overscan = overscan_;
     keep = keepAspect_;
   }
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  if (!f || !EnsureBitmap(dc, f->width, f->height)) {
+  if (!f.pixels || !EnsureBitmap(dc, f.width, f.height)) {
     FillRect(dc, &client, black);
     return;
   }
   // Frames arrive opaque (BGRA with alpha 255), as the drawing layer's surfaces need.
-  std::memcpy(dibBits_, f->bgrx.data(), f->bgrx.size());
-  const Placement p = Place(f->width, f->height, overscan, keep, client);
-  f.reset();
+  const size_t row = static_cast<size_t>(f.width) * 4;
+  for (int y = 0; y < f.height; ++y)
+    std::memcpy(static_cast<BYTE*>(dibBits_) + row * static_cast<size_t>(y),
+                f.pixels.get() + static_cast<size_t>(f.stride) * static_cast<size_t>(y), row);
+  const Placement p = Place(f.width, f.height, overscan, keep, client);
+  f.pixels.reset();
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(mem, dib_);
   // Bars first, then the picture.

@@ -34,6 +34,9 @@ class ZOUTSIDE_API FrameSlot {
   // Streaming thread: keeps a copy of rows of `stride` bytes, whose alpha bytes must be 255
   // (the pipelines ask for BGRA). Malformed sizes are dropped.
   void Store(const BYTE* bgrx, int width, int height, int stride);
+  // The same without a copy: the slot holds `pixels` (at least stride * height bytes) until a
+  // newer frame replaces it and no painter reads it any more; the deleter may run on any thread.
+  void StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride);
   // Empties the slot (no signal to show, a scrambled service): the window paints black.
   void Clear();
 
@@ -53,10 +56,18 @@ class ZOUTSIDE_API FrameSlot {
   bool EnsureBitmap(HDC dc, int width, int height);
 
   mutable std::mutex mutex_;
-  // The newest frame, shared with a painter that reads it; the streaming thread fills a spare
-  // one and swaps, so neither side copies under the lock.
-  std::shared_ptr<Frame> frame_;  // guarded by mutex_; null when empty
-  std::shared_ptr<Frame> spare_;  // guarded by mutex_
+  // The newest frame's pixels, shared with a painter that reads them, so neither side copies
+  // under the lock.
+  struct Held {
+    std::shared_ptr<const BYTE> pixels;  // null when empty
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+  };
+  static bool Plausible(int width, int height, int stride);
+  void Keep(Held held);
+
+  Held newest_;  // guarded by mutex_
   // The painter's bitmap, reused while the size holds (the window's thread only).
   HBITMAP dib_ = nullptr;
   void* dibBits_ = nullptr;

@@ -27,6 +27,20 @@ struct Feeder {
   int height = 0;  // streaming thread only
 };
 
+// A sample's mapped pixels, kept while the frame slot holds them.
+struct MappedSample {
+  MappedSample(GstSample* s, GstBuffer* b, const GstMapInfo& m) : sample(s), buffer(b), map(m) {}
+  MappedSample(const MappedSample&) = delete;
+  MappedSample& operator=(const MappedSample&) = delete;
+  GstSample* sample;
+  GstBuffer* buffer;
+  GstMapInfo map;
+  ~MappedSample() {
+    gst_buffer_unmap(buffer, &map);
+    gst_sample_unref(sample);
+  }
+};
+
 GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
   auto* feeder = static_cast<Feeder*>(data);
   GstSample* sample = gst_app_sink_pull_sample(sink);
@@ -34,23 +48,23 @@ GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
   GstVideoInfo info;
   GstBuffer* buffer = gst_sample_get_buffer(sample);
   GstMapInfo map;
-  if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
-      gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-    const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
-    const int width = GST_VIDEO_INFO_WIDTH(&info);
-    const int height = GST_VIDEO_INFO_HEIGHT(&info);
-    if (map.size >= static_cast<size_t>(stride) * static_cast<size_t>(height)) {
-      feeder->slot->Store(map.data, width, height, stride);
-      if ((width != feeder->width || height != feeder->height) && feeder->sizeChanged) {
-        // The first size is the opened one; later ones are changes.
-        if (feeder->width) feeder->sizeChanged(width, height);
-      }
-      feeder->width = width;
-      feeder->height = height;
-    }
-    gst_buffer_unmap(buffer, &map);
+  if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) ||
+      !gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
   }
-  gst_sample_unref(sample);
+  auto held = std::make_shared<MappedSample>(sample, buffer, map);
+  const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
+  const int width = GST_VIDEO_INFO_WIDTH(&info);
+  const int height = GST_VIDEO_INFO_HEIGHT(&info);
+  if (held->map.size < static_cast<size_t>(stride) * static_cast<size_t>(height)) return GST_FLOW_OK;
+  const BYTE* pixels = held->map.data;
+  feeder->slot->StoreShared(std::shared_ptr<const BYTE>(std::move(held), pixels), width, height, stride);
+  // The first size is the opened one; later ones are changes.
+  if ((width != feeder->width || height != feeder->height) && feeder->sizeChanged && feeder->width)
+    feeder->sizeChanged(width, height);
+  feeder->width = width;
+  feeder->height = height;
   return GST_FLOW_OK;
 }
 }  // namespace
