@@ -33,8 +33,11 @@ HRESULT RendererSettings::IVideoRenderSetting_GetCaptureCapability(LONG* capable
 }
 
 void RendererSettings::SetSnapshotSource(std::shared_ptr<FrameSlot> slot) {
-  std::lock_guard lock(mutex_);
-  snapshotSource_ = std::move(slot);
+  {
+    std::lock_guard lock(mutex_);
+    snapshotSource_ = std::move(slot);
+  }
+  ApplyView();
 }
 
 // The newest frame before any overlay when pictures flow, else the sim's black picture.
@@ -76,8 +79,11 @@ HRESULT RendererSettings::IVideoRenderSetting_CaptureImageToFile(const char* pat
 
 HRESULT RendererSettings::IVideoRenderSetting_SetOverscan(LONG overscan) {
   if (overscan < 1 || overscan > 20) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  overscan_ = overscan;
+  {
+    std::lock_guard lock(mutex_);
+    overscan_ = overscan;
+  }
+  ApplyView();
   return S_OK;
 }
 
@@ -124,7 +130,23 @@ HRESULT RendererSettings::IVideoRenderSetting_GetColorKey(DWORD* key) {
 
 HRESULT RendererSettings::IVideoRenderSetting_CanKeepAspect(LONG* can) { return Put<LONG>(can, 1); }
 
-HRESULT RendererSettings::IVideoRenderSetting_SetAspectMode(LONG mode) { return Write(aspect_, mode); }
+HRESULT RendererSettings::IVideoRenderSetting_SetAspectMode(LONG mode) {
+  const HRESULT hr = Write(aspect_, mode);
+  ApplyView();
+  return hr;
+}
+
+void RendererSettings::ApplyView() {
+  std::shared_ptr<FrameSlot> slot;
+  LONG overscan, aspect;
+  {
+    std::lock_guard lock(mutex_);
+    slot = snapshotSource_;
+    overscan = overscan_;
+    aspect = aspect_;
+  }
+  if (slot) slot->SetView(overscan, aspect != 0);
+}
 
 HRESULT RendererSettings::IVideoRenderSetting_GetKeepAspect(LONG* keep) { return Read(aspect_, keep); }
 

@@ -31,7 +31,8 @@ class RendererSettings : private GuardedFields {
   HRESULT IVideoRenderSetting_CaptureImage(BYTE** dib);
   // The same bytes as a file at path (UTF-8, at most size bytes); E_FAIL when it cannot be written.
   HRESULT IVideoRenderSetting_CaptureImageToFile(const char* path, LONG size);
-  // Where snapshots come from when pictures really flow.
+  // Where snapshots come from when pictures really flow; the slot also paints with this
+  // renderer's overscan and aspect.
   void SetSnapshotSource(std::shared_ptr<FrameSlot> slot);
   HRESULT IVideoRenderSetting_SetOverscan(LONG overscan);
   HRESULT IVideoRenderSetting_GetOverscan(LONG* overscan);
@@ -76,6 +77,8 @@ class RendererSettings : private GuardedFields {
 
  private:
   std::vector<BYTE> SnapshotBytes() const;
+  // The overscan and aspect into the slot.
+  void ApplyView();
   struct Range {
     LONG minimum, maximum, byDefault;
   };
