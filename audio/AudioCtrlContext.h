@@ -25,17 +25,12 @@ struct AudioEndpoint {
   CComPtr<ISimpleAudioVolume> m_pSessionVolume;  // render only
   CComPtr<CAudioSessionNotify> m_pNotifier;      // render only
 
-  // What stood before the library first changed the session, and what it set last.
-  std::optional<float> m_levelBefore;
-  float m_levelSet = 0.0f;
-  std::optional<BOOL> m_muteBefore;
-  BOOL m_muteSet = FALSE;
-
   AudioEndpoint() = default;
   AudioEndpoint(const AudioEndpoint&) = delete;
   AudioEndpoint& operator=(const AudioEndpoint&) = delete;
-  // Silences and releases the notifier, puts back a session volume or mute that still stands
-  // as the library left it, then frees the controls (which do the same for theirs).
+  // Silences and releases the notifier, then frees the controls, which put back a line volume
+  // or mute that still stands as the library left it. The session (the program's own
+  // streams) is left as set.
   ~AudioEndpoint();
   // Stops every notice of the device and its controls.
   void Silence();

@@ -15,9 +15,6 @@
 
 namespace {
 
-// Session levels read back may differ from those set by the audio system's own rounding.
-constexpr float kSameSessionLevel = 0.002f;
-
 // Ids and names of the active endpoints of one flow; unreadable ones are left out.
 void BuildList(IMMDeviceEnumerator* enumerator, EDataFlow flow, std::vector<std::unique_ptr<AudioEndpoint>>* list) {
   CComPtr<IMMDeviceCollection> collection;
@@ -122,21 +119,7 @@ AudioEndpoint::~AudioEndpoint() {
     m_pNotifier->Shutdown();
     m_pNotifier.Release();
   }
-  // Putting back is a courtesy: out of memory, the session stays as the library left it.
-  if (m_pSessionVolume) {
-    NoThrow(0, [&] {
-      float level = 0;
-      if (m_levelBefore && SUCCEEDED(m_pSessionVolume->GetMasterVolume(&level)) &&
-          std::fabs(level - m_levelSet) <= kSameSessionLevel) {
-        m_pSessionVolume->SetMasterVolume(*m_levelBefore, nullptr);
-      }
-      BOOL muted = FALSE;
-      if (m_muteBefore && SUCCEEDED(m_pSessionVolume->GetMute(&muted)) && (muted != FALSE) == (m_muteSet != FALSE)) {
-        m_pSessionVolume->SetMute(*m_muteBefore, nullptr);
-      }
-      return 0;
-    });
-  }
+  // The session is the program's own streams, which go with it: nothing to put back.
   m_pSessionVolume.Release();
   // The control (a member) is freed after this body, with the endpoint still held here.
 }
@@ -252,13 +235,7 @@ BOOL SetAudioVolume(AudioEndpoint* device, UINT percent) {
   return NoThrow(FALSE, [&]() -> BOOL {
     if (!device || !device->m_pSessionVolume) return FALSE;
     const float level = static_cast<float>(std::min(static_cast<double>(percent) + 0.1, 100.0)) / 100.0f;
-    float before = 0;
-    const bool hadBefore =
-        device->m_levelBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMasterVolume(&before));
-    if (FAILED(device->m_pSessionVolume->SetMasterVolume(level, nullptr))) return FALSE;
-    if (!device->m_levelBefore && hadBefore) device->m_levelBefore = before;
-    device->m_levelSet = level;
-    return TRUE;
+    return SUCCEEDED(device->m_pSessionVolume->SetMasterVolume(level, nullptr)) ? TRUE : FALSE;
   });
 }
 
@@ -272,12 +249,7 @@ BOOL GetAudioMute(AudioEndpoint* device, BOOL* mute) {
 BOOL SetAudioMute(AudioEndpoint* device, BOOL mute) {
   return NoThrow(FALSE, [&]() -> BOOL {
     if (!device || !device->m_pSessionVolume) return FALSE;
-    BOOL before = FALSE;
-    const bool hadBefore = device->m_muteBefore.has_value() || SUCCEEDED(device->m_pSessionVolume->GetMute(&before));
-    if (FAILED(device->m_pSessionVolume->SetMute(mute, nullptr))) return FALSE;
-    if (!device->m_muteBefore && hadBefore) device->m_muteBefore = before;
-    device->m_muteSet = mute ? TRUE : FALSE;
-    return TRUE;
+    return SUCCEEDED(device->m_pSessionVolume->SetMute(mute, nullptr)) ? TRUE : FALSE;
   });
 }
 

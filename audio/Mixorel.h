@@ -6,8 +6,9 @@
  * must not be called from two threads at once. Notices are posted from the audio system's
  * threads: the session notice with wParam = trunc(volume x 100) and lParam = mute (0 or 1),
  * a line-control notice with wParam 0 (volume) or 1 (mute) and lParam the control handle.
- * When the context is freed, a volume or mute the library set that still stands as it left it
- * is put back to what it was before. */
+ * When the context is freed, a line-control volume or mute the library set that still stands
+ * as it left it is put back to what it was before; the session, being the program's own
+ * streams, stays as set. */
 #pragma once
 
 #include "platform/base/WinTypes.h"

@@ -8,6 +8,7 @@
 #include "audio/testing/ComThread.h"
 #include "audio/testing/NoticeRecorder.h"
 #include "audio/testing/PulseDaemon.h"
+#include "audio/testing/PulseStream.h"
 #include "platform/coreaudio/PulseBackend.h"
 
 namespace {
@@ -15,9 +16,13 @@ namespace {
 using zanti::audio::testing::Notice;
 using zanti::audio::testing::NoticeRecorder;
 using zanti::audio::testing::PulseDaemon;
+using zanti::audio::testing::PulseStream;
 using zanti::audio::testing::TestWindow;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The first field of the first line: the one sink input's index in `pactl list short sink-inputs`.
+std::string FirstField(const std::string& text) { return text.substr(0, text.find_first_of(" \t\n")); }
 
 class MixorelPulseTest : public ::testing::Test {
  protected:
@@ -67,13 +72,18 @@ TEST_F(MixorelPulseTest, ListsSinksAndSourcesWithoutMonitors) {
   EXPECT_STREQ(name, L"Null_Output");
 }
 
-TEST_F(MixorelPulseTest, VolumeAndMuteSetHereAreSeenByTheServerAndPutBackAtFree) {
+TEST_F(MixorelPulseTest, SessionActsOnTheProgramsStreamsAndLineControlsArePutBackAtFree) {
+  PulseStream stream(daemon_->Server());
+  ASSERT_TRUE(stream.Open());
   AudioEndpoint* out = OpenAudioWaveOutDefaultDevice(ctx_, L"TV", nullptr);
   ASSERT_NE(out, nullptr);
   ASSERT_TRUE(SetAudioVolume(out, 40));
   ASSERT_TRUE(SetAudioMute(out, TRUE));
-  EXPECT_TRUE(Has(daemon_->Pactl("get-sink-volume nullsink"), "/  40% /")) << daemon_->Pactl("get-sink-volume nullsink");
-  EXPECT_TRUE(Has(daemon_->Pactl("get-sink-mute nullsink"), "Mute: yes"));
+  const std::string inputs = daemon_->Pactl("list sink-inputs");
+  EXPECT_TRUE(Has(inputs, "/  40% /")) << inputs;
+  EXPECT_TRUE(Has(inputs, "Mute: yes")) << inputs;
+  EXPECT_TRUE(Has(daemon_->Pactl("get-sink-volume nullsink"), "/ 100% /")) << "the sink is not the session";
+  EXPECT_TRUE(Has(daemon_->Pactl("get-sink-mute nullsink"), "Mute: no"));
   int percent = 0;
   ASSERT_TRUE(GetAudioVolume(out, &percent));
   EXPECT_EQ(percent, 40);
@@ -90,13 +100,14 @@ TEST_F(MixorelPulseTest, VolumeAndMuteSetHereAreSeenByTheServerAndPutBackAtFree)
 
   FreeAudioCtrl(ctx_);
   ctx_ = nullptr;
-  EXPECT_TRUE(Has(daemon_->Pactl("get-sink-volume nullsink"), "/ 100% /"));
-  EXPECT_TRUE(Has(daemon_->Pactl("get-sink-mute nullsink"), "Mute: no"));
+  EXPECT_TRUE(Has(daemon_->Pactl("list sink-inputs"), "/  40% /")) << "the session stays as set";
   EXPECT_TRUE(Has(daemon_->Pactl("get-source-volume nullmic"), "/ 100% /"));
   EXPECT_TRUE(Has(daemon_->Pactl("get-source-mute nullmic"), "Mute: no"));
 }
 
 TEST_F(MixorelPulseTest, ChangesMadeWithPactlArriveAsNotices) {
+  PulseStream stream(daemon_->Server());
+  ASSERT_TRUE(stream.Open());
   AudioEndpoint* out = OpenAudioWaveOutDefaultDevice(ctx_, nullptr, nullptr);
   ASSERT_NE(out, nullptr);
   SetAudioWaveOutNotifyHandle(out, TestWindow(11), 1572);
@@ -104,11 +115,15 @@ TEST_F(MixorelPulseTest, ChangesMadeWithPactlArriveAsNotices) {
   ASSERT_NE(master, nullptr);
 
   daemon_->Pactl("set-sink-volume nullsink 25%");
-  EXPECT_TRUE(notices_.WaitFor([](const Notice& n) { return n == Notice{TestWindow(11), 1572, 25, 0}; }));
   EXPECT_TRUE(notices_.WaitFor([&](const Notice& n) { return n == Notice{TestWindow(11), 2000, 0, reinterpret_cast<LPARAM>(master)}; }));
   daemon_->Pactl("set-sink-mute nullsink 1");
-  EXPECT_TRUE(notices_.WaitFor([](const Notice& n) { return n == Notice{TestWindow(11), 1572, 25, 1}; }));
   EXPECT_TRUE(notices_.WaitFor([&](const Notice& n) { return n == Notice{TestWindow(11), 2000, 1, reinterpret_cast<LPARAM>(master)}; }));
+  // The session is the program's stream: another program changing it is a session change.
+  const std::string input = FirstField(daemon_->Pactl("list short sink-inputs"));
+  daemon_->Pactl("set-sink-input-volume " + input + " 25%");
+  EXPECT_TRUE(notices_.WaitFor([](const Notice& n) { return n == Notice{TestWindow(11), 1572, 25, 0}; }));
+  daemon_->Pactl("set-sink-input-mute " + input + " 1");
+  EXPECT_TRUE(notices_.WaitFor([](const Notice& n) { return n == Notice{TestWindow(11), 1572, 25, 1}; }));
   BOOL mute = FALSE;
   ASSERT_TRUE(GetAudioMute(out, &mute));
   EXPECT_EQ(mute, TRUE);

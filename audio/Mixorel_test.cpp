@@ -385,7 +385,7 @@ TEST_F(MixorelTest, RunningOutOfMemoryWhileFreeingStillFrees) {
     const bool failed = AllocationFailed();
     FailAllocationAfter(-1);
     if (!failed) {
-      EXPECT_NEAR(SessionLevel(L"spk"), 0.75f, 0.002f);  // put back in full once memory lasts
+      EXPECT_NEAR(SessionLevel(L"spk"), 0.20f, 0.002f);  // the session is the program's own: it stays as set
       break;
     }
   }
@@ -492,6 +492,7 @@ TEST_F(MixorelTest, ControlNoticesCarryTheHoldingControl) {
   EXPECT_EQ(Settled(), (std::vector<Notice>{{TestWindow(4), 3000, 1, reinterpret_cast<LPARAM>(master)}}));
 }
 
+// Line controls are put back; the session, being the program's own streams, stays as set.
 TEST_F(MixorelTest, FreeingPutsBackWhatStillStandsAsTheLibraryLeftIt) {
   AudioEndpoint* spk = OpenAudioWaveOutDevice(ctx_, 0, nullptr, nullptr);
   AudioEndpoint* in = OpenAudioWaveInDevice(ctx_, 0);
@@ -513,8 +514,8 @@ TEST_F(MixorelTest, FreeingPutsBackWhatStillStandsAsTheLibraryLeftIt) {
 
   zplatform::coreaudio::SessionState s;
   ASSERT_TRUE(sim_->Session(L"spk", &s));
-  EXPECT_FLOAT_EQ(s.level, 0.75f);
-  EXPECT_FALSE(s.mute);
+  EXPECT_NEAR(s.level, 0.20f, 0.002f);
+  EXPECT_TRUE(s.mute);
   EXPECT_EQ(Levels(L"spk", 2), (std::vector<float>{-20.0f, -20.0f}));
   bool muted = true;
   ASSERT_TRUE(sim_->Mute(sim_->MuteOf(L"spk", 7), &muted));

@@ -2,9 +2,8 @@
 // ISimpleAudioVolume, IAudioSessionControl) and their events (IAudioSessionEvents).
 // Stands in for audiopolicy.h. Backed by the audio back-end of AudioBackend.h.
 // Differs from Windows: each render endpoint has one session of the program (the null
-// session id; other ids and cross-process sessions give E_INVALIDARG); on the PulseAudio
-// back-end that session's volume and mute are the sink's own. Session state, grouping and
-// disconnect events are never raised.
+// session id; other ids and cross-process sessions give E_INVALIDARG). Session state,
+// grouping and disconnect events are never raised.
 #pragma once
 
 #include "platform/com/Unknown.h"

@@ -7,9 +7,13 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <string>
 
 #include "platform/base/CString.h"
 
@@ -39,6 +43,23 @@ struct DeviceInfo {
   bool mute = false;
 };
 
+// The program's own streams: sink inputs whose client runs in this process.
+bool IsOurs(const pa_sink_input_info* i) {
+  const char* pid = i && i->proplist ? pa_proplist_gets(i->proplist, PA_PROP_APPLICATION_PROCESS_ID) : nullptr;
+  return pid && std::to_string(getpid()) == pid;
+}
+
+SessionState SessionOfInput(const pa_sink_input_info* i) {
+  SessionState s;
+  s.level = std::min(1.0f, static_cast<float>(pa_cvolume_max(&i->volume)) / static_cast<float>(PA_VOLUME_NORM));
+  s.mute = i->mute != 0;
+  return s;
+}
+
+bool SameSession(const SessionState& a, const SessionState& b) {
+  return a.mute == b.mute && std::fabs(a.level - b.level) < 0.002f;
+}
+
 std::wstring Wide(const char* s) { return s ? zplatform::base::detail::Utf8ToWide(s) : std::wstring(); }
 
 template <class Info>
@@ -64,6 +85,11 @@ struct PulseBackend::State {
   bool timedOut = false;                        // under the mainloop lock
   std::map<uint32_t, DeviceInfo> reportedSinks;    // mainloop thread: what was last reported
   std::map<uint32_t, DeviceInfo> reportedSources;  // mainloop thread
+  // The program's session per sink (by index), under the mainloop lock: the level and mute
+  // its streams get. Absent: full level, not muted, as a new session starts.
+  std::map<uint32_t, SessionState> sessions;
+  std::map<uint32_t, std::string> sinkNames;  // under the mainloop lock: for session reports
+  std::set<uint32_t> knownInputs;             // mainloop thread: our streams already seen
 
   // Runs one operation and waits for its callback; false when the server is gone or when
   // called from the mainloop thread itself (a report's receiver must not call back).
@@ -181,6 +207,76 @@ struct PulseBackend::State {
     return ok && r.success;
   }
 
+  // --- the program's session: its own sink inputs ---
+  struct InputList {
+    State* state;
+    uint32_t sink;
+    std::vector<std::pair<uint32_t, uint8_t>> inputs;  // index, channels
+  };
+  static void OnInputList(pa_context*, const pa_sink_input_info* i, int eol, void* u) {
+    auto* r = static_cast<InputList*>(u);
+    if (eol) pa_threaded_mainloop_signal(r->state->loop, 0);
+    else if (i->sink == r->sink && IsOurs(i)) r->inputs.emplace_back(i->index, i->volume.channels);
+  }
+  // Puts the stored session of a sink on each of our streams there.
+  bool ApplySession(uint32_t sink) {
+    InputList list{this, sink, {}};
+    if (!Run([&] { return pa_context_get_sink_input_info_list(context, OnInputList, &list); })) return false;
+    pa_threaded_mainloop_lock(loop);
+    const SessionState session = sessions[sink];
+    pa_threaded_mainloop_unlock(loop);
+    bool ok = true;
+    for (const auto& [index, channels] : list.inputs) {
+      pa_cvolume v;
+      pa_cvolume_set(&v, channels, static_cast<pa_volume_t>(std::lround(std::clamp(session.level, 0.0f, 1.0f) * PA_VOLUME_NORM)));
+      SuccessResult volume{this}, mute{this};
+      ok &= Run([&] { return pa_context_set_sink_input_volume(context, index, &v, OnSuccess, &volume); }) && volume.success;
+      ok &= Run([&] { return pa_context_set_sink_input_mute(context, index, session.mute, OnSuccess, &mute); }) &&
+            mute.success;
+    }
+    return ok;
+  }
+  // A session report from the mainloop thread, as the server's own changes come.
+  struct SessionReport {
+    State* state;
+    std::wstring endpoint;
+    SessionState session;
+  };
+  void ReportLater(uint32_t sink) {
+    auto* r = new SessionReport{this, kSinkPrefix + Wide(sinkNames[sink].c_str()), sessions[sink]};
+    pa_mainloop_api_once(
+        pa_threaded_mainloop_get_api(loop),
+        [](pa_mainloop_api*, void* u) {
+          std::unique_ptr<SessionReport> report(static_cast<SessionReport*>(u));
+          if (report->state->owner) report->state->owner->ReportSession(report->endpoint, report->session);
+        },
+        r);
+  }
+  static void OnInputEvent(pa_context* c, const pa_sink_input_info* i, int eol, void* u) {
+    if (eol || !i || !IsOurs(i)) return;
+    auto* s = static_cast<State*>(u);
+    const bool fresh = s->knownInputs.insert(i->index).second;
+    auto it = s->sessions.find(i->sink);
+    const SessionState now = SessionOfInput(i);
+    if (it == s->sessions.end()) {
+      if (fresh) return;  // a stream of a session nobody set yet
+      s->sessions[i->sink] = now;
+    } else if (SameSession(it->second, now)) {
+      return;
+    } else if (fresh) {
+      // A new stream takes the session's level and mute.
+      pa_cvolume v;
+      pa_cvolume_set(&v, i->volume.channels, static_cast<pa_volume_t>(std::lround(it->second.level * PA_VOLUME_NORM)));
+      if (pa_operation* op = pa_context_set_sink_input_volume(c, i->index, &v, nullptr, nullptr)) pa_operation_unref(op);
+      if (pa_operation* op = pa_context_set_sink_input_mute(c, i->index, it->second.mute, nullptr, nullptr))
+        pa_operation_unref(op);
+      return;
+    } else {
+      it->second = now;  // another program changed our stream
+    }
+    if (s->owner) s->owner->ReportSession(kSinkPrefix + Wide(s->sinkNames[i->sink].c_str()), now);
+  }
+
   // --- change events (mainloop thread) ---
   static void OnContextState(pa_context*, void* u) { pa_threaded_mainloop_signal(static_cast<State*>(u)->loop, 0); }
   static void OnTimeout(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* u) {
@@ -191,8 +287,13 @@ struct PulseBackend::State {
   static void OnEvent(pa_context* c, pa_subscription_event_type_t t, uint32_t index, void* u) {
     const auto facility = t & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
     const auto type = t & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
-    if (type == PA_SUBSCRIPTION_EVENT_REMOVE) return;
-    if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
+    if (type == PA_SUBSCRIPTION_EVENT_REMOVE) {
+      if (facility == PA_SUBSCRIPTION_EVENT_SINK_INPUT) static_cast<State*>(u)->knownInputs.erase(index);
+      return;
+    }
+    if (facility == PA_SUBSCRIPTION_EVENT_SINK_INPUT) {
+      if (pa_operation* op = pa_context_get_sink_input_info(c, index, OnInputEvent, u)) pa_operation_unref(op);
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
       if (pa_operation* op = pa_context_get_sink_info_by_index(c, index, OnSinkEvent, u)) pa_operation_unref(op);
     } else if (facility == PA_SUBSCRIPTION_EVENT_SOURCE) {
       if (pa_operation* op = pa_context_get_source_info_by_index(c, index, OnSourceEvent, u)) pa_operation_unref(op);
@@ -211,19 +312,10 @@ struct PulseBackend::State {
     const bool volumeChanged = !known || !pa_cvolume_equal(&it->second.volume, &now.volume);
     const bool muteChanged = !known || it->second.mute != now.mute;
     reported[now.index] = now;
+    if (now.sink) sinkNames[now.index] = now.name;
     if (!known || !owner) return;  // a new device: nothing was reported about it yet
     if (volumeChanged) owner->ReportControl(MakeId(now.index, now.sink ? kSinkVolume : kSourceVolume));
     if (muteChanged) owner->ReportControl(MakeId(now.index, now.sink ? kSinkMute : kSourceMute));
-    if (now.sink && (volumeChanged || muteChanged)) {
-      owner->ReportSession(kSinkPrefix + Wide(now.name.c_str()), SessionStateOf(now));
-    }
-  }
-
-  static SessionState SessionStateOf(const DeviceInfo& d) {
-    SessionState s;
-    s.level = std::min(1.0f, static_cast<float>(pa_cvolume_max(&d.volume)) / static_cast<float>(PA_VOLUME_NORM));
-    s.mute = d.mute;
-    return s;
   }
 };
 
@@ -275,7 +367,8 @@ std::shared_ptr<PulseBackend> PulseBackend::Connect(const char* server, int time
     if (timer) pa_threaded_mainloop_get_api(s.loop)->time_free(timer);
   }
   if (ready) {
-    const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER);
+    const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SOURCE |
+                                                          PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SINK_INPUT);
     if (pa_operation* op = pa_context_subscribe(s.context, mask, nullptr, nullptr)) pa_operation_unref(op);
   }
   pa_threaded_mainloop_unlock(s.loop);
@@ -286,6 +379,7 @@ std::shared_ptr<PulseBackend> PulseBackend::Connect(const char* server, int time
     if (!s.Endpoint(e.id, &d)) continue;
     pa_threaded_mainloop_lock(s.loop);
     (d.sink ? s.reportedSinks : s.reportedSources)[d.index] = d;
+    if (d.sink) s.sinkNames[d.index] = d.name;
     pa_threaded_mainloop_unlock(s.loop);
   }
   return b;
@@ -412,25 +506,37 @@ bool PulseBackend::SetMute(ControlId mute, bool value) {
 bool PulseBackend::Session(const std::wstring& endpointId, SessionState* out) {
   DeviceInfo d;
   if (!endpointId.starts_with(kSinkPrefix) || !state_->Endpoint(endpointId, &d)) return false;
-  *out = State::SessionStateOf(d);
+  State& s = *state_;
+  pa_threaded_mainloop_lock(s.loop);
+  auto it = s.sessions.find(d.index);
+  *out = it == s.sessions.end() ? SessionState{} : it->second;
+  pa_threaded_mainloop_unlock(s.loop);
   return true;
 }
 
+// The session is the program's streams on the sink (their sink inputs), never the sink itself.
 bool PulseBackend::SetSessionLevel(const std::wstring& endpointId, float level) {
   DeviceInfo d;
   if (!endpointId.starts_with(kSinkPrefix) || !state_->Endpoint(endpointId, &d)) return false;
-  const auto target = static_cast<pa_volume_t>(std::lround(std::clamp(level, 0.0f, 1.0f) * PA_VOLUME_NORM));
-  pa_cvolume v = d.volume;
-  // Keep the balance between channels; a silent device has none to keep.
-  if (pa_cvolume_max(&v) == PA_VOLUME_MUTED) pa_cvolume_set(&v, v.channels, target);
-  else pa_cvolume_scale(&v, target);
-  return state_->SetVolume(true, d.index, v);
+  State& s = *state_;
+  pa_threaded_mainloop_lock(s.loop);
+  s.sessions[d.index].level = std::clamp(level, 0.0f, 1.0f);
+  s.sinkNames[d.index] = d.name;
+  s.ReportLater(d.index);
+  pa_threaded_mainloop_unlock(s.loop);
+  return s.ApplySession(d.index);
 }
 
 bool PulseBackend::SetSessionMute(const std::wstring& endpointId, bool mute) {
   DeviceInfo d;
   if (!endpointId.starts_with(kSinkPrefix) || !state_->Endpoint(endpointId, &d)) return false;
-  return state_->SetMute(true, d.index, mute);
+  State& s = *state_;
+  pa_threaded_mainloop_lock(s.loop);
+  s.sessions[d.index].mute = mute;
+  s.sinkNames[d.index] = d.name;
+  s.ReportLater(d.index);
+  pa_threaded_mainloop_unlock(s.loop);
+  return s.ApplySession(d.index);
 }
 
 }  // namespace zplatform::coreaudio

@@ -2,9 +2,11 @@
 // Sinks are render endpoints and sources capture endpoints (monitor sources are left out);
 // each has a line volume part named after its active port (else its description) and a mute
 // (a sink's in a part of its own next to the jack). Levels run from -96 dB (silence) to 0 dB.
-// The program's session on a sink is the sink's own volume (scalar = volume over the
-// server's normal volume, at most 1) and mute. Changes seen by the server, from any program,
-// are reported on libpulse's mainloop thread. No libpulse type appears here.
+// The program's session on a sink is its own streams there (the sink inputs of clients in this
+// process), as a Windows audio session is the program's streams: a level (scalar over the
+// server's normal volume, at most 1) and a mute that every stream of ours takes, new ones too;
+// the sink's own volume is left alone. Changes seen by the server, from any program, are
+// reported on libpulse's mainloop thread. No libpulse type appears here.
 #pragma once
 
 #include <memory>

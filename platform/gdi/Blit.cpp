@@ -340,6 +340,9 @@ COLORREF GetPixel(HDC dc, int x, int y) {
 void zplatform::gdi::detail::ComposeSurface(const PixelSurface& dst, POINT pos, const PixelSurface& src, HRGN clip,
                                             const ComposeOptions& o) {
   if (!dst.bits || !src.bits || o.constantAlpha == 0) return;
+  std::unique_lock<SurfaceLock> srcHold, dstHold;
+  if (src.lock) srcHold = std::unique_lock<SurfaceLock>(*src.lock);
+  if (dst.lock && dst.lock != src.lock) dstHold = std::unique_lock<SurfaceLock>(*dst.lock);
   RegionData area = RegionData::FromRect(std::max<LONG>(pos.x, 0), std::max<LONG>(pos.y, 0),
                                          std::min(pos.x + src.width, dst.width), std::min(pos.y + src.height, dst.height));
   if (clip) {
@@ -403,6 +406,8 @@ void zplatform::gdi::detail::FillSurface(const PixelSurface& s, const RECT& rect
 
 BOOL zplatform::gdi::detail::SaveSurfacePng(const PixelSurface& s, const char* path) {
   if (!s.bits || !path) return FALSE;
+  std::unique_lock<SurfaceLock> hold;
+  if (s.lock) hold = std::unique_lock<SurfaceLock>(*s.lock);
   cairo_surface_t* cs = cairo_image_surface_create_for_data(s.bits, CAIRO_FORMAT_ARGB32, s.width, s.height, s.stride);
   cairo_status_t st = cairo_surface_write_to_png(cs, path);
   cairo_surface_destroy(cs);

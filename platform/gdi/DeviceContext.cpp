@@ -162,12 +162,22 @@ void Dc::Touched() {
   if (memory && st.bitmap && st.bitmap->bpp != 32) st.bitmap->SyncOut();
 }
 
+namespace {
+// A DC with its surface's lock held for as long as the caller keeps the pointer: the drawing call.
+struct LockedDc {
+  std::shared_ptr<Dc> dc;
+  std::unique_lock<SurfaceLock> hold;
+};
+}  // namespace
+
 std::shared_ptr<Dc> FindDc(HDC dc) {
   auto d = Find<Dc>(dc);
   if (!d || !d->Ready()) return nullptr;
   // A bitmap of another depth: the program may have written its bits since the last call.
   if (d->memory && d->st.bitmap && d->st.bitmap->bpp != 32) d->st.bitmap->SyncIn();
-  return d;
+  if (!d->surfaceDc || !d->target.lock) return d;
+  auto held = std::make_shared<LockedDc>(LockedDc{d, std::unique_lock<SurfaceLock>(*d->target.lock)});
+  return std::shared_ptr<Dc>(held, held->dc.get());
 }
 
 }  // namespace zplatform::gdi::detail

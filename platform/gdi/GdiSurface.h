@@ -4,18 +4,28 @@
 // windows, screenshots); Part code never includes it. No backing-library type here.
 #pragma once
 
+#include <mutex>
+
 #include "platform/base/WinTypes.h"
 
 namespace zplatform::gdi::detail {
 
+// Serialises drawing into one surface with reading it, so a compositor on one thread never
+// reads pixels that a DC on another thread is half-way through drawing. Owned beside the
+// pixels; recursive, because one drawing call may hold two DCs over the same surface.
+using SurfaceLock = std::recursive_mutex;
+
 // Pixel memory owned by the caller: 32-bit BGRA, premultiplied alpha; `bits` is the top row and
 // `stride` the bytes from one row to the next (at least 4 * width; negative for the view of a
-// bottom-up bitmap). It must outlive every DC made over it.
+// bottom-up bitmap). It must outlive every DC made over it. With `lock`, every drawing call
+// through a DC over the surface holds it, and ComposeSurface and SaveSurfacePng hold it while
+// they read; a thread holding it may take no window-layer lock.
 struct PixelSurface {
   BYTE* bits = nullptr;
   int width = 0;
   int height = 0;
   int stride = 0;
+  SurfaceLock* lock = nullptr;  // null: the caller keeps the surface on one thread
 };
 
 // Makes a DC that draws into `surface`: logical (0, 0) lies at `origin` (surface pixels), and

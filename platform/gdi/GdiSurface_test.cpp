@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
@@ -136,4 +138,35 @@ TEST(ComposeSurface, HonoursClipAndEdges) {
   EXPECT_EQ(dst.At(0, 0), 0xFFFFFFFFu);
   EXPECT_EQ(dst.At(1, 0), 0xFF000000u);
   DeleteObject(clip);
+}
+
+// A DC drawing on one thread while another composes from the same locked surface: every
+// composed frame shows one whole fill, never half of one and half of the next.
+TEST(SurfaceLock, ComposingNeverReadsAHalfDrawnFill) {
+  SurfaceLock lock;
+  Pixels src(64, 64);
+  src.s.lock = &lock;
+  Pixels dst(64, 64);
+  HDC dc = CreateSurfaceDC(src.s, POINT{0, 0}, SIZE{64, 64}, nullptr);
+  ASSERT_NE(dc, nullptr);
+  HBRUSH brushes[2] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(RGB(0, 0, 255))};
+  RECT all{0, 0, 64, 64};
+  FillRect(dc, &all, brushes[0]);
+  std::atomic<bool> stop{false};
+  std::thread drawer([&] {
+    for (int i = 0; !stop; ++i) FillRect(dc, &all, brushes[i & 1]);
+  });
+  int torn = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    ComposeSurface(dst.s, POINT{0, 0}, src.s, nullptr, ComposeOptions{});
+    const uint32_t first = dst.At(0, 0);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) torn += dst.At(x, y) != first;
+  }
+  stop = true;
+  drawer.join();
+  EXPECT_EQ(torn, 0);
+  EXPECT_TRUE(ReleaseSurfaceDC(dc));
+  DeleteObject(brushes[0]);
+  DeleteObject(brushes[1]);
 }

@@ -21,8 +21,9 @@ bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right &&
 // A layered window lets the mouse through where its colour key or zero alpha shows.
 bool SeeThroughAt(WindowRec& w, POINT local) {
   if (!(w.exStyle & WS_EX_LAYERED)) return false;
-  const Surface& sf = EnsureSurfaceLocked(w);
+  Surface& sf = EnsureSurfaceLocked(w);
   if (local.x >= sf.width || local.y >= sf.height) return false;
+  std::lock_guard hold(sf.lock);
   uint32_t p = sf.pixels[static_cast<size_t>(local.y) * static_cast<size_t>(sf.width) + static_cast<size_t>(local.x)];
   if (w.perPixelAlpha) return (p >> 24) == 0;
   if (w.layeredSet && (w.layeredFlags & LWA_COLORKEY))

@@ -81,6 +81,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* dstPt, SIZE* size, HDC src, POIN
       SetLastError(ERROR_INVALID_PARAMETER);
       return FALSE;
     }
+    std::lock_guard hold(sf.lock);
     const int sx0 = origin.x + (srcPt ? srcPt->x : 0);
     const int sy0 = origin.y + (srcPt ? srcPt->y : 0);
     for (int y = 0; y < sf.height; ++y) {

@@ -61,11 +61,12 @@ using zplatform::gdi::detail::ComposeOptions;
 using zplatform::gdi::detail::PixelSurface;
 
 PixelSurface View(Surface& sf) {
-  return PixelSurface{reinterpret_cast<BYTE*>(sf.pixels.data()), sf.width, sf.height, sf.width * 4};
+  return PixelSurface{reinterpret_cast<BYTE*>(sf.pixels.data()), sf.width, sf.height, sf.width * 4, &sf.lock};
 }
 
 // AnimateWindow's grow from the centre: the surface shrunk to the current frame's size.
-std::shared_ptr<Surface> Shrunk(const Surface& sf, int scale) {
+std::shared_ptr<Surface> Shrunk(Surface& sf, int scale) {
+  std::lock_guard hold(sf.lock);
   auto out = std::make_shared<Surface>();
   out->width = std::max(1, sf.width * scale / 1000);
   out->height = std::max(1, sf.height * scale / 1000);
@@ -115,7 +116,8 @@ bool IsOpaque(const WindowRec& w) {
 
 // An opaque window that covers all of `dst` (a view of the screen at `origin`): row copies.
 void CopyOpaque(const WindowRec& w, PixelSurface dst, POINT origin) {
-  const Surface& sf = *w.surface;
+  Surface& sf = *w.surface;
+  std::lock_guard hold(sf.lock);
   const int x = origin.x - w.rect.left;
   const int y = origin.y - w.rect.top;
   for (int row = 0; row < dst.height; ++row) {

@@ -8,15 +8,18 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/GdiSurface.h"
 #include "platform/win/WinUser.h"
 
 namespace zplatform::win::detail {
 
-// A pixel surface: 32-bit BGRA, top-down, stride = width * 4.
+// A pixel surface: 32-bit BGRA, top-down, stride = width * 4. Window DCs draw into `pixels`
+// without State::mu, so readers of `pixels` hold `lock` (the drawing layer's per-surface lock).
 struct Surface {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
+  zplatform::gdi::detail::SurfaceLock lock;
 };
 
 struct WindowRec;

@@ -306,3 +306,24 @@ HRESULT AnalogTuner::IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format) {
 }
 
 }  // namespace zoutside::engine
+
+namespace zoutside::engine {
+
+ChannelLook AnalogTuner::TunedLook() const {
+  ChannelLook look;
+  look.signal = false;
+  const Binding b = binding_.Get();
+  if (!b.state) return look;
+  const AnalogTunerState& t = *b.state;
+  std::lock_guard lock(b.state->mutex);
+  if (const auto* band = Band(b, t.mode))
+    for (size_t i = 0; i < band->size(); ++i)
+      if (std::abs((*band)[i].freq - t.khz) <= 1000) {
+        look = LookOfCarrier((*band)[i].name, static_cast<int>(i));
+        break;
+      }
+  look.soundOnly = t.mode == kModeFM;
+  return look;
+}
+
+}  // namespace zoutside::engine

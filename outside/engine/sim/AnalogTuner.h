@@ -12,6 +12,7 @@
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AnalogScan.h"
 #include "outside/engine/sim/EntryBinding.h"
 #include "outside/engine/sim/GuardedFields.h"
@@ -79,6 +80,9 @@ class AnalogTuner : private GuardedFields {
   // Within the FM band, lower below upper; else E_INVALIDARG.
   HRESULT IAnalogTVSettingEx_SetFMScanRange(LONG lowerKhz, LONG upperKhz);
   HRESULT IAnalogTVSettingEx_GetDetectedTVFormat(LONG* format);
+
+  // What the tuned frequency shows: its carrier's look (within 1 MHz), else no signal.
+  ChannelLook TunedLook() const;
 
  private:
   using Binding = EntryBinding<AnalogTunerState>::Bound;

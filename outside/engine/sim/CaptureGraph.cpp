@@ -60,6 +60,7 @@ bool IsService(REFIID riid) {
 // --- GraphServices ---
 
 GraphServices::~GraphServices() {
+  EndLive();
   Engine::Get().scheduler().Cancel(&tickPending_);
   Engine::Get().scheduler().Cancel(owner_);
 }
@@ -140,6 +141,12 @@ HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile) {
 void GraphServices::EndMode() {
   // The growth chain belongs to the mode; a new mode starts its own.
   Engine::Get().scheduler().Cancel(&tickPending_);
+  EndModeState();
+  // After the mode is gone, so that a run racing with this cannot start a preview again.
+  EndLive();
+}
+
+void GraphServices::EndModeState() {
   std::lock_guard lock(mutex_);
   record_.Close();
   if (!shiftFile_.empty() && !keepShiftFile_) {
@@ -194,14 +201,53 @@ void GraphServices::OnTick() {
 
 void GraphServices::QueueEvent(LONG code, LONG param1, LONG param2) { events_.Queue(code, param1, param2); }
 
+void GraphServices::StartLive() {
+  std::lock_guard live(liveMutex_);
+  if (live_ || Mode() != GraphMode::kPreview) return;
+  live_ = CurrentMediaBackend().StartPreview(CurrentLook(), renderer_.Slot());
+  ApplyLiveSettings();
+}
+
+void GraphServices::ApplyLiveSettings() {
+  if (!live_) return;
+  LONG volume = 0, balance = 0, channel = 0, mute = 0;
+  audio_.GetVolume(&volume);
+  audio_.GetBalance(&balance);
+  IVideoRenderSetting_GetAudioChannel(&channel);
+  RendererSettings::IVideoRenderSetting_GetMute(&mute);
+  live_->SetAudio(mute ? -10000 : volume, balance, channel);
+  LONG colours[4] = {128, 128, 0, 128};
+  for (LONG c = 0; c < 4; ++c) {
+    LONG flags = 0;
+    IVideoRenderSetting_GetColor(c, &colours[c], &flags);
+  }
+  live_->SetColour(colours[0], colours[1], colours[3], colours[2]);
+}
+
+void GraphServices::EndLive() {
+  std::unique_ptr<LivePreview> ending;
+  {
+    std::lock_guard live(liveMutex_);
+    ending = std::move(live_);
+  }
+}
+
+void GraphServices::RetuneLive() {
+  std::lock_guard live(liveMutex_);
+  if (live_) live_->Tune(CurrentLook());
+}
+
 HRESULT GraphServices::IGraphControl_Run() {
-  std::lock_guard lock(mutex_);
-  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
-  AdvanceClock();
-  action_ = 2;
-  playerPaused_ = false;
-  SetRunning(true);
-  if (mode_ == GraphMode::kRecord) ScheduleTick();
+  {
+    std::lock_guard lock(mutex_);
+    if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+    AdvanceClock();
+    action_ = 2;
+    playerPaused_ = false;
+    SetRunning(true);
+    if (mode_ == GraphMode::kRecord) ScheduleTick();
+  }
+  StartLive();
   return S_OK;
 }
 
@@ -219,11 +265,14 @@ HRESULT GraphServices::IGraphControl_Pause() {
 }
 
 HRESULT GraphServices::IGraphControl_Stop() {
-  std::lock_guard lock(mutex_);
-  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
-  AdvanceClock();
-  action_ = 0;
-  SetRunning(false);
+  {
+    std::lock_guard lock(mutex_);
+    if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+    AdvanceClock();
+    action_ = 0;
+    SetRunning(false);
+  }
+  EndLive();
   return S_OK;
 }
 
@@ -250,11 +299,42 @@ HRESULT GraphServices::IGraphControl_GetWindowRect(RECT* rect) { return renderer
 
 HRESULT GraphServices::IGraphControl_GetVolume(LONG* volume) { return audio_.GetVolume(volume); }
 
-HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) { return audio_.SetVolume(volume); }
+HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) {
+  const HRESULT hr = audio_.SetVolume(volume);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
 
 HRESULT GraphServices::IGraphControl_GetBalance(LONG* balance) { return audio_.GetBalance(balance); }
 
-HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) { return audio_.SetBalance(balance); }
+HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) {
+  const HRESULT hr = audio_.SetBalance(balance);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
+
+HRESULT GraphServices::IVideoRenderSetting_SetMute(LONG mute) {
+  const HRESULT hr = RendererSettings::IVideoRenderSetting_SetMute(mute);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
+
+HRESULT GraphServices::IVideoRenderSetting_SetAudioChannel(LONG channel) {
+  const HRESULT hr = RendererSettings::IVideoRenderSetting_SetAudioChannel(channel);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
+
+HRESULT GraphServices::IVideoRenderSetting_SetColor(LONG control, LONG value, LONG flags) {
+  const HRESULT hr = RendererSettings::IVideoRenderSetting_SetColor(control, value, flags);
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
+  return hr;
+}
 
 HRESULT GraphServices::IGraphControl_GetDuration(double* seconds) {
   if (!seconds) return E_POINTER;
@@ -447,6 +527,24 @@ HRESULT AnalogGraph::IWideCaptureAnalog_BuildTimeShiftW(LONG, LONG, LONG, LONG, 
 }
 
 HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, LONG) { return StartPreview(); }
+
+HRESULT AnalogGraph::IAnalogTVSetting_TuneChannel(LONG channel) {
+  const HRESULT hr = AnalogTuner::IAnalogTVSetting_TuneChannel(channel);
+  if (SUCCEEDED(hr)) RetuneLive();
+  return hr;
+}
+
+HRESULT AnalogGraph::IAnalogTVSetting_TuneFrequency(LONG khz) {
+  const HRESULT hr = AnalogTuner::IAnalogTVSetting_TuneFrequency(khz);
+  if (SUCCEEDED(hr)) RetuneLive();
+  return hr;
+}
+
+HRESULT AnalogGraph::IAnalogTVSetting_SetTunerMode(LONG mode) {
+  const HRESULT hr = AnalogTuner::IAnalogTVSetting_SetTunerMode(mode);
+  if (SUCCEEDED(hr)) RetuneLive();
+  return hr;
+}
 
 // --- DigitalGraph ---
 

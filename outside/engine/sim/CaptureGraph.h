@@ -5,12 +5,14 @@
 // notices. The graph's lock is never held while posting or calling out.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/DigitalFrontend.h"
@@ -35,7 +37,7 @@ enum class GraphMode { kNone, kPreview, kRecord, kTimeShift };
 // The state and the services shared by both capture graphs.
 class GraphServices : public RendererSettings, public StereoSettings {
  public:
-  explicit GraphServices(const void* owner) : owner_(owner), events_(owner) {}
+  explicit GraphServices(const void* owner) : owner_(owner), events_(owner) { SetSnapshotSource(renderer_.Slot()); }
   ~GraphServices();
 
   // --- graph control ---
@@ -49,9 +51,13 @@ class GraphServices : public RendererSettings, public StereoSettings {
   HRESULT IGraphControl_SetWindowRect(LONG left, LONG top, LONG right, LONG bottom);
   HRESULT IGraphControl_GetWindowRect(RECT* rect);
   HRESULT IGraphControl_GetVolume(LONG* volume);
+  // Volume, balance, mute, the audio channel and colours reach a running preview at once.
   HRESULT IGraphControl_SetVolume(LONG volume);
   HRESULT IGraphControl_GetBalance(LONG* balance);
   HRESULT IGraphControl_SetBalance(LONG balance);
+  HRESULT IVideoRenderSetting_SetMute(LONG mute);
+  HRESULT IVideoRenderSetting_SetAudioChannel(LONG channel);
+  HRESULT IVideoRenderSetting_SetColor(LONG control, LONG value, LONG flags);
   HRESULT IGraphControl_GetDuration(double* seconds);
   HRESULT IGraphControl_GetPosition(double* seconds);
   HRESULT IGraphControl_SetPosition(double seconds);
@@ -77,6 +83,13 @@ class GraphServices : public RendererSettings, public StereoSettings {
   void QueueEvent(LONG code, LONG param1, LONG param2);
 
  protected:
+  // --- the media back-end ---
+  // What the graph's tuning shows now; default a station-less channel. The analog graph
+  // overrides it with its tuner's.
+  virtual ChannelLook CurrentLook() const { return ChannelLook{}; }
+  // After a tune: a running preview changes its source.
+  void RetuneLive();
+
   // --- for the graphs ---
   bool Built() const;
   // Resolves the block's filter slots to an entry whose capabilities fit (*entry).
@@ -98,7 +111,17 @@ class GraphServices : public RendererSettings, public StereoSettings {
   void ScheduleTick();
   void OnTick();
 
+  // Starts the back-end's preview for a running preview mode (once), or ends it.
+  void StartLive();
+  void EndLive();
+  // EndMode's state under mutex_.
+  void EndModeState();
+  // The levels and colours into the running preview; caller holds liveMutex_.
+  void ApplyLiveSettings();
+
   const void* owner_;
+  std::mutex liveMutex_;               // taken before mutex_, never inside it
+  std::unique_ptr<LivePreview> live_;  // guarded by liveMutex_
   EventQueue events_;
   AudioLevels audio_;
   RendererWindow renderer_;
@@ -169,9 +192,14 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
     if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
     return hr;
   }
+  // Tuning moves a running preview to the new channel.
+  HRESULT IAnalogTVSetting_TuneChannel(LONG channel);
+  HRESULT IAnalogTVSetting_TuneFrequency(LONG khz);
+  HRESULT IAnalogTVSetting_SetTunerMode(LONG mode);
 
  protected:
   bool Offers(REFIID riid) override;
+  ChannelLook CurrentLook() const override { return TunedLook(); }
 };
 
 class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<DigitalGraph>,

@@ -1,6 +1,8 @@
 // PlaybackGraph.cpp: file playback and DVD graphs of the sim.
 #include "outside/engine/sim/PlaybackGraph.h"
 
+#include "outside/engine/media/DvdNavigator.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -13,11 +15,19 @@ namespace zoutside::engine {
 namespace {
 constexpr double kDefaultDurationMs = 60000;
 constexpr LONG kEventEndOfFile = 1;
+constexpr LONG kEventSizeChanged = 10;
 }  // namespace
 
 // --- PlaybackGraph ---
 
 PlaybackGraph::~PlaybackGraph() {
+  // The player's threads end before the tasks they may have posted are cancelled.
+  std::unique_ptr<FilePlayer> player;
+  {
+    std::lock_guard lock(mutex_);
+    player = std::move(player_);
+  }
+  player.reset();
   Engine::Get().scheduler().Cancel(&ended_);
   Engine::Get().scheduler().Cancel(this);
 }
@@ -31,6 +41,12 @@ HRESULT PlaybackGraph::Open(const std::string& path) {
     if (f.path == path) duration = f.duration * 1000;
   std::lock_guard lock(mutex_);
   if (!path_.empty()) return E_UNEXPECTED;
+  if (CurrentMediaBackend().PlaysFiles()) {
+    HRESULT error = E_FAIL;
+    player_ = CurrentMediaBackend().OpenFile(path, renderer_.Slot(), PlayerEvents(), &error);
+    if (!player_) return error;
+    ApplyAudio();
+  }
   path_ = path;
   durationMs_ = duration;
   positionMs_ = 0;
@@ -58,12 +74,51 @@ HRESULT PlaybackGraph::IWidePlayback_OpenFileW3d(IUnknown** filters, const char1
 }
 
 HRESULT PlaybackGraph::IPlaybackGraph_CloseFile() {
+  std::unique_ptr<FilePlayer> player;
+  {
+    std::lock_guard lock(mutex_);
+    if (path_.empty()) return E_UNEXPECTED;
+    player = std::move(player_);
+    path_.clear();
+    action_ = 0;
+  }
+  player.reset();
   Engine::Get().scheduler().Cancel(&ended_);
-  std::lock_guard lock(mutex_);
-  if (path_.empty()) return E_UNEXPECTED;
-  path_.clear();
-  action_ = 0;
   return S_OK;
+}
+
+FileEvents PlaybackGraph::PlayerEvents() {
+  FileEvents events;
+  events.ended = [this] {
+    Engine::Get().scheduler().Post(0, [this] { events_.Queue(kEventEndOfFile, 0, 0); }, &ended_);
+  };
+  events.sizeChanged = [this](int width, int height) {
+    Engine::Get().scheduler().Post(0, [this, width, height] { events_.Queue(kEventSizeChanged, width, height); },
+                                   &ended_);
+  };
+  return events;
+}
+
+void PlaybackGraph::ApplyAudio() {
+  if (!player_) return;
+  LONG volume = 0, balance = 0;
+  audio_.GetVolume(&volume);
+  audio_.GetBalance(&balance);
+  player_->SetAudio(volume, balance, 0);
+}
+
+HRESULT PlaybackGraph::IGraphControl_SetVolume(LONG v) {
+  const HRESULT hr = audio_.SetVolume(v);
+  std::lock_guard lock(mutex_);
+  ApplyAudio();
+  return hr;
+}
+
+HRESULT PlaybackGraph::IGraphControl_SetBalance(LONG v) {
+  const HRESULT hr = audio_.SetBalance(v);
+  std::lock_guard lock(mutex_);
+  ApplyAudio();
+  return hr;
 }
 
 HRESULT PlaybackGraph::IPlaybackGraph_GetGraphInterface(REFIID iid, void** out) { return Lookup(iid, out); }
@@ -98,6 +153,7 @@ void PlaybackGraph::OnEnd(unsigned arming) {
 HRESULT PlaybackGraph::IGraphControl_Run() {
   std::lock_guard lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
+  if (player_) return player_->Run();
   Advance();
   action_ = 2;
   ArmEnd();
@@ -107,6 +163,7 @@ HRESULT PlaybackGraph::IGraphControl_Run() {
 HRESULT PlaybackGraph::IGraphControl_Pause() {
   std::lock_guard lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
+  if (player_) return player_->Pause();
   Advance();
   action_ = 1;
   ArmEnd();
@@ -116,6 +173,7 @@ HRESULT PlaybackGraph::IGraphControl_Pause() {
 HRESULT PlaybackGraph::IGraphControl_Stop() {
   std::lock_guard lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
+  if (player_) return player_->Stop();
   Advance();
   action_ = 0;
   ArmEnd();
@@ -126,6 +184,7 @@ HRESULT PlaybackGraph::IGraphControl_GetDuration(double* seconds) {
   if (!seconds) return E_POINTER;
   std::lock_guard lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
+  if (player_) return player_->Duration(seconds) ? S_OK : E_FAIL;
   *seconds = durationMs_ / 1000;
   return S_OK;
 }
@@ -134,6 +193,7 @@ HRESULT PlaybackGraph::IGraphControl_GetPosition(double* seconds) {
   if (!seconds) return E_POINTER;
   std::lock_guard lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
+  if (player_) return player_->Position(seconds) ? S_OK : E_FAIL;
   Advance();
   *seconds = positionMs_ / 1000;
   return S_OK;
@@ -142,6 +202,7 @@ HRESULT PlaybackGraph::IGraphControl_GetPosition(double* seconds) {
 HRESULT PlaybackGraph::IGraphControl_SetPosition(double seconds) {
   std::lock_guard lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
+  if (player_) return player_->Seek(seconds);
   Advance();
   positionMs_ = std::clamp(seconds * 1000, 0.0, durationMs_);
   ended_ = false;
@@ -152,6 +213,7 @@ HRESULT PlaybackGraph::IGraphControl_SetPosition(double seconds) {
 HRESULT PlaybackGraph::IGraphControl_SetRate(double rate) {
   if (!(rate > 0)) return E_INVALIDARG;
   std::lock_guard lock(mutex_);
+  if (player_) return player_->SetRate(rate);
   Advance();
   rate_ = rate;
   ArmEnd();
@@ -160,7 +222,42 @@ HRESULT PlaybackGraph::IGraphControl_SetRate(double rate) {
 
 // --- DvdGraph ---
 
-DvdGraph::~DvdGraph() { Engine::Get().scheduler().Cancel(this); }
+DvdGraph::DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {
+  navigator_.Attach(new DvdNavigator());
+  navigator_->SetJumpHandler([this](ULONG title, ULONG chapter) {
+    std::lock_guard lock(mutex_);
+    if (player_) player_->SeekChapter(title, chapter);
+  });
+}
+
+DvdGraph::~DvdGraph() {
+  // The navigator may outlive the graph in its holders' hands.
+  navigator_->SetJumpHandler(nullptr);
+  EndPlayer();
+  Engine::Get().scheduler().Cancel(this);
+}
+
+void DvdGraph::EndPlayer() {
+  std::unique_ptr<FilePlayer> player;
+  {
+    std::lock_guard lock(mutex_);
+    player = std::move(player_);
+  }
+}
+
+HRESULT DvdGraph::ActOnPlayer(int action) {
+  if (!player_ && action == 2 && CurrentMediaBackend().PlaysFiles() && !navigator_->Folder().empty()) {
+    FileEvents events;
+    events.ended = [this] {
+      Engine::Get().scheduler().Post(0, [this] { events_.Queue(kEventEndOfFile, 0, 0); }, this);
+    };
+    HRESULT error = E_FAIL;
+    player_ = CurrentMediaBackend().OpenDisc(navigator_->Folder(), renderer_.Slot(), std::move(events), &error);
+    if (!player_) return error;
+  }
+  if (!player_) return S_OK;
+  return action == 2 ? player_->Run() : action == 1 ? player_->Pause() : player_->Stop();
+}
 
 HRESULT DvdGraph::IDvdGraph_Initialize() {
   std::lock_guard lock(mutex_);
@@ -177,6 +274,7 @@ HRESULT DvdGraph::IDvdGraph_Start() {
 }
 
 HRESULT DvdGraph::IDvdGraph_BeforeClose() {
+  EndPlayer();
   std::lock_guard lock(mutex_);
   if (stage_ == Stage::kClosed) return E_UNEXPECTED;
   stage_ = Stage::kClosing;
@@ -185,6 +283,7 @@ HRESULT DvdGraph::IDvdGraph_BeforeClose() {
 }
 
 HRESULT DvdGraph::IDvdGraph_Close() {
+  EndPlayer();
   std::lock_guard lock(mutex_);
   if (stage_ == Stage::kClosed) return E_UNEXPECTED;
   stage_ = Stage::kClosed;
@@ -192,11 +291,17 @@ HRESULT DvdGraph::IDvdGraph_Close() {
   return S_OK;
 }
 
-HRESULT DvdGraph::IDvdGraph_GetGraphInterface(REFIID iid, void** out) { return Lookup(iid, out); }
+HRESULT DvdGraph::IDvdGraph_GetGraphInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  if (IsEqualIID(iid, IID_IDvdControl2) || IsEqualIID(iid, IID_IDvdInfo2)) return navigator_->QueryInterface(iid, out);
+  return Lookup(iid, out);
+}
 
 HRESULT DvdGraph::Act(int action) {
   std::lock_guard lock(mutex_);
   if (stage_ != Stage::kStarted) return E_UNEXPECTED;
+  const HRESULT hr = ActOnPlayer(action);
+  if (FAILED(hr)) return hr;
   action_ = action;
   return S_OK;
 }

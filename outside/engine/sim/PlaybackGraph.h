@@ -1,15 +1,20 @@
-// PlaybackGraph.h: the sim's file playback and DVD graphs. A file must exist to open; its
+// PlaybackGraph.h: the file playback and DVD graphs. In the sim a file must exist to open; its
 // duration comes from the air (60 s by default); the position moves with the clock while
-// running, and the end of the file queues event 1. The DVD graph runs a disc in simulated form.
+// running, and the end of the file queues event 1. With a media back-end that plays files the
+// file really plays into the renderer window (end of stream: event 1; a new video size: event
+// 10). The DVD graph runs a disc in simulated form.
 // Callers' threads call in; the engine thread announces the end.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
+#include "platform/com/ComPtr.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/RendererWindow.h"
@@ -39,9 +44,9 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   HRESULT IGraphControl_SetNotifyWindow(HWND wnd, LONG msg) { return events_.SetWindow(wnd, msg), S_OK; }
   HRESULT IGraphControl_GetEvent(LONG* code, LONG* p1, LONG* p2) { return events_.Next(code, p1, p2); }
   HRESULT IGraphControl_GetVolume(LONG* v) { return audio_.GetVolume(v); }
-  HRESULT IGraphControl_SetVolume(LONG v) { return audio_.SetVolume(v); }
+  HRESULT IGraphControl_SetVolume(LONG v);
   HRESULT IGraphControl_GetBalance(LONG* v) { return audio_.GetBalance(v); }
-  HRESULT IGraphControl_SetBalance(LONG v) { return audio_.SetBalance(v); }
+  HRESULT IGraphControl_SetBalance(LONG v);
   HRESULT IGraphControl_SetOwner(HWND owner, LONG visible, LONG style) { return renderer_.SetOwner(owner, visible, style); }
   HRESULT IGraphControl_GetChildWindow(HWND* wnd) { return renderer_.Window(wnd); }
   HRESULT IGraphControl_SetWindowRect(LONG l, LONG t, LONG r, LONG b) { return renderer_.SetRect(l, t, r, b); }
@@ -65,11 +70,16 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   // (Re)arms the end-of-file task; caller holds mutex_.
   void ArmEnd();
   void OnEnd(unsigned arming);
+  // The player's events, handed to the engine thread.
+  FileEvents PlayerEvents();
+  // The levels into a playing file; caller holds mutex_.
+  void ApplyAudio();
 
   EventQueue events_;
   AudioLevels audio_;
   RendererWindow renderer_;
   std::mutex mutex_;
+  std::unique_ptr<FilePlayer> player_;  // guarded by mutex_: the back-end's, while a file plays
   std::string path_;       // guarded by mutex_: empty while no file is open
   double durationMs_ = 0;  // guarded by mutex_
   double positionMs_ = 0;  // guarded by mutex_
@@ -80,9 +90,13 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   ULONGLONG clockAt_ = 0;  // guarded by mutex_
 };
 
+class DvdNavigator;
+
+// The DVD graph's lookup also hands out its navigator (IDvdControl2, IDvdInfo2), which reads
+// the disc folder the shell names.
 class DvdGraph : public EngineObject<DvdGraph, IDvdGraphGate<DvdGraph>, IGraphControlGate<DvdGraph>> {
  public:
-  DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {}
+  DvdGraph();
   ~DvdGraph() override;
 
   HRESULT IDvdGraph_Initialize();
@@ -99,10 +113,22 @@ class DvdGraph : public EngineObject<DvdGraph, IDvdGraphGate<DvdGraph>, IGraphCo
   HRESULT IGraphControl_GetEvent(LONG* code, LONG* p1, LONG* p2) { return events_.Next(code, p1, p2); }
   HRESULT IGraphControl_GetVolume(LONG* v) { return audio_.GetVolume(v); }
   HRESULT IGraphControl_SetVolume(LONG v) { return audio_.SetVolume(v); }
+  HRESULT IGraphControl_SetOwner(HWND owner, LONG visible, LONG style) { return renderer_.SetOwner(owner, visible, style); }
+  HRESULT IGraphControl_GetChildWindow(HWND* wnd) { return renderer_.Window(wnd); }
+  HRESULT IGraphControl_SetWindowRect(LONG l, LONG t, LONG r, LONG b) { return renderer_.SetRect(l, t, r, b); }
+  HRESULT IGraphControl_GetWindowRect(RECT* rect) { return renderer_.GetRect(rect); }
 
  private:
   HRESULT Act(int action);
+  // Moves the disc's player (made at the first run once the navigator has a disc, with a media
+  // back-end that plays discs) to the action; caller holds mutex_.
+  HRESULT ActOnPlayer(int action);
+  // Ends the player outside the lock.
+  void EndPlayer();
 
+  CComPtr<DvdNavigator> navigator_;  // made with the graph
+  RendererWindow renderer_;
+  std::unique_ptr<FilePlayer> player_;  // guarded by mutex_
   EventQueue events_;
   AudioLevels audio_;
   std::mutex mutex_;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "outside/engine/media/Snapshot.h"
 #include "platform/com/TaskMem.h"
 
 namespace zoutside::engine {
@@ -31,36 +32,58 @@ HRESULT RendererSettings::IVideoRenderSetting_GetCaptureCapability(LONG* capable
   return S_OK;
 }
 
+void RendererSettings::SetSnapshotSource(std::shared_ptr<FrameSlot> slot) {
+  {
+    std::lock_guard lock(mutex_);
+    snapshotSource_ = std::move(slot);
+  }
+  ApplyView();
+}
+
+// The newest frame before any overlay when pictures flow, else the sim's black picture.
+std::vector<BYTE> RendererSettings::SnapshotBytes() const {
+  std::shared_ptr<FrameSlot> slot;
+  {
+    std::lock_guard lock(mutex_);
+    slot = snapshotSource_;
+  }
+  FrameSlot::Frame frame;
+  if (slot && slot->Newest(&frame)) return PackedDibOf(frame);
+  return BlackDib(kShotWidth, kShotHeight);
+}
+
 HRESULT RendererSettings::IVideoRenderSetting_CaptureImage(BYTE** dib) {
   if (!dib) return E_POINTER;
   {
     std::lock_guard lock(mutex_);
     if (!running_) return E_UNEXPECTED;
   }
-  const size_t row = (kShotWidth * 3 + 3) & ~size_t(3);
-  const size_t pixels = row * kShotHeight;
-  const size_t size = 14 + 40 + pixels;
-  BYTE* p = static_cast<BYTE*>(CoTaskMemAlloc(size));
+  const std::vector<BYTE> bytes = SnapshotBytes();
+  BYTE* p = static_cast<BYTE*>(CoTaskMemAlloc(bytes.size()));
   if (!p) return E_OUTOFMEMORY;
-  std::memset(p, 0, size);
-  p[0] = 'B';
-  p[1] = 'M';
-  le::Put32(p + 2, static_cast<uint32_t>(size));
-  le::Put32(p + 10, 54);
-  le::Put32(p + 14, 40);
-  le::PutI32(p + 18, kShotWidth);
-  le::PutI32(p + 22, kShotHeight);  // bottom-up
-  p[26] = 1;
-  p[28] = 24;
-  le::Put32(p + 34, static_cast<uint32_t>(pixels));
+  std::memcpy(p, bytes.data(), bytes.size());
   *dib = p;
   return S_OK;
 }
 
+HRESULT RendererSettings::IVideoRenderSetting_CaptureImageToFile(const char* path, LONG size) {
+  if (!path || size <= 0) return E_POINTER;
+  {
+    std::lock_guard lock(mutex_);
+    if (!running_) return E_UNEXPECTED;
+  }
+  const std::string name(path, strnlen(path, static_cast<size_t>(size)));
+  if (name.empty()) return E_INVALIDARG;
+  return WriteSnapshotFile(name, SnapshotBytes()) ? S_OK : E_FAIL;
+}
+
 HRESULT RendererSettings::IVideoRenderSetting_SetOverscan(LONG overscan) {
   if (overscan < 1 || overscan > 20) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  overscan_ = overscan;
+  {
+    std::lock_guard lock(mutex_);
+    overscan_ = overscan;
+  }
+  ApplyView();
   return S_OK;
 }
 
@@ -107,7 +130,23 @@ HRESULT RendererSettings::IVideoRenderSetting_GetColorKey(DWORD* key) {
 
 HRESULT RendererSettings::IVideoRenderSetting_CanKeepAspect(LONG* can) { return Put<LONG>(can, 1); }
 
-HRESULT RendererSettings::IVideoRenderSetting_SetAspectMode(LONG mode) { return Write(aspect_, mode); }
+HRESULT RendererSettings::IVideoRenderSetting_SetAspectMode(LONG mode) {
+  const HRESULT hr = Write(aspect_, mode);
+  ApplyView();
+  return hr;
+}
+
+void RendererSettings::ApplyView() {
+  std::shared_ptr<FrameSlot> slot;
+  LONG overscan, aspect;
+  {
+    std::lock_guard lock(mutex_);
+    slot = snapshotSource_;
+    overscan = overscan_;
+    aspect = aspect_;
+  }
+  if (slot) slot->SetView(overscan, aspect != 0);
+}
 
 HRESULT RendererSettings::IVideoRenderSetting_GetKeepAspect(LONG* keep) { return Read(aspect_, keep); }
 

@@ -8,9 +8,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/media/FrameSlot.h"
 #include "outside/engine/sim/GuardedFields.h"
 
 namespace zoutside::engine {
@@ -26,6 +29,11 @@ class RendererSettings : private GuardedFields {
   // A packed DIB in task memory (file header, information header, 24-bit rows); the caller
   // frees it. E_UNEXPECTED while not running.
   HRESULT IVideoRenderSetting_CaptureImage(BYTE** dib);
+  // The same bytes as a file at path (UTF-8, at most size bytes); E_FAIL when it cannot be written.
+  HRESULT IVideoRenderSetting_CaptureImageToFile(const char* path, LONG size);
+  // Where snapshots come from when pictures really flow; the slot also paints with this
+  // renderer's overscan and aspect.
+  void SetSnapshotSource(std::shared_ptr<FrameSlot> slot);
   HRESULT IVideoRenderSetting_SetOverscan(LONG overscan);
   HRESULT IVideoRenderSetting_GetOverscan(LONG* overscan);
   HRESULT IVideoRenderSetting_GetColorRange(LONG control, LONG* minimum, LONG* maximum, LONG* step, LONG* byDefault,
@@ -68,11 +76,15 @@ class RendererSettings : private GuardedFields {
   HRESULT IAc3Setting_SetAc3Support(LONG support) { return Write<LONG>(ac3_, support); }
 
  private:
+  std::vector<BYTE> SnapshotBytes() const;
+  // The overscan and aspect into the slot.
+  void ApplyView();
   struct Range {
     LONG minimum, maximum, byDefault;
   };
   static Range RangeOf(LONG control);
   bool running_ = false;                      // guarded by mutex_
+  std::shared_ptr<FrameSlot> snapshotSource_;  // guarded by mutex_
   std::array<LONG, kColorControls> colors_ = {128, 128, 0, 128, 128, 128, 128, 128, 128};  // guarded by mutex_
   LONG overscan_ = 1;                         // guarded by mutex_
   LONG aspect_ = 0;                           // guarded by mutex_

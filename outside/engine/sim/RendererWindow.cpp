@@ -1,6 +1,8 @@
 // RendererWindow.cpp: the renderer's child window in the window layer.
 #include "outside/engine/sim/RendererWindow.h"
 
+#include <map>
+
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/Thread.h"
 #include "platform/win/WinUser.h"
@@ -10,15 +12,46 @@ namespace zoutside::engine {
 namespace {
 constexpr const wchar_t* kClassName = L"ZantiRenderer";
 
-LRESULT CALLBACK RendererProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_PAINT) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(wnd, &ps);
-    RECT area;
-    GetClientRect(wnd, &area);
+// The slot of each renderer window: weak, since a window closed by message may outlive its graph.
+std::mutex& SlotsMutex() {
+  static auto* m = new std::mutex;
+  return *m;
+}
+std::map<HWND, std::weak_ptr<FrameSlot>>& Slots() {
+  static auto* slots = new std::map<HWND, std::weak_ptr<FrameSlot>>;
+  return *slots;
+}
+
+std::shared_ptr<FrameSlot> SlotOf(HWND wnd) {
+  std::lock_guard lock(SlotsMutex());
+  auto it = Slots().find(wnd);
+  return it == Slots().end() ? nullptr : it->second.lock();
+}
+
+void OnPaint(HWND wnd) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(wnd, &ps);
+  RECT area;
+  GetClientRect(wnd, &area);
+  if (auto slot = SlotOf(wnd))
+    slot->Paint(dc, area);
+  else
     FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    EndPaint(wnd, &ps);
-    return 0;
+  EndPaint(wnd, &ps);
+}
+
+LRESULT CALLBACK RendererProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+      OnPaint(wnd);
+      return 0;
+    case WM_NCDESTROY: {
+      std::lock_guard lock(SlotsMutex());
+      Slots().erase(wnd);
+      break;
+    }
+    default:
+      break;
   }
   return DefWindowProcW(wnd, msg, wParam, lParam);
 }
@@ -37,6 +70,7 @@ bool RegisterRendererClass() {
 }  // namespace
 
 RendererWindow::~RendererWindow() {
+  slot_->SetWindow(nullptr);
   std::lock_guard lock(mutex_);
   if (!wnd_ || !IsWindow(wnd_)) return;
   // A window is destroyed by its own thread; another thread asks it to close.
@@ -56,6 +90,11 @@ HRESULT RendererWindow::SetOwner(HWND owner, LONG visible, LONG style) {
     wnd_ = CreateWindowExW(0, kClassName, L"", static_cast<DWORD>(style), rect_.left, rect_.top,
                            rect_.right - rect_.left, rect_.bottom - rect_.top, owner, nullptr, nullptr, nullptr);
     if (!wnd_) return E_INVALIDARG;
+    {
+      std::lock_guard slots(SlotsMutex());
+      Slots()[wnd_] = slot_;
+    }
+    slot_->SetWindow(wnd_);
   }
   ShowWindow(wnd_, visible ? SW_SHOW : SW_HIDE);
   return S_OK;

@@ -1,10 +1,14 @@
 // RendererWindow.h: a graph's video window, class "ZantiRenderer", created on the thread that
 // first sets an owner and kept across later owners and styles (a child re-parented, or
-// restyled to a pop-up). The sim paints it black. The graph owns it: it goes with the graph,
+// restyled to a pop-up). It paints the newest frame of its slot (black when the slot is empty,
+// as always in the sim) on its own thread. The graph owns it: it goes with the graph,
 // destroyed on its own thread. Any thread calls in; guarded inside.
 #pragma once
 
+#include <memory>
 #include <mutex>
+
+#include "outside/engine/media/FrameSlot.h"
 
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
@@ -24,8 +28,11 @@ class RendererWindow {
   HRESULT Window(HWND* wnd) const;
   HRESULT SetRect(LONG left, LONG top, LONG right, LONG bottom);
   HRESULT GetRect(RECT* rect) const;
+  // Where pipelines put their frames; lives as long as the window or the pipeline holding it.
+  std::shared_ptr<FrameSlot> Slot() const { return slot_; }
 
  private:
+  const std::shared_ptr<FrameSlot> slot_ = std::make_shared<FrameSlot>();
   mutable std::mutex mutex_;
   HWND wnd_ = nullptr;  // guarded by mutex_
   RECT rect_{};         // guarded by mutex_

@@ -8,6 +8,7 @@
 
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/core/Engine.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "platform/com/CoInit.h"
 #include "platform/com/TaskMem.h"
 #include "platform/sys/Clock.h"
@@ -80,6 +81,7 @@ void Harness::Begin(Air air) {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   comInitialised_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+  SelectMediaBackendForTesting(MediaKind::kSim);
   FILETIME start;
   start.dwLowDateTime = static_cast<DWORD>(kStartTime);
   start.dwHighDateTime = static_cast<DWORD>(kStartTime >> 32);

@@ -44,6 +44,7 @@ bool MakePrivateRuntimeFolder() {
 [[maybe_unused]] const bool kTestEnvironment = [] {
   setenv("ZANTI_SCREEN", "headless", 0);
   setenv("ZANTI_TESTING", "1", 0);
+  setenv("ZANTI_ENGINE_AUDIO", "fake", 0);  // the engine's sound goes nowhere unless a test asks
   return MakePrivateRuntimeFolder();
 }();
 

@@ -1,0 +1,259 @@
+// EngineBench.cpp: the GStreamer back-end, headless on the shipped air, in one run:
+// - zap: from the tuning call to the first frame of the new channel painted into the renderer
+//   window, in frame periods of the source (25 fps; goal at most 2); each zap alternates
+//   between the two analog channels and waits, pumping the window's messages, for the
+//   window's centre to show the new channel;
+// - memory: the PSS a running preview adds to the idle process (goal at most 40 MB);
+// - file: processor time per second of a 720p H.264 file played into the renderer window,
+//   against playbin decoding the same file into null sinks (goal at most 1.3 times).
+#include <benchmark/benchmark.h>
+
+#include <gst/gst.h>
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
+#include "outside/engine/boundary/PointerSlot.h"
+#include "outside/engine/boundary/Records.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/testing/OwnerWindow.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/CoInit.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win/WinUser.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFramePeriodMs = 40.0;
+
+bool Near(COLORREF c, uint32_t rgb) {
+  return std::abs(static_cast<int>(GetRValue(c)) - static_cast<int>(rgb >> 16 & 255)) < 24 &&
+         std::abs(static_cast<int>(GetGValue(c)) - static_cast<int>(rgb >> 8 & 255)) < 24 &&
+         std::abs(static_cast<int>(GetBValue(c)) - static_cast<int>(rgb & 255)) < 24;
+}
+
+// Pumps messages until the window's centre shows rgb; false after 10 s.
+bool WaitForColour(HWND wnd, uint32_t rgb) {
+  const auto giveUp = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < giveUp) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    HDC dc = GetDC(wnd);
+    const COLORREF c = GetPixel(dc, 160, 120);
+    ReleaseDC(wnd, dc);
+    if (Near(c, rgb)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The process's proportional set size, in MB.
+double PssMb() {
+  std::ifstream in("/proc/self/smaps_rollup");
+  std::string key;
+  long kb = 0;
+  while (in >> key) {
+    if (key == "Pss:") {
+      in >> kb;
+      break;
+    }
+    std::getline(in, key);
+  }
+  return static_cast<double>(kb) / 1024.0;
+}
+
+void BM_ZapToFirstPaintedFrame(benchmark::State& state) {
+  using namespace zoutside::engine;
+  SelectMediaBackendForTesting(MediaKind::kGst);
+  zoutside::engine::testing::OwnerWindow window(L"EngineBenchOwner", 640, 480);
+  HWND owner = window.get();
+  CComPtr<IVideoDeviceEnum> devices;
+  IUnknown* filters[5] = {};
+  char nameA[128] = {}, nameB[128] = {};
+  if (CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)) != S_OK ||
+      devices->GetVideoDeviceFilters(1, filters, nameA, 128, nameB, 128, 0, 0) != S_OK) {
+    state.SkipWithError("no analog entry on the shipped air");
+    return;
+  }
+  CaptureBlock block;
+  for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
+  const CaptureBlockBytes bytes = block.Serialize();
+  CComPtr<IAnalogGraph> graph;
+  CComPtr<IGraphControl> control;
+  CComPtr<IAnalogTVSetting> tuner;
+  CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph));
+  graph->BuildGraph(&bytes);
+  graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control));
+  graph->GetGraphInterface(IID_IAnalogTVSetting, reinterpret_cast<void**>(&tuner));
+  tuner->TuneChannel(21);
+  graph->BuildPreview(1, 0, 0, 1);
+  control->SetWindowRect(0, 0, 320, 240);
+  control->SetOwner(owner, -1, 0x42000000);
+  HWND video = nullptr;
+  control->GetChildWindow(&video);
+  const double idlePss = PssMb();
+  control->Run();
+  const uint32_t colours[2] = {LookOfCarrier("Eins", 0).colour, LookOfCarrier("Zwei", 1).colour};
+  const LONG channels[2] = {21, 24};
+  if (!WaitForColour(video, colours[0])) {
+    state.SkipWithError("the preview shows no picture");
+    return;
+  }
+  state.counters["preview_pss_mb"] = PssMb() - idlePss;
+  double totalFrames = 0;
+  int zaps = 0;
+  for (auto _ : state) {
+    const int to = (zaps + 1) % 2;
+    const auto start = Clock::now();
+    tuner->TuneChannel(channels[to]);
+    if (!WaitForColour(video, colours[to])) {
+      state.SkipWithError("the zap shows no new picture");
+      break;
+    }
+    totalFrames += std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFramePeriodMs;
+    ++zaps;
+  }
+  state.counters["frame_periods"] = zaps ? totalFrames / zaps : 0;
+  state.counters["goal_at_most"] = 2;
+  control->Stop();
+  graph->DestroyGraph();
+  control.Release();
+  tuner.Release();
+  graph.Release();
+  for (IUnknown* f : filters) f->Release();
+  devices.Release();
+}
+BENCHMARK(BM_ZapToFirstPaintedFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A 720p H.264 file of `seconds`, made once per run below TMPDIR.
+std::string Make720pFile(int seconds) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::filesystem::path path =
+      std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("engine_bench_" + std::to_string(getpid()) + ".mp4");
+  const std::string launch = "videotestsrc num-buffers=" + std::to_string(seconds * 25) +
+                             " pattern=ball ! video/x-raw,format=I420,width=1280,height=720,framerate=25/1 "
+                             "! x264enc speed-preset=veryfast bitrate=3000 ! h264parse ! mp4mux ! filesink location=" +
+                             path.string();
+  GError* error = nullptr;
+  GstElement* p = gst_parse_launch(launch.c_str(), &error);
+  if (error) g_error_free(error);
+  if (!p) return "";
+  gst_element_set_state(p, GST_STATE_PLAYING);
+  GstBus* bus = gst_element_get_bus(p);
+  if (GstMessage* m = gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE,
+                                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)))
+    gst_message_unref(m);
+  gst_object_unref(bus);
+  gst_element_set_state(p, GST_STATE_NULL);
+  gst_object_unref(p);
+  return path.string();
+}
+
+// Processor seconds of playbin decoding the file into null sinks at real-time pace.
+double PlaybinCpu(const std::string& path) {
+  GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+  gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+  GstElement* video = gst_element_factory_make("fakesink", nullptr);
+  GstElement* audio = gst_element_factory_make("fakesink", nullptr);
+  g_object_set(video, "sync", TRUE, nullptr);
+  g_object_set(audio, "sync", TRUE, nullptr);
+  g_object_set(playbin, "uri", uri, "video-sink", video, "audio-sink", audio, nullptr);
+  g_free(uri);
+  const double start = CpuSeconds();
+  gst_element_set_state(playbin, GST_STATE_PLAYING);
+  GstBus* bus = gst_element_get_bus(playbin);
+  if (GstMessage* m = gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE,
+                                                 static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)))
+    gst_message_unref(m);
+  const double used = CpuSeconds() - start;
+  gst_object_unref(bus);
+  gst_element_set_state(playbin, GST_STATE_NULL);
+  gst_object_unref(playbin);
+  return used;
+}
+
+// Processor seconds of the playback graph playing the file into a renderer window to its end.
+double RendererCpu(const std::string& path, HWND owner) {
+  CComPtr<IPlaybackGraph> graph;
+  CComPtr<IGraphControl> control;
+  if (CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)) != S_OK ||
+      graph->OpenFile(nullptr, path.c_str()) != S_OK)
+    return -1;
+  graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control));
+  control->SetWindowRect(0, 0, 1280, 720);
+  control->SetOwner(owner, -1, 0x42000000);
+  double duration = 0;
+  control->GetDuration(&duration);
+  const double start = CpuSeconds();
+  control->Run();
+  // The end is seen from the position: outside a harness nothing pumps the engine's events here.
+  double at = 0;
+  const auto giveUp = Clock::now() + std::chrono::seconds(static_cast<int>(duration) + 20);
+  while (at < duration - 0.05 && Clock::now() < giveUp) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    control->GetPosition(&at);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  const double used = CpuSeconds() - start;
+  graph->CloseFile();
+  return used;
+}
+
+void BM_FilePlaybackCpuAgainstPlaybin(benchmark::State& state) {
+  using namespace zoutside::engine;
+  SelectMediaBackendForTesting(MediaKind::kGst);
+  constexpr int kSeconds = 4;
+  const std::string path = Make720pFile(kSeconds);
+  if (path.empty()) {
+    state.SkipWithError("no 720p file could be made");
+    return;
+  }
+  zoutside::engine::testing::OwnerWindow window(L"EngineBenchFileOwner", 1280, 720);
+  HWND owner = window.get();
+  double ours = 0, baseline = 0;
+  for (auto _ : state) {
+    baseline = PlaybinCpu(path);
+    ours = RendererCpu(path, owner);
+  }
+  std::filesystem::remove(path);
+  if (ours < 0) {
+    state.SkipWithError("the playback graph does not open the file");
+    return;
+  }
+  state.counters["renderer_cpu_per_s"] = ours / kSeconds;
+  state.counters["playbin_cpu_per_s"] = baseline / kSeconds;
+  state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
+  state.counters["goal_at_most"] = 1.3;
+}
+BENCHMARK(BM_FilePlaybackCpuAgainstPlaybin)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("ZANTI_SCREEN", "headless", 0);
+  setenv("ZANTI_ENGINE_AUDIO", "fake", 0);
+  setenv("ZANTI_ENGINE_AIR", ZOUTSIDE_DEFAULT_AIR, 0);
+  CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  gst_init(nullptr, nullptr);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  CoUninitialize();
+  return 0;
+}

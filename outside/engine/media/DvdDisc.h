@@ -1,0 +1,29 @@
+// DvdDisc.h: the structure of an unencrypted DVD folder (VIDEO_TS), read from its information
+// files: titles with their chapters, angles, audio and sub-picture streams (languages) and
+// running time. What the DVD graph's information answers rest on. Any thread; no state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "outside/engine/boundary/Export.h"
+
+namespace zoutside::engine {
+
+struct DvdTitle {
+  int chapters = 0;
+  int angles = 1;
+  double seconds = 0;                  // the first programme chain's playing time
+  std::vector<std::string> audio;      // a language code per audio stream ("" when unset)
+  std::vector<std::string> subpictures;
+};
+
+struct DvdDisc {
+  std::vector<DvdTitle> titles;  // title n is titles[n - 1]
+};
+
+// Reads the folder holding VIDEO_TS (or VIDEO_TS itself). False, with the reason, for a
+// folder without a readable VIDEO_TS.IFO or with damaged information files.
+ZOUTSIDE_API bool ReadDvdFolder(const std::string& folder, DvdDisc* out, std::string* reason);
+
+}  // namespace zoutside::engine

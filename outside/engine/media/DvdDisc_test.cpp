@@ -1,0 +1,44 @@
+// DvdDisc_test.cpp: the DVD fixture's structure, and folders that are no DVD.
+#include "outside/engine/media/DvdDisc.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "outside/testing/TempFolder.h"
+
+namespace zoutside::engine {
+namespace {
+
+TEST(ReadDvdFolder, TheFixtureHasTwoTitlesTheFirstWithTwoChapters) {
+  DvdDisc disc;
+  std::string reason;
+  ASSERT_TRUE(ReadDvdFolder(ZOUTSIDE_MEDIA_DIR "/dvd", &disc, &reason)) << reason;
+  ASSERT_EQ(disc.titles.size(), 2u);
+  EXPECT_EQ(disc.titles[0].chapters, 2);
+  EXPECT_EQ(disc.titles[1].chapters, 1);
+  EXPECT_EQ(disc.titles[0].angles, 1);
+  EXPECT_EQ(disc.titles[0].audio.size(), 1u);
+  EXPECT_NEAR(disc.titles[0].seconds, 4.0, 0.5);
+  DvdDisc again;
+  ASSERT_TRUE(ReadDvdFolder(ZOUTSIDE_MEDIA_DIR "/dvd/VIDEO_TS", &again, &reason)) << "the VIDEO_TS folder itself";
+  EXPECT_EQ(again.titles.size(), 2u);
+}
+
+TEST(ReadDvdFolder, FolderWithoutOrWithDamagedInformationIsRefusedWithAReason) {
+  zoutside::testing::TempFolder tmp;
+  DvdDisc disc;
+  disc.titles.resize(3);
+  std::string reason;
+  EXPECT_FALSE(ReadDvdFolder(tmp.path().string(), &disc, &reason));
+  EXPECT_NE(reason.find("VIDEO_TS.IFO"), std::string::npos);
+  std::filesystem::create_directories(tmp.path() / "VIDEO_TS");
+  std::ofstream(tmp.path() / "VIDEO_TS" / "VIDEO_TS.IFO") << "not an information file";
+  EXPECT_FALSE(ReadDvdFolder(tmp.path().string(), &disc, &reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(disc.titles.size(), 3u) << "untouched on failure";
+}
+
+}  // namespace
+}  // namespace zoutside::engine

@@ -1,0 +1,260 @@
+// DvdNavigator.cpp: DVD navigation over a disc folder's structure.
+#include "outside/engine/media/DvdNavigator.h"
+
+#include <cmath>
+
+#include "platform/base/CString.h"
+#include "platform/sys/Locale.h"
+
+namespace zoutside::engine {
+
+namespace {
+
+// ISO 639-1 codes to primary language ids (default sublanguage), for the languages a disc
+// most often names; another code gives 0, as a disc that names none.
+LCID LcidOf(const std::string& code) {
+  static const struct {
+    const char* code;
+    WORD primary;
+  } kTable[] = {{"zh", 0x04}, {"cs", 0x05}, {"da", 0x06}, {"de", 0x07}, {"el", 0x08}, {"en", 0x09}, {"es", 0x0A},
+                {"fi", 0x0B}, {"fr", 0x0C}, {"he", 0x0D}, {"hu", 0x0E}, {"it", 0x10}, {"ja", 0x11}, {"ko", 0x12},
+                {"nl", 0x13}, {"no", 0x14}, {"pl", 0x15}, {"pt", 0x16}, {"ru", 0x19}, {"sv", 0x1D}, {"tr", 0x1F}};
+  for (const auto& row : kTable)
+    if (code == row.code) return static_cast<LCID>(MAKELANGID(row.primary, 1));
+  return 0;
+}
+
+DVD_HMSF_TIMECODE TimeCodeOf(double seconds) {
+  const auto whole = static_cast<long>(std::floor(seconds));
+  DVD_HMSF_TIMECODE t{};
+  t.bHours = static_cast<BYTE>(whole / 3600);
+  t.bMinutes = static_cast<BYTE>(whole / 60 % 60);
+  t.bSeconds = static_cast<BYTE>(whole % 60);
+  t.bFrames = static_cast<BYTE>(std::lround((seconds - static_cast<double>(whole)) * 25) % 25);
+  return t;
+}
+
+constexpr ULONG kPalTimeCode = 0x40;  // DVD_TC_FLAG_25fps
+
+HRESULT NoCommand(IDvdCmd** cmd) {
+  if (cmd) *cmd = nullptr;
+  return S_OK;
+}
+
+}  // namespace
+
+const DvdTitle* DvdNavigator::Title() const {
+  if (title_ < 1 || title_ > disc_.titles.size()) return nullptr;
+  return &disc_.titles[title_ - 1];
+}
+
+std::string DvdNavigator::Folder() const {
+  std::lock_guard lock(mutex_);
+  return folder_;
+}
+
+void DvdNavigator::SetJumpHandler(std::function<void(ULONG, ULONG)> handler) {
+  std::lock_guard hold(handlerMutex_);
+  jump_ = std::move(handler);
+}
+
+void DvdNavigator::TellJump() {
+  ULONG title, chapter;
+  {
+    std::lock_guard lock(mutex_);
+    title = title_;
+    chapter = chapter_;
+  }
+  std::lock_guard hold(handlerMutex_);
+  if (jump_) jump_(title, chapter);
+}
+
+HRESULT DvdNavigator::SetDVDDirectory(LPCWSTR path) {
+  if (!path) return E_POINTER;
+  const std::string folder = zplatform::base::detail::WideToUtf8(path);
+  DvdDisc disc;
+  std::string reason;
+  if (!ReadDvdFolder(folder, &disc, &reason) || disc.titles.empty()) return E_FAIL;
+  std::lock_guard lock(mutex_);
+  folder_ = folder;
+  disc_ = std::move(disc);
+  title_ = chapter_ = 1;
+  audio_ = subpicture_ = 0;
+  angle_ = 1;
+  rate_ = 1.0;
+  forward_ = true;
+  return S_OK;
+}
+
+HRESULT DvdNavigator::Play(double speed, bool forward, IDvdCmd** cmd) {
+  if (!(speed > 0)) return E_INVALIDARG;
+  std::lock_guard lock(mutex_);
+  if (!Title()) return E_UNEXPECTED;
+  rate_ = speed;
+  forward_ = forward;
+  return NoCommand(cmd);
+}
+
+HRESULT DvdNavigator::PlayForwards(double speed, DWORD, IDvdCmd** cmd) { return Play(speed, true, cmd); }
+
+HRESULT DvdNavigator::PlayBackwards(double speed, DWORD, IDvdCmd** cmd) { return Play(speed, false, cmd); }
+
+HRESULT DvdNavigator::PlayChapter(ULONG chapter, DWORD, IDvdCmd** cmd) {
+  {
+    std::lock_guard lock(mutex_);
+    const DvdTitle* t = Title();
+    if (!t) return E_UNEXPECTED;
+    if (chapter < 1 || chapter > static_cast<ULONG>(t->chapters)) return E_INVALIDARG;
+    chapter_ = chapter;
+  }
+  TellJump();
+  return NoCommand(cmd);
+}
+
+HRESULT DvdNavigator::PlayNextChapter(DWORD flags, IDvdCmd** cmd) {
+  ULONG next;
+  {
+    std::lock_guard lock(mutex_);
+    if (!Title()) return E_UNEXPECTED;
+    next = chapter_ + 1;
+  }
+  return PlayChapter(next, flags, cmd);
+}
+
+HRESULT DvdNavigator::PlayPrevChapter(DWORD flags, IDvdCmd** cmd) {
+  ULONG previous;
+  {
+    std::lock_guard lock(mutex_);
+    if (!Title()) return E_UNEXPECTED;
+    previous = chapter_ - 1;
+  }
+  return PlayChapter(previous, flags, cmd);
+}
+
+HRESULT DvdNavigator::PlayAtTime(DVD_HMSF_TIMECODE* time, DWORD, IDvdCmd** cmd) {
+  if (!time) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  const double at = time->bHours * 3600.0 + time->bMinutes * 60.0 + time->bSeconds;
+  if (at > t->seconds) return E_INVALIDARG;
+  return NoCommand(cmd);
+}
+
+// Discs made by this system's fixtures carry no menus.
+HRESULT DvdNavigator::ShowMenu(DVD_MENU_ID, DWORD, IDvdCmd** cmd) {
+  if (cmd) *cmd = nullptr;
+  return E_UNEXPECTED;
+}
+
+HRESULT DvdNavigator::SelectRelativeButton(DVD_RELATIVE_BUTTON) { return E_UNEXPECTED; }
+
+HRESULT DvdNavigator::ActivateButton() { return E_UNEXPECTED; }
+
+// Picks number n of the current title's count (first .. first + count - 1) into *field.
+HRESULT DvdNavigator::Select(ULONG DvdNavigator::*field, size_t (*count)(const DvdTitle&), ULONG first, ULONG n,
+                             IDvdCmd** cmd) {
+  std::lock_guard lock(mutex_);
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  if (n < first || n - first >= count(*t)) return E_INVALIDARG;
+  this->*field = n;
+  return NoCommand(cmd);
+}
+
+HRESULT DvdNavigator::SelectAudioStream(ULONG stream, DWORD, IDvdCmd** cmd) {
+  return Select(&DvdNavigator::audio_, [](const DvdTitle& t) { return t.audio.size(); }, 0, stream, cmd);
+}
+
+HRESULT DvdNavigator::SelectSubpictureStream(ULONG stream, DWORD, IDvdCmd** cmd) {
+  return Select(&DvdNavigator::subpicture_, [](const DvdTitle& t) { return t.subpictures.size(); }, 0, stream, cmd);
+}
+
+HRESULT DvdNavigator::SelectAngle(ULONG angle, DWORD, IDvdCmd** cmd) {
+  return Select(&DvdNavigator::angle_, [](const DvdTitle& t) { return static_cast<size_t>(t.angles); }, 1, angle, cmd);
+}
+
+HRESULT DvdNavigator::GetCurrentLocation(DVD_PLAYBACK_LOCATION2* location) {
+  if (!location) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (!Title()) return E_UNEXPECTED;
+  *location = DVD_PLAYBACK_LOCATION2{title_, chapter_, DVD_HMSF_TIMECODE{}, kPalTimeCode};
+  return S_OK;
+}
+
+HRESULT DvdNavigator::GetTotalTitleTime(DVD_HMSF_TIMECODE* total, ULONG* timeCodeFlags) {
+  if (!total) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  *total = TimeCodeOf(t->seconds);
+  if (timeCodeFlags) *timeCodeFlags = kPalTimeCode;
+  return S_OK;
+}
+
+HRESULT DvdNavigator::GetCurrentDomain(DVD_DOMAIN* domain) {
+  if (!domain) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  *domain = Title() ? DVD_DOMAIN_Title : DVD_DOMAIN_Stop;
+  return S_OK;
+}
+
+HRESULT DvdNavigator::GetNumberOfChapters(ULONG title, ULONG* chapters) {
+  if (!chapters) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (disc_.titles.empty()) return E_UNEXPECTED;
+  if (title < 1 || title > disc_.titles.size()) return E_INVALIDARG;
+  *chapters = static_cast<ULONG>(disc_.titles[title - 1].chapters);
+  return S_OK;
+}
+
+HRESULT DvdNavigator::GetCurrentAudio(ULONG* available, ULONG* current) {
+  if (!available || !current) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  *available = static_cast<ULONG>(t->audio.size());
+  *current = audio_;
+  return S_OK;
+}
+
+HRESULT DvdNavigator::LanguageOf(std::vector<std::string> DvdTitle::*streams, ULONG stream, LCID* language) const {
+  if (!language) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  if (stream >= (t->*streams).size()) return E_INVALIDARG;
+  *language = LcidOf((t->*streams)[stream]);
+  return S_OK;
+}
+
+HRESULT DvdNavigator::GetAudioLanguage(ULONG stream, LCID* language) {
+  return LanguageOf(&DvdTitle::audio, stream, language);
+}
+
+HRESULT DvdNavigator::GetCurrentSubpicture(ULONG* available, ULONG* current, BOOL* disabled) {
+  if (!available || !current || !disabled) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  *available = static_cast<ULONG>(t->subpictures.size());
+  *current = subpicture_;
+  *disabled = t->subpictures.empty() ? TRUE : FALSE;
+  return S_OK;
+}
+
+HRESULT DvdNavigator::GetSubpictureLanguage(ULONG stream, LCID* language) {
+  return LanguageOf(&DvdTitle::subpictures, stream, language);
+}
+
+HRESULT DvdNavigator::GetCurrentAngle(ULONG* available, ULONG* current) {
+  if (!available || !current) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  *available = static_cast<ULONG>(t->angles);
+  *current = angle_;
+  return S_OK;
+}
+
+}  // namespace zoutside::engine

@@ -1,0 +1,78 @@
+// DvdNavigator: the DVD graph's navigator, offering IDvdControl2 and IDvdInfo2 over a disc
+// folder's structure (DvdDisc): the current title, chapter, streams, angle, rate and domain.
+// Created and held by the DVD graph, handed out by its lookup; any thread calls in, guarded.
+// A disc without menus answers ShowMenu with E_UNEXPECTED; a command object is never made.
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "outside/engine/media/DvdDisc.h"
+#include "platform/com/UnknownImpl.h"
+#include "platform/media/DvdInterfaces.h"
+
+namespace zoutside::engine {
+
+class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDvdInfo2> {
+ public:
+  DvdNavigator() = default;
+
+  // --- IDvdControl2 ---
+  HRESULT SetDVDDirectory(LPCWSTR path) override;
+  HRESULT PlayForwards(double speed, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT PlayBackwards(double speed, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT PlayChapter(ULONG chapter, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT PlayNextChapter(DWORD flags, IDvdCmd** cmd) override;
+  HRESULT PlayPrevChapter(DWORD flags, IDvdCmd** cmd) override;
+  HRESULT PlayAtTime(DVD_HMSF_TIMECODE* time, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT ShowMenu(DVD_MENU_ID menu, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT SelectRelativeButton(DVD_RELATIVE_BUTTON button) override;
+  HRESULT ActivateButton() override;
+  HRESULT SelectAudioStream(ULONG stream, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT SelectSubpictureStream(ULONG stream, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT SelectAngle(ULONG angle, DWORD flags, IDvdCmd** cmd) override;
+
+  // --- IDvdInfo2 ---
+  HRESULT GetCurrentLocation(DVD_PLAYBACK_LOCATION2* location) override;
+  HRESULT GetTotalTitleTime(DVD_HMSF_TIMECODE* total, ULONG* timeCodeFlags) override;
+  HRESULT GetCurrentDomain(DVD_DOMAIN* domain) override;
+  HRESULT GetNumberOfChapters(ULONG title, ULONG* chapters) override;
+  HRESULT GetCurrentAudio(ULONG* available, ULONG* current) override;
+  HRESULT GetAudioLanguage(ULONG stream, LCID* language) override;
+  HRESULT GetCurrentSubpicture(ULONG* available, ULONG* current, BOOL* disabled) override;
+  HRESULT GetSubpictureLanguage(ULONG stream, LCID* language) override;
+  HRESULT GetCurrentAngle(ULONG* available, ULONG* current) override;
+
+  // The folder the disc came from (UTF-8), empty before SetDVDDirectory succeeded.
+  std::string Folder() const;
+  // Called (outside the navigator's lock) with the title and chapter after each chapter jump;
+  // null removes it, waiting for a call in flight, so its owner may go afterwards.
+  void SetJumpHandler(std::function<void(ULONG, ULONG)> handler);
+
+ private:
+  ~DvdNavigator() override = default;
+  // The current title, or null without a disc; caller holds mutex_.
+  const DvdTitle* Title() const;
+  HRESULT Play(double speed, bool forward, IDvdCmd** cmd);
+  HRESULT Select(ULONG DvdNavigator::*field, size_t (*count)(const DvdTitle&), ULONG first, ULONG n, IDvdCmd** cmd);
+  // The language of one of the current title's audio or sub-picture streams.
+  HRESULT LanguageOf(std::vector<std::string> DvdTitle::*streams, ULONG stream, LCID* language) const;
+
+  // Tells the handler of a jump to title_/chapter_ as they are now.
+  void TellJump();
+
+  std::mutex handlerMutex_;                 // held while the handler runs
+  std::function<void(ULONG, ULONG)> jump_;  // guarded by handlerMutex_
+  mutable std::mutex mutex_;
+  std::string folder_;  // guarded by mutex_
+  DvdDisc disc_;        // guarded by mutex_
+  ULONG title_ = 0;     // guarded by mutex_: from 1; 0 without a disc
+  ULONG chapter_ = 0;   // guarded by mutex_
+  ULONG audio_ = 0;     // guarded by mutex_
+  ULONG subpicture_ = 0;  // guarded by mutex_
+  ULONG angle_ = 1;     // guarded by mutex_
+  double rate_ = 1.0;   // guarded by mutex_
+  bool forward_ = true;  // guarded by mutex_
+};
+
+}  // namespace zoutside::engine

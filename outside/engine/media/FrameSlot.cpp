@@ -1,0 +1,201 @@
+// FrameSlot.cpp: the frame hand-off and the renderer's painting.
+#include "outside/engine/media/FrameSlot.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/win/WinUser.h"
+
+namespace zoutside::engine {
+
+namespace {
+// The part of the frame shown after the overscan crop, and where it lands in `client`.
+struct Placement {
+  int srcX, srcY, srcW, srcH;
+  RECT dst;
+};
+
+Placement Place(int width, int height, int overscan, bool keepAspect, const RECT& client) {
+  Placement p{};
+  const int cropX = width * overscan / 100;
+  const int cropY = height * overscan / 100;
+  p.srcX = cropX;
+  p.srcY = cropY;
+  p.srcW = std::max(1, width - 2 * cropX);
+  p.srcH = std::max(1, height - 2 * cropY);
+  p.dst = client;
+  const int cw = client.right - client.left;
+  const int ch = client.bottom - client.top;
+  if (keepAspect && cw > 0 && ch > 0) {
+    // Letterbox or pillarbox at the frame's own shape.
+    if (static_cast<int64_t>(cw) * p.srcH > static_cast<int64_t>(ch) * p.srcW) {
+      const int w = static_cast<int>(static_cast<int64_t>(ch) * p.srcW / p.srcH);
+      p.dst.left = client.left + (cw - w) / 2;
+      p.dst.right = p.dst.left + w;
+    } else {
+      const int h = static_cast<int>(static_cast<int64_t>(cw) * p.srcH / p.srcW);
+      p.dst.top = client.top + (ch - h) / 2;
+      p.dst.bottom = p.dst.top + h;
+    }
+  }
+  return p;
+}
+}  // namespace
+
+void FrameSlot::SetWindow(HWND wnd) {
+  std::lock_guard lock(mutex_);
+  wnd_ = wnd;
+  repaintPending_ = false;
+}
+
+void FrameSlot::SetView(int overscanPercent, bool keepAspect) {
+  std::lock_guard lock(mutex_);
+  overscan_ = std::clamp(overscanPercent, 0, 20);
+  keepAspect_ = keepAspect;
+}
+
+FrameSlot::~FrameSlot() {
+  if (dib_) DeleteObject(dib_);
+}
+
+bool FrameSlot::Plausible(int width, int height, int stride) {
+  return width > 0 && height > 0 && width <= 8192 && height <= 8192 && stride >= width * 4;
+}
+
+void FrameSlot::Store(const BYTE* bgrx, int width, int height, int stride) {
+  if (!bgrx || !Plausible(width, height, stride)) return;
+  const size_t row = static_cast<size_t>(width) * 4;
+  auto copy = std::make_shared<std::vector<BYTE>>(row * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y)
+    std::memcpy(copy->data() + row * static_cast<size_t>(y), bgrx + static_cast<size_t>(stride) * static_cast<size_t>(y), row);
+  const BYTE* data = copy->data();
+  Keep(Held{std::shared_ptr<const BYTE>(std::move(copy), data), width, height, width * 4});
+}
+
+void FrameSlot::StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride) {
+  if (!pixels || !Plausible(width, height, stride)) return;
+  Keep(Held{std::move(pixels), width, height, stride});
+}
+
+void FrameSlot::Keep(Held held) {
+  {
+    std::lock_guard lock(mutex_);
+    std::swap(newest_, held);
+  }
+  // The frame replaced goes here, outside the lock.
+  held.pixels.reset();
+  ++stored_;
+  RequestRepaint();
+}
+
+void FrameSlot::Clear() {
+  Held gone;
+  {
+    std::lock_guard lock(mutex_);
+    std::swap(newest_, gone);
+  }
+  gone.pixels.reset();
+  RequestRepaint();
+}
+
+void FrameSlot::RequestRepaint() {
+  HWND wnd;
+  {
+    std::lock_guard lock(mutex_);
+    wnd = wnd_;
+  }
+  // One invalidate until the window paints: the window layer's lock is taken outside ours.
+  if (wnd && !repaintPending_.exchange(true)) InvalidateRect(wnd, nullptr, FALSE);
+}
+
+bool FrameSlot::Newest(Frame* out) const {
+  Held held;
+  {
+    std::lock_guard lock(mutex_);
+    held = newest_;
+  }
+  if (!held.pixels) return false;
+  const size_t row = static_cast<size_t>(held.width) * 4;
+  out->width = held.width;
+  out->height = held.height;
+  out->bgrx.resize(row * static_cast<size_t>(held.height));
+  for (int y = 0; y < held.height; ++y)
+    std::memcpy(out->bgrx.data() + row * static_cast<size_t>(y),
+                held.pixels.get() + static_cast<size_t>(held.stride) * static_cast<size_t>(y), row);
+  return true;
+}
+
+void FrameSlot::Paint(HDC dc, const RECT& client) {
+  repaintPending_ = false;
+  Held f;
+  int overscan;
+  bool keep;
+  {
+    std::lock_guard lock(mutex_);
+    f = newest_;
+    overscan = overscan_;
+    keep = keepAspect_;
+  }
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  if (!f.pixels || !EnsureBitmap(dc, f.width, f.height)) {
+    FillRect(dc, &client, black);
+    return;
+  }
+  // Frames arrive opaque (BGRA with alpha 255), as the drawing layer's surfaces need.
+  const size_t row = static_cast<size_t>(f.width) * 4;
+  for (int y = 0; y < f.height; ++y)
+    std::memcpy(static_cast<BYTE*>(dibBits_) + row * static_cast<size_t>(y),
+                f.pixels.get() + static_cast<size_t>(f.stride) * static_cast<size_t>(y), row);
+  const Placement p = Place(f.width, f.height, overscan, keep, client);
+  f.pixels.reset();
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(mem, dib_);
+  // Bars first, then the picture.
+  RECT bar = client;
+  bar.bottom = p.dst.top;
+  FillRect(dc, &bar, black);
+  bar = client;
+  bar.top = p.dst.bottom;
+  FillRect(dc, &bar, black);
+  bar = RECT{client.left, p.dst.top, p.dst.left, p.dst.bottom};
+  FillRect(dc, &bar, black);
+  bar = RECT{p.dst.right, p.dst.top, client.right, p.dst.bottom};
+  FillRect(dc, &bar, black);
+  const int w = p.dst.right - p.dst.left;
+  const int h = p.dst.bottom - p.dst.top;
+  if (w == p.srcW && h == p.srcH) {
+    BitBlt(dc, p.dst.left, p.dst.top, w, h, mem, p.srcX, p.srcY, SRCCOPY);
+  } else {
+    SetStretchBltMode(dc, HALFTONE);
+    StretchBlt(dc, p.dst.left, p.dst.top, w, h, mem, p.srcX, p.srcY, p.srcW, p.srcH, SRCCOPY);
+  }
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  ++painted_;
+}
+
+bool FrameSlot::EnsureBitmap(HDC dc, int width, int height) {
+  if (dib_ && dibWidth_ == width && dibHeight_ == height) return true;
+  if (dib_) DeleteObject(dib_);
+  dib_ = nullptr;
+  dibBits_ = nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  dib_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &dibBits_, nullptr, 0);
+  if (!dib_ || !dibBits_) {
+    if (dib_) DeleteObject(dib_);
+    dib_ = nullptr;
+    return false;
+  }
+  dibWidth_ = width;
+  dibHeight_ = height;
+  return true;
+}
+
+}  // namespace zoutside::engine

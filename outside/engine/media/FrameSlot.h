@@ -1,0 +1,84 @@
+// FrameSlot.h: the newest video frame of one renderer window, handed from a streaming thread
+// to the window's user-interface thread. Store (any thread) keeps the frame and asks for one
+// repaint: invalidates coalesce until the window paints, so a slow painter never queues more
+// than one. Paint (the window's thread) draws the newest frame scaled into the destination
+// rectangle. Owned by shared pointer by the graph's renderer and the pipeline that feeds it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "outside/engine/boundary/Export.h"
+#include "platform/base/WinTypes.h"
+
+namespace zoutside::engine {
+
+class ZOUTSIDE_API FrameSlot {
+ public:
+  // Packed 32-bit BGRA with alpha 255 (opaque), top-down, rows of 4 * width bytes.
+  struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<BYTE> bgrx;
+  };
+
+  // The window to repaint when a frame arrives; null stops the repaints.
+  void SetWindow(HWND wnd);
+  // How the frame fills the destination: overscan crops that percent from every edge (1-20;
+  // 0 none), keepAspect letterboxes at the frame's shape.
+  void SetView(int overscanPercent, bool keepAspect);
+
+  // Streaming thread: keeps a copy of rows of `stride` bytes, whose alpha bytes must be 255
+  // (the pipelines ask for BGRA). Malformed sizes are dropped.
+  void Store(const BYTE* bgrx, int width, int height, int stride);
+  // The same without a copy: the slot holds `pixels` (at least stride * height bytes) until a
+  // newer frame replaces it and no painter reads it any more; the deleter may run on any thread.
+  void StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride);
+  // Empties the slot (no signal to show, a scrambled service): the window paints black.
+  void Clear();
+
+  // The window's thread, inside WM_PAINT: the frame into `client`, black around it.
+  void Paint(HDC dc, const RECT& client);
+  ~FrameSlot();
+
+  // A copy of the newest frame; false when there is none.
+  bool Newest(Frame* out) const;
+  // How many frames were stored, and painted, since the slot was made.
+  uint64_t Stored() const { return stored_; }
+  uint64_t Painted() const { return painted_; }
+
+ private:
+  void RequestRepaint();
+  // Makes dib_ width x height; false when no bitmap can be made (the window's thread).
+  bool EnsureBitmap(HDC dc, int width, int height);
+
+  mutable std::mutex mutex_;
+  // The newest frame's pixels, shared with a painter that reads them, so neither side copies
+  // under the lock.
+  struct Held {
+    std::shared_ptr<const BYTE> pixels;  // null when empty
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+  };
+  static bool Plausible(int width, int height, int stride);
+  void Keep(Held held);
+
+  Held newest_;  // guarded by mutex_
+  // The painter's bitmap, reused while the size holds (the window's thread only).
+  HBITMAP dib_ = nullptr;
+  void* dibBits_ = nullptr;
+  int dibWidth_ = 0;
+  int dibHeight_ = 0;
+  HWND wnd_ = nullptr;         // guarded by mutex_
+  int overscan_ = 0;           // guarded by mutex_
+  bool keepAspect_ = true;     // guarded by mutex_
+  std::atomic<bool> repaintPending_{false};
+  std::atomic<uint64_t> stored_{0};
+  std::atomic<uint64_t> painted_{0};
+};
+
+}  // namespace zoutside::engine

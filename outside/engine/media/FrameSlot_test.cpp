@@ -1,0 +1,105 @@
+// FrameSlot_test.cpp: the frame hand-off: malformed frames dropped, repaints coalesced until
+// the window paints, and the picture placed with its aspect and overscan.
+#include "outside/engine/media/FrameSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "outside/engine/testing/OwnerWindow.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win/WinUser.h"
+
+namespace zoutside::engine {
+namespace {
+
+int g_paints = 0;
+
+LRESULT CALLBACK CountingProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(wnd, &ps);
+    EndPaint(wnd, &ps);
+    ++g_paints;
+    return 0;
+  }
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+std::vector<BYTE> Solid(int width, int height, uint32_t bgra) {
+  std::vector<BYTE> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  for (size_t i = 0; i < px.size(); i += 4) std::memcpy(&px[i], &bgra, 4);
+  return px;
+}
+
+TEST(FrameSlot, MalformedFramesAreDroppedAndClearEmpties) {
+  FrameSlot slot;
+  const auto px = Solid(4, 2, 0xFF102030u);
+  slot.Store(nullptr, 4, 2, 16);
+  slot.Store(px.data(), 0, 2, 16);
+  slot.Store(px.data(), 4, 2, 8);  // stride shorter than a row
+  FrameSlot::Frame f;
+  EXPECT_FALSE(slot.Newest(&f));
+  EXPECT_EQ(slot.Stored(), 0u);
+  slot.Store(px.data(), 4, 2, 16);
+  ASSERT_TRUE(slot.Newest(&f));
+  EXPECT_EQ(f.width, 4);
+  EXPECT_EQ(f.bgrx.size(), 32u);
+  slot.Clear();
+  EXPECT_FALSE(slot.Newest(&f));
+}
+
+TEST(FrameSlot, FramesBeforeAPaintAskForOneRepaint) {
+  testing::OwnerWindow window(L"FrameSlotCounting", 64, 48, CountingProc);
+  HWND wnd = window.get();
+  ASSERT_TRUE(wnd);
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  g_paints = 0;
+  FrameSlot slot;
+  slot.SetWindow(wnd);
+  const auto px = Solid(8, 8, 0xFF00FF00u);
+  for (int i = 0; i < 5; ++i) slot.Store(px.data(), 8, 8, 32);
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  EXPECT_EQ(g_paints, 1) << "five frames, one repaint";
+  EXPECT_EQ(slot.Stored(), 5u);
+  slot.SetWindow(nullptr);
+}
+
+TEST(FrameSlot, PaintLetterboxesAtTheFramesShapeAndCropsTheOverscan) {
+  // A 100 x 100 frame, red inside a 10-pixel blue border, into a 200 x 100 area.
+  std::vector<BYTE> px = Solid(100, 100, 0xFF0000FFu);
+  for (int y = 10; y < 90; ++y)
+    for (int x = 10; x < 90; ++x) {
+      const uint32_t red = 0xFFFF0000u;
+      std::memcpy(&px[(static_cast<size_t>(y) * 100 + static_cast<size_t>(x)) * 4], &red, 4);
+    }
+  FrameSlot slot;
+  slot.Store(px.data(), 100, 100, 400);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP target = CreateCompatibleBitmap(screen, 200, 100);
+  HGDIOBJ old = SelectObject(dc, target);
+  const RECT area{0, 0, 200, 100};
+
+  slot.SetView(0, true);
+  slot.Paint(dc, area);
+  EXPECT_EQ(GetPixel(dc, 20, 50), RGB(0, 0, 0)) << "pillarbox bar";
+  EXPECT_EQ(GetPixel(dc, 53, 50), RGB(0, 0, 255)) << "the frame's border";
+  EXPECT_EQ(GetPixel(dc, 100, 50), RGB(255, 0, 0));
+
+  slot.SetView(10, false);  // the border is cropped away, the picture fills the area
+  slot.Paint(dc, area);
+  EXPECT_EQ(GetPixel(dc, 2, 50), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 197, 2), RGB(255, 0, 0));
+  EXPECT_EQ(slot.Painted(), 2u);
+
+  SelectObject(dc, old);
+  DeleteObject(target);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+}  // namespace zoutside::engine

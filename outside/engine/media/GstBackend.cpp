@@ -1,0 +1,264 @@
+// GstBackend.cpp: the GStreamer back-end: a live test source per tuned channel (its colour and
+// tone, the station name and the clock overlaid, colour controls applied) into the renderer's
+// frame slot, and its sound into PulseAudio or a clock-paced null sink.
+#include "outside/engine/media/GstBackend_private.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "outside/engine/core/Log.h"
+
+namespace zoutside::engine::detail {
+
+namespace {
+struct Feeder {
+  std::shared_ptr<FrameSlot> slot;
+  std::function<void(int, int)> sizeChanged;
+  int width = 0;   // streaming thread only
+  int height = 0;  // streaming thread only
+};
+
+// A sample's mapped pixels, kept while the frame slot holds them.
+struct MappedSample {
+  MappedSample(GstSample* s, GstBuffer* b, const GstMapInfo& m) : sample(s), buffer(b), map(m) {}
+  MappedSample(const MappedSample&) = delete;
+  MappedSample& operator=(const MappedSample&) = delete;
+  GstSample* sample;
+  GstBuffer* buffer;
+  GstMapInfo map;
+  ~MappedSample() {
+    gst_buffer_unmap(buffer, &map);
+    gst_sample_unref(sample);
+  }
+};
+
+GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
+  auto* feeder = static_cast<Feeder*>(data);
+  GstSample* sample = gst_app_sink_pull_sample(sink);
+  if (!sample) return GST_FLOW_OK;
+  GstVideoInfo info;
+  GstBuffer* buffer = gst_sample_get_buffer(sample);
+  GstMapInfo map;
+  if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) ||
+      !gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
+  }
+  auto held = std::make_shared<MappedSample>(sample, buffer, map);
+  const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
+  const int width = GST_VIDEO_INFO_WIDTH(&info);
+  const int height = GST_VIDEO_INFO_HEIGHT(&info);
+  if (held->map.size < static_cast<size_t>(stride) * static_cast<size_t>(height)) return GST_FLOW_OK;
+  const BYTE* pixels = held->map.data;
+  feeder->slot->StoreShared(std::shared_ptr<const BYTE>(std::move(held), pixels), width, height, stride);
+  // The first size is the opened one; later ones are changes.
+  if ((width != feeder->width || height != feeder->height) && feeder->sizeChanged && feeder->width)
+    feeder->sizeChanged(width, height);
+  feeder->width = width;
+  feeder->height = height;
+  return GST_FLOW_OK;
+}
+}  // namespace
+
+void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
+                         std::function<void(int, int)> sizeChanged) {
+  GstAppSinkCallbacks callbacks{};
+  callbacks.new_sample = &OnSample;
+  auto* feeder = new Feeder{std::move(slot), std::move(sizeChanged)};
+  gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, feeder,
+                             [](gpointer data) { delete static_cast<Feeder*>(data); });
+}
+
+void LogBusError(GstMessage* msg, const char* what) {
+  GError* error = nullptr;
+  gst_message_parse_error(msg, &error, nullptr);
+  LogLine(std::string("media: ") + what + ": " + (error ? error->message : "unknown"));
+  if (error) g_error_free(error);
+}
+
+void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LONG balance, LONG channel) {
+  const double db = std::clamp<LONG>(volume100thDb, -10000, 0) / 100.0;
+  g_object_set(volume, "volume", volume100thDb <= -10000 ? 0.0 : std::pow(10.0, db / 20.0), nullptr);
+  float pan = static_cast<float>(std::clamp<LONG>(balance, -10000, 10000) / 10000.0);
+  if (channel < 0) pan = -1.0f;
+  if (channel > 0) pan = 1.0f;
+  g_object_set(panorama, "panorama", pan, nullptr);
+}
+
+namespace {
+
+const char* const kPreviewElements[] = {"videotestsrc", "audiotestsrc", "textoverlay", "clockoverlay", "videobalance",
+                                        "videoconvert", "appsink",      "valve",       "volume",       "audiopanorama",
+                                        "audioconvert", "fakesink"};
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+class GstPreview final : public LivePreview {
+ public:
+  GstPreview(GstElement* pipeline, std::shared_ptr<FrameSlot> slot) : pipeline_(pipeline), slot_(std::move(slot)) {
+    video_ = gst_bin_get_by_name(GST_BIN(pipeline_), "v");
+    audio_ = gst_bin_get_by_name(GST_BIN(pipeline_), "a");
+    text_ = gst_bin_get_by_name(GST_BIN(pipeline_), "t");
+    balance_ = gst_bin_get_by_name(GST_BIN(pipeline_), "b");
+    gate_ = gst_bin_get_by_name(GST_BIN(pipeline_), "g");
+    soundGate_ = gst_bin_get_by_name(GST_BIN(pipeline_), "ag");
+    volume_ = gst_bin_get_by_name(GST_BIN(pipeline_), "vol");
+    pan_ = gst_bin_get_by_name(GST_BIN(pipeline_), "pan");
+    GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline_), "s");
+    if (sink) {
+      FeedSlotFromAppSink(sink, slot_, nullptr);
+      gst_object_unref(sink);
+    }
+  }
+
+  ~GstPreview() override {
+    gst_element_set_state(pipeline_, GST_STATE_NULL);
+    stop_ = true;
+    if (bus_.joinable()) bus_.join();
+    for (GstElement* e : {video_, audio_, text_, balance_, gate_, soundGate_, volume_, pan_})
+      if (e) gst_object_unref(e);
+    gst_object_unref(pipeline_);
+    slot_->Clear();
+  }
+
+  bool Start(const ChannelLook& look) {
+    if (!video_ || !audio_ || !text_ || !balance_ || !gate_ || !soundGate_ || !volume_ || !pan_) return false;
+    Tune(look);
+    if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) return false;
+    bus_ = std::thread([this] { WatchBus(); });
+    return true;
+  }
+
+  void Tune(const ChannelLook& look) override {
+    const bool pictures = !look.scrambled && !look.soundOnly;
+    if (look.signal) {
+      gst_util_set_object_arg(G_OBJECT(video_), "pattern", "solid-color");
+      g_object_set(video_, "foreground-color", 0xFF000000u | look.colour, nullptr);
+      gst_util_set_object_arg(G_OBJECT(audio_), "wave", "sine");
+      g_object_set(audio_, "freq", static_cast<double>(look.toneHz), nullptr);
+    } else {
+      gst_util_set_object_arg(G_OBJECT(video_), "pattern", "snow");
+      gst_util_set_object_arg(G_OBJECT(audio_), "wave", "silence");
+    }
+    g_object_set(text_, "text", look.signal ? look.station.c_str() : "", nullptr);
+    g_object_set(gate_, "drop", pictures ? FALSE : TRUE, nullptr);
+    g_object_set(soundGate_, "drop", look.scrambled ? TRUE : FALSE, nullptr);
+    if (!pictures) slot_->Clear();
+  }
+
+  void SetAudio(LONG volume, LONG balance, LONG channel) override { ApplyAudio(volume_, pan_, volume, balance, channel); }
+
+  void SetColour(LONG brightness, LONG contrast, LONG saturation, LONG hue) override {
+    g_object_set(balance_, "brightness", std::clamp((brightness - 128) / 128.0, -1.0, 1.0), "contrast",
+                 std::clamp(contrast / 128.0, 0.0, 2.0), "saturation", std::clamp(saturation / 128.0, 0.0, 2.0), "hue",
+                 std::clamp(hue / 180.0, -1.0, 1.0), nullptr);
+  }
+
+ private:
+  void WatchBus() {
+    GstBus* bus = gst_element_get_bus(pipeline_);
+    while (!stop_) {
+      GstMessage* msg = gst_bus_timed_pop_filtered(bus, 100 * GST_MSECOND, GST_MESSAGE_ERROR);
+      if (!msg) continue;
+      LogBusError(msg, "preview error");
+      gst_message_unref(msg);
+    }
+    gst_object_unref(bus);
+  }
+
+  GstElement* pipeline_;
+  std::shared_ptr<FrameSlot> slot_;
+  GstElement *video_, *audio_, *text_, *balance_, *gate_, *soundGate_, *volume_, *pan_;
+  std::atomic<bool> stop_{false};
+  std::thread bus_;
+};
+
+}  // namespace
+
+// The audio sink: PulseAudio when a server answers (unless told otherwise), else a
+// null sink paced by the pipeline clock. Streams carry the program's name.
+GstElement* MakeAudioSink() {
+  const std::string mode = Env("ZANTI_ENGINE_AUDIO");
+  if (mode != "fake") {
+    if (GstElement* pulse = gst_element_factory_make("pulsesink", nullptr)) {
+      g_object_set(pulse, "client-name", "ZantiQuorvane", nullptr);
+      if (gst_element_set_state(pulse, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+        gst_element_set_state(pulse, GST_STATE_NULL);
+        return pulse;
+      }
+      gst_object_unref(pulse);
+    }
+    if (mode == "pulse") LogLine("media: no PulseAudio server answers; sound goes to the null sink");
+  }
+  GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+  if (sink) g_object_set(sink, "sync", TRUE, nullptr);
+  return sink;
+}
+
+bool InitGstreamer(std::string* missing) {
+  static std::once_flag once;
+  static std::string absent;
+  std::call_once(once, [] {
+    gst_init(nullptr, nullptr);
+    for (const char* name : kPreviewElements) {
+      GstElementFactory* f = gst_element_factory_find(name);
+      if (f)
+        gst_object_unref(f);
+      else
+        absent += (absent.empty() ? "" : ", ") + std::string(name);
+    }
+    if (!absent.empty())
+      LogLine("media: GStreamer elements missing (" + absent + "); install the packages of scripts/packages.d/engine.txt");
+  });
+  if (missing) *missing = absent;
+  return absent.empty();
+}
+
+std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) {
+  if (!InitGstreamer(nullptr)) return nullptr;
+  const std::string launch =
+      "videotestsrc name=v is-live=true ! video/x-raw,format=I420,width=" + std::to_string(look.width) +
+      ",height=" + std::to_string(look.height) +
+      ",framerate=25/1 ! valve name=g ! textoverlay name=t valignment=bottom halignment=center font-desc=\"Sans 24\" "
+      "! clockoverlay halignment=right valignment=top font-desc=\"Sans 18\" ! videobalance name=b ! videoconvert "
+      "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true "
+      "audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
+      "! audioconvert name=out";
+  GError* error = nullptr;
+  GstElement* pipeline = gst_parse_launch(launch.c_str(), &error);
+  if (error) {
+    LogLine(std::string("media: preview pipeline: ") + error->message);
+    g_error_free(error);
+    if (pipeline) gst_object_unref(pipeline);
+    return nullptr;
+  }
+  GstElement* sink = MakeAudioSink();
+  GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
+  const bool linked = sink && out && gst_bin_add(GST_BIN(pipeline), sink) && gst_element_link(out, sink);
+  if (out) gst_object_unref(out);
+  if (!linked) {
+    LogLine("media: the preview's audio sink cannot be linked");
+    gst_object_unref(pipeline);
+    return nullptr;
+  }
+  auto preview = std::make_unique<GstPreview>(pipeline, std::move(slot));
+  if (!preview->Start(look)) {
+    LogLine("media: the preview pipeline does not start");
+    return nullptr;
+  }
+  return preview;
+}
+
+}  // namespace zoutside::engine::detail

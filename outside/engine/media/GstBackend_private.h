@@ -1,0 +1,32 @@
+// GstBackend_private.h: the GStreamer back-end's entry points, for MediaBackend.cpp only.
+#pragma once
+
+#include <gst/gst.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "outside/engine/media/MediaBackend.h"
+
+namespace zoutside::engine::detail {
+
+// Initialises GStreamer once; false (and *missing names them) when a needed element is absent.
+bool InitGstreamer(std::string* missing);
+std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot);
+std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                        HRESULT* error);
+std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                        HRESULT* error);
+
+// The audio sink of every pipeline (see GstBackend.cpp); a new floating element, or null.
+GstElement* MakeAudioSink();
+// Feeds an appsink's BGRA samples into `slot`; `sizeChanged` (may be empty) hears each new size.
+void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
+                         std::function<void(int, int)> sizeChanged);
+// Logs an error message of a pipeline's bus, prefixed by what the pipeline does.
+void LogBusError(GstMessage* msg, const char* what);
+// volume/panorama elements from the engine's units.
+void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LONG balance, LONG channel);
+
+}  // namespace zoutside::engine::detail

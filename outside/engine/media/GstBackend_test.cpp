@@ -1,0 +1,229 @@
+// GstBackend_test.cpp: the GStreamer back-end through the engine's boundary on the shipped air:
+// the tuned channel's picture in the renderer window's pixels, a zap that changes it and
+// snapshots of it; a file that plays to its end with event 1; a damaged file refused; the
+// DVD fixture's pictures in the DVD graph's window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
+#include "outside/engine/boundary/PointerSlot.h"
+#include "outside/engine/boundary/Records.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/boundary/RenderInterfaces.h"
+#include "platform/media/DvdInterfaces.h"
+#include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/testing/Harness.h"
+#include "outside/engine/testing/OwnerWindow.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/TaskMem.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win/WinUser.h"
+
+namespace zoutside::engine {
+namespace {
+
+std::string ShippedAir() {
+  std::ifstream in(ZOUTSIDE_DEFAULT_AIR);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The GStreamer back-end for one test; the harness goes back to the sim.
+struct GstMedia {
+  GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
+  ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
+};
+
+// The shipped air, the GStreamer back-end and a window to own the renderers, per test.
+class GstMediaTest : public ::testing::Test {
+ protected:
+  testing::Harness h{ShippedAir()};
+  GstMedia gst;
+  testing::OwnerWindow window{L"GstMediaTestOwner", 640, 480};
+
+  // A graph's renderer window, 320 x 240 in the owner, with the graph running; null on failure.
+  HWND RunInWindow(IGraphControl* control) {
+    HWND video = nullptr;
+    if (control->SetWindowRect(0, 0, 320, 240) != S_OK || control->SetOwner(window.get(), -1, 0x42000000) != S_OK ||
+        control->GetChildWindow(&video) != S_OK || control->Run() != S_OK)
+      return nullptr;
+    return video;
+  }
+};
+
+bool Near(COLORREF c, uint32_t rgb) {
+  const int d[3] = {static_cast<int>(GetRValue(c)) - static_cast<int>(rgb >> 16 & 255),
+                    static_cast<int>(GetGValue(c)) - static_cast<int>(rgb >> 8 & 255),
+                    static_cast<int>(GetBValue(c)) - static_cast<int>(rgb & 255)};
+  return std::abs(d[0]) < 24 && std::abs(d[1]) < 24 && std::abs(d[2]) < 24;
+}
+
+// Pumps this thread's messages (the renderer paints here) until the window's centre passes
+// `fits`; media streams in real time, so the wait is for an outcome, with a generous bound.
+template <typename Fits>
+bool CentreFits(HWND wnd, Fits fits, COLORREF* seen) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  RECT r;
+  GetClientRect(wnd, &r);
+  while (std::chrono::steady_clock::now() < giveUp) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    HDC dc = GetDC(wnd);
+    *seen = GetPixel(dc, r.right / 2, r.bottom / 2);
+    ReleaseDC(wnd, dc);
+    if (fits(*seen)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
+  return CentreFits(wnd, [rgb](COLORREF c) { return Near(c, rgb); }, seen);
+}
+
+// The colour at the centre of a packed 24-bit bottom-up bitmap, as 0xRRGGBB.
+uint32_t DibCentre(const BYTE* dib) {
+  const int32_t width = static_cast<int32_t>(dib[18] | dib[19] << 8 | dib[20] << 16 | dib[21] << 24);
+  const int32_t height = static_cast<int32_t>(dib[22] | dib[23] << 8 | dib[24] << 16 | dib[25] << 24);
+  const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t(3);
+  const BYTE* px = dib + 54 + row * static_cast<size_t>(height / 2) + 3 * static_cast<size_t>(width / 2);
+  return static_cast<uint32_t>(px[2]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[0];
+}
+
+TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHoldIt) {
+  ASSERT_TRUE(window.get());
+  {
+    CComPtr<IVideoDeviceEnum> devices;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
+    IUnknown* filters[5] = {};
+    char nameA[128] = {}, nameB[128] = {};
+    ASSERT_EQ(devices->GetVideoDeviceFilters(1, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
+    CaptureBlock block;
+    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
+    const CaptureBlockBytes bytes = block.Serialize();
+    CComPtr<IAnalogGraph> graph;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    CComPtr<IGraphControl> control;
+    CComPtr<IAnalogTVSetting> tuner;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IAnalogTVSetting, reinterpret_cast<void**>(&tuner)), S_OK);
+    ASSERT_EQ(tuner->TuneChannel(21), S_OK);
+    ASSERT_EQ(graph->BuildPreview(1, 0, 0, 1), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
+
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins", 0).colour, &seen)) << std::hex << seen;
+    ASSERT_EQ(tuner->TuneChannel(24), S_OK);
+    const uint32_t zwei = LookOfCarrier("Zwei", 1).colour;
+    EXPECT_TRUE(CentreBecomes(video, zwei, &seen)) << std::hex << seen;
+
+    CComPtr<IVideoRenderSetting> renderer;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IVideoRenderSetting, reinterpret_cast<void**>(&renderer)), S_OK);
+    BYTE* dib = nullptr;
+    ASSERT_EQ(renderer->CaptureImage(&dib), S_OK);
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(dib[0], 'B');
+    EXPECT_EQ(le::GetI32(dib + 18), 720) << "the frame's own size, not the window's";
+    EXPECT_EQ(le::GetI32(dib + 22), 576);
+    EXPECT_TRUE(Near(RGB(DibCentre(dib) >> 16, DibCentre(dib) >> 8 & 255, DibCentre(dib) & 255), zwei));
+    const std::string shot = (h.Folder() / "shot.bmp").string();
+    ASSERT_EQ(renderer->CaptureImageToFile(shot.c_str(), static_cast<LONG>(shot.size() + 1)), S_OK);
+    std::ifstream file(shot, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(written.size(), 54u);
+    const uint32_t fileCentre = DibCentre(reinterpret_cast<const BYTE*>(written.data()));
+    EXPECT_TRUE(Near(RGB(fileCentre >> 16, fileCentre >> 8 & 255, fileCentre & 255), zwei));
+    CoTaskMemFree(dib);
+    // Colour controls act on the running picture: no saturation leaves grey.
+    ASSERT_EQ(renderer->SetColor(3, 0, 2), S_OK);
+    EXPECT_TRUE(CentreFits(
+        video,
+        [](COLORREF c) {
+          return std::abs(GetRValue(c) - GetGValue(c)) < 12 && std::abs(GetGValue(c) - GetBValue(c)) < 12;
+        },
+        &seen))
+        << std::hex << seen;
+    renderer.Release();
+
+    EXPECT_EQ(control->Stop(), S_OK);
+    EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    for (IUnknown* f : filters) f->Release();
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(GstMediaTest, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
+  CComPtr<IPlaybackGraph> graph;
+  ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+  const std::string damaged = (h.Folder() / "damaged.mp4").string();
+  std::ofstream(damaged) << "not a media file";
+  EXPECT_EQ(graph->OpenFile(nullptr, damaged.c_str()), E_FAIL);
+  ASSERT_EQ(graph->OpenFile(nullptr, ZOUTSIDE_MEDIA_DIR "/clip-1s.mp4"), S_OK);
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  double seconds = 0;
+  ASSERT_EQ(control->GetDuration(&seconds), S_OK);
+  EXPECT_NEAR(seconds, 1.0, 0.1);
+  ASSERT_EQ(control->SetRate(2.0), S_OK);
+  ASSERT_EQ(control->Run(), S_OK);
+  LONG code = 0, p1 = 0, p2 = 0;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (code != 1 && std::chrono::steady_clock::now() < giveUp) {
+    h.RunUntilIdle();
+    while (code != 1 && control->GetEvent(&code, &p1, &p2) == S_OK) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(code, 1) << "end of file";
+  ASSERT_EQ(control->GetPosition(&seconds), S_OK);
+  EXPECT_NEAR(seconds, 1.0, 0.1);
+  ASSERT_EQ(control->SetPosition(0.5), S_OK);
+  EXPECT_EQ(graph->CloseFile(), S_OK);
+  EXPECT_EQ(control->Run(), E_UNEXPECTED) << "no file";
+  control.Release();
+  graph.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
+  ASSERT_TRUE(window.get());
+  {
+    CComPtr<IDvdGraph> graph;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(graph->Initialize(), S_OK);
+    ASSERT_EQ(graph->Start(), S_OK);
+    CComPtr<IDvdControl2> dvd;
+    CComPtr<IGraphControl> control;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvdControl2, reinterpret_cast<void**>(&dvd)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    const std::string fixture = ZOUTSIDE_MEDIA_DIR "/dvd";
+    ASSERT_EQ(dvd->SetDVDDirectory(std::wstring(fixture.begin(), fixture.end()).c_str()), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreFits(
+        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen))
+        << "the disc's picture, not the empty window's black";
+    // A chapter jump moves the playing disc, which goes on showing pictures.
+    ASSERT_EQ(dvd->PlayChapter(2, 0, nullptr), S_OK);
+    EXPECT_TRUE(CentreFits(
+        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen));
+    dvd.Release();
+    control.Release();
+    EXPECT_EQ(graph->BeforeClose(), S_OK);
+    EXPECT_EQ(graph->Close(), S_OK);
+  }
+  h.ExpectNoLeaks();
+}
+
+}  // namespace
+}  // namespace zoutside::engine

@@ -1,0 +1,234 @@
+// GstFilePlayer.cpp: file playback through playbin: our frame slot as its video sink, the
+// shared audio sink, position and duration from queries, seeks, rate, end of stream and size
+// changes handed to the graph.
+#include "outside/engine/media/GstBackend_private.h"
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "outside/engine/core/Log.h"
+
+namespace zoutside::engine::detail {
+
+namespace {
+
+constexpr GstClockTime kPrerollWait = 10 * GST_SECOND;
+
+class GstFilePlayer final : public FilePlayer {
+ public:
+  GstFilePlayer(GstElement* playbin, GstElement* volume, GstElement* pan, FileEvents events)
+      : playbin_(playbin), volume_(volume), pan_(pan), events_(std::move(events)) {}
+
+  ~GstFilePlayer() override {
+    gst_element_set_state(playbin_, GST_STATE_NULL);
+    stop_ = true;
+    if (bus_.joinable()) bus_.join();
+    gst_object_unref(volume_);
+    gst_object_unref(pan_);
+    gst_object_unref(playbin_);
+  }
+
+  // Prerolls; false with the bus's reason logged for a file that does not play.
+  bool Preroll() {
+    if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) return Failed();
+    if (gst_element_get_state(playbin_, nullptr, nullptr, kPrerollWait) != GST_STATE_CHANGE_SUCCESS) return Failed();
+    bus_ = std::thread([this] { WatchBus(); });
+    return true;
+  }
+
+  HRESULT Run() override { return SetState(GST_STATE_PLAYING); }
+  HRESULT Pause() override { return SetState(GST_STATE_PAUSED); }
+  HRESULT Stop() override { return SetState(GST_STATE_PAUSED); }
+
+  bool Duration(double* seconds) override {
+    gint64 ns = 0;
+    if (!gst_element_query_duration(playbin_, GST_FORMAT_TIME, &ns) || ns < 0) return false;
+    *seconds = static_cast<double>(ns) / GST_SECOND;
+    return true;
+  }
+
+  bool Position(double* seconds) override {
+    gint64 ns = 0;
+    if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &ns) || ns < 0) return false;
+    *seconds = static_cast<double>(ns) / GST_SECOND;
+    return true;
+  }
+
+  HRESULT Seek(double seconds) override {
+    double duration = 0;
+    if (Duration(&duration)) seconds = std::min(seconds, duration);
+    seconds = std::max(seconds, 0.0);
+    ended_ = false;
+    return SeekAt(rate_, static_cast<gint64>(seconds * GST_SECOND)) ? S_OK : E_FAIL;
+  }
+
+  HRESULT SetRate(double rate) override {
+    double at = 0;
+    Position(&at);
+    if (!SeekAt(rate, static_cast<gint64>(at * GST_SECOND))) return E_FAIL;
+    rate_ = rate;
+    return S_OK;
+  }
+
+  void SetAudio(LONG volume, LONG balance, LONG channel) override { ApplyAudio(volume_, pan_, volume, balance, channel); }
+
+  // The DVD source's own formats: a title seek picks the title, a chapter seek the chapter in it.
+  HRESULT SeekChapter(ULONG title, ULONG chapter) override {
+    const GstFormat titles = gst_format_get_by_nick("title");
+    const GstFormat chapters = gst_format_get_by_nick("chapter");
+    if (titles == GST_FORMAT_UNDEFINED || chapters == GST_FORMAT_UNDEFINED || title < 1 || chapter < 1) return E_NOTIMPL;
+    const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH);
+    if (!gst_element_seek(playbin_, 1.0, titles, flags, GST_SEEK_TYPE_SET, title - 1, GST_SEEK_TYPE_NONE, -1)) return E_FAIL;
+    if (!gst_element_seek(playbin_, 1.0, chapters, flags, GST_SEEK_TYPE_SET, chapter - 1, GST_SEEK_TYPE_NONE, -1))
+      return E_FAIL;
+    ended_ = false;
+    return S_OK;
+  }
+
+ private:
+  bool SeekAt(double rate, gint64 ns) {
+    return gst_element_seek(playbin_, rate, GST_FORMAT_TIME,
+                            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), GST_SEEK_TYPE_SET,
+                            ns, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE) != FALSE;
+  }
+
+  HRESULT SetState(GstState state) {
+    return gst_element_set_state(playbin_, state) == GST_STATE_CHANGE_FAILURE ? E_FAIL : S_OK;
+  }
+
+  bool Failed() {
+    GstBus* bus = gst_element_get_bus(playbin_);
+    if (GstMessage* msg = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
+      LogBusError(msg, "file does not play");
+      gst_message_unref(msg);
+    } else {
+      LogLine("media: file does not play: it does not preroll");
+    }
+    gst_object_unref(bus);
+    return false;
+  }
+
+  void WatchBus() {
+    GstBus* bus = gst_element_get_bus(playbin_);
+    while (!stop_) {
+      GstMessage* msg = gst_bus_timed_pop_filtered(
+          bus, 100 * GST_MSECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+      if (!msg) continue;
+      if (GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS) {
+        if (!ended_.exchange(true) && events_.ended) events_.ended();
+      } else {
+        LogBusError(msg, "playback error");
+      }
+      gst_message_unref(msg);
+    }
+    gst_object_unref(bus);
+  }
+
+  GstElement* playbin_;
+  GstElement* volume_;
+  GstElement* pan_;
+  FileEvents events_;
+  std::atomic<double> rate_{1.0};
+  std::atomic<bool> ended_{false};
+  std::atomic<bool> stop_{false};
+  std::thread bus_;
+};
+
+// playbin's audio sink: our volume and panorama in front of the shared sink.
+GstElement* AudioBranch(GstElement** volume, GstElement** pan) {
+  GError* error = nullptr;
+  // No automatic ghost pads: the source end links to the sink inside the bin.
+  GstElement* bin = gst_parse_bin_from_description("audioconvert name=in ! volume name=vol ! audioconvert "
+                                                   "! audiopanorama name=pan ! audioconvert name=out", FALSE, &error);
+  if (error) {
+    g_error_free(error);
+    return nullptr;
+  }
+  GstElement* sink = MakeAudioSink();
+  GstElement* out = gst_bin_get_by_name(GST_BIN(bin), "out");
+  const bool ok = sink && out && gst_bin_add(GST_BIN(bin), sink) && gst_element_link(out, sink);
+  if (out) gst_object_unref(out);
+  GstElement* in = gst_bin_get_by_name(GST_BIN(bin), "in");
+  GstPad* target = in ? gst_element_get_static_pad(in, "sink") : nullptr;
+  const bool ghosted = target && gst_element_add_pad(bin, gst_ghost_pad_new("sink", target));
+  if (target) gst_object_unref(target);
+  if (in) gst_object_unref(in);
+  if (!ok || !ghosted) {
+    gst_object_unref(bin);
+    return nullptr;
+  }
+  *volume = gst_bin_get_by_name(GST_BIN(bin), "vol");
+  *pan = gst_bin_get_by_name(GST_BIN(bin), "pan");
+  return bin;
+}
+
+}  // namespace
+
+namespace {
+
+// playbin on `uri` with our sinks, prerolled; null (the reason logged) when it does not play.
+std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                    HRESULT* error) {
+  *error = E_FAIL;
+  GError* gerror = nullptr;
+  GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+  GstElement* video = gst_parse_bin_from_description(
+      "videoconvert ! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
+  if (gerror) g_error_free(gerror);
+  GstElement* volume = nullptr;
+  GstElement* pan = nullptr;
+  GstElement* audio = AudioBranch(&volume, &pan);
+  if (!playbin || !video || !audio || !volume || !pan) {
+    LogLine("media: playbin or its sinks cannot be made");
+    for (GstElement* e : {playbin, video, audio, volume, pan})
+      if (e) gst_object_unref(e);
+    return nullptr;
+  }
+  GstElement* appsink = gst_bin_get_by_name(GST_BIN(video), "s");
+  auto sizeChanged = events.sizeChanged;
+  FeedSlotFromAppSink(appsink, std::move(slot), std::move(sizeChanged));
+  gst_object_unref(appsink);
+  g_object_set(playbin, "uri", uri.c_str(), "video-sink", video, "audio-sink", audio, nullptr);
+  auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events));
+  if (!player->Preroll()) return nullptr;
+  *error = S_OK;
+  return player;
+}
+
+}  // namespace
+
+std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                        HRESULT* error) {
+  *error = E_FAIL;
+  if (!InitGstreamer(nullptr)) return nullptr;
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec || !std::filesystem::is_regular_file(absolute, ec)) return nullptr;
+  gchar* uri = gst_filename_to_uri(absolute.c_str(), nullptr);
+  if (!uri) return nullptr;
+  const std::string text(uri);
+  g_free(uri);
+  return OpenUri(text, std::move(slot), std::move(events), error);
+}
+
+std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                        HRESULT* error) {
+  *error = E_FAIL;
+  if (!InitGstreamer(nullptr)) return nullptr;
+  std::error_code ec;
+  std::filesystem::path root = std::filesystem::absolute(folder, ec);
+  if (root.filename() == "VIDEO_TS") root = root.parent_path();
+  if (ec || !std::filesystem::is_regular_file(root / "VIDEO_TS" / "VIDEO_TS.IFO", ec)) return nullptr;
+  if (GstElementFactory* navigation = gst_element_factory_find("rsndvdbin")) {
+    gst_object_unref(navigation);
+  } else {
+    LogLine("media: GStreamer element missing (rsndvdbin); install gstreamer1.0-plugins-bad");
+    return nullptr;
+  }
+  return OpenUri("dvd://" + root.string(), std::move(slot), std::move(events), error);
+}
+
+}  // namespace zoutside::engine::detail

@@ -1,0 +1,79 @@
+// MediaBackend.cpp: the choice of back-end, the sim's (which makes no pictures), and the looks.
+#include "outside/engine/media/MediaBackend.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include "outside/engine/media/GstBackend_private.h"
+
+namespace zoutside::engine {
+
+namespace {
+
+class SimBackend final : public MediaBackend {
+ public:
+  std::unique_ptr<LivePreview> StartPreview(const ChannelLook&, std::shared_ptr<FrameSlot>) override { return nullptr; }
+  bool PlaysFiles() const override { return false; }
+  std::unique_ptr<FilePlayer> OpenFile(const std::string&, std::shared_ptr<FrameSlot>, FileEvents, HRESULT* error) override {
+    *error = E_NOTIMPL;
+    return nullptr;
+  }
+  std::unique_ptr<FilePlayer> OpenDisc(const std::string&, std::shared_ptr<FrameSlot>, FileEvents, HRESULT* error) override {
+    *error = E_NOTIMPL;
+    return nullptr;
+  }
+};
+
+class GstBackend final : public MediaBackend {
+ public:
+  std::unique_ptr<LivePreview> StartPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) override {
+    return detail::StartGstPreview(look, std::move(slot));
+  }
+  bool PlaysFiles() const override { return true; }
+  std::unique_ptr<FilePlayer> OpenFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                       HRESULT* error) override {
+    return detail::OpenGstFile(path, std::move(slot), std::move(events), error);
+  }
+  std::unique_ptr<FilePlayer> OpenDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
+                                       HRESULT* error) override {
+    return detail::OpenGstDisc(folder, std::move(slot), std::move(events), error);
+  }
+};
+
+MediaKind KindFromEnvironment() {
+  const char* v = std::getenv("ZANTI_ENGINE_MEDIA");
+  return v && std::strcmp(v, "gst") == 0 ? MediaKind::kGst : MediaKind::kSim;
+}
+
+std::atomic<MediaKind>& Kind() {
+  static std::atomic<MediaKind> kind{KindFromEnvironment()};
+  return kind;
+}
+
+// Colours far apart in hue, so a picture tells which channel it shows.
+constexpr uint32_t kPalette[] = {0xC02020, 0x20A020, 0x2040C0, 0xC0A020, 0x8020A0, 0x20A0A0, 0xE07020, 0x808080};
+
+}  // namespace
+
+ChannelLook LookOfCarrier(const std::string& name, int index) {
+  ChannelLook look;
+  const size_t n = sizeof kPalette / sizeof kPalette[0];
+  const size_t i = index < 0 ? 0 : static_cast<size_t>(index);
+  look.station = name;
+  look.colour = kPalette[i % n];
+  look.toneHz = 330 + 110 * static_cast<int>(i % 16);
+  return look;
+}
+
+MediaBackend& CurrentMediaBackend() {
+  static SimBackend sim;
+  static GstBackend gst;
+  return Kind() == MediaKind::kGst ? static_cast<MediaBackend&>(gst) : sim;
+}
+
+MediaKind CurrentMediaKind() { return Kind(); }
+
+void SelectMediaBackendForTesting(MediaKind kind) { Kind() = kind; }
+
+}  // namespace zoutside::engine
