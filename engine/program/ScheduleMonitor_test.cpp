@@ -136,7 +136,7 @@ TEST(ListedOccurrence, DailyAndWeeklyEntries) {
 TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   zs::testing::ScopedFakeScheduleService fake;
   std::vector<std::pair<UINT, LPARAM>> got;
-  HWND owner = wintest::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
+  HWND owner = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
                                    [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* r) {
                                      if (msg != kMsgScheduleActive && msg != WM_CLOSE) return false;
                                      got.emplace_back(msg, lp);
@@ -152,7 +152,7 @@ TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   fake->Fire(zs::kDispOnActiveSchedule, zs::testing::MakeBasic(theirs));
   fake->Fire(zs::kDispOnActiveScheduleEx, std::string(100, '\0'));  // wrong size: dropped
   fake->Fire(zs::kDispOnInvokeCloseAP, {});
-  wintest::Pump();
+  zplatform::win::testing::Pump();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].first, kMsgScheduleActive);
   std::unique_ptr<TestEntry> entry(reinterpret_cast<TestEntry*>(got[0].second));
@@ -190,7 +190,7 @@ class RealService {
 TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
   RealService service;
   std::unique_ptr<TestEntry> fired;
-  HWND owner = wintest::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
+  HWND owner = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
                                    [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* r) {
                                      if (msg != kMsgScheduleActive) return false;
                                      fired.reset(reinterpret_cast<TestEntry*>(lp));
@@ -204,7 +204,7 @@ TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
     ASSERT_EQ(monitor.AddSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_SOON").Start(::time(nullptr) + 2)))), 0);
     // A short bounded real wait: times have one-second resolution.
     for (int i = 0; i < 600 && !fired; ++i) {
-      wintest::Pump();
+      zplatform::win::testing::Pump();
       ::usleep(10000);
     }
     monitor.UninitScheduleServ();

@@ -12,7 +12,7 @@
 #include "platform/sys/Thread.h"
 #include "platform/win/testing/WinFixture.h"
 
-using namespace wintest;
+using namespace zplatform::win::testing;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/win/Screen.h"
 #include "platform/win/testing/WinFixture.h"
 
-using namespace wintest;
+using namespace zplatform::win::testing;
 
 namespace {
 

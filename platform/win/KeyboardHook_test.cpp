@@ -11,7 +11,7 @@
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"
 
-using namespace wintest;
+using namespace zplatform::win::testing;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/win/testing/PeerProcess.h"
 #include "platform/win/testing/WinFixture.h"
 
-using namespace wintest;
+using namespace zplatform::win::testing;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/win/testing/WinHarness.h"
 #include "platform/win/testing/XServer.h"
 
-using namespace wintest;
+using namespace zplatform::win::testing;
 
 namespace {
 

@@ -221,7 +221,7 @@ TEST(TranslateSdlEvents, WakeUpsAndUnknownEventsGiveNothing) {
 
 namespace {
 
-using namespace wintest;
+using namespace zplatform::win::testing;
 using DesktopInput = WinTest;
 
 // What the SDL backend does with a batch: translate it and feed the window layer.

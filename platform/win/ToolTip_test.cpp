@@ -7,7 +7,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 
-using namespace wintest;
+using namespace zplatform::win::testing;
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-using ButtonEx = wintest::WinTest;
+using ButtonEx = zplatform::win::testing::WinTest;
 
 constexpr COLORREF kUp = RGB(10, 10, 10), kDown = RGB(20, 20, 20), kFocus = RGB(30, 30, 30), kDisable = RGB(40, 40, 40);
 
@@ -59,13 +59,13 @@ TEST_F(ButtonEx, HoverShowsFocusBitmapAndLeavingGivesTheFocusToTheParent) {
   HBITMAP shot = CaptureScreenRect({10, 10, 60, 40});
   EXPECT_EQ(PixelOf(shot, 5, 5), kUp);
   ::DeleteObject(shot);
-  wintest::MouseMove(20, 20);
+  zplatform::win::testing::MouseMove(20, 20);
   Pump();
   shot = CaptureScreenRect({10, 10, 60, 40});
   EXPECT_EQ(PixelOf(shot, 5, 5), kFocus);
   ::DeleteObject(shot);
   b.SetFocus();
-  wintest::MouseMove(200, 150);
+  zplatform::win::testing::MouseMove(200, 150);
   Pump();
   EXPECT_EQ(CWnd::GetFocus(), &parent);
   shot = CaptureScreenRect({10, 10, 60, 40});
@@ -83,8 +83,8 @@ TEST_F(ButtonEx, KeysArePostedToTheParentAndQuickClicksCountTwice) {
   Pump();
   EXPECT_EQ(parent.Of(WM_KEYDOWN).size(), 1u);
   EXPECT_TRUE(parent.Of(WM_COMMAND).empty());  // Space does nothing to the button
-  wintest::Click(20, 20);
-  wintest::Click(20, 20);
+  zplatform::win::testing::Click(20, 20);
+  zplatform::win::testing::Click(20, 20);
   Pump();
   EXPECT_EQ(parent.Of(WM_COMMAND).size(), 2u);
   // The process's "BUTTON" class keeps its double clicks.

@@ -8,8 +8,8 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::MatchesSequence;
-using wintest::Pump;
+using zplatform::win::testing::MatchesSequence;
+using zplatform::win::testing::Pump;
 
 namespace {
 
@@ -22,7 +22,7 @@ void GiveImages(CCheckBox& box) {
   }
 }
 
-struct CheckFixture : wintest::WinTest {
+struct CheckFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 400, 300}};
   std::unique_ptr<CCheckBox> Make(bool radio, bool notify, int y, int id, DWORD extra = 0, bool rtl = false) {
     auto box = std::make_unique<CCheckBox>(radio, notify);
@@ -41,12 +41,12 @@ TEST_F(CheckBox, ClickOnTheBoxTogglesAndTheCaptionIsNotClickable) {
   auto box = Make(false, true, 10, 4170);
   Pump();
   EXPECT_EQ(box->GetCheck(), 0);
-  wintest::Click(80, 15);  // on the caption
+  zplatform::win::testing::Click(80, 15);  // on the caption
   Pump();
   EXPECT_EQ(box->GetCheck(), 0);
   EXPECT_TRUE(parent.Of(WM_COMMAND).empty());
   AdvanceTestClockForTesting(1000);
-  wintest::Click(15, 15);
+  zplatform::win::testing::Click(15, 15);
   Pump();
   EXPECT_EQ(box->GetCheck(), 1);
   EXPECT_EQ(parent.Of(WM_COMMAND).size(), 1u);

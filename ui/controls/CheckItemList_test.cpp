@@ -9,11 +9,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-struct GridFixture : wintest::WinTest {
+struct GridFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 1100, 400}};
   CFont font;
   CCheckItemList grid;

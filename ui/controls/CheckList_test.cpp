@@ -9,11 +9,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-struct CheckListFixture : wintest::WinTest {
+struct CheckListFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 640, 400}};
   CCheckList list;
   // Rows 40 high with a 15-unit gap (pitch 55).
@@ -36,14 +36,14 @@ using CheckList = CheckListFixture;
 
 TEST_F(CheckList, ClickOnACheckedRowEndsUncheckedAndHot) {
   Make(3);
-  wintest::MouseMove(50, 20);
+  zplatform::win::testing::MouseMove(50, 20);
   Pump();
   EXPECT_EQ(list.GetCurSel(), 0);
   EXPECT_EQ(list.GetState(0), 2);
-  wintest::MouseButton(50, 20, true);
+  zplatform::win::testing::MouseButton(50, 20, true);
   Pump();
   EXPECT_EQ(list.GetState(0), 1);
-  wintest::MouseButton(50, 20, false);
+  zplatform::win::testing::MouseButton(50, 20, false);
   Pump();
   EXPECT_EQ(list.GetState(0), 6);
   EXPECT_FALSE(list.GetCheck(0));
@@ -52,14 +52,14 @@ TEST_F(CheckList, ClickOnACheckedRowEndsUncheckedAndHot) {
 
 TEST_F(CheckList, DraggingOutAndReleasingOutsideLeavesTheRowHotAndUnchanged) {
   Make(3);
-  wintest::MouseMove(50, 75);
+  zplatform::win::testing::MouseMove(50, 75);
   Pump();
-  wintest::MouseButton(50, 75, true);
+  zplatform::win::testing::MouseButton(50, 75, true);
   Pump();
-  wintest::MouseMove(500, 300);
+  zplatform::win::testing::MouseMove(500, 300);
   Pump();
   EXPECT_EQ(list.GetState(1), 6);
-  wintest::MouseButton(500, 300, false);
+  zplatform::win::testing::MouseButton(500, 300, false);
   Pump();
   EXPECT_EQ(list.GetState(1), 6);
   EXPECT_TRUE(list.GetCheck(1) == FALSE);
@@ -68,11 +68,11 @@ TEST_F(CheckList, DraggingOutAndReleasingOutsideLeavesTheRowHotAndUnchanged) {
 
 TEST_F(CheckList, TheGapUnderARowClearsTheSelectionAndEveryMoveNotifies) {
   Make(3);
-  wintest::MouseMove(50, 20);
+  zplatform::win::testing::MouseMove(50, 20);
   Pump();
-  wintest::MouseMove(51, 20);  // the same row: still a notice
+  zplatform::win::testing::MouseMove(51, 20);  // the same row: still a notice
   Pump();
-  wintest::MouseMove(51, 47);  // in the gap (40..55)
+  zplatform::win::testing::MouseMove(51, 47);  // in the gap (40..55)
   Pump();
   EXPECT_EQ(list.GetCurSel(), -1);
   EXPECT_EQ(list.GetState(0), 0);

@@ -9,9 +9,9 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Expect;
-using wintest::MatchesSequence;
-using wintest::Pump;
+using zplatform::win::testing::Expect;
+using zplatform::win::testing::MatchesSequence;
+using zplatform::win::testing::Pump;
 
 namespace {
 
@@ -47,7 +47,7 @@ class Probe : public CCommonControl {
   void OnChar(UINT ch, UINT, UINT) override { keys.push_back(ch); }
 };
 
-using CommonControl = wintest::WinTest;
+using CommonControl = zplatform::win::testing::WinTest;
 
 TEST_F(CommonControl, TwiceTheDesignSizeDrawsEverythingDoubled) {
   TestParent parent;

@@ -9,15 +9,15 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Expect;
-using wintest::MatchesSequence;
-using wintest::Pump;
+using zplatform::win::testing::Expect;
+using zplatform::win::testing::MatchesSequence;
+using zplatform::win::testing::Pump;
 
 namespace {
 
 constexpr COLORREF kStateColors[4] = {RGB(40, 40, 160), RGB(160, 40, 40), RGB(40, 160, 40), RGB(90, 90, 90)};
 
-struct ButtonFixture : wintest::WinTest {
+struct ButtonFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 400, 200}};
   CEffectButton button;
   void Make(RECT r = {10, 10, 110, 50}, int id = 3005) {
@@ -41,10 +41,10 @@ TEST_F(EffectButton, ClickInsideSendsPressFocusAndClicked) {
   Make();
   EXPECT_EQ(button.GetCurrentImageIndex(), 0);
   StartMessageJournalForTesting({parent.m_hWnd});
-  wintest::MouseButton(30, 20, true);
+  zplatform::win::testing::MouseButton(30, 20, true);
   Pump();
   EXPECT_EQ(button.GetCurrentImageIndex(), 1);
-  wintest::MouseButton(30, 20, false);
+  zplatform::win::testing::MouseButton(30, 20, false);
   Pump();
   EXPECT_EQ(button.GetCurrentImageIndex(), 2);
   auto j = Journal();
@@ -61,15 +61,15 @@ TEST_F(EffectButton, ClickInsideSendsPressFocusAndClicked) {
 
 TEST_F(EffectButton, ReleaseOutsideGivesNoCommandAndShowsFocusImage) {
   Make();
-  wintest::MouseButton(30, 20, true);
+  zplatform::win::testing::MouseButton(30, 20, true);
   Pump();
-  wintest::MouseMove(300, 150);
+  zplatform::win::testing::MouseMove(300, 150);
   Pump();
   EXPECT_EQ(button.GetCurrentImageIndex(), 2);  // dragged out
-  wintest::MouseMove(40, 30);
+  zplatform::win::testing::MouseMove(40, 30);
   Pump();
   EXPECT_EQ(button.GetCurrentImageIndex(), 1);  // back in
-  wintest::MouseButton(300, 150, false);
+  zplatform::win::testing::MouseButton(300, 150, false);
   Pump();
   EXPECT_TRUE(parent.Of(WM_COMMAND).empty());
   EXPECT_EQ(button.GetCurrentImageIndex(), 2);
@@ -143,13 +143,13 @@ TEST_F(EffectButton, DisabledShowsImageThreeAndEnabledImageZero) {
 
 TEST_F(EffectButton, SecondClickOfADoubleClickNeitherPressesNorClicks) {
   Make();
-  wintest::Click(30, 20);
+  zplatform::win::testing::Click(30, 20);
   Pump();
   ASSERT_EQ(parent.Of(WM_COMMAND).size(), 1u);
-  wintest::MouseButton(30, 20, true);  // within the double-click time: WM_LBUTTONDBLCLK
+  zplatform::win::testing::MouseButton(30, 20, true);  // within the double-click time: WM_LBUTTONDBLCLK
   Pump();
   EXPECT_EQ(button.GetCurrentImageIndex(), 2);
-  wintest::MouseButton(30, 20, false);
+  zplatform::win::testing::MouseButton(30, 20, false);
   Pump();
   EXPECT_EQ(parent.Of(WM_COMMAND).size(), 1u);
 }

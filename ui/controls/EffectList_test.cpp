@@ -11,7 +11,7 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
@@ -20,7 +20,7 @@ class TestList : public CEffectList {
   TestList() : CEffectList(FALSE) {}
 };
 
-struct ListFixture : wintest::WinTest {
+struct ListFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 640, 400}};
   std::unique_ptr<CFont> font = MakeFont(-16);  // pitch 41
   TestList list;
@@ -176,7 +176,7 @@ TEST_F(EffectList, SortingOrdersByTheCallersCompareAndByTextDescending) {
 
 TEST_F(EffectList, ClicksInsideNotifyAndFocusChangesReportTheFocusRow) {
   Make(5);
-  wintest::Click(40, 60);
+  zplatform::win::testing::Click(40, 60);
   Pump();
   list.SetFocus();
   Pump();
@@ -184,8 +184,8 @@ TEST_F(EffectList, ClicksInsideNotifyAndFocusChangesReportTheFocusRow) {
   parent.SetFocus();
   EXPECT_EQ(list.GetFocusItem(), -1);
   AdvanceTestClockForTesting(1000);  // no double click
-  wintest::MouseButton(40, 60, true);
-  wintest::MouseButton(500, 300, false);  // released outside: no click
+  zplatform::win::testing::MouseButton(40, 60, true);
+  zplatform::win::testing::MouseButton(500, 300, false);  // released outside: no click
   Pump();
   std::vector<UINT> codes;
   for (UINT c : parent.NotifyCodes())

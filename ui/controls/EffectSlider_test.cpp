@@ -13,13 +13,13 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Expect;
-using wintest::MatchesSequence;
-using wintest::Pump;
+using zplatform::win::testing::Expect;
+using zplatform::win::testing::MatchesSequence;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-using Slider = wintest::WinTest;
+using Slider = zplatform::win::testing::WinTest;
 
 TEST_F(Slider, ProgressTextureMovesFivePerTickAndWrapsAndThePulseCycles) {
   TestParent parent;
@@ -59,7 +59,7 @@ TEST_F(Slider, ProgressBarAtHalfMatchesTheGoldenAndAnEmptyRangeDrawsNoBar) {
   ::DeleteObject(bmp);
 }
 
-struct SliderFixture : wintest::WinTest {
+struct SliderFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 400, 100}};
   CEffectSlider slider{nullptr};
   void Make() {
@@ -87,11 +87,11 @@ TEST_F(SliderDrag, DragEndingWhereItStartedSendsNoThumbTrack) {
   CRect thumb = slider.GetThumbRect();
   EXPECT_EQ(thumb.left, 100);
   StartMessageJournalForTesting({parent.m_hWnd});
-  wintest::MouseButton(thumb.left + 3, 10, true);
+  zplatform::win::testing::MouseButton(thumb.left + 3, 10, true);
   Pump();
-  wintest::MouseMove(thumb.left + 3, 10);
+  zplatform::win::testing::MouseMove(thumb.left + 3, 10);
   Pump();
-  wintest::MouseButton(thumb.left + 3, 10, false);
+  zplatform::win::testing::MouseButton(thumb.left + 3, 10, false);
   Pump();
   EXPECT_TRUE(MatchesSequence(Scrolls(),
                               {{WM_HSCROLL, false, false, true, MAKEWPARAM(SB_THUMBPOSITION, 100)},
@@ -103,19 +103,19 @@ TEST_F(SliderDrag, DraggingPastTheEndsGivesMaximumAndMinimumAndIgnoresSetPos) {
   Make();
   CRect thumb = slider.GetThumbRect();
   StartMessageJournalForTesting({parent.m_hWnd});
-  wintest::MouseButton(thumb.left + 3, 10, true);
+  zplatform::win::testing::MouseButton(thumb.left + 3, 10, true);
   Pump();
-  wintest::MouseMove(150, 10);  // inside: value = 200 x (150 - 5) / 200 = 145
+  zplatform::win::testing::MouseMove(150, 10);  // inside: value = 200 x (150 - 5) / 200 = 145
   Pump();
   slider.SetPos(10);  // a playback update while dragging
   EXPECT_EQ(slider.GetPos(), 145);
-  wintest::MouseMove(390, 10);
+  zplatform::win::testing::MouseMove(390, 10);
   Pump();
-  wintest::MouseMove(395, 10);  // already at the end: nothing
+  zplatform::win::testing::MouseMove(395, 10);  // already at the end: nothing
   Pump();
-  wintest::MouseMove(-20, 10);
+  zplatform::win::testing::MouseMove(-20, 10);
   Pump();
-  wintest::MouseButton(-20, 10, false);
+  zplatform::win::testing::MouseButton(-20, 10, false);
   Pump();
   EXPECT_TRUE(MatchesSequence(Scrolls(),
                               {{WM_HSCROLL, false, false, true, MAKEWPARAM(SB_THUMBTRACK, 145)},
@@ -131,10 +131,10 @@ TEST_F(SliderDrag, DraggingPastTheEndsGivesMaximumAndMinimumAndIgnoresSetPos) {
 
 TEST_F(SliderDrag, ClickOnTheTrackJumpsThereAndTheSliderMatchesTheGolden) {
   Make();
-  wintest::MouseButton(55, 10, true);
+  zplatform::win::testing::MouseButton(55, 10, true);
   Pump();
   EXPECT_EQ(slider.GetPos(), 50);
-  wintest::MouseButton(55, 10, false);
+  zplatform::win::testing::MouseButton(55, 10, false);
   Pump();
   HBITMAP bmp = PrintControl(&slider);
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(bmp, Golden("slider_50.png"), 0), "");

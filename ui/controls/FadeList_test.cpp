@@ -7,11 +7,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-using FadeList = wintest::WinTest;
+using FadeList = zplatform::win::testing::WinTest;
 
 int Ascending(DWORD_PTR a, DWORD_PTR b) { return a < b; }
 

@@ -14,11 +14,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-using Indicator = wintest::WinTest;
+using Indicator = zplatform::win::testing::WinTest;
 
 // A premultiplied 32-bit square: colour c at alpha a inside (inset..size-inset), clear outside.
 CBitmap* AlphaSquare(int size, int inset, COLORREF c, BYTE a) {

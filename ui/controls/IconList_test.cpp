@@ -10,7 +10,7 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(IconListLayout, SelectedCaptionIsCutIntoTwelveCharacterPieces) {
   EXPECT_EQ(pieces[2], CString(L"yz0123"));
 }
 
-struct IconFixture : wintest::WinTest {
+struct IconFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 640, 480}};
   std::unique_ptr<CFont> font = MakeFont(-10);  // cell 30 + 80 = 110, pitch 121
   void Make(CIconList& list, int rows, CSize design = {500, 250}) {
@@ -100,16 +100,16 @@ TEST_F(IconList, ScrollMovesByPagesWithASlide) {
 TEST_F(IconList, PressOnOneCellReleasedOverAnotherSendsNoClick) {
   CIconList list;
   Make(list, 6);
-  wintest::MouseMove(50, 40);
+  zplatform::win::testing::MouseMove(50, 40);
   Pump();
   EXPECT_EQ(list.GetCurSel(), 0);
-  wintest::MouseButton(50, 40, true);
-  wintest::MouseMove(170, 40);  // captured: the selection stays
-  wintest::MouseButton(170, 40, false);
+  zplatform::win::testing::MouseButton(50, 40, true);
+  zplatform::win::testing::MouseMove(170, 40);  // captured: the selection stays
+  zplatform::win::testing::MouseButton(170, 40, false);
   Pump();
   for (const auto& n : parent.Of(WM_NOTIFY)) EXPECT_NE(n.code, static_cast<UINT>(NM_CLICK));
   AdvanceTestClockForTesting(1000);
-  wintest::Click(50, 40);
+  zplatform::win::testing::Click(50, 40);
   Pump();
   EXPECT_EQ(parent.Of(WM_NOTIFY).back().code, static_cast<UINT>(NM_CLICK));
 }

@@ -10,11 +10,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-using Label = wintest::WinTest;
+using Label = zplatform::win::testing::WinTest;
 
 TEST_F(Label, DisabledLabelDrawsGreyAndParentColourIsNotUsed) {
   TestParent parent;

@@ -11,12 +11,12 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::MatchesSequence;
-using wintest::Pump;
+using zplatform::win::testing::MatchesSequence;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-struct ScrollFixture : wintest::WinTest {
+struct ScrollFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 200, 500}};
   CMorlScrollCtrl bar{nullptr};
   void Make(int maximum, int line = 10) {
@@ -50,7 +50,7 @@ TEST_F(ScrollBar, ThumbHeightIsTrackSquaredOverMaximumAtLeast15) {
 
 TEST_F(ScrollBar, HoldingTheDownArrowRepeatsUntilTheBottomOfTheTravel) {
   Make(1000);
-  wintest::MouseButton(12, 470, true);
+  zplatform::win::testing::MouseButton(12, 470, true);
   Pump();
   EXPECT_EQ(bar.GetThumbRect().top, 60);
   Tick(240);
@@ -62,7 +62,7 @@ TEST_F(ScrollBar, HoldingTheDownArrowRepeatsUntilTheBottomOfTheTravel) {
   EXPECT_EQ(bar.GetThumbRect().top, 80);
   for (int i = 0; i < 40; ++i) Tick(100);
   EXPECT_EQ(bar.GetThumbRect().top, 290);  // travel bottom: 450 - 160
-  wintest::MouseButton(12, 470, false);
+  zplatform::win::testing::MouseButton(12, 470, false);
   Pump();
   Tick(300);
   EXPECT_EQ(bar.GetThumbRect().top, 290);
@@ -71,13 +71,13 @@ TEST_F(ScrollBar, HoldingTheDownArrowRepeatsUntilTheBottomOfTheTravel) {
 TEST_F(ScrollBar, DraggingPostsEachStepAndTheReleasePosition) {
   Make(1000);
   StartMessageJournalForTesting({parent.m_hWnd});
-  wintest::MouseButton(12, 100, true);
+  zplatform::win::testing::MouseButton(12, 100, true);
   Pump();
   for (int y : {110, 122, 130}) {
-    wintest::MouseMove(12, y);
+    zplatform::win::testing::MouseMove(12, y);
     Pump();
   }
-  wintest::MouseButton(12, 130, false);
+  zplatform::win::testing::MouseButton(12, 130, false);
   Pump();
   auto j = Scrolls();
   ASSERT_TRUE(MatchesSequence(j,
@@ -97,14 +97,14 @@ TEST_F(ScrollBar, DraggingPostsEachStepAndTheReleasePosition) {
 TEST_F(ScrollBar, PageReleasedWhereItWasPressedIsDrawnUnpressedAndArrowClicksPostNothing) {
   Make(1000);
   StartMessageJournalForTesting({parent.m_hWnd});
-  wintest::MouseButton(12, 400, true);
+  zplatform::win::testing::MouseButton(12, 400, true);
   Pump();
   EXPECT_EQ(bar.GetThumbRect().top, 100);
   EXPECT_TRUE(bar.GetStateForTesting() & 16);
-  wintest::MouseButton(12, 400, false);
+  zplatform::win::testing::MouseButton(12, 400, false);
   Pump();
   EXPECT_FALSE(bar.GetStateForTesting() & 16);
-  wintest::Click(12, 20);
+  zplatform::win::testing::Click(12, 20);
   Pump();
   EXPECT_TRUE(Scrolls().empty());
   HBITMAP bmp = PrintControl(&bar);

@@ -9,11 +9,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-struct TreeFixture : wintest::WinTest {
+struct TreeFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 640, 480}};
   CMorlTreeCtrl tree;
   CMorlTreeCtrlNode* g1 = nullptr;
@@ -81,7 +81,7 @@ TEST_F(TreeCtrl, HoldingTheDownArrowScrollsAtOnceThenRepeats) {
   tree.SendMessage(WM_TREE_UPDATE);
   tree.Invalidate(FALSE);
   Pump();
-  wintest::MouseButton(390, 390, true);
+  zplatform::win::testing::MouseButton(390, 390, true);
   Pump();
   EXPECT_EQ(tree.GetScrollOffset(), 40);
   AdvanceTestClockForTesting(590);
@@ -95,7 +95,7 @@ TEST_F(TreeCtrl, HoldingTheDownArrowScrollsAtOnceThenRepeats) {
   AdvanceTestClockForTesting(50);
   Pump();
   EXPECT_EQ(tree.GetScrollOffset(), 120);
-  wintest::MouseButton(390, 390, false);
+  zplatform::win::testing::MouseButton(390, 390, false);
   Pump();
 }
 
@@ -154,7 +154,7 @@ TEST_F(TreeCtrl, TreeWithCursorAndChosenItemsMatchesTheGolden) {
 
 TEST_F(TreeCtrl, HoverShowsTheNodesTextInTheTooltipAfterTheDelay) {
   Make();
-  wintest::MouseMove(100, 210);
+  zplatform::win::testing::MouseMove(100, 210);
   Pump();
   CString tip;
   tree.GetToolTip().GetText(tip, &tree);
@@ -162,10 +162,10 @@ TEST_F(TreeCtrl, HoverShowsTheNodesTextInTheTooltipAfterTheDelay) {
   EXPECT_FALSE(tree.GetToolTip().IsWindowVisible());
   Tick(500);
   EXPECT_TRUE(tree.GetToolTip().IsWindowVisible());
-  wintest::MouseButton(100, 210, true);  // a press hides it
+  zplatform::win::testing::MouseButton(100, 210, true);  // a press hides it
   Pump();
   EXPECT_FALSE(tree.GetToolTip().IsWindowVisible());
-  wintest::MouseButton(100, 210, false);
+  zplatform::win::testing::MouseButton(100, 210, false);
   Pump();
 }
 

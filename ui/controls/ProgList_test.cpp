@@ -9,11 +9,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-struct ProgFixture : wintest::WinTest {
+struct ProgFixture : zplatform::win::testing::WinTest {
   TestParent parent{{0, 0, 640, 400}};
   CProgList list{FALSE};
   // Plain mode: row body 200 x 30 (pitch 55), button columns 40 wide.
@@ -82,22 +82,22 @@ TEST_F(ProgList, EnterOnAButtonPartClicksWithoutChangingTheSelection) {
 
 TEST_F(ProgList, ReleaseOverAnotherPartSendsNoClick) {
   Make(3);
-  wintest::MouseMove(100, 70);  // row 1, part 0
+  zplatform::win::testing::MouseMove(100, 70);  // row 1, part 0
   Pump();
-  wintest::MouseMove(101, 70);
+  zplatform::win::testing::MouseMove(101, 70);
   Pump();
   EXPECT_EQ(list.GetFocusItem(), 1);
   EXPECT_EQ(list.GetFocusPart(), 0);
-  wintest::MouseButton(101, 70, true);
+  zplatform::win::testing::MouseButton(101, 70, true);
   Pump();
   EXPECT_EQ(list.GetCurSel(), 1);
   EXPECT_EQ(list.GetPartLook(), 1);
-  wintest::MouseButton(220, 70, false);  // part 1
+  zplatform::win::testing::MouseButton(220, 70, false);  // part 1
   Pump();
   EXPECT_EQ(list.GetPartLook(), 2);
   EXPECT_TRUE(Codes().empty());
   AdvanceTestClockForTesting(1000);
-  wintest::Click(101, 70);
+  zplatform::win::testing::Click(101, 70);
   Pump();
   EXPECT_EQ(Codes(), std::vector<UINT>{NM_CLICK});
 }

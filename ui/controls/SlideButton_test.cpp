@@ -9,11 +9,11 @@
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
-using wintest::Pump;
+using zplatform::win::testing::Pump;
 
 namespace {
 
-using SlideButton = wintest::WinTest;
+using SlideButton = zplatform::win::testing::WinTest;
 
 // Caps 8 wide in red/green, middle 4 wide in blue, 20 high.
 void GiveGroup(CCommonControl& c, int g, COLORREF tint) {
@@ -84,7 +84,7 @@ TEST_F(SlideButton, SlideSwitchTogglesOnAClickAnywhere) {
   ASSERT_TRUE(s.IsThreePart());
   ASSERT_TRUE(s.Create(L"On", WS_VISIBLE, {10, 10, 130, 40}, &parent, 7));
   Pump();
-  wintest::Click(110, 30);  // the right end: no image part of its own there
+  zplatform::win::testing::Click(110, 30);  // the right end: no image part of its own there
   Pump();
   EXPECT_EQ(s.GetCheck(), 1);
   EXPECT_EQ(parent.Of(WM_COMMAND).size(), 1u);

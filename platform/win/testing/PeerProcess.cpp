@@ -8,7 +8,7 @@
 
 extern char** environ;
 
-namespace wintest {
+namespace zplatform::win::testing {
 
 int RunPeerForTesting(const std::string& filter, const std::vector<std::string>& extraEnv) {
   std::vector<std::string> strings;
@@ -33,4 +33,4 @@ int RunPeerForTesting(const std::string& filter, const std::vector<std::string>&
   return WEXITSTATUS(status);
 }
 
-}  // namespace wintest
+}  // namespace zplatform::win::testing

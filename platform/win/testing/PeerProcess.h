@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace wintest {
+namespace zplatform::win::testing {
 
 // Starts /proc/self/exe with --gtest_filter=filter and this environment, where each "NAME=value"
 // of extraEnv replaces or adds that variable, and waits for it. Its exit status, or -1 when it
 // could not start or did not exit normally.
 int RunPeerForTesting(const std::string& filter, const std::vector<std::string>& extraEnv = {});
 
-}  // namespace wintest
+}  // namespace zplatform::win::testing

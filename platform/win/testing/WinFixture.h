@@ -7,7 +7,7 @@
 
 #include "platform/win/testing/WinHarness.h"
 
-namespace wintest {
+namespace zplatform::win::testing {
 
 class WinTest : public ::testing::Test {
  protected:
@@ -25,4 +25,4 @@ class WinTest : public ::testing::Test {
   }
 };
 
-}  // namespace wintest
+}  // namespace zplatform::win::testing

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <sstream>
 
-namespace wintest {
+namespace zplatform::win::testing {
 namespace {
 
 std::mutex g_mu;
@@ -139,4 +139,4 @@ void Click(int x, int y) {
   MouseButton(x, y, false);
 }
 
-}  // namespace wintest
+}  // namespace zplatform::win::testing

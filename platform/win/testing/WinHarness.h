@@ -12,7 +12,7 @@
 #include "platform/win/MessageJournal.h"
 #include "platform/win/WinUser.h"
 
-namespace wintest {
+namespace zplatform::win::testing {
 
 // Returns true when it handled the message and set *result.
 using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT* result)>;
@@ -46,4 +46,4 @@ void MouseButton(int x, int y, bool down, bool right = false);
 void Key(UINT vk, bool down);
 void Click(int x, int y);
 
-}  // namespace wintest
+}  // namespace zplatform::win::testing

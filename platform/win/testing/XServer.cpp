@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace wintest {
+namespace zplatform::win::testing {
 namespace {
 
 constexpr const char* kPeerMarker = "ZANTI_X_PEER";
@@ -104,4 +104,4 @@ int XServer::RunPeer(const std::string& test) const {
 
 bool IsXPeer() { return std::getenv(kPeerMarker) != nullptr; }
 
-}  // namespace wintest
+}  // namespace zplatform::win::testing

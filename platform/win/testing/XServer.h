@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace wintest {
+namespace zplatform::win::testing {
 
 class XServer {
  public:
@@ -32,4 +32,4 @@ class XServer {
 // True in the peer that XServer::RunPeer started.
 bool IsXPeer();
 
-}  // namespace wintest
+}  // namespace zplatform::win::testing

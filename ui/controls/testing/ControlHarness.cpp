@@ -92,7 +92,7 @@ std::unique_ptr<CFont> MakeFont(int height) {
 
 void Tick(int ms) {
   AdvanceTestClockForTesting(static_cast<DWORD>(ms));
-  wintest::Pump();
+  zplatform::win::testing::Pump();
 }
 
 void CaptureSolidBackground(CCommonControl& control, int width, int height, COLORREF color) {

@@ -17,14 +17,14 @@ using namespace zanti::controls::testing;
 
 namespace {
 
-using ControlGallery = wintest::WinTest;
+using ControlGallery = zplatform::win::testing::WinTest;
 
 TEST_F(ControlGallery, EveryControlDrawsWithTheDefaultSkin) {
   CResHolder res(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
   ASSERT_TRUE(res.Init()) << "the default skin is built beside the programs";
   CControlGallery gallery(&res);
   ASSERT_TRUE(gallery.Build());
-  wintest::Pump();
+  zplatform::win::testing::Pump();
   HBITMAP shot = CaptureScreenRect({0, 0, 1280, 720});
   const COLORREF page = RGB(24, 40, 64);
   // A point inside each control that its own drawing covers.
