@@ -38,10 +38,31 @@ class CardDevice : public TVDevice {
   // During playback only: a preview of the live input in window; else 0.
   virtual BOOL SetPIPPreview(HWND window, BOOL autoRun);
 
+  // --- inputs (CardDeviceInputs.cpp); outputs untouched on failure ---
+  // Appends the inputs of one kind in number order; 0 only for a null list.
+  BOOL GetInSourcesByType(int sourceKind, std::vector<InSourceEntry>* list) override;
+  // Selects an input; switching to the digital side makes no engine call. A failed selection
+  // leaves the analog-mode flag as it was.
+  BOOL SetInputSource(int sourceKind, int number) override;
+  // The input in use; an engine input code with no source kind is a failure.
+  BOOL GetCurrentInSource(int* sourceKind, int* number) override;
+  // As GetCurrentInSource, the digital kind of the class while not in analog mode.
+  BOOL GetAnalogInSource(int* sourceKind, int* number);
+  // The engine's count of inputs of an engine input code (analog graph).
+  BOOL GetInputCount(LONG engineCode, LONG* count);
+  // Audio inputs of analog-only cards; the name is cut to 127 characters and terminated.
+  BOOL GetAudioInputCount(LONG* count) override;
+  BOOL GetAudioInputName(LONG index, LPWSTR name128) override;
+  // The HD input (component or HDMI) and the running preview; exactly S_OK counts.
+  BOOL GetHDInputVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height);
+  BOOL GetCurrentPreviewVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height);
+  BOOL GetHDInputAudeoInfo(LONG* channels, LONG* rate);
+  BOOL GetCurrentPreviewAudeoInfo(LONG* channels, LONG* rate);
+  BOOL ReConnectHDInputPreview();
+  // The analog tuner's mode (1 TV, 2 FM radio); 0 without an analog graph.
+  BOOL SetTunerMode(LONG mode) override;
+
   // --- families not built on this class yet: the base's answer, 0 with outputs untouched ---
-  BOOL GetInSourcesByType(int, std::vector<InSourceEntry>*) override { return 0; }
-  BOOL SetInputSource(int, int) override { return 0; }
-  BOOL GetCurrentInSource(int*, int*) override { return 0; }
   BOOL SetCountry(LONG) override { return 0; }
   BOOL GetSignalPresent(LONG*, LONG*, LONG*) override { return 0; }
   BOOL SetNextAudio() override { return 0; }
@@ -59,6 +80,8 @@ class CardDevice : public TVDevice {
   IUnknown* GetKeptInterface(REFIID iid) const;
   // What SetInputSource will set for analog kinds and clear for digital ones.
   void SetAnalogModeForTesting(BYTE on) { m_AnalogMode = on; }
+  // Builds the analog graph alone (classes whose digital side the engine cannot make yet).
+  BOOL BuildAnalogGraphForTesting() { return StepAnalog(false) ? 1 : 0; }
   // Replaces the current state without the engine (tests of the move rules).
   void UseStateForTesting(std::unique_ptr<TVDeviceState> state) { m_pCurrentState = std::move(state); }
 
@@ -88,6 +111,11 @@ class CardDevice : public TVDevice {
   void ReleaseAnalog();
   void ReleaseDigital();
   CaptureBlockBytes CaptureBlockOf() const;
+  BOOL ReadAnalogInput(int* sourceKind, int* number);
+  BOOL DigitalKindOfCard(int* sourceKind);
+  void AppendAnalogInputs(int sourceKind, bool atLeastOne, std::vector<InSourceEntry>* list);
+  template <typename Call>
+  BOOL OnHDInput(LPCWSTR entry, Call call);
   std::array<CComPtr<IUnknown>, kKeptSlots> m_Kept;
   bool m_KeptEpg2 = false;  // the DVB-S guide interface kept is the second form
 };

@@ -38,6 +38,15 @@ enum class Teardown { kHardwareBetween, kHardwareLast };
 // How an engine lookup of the later families counts: below 0 fails, or only S_OK succeeds.
 enum class LookupRule { kBelowZeroFails, kExactSOk };
 
+// How a class lists, selects and reports its inputs.
+enum class InputRules {
+  kAnalog,          // analog graph only
+  kHybrid,          // analog graph, or the card's terrestrial/cable kind while not in analog mode
+  kAnalogHybrid,    // analog graph, or the class's digital kind
+  kDigitalKindOnly, // the class's digital kind only
+  kTerrestrial,     // the card's terrestrial or cable kind
+};
+
 struct DeviceTraits {
   LPCWSTR className;      // GetClassName
   LPCWSTR loggerName;     // the class's own logger
@@ -59,6 +68,9 @@ struct DeviceTraits {
   Teardown teardown;
   bool logsChangeState2;
   LookupRule lookups;
+  InputRules inputs;
+  int digitalKind;  // the source kind of the digital side (ATSC 8, DVB-S 6), else 0
+  bool hdInput;     // the HD-input information operations are answered
 };
 
 // --- the seven classes ---
@@ -66,43 +78,43 @@ inline constexpr DeviceTraits kAnalogTVTraits = {
     L"AnalogTV", L"AnalogTV", nullptr, L"Analog Device had already initialized", nullptr, false,
     InitGuard::kAnalog, false, InitSteps::kAnalog, AnalogStep::kAlways, FormatRead::kDecoderTunerAndModes, false,
     InputCountRule::kAnalogVideoSource, AnalogCapableRule::kNone, 0, GraphChoice::kAnalog, KeptSet::kNone,
-    Teardown::kHardwareBetween, false, LookupRule::kBelowZeroFails};
+    Teardown::kHardwareBetween, false, LookupRule::kBelowZeroFails, InputRules::kAnalog, 0, true};
 
 inline constexpr DeviceTraits kDigitalTVTraits = {
     L"DigitalTV", L"DigitalTV", L"DeviceInitial", L"Digital Device had already initialized", L"~DigitalTV", false,
     InitGuard::kDigital, false, InitSteps::kDigital, AnalogStep::kAlways, FormatRead::kDecoderOnly, false,
     InputCountRule::kAlways, AnalogCapableRule::kNone, 0, GraphChoice::kDigital, KeptSet::kNone,
-    Teardown::kHardwareBetween, false, LookupRule::kExactSOk};
+    Teardown::kHardwareBetween, false, LookupRule::kExactSOk, InputRules::kTerrestrial, 0, false};
 
 inline constexpr DeviceTraits kHybridTVTraits = {
     L"HybridTV", L"HybridTV", nullptr, L"Hybrid Device had already initialized", L"~HybridTV", true,
     InitGuard::kEither, false, InitSteps::kAnalogThenDigital, AnalogStep::kAlways,
     FormatRead::kDecoderTunerAndModes, true, InputCountRule::kExternalInput, AnalogCapableRule::kNone, 1,
-    GraphChoice::kAnalogByMode, KeptSet::kNone, Teardown::kHardwareLast, true, LookupRule::kExactSOk};
+    GraphChoice::kAnalogByMode, KeptSet::kNone, Teardown::kHardwareLast, true, LookupRule::kExactSOk, InputRules::kHybrid, 0, true};
 
 inline constexpr DeviceTraits kATSCTraits = {
     L"ATSCDevice", L"ATSCDevice", nullptr, L"ATSC Device had already initialized", nullptr, false,
     InitGuard::kEither, true, InitSteps::kAtscThenAnalog, AnalogStep::kWhenAnalogCapable, FormatRead::kDecoderOnly,
     false, InputCountRule::kAlways, AnalogCapableRule::kAnyAnalogSource, 0, GraphChoice::kAnalogByCapableAndMode,
-    KeptSet::kAtsc, Teardown::kHardwareLast, false, LookupRule::kExactSOk};
+    KeptSet::kAtsc, Teardown::kHardwareLast, false, LookupRule::kExactSOk, InputRules::kDigitalKindOnly, 8, false};
 
 inline constexpr DeviceTraits kATSCHybridTraits = {
     L"ATSCHybirdDevice", L"ATSCHybirdDevice", L"ATSCHybrid Device Initial",
     L"ATSCHybrid Device had already initialized", nullptr, false, InitGuard::kEither, true,
     InitSteps::kAtscThenAnalog, AnalogStep::kAlways, FormatRead::kDecoderOnly, false, InputCountRule::kAlways,
     AnalogCapableRule::kNone, 0, GraphChoice::kAnalogByMode, KeptSet::kAtsc, Teardown::kHardwareLast, true,
-    LookupRule::kExactSOk};
+    LookupRule::kExactSOk, InputRules::kAnalogHybrid, 8, true};
 
 inline constexpr DeviceTraits kDVBSTraits = {
     L"DVBSDevice", L"DVBSDevice", L"DVBS Device Initial", L"DVBS Device had already initialized", L"~CDVBSTV",
     false, InitGuard::kEither, true, InitSteps::kDvbsThenAnalog, AnalogStep::kWhenAnalogCapable,
     FormatRead::kDecoderOnly, false, InputCountRule::kAlways, AnalogCapableRule::kExternalInput, 0,
-    GraphChoice::kAnalogByCapableAndMode, KeptSet::kDvbs, Teardown::kHardwareLast, true, LookupRule::kExactSOk};
+    GraphChoice::kAnalogByCapableAndMode, KeptSet::kDvbs, Teardown::kHardwareLast, true, LookupRule::kExactSOk, InputRules::kDigitalKindOnly, 6, false};
 
 inline constexpr DeviceTraits kDVBSHybridTraits = {
     L"DVBSHybirdDevice", L"DVBSHybirdDevice", L"DVBS Device Initial", L"DVBSHybrid Device had already initialized",
     L"~CDVBSHybridTV", false, InitGuard::kEither, true, InitSteps::kDvbsThenAnalog, AnalogStep::kAlways,
     FormatRead::kDecoderOnly, false, InputCountRule::kAlways, AnalogCapableRule::kNone, 0, GraphChoice::kAnalogByMode,
-    KeptSet::kDvbs, Teardown::kHardwareLast, true, LookupRule::kExactSOk};
+    KeptSet::kDvbs, Teardown::kHardwareLast, true, LookupRule::kExactSOk, InputRules::kAnalogHybrid, 6, true};
 
 }  // namespace ZANTITV::DEVICE
