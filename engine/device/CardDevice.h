@@ -98,7 +98,6 @@ class CardDevice : public TVDevice {
   CComPtr<IDigitalGraph> m_pDigitalGraph;
   BYTE m_AnalogCapable = 0;
   BYTE m_AnalogMode = 0;
-  BYTE m_ColorControlFilled = 0;
 
  private:
   static constexpr int kKeptSlots = 7;

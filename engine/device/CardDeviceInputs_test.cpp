@@ -9,7 +9,7 @@
 
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
-#include "engine/device/TVDeviceFactory.h"
+#include "engine/device/testing/CardAir.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -20,20 +20,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
-
-std::string OneEntryAir(const std::string& caps, const std::string& extra = "") {
-  return R"({"cards": [{"id": "c", "boardtag": {"card_id": 7, "model": 0}, "entries": [{"names": ["Card A", "Card", "Card TV"], "caps": [)" +
-         caps + "]" + (extra.empty() ? "" : ", " + extra) + "}]}]}";
-}
-
-CardInfo CardOf() {
-  TVDeviceFactory factory;
-  CardInfo card;
-  const auto devices = factory.CreateDevices(L"Boardtag.dll", nullptr);
-  EXPECT_EQ(devices.size(), 1u);
-  if (!devices.empty()) devices[0]->GetCardInfo(&card);
-  return card;
-}
+using zanti::device::testing::CardOf;
+using zanti::device::testing::OneEntryAir;
 
 // Created and initialised; classes the engine cannot initialise yet get their analog graph alone.
 template <typename C>
@@ -64,10 +52,7 @@ size_t EngineCalls(const Harness& h) { return h.Texts().size(); }
 
 // Journal lines that begin with prefix ("IAnalogTVSetting.13 ").
 std::vector<std::string> Lines(const Harness& h, const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const std::string& line : h.Texts())
-    if (line.rfind(prefix, 0) == 0) out.push_back(line);
-  return out;
+  return zanti::device::testing::Lines(h, {prefix});
 }
 
 TEST(CardDeviceInputs, AnalogTVListsAtLeastOneInputOfAKind) {

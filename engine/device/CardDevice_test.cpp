@@ -13,7 +13,7 @@
 
 #include "engine/core/device/BlankState.h"
 #include "engine/device/DeviceClasses.h"
-#include "engine/device/TVDeviceFactory.h"
+#include "engine/device/testing/CardAir.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
@@ -28,43 +28,15 @@ using ::testing::ElementsAre;
 using ::testing::StartsWith;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
-
-// One card of one entry with these capabilities and extra members.
-std::string OneEntryAir(const std::string& caps, const std::string& extra = "") {
-  return R"({"cards": [{"id": "c", "boardtag": {"card_id": 7, "model": 0}, "entries": [{"names": ["Card A", "Card", "Card TV"], "caps": [)" +
-         caps + "]" + (extra.empty() ? "" : ", " + extra) + "}]}]}";
-}
-
-// The card record the factory makes of entry 0.
-CardInfo CardOf() {
-  TVDeviceFactory factory;
-  CardInfo card;
-  const auto devices = factory.CreateDevices(L"Boardtag.dll", nullptr);
-  EXPECT_EQ(devices.size(), 1u);
-  if (!devices.empty()) devices[0]->GetCardInfo(&card);
-  return card;
-}
+using zanti::device::testing::CardOf;
+using zanti::device::testing::Lines;
+using zanti::device::testing::OneEntryAir;
 
 template <typename C>
 std::unique_ptr<C> Created() {
   auto device = std::make_unique<C>(CardOf());
   EXPECT_EQ(device->DeviceCreate(), 1);
   return device;
-}
-
-// Journal lines of these method prefixes, in order, from line `from` on.
-std::vector<std::string> Sequence(const Harness& h, const std::vector<std::string>& prefixes, size_t from = 0) {
-  std::vector<std::string> out;
-  const std::vector<std::string> texts = h.Texts();
-  for (size_t i = from; i < texts.size(); ++i) {
-    const std::string& line = texts[i];
-    for (const std::string& prefix : prefixes)
-      if (line.rfind(prefix, 0) == 0) {
-        out.push_back(line);
-        break;
-      }
-  }
-  return out;
 }
 
 const char kHybridCaps[] = R"("analog", "svideo", "composite", "dvbt")";
@@ -183,12 +155,12 @@ TEST(CardDevice, TeardownOrderPerClassAndRepeatable) {
     const size_t mark = h.Texts().size();
     device->DeviceUninitial();
     std::vector<std::string> seen;
-    for (const std::string& line : Sequence(h, {"IAnalogGraph.5", "IDigitalGraph.5", "IZantiApi.5"}, mark))
+    for (const std::string& line : Lines(h, {"IAnalogGraph.5", "IDigitalGraph.5", "IZantiApi.5"}, mark))
       seen.push_back(line.substr(0, line.find(' ')));
     EXPECT_EQ(seen, row.order);
     EXPECT_EQ(device->GetCurrentStateID(), 0);
     device->DeviceUninitial();  // nothing left: nothing happens
-    EXPECT_EQ(Sequence(h, {"IAnalogGraph.5", "IDigitalGraph.5", "IZantiApi.5"}, mark).size(), row.order.size());
+    EXPECT_EQ(Lines(h, {"IAnalogGraph.5", "IDigitalGraph.5", "IZantiApi.5"}, mark).size(), row.order.size());
     device.reset();
     h.ExpectNoLeaks();
   }
@@ -200,7 +172,7 @@ TEST(CardDevice, UninitialOnADeviceNeverInitialised) {
   const size_t mark = h.Texts().size();
   EXPECT_EQ(device.DeviceUninitial(), 1);
   EXPECT_EQ(device.DeviceUninitial(), 1);
-  EXPECT_TRUE(Sequence(h, {"IAnalogGraph.", "IDigitalGraph.", "IZantiApi.5"}, mark).empty());
+  EXPECT_TRUE(Lines(h, {"IAnalogGraph.", "IDigitalGraph.", "IZantiApi.5"}, mark).empty());
 }
 
 TEST(CardDevice, FailedBuildLeavesNothingAndIsRetried) {
@@ -224,7 +196,7 @@ TEST(CardDevice, HybridDigitalFailureAfterAnalogGivesEverythingBack) {
   EXPECT_EQ(device->DeviceInitial(0), 0);
   EXPECT_EQ(device->GetAnalogGraph(), nullptr);
   EXPECT_EQ(device->GetDigitalGraph(), nullptr);
-  EXPECT_THAT(Sequence(h, {"IAnalogGraph.5", "IZantiApi.5"}, mark),
+  EXPECT_THAT(Lines(h, {"IAnalogGraph.5", "IZantiApi.5"}, mark),
               ElementsAre(StartsWith("IAnalogGraph.5"), StartsWith("IZantiApi.5")));
   device.reset();
   h.ExpectNoLeaks();
@@ -310,19 +282,30 @@ char GraphOfState(Harness& h, CardDevice& device) {
   return h.Calls(IID_IAnalogGraph, 10).size() > analog ? 'A' : 'D';
 }
 
-TEST(CardDevice, HybridStatesFollowTheAnalogModeFlag) {
-  Harness h(OneEntryAir(kHybridCaps));
+TEST(CardDevice, HybridStatesFollowTheSelectedInput) {
+  Harness h(OneEntryAir(kHybridCaps, kHybridExtra));
   auto device = Created<HybridTV>();
   ASSERT_EQ(device->DeviceInitial(0), 1);
   for (int code : {STATE_PREVIEW, STATE_RECORD, STATE_TIMESHIFT}) {
-    device->SetAnalogModeForTesting(1);
+    ASSERT_EQ(device->SetInputSource(2, 1), 1);  // composite: analog
     ASSERT_EQ(device->ChangeState2(code, 0), 1);
     EXPECT_EQ(device->GetCurrentStateID(), code);
     EXPECT_EQ(GraphOfState(h, *device), 'A') << code;
-    device->SetAnalogModeForTesting(0);
+    ASSERT_EQ(device->SetInputSource(5, 1), 1);  // DVB-T: digital
     ASSERT_EQ(device->ChangeState2(code, 0), 1);
     EXPECT_EQ(GraphOfState(h, *device), 'D') << code;
   }
+  device.reset();
+  h.ExpectNoLeaks();
+}
+
+TEST(CardDevice, SingleSystemClassesRunOnTheirDigitalGraphAlone) {
+  Harness h(OneEntryAir(kHybridCaps, kHybridExtra));
+  auto device = Created<DigitalTV>();
+  ASSERT_EQ(device->DeviceInitial(0), 1);
+  device->SetAnalogModeForTesting(1);  // no effect on a class that has one graph
+  ASSERT_EQ(device->ChangeState2(STATE_RECORD, 0), 1);
+  EXPECT_EQ(GraphOfState(h, *device), 'D');
   device.reset();
   h.ExpectNoLeaks();
 }
