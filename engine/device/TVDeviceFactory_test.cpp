@@ -150,6 +150,14 @@ TEST(TVDeviceFactory, FilterKeepsDisplayNamesItContainsIgnoringCase) {
   }
 }
 
+// A filtered load (a card plugged in later) sees only its own entry, so the second card of a
+// model keeps the device name of the first: the control layer must not take that as the same card.
+TEST(TVDeviceFactory, FilteredLoadOfTheSecondCardOfAModelGetsNoNumber) {
+  Harness h(Air({Card("a", {Entry("A1", "D1", "X", R"("dvbt")")}), Card("b", {Entry("A2", "D2", "X", R"("dvbt")")})}));
+  EXPECT_THAT(Create(L"D2"), ElementsAre(Seen{L"DigitalTV", L"D2", L"X", 0, 0}));
+  EXPECT_THAT(Create(), ElementsAre(Seen{L"DigitalTV", L"D1", L"X", 0, 0}, Seen{L"DigitalTV", L"D2", L"X #2", 0, 0}));
+}
+
 TEST(TVDeviceFactory, PendingWordBPassesOverEntriesThatWereNotAccepted) {
   Harness h(Air({Card("p", {Entry("P", "DP", "XP", R"("dvbt", "pair_hand_on")", R"("capB": "0x00000005")")}),
                  Card("other", {Entry("O", "DO", "XO", R"("dvbt")")}, false),
