@@ -207,7 +207,7 @@ struct KeptRow {
   const char* name;
 };
 
-// The engine offers no kept ATSC or DVB-S setting yet: the required one is missing.
+// The digital graph withholds the first kept ATSC or DVB-S setting, the one each class requires.
 TEST(CardDevice, AtscAndDvbsWithoutTheirRequiredInterfaceFail) {
   const KeptRow rows[] = {{[] { return Created<CATSCTV>(); }, "ATSC"},
                           {[] { return Created<CATSCHybridTV>(); }, "ATSC hybrid"},
@@ -215,6 +215,8 @@ TEST(CardDevice, AtscAndDvbsWithoutTheirRequiredInterfaceFail) {
                           {[] { return Created<CDVBSHybridTV>(); }, "DVB-S hybrid"}};
   for (const KeptRow& row : rows) {
     Harness h(OneEntryAir(R"("atsc", "dvbs", "composite")"));
+    h.NotOffered(zoutside::engine::testing::Dev(0).Digital(), IID_IAtscSetting);
+    h.NotOffered(zoutside::engine::testing::Dev(0).Digital(), IID_IDvbsSetting);
     auto device = row.make();
     EXPECT_EQ(device->DeviceInitial(0), 0) << row.name;
     EXPECT_EQ(device->GetCurrentStateID(), 0);
