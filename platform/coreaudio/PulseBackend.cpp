@@ -226,7 +226,9 @@ struct PulseBackend::State {
     const SessionState session = sessions[sink];
     pa_threaded_mainloop_unlock(loop);
     bool ok = true;
-    for (const auto& [index, channels] : list.inputs) {
+    for (const auto& input : list.inputs) {
+      const auto index = input.first;  // a plain copy: older compilers cannot capture bindings
+      const auto channels = input.second;
       pa_cvolume v;
       pa_cvolume_set(&v, channels, static_cast<pa_volume_t>(std::lround(std::clamp(session.level, 0.0f, 1.0f) * PA_VOLUME_NORM)));
       SuccessResult volume{this}, mute{this};
