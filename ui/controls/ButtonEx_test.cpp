@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/base/testing/TempDir.h"
 #include "ui/controls/testing/ControlHarness.h"
 
@@ -15,7 +17,10 @@ using ButtonEx = zplatform::win::testing::WinTest;
 
 constexpr COLORREF kUp = RGB(10, 10, 10), kDown = RGB(20, 20, 20), kFocus = RGB(30, 30, 30), kDisable = RGB(40, 40, 40);
 
-HBITMAP Solid(COLORREF c) { return static_cast<HBITMAP>(SolidBitmap(8, 8, c)->Detach()); }
+HBITMAP Solid(COLORREF c) {
+  std::unique_ptr<CBitmap> wrapper(SolidBitmap(8, 8, c));  // the button takes the handle alone
+  return static_cast<HBITMAP>(wrapper->Detach());
+}
 
 TEST_F(ButtonEx, BitmapChoiceFollowsStateAndAction) {
   CButtonEx b;
