@@ -5,17 +5,17 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "outside/engine/boundary/Records.h"
+
 namespace zoutside::schedule {
 namespace {
 
 void PutU32(std::string* out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) *out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  BYTE bytes[4];
+  zoutside::engine::le::Put32(bytes, v);
+  out->append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
-uint32_t GetU32(std::string_view s, size_t at) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(s[at + static_cast<size_t>(i)]);
-  return v;
-}
+uint32_t GetU32(std::string_view s, size_t at) { return zoutside::engine::le::Get32(reinterpret_cast<const BYTE*>(s.data()) + at); }
 
 }  // namespace
 

@@ -1,17 +1,16 @@
 // ServiceRecord.cpp: explicit little-endian reads and writes of the record fields.
 #include "outside/services/schedule/ServiceRecord.h"
 
+#include "outside/engine/boundary/Records.h"
+
 namespace zoutside::schedule {
 
 int32_t ReadI32(std::string_view rec, size_t offset) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(rec[offset + static_cast<size_t>(i)]);
-  return static_cast<int32_t>(v);
+  return zoutside::engine::le::GetI32(reinterpret_cast<const BYTE*>(rec.data()) + offset);
 }
 
 void WriteI32(std::string* rec, size_t offset, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (size_t i = 0; i < 4; ++i) (*rec)[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  zoutside::engine::le::PutI32(reinterpret_cast<BYTE*>(rec->data()) + offset, value);
 }
 
 std::u16string ReadText(std::string_view rec, size_t offset) {
