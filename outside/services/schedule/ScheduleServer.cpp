@@ -1,11 +1,13 @@
 // ScheduleServer.cpp: the service loop: accept, answer, fire, count down the sleep timer.
 #include "outside/services/schedule/ScheduleServer.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,12 +133,18 @@ int ScheduleServer::NextTimeoutMs(int64_t now) const {
   return next <= now ? 0 : 200;
 }
 
-// Answers a refused peer and closes. What it sent already is read first and dropped: closing
-// over unread packets would reset the connection and lose the answer.
+// Answers a refused peer and closes. What it sends is read and dropped until it goes (at most
+// 200 ms): closing over unread packets would reset the connection and lose the answer, and a
+// packet the peer sends just after connecting may still be on its way.
 void ScheduleServer::RefusePeer(int fd, HRESULT hr) {
   SendPacket(fd, EncodePacket(Reply(hr)));
+  ::shutdown(fd, SHUT_WR);
   char buf[256];
-  while (::recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+  for (int waited = 0; waited < 200; waited += 20) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 20) < 0 && errno != EINTR) break;
+    if (!(p.revents & (POLLIN | POLLHUP))) continue;
+    if (::recv(fd, buf, sizeof buf, MSG_DONTWAIT) <= 0) break;  // the peer went
   }
   ::close(fd);
 }
