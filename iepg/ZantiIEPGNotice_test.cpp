@@ -47,6 +47,8 @@ TEST_F(MainWindowHandOff, MissingMainWindowIsStartedAndWaitedFor) {
     if (taken.empty()) usleep(50 * 1000);
   }
   EXPECT_EQ(taken, "1574 0 " + std::to_string(app.RequestNumber()) + "\n");
+  // The started program ends by itself: a later test must not find its window while it goes.
+  for (int i = 0; i < 200 && FindWindowW(L"ZantiQuorvane", nullptr); ++i) usleep(50 * 1000);
 }
 
 TEST_F(MainWindowHandOff, OnlyAnExecutableFileIsStarted) {
