@@ -161,6 +161,23 @@ struct AirReception {
   std::map<std::string, std::vector<AirCarrier>> byKind;  // analog, fm, dvbt, dvbc, dvbs, atsc, dmbth
 };
 
+// A set-top box on an external input of an entry; the IR blaster's keys change its channel and
+// power, and the entry's input shows its picture.
+struct AirSetTopBox {
+  std::string id;    // what the blaster's "Box" setting names
+  std::string card;  // AirCard::id
+  int entry = 0;     // the card's entry, from 0
+  int input = 2;     // engine input code (2 composite, 3 S-Video, 9 component, 11 HDMI)
+  int number = 1;    // which input of that code, from 1
+  bool on = true;    // at power-up of the air
+  int channel = 1;   // tuned at power-up
+  struct Channel {
+    int number = 0;
+    std::string name;
+  };
+  std::vector<Channel> channels;
+};
+
 struct AirMediaFile {
   std::string path;
   double duration = 60;
@@ -171,6 +188,7 @@ struct ZOUTSIDE_API Air {
   std::map<std::string, AirReception> receptions;
   std::vector<AirMediaFile> media;
   std::vector<AirRrt> rrt;
+  std::vector<AirSetTopBox> setTopBoxes;
   // Seconds since 1970 UTC when the engine received this air (guide times count from it).
   long long receivedAt = 0;
 

@@ -374,6 +374,38 @@ void ReadAir(const json& j, Errors& errors, Air* air) {
     mo.Number("duration", &f.duration);
     air->media.push_back(f);
   });
+  o.Array("set_top_boxes", [&](const json& v, const std::string& p) {
+    Object bo(v, p, errors);
+    AirSetTopBox box;
+    bo.Text("id", &box.id);
+    bo.Text("card", &box.card);
+    bo.Int("entry", &box.entry, 0, 63);
+    bo.Int("input", &box.input, 1, 12);
+    bo.Int("number", &box.number, 1, 64);
+    bo.Bool("on", &box.on);
+    bo.Int("channel", &box.channel, 0, 9999);
+    std::set<int> numbers;
+    bo.Array("channels", [&](const json& c, const std::string& cp) {
+      Object co(c, cp, errors);
+      AirSetTopBox::Channel ch;
+      co.Int("number", &ch.number, 0, 9999);
+      co.Text("name", &ch.name);
+      if (!numbers.insert(ch.number).second) errors.Add(cp + ".number", "a second channel with this number");
+      box.channels.push_back(ch);
+    });
+    if (box.id.empty()) errors.Add(p + ".id", "expected a name");
+    if (box.channels.empty()) errors.Add(p + ".channels", "expected at least one channel");
+    air->setTopBoxes.push_back(box);
+  });
+  for (size_t i = 0; i < air->setTopBoxes.size(); ++i) {
+    const AirSetTopBox& box = air->setTopBoxes[i];
+    const std::string p = "set_top_boxes[" + std::to_string(i) + "]";
+    const auto card = std::find_if(air->cards.begin(), air->cards.end(), [&](const AirCard& c) { return c.id == box.card; });
+    if (card == air->cards.end()) errors.Add(p + ".card", "no card with id \"" + box.card + "\"");
+    else if (box.entry >= static_cast<int>(card->entries.size())) errors.Add(p + ".entry", "the card has no such entry");
+    for (size_t j = 0; j < i; ++j)
+      if (air->setTopBoxes[j].id == box.id) errors.Add(p + ".id", "a second box named \"" + box.id + "\"");
+  }
   for (size_t i = 0; i < air->cards.size(); ++i) {
     const std::string& r = air->cards[i].reception;
     if (!r.empty() && !air->receptions.count(r))

@@ -77,6 +77,21 @@ TEST(ParseAir, SchemaErrorsNameTheirPath) {
        "receptions.r.dvbt[0].services[0].nam: unknown key"},
       {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "text_services": ["teletxt"]}]}]})",
        "cards[0].entries[0].text_services[0]: unknown text service"},
+      {R"({"set_top_boxes": [{"id": "b", "card": "x", "channels": [{"number": 1, "name": "One"}]}]})",
+       "set_top_boxes[0].card: no card with id \"x\""},
+      {R"({"cards": [{"id": "c", "entries": [{"names": ["a", "b", "c"]}]}],
+           "set_top_boxes": [{"id": "b", "card": "c", "entry": 1, "channels": [{"number": 1, "name": "One"}]}]})",
+       "set_top_boxes[0].entry: the card has no such entry"},
+      {R"({"cards": [{"id": "c", "entries": [{"names": ["a", "b", "c"]}]}],
+           "set_top_boxes": [{"id": "b", "card": "c", "channels": []}]})",
+       "set_top_boxes[0].channels: expected at least one channel"},
+      {R"({"cards": [{"id": "c", "entries": [{"names": ["a", "b", "c"]}]}], "set_top_boxes": [{"id": "b",
+           "card": "c", "channels": [{"number": 1, "name": "One"}, {"number": 1, "name": "Two"}]}]})",
+       "set_top_boxes[0].channels[1].number: a second channel with this number"},
+      {R"({"cards": [{"id": "c", "entries": [{"names": ["a", "b", "c"]}]}], "set_top_boxes": [
+           {"id": "b", "card": "c", "channels": [{"number": 1, "name": "One"}]},
+           {"id": "b", "card": "c", "channels": [{"number": 1, "name": "One"}]}]})",
+       "set_top_boxes[1].id: a second box named \"b\""},
       {R"({"card": []})", "card: unknown key"},
       {R"([1])", "(top): expected an object"},
       {R"({"cards": )", "(top): not valid JSON"},
@@ -196,6 +211,8 @@ TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
   EXPECT_EQ(multiplexes, 12u);
   EXPECT_EQ(services, 60u);
   EXPECT_FALSE(air.rrt.empty());
+  ASSERT_EQ(air.setTopBoxes.size(), 1u);
+  EXPECT_EQ(air.setTopBoxes[0].card, "hybrid");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "platform/media/DvdInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/sim/SetTopBox.h"
 #include "outside/engine/testing/Harness.h"
 #include "outside/engine/testing/OwnerWindow.h"
 #include "platform/com/ComPtr.h"
@@ -153,6 +154,47 @@ TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshots
         &seen))
         << std::hex << seen;
     renderer.Release();
+
+    EXPECT_EQ(control->Stop(), S_OK);
+    EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    for (IUnknown* f : filters) f->Release();
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(GstMediaTest, TheSetTopBoxsChannelShowsOnItsInputAndItsKeysChangeIt) {
+  ASSERT_TRUE(window.get());
+  {
+    CComPtr<IVideoDeviceEnum> devices;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
+    IUnknown* filters[5] = {};
+    char nameA[128] = {}, nameB[128] = {};
+    ASSERT_EQ(devices->GetVideoDeviceFilters(1, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
+    CaptureBlock block;
+    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
+    const CaptureBlockBytes bytes = block.Serialize();
+    CComPtr<IAnalogGraph> graph;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    CComPtr<IGraphControl> control;
+    CComPtr<IAnalogTVSetting> tuner;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IAnalogTVSetting, reinterpret_cast<void**>(&tuner)), S_OK);
+    ASSERT_EQ(tuner->TuneChannel(21), S_OK);
+    ASSERT_EQ(graph->BuildPreview(1, 0, 0, 1), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
+    COLORREF seen = 0;
+    ASSERT_TRUE(CentreBecomes(video, LookOfCarrier("Eins", 0).colour, &seen)) << std::hex << seen;
+
+    // The shipped box sits on the hybrid card's composite input.
+    ASSERT_EQ(tuner->SelectInput(2, 1), S_OK);
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Box One", 0).colour, &seen)) << std::hex << seen;
+    ASSERT_TRUE(PressSetTopBoxKey("stb1", "CHUP"));
+    const uint32_t news = LookOfCarrier("Box News", 1).colour;
+    EXPECT_TRUE(CentreBecomes(video, news, &seen)) << std::hex << seen;
+    ASSERT_TRUE(PressSetTopBoxKey("stb1", "POWER"));
+    EXPECT_TRUE(CentreFits(video, [news](COLORREF c) { return !Near(c, news); }, &seen)) << "no signal while off";
 
     EXPECT_EQ(control->Stop(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);

@@ -5,6 +5,7 @@
 
 #include "outside/engine/core/Engine.h"
 #include "outside/engine/sim/ChannelPlan.h"
+#include "outside/engine/sim/SetTopBox.h"
 
 namespace zoutside::engine {
 
@@ -189,7 +190,9 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetSignalPresent(LONG* present, LONG* seco
   *present = 0;
   *second = 0;
   if (t.inputCode != 0) {
-    *present = 1;  // an external input always carries a picture in the sim
+    // An external input carries a picture, unless the set-top box on it is switched off.
+    const auto box = SetTopBoxOn(b.air, b.entry, t.inputCode, t.inputNumber);
+    *present = !box || box->on ? 1 : 0;
     return S_OK;
   }
   if (const AirCarrier* c = CarrierNear(b, t.mode, t.khz)) {
@@ -316,6 +319,12 @@ ChannelLook AnalogTuner::TunedLook() const {
   if (!b.state) return look;
   const AnalogTunerState& t = *b.state;
   std::lock_guard lock(b.state->mutex);
+  if (t.inputCode != 0)
+    if (const auto box = SetTopBoxOn(b.air, b.entry, t.inputCode, t.inputNumber)) {
+      if (!box->on) return look;
+      look = LookOfCarrier(box->name, box->index);
+      return look;
+    }
   if (const auto* band = Band(b, t.mode))
     for (size_t i = 0; i < band->size(); ++i)
       if (std::abs((*band)[i].freq - t.khz) <= 1000) {

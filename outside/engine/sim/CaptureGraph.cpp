@@ -459,7 +459,10 @@ HRESULT GraphServices::ITimeShiftSeek_Resume() {
 
 // --- AnalogGraph ---
 
-AnalogGraph::~AnalogGraph() { EndGraph(); }
+AnalogGraph::~AnalogGraph() {
+  boxWatch_.Reset();
+  EndGraph();
+}
 
 // The tuner only on an entry with analog TV or FM (or a second radio input); the HD input only
 // with component or HDMI.
@@ -484,11 +487,13 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
     const auto entries = Engine::Get().CurrentAir()->Entries();
     BindFormats(*entries.at(tag_.entry).entry);
     BindTextServicesOf(this, this, tag_.entry);
+    boxWatch_.Start([this] { RetuneLive(); });
   }
   return hr;
 }
 
 HRESULT AnalogGraph::IAnalogGraph_DestroyGraph() {
+  boxWatch_.Reset();
   EndGraph();
   return S_OK;
 }
@@ -542,6 +547,12 @@ HRESULT AnalogGraph::IAnalogTVSetting_TuneFrequency(LONG khz) {
 
 HRESULT AnalogGraph::IAnalogTVSetting_SetTunerMode(LONG mode) {
   const HRESULT hr = AnalogTuner::IAnalogTVSetting_SetTunerMode(mode);
+  if (SUCCEEDED(hr)) RetuneLive();
+  return hr;
+}
+
+HRESULT AnalogGraph::IAnalogTVSetting_SelectInput(LONG engineCode, LONG number) {
+  const HRESULT hr = AnalogTuner::IAnalogTVSetting_SelectInput(engineCode, number);
   if (SUCCEEDED(hr)) RetuneLive();
   return hr;
 }

@@ -25,6 +25,7 @@
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
 #include "outside/engine/sim/SatelliteBlindScan.h"
+#include "outside/engine/sim/SetTopBox.h"
 #include "outside/engine/sim/StereoSettings.h"
 #include "outside/engine/sim/TeletextPages.h"
 #include "outside/engine/sim/TextServices.h"
@@ -196,10 +197,15 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
   HRESULT IAnalogTVSetting_TuneChannel(LONG channel);
   HRESULT IAnalogTVSetting_TuneFrequency(LONG khz);
   HRESULT IAnalogTVSetting_SetTunerMode(LONG mode);
+  // So does choosing an input (a set-top box's picture, say).
+  HRESULT IAnalogTVSetting_SelectInput(LONG engineCode, LONG number);
 
  protected:
   bool Offers(REFIID riid) override;
   ChannelLook CurrentLook() const override { return TunedLook(); }
+
+ private:
+  SetTopBoxWatch boxWatch_;  // a box changing channel moves a running preview showing it
 };
 
 class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<DigitalGraph>,

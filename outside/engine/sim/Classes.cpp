@@ -4,7 +4,9 @@
 #include "outside/engine/sim/DeviceEnum.h"
 #include "outside/engine/sim/Hardware.h"
 #include "outside/engine/sim/PlaybackGraph.h"
+#include "outside/engine/sim/SetTopBox.h"
 #include "outside/services/irblaster/IrBlaster.h"
+#include "outside/services/irblaster/SetTopBoxEmitter.h"
 #include "outside/services/remote/RemoteService.h"
 #include "platform/com/ClassTable.h"
 
@@ -52,6 +54,8 @@ const zplatform::com::ClassEntry kClasses[] = {
 };
 
 const bool g_registered = [] {
+  // The blaster's virtual-box emitter reaches the air's boxes while this engine is loaded.
+  zoutside::irblaster::SetVirtualBoxPress(&PressSetTopBoxKey);
   return SUCCEEDED(zplatform::com::RegisterClassTable(kClasses, std::size(kClasses), nullptr));
 }();
 

@@ -7,6 +7,7 @@
 #include "outside/services/irblaster/IrProfile.h"
 #include "outside/services/irblaster/JournalEmitter.h"
 #include "outside/services/irblaster/LircdEmitter.h"
+#include "outside/services/irblaster/SetTopBoxEmitter.h"
 #include "platform/base/CString.h"
 #include "platform/com/ComPtr.h"
 
@@ -49,6 +50,7 @@ CIrBlaster::CIrBlaster(std::string profileFolder)
 HRESULT CIrBlaster::Initialize() { return S_OK; }
 
 std::unique_ptr<IrEmitter> CIrBlaster::EmitterFor(const BlasterDeviceSettings& settings) const {
+  if (settings.emitter == L"stb") return std::make_unique<CSetTopBoxEmitter>(Narrow(settings.box.c_str()));
   if (settings.emitter == L"lircd") {
     return std::make_unique<CLircdEmitter>(settings.lircdSocket.empty() ? kDefaultLircdSocket
                                                                         : Narrow(settings.lircdSocket.c_str()));

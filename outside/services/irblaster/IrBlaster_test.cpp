@@ -109,11 +109,21 @@ TEST_F(IrBlaster, TheSetUpToolWritesWhatTheProgramReads) {
       {"--device 'Card#1' --profile a/b.irp"},  {"--device 'Card#1' --profile p.irp --emitter shell"},
       {"--device '#1'"},                        {"--interval 5"},
       {"--device 'Card#1' --digital -1"},       {"--device 'Card#1' --bogus 1"},
+      {"--device 'Card#1' --profile p.irp --emitter stb"},
+      {"--device 'Card#1' --profile p.irp --emitter stb --box 'a box'"},
   };
   for (const Row& r : refused) EXPECT_NE(RunSetUpTool(r.args), 0) << r.args;
   EXPECT_EQ(ReadDword(app, L"IntervalSpeed"), 300u);  // nothing written by the refused ones
   EXPECT_EQ(ClampIrIntervalMs(0xFFFFFFFFu), kMaxIrIntervalMs);
   EXPECT_EQ(ClampIrIntervalMs(250), 250u);
+}
+
+TEST_F(IrBlaster, AVirtualBoxNeedsTheEngineInTheProcess) {
+  ASSERT_EQ(RunSetUpTool("--device 'Card#1' --profile generic-stb.irp --emitter stb --box stb1"), 0);
+  CComPtr<IZantiIrBlaster> blaster;
+  blaster.Attach(new CIrBlaster());
+  EXPECT_EQ(blaster->SendPower(L"ZantiQuorvane", L"Card#1"), E_FAIL);
+  EXPECT_TRUE(JournalKeys().empty());
 }
 
 TEST_F(IrBlaster, EachOperationReachesTheJournalAsTheProfilesKeys) {

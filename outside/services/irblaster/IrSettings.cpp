@@ -2,6 +2,8 @@
 #include "outside/services/irblaster/IrSettings.h"
 
 #include "outside/services/irblaster/IrBlasterInterfaces.h"
+#include "outside/services/irblaster/IrProfile.h"
+#include "platform/base/CString.h"
 #include "platform/registry/Registry.h"
 
 namespace zoutside::irblaster {
@@ -54,7 +56,9 @@ bool GoodBlasterValues(const BlasterDeviceSettings& b) {
       b.profile[0] == L'.') {
     return false;
   }
-  if (b.emitter != L"journal" && b.emitter != L"lircd") return false;
+  if (b.emitter != L"journal" && b.emitter != L"lircd" && b.emitter != L"stb") return false;
+  if (b.emitter == L"stb" && b.box.empty()) return false;
+  if (!b.box.empty() && !IsIrName(zplatform::base::detail::WideToUtf8(b.box.c_str()))) return false;
   return b.lircdSocket.empty() || (b.lircdSocket[0] == L'/' && b.lircdSocket.size() < 108);
 }
 
@@ -85,6 +89,7 @@ bool ReadBlasterDeviceSettings(const std::wstring& subkey, BlasterDeviceSettings
   if (!ReadText(k.get(), L"Profile", &s.profile)) return false;
   if (!ReadText(k.get(), L"Emitter", &s.emitter)) s.emitter = L"journal";
   ReadText(k.get(), L"LircdSocket", &s.lircdSocket);
+  if (s.emitter == L"stb") ReadText(k.get(), L"Box", &s.box);
   if (!GoodBlasterValues(s)) return false;
   *out = std::move(s);
   return true;
@@ -107,6 +112,7 @@ LSTATUS WriteDeviceSettings(std::wstring_view displayName, const BlasterDeviceSe
     rc = WriteText(device.get(), L"Profile", blaster->profile);
     if (rc == ERROR_SUCCESS) rc = WriteText(device.get(), L"Emitter", blaster->emitter);
     if (rc == ERROR_SUCCESS && !blaster->lircdSocket.empty()) rc = WriteText(device.get(), L"LircdSocket", blaster->lircdSocket);
+    if (rc == ERROR_SUCCESS && !blaster->box.empty()) rc = WriteText(device.get(), L"Box", blaster->box);
   }
   // "InputSource" is text holding the number, as the program reads it.
   if (rc == ERROR_SUCCESS && program.inputSource) rc = WriteText(app.get(), L"InputSource", std::to_wstring(*program.inputSource));

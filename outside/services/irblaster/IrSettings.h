@@ -19,8 +19,9 @@ std::wstring DeviceSubkeyName(std::wstring_view displayName);
 
 struct BlasterDeviceSettings {
   std::wstring profile;      // a file name in "irblaster/" beside the program
-  std::wstring emitter;      // "journal" or "lircd"
+  std::wstring emitter;      // "journal", "lircd" or "stb" (a virtual box of the engine's air)
   std::wstring lircdSocket;  // empty: the default socket
+  std::wstring box;          // the virtual box's id, with "stb"
 };
 
 // What the program reads; unset values are left as they are when written.

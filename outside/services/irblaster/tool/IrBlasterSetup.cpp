@@ -1,8 +1,8 @@
 // IrBlasterSetup.cpp: zanti-irblaster-setup, the blaster's configuration tool: it sets the
 // blaster up for a device in the user's registry, writing the blaster's own values and those
 // the program reads.
-//   zanti-irblaster-setup --device NAME [--profile FILE] [--emitter journal|lircd]
-//     [--lircd-socket PATH] [--input-source 2|3|11|12] [--digital N] [--display-mode N]
+//   zanti-irblaster-setup --device NAME [--profile FILE] [--emitter journal|lircd|stb]
+//     [--lircd-socket PATH] [--box ID] [--input-source 2|3|11|12] [--digital N] [--display-mode N]
 //     [--interval MS (at most 5000)] [--hundred-key N]
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +19,8 @@ namespace {
 int Usage(const char* why) {
   if (why) std::fprintf(stderr, "zanti-irblaster-setup: %s\n", why);
   std::fprintf(stderr,
-               "usage: zanti-irblaster-setup --device NAME [--profile FILE] [--emitter journal|lircd]\n"
-               "         [--lircd-socket PATH] [--input-source 2|3|11|12] [--digital N] [--display-mode N]\n"
+               "usage: zanti-irblaster-setup --device NAME [--profile FILE] [--emitter journal|lircd|stb]\n"
+               "         [--lircd-socket PATH] [--box ID] [--input-source 2|3|11|12] [--digital N] [--display-mode N]\n"
                "         [--interval MS] [--hundred-key N]\n");
   return 2;
 }
@@ -31,7 +31,7 @@ std::wstring Wide(const char* s) { return zplatform::base::detail::Utf8ToWide(s)
 
 int main(int argc, char** argv) {
   std::wstring device;
-  zoutside::irblaster::BlasterDeviceSettings blaster{L"", L"journal", L""};
+  zoutside::irblaster::BlasterDeviceSettings blaster{L"", L"journal", L"", L""};
   bool haveBlaster = false;
   zoutside::irblaster::ProgramDeviceSettings program;
   for (int i = 1; i < argc; ++i) {
@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     else if (opt == "--profile") blaster.profile = Wide(value), haveBlaster = true;
     else if (opt == "--emitter") blaster.emitter = Wide(value), haveBlaster = true;
     else if (opt == "--lircd-socket") blaster.lircdSocket = Wide(value), haveBlaster = true;
+    else if (opt == "--box") blaster.box = Wide(value), haveBlaster = true;
     else if (opt == "--input-source") ok = number(&program.inputSource, 12);
     else if (opt == "--digital") ok = number(&program.digital, 0x7FFFFFFF);
     else if (opt == "--display-mode") ok = number(&program.displayMode, 0x7FFFFFFF);
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   const LSTATUS rc = zoutside::irblaster::WriteDeviceSettings(device, haveBlaster ? &blaster : nullptr, program);
   if (rc == ERROR_INVALID_PARAMETER) {
     return Usage("a value is out of range (input source 2, 3, 11 or 12; a plain profile file name; a device name "
-                 "without backslashes)");
+                 "without backslashes; --box with --emitter stb)");
   }
   if (rc != ERROR_SUCCESS) {
     std::fprintf(stderr, "zanti-irblaster-setup: the registry refused the settings (error %ld)\n",
