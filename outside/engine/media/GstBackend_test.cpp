@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/PointerSlot.h"
 #include "outside/engine/boundary/Records.h"
@@ -195,6 +196,50 @@ TEST_F(GstMediaTest, TheSetTopBoxsChannelShowsOnItsInputAndItsKeysChangeIt) {
     EXPECT_TRUE(CentreBecomes(video, news, &seen)) << std::hex << seen;
     ASSERT_TRUE(PressSetTopBoxKey("stb1", "POWER"));
     EXPECT_TRUE(CentreFits(video, [news](COLORREF c) { return !Near(c, news); }, &seen)) << "no signal while off";
+
+    EXPECT_EQ(control->Stop(), S_OK);
+    EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    for (IUnknown* f : filters) f->Release();
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(GstMediaTest, ADigitalServiceShowsItsOwnPictureAndTuningAnotherChangesIt) {
+  ASSERT_TRUE(window.get());
+  {
+    CComPtr<IVideoDeviceEnum> devices;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
+    IUnknown* filters[5] = {};
+    char nameA[128] = {}, nameB[128] = {};
+    // The shipped hybrid card's second entry receives DVB-T.
+    ASSERT_EQ(devices->GetVideoDeviceFilters(2, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
+    CaptureBlock block;
+    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
+    const CaptureBlockBytes bytes = block.Serialize();
+    CComPtr<IDigitalGraph> graph;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    CComPtr<IGraphControl> control;
+    CComPtr<IDvbtSetting> dvbt;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
+    auto program = [](LONG khz, LONG sid) {
+      DvbtProgram p;
+      p.frequency = khz;
+      p.serviceId = sid;
+      DvbtProgramRecordBytes b;
+      p.Write(&b);
+      return b;
+    };
+    ASSERT_EQ(dvbt->SetProgram(program(474000, 101)), S_OK);
+    ASSERT_EQ(graph->BuildPreview(), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins HD", 0).colour, &seen)) << std::hex << seen;
+    // The second service of the same multiplex.
+    ASSERT_EQ(dvbt->SetProgram(program(474000, 102)), S_OK);
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Zwei HD", 1).colour, &seen)) << std::hex << seen;
 
     EXPECT_EQ(control->Stop(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);

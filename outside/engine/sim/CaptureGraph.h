@@ -292,6 +292,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
 
  protected:
   bool Offers(REFIID riid) override;
+  ChannelLook CurrentLook() const override { return TunedLook(); }
+  // Tuning moves a running preview to the new service.
+  void OnTuned() override { RetuneLive(); }
 };
 
 }  // namespace zoutside::engine

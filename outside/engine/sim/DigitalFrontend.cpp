@@ -116,6 +116,24 @@ bool DigitalFrontend::TunedServices(std::shared_ptr<const Air>* air, const AirCa
   return true;
 }
 
+ChannelLook DigitalFrontend::TunedLook() const {
+  ChannelLook look;
+  look.signal = false;
+  const Binding b = binding_.Get();
+  if (!b.state) return look;
+  std::lock_guard lock(b.state->mutex);
+  const AirCarrier* c = Tuned(b, *b.state);
+  if (!c) return look;
+  // Numbered across the band, so services of neighbouring multiplexes look different too.
+  int number = b.state->service;
+  const auto* band = b.Band(b.state->kind.c_str());
+  for (int i = 0; band && i < b.state->carrier; ++i) number += static_cast<int>((*band)[i].services.size());
+  const AirService& s = c->services[b.state->service];
+  look = LookOfCarrier(s.name, number);
+  look.soundOnly = s.vpid == 0;
+  return look;
+}
+
 HRESULT DigitalFrontend::IsParsingDone(const char*, LONG* done) {
   if (!done) return E_POINTER;
   LOCK_FRONTEND;

@@ -13,6 +13,7 @@
 
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ScanInterfaces.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/Dish.h"
 #include "outside/engine/sim/EntryBinding.h"
 
@@ -82,12 +83,20 @@ class DigitalFrontend {
   // The reply (E4: done) to the last command that asked for one; E_FAIL when none is waiting.
   HRESULT IDiSEqCSetting_ReceiveCommand(DiseqcCommandBytes* reply);
 
+  // What the tuned service shows: its own colour and name, sound only for a radio service, no
+  // signal off a multiplex.
+  ChannelLook TunedLook() const;
+
   using Binding = EntryBinding<DigitalTunerState>::Bound;
   // A service of the air as a family's programme value.
   static DvbtProgram AsProgram(const AirCarrier& c, const AirService& s, DvbtProgram*);
   static DvbcProgram AsProgram(const AirCarrier& c, const AirService& s, DvbcProgram*);
   static DvbsProgram AsProgram(const AirCarrier& c, const AirService& s, DvbsProgram*);
   static AtscProgram AsProgram(const AirCarrier& c, const AirService& s, AtscProgram*);
+
+ protected:
+  // After each successful tuning, outside the tuning lock.
+  virtual void OnTuned() {}
 
  private:
   // Tunes the family's band: the multiplex within tolerance, then the service.
@@ -111,7 +120,9 @@ HRESULT DigitalFrontend::SetProgramAs(const char* family, const Bytes& record) {
   LONG modulation = -1;
   if constexpr (std::is_same_v<Program, AtscProgram>)
     modulation = Bytes::kSize == AtscProgramRecordBytes::kSize ? -1 : p.modulation;
-  return Tune(family, p.frequency, p.serviceId, p.videoPid, modulation);
+  const HRESULT hr = Tune(family, p.frequency, p.serviceId, p.videoPid, modulation);
+  if (SUCCEEDED(hr)) OnTuned();
+  return hr;
 }
 
 template <typename Program, typename Bytes>
