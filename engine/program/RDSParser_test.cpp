@@ -5,6 +5,13 @@
 
 #include <cstdlib>
 
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/TextInterfaces.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
+#include "outside/engine/core/Engine.h"
+#include "outside/engine/testing/EngineObjects.h"
+#include "outside/engine/testing/Harness.h"
+
 namespace {
 
 TEST(CRDSParser, NothingAvailableBeforeTheFirstGroup) {
@@ -218,6 +225,53 @@ TEST(CRDSParser, PtyNamesAndTrafficFromOtherNetworks) {
   p.ParseGroup(0x1234, 0xE808, 0, 0);
   p.GetTA(&ta);
   EXPECT_NE(0, ta);
+}
+
+// What the simulated engine sends for an FM station of its air, decoded here.
+TEST(CRDSParser, DecodesWhatTheEnginesStationSends) {
+  namespace engine = zoutside::engine;
+  namespace et = zoutside::engine::testing;
+  setenv("TZ", "UTC", 1);  // the station's local time is then the engine's clock itself
+  tzset();
+  et::Harness h(R"({"cards": [{"id": "a", "reception": "r", "entries": [{"names": ["F", "F1", "F2"],
+      "caps": ["fm"]}]}], "receptions": {"r": {"fm": [{"freq": 98500, "name": "Mid", "rds": {"pi": "0xD123",
+      "ps": "MID FM", "rt": "Now on Radio Mid", "pty": 10, "ptyn": "CHARTS", "tp": true, "ecc": 224}}]}}})");
+  {
+    et::Entries entries;
+    auto graph = entries.Built<IAnalogGraph>(1);
+    auto tuner = et::Get<IAnalogTVSetting>(graph.p);
+    auto rds = et::Get<IRdsSetting>(graph.p);
+    ASSERT_TRUE(tuner && rds);
+    ASSERT_EQ(tuner->SetTunerMode(2), S_OK);
+    ASSERT_EQ(tuner->TuneFrequency(98500), S_OK);
+    ASSERT_EQ(rds->SetNotify(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x4242)), 3031), S_OK);
+    ASSERT_EQ(rds->Activate(1), S_OK);
+    h.RunFor(4000);
+    CRDSParser parser;
+    for (const engine::PostedMessage& m : h.TakePosts())
+      parser.ParseGroup(static_cast<WORD>(m.wParam >> 16), static_cast<WORD>(m.wParam), static_cast<WORD>(m.lParam >> 16),
+                        static_cast<WORD>(m.lParam));
+    CString text;
+    ASSERT_TRUE(parser.GetPS(&text));
+    EXPECT_STREQ(text.GetString(), L"MID FM  ");
+    ASSERT_TRUE(parser.GetRadioText(&text));
+    EXPECT_EQ(text.Left(16), CString(L"Now on Radio Mid"));
+    ASSERT_TRUE(parser.GetPTYN(&text));
+    EXPECT_EQ(text.Left(6), CString(L"CHARTS"));
+    int code = 0, tp = 0;
+    ASSERT_TRUE(parser.GetCountry(&code, &text));
+    EXPECT_EQ(code, 0xD);
+    EXPECT_FALSE(text.IsEmpty()) << "D with ECC E0 is a country of the table";
+    ASSERT_TRUE(parser.GetTP(&tp));
+    EXPECT_NE(tp, 0);
+    time_t when = 0;
+    ASSERT_TRUE(parser.GetClockTime(&when));
+    EXPECT_LE(std::llabs(static_cast<long long>(when) - engine::NowSeconds()), 120) << "the engine's clock, to the minute";
+    rds.Release();
+    tuner.Release();
+    graph.Release();
+  }
+  h.ExpectNoLeaks();
 }
 
 }  // namespace

@@ -148,11 +148,17 @@ struct AirCarrier {
   int modulation = 0;
   int bandwidth = 8;
   int polarisation = 0;
-  // FM stations with RDS: programme identification, service name (8 characters) and radio text.
+  // FM stations with RDS: programme identification, service name (8 characters), radio text (64),
+  // programme type (0-31) and its name (8), traffic flags, extended country code (0: not sent).
   struct Rds {
     DWORD pi = 0;
     std::string ps;
     std::string rt;
+    int pty = 0;
+    std::string ptyn;
+    bool tp = false;
+    bool ta = false;
+    int ecc = 0;
   };
   std::optional<Rds> rds;
 };

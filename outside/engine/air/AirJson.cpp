@@ -254,7 +254,15 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
     ro.Word("pi", &r.pi);
     ro.Text("ps", &r.ps);
     ro.Text("rt", &r.rt);
+    ro.Int("pty", &r.pty, 0, 31);
+    ro.Text("ptyn", &r.ptyn);
+    ro.Bool("tp", &r.tp);
+    ro.Bool("ta", &r.ta);
+    ro.Int("ecc", &r.ecc, 0, 255);
     if (r.ps.size() > 8) errors.Add(o.Sub("rds.ps"), "at most 8 characters");
+    if (r.rt.size() > 64) errors.Add(o.Sub("rds.rt"), "at most 64 characters");
+    if (r.ptyn.size() > 8) errors.Add(o.Sub("rds.ptyn"), "at most 8 characters");
+    if (r.pi > 0xFFFF) errors.Add(o.Sub("rds.pi"), "a 16-bit code");
     c->rds = r;
   }
   o.Array("services", [&](const json& v, const std::string& p) {

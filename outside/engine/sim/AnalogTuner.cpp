@@ -335,4 +335,19 @@ ChannelLook AnalogTuner::TunedLook() const {
   return look;
 }
 
+std::optional<AirCarrier::Rds> AnalogTuner::TunedRds() const {
+  const Binding b = binding_.Get();
+  if (!b.state) return std::nullopt;
+  const AnalogTunerState& t = *b.state;
+  std::lock_guard lock(b.state->mutex);
+  if (t.mode != kModeFM || (t.inputCode != 0 && t.inputCode != 4)) return std::nullopt;
+  const AirCarrier* c = CarrierNear(b, t.mode, t.khz);
+  return c && c->rds ? c->rds : std::nullopt;
+}
+
+bool AnalogTuner::HasFm() const {
+  const Binding b = binding_.Get();
+  return b.entry && (b.entry->capA & (1u << 1 | 1u << 30)) != 0;
+}
+
 }  // namespace zoutside::engine

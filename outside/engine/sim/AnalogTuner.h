@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
@@ -83,6 +84,9 @@ class AnalogTuner : private GuardedFields {
 
   // What the tuned frequency shows: its carrier's look (within 1 MHz), else no signal.
   ChannelLook TunedLook() const;
+  // The RDS of the FM station tuned (within its fine-tune width), or nothing.
+  std::optional<AirCarrier::Rds> TunedRds() const;
+  bool HasFm() const;
 
  private:
   using Binding = EntryBinding<AnalogTunerState>::Bound;

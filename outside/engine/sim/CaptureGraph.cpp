@@ -460,6 +460,7 @@ HRESULT GraphServices::ITimeShiftSeek_Resume() {
 // --- AnalogGraph ---
 
 AnalogGraph::~AnalogGraph() {
+  StopRds();  // its sends ask this graph's tuner
   boxWatch_.Reset();
   EndGraph();
 }
@@ -467,6 +468,7 @@ AnalogGraph::~AnalogGraph() {
 // The tuner only on an entry with analog TV or FM (or a second radio input); the HD input only
 // with component or HDMI.
 bool AnalogGraph::Offers(REFIID riid) {
+  if (IsEqualIID(riid, IID_IRdsSetting)) return HasFm();
   const bool tuner = IsEqualIID(riid, IID_IAnalogTVSetting) || IsEqualIID(riid, IID_IAnalogTVSettingEx);
   const bool hd = IsEqualIID(riid, IID_IHDInputSetting);
   if (tuner || hd) {
@@ -535,25 +537,25 @@ HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, L
 
 HRESULT AnalogGraph::IAnalogTVSetting_TuneChannel(LONG channel) {
   const HRESULT hr = AnalogTuner::IAnalogTVSetting_TuneChannel(channel);
-  if (SUCCEEDED(hr)) RetuneLive();
+  if (SUCCEEDED(hr)) Retuned();
   return hr;
 }
 
 HRESULT AnalogGraph::IAnalogTVSetting_TuneFrequency(LONG khz) {
   const HRESULT hr = AnalogTuner::IAnalogTVSetting_TuneFrequency(khz);
-  if (SUCCEEDED(hr)) RetuneLive();
+  if (SUCCEEDED(hr)) Retuned();
   return hr;
 }
 
 HRESULT AnalogGraph::IAnalogTVSetting_SetTunerMode(LONG mode) {
   const HRESULT hr = AnalogTuner::IAnalogTVSetting_SetTunerMode(mode);
-  if (SUCCEEDED(hr)) RetuneLive();
+  if (SUCCEEDED(hr)) Retuned();
   return hr;
 }
 
 HRESULT AnalogGraph::IAnalogTVSetting_SelectInput(LONG engineCode, LONG number) {
   const HRESULT hr = AnalogTuner::IAnalogTVSetting_SelectInput(engineCode, number);
-  if (SUCCEEDED(hr)) RetuneLive();
+  if (SUCCEEDED(hr)) Retuned();
   return hr;
 }
 

@@ -20,6 +20,7 @@
 #include "outside/engine/sim/Guide.h"
 #include "outside/engine/sim/InputSettings.h"
 #include "outside/engine/sim/OsdSettings.h"
+#include "outside/engine/sim/RdsSettings.h"
 #include "outside/engine/sim/RecordFormats.h"
 #include "outside/engine/sim/RecordFile.h"
 #include "outside/engine/sim/RendererSettings.h"
@@ -156,14 +157,16 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>,
                                         IRenderSettingExGate<AnalogGraph>, IAudioRenderSettingGate<AnalogGraph>,
                                         IOsdSettingGate<AnalogGraph>, ITeletextSettingGate<AnalogGraph>,
-                                        ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>>,
+                                        ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>,
+                                        IRdsSettingGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
                     public InputSettings,
                     public OsdSettings,
                     public TeletextPages,
-                    public RecordFormats {
+                    public RecordFormats,
+                    public RdsSettings {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;
@@ -203,8 +206,16 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
  protected:
   bool Offers(REFIID riid) override;
   ChannelLook CurrentLook() const override { return TunedLook(); }
+  std::optional<AirCarrier::Rds> TunedRds() const override { return AnalogTuner::TunedRds(); }
+  bool HasFmTuner() const override { return HasFm(); }
 
  private:
+  // A tuning change moves the preview and restarts the RDS groups.
+  void Retuned() {
+    RetuneLive();
+    OnRdsRetuned();
+  }
+
   SetTopBoxWatch boxWatch_;  // a box changing channel moves a running preview showing it
 };
 
