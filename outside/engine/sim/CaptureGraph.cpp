@@ -473,6 +473,7 @@ bool AnalogGraph::Offers(REFIID riid) {
     const AirEntry& e = *entries[tag_.entry].entry;
     return tuner ? (e.capA & (1u << 0 | 1u << 1 | 1u << 30)) != 0 : ((e.capA & (1u << 29)) || (e.capB & 1u));
   }
+  if (!OffersEncoder(Profile(), riid)) return false;
   return OffersService(riid);
 }
 
@@ -483,6 +484,7 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
     const auto entries = Engine::Get().CurrentAir()->Entries();
     BindFormats(*entries.at(tag_.entry).entry);
+    BindLists(*entries.at(tag_.entry).entry, Profile());
     BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;
@@ -575,6 +577,7 @@ bool DigitalGraph::Offers(REFIID riid) {
     LONG system = 0;
     return f.iid != &IID_IDvbcSetting || (SUCCEEDED(IDtvSystemSetting_GetCurrentSystem(&system)) && system == 64);
   }
+  if (!OffersEncoder(Profile(), riid)) return false;
   return OffersService(riid);
 }
 
@@ -583,6 +586,9 @@ HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
   if (SUCCEEDED(hr)) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
     BindFrontend(Engine::Get().CurrentAir(), tag_.entry);
+    const auto entries = Engine::Get().CurrentAir()->Entries();
+    BindFormats(*entries.at(tag_.entry).entry, true);
+    BindLists(*entries.at(tag_.entry).entry, Profile());
     BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;
