@@ -24,10 +24,6 @@ using zanti::device::testing::OneEntryAir;
 using zanti::device::testing::ReadyDevice;
 
 using Make = std::function<std::unique_ptr<CardDevice>()>;
-template <typename C>
-Make Maker() {
-  return [] { return std::unique_ptr<CardDevice>(ReadyDevice<C>().release()); };
-}
 
 // One query of each family, with values the sim accepts.
 struct Query {
@@ -64,14 +60,14 @@ struct ClassRow {
 
 TEST(CardDeviceFormats, EachClassAsksTheGraphOfItsFamilyRule) {
   const ClassRow rows[] = {
-      {"AnalogTV", R"("analog", "hdmi")", Maker<AnalogTV>(), {"A", "A", "A", "A", "A", ""}},
-      {"DigitalTV", R"("dvbt")", Maker<DigitalTV>(), {"", "", "", "", "", "D"}},
-      {"CATSCTV without analog", R"("atsc")", Maker<CATSCTV>(), {"D", "", "", "", "", "D"}},
-      {"CATSCTV analog-capable", R"("atsc", "composite", "hdmi")", Maker<CATSCTV>(), {"A", "A", "A", "A", "A", "D"}},
-      {"CDVBSTV analog-capable", R"("dvbs", "composite", "hdmi")", Maker<CDVBSTV>(), {"A", "A", "A", "A", "A", "D"}},
-      {"CATSCHybridTV", R"("atsc", "analog", "hdmi")", Maker<CATSCHybridTV>(), {"A", "A", "A", "A", "A", "D"}},
-      {"CDVBSHybridTV", R"("dvbs", "analog", "hdmi")", Maker<CDVBSHybridTV>(), {"A", "A", "A", "A", "A", "D"}},
-      {"HybridTV", R"("dvbt", "analog", "hdmi")", Maker<HybridTV>(), {"A", "A", "A", "A", "A", "D"}},
+      {"AnalogTV", R"("analog", "hdmi")", ReadyDevice<AnalogTV>, {"A", "A", "A", "A", "A", ""}},
+      {"DigitalTV", R"("dvbt")", ReadyDevice<DigitalTV>, {"", "", "", "", "", "D"}},
+      {"CATSCTV without analog", R"("atsc")", ReadyDevice<CATSCTV>, {"D", "", "", "", "", "D"}},
+      {"CATSCTV analog-capable", R"("atsc", "composite", "hdmi")", ReadyDevice<CATSCTV>, {"A", "A", "A", "A", "A", "D"}},
+      {"CDVBSTV analog-capable", R"("dvbs", "composite", "hdmi")", ReadyDevice<CDVBSTV>, {"A", "A", "A", "A", "A", "D"}},
+      {"CATSCHybridTV", R"("atsc", "analog", "hdmi")", ReadyDevice<CATSCHybridTV>, {"A", "A", "A", "A", "A", "D"}},
+      {"CDVBSHybridTV", R"("dvbs", "analog", "hdmi")", ReadyDevice<CDVBSHybridTV>, {"A", "A", "A", "A", "A", "D"}},
+      {"HybridTV", R"("dvbt", "analog", "hdmi")", ReadyDevice<HybridTV>, {"A", "A", "A", "A", "A", "D"}},
   };
   for (const ClassRow& row : rows) {
     Harness h(OneEntryAir(row.caps, R"("encoder": "hd-hardware")"));

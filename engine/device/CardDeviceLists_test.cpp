@@ -157,21 +157,17 @@ struct WmfRow {
   const char* graph;  // "A", "D" or "" (none)
 };
 
-template <typename C>
-std::unique_ptr<CardDevice> Make() {
-  return std::unique_ptr<CardDevice>(ReadyDevice<C>().release());
-}
 
 TEST(CardDeviceLists, ProfilesComeFromTheGraphOfTheInput) {
   const WmfRow rows[] = {
-      {"AnalogTV", R"("analog")", Make<AnalogTV>, 0, "A"},
-      {"DigitalTV", R"("dvbt")", Make<DigitalTV>, 0, "D"},
-      {"HybridTV analog", R"("analog", "dvbt")", Make<HybridTV>, 1, "A"},
-      {"HybridTV digital", R"("analog", "dvbt")", Make<HybridTV>, 0, "D"},
-      {"CDVBSHybridTV analog", R"("dvbs", "analog")", Make<CDVBSHybridTV>, 1, "A"},
-      {"CDVBSHybridTV digital", R"("dvbs", "analog")", Make<CDVBSHybridTV>, 0, "D"},
-      {"CATSCTV not capable, analog mode", R"("atsc")", Make<CATSCTV>, 1, "D"},
-      {"CATSCTV capable, analog mode", R"("atsc", "composite")", Make<CATSCTV>, 1, "A"},
+      {"AnalogTV", R"("analog")", ReadyDevice<AnalogTV>, 0, "A"},
+      {"DigitalTV", R"("dvbt")", ReadyDevice<DigitalTV>, 0, "D"},
+      {"HybridTV analog", R"("analog", "dvbt")", ReadyDevice<HybridTV>, 1, "A"},
+      {"HybridTV digital", R"("analog", "dvbt")", ReadyDevice<HybridTV>, 0, "D"},
+      {"CDVBSHybridTV analog", R"("dvbs", "analog")", ReadyDevice<CDVBSHybridTV>, 1, "A"},
+      {"CDVBSHybridTV digital", R"("dvbs", "analog")", ReadyDevice<CDVBSHybridTV>, 0, "D"},
+      {"CATSCTV not capable, analog mode", R"("atsc")", ReadyDevice<CATSCTV>, 1, "D"},
+      {"CATSCTV capable, analog mode", R"("atsc", "composite")", ReadyDevice<CATSCTV>, 1, "A"},
   };
   for (const WmfRow& row : rows) {
     Harness h(OneEntryAir(row.caps));
