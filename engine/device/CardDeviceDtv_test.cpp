@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/DebuggerOutput.h"
 #include "engine/core/DeviceContract.h"
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
@@ -63,6 +65,23 @@ TEST(CardDeviceDtv, SystemSwitchReachesTheEngineUnchanged) {
   EXPECT_EQ(device->GetCurrentInSource(&kind, &number), 1) << "the input code asks the engine's system";
   EXPECT_EQ(kind, 10);
   EXPECT_EQ(device->SetDtvSystem(64), 0) << "not a system of this card";
+}
+
+std::vector<std::wstring> g_traces;
+void CaptureTrace(LPCWSTR text) { g_traces.emplace_back(text); }
+
+TEST(CardDeviceDtv, OnlyTheHybridSwitchIsTracedAndOnlyAfterTheEngineCall) {
+  Harness h(OneEntryAir(R"("dvbt", "dvbc", "analog")"));
+  auto hybrid = ReadyDevice<HybridTV>();
+  auto digital = ReadyDevice<DigitalTV>();
+  g_traces.clear();
+  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&CaptureTrace);
+  EXPECT_EQ(hybrid->SetDtvSystem(64), 1);
+  EXPECT_EQ(digital->SetDtvSystem(16), 1);
+  h.Script(AnyObject(), IID_IDigitalGraph, 10).Fail(E_NOINTERFACE).Once();
+  EXPECT_EQ(hybrid->SetDtvSystem(16), 0);
+  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+  EXPECT_EQ(g_traces, (std::vector<std::wstring>{L"[Debug][ZANTITV::DEVICE::HybridTV::SetDtvSystem] System= 64\n"}));
 }
 
 TEST(CardDeviceDtv, OnlyTerrestrialClassesAnswerTheSystem) {
