@@ -123,10 +123,9 @@ BOOL CardDevice::GetAviAudioCodecAttribute(LPCWSTR codec, std::vector<WAVEFORMAT
   std::vector<zoutside::engine::RecordBytes<zoutside::engine::WaveFormatRecord::kSize>> records;
   if (!TakeRecords(hr, count, array.p, &records)) return 0;
   for (const auto& r : records) {
-    WAVEFORMATEX f;
-    static_assert(sizeof f == sizeof r.bytes);
-    std::memcpy(&f, r.bytes, sizeof f);  // the packed record, unchanged
-    formats->push_back(f);
+    const zoutside::engine::WaveFormatRecord w = zoutside::engine::WaveFormatRecord::Parse(r);
+    formats->push_back({w.formatTag, w.channels, w.samplesPerSecond, w.bytesPerSecond, w.blockAlign, w.bitsPerSample,
+                        w.extraSize});
   }
   return 1;
 }

@@ -88,6 +88,14 @@ TEST(CardDeviceLists, AudioFormatsOfOneCodecAreTheEnginesRecords) {
   EXPECT_EQ(formats[3].nChannels, 1);
   EXPECT_EQ(device->GetAviAudioCodecAttribute(L"No such codec", &formats), 0);
   EXPECT_EQ(formats.size(), 4u);
+  std::vector<WAVEFORMATEX> mp3;
+  ASSERT_EQ(device->GetAviAudioCodecAttribute(L"MPEG Layer-3", &mp3), 1);
+  ASSERT_EQ(mp3.size(), 2u);
+  EXPECT_EQ(mp3[0].wFormatTag, 0x55);
+  EXPECT_EQ(mp3[0].nAvgBytesPerSec, 16000u);
+  EXPECT_EQ(mp3[0].nBlockAlign, 1);
+  EXPECT_EQ(mp3[0].wBitsPerSample, 0);
+  EXPECT_EQ(mp3[0].cbSize, 12) << "every field of the record";
 }
 
 TEST(CardDeviceLists, RefusedListsAppendNothingAndLeakNothing) {
