@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 #include "engine/core/DeviceContract.h"
 #include "engine/core/SourceKind.h"
