@@ -10,6 +10,7 @@
 #include <array>
 
 #include "engine/core/device/TVDevice.h"
+#include "engine/device/DeviceFeatureTraits.h"
 #include "engine/device/DeviceTraits.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "platform/com/ComPtr.h"
@@ -62,12 +63,69 @@ class CardDevice : public TVDevice {
   // The analog tuner's mode (1 TV, 2 FM radio); 0 without an analog graph.
   BOOL SetTunerMode(LONG mode) override;
 
+  // --- recording formats (CardDeviceFormats.cpp): the engine's answer passed through ---
+  // Each looks its interface up on the class's graph for the call; 0 without that graph, a
+  // failed lookup or an engine failure (the H.264 forms: anything but S_OK), outputs untouched.
+  BOOL GetCardSupportFormat(LONG* formats) override;
+  BOOL GetMPEG1SupportFormat(LONG standard, ZE_MPEG_GET_OUTS) override;
+  BOOL GetMPEG2SupportFormat(LONG standard, ZE_MPEG_GET_OUTS) override;
+  BOOL GetVCDSupportFormat(LONG standard, LONG* word2, LONG* audioRates, LONG* sampleRates, LONG* word6,
+                           LONG* word7) override;
+  BOOL GetSVCDSupportFormat(LONG standard, LONG* rateLow, LONG* rateHigh, LONG* audioRates, LONG* word6,
+                            LONG* word7) override;
+  BOOL GetDVDSupportFormat(LONG standard, ZE_MPEG_GET_OUTS) override;
+  BOOL GetCapturePinSupportFormat(LONG standard, ZE_PIN_GET_OUTS) override;
+  BOOL IsMPEG1SupportFormat(LONG standard, ZE_MPEG_IS_VALUES) override;
+  BOOL IsMPEG2SupportFormat(LONG standard, ZE_MPEG_IS_VALUES) override;
+  BOOL IsVCDSupportFormat(LONG standard, LONG word2, LONG audioRate, LONG sampleRate, LONG word6, LONG word7) override;
+  BOOL IsSVCDSupportFormat(LONG standard, LONG rate, LONG audioRate, LONG word6, LONG word7) override;
+  BOOL IsDVDSupportFormat(LONG standard, ZE_MPEG_IS_VALUES) override;
+  BOOL IsCapturePinSupportFormat(LONG standard, ZE_PIN_IS_VALUES) override;
+  BOOL GetH264SupportProfile(int side, LONG standard, LONG* profiles, LONG* levels, LONG* further) override;
+  BOOL GetH264SupportFormat(int side, ZE_H264_GET_PARAMS) override;
+  BOOL IsH264SupportFormat(int side, ZE_H264_IS_PARAMS) override;
+  BOOL GetH264SupportFormatEx(int side, LONG input, ZE_H264_GET_PARAMS) override;
+  BOOL IsH264SupportFormatEx(int side, LONG input, ZE_H264_IS_PARAMS) override;
+  BOOL GetH264SupportParamEx(int side, LONG input, LONG standard, LONG* profiles, LONG* levels,
+                             LONG* further) override;
+  BOOL IsCapturePinSupportFormatEx(LONG input, LONG standard, ZE_PIN_IS_VALUES) override;
+  BOOL GetCapturePinSupportFormatEx(LONG input, LONG standard, ZE_PIN_GET_OUTS) override;
+  BOOL IsMPEG2SupportFormatEx(LONG input, LONG standard, ZE_MPEG_IS_VALUES) override;
+  BOOL GetMPEG2SupportFormatEx(LONG input, LONG standard, ZE_MPEG_GET_OUTS) override;
+  BOOL IsTimeShiftSupportFormatEx(LONG input, LONG standard, ZE_MPEG_IS_VALUES) override;
+  BOOL GetTimeShiftSupportFormatEx(LONG input, LONG standard, ZE_MPEG_GET_OUTS) override;
+
+  // --- encoder lists and the video check (CardDeviceLists.cpp) ---
+  // Appended in the engine's order, only when the engine answered exactly S_OK; texts are cut
+  // to their field and terminated, a count beyond reason is refused, and the engine's array is
+  // always freed.
+  BOOL GetAviSupportVideoCodec(CStringList* names) override;
+  BOOL GetAviSupportAudioCodec(CStringList* names) override;
+  BOOL GetAviAudioCodecAttribute(LPCWSTR codec, std::vector<WAVEFORMATEX>* formats) override;
+  BOOL GetWMFSystemProfile(std::vector<ZANTITV::PROGRAM::WmfProfileInfo>* profiles) override;
+  // 1 with *video 1 for a picture, 0 for none (FM radio). In playback the engine must report
+  // the video position; when it cannot, the answer is 0 and *video untouched.
+  BOOL CheckVideo(LONG* video) override;
+
+  // --- digital TV system, AC-3 and stream mute (CardDeviceDtv.cpp); only exact S_OK lookups ---
+  BOOL GetSupportDtvSystem(LONG* systems) override;
+  BOOL GetDtvSystem(LONG* system) override;
+  BOOL SetDtvSystem(LONG system) override;
+  // From the card's capabilities, no engine call; always 1.
+  BOOL IsDualDtvSystem(LONG* dual) override;
+  BOOL IsMultiDtvSystem(LONG* multi) override;
+  // In playback the played file's switch; otherwise the digital graph's.
+  BOOL EnableAC3Support(BOOL enable) override;
+  BOOL DTVSetStreamMute(LONG mute) override;
+  BOOL DTVGetStreamMute(LONG* mute) override;
+  BOOL DTVSetSubStreamMute(LONG index, LONG mute) override;
+  BOOL DTVGetSubStreamMute(LONG index, LONG* mute) override;
+
   // --- families not built on this class yet: the base's answer, 0 with outputs untouched ---
   BOOL SetCountry(LONG) override { return 0; }
   BOOL GetSignalPresent(LONG*, LONG*, LONG*) override { return 0; }
   BOOL SetNextAudio() override { return 0; }
   BOOL GetAudioCurrentIndex(LONG*) override { return 0; }
-  BOOL CheckVideo(LONG*) override { return 0; }
   BOOL InitColorControlRange(BOOL, int) override { return 0; }
 
   // --- read-outs for tests and the later families ---

@@ -16,12 +16,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/device/InSourceEntry.h"
 #include "engine/core/device/TVDeviceState.h"
+#include "outside/engine/boundary/EncoderInterfaces.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
 #include "outside/engine/boundary/Records.h"
 #include "outside/engine/boundary/TextInterfaces.h"
+#include "platform/base/List.h"
 #include "platform/com/ComPtr.h"
 
 class CEpgEntry;
+struct WAVEFORMATEX;
+
+namespace ZANTITV::PROGRAM {
+struct WmfProfileInfo;
+}
 
 namespace ZANTITV::DEVICE {
 
@@ -238,12 +245,55 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL SetDTVCCAttribute(LONG ignored, LONG attribute, LONG value);
   virtual BOOL SetCCUsedMode(LONG ignored, LONG mode);
 
+  // --- recording formats of the card's encoder (TVDeviceFormats.cpp): base answers 0 ---
+  // The arguments pass to the engine unchanged (EncoderInterfaces.h gives the layouts); a Get
+  // that fails leaves every out-value as the caller set it. standard: 1 asks for 525 lines.
+  virtual BOOL GetCardSupportFormat(LONG* formats);
+  virtual BOOL GetMPEG1SupportFormat(LONG standard, ZE_MPEG_GET_OUTS);
+  virtual BOOL GetMPEG2SupportFormat(LONG standard, ZE_MPEG_GET_OUTS);
+  virtual BOOL GetVCDSupportFormat(LONG standard, LONG* word2, LONG* audioRates, LONG* sampleRates, LONG* word6,
+                                   LONG* word7);
+  virtual BOOL GetSVCDSupportFormat(LONG standard, LONG* rateLow, LONG* rateHigh, LONG* audioRates, LONG* word6,
+                                    LONG* word7);
+  virtual BOOL GetDVDSupportFormat(LONG standard, ZE_MPEG_GET_OUTS);
+  virtual BOOL GetCapturePinSupportFormat(LONG standard, ZE_PIN_GET_OUTS);
+  virtual BOOL IsMPEG1SupportFormat(LONG standard, ZE_MPEG_IS_VALUES);
+  virtual BOOL IsMPEG2SupportFormat(LONG standard, ZE_MPEG_IS_VALUES);
+  virtual BOOL IsVCDSupportFormat(LONG standard, LONG word2, LONG audioRate, LONG sampleRate, LONG word6, LONG word7);
+  virtual BOOL IsSVCDSupportFormat(LONG standard, LONG rate, LONG audioRate, LONG word6, LONG word7);
+  virtual BOOL IsDVDSupportFormat(LONG standard, ZE_MPEG_IS_VALUES);
+  virtual BOOL IsCapturePinSupportFormat(LONG standard, ZE_PIN_IS_VALUES);
+  // The H.264 queries: side nonzero asks the analog capture side, 0 the digital side; the side
+  // does not reach the engine.
+  virtual BOOL GetH264SupportProfile(int side, LONG standard, LONG* profiles, LONG* levels, LONG* further);
+  virtual BOOL GetH264SupportFormat(int side, ZE_H264_GET_PARAMS);
+  virtual BOOL IsH264SupportFormat(int side, ZE_H264_IS_PARAMS);
+  // input: the engine code of an HD input (9 component, 11 HDMI), passed unchanged.
+  virtual BOOL GetH264SupportFormatEx(int side, LONG input, ZE_H264_GET_PARAMS);
+  virtual BOOL IsH264SupportFormatEx(int side, LONG input, ZE_H264_IS_PARAMS);
+  virtual BOOL GetH264SupportParamEx(int side, LONG input, LONG standard, LONG* profiles, LONG* levels,
+                                     LONG* further);
+  virtual BOOL IsCapturePinSupportFormatEx(LONG input, LONG standard, ZE_PIN_IS_VALUES);
+  virtual BOOL GetCapturePinSupportFormatEx(LONG input, LONG standard, ZE_PIN_GET_OUTS);
+  virtual BOOL IsMPEG2SupportFormatEx(LONG input, LONG standard, ZE_MPEG_IS_VALUES);
+  virtual BOOL GetMPEG2SupportFormatEx(LONG input, LONG standard, ZE_MPEG_GET_OUTS);
+  virtual BOOL IsTimeShiftSupportFormatEx(LONG input, LONG standard, ZE_MPEG_IS_VALUES);
+  virtual BOOL GetTimeShiftSupportFormatEx(LONG input, LONG standard, ZE_MPEG_GET_OUTS);
+  // The AVI codecs: names and the audio formats of one audio codec, appended to the caller's
+  // container (never cleared); 1 when the engine listed, even nothing.
+  virtual BOOL GetAviSupportVideoCodec(CStringList* names);
+  virtual BOOL GetAviSupportAudioCodec(CStringList* names);
+  virtual BOOL GetAviAudioCodecAttribute(LPCWSTR codec, std::vector<WAVEFORMATEX>* formats);
+
   // --- RDS of FM radio: preview only ---
   virtual BOOL IsRdsSupported(LONG* supported);
   virtual BOOL IsRdsAvailable(LONG* available);
   virtual BOOL SetNotifyRdsEvent(HWND window, UINT message);
   virtual BOOL ActiveRds(LONG on);
   virtual BOOL IsRdsActive(LONG* active);
+
+  // --- the engine's Windows Media profiles, appended (never cleared): base answers 0 ---
+  virtual BOOL GetWMFSystemProfile(std::vector<ZANTITV::PROGRAM::WmfProfileInfo>* profiles);
 
   // --- digital TV system and quality, DiSEqC: base answers 0 ---
   virtual BOOL GetDtvSignalQuality(LONG*) { return 0; }
@@ -280,6 +330,12 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL EvrGetZonviewFullScreen(LONG index, LONG* on);
   virtual BOOL EvrSetZonviewNonLinerStretch(LONG index, LONG on);
   virtual BOOL EvrGetZonviewNonLinerStretch(LONG index, LONG* on);
+
+  // --- digital stream mute, of the whole stream or one sub-stream: base answers 0 ---
+  virtual BOOL DTVSetStreamMute(LONG) { return 0; }
+  virtual BOOL DTVGetStreamMute(LONG*) { return 0; }
+  virtual BOOL DTVSetSubStreamMute(LONG, LONG) { return 0; }
+  virtual BOOL DTVGetSubStreamMute(LONG, LONG*) { return 0; }
 
   // --- the card classes' own hooks (audio track, video check, colour ranges) ---
   virtual BOOL SetNextAudio() = 0;

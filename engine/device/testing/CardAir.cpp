@@ -34,4 +34,23 @@ std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, cons
   return out;
 }
 
+std::string GraphsCalled(const zoutside::engine::testing::Harness& h, const std::string& iface, int position,
+                         size_t from) {
+  using zoutside::engine::JournalEntry;
+  using zoutside::engine::ObjectKind;
+  std::string out;
+  const std::vector<JournalEntry> journal = h.Journal();
+  for (size_t i = from; i < journal.size(); ++i) {
+    const JournalEntry& e = journal[i];
+    if (e.type != JournalEntry::kCall || e.position != position || e.iface != iface) continue;
+    switch (e.tag.kind) {
+      case ObjectKind::kAnalogGraph: out += 'A'; break;
+      case ObjectKind::kDigitalGraph: out += 'D'; break;
+      case ObjectKind::kPlaybackGraph: out += 'P'; break;
+      default: out += '?'; break;
+    }
+  }
+  return out;
+}
+
 }  // namespace zanti::device::testing

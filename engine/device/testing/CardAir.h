@@ -3,6 +3,7 @@
 // each edge case names exactly the capabilities it is about.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,20 @@ CardInfo CardOf();
 // Journal lines that begin with one of the prefixes, in order, from line `from` on.
 std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, const std::vector<std::string>& prefixes,
                                size_t from = 0);
+
+// Created and initialised; a class whose digital side the air cannot give gets its analog graph
+// alone, and one without either stays uninitialised (the test then sees its refusals).
+template <typename C>
+std::unique_ptr<C> ReadyDevice() {
+  auto device = std::make_unique<C>(CardOf());
+  if (device->DeviceCreate() && !device->DeviceInitial(0)) device->BuildAnalogGraphForTesting();
+  return device;
+}
+
+// The graphs that received calls of the interface's method at position from journal entry
+// `from` on, one letter a call: A analog, D digital, P playback, ? another object. The name is
+// the form that declares the method ("IRecordFormatSetting" also where the Ex form was asked).
+std::string GraphsCalled(const zoutside::engine::testing::Harness& h, const std::string& iface, int position,
+                         size_t from = 0);
 
 }  // namespace zanti::device::testing

@@ -50,6 +50,12 @@ struct ZOUTSIDE_API AirEntry {
     int audioRate = 48000;
   } hdInput;
 
+  // The encoder profile of the entry's analog side: "sd-hardware", "hd-hardware" (with H.264)
+  // or "none"; empty: "sd-hardware" on an entry with an analog source, else "none".
+  std::string encoder;
+  // The AVI video codec names, in place of the profile's when set.
+  std::optional<std::vector<std::string>> aviVideoCodecs;
+
   std::array<int32_t, 7> HardwareRecord() const;
 };
 

@@ -192,6 +192,21 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
     ho.Int("channels", &e->hdInput.channels, 0, 8);
     ho.Int("audio_rate", &e->hdInput.audioRate, 8000, 192000);
   }
+  if (const json* enc = o.Get("encoder")) {
+    static const char* const kProfiles[] = {"sd-hardware", "hd-hardware", "none"};
+    const std::string name = enc->is_string() ? enc->get<std::string>() : "";
+    if (std::find(std::begin(kProfiles), std::end(kProfiles), name) == std::end(kProfiles))
+      errors.Add(o.Sub("encoder"), "expected an encoder profile (sd-hardware, hd-hardware, none)");
+    else
+      e->encoder = name;
+  }
+  if (o.Get("avi_video_codecs")) {
+    e->aviVideoCodecs.emplace();
+    o.Array("avi_video_codecs", [&](const json& v, const std::string& p) {
+      if (!v.is_string()) return errors.Add(p, "expected a string");
+      e->aviVideoCodecs->push_back(v.get<std::string>());
+    });
+  }
   o.Bool("hwinit_fails", &e->hwInitFails);
   o.Bool("probe_fails", &e->probeFails);
   if (const json* l = o.Get("latency")) {

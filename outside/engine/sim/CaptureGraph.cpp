@@ -478,6 +478,7 @@ bool AnalogGraph::Offers(REFIID riid) {
     const AirEntry& e = *entries[tag_.entry].entry;
     return tuner ? (e.capA & (1u << 0 | 1u << 1 | 1u << 30)) != 0 : ((e.capA & (1u << 29)) || (e.capB & 1u));
   }
+  if (!OffersEncoder(Profile(), riid)) return false;
   return OffersService(riid);
 }
 
@@ -488,6 +489,7 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
     const auto entries = Engine::Get().CurrentAir()->Entries();
     BindFormats(*entries.at(tag_.entry).entry);
+    BindLists(*entries.at(tag_.entry).entry, Profile());
     BindTextServicesOf(this, this, tag_.entry);
     boxWatch_.Start([this] { RetuneLive(); });
   }
@@ -588,6 +590,7 @@ bool DigitalGraph::Offers(REFIID riid) {
     LONG system = 0;
     return f.iid != &IID_IDvbcSetting || (SUCCEEDED(IDtvSystemSetting_GetCurrentSystem(&system)) && system == 64);
   }
+  if (!OffersEncoder(Profile(), riid)) return false;
   return OffersService(riid);
 }
 
@@ -596,6 +599,9 @@ HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
   if (SUCCEEDED(hr)) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
     BindFrontend(Engine::Get().CurrentAir(), tag_.entry);
+    const auto entries = Engine::Get().CurrentAir()->Entries();
+    BindFormats(*entries.at(tag_.entry).entry, true);
+    BindLists(*entries.at(tag_.entry).entry, Profile());
     BindTextServicesOf(this, this, tag_.entry);
   }
   return hr;

@@ -16,6 +16,7 @@
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/DigitalFrontend.h"
+#include "outside/engine/sim/EncoderLists.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/Guide.h"
 #include "outside/engine/sim/InputSettings.h"
@@ -158,7 +159,8 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IRenderSettingExGate<AnalogGraph>, IAudioRenderSettingGate<AnalogGraph>,
                                         IOsdSettingGate<AnalogGraph>, ITeletextSettingGate<AnalogGraph>,
                                         ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>,
-                                        IRdsSettingGate<AnalogGraph>>,
+                                        IH264FormatSettingExGate<AnalogGraph>, IAviCodecSettingGate<AnalogGraph>,
+                                        IWmfProfileSettingGate<AnalogGraph>, IRdsSettingGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
@@ -166,6 +168,7 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                     public OsdSettings,
                     public TeletextPages,
                     public RecordFormats,
+                    public EncoderLists,
                     public RdsSettings {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
@@ -238,7 +241,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
                                          IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>,
                                          ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>,
-                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>>,
+                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>,
+                                         IRecordFormatSettingGate<DigitalGraph>, IH264FormatSettingExGate<DigitalGraph>,
+                                         IWmfProfileSettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
@@ -247,7 +252,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                      public Zonview,
                      public OsdSettings,
                      public TeletextPages,
-                     public SatelliteBlindScan {
+                     public SatelliteBlindScan,
+                     public RecordFormats,
+                     public EncoderLists {
  public:
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1),

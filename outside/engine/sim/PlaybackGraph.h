@@ -6,6 +6,7 @@
 // Callers' threads call in; the engine thread announces the end.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,7 +26,7 @@ namespace zoutside::engine {
 class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<PlaybackGraph>,
                                           IWidePlaybackGate<PlaybackGraph>, IGraphControlGate<PlaybackGraph>,
                                           IStereoPresenterGate<PlaybackGraph>, IStereoPresenter2Gate<PlaybackGraph>,
-                                          I2dTo3dConverterGate<PlaybackGraph>>,
+                                          I2dTo3dConverterGate<PlaybackGraph>, IAc3SettingGate<PlaybackGraph>>,
                       public StereoSettings {
  public:
   PlaybackGraph() : EngineObject(ObjectKind::kPlaybackGraph, -1), events_(this) {}
@@ -57,6 +58,8 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   HRESULT IGraphControl_SetPosition(double seconds);
   // Playback speed, above 0.
   HRESULT IGraphControl_SetRate(double rate);
+  // The played file's AC-3 switch, kept as given.
+  HRESULT IAc3Setting_SetAc3Support(LONG support) { return ac3_ = support, S_OK; }
 
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     events_.Queue(code, param1, param2);
@@ -64,6 +67,7 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   }
 
  private:
+  std::atomic<LONG> ac3_{0};
   HRESULT Open(const std::string& path);
   // Moves the position to now; caller holds mutex_.
   void Advance();
