@@ -135,6 +135,8 @@ class CardDevice : public TVDevice {
   void SetAnalogModeForTesting(BYTE on) { m_AnalogMode = on; }
   // Builds the analog graph alone (classes whose digital side the engine cannot make yet).
   BOOL BuildAnalogGraphForTesting() { return StepAnalog(false) ? 1 : 0; }
+  // Builds the digital graph alone (a device whose analog side is missing).
+  BOOL BuildDigitalGraphForTesting() { return StepDigital() ? 1 : 0; }
   // Replaces the current state without the engine (tests of the move rules).
   void UseStateForTesting(std::unique_ptr<TVDeviceState> state) { m_pCurrentState = std::move(state); }
 

@@ -192,6 +192,11 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
     if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
     return hr;
   }
+  // Choosing the overlay mixer makes the renderer an overlay.
+  HRESULT IRenderSetting_SetVideoRenderer(LONG code) {
+    SetOverlay(code == 1);
+    return OsdSettings::IRenderSetting_SetVideoRenderer(code);
+  }
   // Tuning moves a running preview to the new channel.
   HRESULT IAnalogTVSetting_TuneChannel(LONG channel);
   HRESULT IAnalogTVSetting_TuneFrequency(LONG khz);
@@ -259,6 +264,12 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
     const HRESULT hr = TextServices::ITeletextControl_Enable(on);
     if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
     return hr;
+  }
+
+  // Choosing the overlay mixer makes the renderer an overlay.
+  HRESULT IRenderSetting_SetVideoRenderer(LONG code) {
+    SetOverlay(code == 1);
+    return OsdSettings::IRenderSetting_SetVideoRenderer(code);
   }
 
   // --- the front ends ---
