@@ -1,0 +1,234 @@
+// CardDeviceOsd_test.cpp: the renderer's on-screen items through the device classes against the
+// simulated engine (which graph, lookup and result rules, arguments by address, the preset
+// design size), and the item record and design-size scaling of OsdItemLayout.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/device/CardDevice.h"
+#include "engine/device/DeviceClasses.h"
+#include "engine/device/OsdItemLayout.h"
+#include "engine/device/testing/CardAir.h"
+#include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/testing/Harness.h"
+#include "platform/gdi/Gdi.h"
+
+namespace ZANTITV::DEVICE {
+namespace {
+
+using zoutside::engine::JournalEntry;
+using zoutside::engine::ObjectKind;
+using zoutside::engine::OsdItemBytes;
+using zoutside::engine::testing::AnyObject;
+using zoutside::engine::testing::Harness;
+using zanti::device::testing::CardOf;
+using zanti::device::testing::OneEntryAir;
+
+const char kCaps[] = R"("analog", "composite", "dvbt", "atsc", "dvbs")";
+
+template <typename C>
+std::unique_ptr<CardDevice> Ready() {
+  auto device = std::make_unique<C>(CardOf());
+  EXPECT_EQ(device->DeviceCreate(), 1);
+  EXPECT_EQ(device->DeviceInitial(0), 1);
+  return device;
+}
+
+// A page item's bitmap: a 32-bit bottom-up DIB section filled with one colour.
+HBITMAP Dib(LONG width, LONG height, uint32_t colour) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  EXPECT_TRUE(bitmap && bits);
+  if (bits) std::fill_n(static_cast<uint32_t*>(bits), width * height, colour);
+  return bitmap;
+}
+
+// Appends an item of a fresh bitmap, deleted when the call returns as the pages do; its id or -1.
+LONG Append(CardDevice& device, const RECT& rect) {
+  HBITMAP bitmap = Dib(8, 4, 0xff0000);
+  const OsdItemBytes item = MakeOsdItem(bitmap, rect);
+  LONG id = -1;
+  if (!device.AppendOsdItem(&item, &id)) id = -1;
+  DeleteObject(bitmap);
+  return id;
+}
+
+std::string Graphs(const Harness& h, const std::string& method) {
+  std::string out;
+  for (const JournalEntry& e : h.Journal())
+    if (e.type == JournalEntry::kCall && e.method == method)
+      out += e.tag.kind == ObjectKind::kAnalogGraph ? 'A' : e.tag.kind == ObjectKind::kDigitalGraph ? 'D' : '?';
+  return out;
+}
+
+TEST(CardDeviceOsd, ItemsLiveWithTheRendererOfTheGraphTheyWereGivenTo) {
+  Harness h(OneEntryAir(kCaps));
+  auto device = Ready<HybridTV>();
+  ASSERT_EQ(device->IsAnalogMode(), 1);
+  const LONG analogItem = Append(*device, {0, 0, 8, 4});
+  EXPECT_EQ(analogItem, 1) << "ids count from 1";
+  device->SetAnalogModeForTesting(0);
+  LONG count = -1;
+  ASSERT_EQ(device->GetOsdItemCount(&count), 1);
+  EXPECT_EQ(count, 0) << "the digital graph's renderer has none";
+  EXPECT_EQ(Append(*device, {0, 0, 8, 4}), 1);
+  EXPECT_EQ(device->ClearOsdItem(1), 1);
+  EXPECT_EQ(device->ClearOsdItem(1), 0);
+  device->SetAnalogModeForTesting(1);
+  ASSERT_EQ(device->GetOsdItemCount(&count), 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(Graphs(h, "AppendOsdItem"), "AD");
+  EXPECT_EQ(Graphs(h, "ClearOsdItem"), "DD");
+  device.reset();
+  h.ExpectNoLeaks();
+}
+
+TEST(CardDeviceOsd, IdsAndSizesThatTheEngineTakesByAddressArriveAsValues) {
+  Harness h(OneEntryAir(kCaps));
+  auto device = Ready<AnalogTV>();
+  const LONG first = Append(*device, {0, 0, 8, 4});
+  const LONG second = Append(*device, {10, 10, 18, 14});
+  ASSERT_EQ(second, 2);
+  HBITMAP bitmap = Dib(4, 4, 0x00ff00);
+  const RECT moved{100, 100, 104, 104};
+  EXPECT_EQ(device->UpdateOsdItem(second, bitmap, &moved), 1);
+  EXPECT_EQ(device->UpdateOsdItem(7, bitmap, &moved), 0) << "no item 7";
+  HBITMAP next = Dib(4, 4, 0x0000ff);
+  const OsdItemBytes item = MakeOsdItem(next, moved);
+  LONG inserted = -1;
+  EXPECT_EQ(device->InsertOsdItem(item, 0, &inserted), 1);
+  DeleteObject(next);
+  DeleteObject(bitmap);
+  LONG position = -1;
+  ASSERT_EQ(device->GetOsdItemPos(inserted, &position), 1);
+  EXPECT_EQ(position, 0);
+  EXPECT_EQ(device->ShowOsdItem(first, 0), 1);
+
+  ASSERT_EQ(device->SetOsdDesignSize(800, 600), 1);
+  LONG width = kOsdDesignWidth, height = kOsdDesignHeight;
+  ASSERT_EQ(device->GetOsdDesignSize(&width, &height), 1);
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(height, 600);
+  EXPECT_EQ(device->SetOsdDesignSize(0, 600), 0) << "the engine refuses an empty space";
+  EXPECT_EQ(device->ClearAllOsdItem(), 1);
+  LONG count = -1;
+  ASSERT_EQ(device->GetOsdItemCount(&count), 1);
+  EXPECT_EQ(count, 0);
+}
+
+TEST(CardDeviceOsd, DesignSizeThatCannotBeReadKeepsThePreset) {
+  Harness h(OneEntryAir(kCaps));
+  auto device = Ready<DigitalTV>();
+  ASSERT_EQ(device->SetOsdDesignSize(800, 600), 1);
+  for (const HRESULT answer : {E_FAIL, E_UNEXPECTED}) {
+    // The engine writes its size and still reports failure: the caller's preset stands.
+    h.Script(AnyObject(), IID_IOsdSetting, 12).Override(answer).Once();
+    LONG width = kOsdDesignWidth, height = kOsdDesignHeight;
+    EXPECT_EQ(device->GetOsdDesignSize(&width, &height), 0);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 1024);
+  }
+  EXPECT_EQ(device->GetOsdDesignSize(nullptr, nullptr), 0);
+}
+
+TEST(CardDeviceOsd, AvailableUnlessTheOverlayMixerIsChosen) {
+  Harness h(OneEntryAir(kCaps));
+  auto device = Ready<DigitalTV>();
+  LONG available = -1;
+  ASSERT_EQ(device->IsOSDAvailable(&available), 1);
+  EXPECT_EQ(available, 1);
+  ASSERT_EQ(device->SetVideoRender(1), 1);
+  ASSERT_EQ(device->IsOSDAvailable(&available), 1);
+  EXPECT_EQ(available, 0);
+}
+
+struct RuleRow {
+  std::function<std::unique_ptr<CardDevice>()> make;
+  HRESULT lookup;
+  HRESULT method;
+  BOOL result;
+};
+
+TEST(CardDeviceOsd, LookupAndResultRulesPerClass) {
+  const RuleRow rows[] = {
+      {[] { return Ready<AnalogTV>(); }, S_FALSE, S_OK, 1},
+      {[] { return Ready<CATSCHybridTV>(); }, S_FALSE, S_OK, 0},
+      {[] { return Ready<CDVBSTV>(); }, S_FALSE, S_OK, 0},
+      {[] { return Ready<DigitalTV>(); }, S_OK, S_FALSE, 1},
+      {[] { return Ready<DigitalTV>(); }, S_OK, E_FAIL, 0},
+  };
+  for (const RuleRow& row : rows) {
+    Harness h(OneEntryAir(kCaps));
+    auto device = row.make();
+    h.Script(AnyObject(), IID_IAnalogGraph, 10).Override(row.lookup).Once();
+    h.Script(AnyObject(), IID_IDigitalGraph, 10).Override(row.lookup).Once();
+    h.Script(AnyObject(), IID_IOsdSetting, 14).Override(row.method).Once();
+    EXPECT_EQ(device->ClearAllOsdItem(), row.result) << device->GetClassName();
+    device.reset();
+    h.ExpectNoLeaks();
+  }
+}
+
+TEST(CardDeviceOsd, NoGraphOfTheCurrentInputMeansNoEngineCall) {
+  Harness h(OneEntryAir(kCaps));
+  CATSCHybridTV device(CardOf());
+  ASSERT_EQ(device.DeviceCreate(), 1);
+  ASSERT_EQ(device.BuildDigitalGraphForTesting(), 1);
+  device.SetAnalogModeForTesting(1);
+  const size_t calls = h.Journal().size();
+  LONG available = 0x5A;
+  EXPECT_EQ(device.IsOSDAvailable(&available), 0);
+  EXPECT_EQ(available, 0x5A);
+  EXPECT_EQ(h.Journal().size(), calls);
+}
+
+// --- the item record and the scaling ---
+
+TEST(OsdItemLayout, RecordBytes) {
+  const OsdItemBytes item = MakeOsdItem(static_cast<HBITMAP>(ULongToHandle(0x01020304)), {1, -2, 0x100, 0x7fffffff});
+  const BYTE expected[36] = {0x04, 0x03, 0x02, 0x01, 0x01, 0x00, 0x00, 0x00, 0xfe, 0xff, 0xff, 0xff,
+                             0x00, 0x01, 0x00, 0x00, 0xff, 0xff, 0xff, 0x7f, 0x10, 0x10, 0x10, 0x00,
+                             0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+  EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), item.bytes));
+}
+
+struct ScaleRow {
+  ScreenAspect aspect;
+  LONG designWidth, designHeight;
+  RECT page;
+  RECT expected;
+};
+
+TEST(OsdItemLayout, PageRectanglesScaleIntoTheDesignSizeCuttingTowardsZero) {
+  const ScaleRow rows[] = {
+      {ScreenAspect::k5x4, 1280, 1024, {10, 20, 30, 40}, {10, 20, 30, 40}},
+      {ScreenAspect::k16x9, 1280, 1024, {0, 360, 1280, 720}, {0, 512, 1280, 1024}},
+      {ScreenAspect::k4x3, 800, 600, {1, 1, 1279, 959}, {0, 0, 799, 599}},
+      {ScreenAspect::k16x10, 1920, 1080, {-3, -3, 641, 401}, {-4, -4, 961, 541}},
+      {ScreenAspect::k16x9, 1920, 1080, {-1, -1, 3, 3}, {-1, -1, 4, 4}},
+  };
+  for (const ScaleRow& row : rows) {
+    const RECT r = ScaleToOsdDesign(row.page, OsdPageHeight(row.aspect), row.designWidth, row.designHeight);
+    EXPECT_EQ(r.left, row.expected.left) << row.page.left;
+    EXPECT_EQ(r.top, row.expected.top) << row.page.top;
+    EXPECT_EQ(r.right, row.expected.right) << row.page.right;
+    EXPECT_EQ(r.bottom, row.expected.bottom) << row.page.bottom;
+  }
+  const RECT kept = ScaleToOsdDesign({1, 2, 3, 4}, 0, 1280, 1024);
+  EXPECT_EQ(kept.bottom, 4) << "no page height: nothing to scale by";
+}
+
+}  // namespace
+}  // namespace ZANTITV::DEVICE
