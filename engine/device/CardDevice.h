@@ -90,7 +90,8 @@ class CardDevice : public TVDevice {
   BOOL InitZonview(LONG count) override;
   BOOL FreeZonview() override;
   BOOL GetZonviewNumber(LONG* number) override;
-  // A negative count, or entries without an array, is a failure (the array is freed).
+  // A negative count, or entries without an array, is a failure (the array is freed); the
+  // outputs are written only on success.
   BOOL GetZonviewServiceInfo(LONG* count, BYTE** list) override;
   BOOL SetZonviewService(LONG index, zoutside::engine::ZonviewServiceInfoBytes service) override;
   BOOL SetZonviewParentWindow(LONG index, HWND parent, LONG value, LONG style) override;
@@ -98,6 +99,7 @@ class CardDevice : public TVDevice {
   BOOL SetZonviewVideoRect(LONG index, RECT rect) override;
   BOOL GetZonviewVideoRect(LONG index, RECT* rect) override;
   BOOL IsZonviewCaptureImageSupported(LONG index, LONG* supported) override;
+  // *image written only on success.
   BOOL CaptureZonviewImage(LONG index, BYTE** image) override;
   BOOL SetZonviewMute(LONG index, LONG mute) override;
   BOOL GetZonviewMute(LONG index, LONG* mute) override;

@@ -122,6 +122,10 @@ TEST(CardDeviceOsd, IdsAndSizesThatTheEngineTakesByAddressArriveAsValues) {
   EXPECT_EQ(width, 800);
   EXPECT_EQ(height, 600);
   EXPECT_EQ(device->SetOsdDesignSize(0, 600), 0) << "the engine refuses an empty space";
+  const auto texts = h.Texts();
+  EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("SetOsdDesignSize(->800, ->600) = S_OK")));
+  EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("UpdateOsdItem(->2, ")));
+  EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("ShowOsdItem(1, 0) = S_OK")));
   EXPECT_EQ(device->ClearAllOsdItem(), 1);
   LONG count = -1;
   ASSERT_EQ(device->GetOsdItemCount(&count), 1);

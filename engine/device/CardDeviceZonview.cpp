@@ -45,13 +45,14 @@ BOOL CardDevice::GetZonviewNumber(LONG* number) {
   return OnZonview<IZonviewSetting>([&](IZonviewSetting* v) { return v->GetZonviewNumber(number); });
 }
 
-// The list is checked before the caller sees it: callers index count records of the array.
+// The list is checked before the caller sees it: callers index count records of the array. A
+// list the engine made for a call it then failed is freed, not lost.
 BOOL CardDevice::GetZonviewServiceInfo(LONG* count, BYTE** list) {
   if (!count || !list) return 0;
   LONG n = 0;
   BYTE* services = nullptr;
-  if (!OnZonview<IZonviewSetting>([&](IZonviewSetting* v) { return v->GetServices(&n, &services); })) return 0;
-  if (n < 0 || n > kMostViewServices || (n > 0 && !services)) {
+  const BOOL ok = OnZonview<IZonviewSetting>([&](IZonviewSetting* v) { return v->GetServices(&n, &services); });
+  if (!ok || n < 0 || n > kMostViewServices || (n > 0 && !services)) {
     CoTaskMemFree(services);
     return 0;
   }
@@ -84,8 +85,16 @@ BOOL CardDevice::IsZonviewCaptureImageSupported(LONG index, LONG* supported) {
   return OnZonview<IZonviewSetting>([&](IZonviewSetting* v) { return v->CanCaptureImage(index, supported); });
 }
 
+// The caller frees the image it gets; one the engine made for a call it then failed is freed here.
 BOOL CardDevice::CaptureZonviewImage(LONG index, BYTE** image) {
-  return OnZonview<IZonviewSetting>([&](IZonviewSetting* v) { return v->CaptureImage(index, image); });
+  if (!image) return 0;
+  BYTE* bmp = nullptr;
+  if (!OnZonview<IZonviewSetting>([&](IZonviewSetting* v) { return v->CaptureImage(index, &bmp); })) {
+    CoTaskMemFree(bmp);
+    return 0;
+  }
+  *image = bmp;
+  return 1;
 }
 
 BOOL CardDevice::SetZonviewMute(LONG index, LONG mute) {
