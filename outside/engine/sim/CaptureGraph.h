@@ -91,6 +91,8 @@ class GraphServices : public RendererSettings, public StereoSettings {
   void RetuneLive();
 
   // --- for the graphs ---
+  // Where the renderer window's pictures and on-screen items go.
+  std::shared_ptr<FrameSlot> RendererSlot() const { return renderer_.Slot(); }
   bool Built() const;
   // Resolves the block's filter slots to an entry whose capabilities fit (*entry).
   HRESULT BuildOver(const CaptureBlockBytes* block, bool digital, int* entry);
@@ -164,7 +166,7 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                     public TeletextPages,
                     public RecordFormats {
  public:
-  AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
+  AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) { SetOverlayTarget(RendererSlot()); }
   ~AnalogGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);
@@ -242,7 +244,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
         GraphServices(this),
         Guide(this, this),
         Zonview(this),
-        SatelliteBlindScan(this) {}
+        SatelliteBlindScan(this) {
+    SetOverlayTarget(RendererSlot());
+  }
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);

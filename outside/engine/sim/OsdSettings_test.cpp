@@ -4,8 +4,11 @@
 
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "outside/engine/testing/EngineObjects.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/testing/Harness.h"
+#include "outside/engine/testing/OwnerWindow.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/win/WinUser.h"
 
 namespace zoutside::engine {
 namespace {
@@ -122,6 +125,42 @@ TEST_F(OsdTest, OsdIsAvailableUnlessTheOverlayRendererIsChosen) {
   EXPECT_EQ(graph->GetGraphInterface(IID_IAudioRenderSetting, &out), E_NOINTERFACE) << "the analog graph's only";
   auto analog = entries_.Built<IAnalogGraph>(1);
   EXPECT_EQ(Get<IAudioRenderSetting>(analog.p)->SetAudioRendererMode(1), S_OK);
+}
+
+// The colour at (x, y) of a window's client area after its pending paints ran on this thread.
+COLORREF PixelAfterPaint(HWND wnd, int x, int y) {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  HDC dc = GetDC(wnd);
+  const COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(wnd, dc);
+  return c;
+}
+
+TEST_F(OsdTest, ShownItemsAreDrawnInTheRendererWindow) {
+  testing::OwnerWindow owner(L"OsdTestOwner", 640, 512);
+  ASSERT_NE(owner.get(), nullptr);
+  auto graph = entries_.Built<IAnalogGraph>(1);
+  auto control = Get<IGraphControl>(graph.p);
+  auto osd = Get<IOsdSetting>(graph.p);
+  ASSERT_EQ(control->SetWindowRect(0, 0, 640, 512), S_OK);
+  ASSERT_EQ(control->SetOwner(owner.get(), -1, 0x42000000), S_OK);
+  HWND video = nullptr;
+  ASSERT_EQ(control->GetChildWindow(&video), S_OK);
+  EXPECT_EQ(PixelAfterPaint(video, 320, 256), RGB(0, 0, 0)) << "no picture, no items";
+
+  HBITMAP bitmap = Dib(16, 16, 0x0000ff);  // blue, in the design space's right half
+  const OsdItemBytes item = Item(bitmap, {640, 0, 1280, 1024});
+  LONG id = 0;
+  ASSERT_EQ(osd->AppendOsdItem(&item, &id), S_OK);
+  DeleteObject(bitmap);
+  EXPECT_EQ(PixelAfterPaint(video, 480, 256), RGB(0, 0, 255));
+  EXPECT_EQ(PixelAfterPaint(video, 160, 256), RGB(0, 0, 0));
+  ASSERT_EQ(osd->ShowOsdItem(id, 0), S_OK);
+  EXPECT_EQ(PixelAfterPaint(video, 480, 256), RGB(0, 0, 0)) << "a hidden item is not drawn";
+  ASSERT_EQ(osd->ShowOsdItem(id, 1), S_OK);
+  ASSERT_EQ(osd->ClearAllOsdItem(), S_OK);
+  EXPECT_EQ(PixelAfterPaint(video, 480, 256), RGB(0, 0, 0));
 }
 
 }  // namespace
