@@ -1,6 +1,6 @@
 // CardDeviceOsd_test.cpp: the renderer's on-screen items through the device classes against the
-// simulated engine (which graph, lookup and result rules, arguments by address, the preset
-// design size), and the item record and design-size scaling of OsdItemLayout.
+// simulated engine (which graph, arguments by address, the preset design size; the lookup and
+// result rules are CardDeviceRender_test's), and the item record and design-size scaling of OsdItemLayout.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,48 +16,26 @@
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "outside/engine/testing/Harness.h"
+#include "outside/engine/testing/OsdBitmap.h"
 #include "platform/gdi/Gdi.h"
 
 namespace ZANTITV::DEVICE {
 namespace {
 
-using zoutside::engine::JournalEntry;
-using zoutside::engine::ObjectKind;
 using zoutside::engine::OsdItemBytes;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
+using zoutside::engine::testing::SolidDibSection;
 using zanti::device::testing::CardOf;
+using zanti::device::testing::GraphsOf;
+using zanti::device::testing::Initialised;
 using zanti::device::testing::OneEntryAir;
 
 const char kCaps[] = R"("analog", "composite", "dvbt", "atsc", "dvbs")";
 
-template <typename C>
-std::unique_ptr<CardDevice> Ready() {
-  auto device = std::make_unique<C>(CardOf());
-  EXPECT_EQ(device->DeviceCreate(), 1);
-  EXPECT_EQ(device->DeviceInitial(0), 1);
-  return device;
-}
-
-// A page item's bitmap: a 32-bit bottom-up DIB section filled with one colour.
-HBITMAP Dib(LONG width, LONG height, uint32_t colour) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  EXPECT_TRUE(bitmap && bits);
-  if (bits) std::fill_n(static_cast<uint32_t*>(bits), width * height, colour);
-  return bitmap;
-}
-
 // Appends an item of a fresh bitmap, deleted when the call returns as the pages do; its id or -1.
 LONG Append(CardDevice& device, const RECT& rect) {
-  HBITMAP bitmap = Dib(8, 4, 0xff0000);
+  HBITMAP bitmap = SolidDibSection(8, 4, 0xff0000);
   const OsdItemBytes item = MakeOsdItem(bitmap, rect);
   LONG id = -1;
   if (!device.AppendOsdItem(&item, &id)) id = -1;
@@ -65,17 +43,9 @@ LONG Append(CardDevice& device, const RECT& rect) {
   return id;
 }
 
-std::string Graphs(const Harness& h, const std::string& method) {
-  std::string out;
-  for (const JournalEntry& e : h.Journal())
-    if (e.type == JournalEntry::kCall && e.method == method)
-      out += e.tag.kind == ObjectKind::kAnalogGraph ? 'A' : e.tag.kind == ObjectKind::kDigitalGraph ? 'D' : '?';
-  return out;
-}
-
 TEST(CardDeviceOsd, ItemsLiveWithTheRendererOfTheGraphTheyWereGivenTo) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<HybridTV>();
+  auto device = Initialised<HybridTV>();
   ASSERT_EQ(device->IsAnalogMode(), 1);
   const LONG analogItem = Append(*device, {0, 0, 8, 4});
   EXPECT_EQ(analogItem, 1) << "ids count from 1";
@@ -89,23 +59,23 @@ TEST(CardDeviceOsd, ItemsLiveWithTheRendererOfTheGraphTheyWereGivenTo) {
   device->SetAnalogModeForTesting(1);
   ASSERT_EQ(device->GetOsdItemCount(&count), 1);
   EXPECT_EQ(count, 1);
-  EXPECT_EQ(Graphs(h, "AppendOsdItem"), "AD");
-  EXPECT_EQ(Graphs(h, "ClearOsdItem"), "DD");
+  EXPECT_EQ(GraphsOf(h, "AppendOsdItem"), "AD");
+  EXPECT_EQ(GraphsOf(h, "ClearOsdItem"), "DD");
   device.reset();
   h.ExpectNoLeaks();
 }
 
 TEST(CardDeviceOsd, IdsAndSizesThatTheEngineTakesByAddressArriveAsValues) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<AnalogTV>();
+  auto device = Initialised<AnalogTV>();
   const LONG first = Append(*device, {0, 0, 8, 4});
   const LONG second = Append(*device, {10, 10, 18, 14});
   ASSERT_EQ(second, 2);
-  HBITMAP bitmap = Dib(4, 4, 0x00ff00);
+  HBITMAP bitmap = SolidDibSection(4, 4, 0x00ff00);
   const RECT moved{100, 100, 104, 104};
   EXPECT_EQ(device->UpdateOsdItem(second, bitmap, &moved), 1);
   EXPECT_EQ(device->UpdateOsdItem(7, bitmap, &moved), 0) << "no item 7";
-  HBITMAP next = Dib(4, 4, 0x0000ff);
+  HBITMAP next = SolidDibSection(4, 4, 0x0000ff);
   const OsdItemBytes item = MakeOsdItem(next, moved);
   LONG inserted = -1;
   EXPECT_EQ(device->InsertOsdItem(item, 0, &inserted), 1);
@@ -134,7 +104,7 @@ TEST(CardDeviceOsd, IdsAndSizesThatTheEngineTakesByAddressArriveAsValues) {
 
 TEST(CardDeviceOsd, DesignSizeThatCannotBeReadKeepsThePreset) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   ASSERT_EQ(device->SetOsdDesignSize(800, 600), 1);
   for (const HRESULT answer : {E_FAIL, E_UNEXPECTED}) {
     // The engine writes its size and still reports failure: the caller's preset stands.
@@ -149,40 +119,13 @@ TEST(CardDeviceOsd, DesignSizeThatCannotBeReadKeepsThePreset) {
 
 TEST(CardDeviceOsd, AvailableUnlessTheOverlayMixerIsChosen) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   LONG available = -1;
   ASSERT_EQ(device->IsOSDAvailable(&available), 1);
   EXPECT_EQ(available, 1);
   ASSERT_EQ(device->SetVideoRender(1), 1);
   ASSERT_EQ(device->IsOSDAvailable(&available), 1);
   EXPECT_EQ(available, 0);
-}
-
-struct RuleRow {
-  std::function<std::unique_ptr<CardDevice>()> make;
-  HRESULT lookup;
-  HRESULT method;
-  BOOL result;
-};
-
-TEST(CardDeviceOsd, LookupAndResultRulesPerClass) {
-  const RuleRow rows[] = {
-      {[] { return Ready<AnalogTV>(); }, S_FALSE, S_OK, 1},
-      {[] { return Ready<CATSCHybridTV>(); }, S_FALSE, S_OK, 0},
-      {[] { return Ready<CDVBSTV>(); }, S_FALSE, S_OK, 0},
-      {[] { return Ready<DigitalTV>(); }, S_OK, S_FALSE, 1},
-      {[] { return Ready<DigitalTV>(); }, S_OK, E_FAIL, 0},
-  };
-  for (const RuleRow& row : rows) {
-    Harness h(OneEntryAir(kCaps));
-    auto device = row.make();
-    h.Script(AnyObject(), IID_IAnalogGraph, 10).Override(row.lookup).Once();
-    h.Script(AnyObject(), IID_IDigitalGraph, 10).Override(row.lookup).Once();
-    h.Script(AnyObject(), IID_IOsdSetting, 14).Override(row.method).Once();
-    EXPECT_EQ(device->ClearAllOsdItem(), row.result) << device->GetClassName();
-    device.reset();
-    h.ExpectNoLeaks();
-  }
 }
 
 TEST(CardDeviceOsd, NoGraphOfTheCurrentInputMeansNoEngineCall) {

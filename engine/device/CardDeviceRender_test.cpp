@@ -21,37 +21,17 @@ namespace ZANTITV::DEVICE {
 namespace {
 
 using ::testing::HasSubstr;
-using zoutside::engine::JournalEntry;
-using zoutside::engine::ObjectKind;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Dev;
 using zoutside::engine::testing::Harness;
 using zanti::device::testing::CardOf;
+using zanti::device::testing::GraphsOf;
+using zanti::device::testing::Initialised;
 using zanti::device::testing::OneEntryAir;
 
 // Every class can make both its graphs on this card. The renderer choice answers under the id of
 // its continued form, which scripts name.
 const char kCaps[] = R"("analog", "composite", "dvbt", "atsc", "dvbs")";
-
-template <typename C>
-std::unique_ptr<CardDevice> Ready() {
-  auto device = std::make_unique<C>(CardOf());
-  EXPECT_EQ(device->DeviceCreate(), 1);
-  EXPECT_EQ(device->DeviceInitial(0), 1);
-  return device;
-}
-
-// The graphs ('A' analog, 'D' digital) that received calls of this method since journal entry from.
-std::string Graphs(const Harness& h, const std::string& method, size_t from) {
-  std::string out;
-  const auto journal = h.Journal();
-  for (size_t i = from; i < journal.size(); ++i) {
-    const JournalEntry& e = journal[i];
-    if (e.type != JournalEntry::kCall || e.method != method) continue;
-    out += e.tag.kind == ObjectKind::kAnalogGraph ? 'A' : e.tag.kind == ObjectKind::kDigitalGraph ? 'D' : '?';
-  }
-  return out;
-}
 
 size_t Now(const Harness& h) { return h.Journal().size(); }
 
@@ -64,16 +44,16 @@ struct ChoiceRow {
 
 TEST(CardDeviceRender, ChoicesGoToTheGraphOfTheCurrentInput) {
   const ChoiceRow rows[] = {
-      {[] { return Ready<AnalogTV>(); }, 0, "A", 1},
-      {[] { return Ready<DigitalTV>(); }, 0, "D", 0},
-      {[] { return Ready<HybridTV>(); }, 1, "A", 1},
-      {[] { return Ready<HybridTV>(); }, 0, "D", 0},
-      {[] { return Ready<CATSCHybridTV>(); }, 1, "A", 1},
-      {[] { return Ready<CATSCHybridTV>(); }, 0, "D", 0},
-      {[] { return Ready<CDVBSHybridTV>(); }, 1, "A", 1},
-      {[] { return Ready<CATSCTV>(); }, 1, "A", 1},  // analog-capable on this card
-      {[] { return Ready<CATSCTV>(); }, 0, "D", 0},
-      {[] { return Ready<CDVBSTV>(); }, 1, "A", 1},
+      {[] { return Initialised<AnalogTV>(); }, 0, "A", 1},
+      {[] { return Initialised<DigitalTV>(); }, 0, "D", 0},
+      {[] { return Initialised<HybridTV>(); }, 1, "A", 1},
+      {[] { return Initialised<HybridTV>(); }, 0, "D", 0},
+      {[] { return Initialised<CATSCHybridTV>(); }, 1, "A", 1},
+      {[] { return Initialised<CATSCHybridTV>(); }, 0, "D", 0},
+      {[] { return Initialised<CDVBSHybridTV>(); }, 1, "A", 1},
+      {[] { return Initialised<CATSCTV>(); }, 1, "A", 1},  // analog-capable on this card
+      {[] { return Initialised<CATSCTV>(); }, 0, "D", 0},
+      {[] { return Initialised<CDVBSTV>(); }, 1, "A", 1},
   };
   for (const ChoiceRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
@@ -88,8 +68,8 @@ TEST(CardDeviceRender, ChoicesGoToTheGraphOfTheCurrentInput) {
     EXPECT_EQ(device->SetAudioRender(2), row.audio);
     const std::string name = std::to_string(row.analogMode) + " " + std::string(row.graph);
     for (const char* method : {"SetTimeShiftMode", "SetVideoRenderer", "SetVideoDecoder", "SetAudioDecoder", "SetOsdMode"})
-      EXPECT_EQ(Graphs(h, method, from), row.graph) << method << " mode " << name;
-    EXPECT_EQ(Graphs(h, "SetAudioRendererMode", from), row.audio ? "A" : "") << name;
+      EXPECT_EQ(GraphsOf(h, method, from), row.graph) << method << " mode " << name;
+    EXPECT_EQ(GraphsOf(h, "SetAudioRendererMode", from), row.audio ? "A" : "") << name;
     device.reset();
     h.ExpectNoLeaks();
   }
@@ -97,7 +77,7 @@ TEST(CardDeviceRender, ChoicesGoToTheGraphOfTheCurrentInput) {
 
 TEST(CardDeviceRender, ArgumentsReachTheEngineUnchanged) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<AnalogTV>();
+  auto device = Initialised<AnalogTV>();
   ASSERT_EQ(device->SetVideoDecoder(L"Dec \u00e9"), 1);
   ASSERT_EQ(device->SetTimeshiftMode(2), 1);
   ASSERT_EQ(device->SetOSDMode(1), 1);
@@ -119,7 +99,7 @@ TEST(CardDeviceRender, HybridTvWithoutAnAnalogGraphUsesItsDigitalGraph) {
     ASSERT_EQ(hybrid.IsAnalogMode(), 1);
     const size_t from = Now(h);
     EXPECT_EQ(hybrid.SetVideoRender(3), 1);
-    EXPECT_EQ(Graphs(h, "SetVideoRenderer", from), "D");
+    EXPECT_EQ(GraphsOf(h, "SetVideoRenderer", from), "D");
     EXPECT_EQ(hybrid.SetAudioRender(2), 0);
   }
   CATSCHybridTV atsc(CardOf());
@@ -136,25 +116,41 @@ struct LookupRow {
   BOOL result;
 };
 
+// One engine call of each family that counts by the class's lookup rule.
+struct RuledCall {
+  const IID* iid;
+  int position;
+  std::function<BOOL(CardDevice&)> call;
+};
+
+// The renderer choice and the on-screen items count alike.
 TEST(CardDeviceRender, LookupAndResultRulesPerClass) {
   const LookupRow rows[] = {
-      {[] { return Ready<AnalogTV>(); }, S_FALSE, S_OK, 1},   // a positive lookup answer counts
-      {[] { return Ready<HybridTV>(); }, S_FALSE, S_OK, 0},   // only an exact S_OK counts
-      {[] { return Ready<DigitalTV>(); }, S_FALSE, S_OK, 0},
-      {[] { return Ready<DigitalTV>(); }, S_OK, S_FALSE, 1},  // any result not below 0 succeeds
-      {[] { return Ready<DigitalTV>(); }, S_OK, E_FAIL, 0},
-      {[] { return Ready<AnalogTV>(); }, E_NOINTERFACE, S_OK, 0},
+      {[] { return Initialised<AnalogTV>(); }, S_FALSE, S_OK, 1},   // a positive lookup answer counts
+      {[] { return Initialised<HybridTV>(); }, S_FALSE, S_OK, 0},   // only an exact S_OK counts
+      {[] { return Initialised<CATSCHybridTV>(); }, S_FALSE, S_OK, 0},
+      {[] { return Initialised<CDVBSTV>(); }, S_FALSE, S_OK, 0},
+      {[] { return Initialised<DigitalTV>(); }, S_FALSE, S_OK, 0},
+      {[] { return Initialised<DigitalTV>(); }, S_OK, S_FALSE, 1},  // any result not below 0 succeeds
+      {[] { return Initialised<DigitalTV>(); }, S_OK, E_FAIL, 0},
+      {[] { return Initialised<AnalogTV>(); }, E_NOINTERFACE, S_OK, 0},
   };
-  for (const LookupRow& row : rows) {
-    Harness h(OneEntryAir(kCaps));
-    auto device = row.make();
-    h.Script(AnyObject(), IID_IAnalogGraph, 10).Override(row.lookup).Once();
-    h.Script(AnyObject(), IID_IDigitalGraph, 10).Override(row.lookup).Once();
-    h.Script(AnyObject(), IID_IRenderSettingEx, 4).Override(row.method).Once();
-    EXPECT_EQ(device->SetVideoRender(3), row.result) << device->GetClassName() << " " << row.lookup << " " << row.method;
-    device.reset();
-    h.ExpectNoLeaks();
-  }
+  const RuledCall calls[] = {
+      {&IID_IRenderSettingEx, 4, [](CardDevice& d) { return d.SetVideoRender(3); }},
+      {&IID_IOsdSetting, 14, [](CardDevice& d) { return d.ClearAllOsdItem(); }},
+  };
+  for (const RuledCall& call : calls)
+    for (const LookupRow& row : rows) {
+      Harness h(OneEntryAir(kCaps));
+      auto device = row.make();
+      h.Script(AnyObject(), IID_IAnalogGraph, 10).Override(row.lookup).Once();
+      h.Script(AnyObject(), IID_IDigitalGraph, 10).Override(row.lookup).Once();
+      h.Script(AnyObject(), *call.iid, call.position).Override(row.method).Once();
+      EXPECT_EQ(call.call(*device), row.result)
+          << device->GetClassName() << " " << call.position << " " << row.lookup << " " << row.method;
+      device.reset();
+      h.ExpectNoLeaks();
+    }
 }
 
 // --- colour ranges ---
@@ -179,17 +175,12 @@ CardInfo CardOfDevice(const CardDevice& device) {
   return card;
 }
 
-size_t RangeReads(const Harness& h) {
-  size_t n = 0;
-  for (const auto& e : h.Journal())
-    if (e.type == JournalEntry::kCall && e.method == "GetColorRange") ++n;
-  return n;
-}
+size_t RangeReads(const Harness& h) { return GraphsOf(h, "GetColorRange").size(); }
 
 TEST(CardDeviceRender, OtherFamilyFlagTouchesNothing) {
   Harness h(OneEntryAir(kCaps));
-  auto analog = Ready<AnalogTV>();
-  auto digital = Ready<DigitalTV>();
+  auto analog = Initialised<AnalogTV>();
+  auto digital = Initialised<DigitalTV>();
   const size_t from = Now(h);
   EXPECT_EQ(analog->InitColorControlRange(0, 3), 1);
   EXPECT_EQ(digital->InitColorControlRange(1, 3), 1);
@@ -200,7 +191,7 @@ TEST(CardDeviceRender, OtherFamilyFlagTouchesNothing) {
 
 TEST(CardDeviceRender, AnalogRangesFillEveryRendererTableOnce) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<AnalogTV>();
+  auto device = Initialised<AnalogTV>();
   ASSERT_EQ(device->InitColorControlRange(1, 4), 1);
   EXPECT_EQ(RangeReads(h), 9u);
   const CardInfo card = CardOfDevice(*device);
@@ -218,7 +209,7 @@ TEST(CardDeviceRender, AnalogRangesFillEveryRendererTableOnce) {
 
 TEST(CardDeviceRender, AnalogRangesAreAskedAgainWhenTheRendererWasMissing) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<HybridTV>();
+  auto device = Initialised<HybridTV>();
   h.Script(Dev(0).Analog(), IID_IAnalogGraph, 10).Fail(E_NOINTERFACE).Once();
   EXPECT_EQ(device->InitColorControlRange(1, 3), 1);
   EXPECT_EQ(CardOfDevice(*device).GetColorRange(3, 0), kEmpty);
@@ -228,7 +219,7 @@ TEST(CardDeviceRender, AnalogRangesAreAskedAgainWhenTheRendererWasMissing) {
 
 TEST(CardDeviceRender, AnIndexThatFailsKeepsItsEntryAndTheTableCountsAsRead) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<AnalogTV>();
+  auto device = Initialised<AnalogTV>();
   h.Script(AnyObject(), IID_IVideoRenderSetting, 8).Sequence({S_OK, E_FAIL});
   ASSERT_EQ(device->InitColorControlRange(1, 3), 1);
   const CardInfo card = CardOfDevice(*device);
@@ -259,15 +250,15 @@ TEST(CardDeviceRender, DigitalRangesFillTheTableOfTheRendererInUse) {
   const DigitalRow rows[] = {{0, 3, false}, {2, 3, false}, {3, 3, false}, {4, 4, true}, {1, 1, false}};
   for (const DigitalRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
-    auto device = Ready<DigitalTV>();
+    auto device = Initialised<DigitalTV>();
     ASSERT_EQ(device->GetCurrentStateID(), STATE_BLANK);
     ASSERT_EQ(device->InitColorControlRange(0, row.code), 1) << row.code;
     EXPECT_THAT(h.Texts(),
                 ::testing::Contains(HasSubstr("SetVideoRenderer(" + std::to_string(row.code) + ")")));
-    EXPECT_EQ(Graphs(h, "BuildPreview", 0), "D") << "a blank device builds a preview for the reads";
-    EXPECT_EQ(Graphs(h, "DestroyMode", 0), "D") << "and takes it down again";
-    EXPECT_EQ(Graphs(h, "Run", 0), row.runsGraph ? "D" : "") << row.code;
-    EXPECT_EQ(Graphs(h, "Stop", 0), row.runsGraph ? "D" : "") << row.code;
+    EXPECT_EQ(GraphsOf(h, "BuildPreview", 0), "D") << "a blank device builds a preview for the reads";
+    EXPECT_EQ(GraphsOf(h, "DestroyMode", 0), "D") << "and takes it down again";
+    EXPECT_EQ(GraphsOf(h, "Run", 0), row.runsGraph ? "D" : "") << row.code;
+    EXPECT_EQ(GraphsOf(h, "Stop", 0), row.runsGraph ? "D" : "") << row.code;
     const CardInfo card = CardOfDevice(*device);
     for (int code : {1, 3, 4}) {
       EXPECT_EQ(card.GetDigitalColorRange(code, 0), code == row.table ? kBrightness : kEmpty) << row.code << "/" << code;
@@ -280,14 +271,14 @@ TEST(CardDeviceRender, DigitalRangesFillTheTableOfTheRendererInUse) {
 
 TEST(CardDeviceRender, DigitalRangesOfAFamilyAreReadOnceButTheRendererIsCheckedEachTime) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   ASSERT_EQ(device->InitColorControlRange(0, 3), 1);
   const size_t reads = RangeReads(h);
   const size_t from = Now(h);
   ASSERT_EQ(device->InitColorControlRange(0, 2), 1);
   EXPECT_EQ(RangeReads(h), reads);
-  EXPECT_EQ(Graphs(h, "SetVideoRenderer", from), "D");
-  EXPECT_EQ(Graphs(h, "IsOverlay", from), "D");
+  EXPECT_EQ(GraphsOf(h, "SetVideoRenderer", from), "D");
+  EXPECT_EQ(GraphsOf(h, "IsOverlay", from), "D");
   ASSERT_EQ(device->InitColorControlRange(0, 4), 1);
   EXPECT_EQ(RangeReads(h), reads + 9) << "another family fills its own table";
 }
@@ -301,13 +292,13 @@ TEST(CardDeviceRender, ARendererThatIsNotTheOneNamedFailsAndTheBuiltPreviewGoes)
   const MismatchRow rows[] = {{1, 4}, {1, 3}, {3, 1}, {4, 1}};
   for (const MismatchRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
-    auto device = Ready<DigitalTV>();
+    auto device = Initialised<DigitalTV>();
     ASSERT_EQ(device->SetVideoRender(row.inUse), 1);
     h.Script(AnyObject(), IID_IRenderSettingEx, 4).Fail(E_FAIL).Once();
     const size_t from = Now(h);
     EXPECT_EQ(device->InitColorControlRange(0, row.asked), 0) << row.inUse << " " << row.asked;
-    EXPECT_EQ(Graphs(h, "BuildPreview", from), "D");
-    EXPECT_EQ(Graphs(h, "DestroyMode", from), "D");
+    EXPECT_EQ(GraphsOf(h, "BuildPreview", from), "D");
+    EXPECT_EQ(GraphsOf(h, "DestroyMode", from), "D");
     EXPECT_EQ(RangeReads(h), 0u);
     device.reset();
     h.ExpectNoLeaks();
@@ -316,19 +307,19 @@ TEST(CardDeviceRender, ARendererThatIsNotTheOneNamedFailsAndTheBuiltPreviewGoes)
 
 TEST(CardDeviceRender, OverlayQuestionThatFailsEndsTheCall) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   h.Script(AnyObject(), IID_IVideoRenderSetting, 11).Fail(E_FAIL).Once();
   EXPECT_EQ(device->InitColorControlRange(0, 3), 0);
-  EXPECT_EQ(Graphs(h, "DestroyMode", 0), "D");
+  EXPECT_EQ(GraphsOf(h, "DestroyMode", 0), "D");
   EXPECT_EQ(RangeReads(h), 0u);
 }
 
 TEST(CardDeviceRender, PreviewThatCannotBeBuiltLeavesTheDigitalSideUsable) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   h.Script(AnyObject(), IID_IDigitalGraph, 6).Fail(E_FAIL).Once();
   EXPECT_EQ(device->InitColorControlRange(0, 3), 0);
-  EXPECT_EQ(Graphs(h, "DestroyMode", 0), "");
+  EXPECT_EQ(GraphsOf(h, "DestroyMode", 0), "");
   ASSERT_NE(device->GetDigitalGraph(), nullptr);
   EXPECT_EQ(device->InitColorControlRange(0, 3), 1);
   EXPECT_EQ(device->ChangeState2(STATE_PREVIEW, 0), 1);
@@ -337,12 +328,12 @@ TEST(CardDeviceRender, PreviewThatCannotBeBuiltLeavesTheDigitalSideUsable) {
 
 TEST(CardDeviceRender, ARunningDeviceIsReadWithoutAPreviewOfItsOwn) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   ASSERT_EQ(device->ChangeState2(STATE_PREVIEW, 0), 1);
   const size_t from = Now(h);
   EXPECT_EQ(device->InitColorControlRange(0, 3), 1);
-  EXPECT_EQ(Graphs(h, "BuildPreview", from), "");
-  EXPECT_EQ(Graphs(h, "DestroyMode", from), "");
+  EXPECT_EQ(GraphsOf(h, "BuildPreview", from), "");
+  EXPECT_EQ(GraphsOf(h, "DestroyMode", from), "");
   EXPECT_EQ(RangeReads(h), 9u);
 }
 
@@ -355,21 +346,21 @@ struct PathRow {
 
 TEST(CardDeviceRender, ThePathEachClassTakes) {
   const PathRow rows[] = {
-      {[] { return Ready<CATSCTV>(); }, 0, 1, 'D'},  // the flag is not consulted
-      {[] { return Ready<CATSCTV>(); }, 1, 0, 'A'},
-      {[] { return Ready<CDVBSTV>(); }, 0, 1, 'A'},  // analog-capable with the flag
-      {[] { return Ready<CDVBSTV>(); }, 1, 0, 'D'},
-      {[] { return Ready<CATSCHybridTV>(); }, 0, 1, 'A'},
-      {[] { return Ready<CDVBSHybridTV>(); }, 1, 0, 'D'},
-      {[] { return Ready<HybridTV>(); }, 1, 0, 'D'},
-      {[] { return Ready<M31B>(); }, 0, 1, 'A'},
+      {[] { return Initialised<CATSCTV>(); }, 0, 1, 'D'},  // the flag is not consulted
+      {[] { return Initialised<CATSCTV>(); }, 1, 0, 'A'},
+      {[] { return Initialised<CDVBSTV>(); }, 0, 1, 'A'},  // analog-capable with the flag
+      {[] { return Initialised<CDVBSTV>(); }, 1, 0, 'D'},
+      {[] { return Initialised<CATSCHybridTV>(); }, 0, 1, 'A'},
+      {[] { return Initialised<CDVBSHybridTV>(); }, 1, 0, 'D'},
+      {[] { return Initialised<HybridTV>(); }, 1, 0, 'D'},
+      {[] { return Initialised<M31B>(); }, 0, 1, 'A'},
   };
   for (const PathRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
     auto device = row.make();
     device->SetAnalogModeForTesting(row.analogMode);
     EXPECT_EQ(device->InitColorControlRange(row.analogFlag, 3), 1) << device->GetClassName();
-    EXPECT_EQ(Graphs(h, "GetColorRange", 0), std::string(9, row.path)) << device->GetClassName();
+    EXPECT_EQ(GraphsOf(h, "GetColorRange", 0), std::string(9, row.path)) << device->GetClassName();
     device.reset();
     h.ExpectNoLeaks();
   }

@@ -28,13 +28,13 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
-using zoutside::engine::JournalEntry;
-using zoutside::engine::ObjectKind;
 using zoutside::engine::ZonviewServiceInfo;
 using zoutside::engine::ZonviewServiceInfoBytes;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
 using zanti::device::testing::CardOf;
+using zanti::device::testing::GraphsOf;
+using zanti::device::testing::Initialised;
 
 // One card whose terrestrial multiplex carries two services; the first has a language longer
 // than three letters.
@@ -43,14 +43,6 @@ constexpr const char* kAir = R"({"cards": [{"id": "c", "reception": "r", "boardt
   "receptions": {"r": {"dvbt": [{"freq": 474000, "tsid": 7, "services": [
     {"sid": 101, "name": "One", "vpid": 256, "audio": [{"pid": 257, "lang": "eng"}, {"pid": 258, "lang": "portugues"}]},
     {"sid": 102, "name": "Two", "vpid": 512, "audio": [{"pid": 513, "lang": "de"}]}]}]}}})";
-
-template <typename C>
-std::unique_ptr<CardDevice> Ready() {
-  auto device = std::make_unique<C>(CardOf());
-  EXPECT_EQ(device->DeviceCreate(), 1);
-  EXPECT_EQ(device->DeviceInitial(0), 1);
-  return device;
-}
 
 // Tunes the multiplex on the device's digital graph (the programme operations are not under test).
 void Tune(CardDevice& device) {
@@ -77,17 +69,9 @@ std::vector<ZonviewServiceInfoBytes> Services(CardDevice& device) {
   return out;
 }
 
-std::string Graphs(const Harness& h, const std::string& method) {
-  std::string out;
-  for (const JournalEntry& e : h.Journal())
-    if (e.type == JournalEntry::kCall && e.method == method)
-      out += e.tag.kind == ObjectKind::kAnalogGraph ? 'A' : e.tag.kind == ObjectKind::kDigitalGraph ? 'D' : '?';
-  return out;
-}
-
 TEST(CardDeviceZonview, AnalogTvHasNoViewAndAsksNothing) {
   Harness h(kAir);
-  auto device = Ready<AnalogTV>();
+  auto device = Initialised<AnalogTV>();
   const size_t calls = h.Journal().size();
   LONG value = 0x5A;
   RECT rect{1, 2, 3, 4};
@@ -106,10 +90,10 @@ struct ClassRow {
 
 TEST(CardDeviceZonview, DigitalClassesUseTheirDigitalGraphWhateverInputIsCurrent) {
   const ClassRow rows[] = {
-      {[] { return Ready<DigitalTV>(); }, 0},     {[] { return Ready<HybridTV>(); }, 1},
-      {[] { return Ready<M31B>(); }, 1},          {[] { return Ready<CATSCTV>(); }, 1},
-      {[] { return Ready<CATSCHybridTV>(); }, 1}, {[] { return Ready<CDVBSTV>(); }, 1},
-      {[] { return Ready<CDVBSHybridTV>(); }, 0},
+      {[] { return Initialised<DigitalTV>(); }, 0},     {[] { return Initialised<HybridTV>(); }, 1},
+      {[] { return Initialised<M31B>(); }, 1},          {[] { return Initialised<CATSCTV>(); }, 1},
+      {[] { return Initialised<CATSCHybridTV>(); }, 1}, {[] { return Initialised<CDVBSTV>(); }, 1},
+      {[] { return Initialised<CDVBSHybridTV>(); }, 0},
   };
   for (const ClassRow& row : rows) {
     Harness h(kAir);
@@ -119,7 +103,7 @@ TEST(CardDeviceZonview, DigitalClassesUseTheirDigitalGraphWhateverInputIsCurrent
     Tune(*device);
     EXPECT_EQ(device->InitZonview(2), 1) << device->Traits().className;
     EXPECT_EQ(device->FreeZonview(), 1);
-    EXPECT_EQ(Graphs(h, "StartZonview") + Graphs(h, "EndZonview"), "DD") << device->Traits().className;
+    EXPECT_EQ(GraphsOf(h, "StartZonview") + GraphsOf(h, "EndZonview"), "DD") << device->Traits().className;
     device.reset();
     h.ExpectNoLeaks();
   }
@@ -127,7 +111,7 @@ TEST(CardDeviceZonview, DigitalClassesUseTheirDigitalGraphWhateverInputIsCurrent
 
 TEST(CardDeviceZonview, OnlyAnExactSOkCounts) {
   Harness h(kAir);
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   Tune(*device);
   h.Script(AnyObject(), IID_IZonviewSetting, 3).Override(S_FALSE).Once();
   EXPECT_EQ(device->InitZonview(2), 0);
@@ -141,7 +125,7 @@ TEST(CardDeviceZonview, OnlyAnExactSOkCounts) {
 
 TEST(CardDeviceZonview, RecordsGoBackByteForByte) {
   Harness h(kAir);
-  auto device = Ready<HybridTV>();
+  auto device = Initialised<HybridTV>();
   Tune(*device);
   ASSERT_EQ(device->InitZonview(2), 1);
   LONG number = 0;
@@ -162,7 +146,7 @@ TEST(CardDeviceZonview, RecordsGoBackByteForByte) {
 
 TEST(CardDeviceZonview, ListWithoutEntriesIsEmptyAndOutputsWaitForSuccess) {
   Harness h(kAir);
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   LONG count = 0x5A;
   BYTE* list = reinterpret_cast<BYTE*>(&count);
   EXPECT_EQ(device->GetZonviewServiceInfo(&count, &list), 1) << "nothing tuned: an empty list";
@@ -188,7 +172,7 @@ struct TrackRow {
 
 TEST(CardDeviceZonview, TrackLanguagesAreCutToThreeLettersAndTerminated) {
   Harness h(kAir);
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   Tune(*device);
   ASSERT_EQ(device->InitZonview(2), 1);
   const auto services = Services(*device);
@@ -218,7 +202,7 @@ TEST(CardDeviceZonview, WindowsRectanglesMutesAndSnapshotsPerViewWindow) {
   Harness h(kAir);
   zoutside::engine::testing::OwnerWindow parent(L"CardDeviceZonviewParent", 640, 360);
   ASSERT_NE(parent.get(), nullptr);
-  auto device = Ready<DigitalTV>();
+  auto device = Initialised<DigitalTV>();
   Tune(*device);
   ASSERT_EQ(device->InitZonview(2), 1);
   ASSERT_EQ(device->SetZonviewVideoRect(0, RECT{0, 0, 320, 180}), 1);

@@ -34,4 +34,17 @@ std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, cons
   return out;
 }
 
+std::string GraphsOf(const zoutside::engine::testing::Harness& h, const std::string& method, size_t from) {
+  using zoutside::engine::JournalEntry;
+  using zoutside::engine::ObjectKind;
+  std::string out;
+  const std::vector<JournalEntry> journal = h.Journal();
+  for (size_t i = from; i < journal.size(); ++i) {
+    const JournalEntry& e = journal[i];
+    if (e.type != JournalEntry::kCall || e.method != method) continue;
+    out += e.tag.kind == ObjectKind::kAnalogGraph ? 'A' : e.tag.kind == ObjectKind::kDigitalGraph ? 'D' : '?';
+  }
+  return out;
+}
+
 }  // namespace zanti::device::testing

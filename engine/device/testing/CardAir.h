@@ -3,10 +3,14 @@
 // each edge case names exactly the capabilities it is about.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/CardInfo.h"
+#include "engine/device/CardDevice.h"
 #include "outside/engine/testing/Harness.h"
 
 namespace zanti::device::testing {
@@ -21,5 +25,18 @@ CardInfo CardOf();
 // Journal lines that begin with one of the prefixes, in order, from line `from` on.
 std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, const std::vector<std::string>& prefixes,
                                size_t from = 0);
+
+// The graphs that received calls of an engine method from journal entry `from` on, in order:
+// 'A' the analog graph, 'D' the digital graph, '?' any other object.
+std::string GraphsOf(const zoutside::engine::testing::Harness& h, const std::string& method, size_t from = 0);
+
+// A device of class C made of the air's only entry, created and initialised.
+template <typename C>
+std::unique_ptr<ZANTITV::DEVICE::CardDevice> Initialised() {
+  auto device = std::make_unique<C>(CardOf());
+  EXPECT_EQ(device->DeviceCreate(), 1);
+  EXPECT_EQ(device->DeviceInitial(0), 1);
+  return device;
+}
 
 }  // namespace zanti::device::testing

@@ -6,6 +6,7 @@
 #include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/testing/Harness.h"
+#include "outside/engine/testing/OsdBitmap.h"
 #include "outside/engine/testing/OwnerWindow.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/WinUser.h"
@@ -15,25 +16,10 @@ namespace {
 
 using testing::Get;
 using testing::Harness;
+using testing::SolidDibSection;
 
 constexpr const char* kAir = R"({"cards": [{"id": "h", "entries": [
     {"names": ["H", "H1", "H2"], "caps": ["analog"]}, {"names": ["D", "D1", "D2"], "caps": ["dvbt"]}]}]})";
-
-// A 32-bit DIB section of the size, filled with one colour.
-HBITMAP Dib(LONG width, LONG height, uint32_t colour) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  EXPECT_TRUE(bitmap && bits);
-  if (bits) std::fill_n(static_cast<uint32_t*>(bits), width * height, colour);
-  return bitmap;
-}
 
 OsdItemBytes Item(HBITMAP bitmap, RECT rect) {
   OsdItem item;
@@ -61,11 +47,11 @@ TEST_F(OsdTest, ItemsGetIdsFromOneInDrawingOrderAndTheirBitmapIsReadDuringTheCal
   EXPECT_EQ(height, 1024);
 
   LONG first = 0, second = 0, third = 0, count = 0, pos = -1;
-  HBITMAP a = Dib(64, 32, 0xff0000);
+  HBITMAP a = SolidDibSection(64, 32, 0xff0000);
   const OsdItemBytes ia = Item(a, {0, 0, 64, 32});
   ASSERT_EQ(osd->AppendOsdItem(&ia, &first), S_OK);
   DeleteObject(a);  // as the caller does when the call returns
-  HBITMAP b = Dib(8, 8, 0x00ff00);
+  HBITMAP b = SolidDibSection(8, 8, 0x00ff00);
   const OsdItemBytes ib = Item(b, {10, 10, 18, 18});
   ASSERT_EQ(osd->AppendOsdItem(&ib, &second), S_OK);
   ASSERT_EQ(osd->InsertOsdItem(&ib, 0, &third), S_OK);
@@ -84,7 +70,7 @@ TEST_F(OsdTest, ItemsGetIdsFromOneInDrawingOrderAndTheirBitmapIsReadDuringTheCal
   const OsdItemBytes stale = Item(a, {0, 0, 1, 1});
   EXPECT_EQ(osd->AppendOsdItem(&stale, &id), E_INVALIDARG) << "a deleted bitmap has no pixels to copy";
   EXPECT_EQ(id, 99);
-  HBITMAP c = Dib(4, 4, 0x0000ff);
+  HBITMAP c = SolidDibSection(4, 4, 0x0000ff);
   const RECT moved{100, 100, 104, 104};
   ASSERT_EQ(osd->UpdateOsdItem(&second, c, &moved), S_OK);
   DeleteObject(c);
@@ -149,7 +135,7 @@ TEST_F(OsdTest, ShownItemsAreDrawnInTheRendererWindow) {
   ASSERT_EQ(control->GetChildWindow(&video), S_OK);
   EXPECT_EQ(PixelAfterPaint(video, 320, 256), RGB(0, 0, 0)) << "no picture, no items";
 
-  HBITMAP bitmap = Dib(16, 16, 0x0000ff);  // blue, in the design space's right half
+  HBITMAP bitmap = SolidDibSection(16, 16, 0x0000ff);  // blue, in the design space's right half
   const OsdItemBytes item = Item(bitmap, {640, 0, 1280, 1024});
   LONG id = 0;
   ASSERT_EQ(osd->AppendOsdItem(&item, &id), S_OK);
