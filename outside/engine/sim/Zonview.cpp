@@ -15,6 +15,8 @@ constexpr size_t kPlaceAt = 12;
 // The picture of a service where the media back-end makes none: its colour, small.
 constexpr int kStillWidth = 64;
 constexpr int kStillHeight = 36;
+// The live preview's volume of a muted window (hundredths of a dB).
+constexpr LONG kSilent = -10000;
 
 void StoreStill(FrameSlot& slot, uint32_t rgb) {
   std::vector<BYTE> pixels(static_cast<size_t>(kStillWidth) * kStillHeight * 4);
@@ -127,6 +129,7 @@ HRESULT Zonview::IZonviewSetting_ShowService(LONG index, ZonviewServiceInfoBytes
                                  carrier->services[place].sid == info.serviceId;
   std::shared_ptr<RendererWindow> renderer;
   std::shared_ptr<LivePreview> old;
+  LONG mute = 0;
   {
     WINDOW_OR_RETURN(index);
     if (!fromThisMultiplex) return E_INVALIDARG;
@@ -134,11 +137,15 @@ HRESULT Zonview::IZonviewSetting_ShowService(LONG index, ZonviewServiceInfoBytes
     w->audio = 0;
     renderer = w->renderer;
     old = std::move(w->live);
+    mute = w->mute;
   }
   old.reset();
   const ChannelLook look = LookOfCarrier(carrier->services[place].name, place);
   std::shared_ptr<LivePreview> live = CurrentMediaBackend().StartPreview(look, renderer->Slot());
-  if (!live) StoreStill(*renderer->Slot(), look.colour);
+  if (live)
+    live->SetAudio(mute ? kSilent : 0, 0, 0);
+  else
+    StoreStill(*renderer->Slot(), look.colour);
   std::lock_guard lock(mutex_);
   for (Window& w : windows_)
     if (w.renderer == renderer) w.live = std::move(live);  // unless the view ended meanwhile
@@ -211,8 +218,13 @@ HRESULT Zonview::IZonviewSetting_CaptureImage(LONG index, BYTE** image) {
 }
 
 HRESULT Zonview::IZonviewSetting_SetMute(LONG index, LONG mute) {
-  WINDOW_OR_RETURN(index);
-  w->mute = mute ? 1 : 0;
+  std::shared_ptr<LivePreview> live;
+  {
+    WINDOW_OR_RETURN(index);
+    w->mute = mute ? 1 : 0;
+    live = w->live;
+  }
+  if (live) live->SetAudio(mute ? kSilent : 0, 0, 0);  // each window's sound is its own
   return S_OK;
 }
 

@@ -4,7 +4,8 @@
 // engine bytes carry the transport stream id (at 4) and the service's place (at 12); a record
 // shown must come from the tuned multiplex. Each view window has a renderer window of its own
 // (made under the parent it is given) showing its service: the media back-end's live picture,
-// or the service's colour where the back-end makes none; its snapshot is a BMP of that picture.
+// or the service's colour where the back-end makes none, its sound muted with the window; its
+// snapshot is a BMP of that picture.
 // Every method answers S_OK only when it did what was asked. Callers' threads; guarded; no
 // lock is held while a window or a preview is made or ended.
 #pragma once
