@@ -146,9 +146,12 @@ HRESULT Zonview::IZonviewSetting_ShowService(LONG index, ZonviewServiceInfoBytes
     live->SetAudio(mute ? kSilent : 0, 0, 0);
   else
     StoreStill(*renderer->Slot(), look.colour);
-  std::lock_guard lock(mutex_);
-  for (Window& w : windows_)
-    if (w.renderer == renderer) w.live = std::move(live);  // unless the view ended meanwhile
+  {
+    std::lock_guard lock(mutex_);
+    for (Window& w : windows_)
+      if (w.renderer == renderer) std::swap(w.live, live);  // unless the view ended meanwhile
+  }
+  live.reset();  // what it replaced, or the preview of a view that ended, goes unlocked
   return S_OK;
 }
 
