@@ -13,6 +13,7 @@
 #include "engine/device/DeviceFeatureTraits.h"
 #include "engine/device/DeviceTraits.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/RenderInterfaces.h"
 #include "platform/com/ComPtr.h"
 
 namespace ZANTITV::DEVICE {
@@ -55,11 +56,11 @@ class CardDevice : public TVDevice {
   BOOL GetAudioInputCount(LONG* count) override;
   BOOL GetAudioInputName(LONG index, LPWSTR name128) override;
   // The HD input (component or HDMI) and the running preview; exactly S_OK counts.
-  BOOL GetHDInputVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height);
-  BOOL GetCurrentPreviewVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height);
-  BOOL GetHDInputAudeoInfo(LONG* channels, LONG* rate);
-  BOOL GetCurrentPreviewAudeoInfo(LONG* channels, LONG* rate);
-  BOOL ReConnectHDInputPreview();
+  BOOL GetHDInputVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height) override;
+  BOOL GetCurrentPreviewVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height) override;
+  BOOL GetHDInputAudeoInfo(LONG* channels, LONG* rate) override;
+  BOOL GetCurrentPreviewAudeoInfo(LONG* channels, LONG* rate) override;
+  BOOL ReConnectHDInputPreview() override;
   // The analog tuner's mode (1 TV, 2 FM radio); 0 without an analog graph.
   BOOL SetTunerMode(LONG mode) override;
 
@@ -126,7 +127,60 @@ class CardDevice : public TVDevice {
   BOOL GetSignalPresent(LONG*, LONG*, LONG*) override { return 0; }
   BOOL SetNextAudio() override { return 0; }
   BOOL GetAudioCurrentIndex(LONG*) override { return 0; }
-  BOOL InitColorControlRange(BOOL, int) override { return 0; }
+  // --- renderer and decoder choice (CardDeviceRender.cpp): 1 when the engine took it ---
+  BOOL SetTimeshiftMode(int mode) override;
+  BOOL SetVideoRender(int code) override;
+  // Only while the analog graph is the current input's; else 0 without an engine call.
+  BOOL SetAudioRender(LONG mode) override;
+  // A null name is refused without an engine call.
+  BOOL SetVideoDecoder(LPCWSTR name) override;
+  BOOL SetAudioDecoder(LPCWSTR name) override;
+  BOOL SetOSDMode(int mode) override;
+  // Reads each range once per device, source family and renderer family; a table is marked
+  // filled only when the renderer answered. 0 when the graph of the family is missing, its
+  // preview cannot be built, or the renderer in use does not match the code.
+  BOOL InitColorControlRange(BOOL analog, int renderer) override;
+
+  // --- multi-programme view (CardDeviceZonview.cpp): the digital graph, whatever input is
+  // current; only an exact S_OK counts, and outputs hold what the engine left on failure ---
+  BOOL IsSupportZonview() override;
+  BOOL InitZonview(LONG count) override;
+  BOOL FreeZonview() override;
+  BOOL GetZonviewNumber(LONG* number) override;
+  // A negative count, or entries without an array, is a failure (the array is freed); the
+  // outputs are written only on success.
+  BOOL GetZonviewServiceInfo(LONG* count, BYTE** list) override;
+  BOOL SetZonviewService(LONG index, zoutside::engine::ZonviewServiceInfoBytes service) override;
+  BOOL SetZonviewParentWindow(LONG index, HWND parent, LONG value, LONG style) override;
+  BOOL GetZonviewChildWindow(LONG index, HWND* wnd) override;
+  BOOL SetZonviewVideoRect(LONG index, RECT rect) override;
+  BOOL GetZonviewVideoRect(LONG index, RECT* rect) override;
+  BOOL IsZonviewCaptureImageSupported(LONG index, LONG* supported) override;
+  // *image written only on success.
+  BOOL CaptureZonviewImage(LONG index, BYTE** image) override;
+  BOOL SetZonviewMute(LONG index, LONG mute) override;
+  BOOL GetZonviewMute(LONG index, LONG* mute) override;
+  BOOL SetZonviewAudioMix(LONG index, LONG mix) override;
+  BOOL GetZonviewAudioMix(LONG index, LONG* mix) override;
+  BOOL SetZonviewNextAudio(LONG index) override;
+  BOOL GetZonviewAudioCurrentIndex(LONG index, LONG* track) override;
+  BOOL GetZonviewAudioCount(LONG index, LONG* count) override;
+  // The language is cut to three characters and terminated; untouched on failure.
+  BOOL GetZonviewAudioPID(LONG index, LONG track, LONG* pid, LONG* second, LPWSTR language4) override;
+  BOOL SetZonviewVideoDestPos(LONG index, const RECT* rect) override;
+
+  // --- renderer on-screen items (CardDeviceOsd.cpp): 1 when the engine answered not below 0 ---
+  BOOL GetOsdItemCount(LONG* count) override;
+  BOOL GetOsdItemPos(LONG id, LONG* position) override;
+  BOOL InsertOsdItem(const zoutside::engine::OsdItemBytes& item, LONG position, LONG* id) override;
+  BOOL AppendOsdItem(const zoutside::engine::OsdItemBytes* item, LONG* id) override;
+  BOOL UpdateOsdItem(LONG id, HBITMAP bitmap, const RECT* rect) override;
+  BOOL ShowOsdItem(LONG id, LONG show) override;
+  BOOL SetOsdDesignSize(LONG width, LONG height) override;
+  BOOL GetOsdDesignSize(LONG* width, LONG* height) override;
+  BOOL ClearOsdItem(LONG id) override;
+  BOOL ClearAllOsdItem() override;
+  BOOL IsOSDAvailable(LONG* available) override;
 
   // --- read-outs for tests and the later families ---
   IAnalogGraph* GetAnalogGraph() const { return m_pAnalogGraph; }
@@ -140,6 +194,8 @@ class CardDevice : public TVDevice {
   void SetAnalogModeForTesting(BYTE on) { m_AnalogMode = on; }
   // Builds the analog graph alone (classes whose digital side the engine cannot make yet).
   BOOL BuildAnalogGraphForTesting() { return StepAnalog(false) ? 1 : 0; }
+  // Builds the digital graph alone (a device whose analog side is missing).
+  BOOL BuildDigitalGraphForTesting() { return StepDigital() ? 1 : 0; }
   // Replaces the current state without the engine (tests of the move rules).
   void UseStateForTesting(std::unique_ptr<TVDeviceState> state) { m_pCurrentState = std::move(state); }
 
@@ -149,6 +205,11 @@ class CardDevice : public TVDevice {
   // An engine lookup counted by the class's rule.
   template <typename I, typename G>
   CComPtr<I> Ask(G& graph) const;
+  // The renderer and OSD operations' graph: the analog one while an analog input is current,
+  // else the digital one. Counted by the class's rule; null without that graph.
+  template <typename I>
+  CComPtr<I> AskCurrentInput() const;
+  bool AnalogInputCurrent() const;
 
   const DeviceTraits& m_Traits;
   ZANTITV::LOG::Logger* m_pClassLogger;
@@ -173,8 +234,20 @@ class CardDevice : public TVDevice {
   void AppendAnalogInputs(int sourceKind, bool atLeastOne, std::vector<InSourceEntry>* list);
   template <typename Call>
   BOOL OnHDInput(LPCWSTR entry, Call call);
+  bool FillAnalogColorRanges();
+  BOOL InitDigitalColorRanges(int renderer);
+  // Reads ranges 0-8 into the digital table of renderer (an index that fails keeps its entry).
+  void ReadDigitalColorRanges(IVideoRenderSetting* renderer, int code);
+  // The view of the digital graph (analog-only classes have none); any answer not below 0.
+  template <typename I, typename Call>
+  BOOL OnZonview(Call call);
+  template <typename Call>
+  BOOL OnOsd(Call call);
   std::array<CComPtr<IUnknown>, kKeptSlots> m_Kept;
   bool m_KeptEpg2 = false;  // the DVB-S guide interface kept is the second form
+  // Colour-range tables read, for the device's life: analog; digital overlay, VMR, EVR.
+  bool m_AnalogColorFilled = false;
+  bool m_DigitalColorFilled[3] = {};
 };
 
 template <typename I, typename G>
@@ -183,6 +256,12 @@ CComPtr<I> CardDevice::Ask(G& graph) const {
   const HRESULT hr = graph.GetGraphInterface(zplatform::com::IidOf<I>(), reinterpret_cast<void**>(&p));
   if (m_Traits.lookups == LookupRule::kExactSOk ? hr != S_OK : FAILED(hr)) p.Release();
   return p;
+}
+
+template <typename I>
+CComPtr<I> CardDevice::AskCurrentInput() const {
+  if (AnalogInputCurrent()) return m_pAnalogGraph ? Ask<I>(*m_pAnalogGraph.p) : CComPtr<I>();
+  return m_pDigitalGraph ? Ask<I>(*m_pDigitalGraph.p) : CComPtr<I>();
 }
 
 }  // namespace ZANTITV::DEVICE

@@ -47,6 +47,11 @@ enum class InputRules {
   kTerrestrial,     // the card's terrestrial or cable kind
 };
 
+// Which colour-range tables InitColorControlRange fills: by the caller's analog flag (the
+// combined classes); analog only or digital only (flag of the other family: nothing to do);
+// analog while analog-capable and in analog mode, or analog-capable with the flag set.
+enum class ColorRangePath { kByFlag, kAnalogOnly, kDigitalOnly, kByCapableAndMode, kByCapableAndFlag };
+
 struct DeviceTraits {
   LPCWSTR className;      // GetClassName
   LPCWSTR loggerName;     // the class's own logger
@@ -71,6 +76,10 @@ struct DeviceTraits {
   InputRules inputs;
   int digitalKind;  // the source kind of the digital side (ATSC 8, DVB-S 6), else 0
   bool hdInput;     // the HD-input information operations are answered
+  // --- picture and renderer ---
+  ColorRangePath colorRanges = ColorRangePath::kByFlag;
+  bool analogNeedsGraph = false;  // analog mode reaches the analog graph only when it exists
+  bool logsVideoRender = false;   // SetVideoRender writes its debug line
 };
 
 // --- the seven classes ---
@@ -78,25 +87,26 @@ inline constexpr DeviceTraits kAnalogTVTraits = {
     L"AnalogTV", L"AnalogTV", nullptr, L"Analog Device had already initialized", nullptr, false,
     InitGuard::kAnalog, false, InitSteps::kAnalog, AnalogStep::kAlways, FormatRead::kDecoderTunerAndModes, false,
     InputCountRule::kAnalogVideoSource, AnalogCapableRule::kNone, 0, GraphChoice::kAnalog, KeptSet::kNone,
-    Teardown::kHardwareBetween, false, LookupRule::kBelowZeroFails, InputRules::kAnalog, 0, true};
+    Teardown::kHardwareBetween, false, LookupRule::kBelowZeroFails, InputRules::kAnalog, 0, true, ColorRangePath::kAnalogOnly};
 
 inline constexpr DeviceTraits kDigitalTVTraits = {
     L"DigitalTV", L"DigitalTV", L"DeviceInitial", L"Digital Device had already initialized", L"~DigitalTV", false,
     InitGuard::kDigital, false, InitSteps::kDigital, AnalogStep::kAlways, FormatRead::kDecoderOnly, false,
     InputCountRule::kAlways, AnalogCapableRule::kNone, 0, GraphChoice::kDigital, KeptSet::kNone,
-    Teardown::kHardwareBetween, false, LookupRule::kExactSOk, InputRules::kTerrestrial, 0, false};
+    Teardown::kHardwareBetween, false, LookupRule::kExactSOk, InputRules::kTerrestrial, 0, false, ColorRangePath::kDigitalOnly};
 
 inline constexpr DeviceTraits kHybridTVTraits = {
     L"HybridTV", L"HybridTV", nullptr, L"Hybrid Device had already initialized", L"~HybridTV", true,
     InitGuard::kEither, false, InitSteps::kAnalogThenDigital, AnalogStep::kAlways,
     FormatRead::kDecoderTunerAndModes, true, InputCountRule::kExternalInput, AnalogCapableRule::kNone, 1,
-    GraphChoice::kAnalogByMode, KeptSet::kNone, Teardown::kHardwareLast, true, LookupRule::kExactSOk, InputRules::kHybrid, 0, true};
+    GraphChoice::kAnalogByMode, KeptSet::kNone, Teardown::kHardwareLast, true, LookupRule::kExactSOk, InputRules::kHybrid, 0, true, ColorRangePath::kByFlag, true, true};
 
 inline constexpr DeviceTraits kATSCTraits = {
     L"ATSCDevice", L"ATSCDevice", nullptr, L"ATSC Device had already initialized", nullptr, false,
     InitGuard::kEither, true, InitSteps::kAtscThenAnalog, AnalogStep::kWhenAnalogCapable, FormatRead::kDecoderOnly,
     false, InputCountRule::kAlways, AnalogCapableRule::kAnyAnalogSource, 0, GraphChoice::kAnalogByCapableAndMode,
-    KeptSet::kAtsc, Teardown::kHardwareLast, false, LookupRule::kExactSOk, InputRules::kDigitalKindOnly, 8, false};
+    KeptSet::kAtsc, Teardown::kHardwareLast, false, LookupRule::kExactSOk, InputRules::kDigitalKindOnly, 8, false,
+    ColorRangePath::kByCapableAndMode};
 
 inline constexpr DeviceTraits kATSCHybridTraits = {
     L"ATSCHybirdDevice", L"ATSCHybirdDevice", L"ATSCHybrid Device Initial",
@@ -109,7 +119,8 @@ inline constexpr DeviceTraits kDVBSTraits = {
     L"DVBSDevice", L"DVBSDevice", L"DVBS Device Initial", L"DVBS Device had already initialized", L"~CDVBSTV",
     false, InitGuard::kEither, true, InitSteps::kDvbsThenAnalog, AnalogStep::kWhenAnalogCapable,
     FormatRead::kDecoderOnly, false, InputCountRule::kAlways, AnalogCapableRule::kExternalInput, 0,
-    GraphChoice::kAnalogByCapableAndMode, KeptSet::kDvbs, Teardown::kHardwareLast, true, LookupRule::kExactSOk, InputRules::kDigitalKindOnly, 6, false};
+    GraphChoice::kAnalogByCapableAndMode, KeptSet::kDvbs, Teardown::kHardwareLast, true, LookupRule::kExactSOk, InputRules::kDigitalKindOnly, 6, false,
+    ColorRangePath::kByCapableAndFlag};
 
 inline constexpr DeviceTraits kDVBSHybridTraits = {
     L"DVBSHybirdDevice", L"DVBSHybirdDevice", L"DVBS Device Initial", L"DVBSHybrid Device had already initialized",

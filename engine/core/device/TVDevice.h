@@ -337,11 +337,73 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL DTVSetSubStreamMute(LONG, LONG) { return 0; }
   virtual BOOL DTVGetSubStreamMute(LONG, LONG*) { return 0; }
 
-  // --- the card classes' own hooks (audio track, video check, colour ranges) ---
+  // --- renderer and decoder choice: handed to the graph of the current input ---
+  // Each card class; the codes and names are the engine's and pass through unchanged.
+  virtual BOOL SetTimeshiftMode(int mode) = 0;
+  virtual BOOL SetVideoRender(int code) = 0;
+  // Default 0 without an engine call; the classes with an analog graph override it.
+  virtual BOOL SetAudioRender(LONG) { return 0; }
+  virtual BOOL SetVideoDecoder(LPCWSTR name) = 0;
+  virtual BOOL SetAudioDecoder(LPCWSTR name) = 0;
+  virtual BOOL SetOSDMode(int mode) = 0;
+
+  // --- multi-programme view of one tuner: base answers 0, outputs untouched ---
+  // The digital classes pass each call to the view of their digital graph.
+  virtual BOOL IsSupportZonview() { return 0; }
+  virtual BOOL InitZonview(LONG) { return 0; }
+  virtual BOOL FreeZonview() { return 0; }
+  virtual BOOL GetZonviewNumber(LONG*) { return 0; }
+  // A task-memory array of *count 276-byte records into *list; the caller frees it.
+  virtual BOOL GetZonviewServiceInfo(LONG*, BYTE**) { return 0; }
+  virtual BOOL SetZonviewService(LONG, zoutside::engine::ZonviewServiceInfoBytes) { return 0; }
+  virtual BOOL SetZonviewParentWindow(LONG, HWND, LONG, LONG) { return 0; }
+  virtual BOOL GetZonviewChildWindow(LONG, HWND*) { return 0; }
+  virtual BOOL SetZonviewVideoRect(LONG, RECT) { return 0; }
+  virtual BOOL GetZonviewVideoRect(LONG, RECT*) { return 0; }
+  virtual BOOL IsZonviewCaptureImageSupported(LONG, LONG*) { return 0; }
+  // A task-memory BMP file into *image; the caller frees it.
+  virtual BOOL CaptureZonviewImage(LONG, BYTE**) { return 0; }
+  virtual BOOL SetZonviewMute(LONG, LONG) { return 0; }
+  virtual BOOL GetZonviewMute(LONG, LONG*) { return 0; }
+  virtual BOOL SetZonviewAudioMix(LONG, LONG) { return 0; }
+  virtual BOOL GetZonviewAudioMix(LONG, LONG*) { return 0; }
+  virtual BOOL SetZonviewNextAudio(LONG) { return 0; }
+  virtual BOOL GetZonviewAudioCurrentIndex(LONG, LONG*) { return 0; }
+  virtual BOOL GetZonviewAudioCount(LONG, LONG*) { return 0; }
+  // language4 (may be null): three characters and a terminator.
+  virtual BOOL GetZonviewAudioPID(LONG, LONG, LONG*, LONG*, LPWSTR) { return 0; }
+  virtual BOOL SetZonviewVideoDestPos(LONG, const RECT*) { return 0; }
+
+  // --- renderer on-screen items: each card class, on the graph of the current input ---
+  virtual BOOL GetOsdItemCount(LONG* count) = 0;
+  virtual BOOL GetOsdItemPos(LONG id, LONG* position) = 0;
+  // The engine receives the address of item.
+  virtual BOOL InsertOsdItem(const zoutside::engine::OsdItemBytes& item, LONG position, LONG* id) = 0;
+  // The engine copies the bitmap's pixels during the call and writes the new item's id.
+  virtual BOOL AppendOsdItem(const zoutside::engine::OsdItemBytes* item, LONG* id) = 0;
+  virtual BOOL UpdateOsdItem(LONG id, HBITMAP bitmap, const RECT* rect) = 0;
+  virtual BOOL ShowOsdItem(LONG id, LONG show) = 0;
+  virtual BOOL SetOsdDesignSize(LONG width, LONG height) = 0;
+  // The renderer's item coordinate space; the caller presets 1280 x 1024, kept on failure.
+  virtual BOOL GetOsdDesignSize(LONG* width, LONG* height) = 0;
+  virtual BOOL ClearOsdItem(LONG id) = 0;
+  virtual BOOL ClearAllOsdItem() = 0;
+  virtual BOOL IsOSDAvailable(LONG* available) = 0;
+  // Fills the card record's colour-range tables of a source family (analog nonzero) and a
+  // renderer code once per device; 1 when filled or nothing was to be done.
+  virtual BOOL InitColorControlRange(BOOL analog, int renderer) = 0;
+
+  // --- HD inputs: base answers 0, outputs untouched ---
+  virtual BOOL GetHDInputVideoInfo(LONG*, LONG*, LONG*, LONG*) { return 0; }
+  virtual BOOL GetCurrentPreviewVideoInfo(LONG*, LONG*, LONG*, LONG*) { return 0; }
+  virtual BOOL GetHDInputAudeoInfo(LONG*, LONG*) { return 0; }
+  virtual BOOL GetCurrentPreviewAudeoInfo(LONG*, LONG*) { return 0; }
+  virtual BOOL ReConnectHDInputPreview() { return 0; }
+
+  // --- the card classes' own hooks (audio track, video check) ---
   virtual BOOL SetNextAudio() = 0;
   virtual BOOL GetAudioCurrentIndex(LONG* index) = 0;
   virtual BOOL CheckVideo(LONG* value) = 0;
-  virtual BOOL InitColorControlRange(BOOL enable, int type) = 0;
 
   // --- plain members for the card classes and the control layer ---
   // The initialised hardware interface with a reference (the caller keeps it), or null.

@@ -34,15 +34,19 @@ std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, cons
   return out;
 }
 
-std::string GraphsCalled(const zoutside::engine::testing::Harness& h, const std::string& iface, int position,
-                         size_t from) {
+namespace {
+
+// One letter per call the journal holds from `from` on that `counts`: A analog, D digital,
+// P playback, ? another object.
+template <typename Counts>
+std::string GraphLetters(const zoutside::engine::testing::Harness& h, size_t from, Counts counts) {
   using zoutside::engine::JournalEntry;
   using zoutside::engine::ObjectKind;
   std::string out;
   const std::vector<JournalEntry> journal = h.Journal();
   for (size_t i = from; i < journal.size(); ++i) {
     const JournalEntry& e = journal[i];
-    if (e.type != JournalEntry::kCall || e.position != position || e.iface != iface) continue;
+    if (e.type != JournalEntry::kCall || !counts(e)) continue;
     switch (e.tag.kind) {
       case ObjectKind::kAnalogGraph: out += 'A'; break;
       case ObjectKind::kDigitalGraph: out += 'D'; break;
@@ -51,6 +55,17 @@ std::string GraphsCalled(const zoutside::engine::testing::Harness& h, const std:
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string GraphsCalled(const zoutside::engine::testing::Harness& h, const std::string& iface, int position,
+                         size_t from) {
+  return GraphLetters(h, from, [&](const auto& e) { return e.position == position && e.iface == iface; });
+}
+
+std::string GraphsOf(const zoutside::engine::testing::Harness& h, const std::string& method, size_t from) {
+  return GraphLetters(h, from, [&](const auto& e) { return e.method == method; });
 }
 
 }  // namespace zanti::device::testing

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/CardInfo.h"
+#include "engine/device/CardDevice.h"
 #include "outside/engine/testing/Harness.h"
 
 namespace zanti::device::testing {
@@ -37,5 +40,18 @@ std::unique_ptr<C> ReadyDevice() {
 // the form that declares the method ("IRecordFormatSetting" also where the Ex form was asked).
 std::string GraphsCalled(const zoutside::engine::testing::Harness& h, const std::string& iface, int position,
                          size_t from = 0);
+
+// The graphs that received calls of an engine method from journal entry `from` on, in order:
+// 'A' the analog graph, 'D' the digital graph, 'P' the playback graph, '?' any other object.
+std::string GraphsOf(const zoutside::engine::testing::Harness& h, const std::string& method, size_t from = 0);
+
+// A device of class C made of the air's only entry, created and initialised.
+template <typename C>
+std::unique_ptr<ZANTITV::DEVICE::CardDevice> Initialised() {
+  auto device = std::make_unique<C>(CardOf());
+  EXPECT_EQ(device->DeviceCreate(), 1);
+  EXPECT_EQ(device->DeviceInitial(0), 1);
+  return device;
+}
 
 }  // namespace zanti::device::testing

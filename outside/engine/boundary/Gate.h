@@ -69,6 +69,16 @@ void AppendArg(std::string& out, const T& v) {
     out += buf;
   } else if constexpr (ByteRecord<U>) {
     AppendHex(out, v.bytes, sizeof v.bytes);
+  } else if constexpr (std::is_same_v<U, RECT>) {
+    out += '{';
+    AppendNumber(out, v.left);
+    out += ", ";
+    AppendNumber(out, v.top);
+    out += ", ";
+    AppendNumber(out, v.right);
+    out += ", ";
+    AppendNumber(out, v.bottom);
+    out += '}';
   } else if constexpr (std::is_same_v<U, HWND>) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%x", static_cast<unsigned>(HandleToULong(v)));
@@ -87,7 +97,7 @@ void AppendArg(std::string& out, const T& v) {
     using P = std::remove_cv_t<std::remove_pointer_t<U>>;
     if (!v) {
       out += "null";
-    } else if constexpr (std::is_arithmetic_v<P> || ByteRecord<P>) {
+    } else if constexpr (std::is_arithmetic_v<P> || ByteRecord<P> || std::is_same_v<P, RECT>) {
       out += "->";
       AppendArg(out, *v);
     } else if constexpr (std::is_pointer_v<P>) {

@@ -99,6 +99,15 @@ void FrameSlot::Clear() {
   RequestRepaint();
 }
 
+void FrameSlot::SetOverlay(std::shared_ptr<const Overlay> overlay) {
+  {
+    std::lock_guard lock(mutex_);
+    std::swap(overlay_, overlay);
+  }
+  overlay.reset();  // the replaced one goes outside the lock
+  RequestRepaint();
+}
+
 void FrameSlot::RequestRepaint() {
   HWND wnd;
   {
@@ -131,15 +140,18 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   Held f;
   int overscan;
   bool keep;
+  std::shared_ptr<const Overlay> overlay;
   {
     std::lock_guard lock(mutex_);
     f = newest_;
     overscan = overscan_;
     keep = keepAspect_;
+    overlay = overlay_;
   }
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   if (!f.pixels || !EnsureBitmap(dc, f.width, f.height)) {
     FillRect(dc, &client, black);
+    if (overlay) PaintOverlay(dc, *overlay, client);
     return;
   }
   // Frames arrive opaque (BGRA with alpha 255), as the drawing layer's surfaces need.
@@ -172,7 +184,45 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   }
   SelectObject(mem, old);
   DeleteDC(mem);
+  if (overlay) PaintOverlay(dc, *overlay, p.dst);
   ++painted_;
+}
+
+void FrameSlot::PaintOverlay(HDC dc, const Overlay& overlay, const RECT& picture) {
+  if (overlay.designWidth <= 0 || overlay.designHeight <= 0) return;
+  const int64_t pw = picture.right - picture.left;
+  const int64_t ph = picture.bottom - picture.top;
+  auto x = [&](LONG v) { return static_cast<int>(picture.left + v * pw / overlay.designWidth); };
+  auto y = [&](LONG v) { return static_cast<int>(picture.top + v * ph / overlay.designHeight); };
+  HDC mem = CreateCompatibleDC(dc);
+  SetStretchBltMode(dc, COLORONCOLOR);  // smoothing would blend the key into the edges
+  for (const OverlayItem& item : overlay.items) {
+    if (item.width <= 0 || item.height <= 0 ||
+        item.pixels.size() != static_cast<size_t>(item.width) * static_cast<size_t>(item.height))
+      continue;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = item.width;
+    info.bmiHeader.biHeight = item.height;  // bottom-up, as the item came
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap || !bits) {
+      if (bitmap) DeleteObject(bitmap);
+      continue;
+    }
+    auto* out = static_cast<uint32_t*>(bits);
+    for (size_t i = 0; i < item.pixels.size(); ++i) out[i] = item.pixels[i] | 0xFF000000u;  // opaque surfaces
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    const int left = x(item.rect.left), top = y(item.rect.top);
+    TransparentBlt(dc, left, top, x(item.rect.right) - left, y(item.rect.bottom) - top, mem, 0, 0, item.width,
+                   item.height, item.colorKey);
+    SelectObject(mem, old);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(mem);
 }
 
 bool FrameSlot::EnsureBitmap(HDC dc, int width, int height) {

@@ -2,7 +2,8 @@
 // to the window's user-interface thread. Store (any thread) keeps the frame and asks for one
 // repaint: invalidates coalesce until the window paints, so a slow painter never queues more
 // than one. Paint (the window's thread) draws the newest frame scaled into the destination
-// rectangle. Owned by shared pointer by the graph's renderer and the pipeline that feeds it.
+// rectangle, then the renderer's on-screen items over it. Owned by shared pointer by the graph's
+// renderer and the pipeline that feeds it.
 #pragma once
 
 #include <atomic>
@@ -25,6 +26,22 @@ class ZOUTSIDE_API FrameSlot {
     std::vector<BYTE> bgrx;
   };
 
+  // A bitmap drawn over the picture: its rectangle in the overlay's design space, pixels of
+  // its colour key (COLORREF) left out; 32-bit rows, bottom-up.
+  struct OverlayItem {
+    RECT rect{};
+    DWORD colorKey = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+  };
+  // The renderer's on-screen items in drawing order; the design space maps onto the picture.
+  struct Overlay {
+    LONG designWidth = 1280;
+    LONG designHeight = 1024;
+    std::vector<OverlayItem> items;
+  };
+
   // The window to repaint when a frame arrives; null stops the repaints.
   void SetWindow(HWND wnd);
   // How the frame fills the destination: overscan crops that percent from every edge (1-20;
@@ -39,6 +56,9 @@ class ZOUTSIDE_API FrameSlot {
   void StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride);
   // Empties the slot (no signal to show, a scrambled service): the window paints black.
   void Clear();
+  // Any thread: what is drawn over the picture from the next paint on (null: nothing); asks
+  // for a repaint. Snapshots never hold it.
+  void SetOverlay(std::shared_ptr<const Overlay> overlay);
 
   // The window's thread, inside WM_PAINT: the frame into `client`, black around it.
   void Paint(HDC dc, const RECT& client);
@@ -54,6 +74,8 @@ class ZOUTSIDE_API FrameSlot {
   void RequestRepaint();
   // Makes dib_ width x height; false when no bitmap can be made (the window's thread).
   bool EnsureBitmap(HDC dc, int width, int height);
+  // The overlay's items into picture, each scaled from the design space (the window's thread).
+  static void PaintOverlay(HDC dc, const Overlay& overlay, const RECT& picture);
 
   mutable std::mutex mutex_;
   // The newest frame's pixels, shared with a painter that reads them, so neither side copies
@@ -68,6 +90,7 @@ class ZOUTSIDE_API FrameSlot {
   void Keep(Held held);
 
   Held newest_;  // guarded by mutex_
+  std::shared_ptr<const Overlay> overlay_;  // guarded by mutex_
   // The painter's bitmap, reused while the size holds (the window's thread only).
   HBITMAP dib_ = nullptr;
   void* dibBits_ = nullptr;

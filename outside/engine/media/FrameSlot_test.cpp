@@ -1,10 +1,12 @@
 // FrameSlot_test.cpp: the frame hand-off: malformed frames dropped, repaints coalesced until
-// the window paints, and the picture placed with its aspect and overscan.
+// the window paints, the picture placed with its aspect and overscan, and the on-screen items
+// drawn over it.
 #include "outside/engine/media/FrameSlot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "outside/engine/testing/OwnerWindow.h"
@@ -99,6 +101,83 @@ TEST(FrameSlot, PaintLetterboxesAtTheFramesShapeAndCropsTheOverscan) {
   DeleteObject(target);
   DeleteDC(dc);
   ReleaseDC(nullptr, screen);
+}
+
+// A slot's paint into a memory bitmap of the size, read back pixel by pixel.
+class Canvas {
+ public:
+  Canvas(int width, int height) : screen_(GetDC(nullptr)), dc_(CreateCompatibleDC(screen_)) {
+    target_ = CreateCompatibleBitmap(screen_, width, height);
+    old_ = SelectObject(dc_, target_);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(target_);
+    DeleteDC(dc_);
+    ReleaseDC(nullptr, screen_);
+  }
+  HDC dc() const { return dc_; }
+
+ private:
+  HDC screen_;
+  HDC dc_;
+  HBITMAP target_;
+  HGDIOBJ old_;
+};
+
+// A 4 x 4 item: the left half the colour key, the right half green.
+FrameSlot::OverlayItem KeyedItem(RECT rect) {
+  FrameSlot::OverlayItem item;
+  item.rect = rect;
+  item.colorKey = 0x101010;
+  item.width = 4;
+  item.height = 4;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) item.pixels.push_back(x < 2 ? 0x00101010u : 0x0000FF00u);
+  return item;
+}
+
+TEST(FrameSlot, OverlayItemsAreDrawnOverThePictureInTheirDesignSpaceWithTheKeyLeftOut) {
+  const auto red = Solid(100, 50, 0xFFFF0000u);
+  FrameSlot slot;
+  slot.Store(red.data(), 100, 50, 400);
+  slot.SetView(0, false);
+  auto overlay = std::make_shared<FrameSlot::Overlay>();
+  overlay->designWidth = 100;
+  overlay->designHeight = 50;
+  overlay->items.push_back(KeyedItem({20, 10, 40, 30}));  // twice the design size in the window
+  slot.SetOverlay(overlay);
+  Canvas canvas(200, 100);
+  const RECT area{0, 0, 200, 100};
+  slot.Paint(canvas.dc(), area);
+  EXPECT_EQ(GetPixel(canvas.dc(), 45, 40), RGB(255, 0, 0)) << "the key shows the picture";
+  EXPECT_EQ(GetPixel(canvas.dc(), 70, 40), RGB(0, 255, 0)) << "the item";
+  EXPECT_EQ(GetPixel(canvas.dc(), 90, 40), RGB(255, 0, 0)) << "beyond the item";
+
+  FrameSlot::Frame shot;
+  ASSERT_TRUE(slot.Newest(&shot));
+  EXPECT_EQ(shot.bgrx[(20 * 100 + 35) * 4 + 1], 0) << "the snapshot holds the picture without the items";
+
+  slot.SetOverlay(nullptr);
+  slot.Paint(canvas.dc(), area);
+  EXPECT_EQ(GetPixel(canvas.dc(), 70, 40), RGB(255, 0, 0));
+}
+
+TEST(FrameSlot, OverlayWithoutAPictureIsDrawnOverBlack) {
+  FrameSlot slot;
+  auto overlay = std::make_shared<FrameSlot::Overlay>();
+  overlay->designWidth = 200;
+  overlay->designHeight = 100;
+  overlay->items.push_back(KeyedItem({0, 0, 40, 40}));
+  FrameSlot::OverlayItem damaged = KeyedItem({0, 60, 40, 100});
+  damaged.pixels.resize(3);  // fewer pixels than its size says: left out
+  overlay->items.push_back(damaged);
+  slot.SetOverlay(overlay);
+  Canvas canvas(200, 100);
+  slot.Paint(canvas.dc(), RECT{0, 0, 200, 100});
+  EXPECT_EQ(GetPixel(canvas.dc(), 5, 20), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(canvas.dc(), 30, 20), RGB(0, 255, 0));
+  EXPECT_EQ(GetPixel(canvas.dc(), 30, 80), RGB(0, 0, 0));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // GstBackend_test.cpp: the GStreamer back-end through the engine's boundary on the shipped air:
 // the tuned channel's picture in the renderer window's pixels, a zap that changes it and
-// snapshots of it; a file that plays to its end with event 1; a damaged file refused; the
+// snapshots of it; each multi-programme view window with its own programme; a file that plays to its end with event 1; a damaged file refused; the
 // DVD fixture's pictures in the DVD graph's window.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "outside/engine/boundary/Records.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/boundary/ZonviewInterfaces.h"
 #include "platform/media/DvdInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/SetTopBox.h"
@@ -308,6 +310,73 @@ TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
     control.Release();
     EXPECT_EQ(graph->BeforeClose(), S_OK);
     EXPECT_EQ(graph->Close(), S_OK);
+  }
+  h.ExpectNoLeaks();
+}
+
+// A capture graph built over the filters of entry `number` (from 1), which the caller releases
+// after the graph is destroyed; null on failure.
+template <typename G>
+CComPtr<G> BuiltGraph(LONG number, IUnknown* (&filters)[5]) {
+  CComPtr<IVideoDeviceEnum> devices;
+  CComPtr<G> graph;
+  char nameA[128] = {}, nameB[128] = {};
+  if (CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)) != S_OK ||
+      devices->GetVideoDeviceFilters(number, filters, nameA, 128, nameB, 128, 0, 0) != S_OK)
+    return graph;
+  CaptureBlock block;
+  for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
+  const CaptureBlockBytes bytes = block.Serialize();
+  if (CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)) != S_OK ||
+      graph->BuildGraph(&bytes) != S_OK)
+    graph.Release();
+  return graph;
+}
+
+TEST_F(GstMediaTest, EachViewWindowShowsItsOwnProgramme) {
+  ASSERT_TRUE(window.get());
+  {
+    IUnknown* filters[5] = {};
+    CComPtr<IDigitalGraph> graph = BuiltGraph<IDigitalGraph>(2, filters);
+    ASSERT_TRUE(graph);
+    CComPtr<IDvbtSetting> dvbt;
+    CComPtr<IZonviewSetting> view;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IZonviewSetting, reinterpret_cast<void**>(&view)), S_OK);
+    DvbtProgram program;
+    program.frequency = 474000;
+    program.serviceId = 101;
+    DvbtProgramRecordBytes record;
+    program.Write(&record);
+    ASSERT_EQ(dvbt->SetProgram(record), S_OK);
+    LONG parsed = 0;
+    for (int poll = 0; poll < 10 && !parsed; ++poll) dvbt->IsParsingDone(&parsed);
+    ASSERT_EQ(view->StartZonview(2), S_OK);
+    LONG count = 0;
+    BYTE* list = nullptr;
+    ASSERT_EQ(view->GetServices(&count, &list), S_OK);
+    ASSERT_GE(count, 2);
+    HWND child[2] = {};
+    for (LONG i = 0; i < 2; ++i) {
+      ASSERT_EQ(view->SetVideoRect(i, RECT{i * 320, 0, i * 320 + 320, 240}), S_OK);
+      ASSERT_EQ(view->SetParentWindow(i, window.get(), 1, 0x42000000), S_OK);
+      ASSERT_EQ(view->GetChildWindow(i, &child[i]), S_OK);
+      ZonviewServiceInfoBytes service;
+      std::memcpy(service.bytes, list + i * ZonviewServiceInfo::kSize, ZonviewServiceInfo::kSize);
+      ASSERT_EQ(view->ShowService(i, service), S_OK);
+    }
+    CoTaskMemFree(list);
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreBecomes(child[0], LookOfCarrier("Eins HD", 0).colour, &seen)) << std::hex << seen;
+    EXPECT_TRUE(CentreBecomes(child[1], LookOfCarrier("Zwei HD", 1).colour, &seen)) << std::hex << seen;
+    BYTE* image = nullptr;
+    ASSERT_EQ(view->CaptureImage(1, &image), S_OK);
+    const uint32_t centre = DibCentre(image);
+    EXPECT_TRUE(Near(RGB(centre >> 16, centre >> 8 & 255, centre & 255), LookOfCarrier("Zwei HD", 1).colour));
+    CoTaskMemFree(image);
+    ASSERT_EQ(view->EndZonview(), S_OK);
+    EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    for (IUnknown* f : filters) f->Release();
   }
   h.ExpectNoLeaks();
 }

@@ -94,6 +94,8 @@ class GraphServices : public RendererSettings, public StereoSettings {
   void RetuneLive();
 
   // --- for the graphs ---
+  // Where the renderer window's pictures and on-screen items go.
+  std::shared_ptr<FrameSlot> RendererSlot() const { return renderer_.Slot(); }
   bool Built() const;
   // Resolves the block's filter slots to an entry whose capabilities fit (*entry).
   HRESULT BuildOver(const CaptureBlockBytes* block, bool digital, int* entry);
@@ -171,7 +173,7 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                     public EncoderLists,
                     public RdsSettings {
  public:
-  AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
+  AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) { SetOverlayTarget(RendererSlot()); }
   ~AnalogGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);
@@ -198,6 +200,11 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
     const HRESULT hr = TextServices::ITeletextControl_Enable(on);
     if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
     return hr;
+  }
+  // Choosing the overlay mixer makes the renderer an overlay.
+  HRESULT IRenderSetting_SetVideoRenderer(LONG code) {
+    SetOverlay(code == 1);
+    return OsdSettings::IRenderSetting_SetVideoRenderer(code);
   }
   // Tuning moves a running preview to the new channel.
   HRESULT IAnalogTVSetting_TuneChannel(LONG channel);
@@ -261,7 +268,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
         GraphServices(this),
         Guide(this, this),
         Zonview(this),
-        SatelliteBlindScan(this) {}
+        SatelliteBlindScan(this) {
+    SetOverlayTarget(RendererSlot());
+  }
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);
@@ -283,6 +292,12 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
     const HRESULT hr = TextServices::ITeletextControl_Enable(on);
     if (SUCCEEDED(hr)) OnTeletextEnabled(on != 0);
     return hr;
+  }
+
+  // Choosing the overlay mixer makes the renderer an overlay.
+  HRESULT IRenderSetting_SetVideoRenderer(LONG code) {
+    SetOverlay(code == 1);
+    return OsdSettings::IRenderSetting_SetVideoRenderer(code);
   }
 
   // --- the front ends ---

@@ -34,6 +34,29 @@ bool OsdSettings::CopyPixels(HBITMAP bitmap, Item* item) {
   return true;
 }
 
+void OsdSettings::SetOverlayTarget(std::shared_ptr<FrameSlot> slot) {
+  {
+    std::lock_guard lock(mutex_);
+    target_ = std::move(slot);
+  }
+  Publish();
+}
+
+void OsdSettings::Publish() {
+  std::shared_ptr<FrameSlot> target;
+  auto overlay = std::make_shared<FrameSlot::Overlay>();
+  {
+    std::lock_guard lock(mutex_);
+    target = target_;
+    if (!target) return;
+    overlay->designWidth = designWidth_;
+    overlay->designHeight = designHeight_;
+    for (const Item& item : items_)
+      if (item.shown) overlay->items.push_back({item.rect, item.colorKey, item.width, item.height, item.pixels});
+  }
+  target->SetOverlay(std::move(overlay));
+}
+
 std::vector<OsdSettings::Item>::iterator OsdSettings::Find(LONG id) {
   return std::find_if(items_.begin(), items_.end(), [id](const Item& i) { return i.id == id; });
 }
@@ -45,11 +68,14 @@ HRESULT OsdSettings::Add(const OsdItemBytes* record, LONG position, LONG* id) {
   item.rect = parsed.rect;
   item.colorKey = parsed.colorKey;
   if (!CopyPixels(static_cast<HBITMAP>(ULongToHandle(parsed.bitmap)), &item)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  item.id = nextId_++;
-  const size_t at = std::min<size_t>(items_.size(), static_cast<size_t>(std::max<LONG>(position, 0)));
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-  *id = items_[at].id;
+  {
+    std::lock_guard lock(mutex_);
+    item.id = nextId_++;
+    const size_t at = std::min<size_t>(items_.size(), static_cast<size_t>(std::max<LONG>(position, 0)));
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+    *id = items_[at].id;
+  }
+  Publish();
   return S_OK;
 }
 
@@ -79,30 +105,39 @@ HRESULT OsdSettings::IOsdSetting_UpdateOsdItem(LONG* id, HBITMAP bitmap, const R
   if (!id || !rect) return E_POINTER;
   Item fresh;
   if (!CopyPixels(bitmap, &fresh)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  const auto it = Find(*id);
-  if (it == items_.end()) return E_INVALIDARG;
-  it->rect = *rect;
-  it->width = fresh.width;
-  it->height = fresh.height;
-  it->pixels = std::move(fresh.pixels);
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = Find(*id);
+    if (it == items_.end()) return E_INVALIDARG;
+    it->rect = *rect;
+    it->width = fresh.width;
+    it->height = fresh.height;
+    it->pixels = std::move(fresh.pixels);
+  }
+  Publish();
   return S_OK;
 }
 
 HRESULT OsdSettings::IOsdSetting_ShowOsdItem(LONG id, LONG show) {
-  std::lock_guard lock(mutex_);
-  const auto it = Find(id);
-  if (it == items_.end()) return E_INVALIDARG;
-  it->shown = show != 0;
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = Find(id);
+    if (it == items_.end()) return E_INVALIDARG;
+    it->shown = show != 0;
+  }
+  Publish();
   return S_OK;
 }
 
 HRESULT OsdSettings::IOsdSetting_SetOsdDesignSize(LONG* width, LONG* height) {
   if (!width || !height) return E_POINTER;
   if (*width <= 0 || *height <= 0) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
-  designWidth_ = *width;
-  designHeight_ = *height;
+  {
+    std::lock_guard lock(mutex_);
+    designWidth_ = *width;
+    designHeight_ = *height;
+  }
+  Publish();
   return S_OK;
 }
 
@@ -115,16 +150,22 @@ HRESULT OsdSettings::IOsdSetting_GetOsdDesignSize(LONG* width, LONG* height) {
 }
 
 HRESULT OsdSettings::IOsdSetting_ClearOsdItem(LONG id) {
-  std::lock_guard lock(mutex_);
-  const auto it = Find(id);
-  if (it == items_.end()) return E_INVALIDARG;
-  items_.erase(it);
+  {
+    std::lock_guard lock(mutex_);
+    const auto it = Find(id);
+    if (it == items_.end()) return E_INVALIDARG;
+    items_.erase(it);
+  }
+  Publish();
   return S_OK;
 }
 
 HRESULT OsdSettings::IOsdSetting_ClearAllOsdItem() {
-  std::lock_guard lock(mutex_);
-  items_.clear();
+  {
+    std::lock_guard lock(mutex_);
+    items_.clear();
+  }
+  Publish();
   return S_OK;
 }
 

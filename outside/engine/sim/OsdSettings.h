@@ -3,20 +3,26 @@
 // pixels are copied from its 32-bit DIB section during the call (the caller deletes the bitmap
 // on return), and pixels of its colour key stay transparent. The design size (the item
 // rectangles' coordinate space) is 1280 x 1024 until set. OSD is available unless the video
-// renderer code is 1 (the overlay renderer). Any thread; guarded.
+// renderer code is 1 (the overlay renderer). The shown items are drawn over the picture of the
+// graph's renderer window. Any thread; guarded; the window is told with the lock released.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/media/FrameSlot.h"
 #include "outside/engine/sim/GuardedFields.h"
 
 namespace zoutside::engine {
 
 class OsdSettings : private GuardedFields {
  public:
+  // Where the items are drawn: the slot of the graph's renderer window.
+  void SetOverlayTarget(std::shared_ptr<FrameSlot> slot);
+
   HRESULT IRenderSetting_SetVideoRenderer(LONG code);
   HRESULT IRenderSetting_SetTimeShiftMode(LONG mode) { return Write(timeShiftMode_, mode); }
   HRESULT IRenderSetting_SetVideoDecoder(LONG zero, const char16_t* name) { return SetName(videoDecoder_, zero, name); }
@@ -54,6 +60,8 @@ class OsdSettings : private GuardedFields {
   HRESULT SetName(std::u16string& field, LONG zero, const char16_t* name);
   // The item with that id, or end; caller holds mutex_.
   std::vector<Item>::iterator Find(LONG id);
+  // The shown items into the target's overlay; called with mutex_ released, after a change.
+  void Publish();
 
   LONG videoRenderer_ = 0;      // guarded by mutex_
   LONG timeShiftMode_ = 0;      // guarded by mutex_
@@ -65,6 +73,7 @@ class OsdSettings : private GuardedFields {
   LONG nextId_ = 1;              // guarded by mutex_
   LONG designWidth_ = 1280;      // guarded by mutex_
   LONG designHeight_ = 1024;     // guarded by mutex_
+  std::shared_ptr<FrameSlot> target_;  // guarded by mutex_
 };
 
 }  // namespace zoutside::engine

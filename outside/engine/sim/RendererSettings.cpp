@@ -120,7 +120,17 @@ HRESULT RendererSettings::IVideoRenderSetting_SetColor(LONG control, LONG value,
   return S_OK;
 }
 
-HRESULT RendererSettings::IVideoRenderSetting_IsOverlay(LONG* overlay) { return Put<LONG>(overlay, 0); }
+void RendererSettings::SetOverlay(bool on) {
+  std::lock_guard lock(mutex_);
+  overlay_ = on;
+}
+
+HRESULT RendererSettings::IVideoRenderSetting_IsOverlay(LONG* overlay) {
+  if (!overlay) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  *overlay = overlay_ ? 1 : 0;
+  return S_OK;
+}
 
 HRESULT RendererSettings::IVideoRenderSetting_GetColorKey(DWORD* key) {
   if (!key) return E_POINTER;

@@ -1,7 +1,8 @@
 // RendererSettings.h: the sim's video renderer behind a graph: colour controls 0-8 (0-255,
 // default 128; hue -180..180, default 0), overscan 1-20, aspect, mute, audio channel, the colour
 // key, the snapshot (a task-memory BMP of a black frame, only while running) and the video
-// information of a 720 x 576, 25 frames per second interlaced picture. Also the video position,
+// information of a 720 x 576, 25 frames per second interlaced picture; it is an overlay while
+// the overlay mixer is chosen. Also the video position,
 // the decoder's acceleration mode, picture enhancement, the enhanced renderer, AC-3 and device
 // power. A graph derives from
 // it and tells it when it runs. Any thread; guarded inside.
@@ -24,6 +25,8 @@ class RendererSettings : private GuardedFields {
   static constexpr DWORD kColorKey = 0x100010;
 
   void SetRunning(bool running);
+  // The overlay mixer is the renderer in use (renderer code 1); off at first.
+  void SetOverlay(bool on);
 
   HRESULT IVideoRenderSetting_GetCaptureCapability(LONG* capable);
   // A packed DIB in task memory (file header, information header, 24-bit rows); the caller
@@ -84,6 +87,7 @@ class RendererSettings : private GuardedFields {
   };
   static Range RangeOf(LONG control);
   bool running_ = false;                      // guarded by mutex_
+  bool overlay_ = false;                      // guarded by mutex_
   std::shared_ptr<FrameSlot> snapshotSource_;  // guarded by mutex_
   std::array<LONG, kColorControls> colors_ = {128, 128, 0, 128, 128, 128, 128, 128, 128};  // guarded by mutex_
   LONG overscan_ = 1;                         // guarded by mutex_

@@ -2,7 +2,9 @@
 #include "outside/engine/sim/Zonview.h"
 
 #include <cstring>
+#include <utility>
 
+#include "outside/engine/media/Snapshot.h"
 #include "platform/com/TaskMem.h"
 
 namespace zoutside::engine {
@@ -10,6 +12,22 @@ namespace zoutside::engine {
 namespace {
 constexpr size_t kTsidAt = 4;
 constexpr size_t kPlaceAt = 12;
+// The picture of a service where the media back-end makes none: its colour, small.
+constexpr int kStillWidth = 64;
+constexpr int kStillHeight = 36;
+// The live preview's volume of a muted window (hundredths of a dB).
+constexpr LONG kSilent = -10000;
+
+void StoreStill(FrameSlot& slot, uint32_t rgb) {
+  std::vector<BYTE> pixels(static_cast<size_t>(kStillWidth) * kStillHeight * 4);
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    pixels[i] = static_cast<BYTE>(rgb);
+    pixels[i + 1] = static_cast<BYTE>(rgb >> 8);
+    pixels[i + 2] = static_cast<BYTE>(rgb >> 16);
+    pixels[i + 3] = 255;
+  }
+  slot.Store(pixels.data(), kStillWidth, kStillHeight, kStillWidth * 4);
+}
 }  // namespace
 
 #define WINDOW_OR_RETURN(index)         \
@@ -24,6 +42,18 @@ Zonview::Window* Zonview::WindowAt(LONG index, HRESULT* hr) {
   return &windows_[index];
 }
 
+Zonview::~Zonview() {
+  std::vector<Window> gone;
+  std::lock_guard lock(mutex_);
+  gone.swap(windows_);
+}
+
+std::shared_ptr<RendererWindow> Zonview::RendererOf(LONG index, HRESULT* hr) {
+  std::lock_guard lock(mutex_);
+  Window* w = WindowAt(index, hr);
+  return w ? w->renderer : nullptr;
+}
+
 int Zonview::ServiceOfWindow(LONG index) const {
   std::lock_guard lock(mutex_);
   if (!started_ || index < 0 || index >= static_cast<LONG>(windows_.size())) return -1;
@@ -36,17 +66,19 @@ HRESULT Zonview::IZonviewSetting_StartZonview(LONG count) {
   const AirCarrier* carrier = nullptr;
   int service = 0;
   if (!frontend_->TunedServices(&air, &carrier, &service)) return E_FAIL;
+  std::vector<Window> gone(count);  // each with a window of its own; the old ones go unlocked
   std::lock_guard lock(mutex_);
   started_ = true;
-  windows_.assign(count, Window());
+  windows_.swap(gone);
   return S_OK;
 }
 
 HRESULT Zonview::IZonviewSetting_EndZonview() {
+  std::vector<Window> gone;
   std::lock_guard lock(mutex_);
   if (!started_) return E_UNEXPECTED;
   started_ = false;
-  windows_.clear();
+  windows_.swap(gone);
   return S_OK;
 }
 
@@ -95,24 +127,65 @@ HRESULT Zonview::IZonviewSetting_ShowService(LONG index, ZonviewServiceInfoBytes
   const bool fromThisMultiplex = le::GetI32(info.raw.data() + kTsidAt) == carrier->tsid && place >= 0 &&
                                  place < static_cast<int>(carrier->services.size()) &&
                                  carrier->services[place].sid == info.serviceId;
-  WINDOW_OR_RETURN(index);
-  if (!fromThisMultiplex) return E_INVALIDARG;
-  w->service = place;
-  w->audio = 0;
+  std::shared_ptr<RendererWindow> renderer;
+  std::shared_ptr<LivePreview> old;
+  LONG mute = 0;
+  {
+    WINDOW_OR_RETURN(index);
+    if (!fromThisMultiplex) return E_INVALIDARG;
+    w->service = place;
+    w->audio = 0;
+    renderer = w->renderer;
+    old = std::move(w->live);
+    mute = w->mute;
+  }
+  old.reset();
+  const ChannelLook look = LookOfCarrier(carrier->services[place].name, place);
+  std::shared_ptr<LivePreview> live = CurrentMediaBackend().StartPreview(look, renderer->Slot());
+  if (live)
+    live->SetAudio(mute ? kSilent : 0, 0, 0);
+  else
+    StoreStill(*renderer->Slot(), look.colour);
+  {
+    std::lock_guard lock(mutex_);
+    for (Window& w : windows_)
+      if (w.renderer == renderer) std::swap(w.live, live);  // unless the view ended meanwhile
+  }
+  live.reset();  // what it replaced, or the preview of a view that ended, goes unlocked
   return S_OK;
 }
 
-HRESULT Zonview::IZonviewSetting_SetParentWindow(LONG index, HWND parent, LONG, LONG) {
-  WINDOW_OR_RETURN(index);
-  w->parent = parent;
-  return S_OK;
+HRESULT Zonview::IZonviewSetting_SetParentWindow(LONG index, HWND parent, LONG visible, LONG style) {
+  RECT rect{};
+  {
+    WINDOW_OR_RETURN(index);
+    w->parent = parent;
+    rect = w->rect;
+  }
+  HRESULT hr = S_OK;
+  const auto renderer = RendererOf(index, &hr);
+  if (!renderer) return hr;
+  hr = renderer->SetOwner(parent, visible, style);
+  if (FAILED(hr)) return hr;
+  return renderer->SetRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+HRESULT Zonview::IZonviewSetting_GetChildWindow(LONG index, HWND* wnd) {
+  if (!wnd) return E_POINTER;
+  HRESULT hr = S_OK;
+  const auto renderer = RendererOf(index, &hr);
+  return renderer ? renderer->Window(wnd) : hr;
 }
 
 HRESULT Zonview::IZonviewSetting_SetVideoRect(LONG index, RECT rect) {
-  WINDOW_OR_RETURN(index);
-  if (rect.right < rect.left || rect.bottom < rect.top) return E_INVALIDARG;
-  w->rect = rect;
-  return S_OK;
+  std::shared_ptr<RendererWindow> renderer;
+  {
+    WINDOW_OR_RETURN(index);
+    if (rect.right < rect.left || rect.bottom < rect.top) return E_INVALIDARG;
+    w->rect = rect;
+    renderer = w->renderer;
+  }
+  return renderer->SetRect(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 HRESULT Zonview::IZonviewSetting_GetVideoRect(LONG index, RECT* rect) {
@@ -124,14 +197,37 @@ HRESULT Zonview::IZonviewSetting_GetVideoRect(LONG index, RECT* rect) {
 
 HRESULT Zonview::IZonviewSetting_CanCaptureImage(LONG index, LONG* supported) {
   if (!supported) return E_POINTER;
-  WINDOW_OR_RETURN(index);
-  *supported = 0;  // the sim draws no pictures for view windows
+  HRESULT hr = S_OK;
+  const auto renderer = RendererOf(index, &hr);
+  if (!renderer) return hr;
+  FrameSlot::Frame frame;
+  *supported = renderer->Slot()->Newest(&frame) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT Zonview::IZonviewSetting_CaptureImage(LONG index, BYTE** image) {
+  if (!image) return E_POINTER;
+  HRESULT hr = S_OK;
+  const auto renderer = RendererOf(index, &hr);
+  if (!renderer) return hr;
+  FrameSlot::Frame frame;
+  if (!renderer->Slot()->Newest(&frame)) return E_UNEXPECTED;
+  const std::vector<BYTE> bytes = PackedDibOf(frame);
+  auto* out = static_cast<BYTE*>(CoTaskMemAlloc(bytes.size()));
+  if (!out) return E_OUTOFMEMORY;
+  std::memcpy(out, bytes.data(), bytes.size());
+  *image = out;
   return S_OK;
 }
 
 HRESULT Zonview::IZonviewSetting_SetMute(LONG index, LONG mute) {
-  WINDOW_OR_RETURN(index);
-  w->mute = mute ? 1 : 0;
+  std::shared_ptr<LivePreview> live;
+  {
+    WINDOW_OR_RETURN(index);
+    w->mute = mute ? 1 : 0;
+    live = w->live;
+  }
+  if (live) live->SetAudio(mute ? kSilent : 0, 0, 0);  // each window's sound is its own
   return S_OK;
 }
 

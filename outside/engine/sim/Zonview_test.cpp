@@ -7,8 +7,11 @@
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ZonviewInterfaces.h"
 #include "outside/engine/testing/EngineObjects.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/testing/Harness.h"
+#include "outside/engine/testing/OwnerWindow.h"
 #include "platform/com/TaskMem.h"
+#include "platform/win/WinUser.h"
 
 namespace zoutside::engine {
 namespace {
@@ -123,6 +126,58 @@ TEST_F(ZonviewTest, ARecordOfAnotherMultiplexOrAChangedOneIsRefused) {
   EXPECT_EQ(view_->ShowService(0, changed), E_INVALIDARG);
   EXPECT_EQ(view_->StartZonview(0), E_INVALIDARG);
   EXPECT_EQ(view_->StartZonview(17), E_INVALIDARG);
+}
+
+// The 0xRRGGBB of the first pixel of a task-memory BMP (24-bit, bottom-up rows after 54 bytes).
+uint32_t FirstPixel(const BYTE* bmp) {
+  return static_cast<uint32_t>(bmp[54 + 2]) << 16 | static_cast<uint32_t>(bmp[54 + 1]) << 8 | bmp[54];
+}
+
+TEST_F(ZonviewTest, EachViewWindowHasItsOwnRendererWindowAndPicture) {
+  const auto services = Services();
+  testing::OwnerWindow parent(L"ZonviewTestParent", 640, 360);
+  ASSERT_NE(parent.get(), nullptr);
+  ASSERT_EQ(view_->StartZonview(2), S_OK);
+  HWND child = nullptr;
+  EXPECT_EQ(view_->GetChildWindow(0, &child), E_UNEXPECTED) << "no parent yet";
+  ASSERT_EQ(view_->SetVideoRect(0, RECT{0, 0, 320, 180}), S_OK);
+  ASSERT_EQ(view_->SetParentWindow(0, parent.get(), 1, 0x42000000), S_OK);
+  ASSERT_EQ(view_->SetParentWindow(1, parent.get(), 1, 0x42000000), S_OK);
+  ASSERT_EQ(view_->GetChildWindow(0, &child), S_OK);
+  HWND other = nullptr;
+  ASSERT_EQ(view_->GetChildWindow(1, &other), S_OK);
+  EXPECT_NE(child, other);
+  EXPECT_EQ(GetParent(child), parent.get());
+  RECT placed{};
+  GetWindowRect(child, &placed);
+  EXPECT_EQ(placed.right - placed.left, 320);
+  WCHAR name[32] = {};
+  GetClassNameW(child, name, 32);
+  EXPECT_STREQ(name, L"ZantiRenderer");
+
+  LONG supported = -1;
+  ASSERT_EQ(view_->CanCaptureImage(0, &supported), S_OK);
+  EXPECT_EQ(supported, 0) << "nothing shown yet";
+  BYTE* image = nullptr;
+  EXPECT_EQ(view_->CaptureImage(0, &image), E_UNEXPECTED);
+  ASSERT_EQ(view_->ShowService(0, services[0]), S_OK);
+  ASSERT_EQ(view_->ShowService(1, services[1]), S_OK);
+  ASSERT_EQ(view_->CanCaptureImage(1, &supported), S_OK);
+  EXPECT_EQ(supported, 1);
+  uint32_t colours[2] = {};
+  for (LONG i = 0; i < 2; ++i) {
+    ASSERT_EQ(view_->CaptureImage(i, &image), S_OK);
+    ASSERT_EQ(image[0], 'B');
+    ASSERT_EQ(image[1], 'M');
+    colours[i] = FirstPixel(image);
+    CoTaskMemFree(image);
+  }
+  EXPECT_EQ(colours[0], LookOfCarrier("One", 0).colour);
+  EXPECT_EQ(colours[1], LookOfCarrier("Two", 1).colour);
+  EXPECT_NE(colours[0], colours[1]) << "a picture of each window's own programme";
+  ASSERT_EQ(view_->EndZonview(), S_OK);
+  EXPECT_EQ(view_->GetChildWindow(0, &child), E_UNEXPECTED);
+  EXPECT_FALSE(IsWindow(child)) << "the view's windows go with it";
 }
 
 }  // namespace

@@ -41,6 +41,22 @@ class TestDevice : public device::TVDevice {
   BOOL GetAudioCurrentIndex(LONG*) override { return 0; }
   BOOL CheckVideo(LONG*) override { return 0; }
   BOOL InitColorControlRange(BOOL, int) override { return 0; }
+  BOOL SetTimeshiftMode(int) override { return 0; }
+  BOOL SetVideoRender(int) override { return 0; }
+  BOOL SetVideoDecoder(LPCWSTR) override { return 0; }
+  BOOL SetAudioDecoder(LPCWSTR) override { return 0; }
+  BOOL SetOSDMode(int) override { return 0; }
+  BOOL GetOsdItemCount(LONG*) override { return 0; }
+  BOOL GetOsdItemPos(LONG, LONG*) override { return 0; }
+  BOOL InsertOsdItem(const zoutside::engine::OsdItemBytes&, LONG, LONG*) override { return 0; }
+  BOOL AppendOsdItem(const zoutside::engine::OsdItemBytes*, LONG*) override { return 0; }
+  BOOL UpdateOsdItem(LONG, HBITMAP, const RECT*) override { return 0; }
+  BOOL ShowOsdItem(LONG, LONG) override { return 0; }
+  BOOL SetOsdDesignSize(LONG, LONG) override { return 0; }
+  BOOL GetOsdDesignSize(LONG*, LONG*) override { return 0; }
+  BOOL ClearOsdItem(LONG) override { return 0; }
+  BOOL ClearAllOsdItem() override { return 0; }
+  BOOL IsOSDAvailable(LONG*) override { return 0; }
   IZantiApi* HardwareForTesting() const { return m_pHWInterface; }
 };
 
