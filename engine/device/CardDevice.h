@@ -164,6 +164,10 @@ class CardDevice : public TVDevice {
   BOOL ReadTerrestrialProgram(bool withThirdForm, PROGRAM::BaseProgramInfo* program);
   template <typename Call>
   BOOL OnTerrestrial(Call call);
+  // Hands the class's guide interface (newest form first; asked per call or kept) to call, a
+  // generic lambda taking the interface pointer; false without one.
+  template <typename Call>
+  bool OnGuide(Call call);
   // Registers (enable 1) or removes the guide pushes on the class's newest guide interface.
   void RegisterGuide(LONG enable, LONG argument);
   // The DVB guide: asked per call (terrestrial classes) or kept (DVB-S); the second form when

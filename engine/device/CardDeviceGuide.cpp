@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/InfoTracker.h"
 #include "engine/core/device/EngineLookup.h"
@@ -39,70 +40,57 @@ CString Precomposed(const CString& text) {
   return CString(folded.c_str());
 }
 
-CString DvbDescription(const engine::DvbEvent& e) { return Wide(e.shortText) + L"\r\n\r\n" + Wide(e.extendedText); }
+// Polled events store their texts in precomposed form, pushed ones as they came.
+CString EventText(const CString& text, bool fold) { return fold ? Precomposed(text) : text; }
 
-// What a pushed event gives its entry: times and texts (and for DVB the rating and channel);
-// the content advisories of the ATSC forms are not taken.
-void FillPushed(const DvbEventRecordBytes& b, CEpgEntry* e);
-void FillPushed(const DvbEventRecord2Bytes& b, CEpgEntry* e);
+// Times, texts, rating and channel of a DVB event; the id of its programme.
 template <typename Bytes>
-void FillPushed(const Bytes& b, CEpgEntry* e) {
-  const engine::AtscEvent a = engine::AtscEvent::Read(b);
-  e->m_tStart = a.start;
-  e->m_tEnd = a.end;
-  e->m_strTitle = Wide(a.title);
-  e->m_strDescription = Wide(a.description);
-}
-template <typename Bytes>
-void FillPushedDvb(const Bytes& b, CEpgEntry* e) {
+LONG FillDvb(const Bytes& b, bool fold, CEpgEntry* e) {
   const engine::DvbEvent d = engine::DvbEvent::Read(b);
   e->m_tStart = d.start;
   e->m_tEnd = d.end;
-  e->m_strTitle = Wide(d.name);
-  e->m_strDescription = DvbDescription(d);
-  e->m_nRating = d.rating;
-  e->m_nValue = d.channel;
-}
-void FillPushed(const DvbEventRecordBytes& b, CEpgEntry* e) { FillPushedDvb(b, e); }
-void FillPushed(const DvbEventRecord2Bytes& b, CEpgEntry* e) { FillPushedDvb(b, e); }
-
-// A polled DVB event into the entry, texts folded; the id of its programme.
-template <typename Bytes>
-LONG FillPolledDvb(const Bytes& b, CEpgEntry* e) {
-  const engine::DvbEvent d = engine::DvbEvent::Read(b);
-  e->m_tStart = d.start;
-  e->m_tEnd = d.end;
-  e->m_strTitle = Precomposed(Wide(d.name));
-  e->m_strDescription = Precomposed(DvbDescription(d));
+  e->m_strTitle = EventText(Wide(d.name), fold);
+  e->m_strDescription = EventText(Wide(d.shortText) + L"\r\n\r\n" + Wide(d.extendedText), fold);
   e->m_nRating = d.rating;
   e->m_nValue = d.channel;
   return d.programId;
 }
 
-// A polled ATSC event; the rating forms replace the entry's advisories with their filled slots.
-LONG FillPolledAtsc(const engine::AtscEvent& a, CEpgEntry* e) {
+// Times and texts of an ATSC event; the id of its programme.
+LONG FillAtsc(const engine::AtscEvent& a, bool fold, CEpgEntry* e) {
   e->m_tStart = a.start;
   e->m_tEnd = a.end;
-  e->m_strTitle = Precomposed(Wide(a.title));
-  e->m_strDescription = Precomposed(Wide(a.description));
+  e->m_strTitle = EventText(Wide(a.title), fold);
+  e->m_strDescription = EventText(Wide(a.description), fold);
   return a.programId;
 }
-LONG FillPolled(const AtscEventRecordBytes& b, CEpgEntry* e) { return FillPolledAtsc(engine::AtscEvent::Read(b), e); }
+
+// What a pushed event gives its entry; the content advisories of the ATSC forms are not taken.
+void FillPushed(const DvbEventRecordBytes& b, CEpgEntry* e) { FillDvb(b, false, e); }
+void FillPushed(const DvbEventRecord2Bytes& b, CEpgEntry* e) { FillDvb(b, false, e); }
+template <typename Bytes>
+void FillPushed(const Bytes& b, CEpgEntry* e) {
+  FillAtsc(engine::AtscEvent::Read(b), false, e);
+}
+
+// A polled event; the ATSC rating forms replace the entry's advisories with the slots before
+// the first empty one.
+LONG FillPolled(const DvbEventRecordBytes& b, CEpgEntry* e) { return FillDvb(b, true, e); }
+LONG FillPolled(const DvbEventRecord2Bytes& b, CEpgEntry* e) { return FillDvb(b, true, e); }
+LONG FillPolled(const AtscEventRecordBytes& b, CEpgEntry* e) { return FillAtsc(engine::AtscEvent::Read(b), true, e); }
 LONG FillPolled(const AtscEventRecord2Bytes& b, CEpgEntry* e) {
   const engine::AtscEvent a = engine::AtscEvent::Read(b);
   e->DeleteAllCAEntries();
   for (const engine::RatingTextRecord& slot : a.ratings)
     e->AddCAFromRatingEntry(PROGRAM::ProgramRatingEntry::FromRecord(slot));
-  return FillPolledAtsc(a, e);
+  return FillAtsc(a, true, e);
 }
 LONG FillPolled(const AtscEventRecord3Bytes& b, CEpgEntry* e) {
   const engine::AtscEvent a = engine::AtscEvent::Read(b);
   e->DeleteAllCAEntries();
   for (const engine::RatingDimensionRecord& slot : a.ratings2) e->AddCAFromEngineRecord(slot);
-  return FillPolledAtsc(a, e);
+  return FillAtsc(a, true, e);
 }
-LONG FillPolled(const DvbEventRecordBytes& b, CEpgEntry* e) { return FillPolledDvb(b, e); }
-LONG FillPolled(const DvbEventRecord2Bytes& b, CEpgEntry* e) { return FillPolledDvb(b, e); }
 
 // The filled rating slots of an ATSC event's record (region 1 or above), wherever they sit.
 template <typename Record, typename Bytes>
@@ -139,12 +127,57 @@ void EpgEventThunk(LONG code, LONG subCode, LONG value, Bytes event, void* conte
   if (context) static_cast<CardDevice*>(context)->OnEngineEpgEvent(code, subCode, value, event);
 }
 
-// The DVB guide of a terrestrial device (asked per call) or a DVB-S one (kept): the second
-// form when offered, else the first.
-struct DvbGuide {
-  CComPtr<IDvbEpgSetting2> second;
-  CComPtr<IDvbEpgSetting> first;
+// One guide form: its event record and its register, count and by-index methods.
+template <typename I>
+struct GuideForm;
+template <>
+struct GuideForm<IDvbEpgSetting2> {
+  using Event = DvbEventRecord2Bytes;
+  static HRESULT Register(IDvbEpgSetting2* g, LONG enable, LONG argument, void* context) {
+    return g->RegisterEventCallback2(&EpgEventThunk<Event>, enable, kDvbRegisterConstant, argument, context);
+  }
+  static HRESULT Count(IDvbEpgSetting2* g, LONG* count) { return g->GetEventCount2(count); }
+  static HRESULT Get(IDvbEpgSetting2* g, LONG index, Event* event) { return g->GetEvent2(index, event); }
 };
+template <>
+struct GuideForm<IDvbEpgSetting> {
+  using Event = DvbEventRecordBytes;
+  static HRESULT Register(IDvbEpgSetting* g, LONG enable, LONG argument, void* context) {
+    return g->RegisterEventCallback(&EpgEventThunk<Event>, enable, kDvbRegisterConstant, argument, context);
+  }
+  static HRESULT Count(IDvbEpgSetting* g, LONG* count) { return g->GetEventCount(count); }
+  static HRESULT Get(IDvbEpgSetting* g, LONG index, Event* event) { return g->GetEvent(index, event); }
+};
+template <>
+struct GuideForm<IAtscEpgSetting3> {
+  using Event = AtscEventRecord3Bytes;
+  static HRESULT Register(IAtscEpgSetting3* g, LONG enable, LONG argument, void* context) {
+    return g->RegisterEventCallback3(&EpgEventThunk<Event>, enable, argument, context);
+  }
+  static HRESULT Count(IAtscEpgSetting3* g, LONG* count) { return g->GetEventCount3(count); }
+  static HRESULT Get(IAtscEpgSetting3* g, LONG index, Event* event) { return g->GetEvent3(index, event); }
+};
+template <>
+struct GuideForm<IAtscEpgSetting2> {
+  using Event = AtscEventRecord2Bytes;
+  static HRESULT Register(IAtscEpgSetting2* g, LONG enable, LONG argument, void* context) {
+    return g->RegisterEventCallback2(&EpgEventThunk<Event>, enable, argument, context);
+  }
+  static HRESULT Count(IAtscEpgSetting2* g, LONG* count) { return g->GetEventCount2(count); }
+  static HRESULT Get(IAtscEpgSetting2* g, LONG index, Event* event) { return g->GetEvent2(index, event); }
+};
+template <>
+struct GuideForm<IAtscEpgSetting> {
+  using Event = AtscEventRecordBytes;
+  static HRESULT Register(IAtscEpgSetting* g, LONG enable, LONG argument, void* context) {
+    return g->RegisterEventCallback(&EpgEventThunk<Event>, enable, argument, context);
+  }
+  static HRESULT Count(IAtscEpgSetting* g, LONG* count) { return g->GetEventCount(count); }
+  static HRESULT Get(IAtscEpgSetting* g, LONG index, Event* event) { return g->GetEvent(index, event); }
+};
+
+template <typename P>
+using FormOf = GuideForm<std::remove_pointer_t<P>>;
 
 }  // namespace
 
@@ -164,35 +197,33 @@ template void CardDevice::OnEngineEpgEvent(LONG, LONG, LONG, const AtscEventReco
 template void CardDevice::OnEngineEpgEvent(LONG, LONG, LONG, const AtscEventRecord2Bytes&);
 template void CardDevice::OnEngineEpgEvent(LONG, LONG, LONG, const AtscEventRecord3Bytes&);
 
-void CardDevice::RegisterGuide(LONG enable, LONG argument) {
-  void* context = enable ? this : nullptr;
-  bool called = false;
+template <typename Call>
+bool CardDevice::OnGuide(Call call) {
   switch (Digital().family) {
-    case DigitalFamily::kNone: return;
+    case DigitalFamily::kNone: return false;
     case DigitalFamily::kTerrestrial:
     case DigitalFamily::kDvbs: {
       CComPtr<IDvbEpgSetting2> second;
       CComPtr<IDvbEpgSetting> first;
       DvbGuideOf(second, first);
-      if (second)
-        second->RegisterEventCallback2(&EpgEventThunk<DvbEventRecord2Bytes>, enable, kDvbRegisterConstant, argument,
-                                       context);
-      else if (first)
-        first->RegisterEventCallback(&EpgEventThunk<DvbEventRecordBytes>, enable, kDvbRegisterConstant, argument,
-                                     context);
-      called = second || first;
-      break;
+      if (second) return call(second.p), true;
+      if (first) return call(first.p), true;
+      return false;
     }
     case DigitalFamily::kAtsc:
-      if (IAtscEpgSetting3* a3 = Kept<IAtscEpgSetting3>())
-        a3->RegisterEventCallback3(&EpgEventThunk<AtscEventRecord3Bytes>, enable, argument, context), called = true;
-      else if (IAtscEpgSetting2* a2 = Kept<IAtscEpgSetting2>())
-        a2->RegisterEventCallback2(&EpgEventThunk<AtscEventRecord2Bytes>, enable, argument, context), called = true;
-      else if (IAtscEpgSetting* a1 = Kept<IAtscEpgSetting>())
-        a1->RegisterEventCallback(&EpgEventThunk<AtscEventRecordBytes>, enable, argument, context), called = true;
-      break;
+      if (IAtscEpgSetting3* a3 = Kept<IAtscEpgSetting3>()) return call(a3), true;
+      if (IAtscEpgSetting2* a2 = Kept<IAtscEpgSetting2>()) return call(a2), true;
+      if (IAtscEpgSetting* a1 = Kept<IAtscEpgSetting>()) return call(a1), true;
+      return false;
   }
-  if (called) m_EpgRegistered = enable != 0;
+  return false;
+}
+
+void CardDevice::RegisterGuide(LONG enable, LONG argument) {
+  void* context = enable ? this : nullptr;
+  // The engine's answer is not looked at: a registration it refused simply pushes nothing.
+  if (OnGuide([&](auto* guide) { FormOf<decltype(guide)>::Register(guide, enable, argument, context); }))
+    m_EpgRegistered = enable != 0;
 }
 
 void CardDevice::RegisterEPGCallback(LONG argument) { RegisterGuide(1, argument); }
@@ -213,56 +244,21 @@ void CardDevice::DvbGuideOf(CComPtr<IDvbEpgSetting2>& second, CComPtr<IDvbEpgSet
 
 BOOL CardDevice::GetEPGEventCount(LONG* count) {
   HRESULT hr = E_NOINTERFACE;
-  switch (Digital().family) {
-    case DigitalFamily::kNone: return 0;
-    case DigitalFamily::kTerrestrial:
-    case DigitalFamily::kDvbs: {
-      DvbGuide guide;
-      DvbGuideOf(guide.second, guide.first);
-      if (guide.second) hr = guide.second->GetEventCount2(count);
-      else if (guide.first) hr = guide.first->GetEventCount(count);
-      break;
-    }
-    case DigitalFamily::kAtsc:
-      if (IAtscEpgSetting3* a3 = Kept<IAtscEpgSetting3>()) hr = a3->GetEventCount3(count);
-      else if (IAtscEpgSetting2* a2 = Kept<IAtscEpgSetting2>()) hr = a2->GetEventCount2(count);
-      else if (IAtscEpgSetting* a1 = Kept<IAtscEpgSetting>()) hr = a1->GetEventCount(count);
-      break;
-  }
+  OnGuide([&](auto* guide) { hr = FormOf<decltype(guide)>::Count(guide, count); });
   return hr == S_OK ? 1 : 0;
 }
 
 BOOL CardDevice::GetEPGEvent(LONG index, CEpgEntry* entry, LONG* programId) {
   if (!entry) return 0;
-  // Reads one record form; the entry and the id only on S_OK.
-  auto take = [&](auto get, auto record) -> BOOL {
-    if (get(&record) != S_OK) return 0;
+  BOOL result = 0;
+  OnGuide([&](auto* guide) {
+    typename FormOf<decltype(guide)>::Event record;
+    if (FormOf<decltype(guide)>::Get(guide, index, &record) != S_OK) return;  // the entry stays as it was
     const LONG id = FillPolled(record, entry);
     if (programId) *programId = id;
-    return 1;
-  };
-  switch (Digital().family) {
-    case DigitalFamily::kNone: return 0;
-    case DigitalFamily::kTerrestrial:
-    case DigitalFamily::kDvbs: {
-      DvbGuide guide;
-      DvbGuideOf(guide.second, guide.first);
-      if (guide.second)
-        return take([&](DvbEventRecord2Bytes* r) { return guide.second->GetEvent2(index, r); }, DvbEventRecord2Bytes{});
-      if (guide.first)
-        return take([&](DvbEventRecordBytes* r) { return guide.first->GetEvent(index, r); }, DvbEventRecordBytes{});
-      return 0;
-    }
-    case DigitalFamily::kAtsc:
-      if (IAtscEpgSetting3* a3 = Kept<IAtscEpgSetting3>())
-        return take([&](AtscEventRecord3Bytes* r) { return a3->GetEvent3(index, r); }, AtscEventRecord3Bytes{});
-      if (IAtscEpgSetting2* a2 = Kept<IAtscEpgSetting2>())
-        return take([&](AtscEventRecord2Bytes* r) { return a2->GetEvent2(index, r); }, AtscEventRecord2Bytes{});
-      if (IAtscEpgSetting* a1 = Kept<IAtscEpgSetting>())
-        return take([&](AtscEventRecordBytes* r) { return a1->GetEvent(index, r); }, AtscEventRecordBytes{});
-      return 0;
-  }
-  return 0;
+    result = 1;
+  });
+  return result;
 }
 
 // --- ratings of the current event ---

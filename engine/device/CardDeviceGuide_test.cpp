@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,9 +19,8 @@
 #include "engine/program/EpgList.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/GuideInterfaces.h"
-#include "outside/engine/boundary/ZonviewInterfaces.h"
+#include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/testing/Harness.h"
-#include "platform/com/TaskMem.h"
 
 namespace ZANTITV::DEVICE {
 namespace {
@@ -34,6 +32,7 @@ using zanti::device::testing::CardOf;
 using zanti::device::testing::Lines;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
+using zoutside::engine::testing::ShowFirstServiceInAView;
 
 // One card entry over a reception with guides on DVB-T, ATSC and DVB-S, and one rating table.
 std::string Air(const std::string& caps, int rrtVersion = 1) {
@@ -56,19 +55,9 @@ std::string Air(const std::string& caps, int rrtVersion = 1) {
      {"name": "Age", "graduated": true, "values": [["TV-Y", "All children"], ["TV-PG", "Parental guidance"]]}]}]})";
 }
 
-using Make = std::function<std::unique_ptr<CardDevice>(const CardInfo&)>;
-template <typename C>
-Make MakeOf() {
-  return [](const CardInfo& card) { return std::make_unique<C>(card); };
-}
-
-BaseProgramInfo Tuning(int khz, int sid, int modulation = -1) {
-  BaseProgramInfo p;
-  p.frequency.frequency = khz;
-  p.serviceid = sid;
-  p.Modulation = modulation;
-  return p;
-}
+using Make = zanti::device::testing::MakeDevice;
+using zanti::device::testing::MakeOf;
+using zanti::device::testing::Tuning;
 
 // Initialised and tuned to the service of its system, its tables parsed.
 std::unique_ptr<CardDevice> Tuned(const Make& make) {
@@ -333,21 +322,6 @@ TEST(CardDeviceGuide, TheListFormNeedsTheThirdGuideFormAndTheTextFormTheSecond) 
   h.ExpectNoLeaks();
 }
 
-// A one-window multi-programme view of the multiplex's first service.
-void ShowFirstServiceInAView(CardDevice& device) {
-  CComPtr<IZonviewSetting> view = Lookup<IZonviewSetting>(*device.GetDigitalGraph());
-  ASSERT_TRUE(view);
-  ASSERT_EQ(view->StartZonview(1), S_OK);
-  LONG count = 0;
-  BYTE* services = nullptr;
-  ASSERT_EQ(view->GetServices(&count, &services), S_OK);
-  ASSERT_GE(count, 1);
-  ZonviewServiceInfoBytes first;
-  std::memcpy(first.bytes, services, first.kSize);
-  CoTaskMemFree(services);
-  ASSERT_EQ(view->ShowService(0, first), S_OK);
-}
-
 TEST(CardDeviceGuide, ViewWindowRatings) {
   {
     Harness h(Air(R"("atsc")"));
@@ -358,7 +332,7 @@ TEST(CardDeviceGuide, ViewWindowRatings) {
       CString text = L"Mine";
       EXPECT_EQ(device->GetCurZonviewEPGRating(0, &pairs, &count, &region), 0) << "no view yet";
       EXPECT_EQ(device->GetCurZonviewEPGRating(0, &text, 1), 0);
-      ShowFirstServiceInAView(*device);
+      ShowFirstServiceInAView(device->GetDigitalGraph());
       ASSERT_EQ(device->GetCurZonviewEPGRating(0, &pairs, &count, &region), 1);
       EXPECT_EQ(region, 1);
       EXPECT_THAT(pairs, ElementsAre(std::pair(0, 3), std::pair(2, 1)));
@@ -378,7 +352,7 @@ TEST(CardDeviceGuide, ViewWindowRatings) {
       LONG rating = -7;
       EXPECT_EQ(device->GetCurDVBZonviewEPGRating(0, &rating), 0) << "no view yet";
       EXPECT_EQ(rating, -7);
-      ShowFirstServiceInAView(*device);
+      ShowFirstServiceInAView(device->GetDigitalGraph());
       ASSERT_EQ(device->GetCurDVBZonviewEPGRating(0, &rating), 1);
       EXPECT_EQ(rating, 12);
       std::vector<std::pair<int, int>> pairs;

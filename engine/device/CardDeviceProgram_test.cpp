@@ -51,11 +51,9 @@ class CableDigitalTV : public DigitalTV {
   BOOL GetDtvSystem(LONG* system) override { return *system = 64, 1; }
 };
 
-using Make = std::function<std::unique_ptr<CardDevice>(const CardInfo&)>;
-template <typename C>
-Make MakeOf() {
-  return [](const CardInfo& card) { return std::make_unique<C>(card); };
-}
+using Make = zanti::device::testing::MakeDevice;
+using zanti::device::testing::MakeOf;
+using zanti::device::testing::Tuning;
 
 std::unique_ptr<CardDevice> Ready(const Make& make) {
   std::unique_ptr<CardDevice> device = make(CardOf());
@@ -69,14 +67,6 @@ void UseCable(CardDevice& device) {
   CComPtr<IDtvSystemSetting> system = Lookup<IDtvSystemSetting>(*device.GetDigitalGraph());
   ASSERT_TRUE(system);
   ASSERT_EQ(system->SetSystem(64), S_OK);
-}
-
-BaseProgramInfo Tuning(int khz, int sid, int modulation = -1) {
-  BaseProgramInfo p;
-  p.frequency.frequency = khz;
-  p.serviceid = sid;
-  p.Modulation = modulation;
-  return p;
 }
 
 // Until the engine has parsed the tables (a few polls).

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/program/ServiceTypes.h"
 #include "platform/base/CString.h"
 
 namespace zanti::device {
@@ -13,6 +14,10 @@ using engine::AtscProgram;
 using engine::DvbcProgram;
 using engine::DvbsProgram;
 using engine::DvbtProgram;
+using ZANTITV::PROGRAM::AtscServiceTypeFromEngine;
+using ZANTITV::PROGRAM::AtscServiceTypeToEngine;
+using ZANTITV::PROGRAM::DvbServiceTypeFromEngine;
+using ZANTITV::PROGRAM::DvbServiceTypeToEngine;
 
 CString Wide(const std::u16string& text) {
   return CString(zplatform::base::detail::Utf16ToWide(text).c_str());
@@ -26,18 +31,24 @@ CString Decimal(int value) {
 
 // --- filling ---
 
+// The tuning frequency and the ids every DVB record carries; the channel is not sent.
+template <typename R>
+void FillDvbIds(const BaseProgramInfo& p, R* r) {
+  r->frequency = p.GetFrequency(0);
+  r->networkId = p.networkid;
+  r->transportStreamId = p.tstreamid;
+  r->serviceId = p.serviceid;
+  r->videoPid = p.selectvideo;
+  r->audioPid = p.selectaudio;
+  r->pmtPid = p.pmtid;
+  r->pcrPid = p.pcrid;
+  r->serviceType = DvbServiceTypeToEngine(p.servicetype);
+}
+
 DvbtProgram DvbtOf(const BaseProgramInfo& p) {
   DvbtProgram r;
-  r.frequency = p.GetFrequency(0);
+  FillDvbIds(p, &r);
   r.bandwidth = p.frequency.bandwidth;
-  r.networkId = p.networkid;
-  r.transportStreamId = p.tstreamid;
-  r.serviceId = p.serviceid;
-  r.videoPid = p.selectvideo;
-  r.audioPid = p.selectaudio;
-  r.pmtPid = p.pmtid;
-  r.pcrPid = p.pcrid;
-  r.serviceType = DvbServiceTypeToEngine(p.servicetype);
   r.videoType = p.videotype;  // written by the third form only
   r.audioType = p.audiotype;
   r.caSystemId = p.casystemid;
@@ -46,21 +57,13 @@ DvbtProgram DvbtOf(const BaseProgramInfo& p) {
 
 DvbsProgram DvbsOf(const BaseProgramInfo& p) {
   DvbsProgram r;
-  r.frequency = p.GetFrequency(0);
+  FillDvbIds(p, &r);
   r.lnbLow = p.LnbLow;
   r.lnbHigh = p.LnbHigh;
   r.lnbSwitch = p.LnbSwitch;
   r.symbolRate = p.SymbolRate;
   r.polarisation = p.Polarisation;
   r.input = p.Input;
-  r.networkId = p.networkid;
-  r.transportStreamId = p.tstreamid;
-  r.serviceId = p.serviceid;
-  r.videoPid = p.selectvideo;
-  r.audioPid = p.selectaudio;
-  r.pmtPid = p.pmtid;
-  r.pcrPid = p.pcrid;
-  r.serviceType = DvbServiceTypeToEngine(p.servicetype);
   return r;
 }
 
@@ -163,50 +166,6 @@ void ReadAtsc(const AtscProgram& r, int modulation, BaseProgramInfo* p) {
 
 }  // namespace
 
-// --- service types ---
-
-int DvbServiceTypeToEngine(int type) {
-  switch (type) {
-    case 2: return 1;
-    case 4: return 2;
-    case 5: return 240;
-    case 6: return 12;
-    case 7: return 22;
-    default: return 0;
-  }
-}
-
-int DvbServiceTypeFromEngine(int type) {
-  switch (type) {
-    case 1: return 2;
-    case 2: return 4;
-    case 12: return 6;
-    case 22: return 7;
-    case 240: return 5;
-    default: return 0;
-  }
-}
-
-int AtscServiceTypeToEngine(int type) {
-  switch (type) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    case 6: return 4;
-    default: return 0;
-  }
-}
-
-int AtscServiceTypeFromEngine(int type) {
-  switch (type) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 6;
-    default: return 0;
-  }
-}
-
 // --- DVB-T and DMB-TH ---
 
 void FillDvbtRecord(const BaseProgramInfo& p, engine::DvbtProgramRecordBytes* out) { DvbtOf(p).Write(out); }
@@ -221,17 +180,9 @@ void ReadDvbtRecord(const engine::DvbtProgramRecord3Bytes& b, BaseProgramInfo* p
 
 void FillDvbcRecord(const BaseProgramInfo& p, engine::DvbcProgramRecordBytes* out) {
   DvbcProgram r;
-  r.frequency = p.GetFrequency(0);
+  FillDvbIds(p, &r);
   r.symbolRate = p.SymbolRate;
   r.modulation = p.Modulation;
-  r.networkId = p.networkid;
-  r.transportStreamId = p.tstreamid;
-  r.serviceId = p.serviceid;
-  r.videoPid = p.selectvideo;
-  r.audioPid = p.selectaudio;
-  r.pmtPid = p.pmtid;
-  r.pcrPid = p.pcrid;
-  r.serviceType = DvbServiceTypeToEngine(p.servicetype);
   r.scrambled = p.isscramble;
   r.videoType = p.videotype;
   r.audioType = p.audiotype;

@@ -1,6 +1,6 @@
 // ProgramRecordMap.h: a programme (channel) record as the digital front ends take it and give
-// it back: one fill and one read per engine record form, and the service-type codes between
-// the programme's own and the broadcast ones. Pure functions, any thread.
+// it back: one fill and one read per engine record form (service types through
+// ServiceTypes.h). Pure functions, any thread.
 #pragma once
 
 #include "engine/program/BaseProgramInfo.h"
@@ -10,13 +10,6 @@ namespace zanti::device {
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
 namespace engine = zoutside::engine;
-
-// The programme's service-type code to the broadcast code and back. Codes without a
-// counterpart become 0, so the maps do not round-trip every code.
-int DvbServiceTypeToEngine(int programType);
-int DvbServiceTypeFromEngine(int engineType);
-int AtscServiceTypeToEngine(int programType);
-int AtscServiceTypeFromEngine(int engineType);
 
 // One function name per family: forms of different families may share a size (the second
 // DVB-S form and the third DVB-T form are both 1628 bytes).

@@ -141,22 +141,6 @@ TEST(FillRecord, AtscRatingFormsTakeTheFirstEightRegions) {
   EXPECT_TRUE(ZeroFrom(three, 604 + 2 * 440)) << "slots beyond the list stay zero";
 }
 
-TEST(ServiceTypes, MapBothWaysWithZeroForCodesWithoutACounterpart) {
-  struct Row {
-    int program, dvb, atsc;
-  };
-  const Row out[] = {{0, 0, 0}, {1, 0, 1}, {2, 1, 2}, {3, 0, 0}, {4, 2, 3},
-                     {5, 240, 0}, {6, 12, 4}, {7, 22, 0}, {8, 0, 0}, {-1, 0, 0}};
-  for (const Row& r : out) {
-    EXPECT_EQ(DvbServiceTypeToEngine(r.program), r.dvb) << r.program;
-    EXPECT_EQ(AtscServiceTypeToEngine(r.program), r.atsc) << r.program;
-  }
-  const Row back[] = {{2, 1, 0}, {4, 2, 0}, {6, 12, 0}, {7, 22, 0}, {5, 240, 0}, {0, 3, 0}, {0, 0, 0}};
-  for (const Row& r : back) EXPECT_EQ(DvbServiceTypeFromEngine(r.dvb), r.program) << r.dvb;
-  const Row atscBack[] = {{1, 0, 1}, {2, 0, 2}, {4, 0, 3}, {6, 0, 4}, {0, 0, 5}, {0, 0, 0}};
-  for (const Row& r : atscBack) EXPECT_EQ(AtscServiceTypeFromEngine(r.atsc), r.program) << r.atsc;
-}
-
 // A programme with values no read-back takes from a record, so what changes is visible.
 BaseProgramInfo Stale() {
   BaseProgramInfo p = Programme();
