@@ -15,6 +15,7 @@
 #include "engine/core/device/EngineLookup.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/LogCapture.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/EpgList.h"
 #include "outside/engine/air/AirJson.h"
@@ -462,6 +463,28 @@ TEST(CardDeviceGuide, ClassesWithoutAFormAnswerZeroWithOutputsUntouched) {
     }
     h.ExpectNoLeaks();
   }
+}
+
+TEST(CardDeviceGuide, TableAndViewQueriesWriteTheirEntryAndResultLines) {
+  Harness h(Air(R"("atsc")"));
+  {
+    zanti::device::testing::LogCapture log;
+    auto device = Tuned(MakeOf<CATSCTV>());
+    auto table = std::make_unique<BYTE[]>(zoutside::engine::RrtRecord::kSize);
+    h.Script(AnyObject(), IID_IRrtSetting, 4).Override(S_FALSE).Once();
+    EXPECT_EQ(device->GetRRT(0, table.get()), 0);
+    EXPECT_EQ(log.Containing(L"[ENTRY]GetRRT").size(), 1u);
+    EXPECT_EQ(log.Containing(L"GetRRT(bRetval=0)").size(), 1u) << "any answer but S_OK, a positive one too";
+    LONG count = 0;
+    EXPECT_EQ(device->GetRRTCount(&count), 1);
+    EXPECT_EQ(log.Containing(L"GetRRTCount(bRetval=1)").size(), 1u);
+    CString text;
+    EXPECT_EQ(device->GetCurZonviewEPGRating(0, &text, 1), 0);
+    EXPECT_EQ(log.Containing(L"[ENTRY]GetCurZonviewEPGRating").size(), 1u);
+    EXPECT_EQ(log.Containing(L"GetCurZonviewEPGRating(bRetval=0)").size(), 1u);
+    device.reset();
+  }
+  h.ExpectNoLeaks();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/device/EngineLookup.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/LogCapture.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
@@ -44,10 +45,15 @@ std::string Air(const std::string& caps) {
   "dvbs": [{"freq": 11494000, "symbol_rate": 22000, "polarisation": 2, "services": [{"sid": 201, "name": "Sat"}]}]}}})";
 }
 
-// A terrestrial card whose current system is cable, as the DTV-system operations report it.
+// Terrestrial cards whose current system is cable, as the DTV-system operations report it.
 class CableDigitalTV : public DigitalTV {
  public:
   using DigitalTV::DigitalTV;
+  BOOL GetDtvSystem(LONG* system) override { return *system = 64, 1; }
+};
+class CableHybridTV : public HybridTV {
+ public:
+  using HybridTV::HybridTV;
   BOOL GetDtvSystem(LONG* system) override { return *system = 64, 1; }
 };
 
@@ -377,6 +383,41 @@ TEST(CardDeviceProgram, NextDigitalAudioStepsTheTerrestrialTrack) {
     EXPECT_EQ(device->SetNextDigitalAudio(), 0);
   }
   h.ExpectNoLeaks();
+}
+
+TEST(CardDeviceProgram, HybridTVLogsItsParseCountAndAudioAndTracesCableTuning) {
+  struct Row {
+    const char* name;
+    Make make;
+    size_t lines;  // of each kind
+  };
+  const Row rows[] = {{"HybridTV", MakeOf<CableHybridTV>(), 1}, {"DigitalTV", MakeOf<CableDigitalTV>(), 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Harness h(Air(R"("analog", "dvbt", "dvbc")"));
+    {
+      zanti::device::testing::LogCapture log;
+      auto device = Ready(row.make);
+      device->SetInputSource(7, 1);
+      UseCable(*device);
+      BaseProgramInfo p = Tuning(346000, 301, 3);
+      p.SymbolRate = 6900000;
+      ASSERT_EQ(device->SetProgram(p), 1);
+      WaitParsed(*device);
+      LONG count = 0;
+      ASSERT_EQ(device->GetDVBTProgramInfoCount(&count), 1);
+      ASSERT_EQ(device->SetNextDigitalAudio(), 1);
+      const std::wstring tag = L"[Debug][ZANTITV::DEVICE::HybridTV::SetProgram] ";
+      EXPECT_EQ(log.Containing(tag + L"Freqency = 346000").size(), row.lines);
+      EXPECT_EQ(log.Containing(tag + L"Symbolrate = 6900000").size(), row.lines);
+      EXPECT_EQ(log.Containing(tag + L"Modulation = 3").size(), row.lines);
+      EXPECT_EQ(log.Containing(L"Device Card A(0) IsParsingProgramOK 1(1)").size(), row.lines);
+      EXPECT_EQ(log.Containing(L"Device Card A(0) GetDVBTProgramInfoCount 1(1)").size(), row.lines);
+      EXPECT_EQ(log.Containing(L"Device Card A(0) SetNextAudio (1)").size(), row.lines);
+      device.reset();
+    }
+    h.ExpectNoLeaks();
+  }
 }
 
 }  // namespace
