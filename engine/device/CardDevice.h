@@ -72,8 +72,8 @@ class CardDevice : public TVDevice {
   BOOL GetDVBTProgramInfoCount(LONG* count) override;
   BOOL GetCurrentProgram(PROGRAM::BaseProgramInfo* program) override;
   BOOL GetCurrentProgram(LONG index, PROGRAM::BaseProgramInfo* program) override;
-  // The tuned programme's next audio track (terrestrial and cable classes only); the class's
-  // SetNextAudio hands digital inputs to it.
+  // The tuned programme's next audio track (terrestrial and cable classes only), for the
+  // class's SetNextAudio to hand digital inputs to.
   BOOL SetNextDigitalAudio();
 
   // --- programme guide, ratings and rating-region tables (CardDeviceGuide.cpp) ---
@@ -162,6 +162,8 @@ class CardDevice : public TVDevice {
   bool OnCableInput();
   // The terrestrial record form read into program: newest first; 1 when one was read.
   BOOL ReadTerrestrialProgram(bool withThirdForm, PROGRAM::BaseProgramInfo* program);
+  // Calls a method both terrestrial interfaces share on the one of the input (cable or first
+  // terrestrial form); 0 without the graph or the interface.
   template <typename Call>
   BOOL OnTerrestrial(Call call);
   // Hands the class's guide interface (newest form first; asked per call or kept) to call, a
