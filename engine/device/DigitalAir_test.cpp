@@ -63,6 +63,7 @@ TEST(DigitalAir, ScanTuneAndReadTheGuideOfEachSystem) {
   const SystemRow rows[] = {
       {L"DigitalTV", "home", "dvbt", 5},
       {L"ATSCHybirdDevice", "us", "atsc", 8},
+      {L"DVBSDevice", "dish", "dvbs", 6},
   };
   Harness h(air);
   {
