@@ -244,6 +244,8 @@ IUnknown* CardDevice::GetKeptInterface(REFIID iid) const {
 }
 
 BOOL CardDevice::DeviceUninitial() {
+  // The engine calls back into this device until the guide pushes are removed.
+  if (m_EpgRegistered) UnregisterEPGCallback();
   m_pCurrentState.reset();
   if (m_Traits.teardown == Teardown::kHardwareBetween) {
     if (m_pAnalogGraph) m_pAnalogGraph->DestroyGraph();

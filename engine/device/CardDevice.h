@@ -12,7 +12,9 @@
 #include "engine/core/device/TVDevice.h"
 #include "engine/device/DeviceFeatureTraits.h"
 #include "engine/device/DeviceTraits.h"
+#include "engine/device/DigitalTraits.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GuideInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "platform/com/ComPtr.h"
 
@@ -121,6 +123,42 @@ class CardDevice : public TVDevice {
   BOOL DTVGetStreamMute(LONG* mute) override;
   BOOL DTVSetSubStreamMute(LONG index, LONG mute) override;
   BOOL DTVGetSubStreamMute(LONG index, LONG* mute) override;
+
+  // --- digital programmes (CardDeviceProgram.cpp); 0 without the engine's answer, and a
+  // programme record is then left as it was ---
+  BOOL IsParsingProgramOK(LONG* done) override;
+  // Refused while an analog input is selected (hybrid and ATSC classes).
+  BOOL SetProgram(const PROGRAM::BaseProgramInfo& program) override;
+  BOOL GetDVBTProgramInfoCount(LONG* count) override;
+  BOOL GetCurrentProgram(PROGRAM::BaseProgramInfo* program) override;
+  BOOL GetCurrentProgram(LONG index, PROGRAM::BaseProgramInfo* program) override;
+  // The tuned programme's next audio track (terrestrial and cable classes only), for the
+  // class's SetNextAudio to hand digital inputs to.
+  BOOL SetNextDigitalAudio();
+
+  // --- programme guide, ratings and rating-region tables (CardDeviceGuide.cpp) ---
+  BOOL SetRRTStoragePath(LPCWSTR path) override;
+  BOOL SetNotifyRRTChange(HWND window, UINT message) override;
+  void RegisterEPGCallback(LONG argument) override;
+  void UnregisterEPGCallback() override;
+  BOOL GetEPGEventCount(LONG* count) override;
+  BOOL GetEPGEvent(LONG index, CEpgEntry* entry, LONG* programId) override;
+  BOOL GetCurrentEPGRating(std::vector<std::pair<int, int>>* pairs, LONG* count, LONG* region) override;
+  BOOL GetCurrentEPGRating(LONG* start, LONG* end, CString* rating, LONG region) override;
+  BOOL GetCurZonviewEPGRating(LONG window, std::vector<std::pair<int, int>>* pairs, LONG* count,
+                              LONG* region) override;
+  BOOL GetCurZonviewEPGRating(LONG window, CString* rating, LONG region) override;
+  // Refused queries answer 0 with the rating untouched, so a parental block never decides on
+  // a stale value.
+  BOOL GetCurDVBZonviewEPGRating(LONG window, LONG* rating) override;
+  BOOL GetCurDVBEPGRating(LONG* rating) override;
+  BOOL GetRRTCount(LONG* count) override;
+  // table: the caller's buffer of 103,432 bytes.
+  BOOL GetRRT(LONG index, BYTE* table) override;
+  // A pushed guide event (engine thread): 1026/1 becomes an entry that lives only during the
+  // call of the callback of SetEPGCallback; other codes are dropped.
+  template <typename EventBytes>
+  void OnEngineEpgEvent(LONG code, LONG subCode, LONG value, const EventBytes& event);
 
   // --- families not built on this class yet: the base's answer, 0 with outputs untouched ---
   BOOL SetCountry(LONG) override { return 0; }
@@ -243,6 +281,33 @@ class CardDevice : public TVDevice {
   BOOL OnZonview(Call call);
   template <typename Call>
   BOOL OnOsd(Call call);
+
+  // --- digital programmes and guide ---
+  const DigitalTraits& Digital() const { return DigitalTraitsOf(m_Traits); }
+  // A kept interface as its own type, or null.
+  template <typename I>
+  I* Kept() const { return static_cast<I*>(GetKeptInterface(zplatform::com::IidOf<I>())); }
+  // Terrestrial classes: the current input is DVB-C, which has its own interface.
+  bool OnCableInput();
+  // The terrestrial record form read into program: newest first; 1 when one was read.
+  BOOL ReadTerrestrialProgram(bool withThirdForm, PROGRAM::BaseProgramInfo* program);
+  // Calls a method both terrestrial interfaces share on the one of the input (cable or first
+  // terrestrial form); 0 without the graph or the interface.
+  template <typename Call>
+  BOOL OnTerrestrial(Call call);
+  // Hands the class's guide interface (newest form first; asked per call or kept) to call, a
+  // generic lambda taking the interface pointer; false without one.
+  template <typename Call>
+  bool OnGuide(Call call);
+  // Registers (enable 1) or removes the guide pushes on the class's newest guide interface.
+  void RegisterGuide(LONG enable, LONG argument);
+  // The DVB guide: asked per call (terrestrial classes) or kept (DVB-S); the second form when
+  // offered, else the first.
+  void DvbGuideOf(CComPtr<IDvbEpgSetting2>& second, CComPtr<IDvbEpgSetting>& first);
+  // An RRT operation with its entry and result lines (ATSC classes, digital graph).
+  template <typename Call>
+  BOOL OnRrt(LPCWSTR name, Call call);
+  bool m_EpgRegistered = false;  // a push registration is held by the engine
   std::array<CComPtr<IUnknown>, kKeptSlots> m_Kept;
   bool m_KeptEpg2 = false;  // the DVB-S guide interface kept is the second form
   // Colour-range tables read, for the device's life: analog; digital overlay, VMR, EVR.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/TextUtil.h"
+#include "engine/program/ServiceTypes.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
@@ -22,17 +23,6 @@ CString ReadText(const uint8_t* p, size_t length, size_t offset) {
     units.push_back(u);
   }
   return ProgramRatingEntry::GetText(units.c_str(), units.size() + 1);
-}
-
-int ServiceTypeFromDvb(int dvb) {
-  switch (dvb) {
-    case 1: return 2;
-    case 2: return 4;
-    case 12: return 6;
-    case 22: return 7;
-    case 240: return 5;
-    default: return 0;
-  }
 }
 
 std::u16string MemberText(const char16_t* member, size_t units) {
@@ -108,7 +98,7 @@ BaseProgramInfo::BaseProgramInfo(const void* blindScanRecord, size_t length) {
   selectaudio = ReadInt(p, length, 48);
   pmtid = ReadInt(p, length, 52);
   pcrid = ReadInt(p, length, 56);
-  servicetype = ServiceTypeFromDvb(ReadInt(p, length, 60));
+  servicetype = DvbServiceTypeFromEngine(ReadInt(p, length, 60));
   isscramble = ReadInt(p, length, 64);
   if (p) {
     provider = ReadText(p, length, 588);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CardInfo.h"
@@ -28,6 +29,10 @@ struct WAVEFORMATEX;
 
 namespace ZANTITV::PROGRAM {
 struct WmfProfileInfo;
+}
+
+namespace ZANTITV::PROGRAM {
+class BaseProgramInfo;
 }
 
 namespace ZANTITV::DEVICE {
@@ -185,9 +190,18 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* value3) = 0;
 
   // --- digital programmes, analog tuner and decoder: base answers 0 ---
+  // The flag is nonzero once the tuned multiplex's tables are parsed.
   virtual BOOL IsParsingProgramOK(LONG*) { return 0; }
-  virtual BOOL SetProgram(LPARAM) { return 0; }
+  // Tunes the programme; the record is only read.
+  virtual BOOL SetProgram(const ZANTITV::PROGRAM::BaseProgramInfo&) { return 0; }
+  // Where the engine keeps the rating-region tables, and the window told of new ones.
   virtual BOOL SetRRTStoragePath(LPCWSTR) { return 0; }
+  virtual BOOL SetNotifyRRTChange(HWND, UINT) { return 0; }
+  // The programmes found in the tuned multiplex; the current one, or one by index among them.
+  // A record is left as it was when none could be read.
+  virtual BOOL GetDVBTProgramInfoCount(LONG*) { return 0; }
+  virtual BOOL GetCurrentProgram(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
+  virtual BOOL GetCurrentProgram(LONG, ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
   virtual BOOL GetCountry(LONG*) { return 0; }
   virtual BOOL SetTunerMode(LONG) { return 0; }
   virtual BOOL GetDetectTVFormat(LONG*) { return 0; }
@@ -209,9 +223,27 @@ class TVDevice : public ZANTITV::BASE::Object {
   // The state's SpaceCheck answer; 0 without a state.
   virtual BOOL CheckSpace(int limitMb);
 
-  // --- programme guide: the base registers nothing ---
-  virtual void RegisterEPGCallback(LPARAM) {}
+  // --- programme guide and ratings: the base registers nothing and answers 0 ---
+  // The engine then pushes each guide event to the callback of SetEPGCallback; the argument
+  // goes to the engine unchanged. Unregister before DeviceUninitial.
+  virtual void RegisterEPGCallback(LONG) {}
   virtual void UnregisterEPGCallback() {}
+  virtual BOOL GetEPGEventCount(LONG*) { return 0; }
+  // The event at index into the entry (untouched on failure) and the id of its programme.
+  virtual BOOL GetEPGEvent(LONG, CEpgEntry*, LONG*) { return 0; }
+  // ATSC content advisories of the current event: the first filled region's (dimension,
+  // value) pairs appended, or the rating text of one region with the event's times.
+  virtual BOOL GetCurrentEPGRating(std::vector<std::pair<int, int>>*, LONG*, LONG*) { return 0; }
+  virtual BOOL GetCurrentEPGRating(LONG*, LONG*, CString*, LONG) { return 0; }
+  // The same for one window of the multi-programme view.
+  virtual BOOL GetCurZonviewEPGRating(LONG, std::vector<std::pair<int, int>>*, LONG*, LONG*) { return 0; }
+  virtual BOOL GetCurZonviewEPGRating(LONG, CString*, LONG) { return 0; }
+  // DVB parental rating of the present event, of a view window or of the tuned programme.
+  virtual BOOL GetCurDVBZonviewEPGRating(LONG, LONG*) { return 0; }
+  virtual BOOL GetCurDVBEPGRating(LONG*) { return 0; }
+  // The engine's rating-region tables; a table fills a buffer of 103,432 bytes.
+  virtual BOOL GetRRTCount(LONG*) { return 0; }
+  virtual BOOL GetRRT(LONG, BYTE*) { return 0; }
 
   // --- DVB subtitles: preview and record only ---
   virtual BOOL IsDVBSubtitleSupported(LONG* supported);

@@ -21,6 +21,14 @@ CardInfo CardOf() {
   return card;
 }
 
+ZANTITV::PROGRAM::BaseProgramInfo Tuning(int khz, int sid, int modulation) {
+  ZANTITV::PROGRAM::BaseProgramInfo p;
+  p.frequency.frequency = khz;
+  p.serviceid = sid;
+  p.Modulation = modulation;
+  return p;
+}
+
 std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, const std::vector<std::string>& prefixes,
                                size_t from) {
   std::vector<std::string> out;

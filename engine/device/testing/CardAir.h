@@ -3,6 +3,7 @@
 // each edge case names exactly the capabilities it is about.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "engine/core/CardInfo.h"
 #include "engine/device/CardDevice.h"
+#include "engine/program/BaseProgramInfo.h"
 #include "outside/engine/testing/Harness.h"
 
 namespace zanti::device::testing {
@@ -21,6 +23,16 @@ std::string OneEntryAir(const std::string& caps, const std::string& extra = "");
 
 // The card record the factory makes of the air's only entry.
 CardInfo CardOf();
+
+// A device class made from a card record, for tables of classes.
+using MakeDevice = std::function<std::unique_ptr<ZANTITV::DEVICE::CardDevice>(const CardInfo&)>;
+template <typename C>
+MakeDevice MakeOf() {
+  return [](const CardInfo& card) { return std::make_unique<C>(card); };
+}
+
+// A programme that tunes a service of a multiplex (modulation -1: none given).
+ZANTITV::PROGRAM::BaseProgramInfo Tuning(int khz, int sid, int modulation = -1);
 
 // Journal lines that begin with one of the prefixes, in order, from line `from` on.
 std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, const std::vector<std::string>& prefixes,

@@ -83,7 +83,7 @@ struct AirTrack {
 
 // One rating region of a guide event: texts for the text form, pairs for the dimension form.
 struct AirRating {
-  int region = 1;
+  int region = 1;  // 0 leaves its slot of the event record empty
   std::string regionName;
   std::string abbreviation;
   std::string text;

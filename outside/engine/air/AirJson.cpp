@@ -306,7 +306,7 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
       go.Array("ratings", [&](const json& r, const std::string& rp) {
         Object ro(r, rp, errors);
         AirRating rating;
-        ro.Int("region", &rating.region, 1, 255);
+        ro.Int("region", &rating.region, 0, 255);  // 0: an empty slot among the filled ones
         ro.Text("region_name", &rating.regionName);
         ro.Text("abbrev", &rating.abbreviation);
         ro.Text("text", &rating.text);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "outside/engine/core/Engine.h"
-#include "platform/base/Archive.h"
+#include "outside/engine/sim/RrtFile.h"
 #include "platform/base/CString.h"
 
 namespace zoutside::engine {
@@ -59,21 +59,6 @@ AtscEvent AsAtsc(const Air& air, const AirService& s, const AirEvent& e) {
     a.ratings2.push_back(dims);
   }
   return a;
-}
-
-RrtRecord AsRrt(const AirRrt& t) {
-  RrtRecord r;
-  r.region = static_cast<BYTE>(t.region);
-  r.version = static_cast<BYTE>(t.version);
-  r.name = Utf16(t.name);
-  for (const AirRrt::Dimension& d : t.dimensions) {
-    RrtRecord::Dimension dim;
-    dim.graduated = d.graduated ? 1 : 0;
-    dim.name = Utf16(d.name);
-    for (const auto& v : d.values) dim.values.push_back({Utf16(v[0]), Utf16(v[1])});
-    r.dimensions.push_back(std::move(dim));
-  }
-  return r;
 }
 
 std::vector<int> VersionsOf(const Air& air) {
@@ -251,26 +236,13 @@ HRESULT Guide::IRrtSetting_GetRrt(LONG index, BYTE* table) {
   if (!table) return E_POINTER;
   const auto air = Engine::Get().CurrentAir();
   if (index < 0 || index >= static_cast<LONG>(air->rrt.size())) return E_INVALIDARG;
-  AsRrt(air->rrt[index]).Write(table);
+  RrtOf(air->rrt[index]).Write(table);
   return S_OK;
 }
 
-// The file: a count, then per table its region, version and the table's record bytes.
 bool Guide::WriteTables(const Air& air) {
   if (rrtPath_.empty()) return false;
-  CFile file;
-  if (!file.Open(CString(zplatform::base::detail::Utf8ToWide(rrtPath_).c_str()), CFile::modeCreate | CFile::modeWrite))
-    return false;
-  CArchive ar(&file, CArchive::store);
-  ar << static_cast<DWORD>(air.rrt.size());
-  auto bytes = std::make_unique<BYTE[]>(RrtRecord::kSize);
-  for (const AirRrt& t : air.rrt) {
-    ar << static_cast<BYTE>(t.region) << static_cast<BYTE>(t.version);
-    AsRrt(t).Write(bytes.get());
-    ar.Write(bytes.get(), static_cast<UINT>(RrtRecord::kSize));
-  }
-  ar.Close();
-  file.Close();
+  if (!WriteRrtFile(air.rrt, CString(zplatform::base::detail::Utf8ToWide(rrtPath_).c_str()))) return false;
   rrtVersions_ = VersionsOf(air);
   return true;
 }

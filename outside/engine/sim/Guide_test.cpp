@@ -20,6 +20,7 @@ namespace zoutside::engine {
 namespace {
 
 using testing::Get;
+using testing::ShowFirstServiceInAView;
 using testing::Harness;
 
 std::string AirText(int rrtVersion) {
@@ -118,20 +119,6 @@ TEST_F(GuideTest, DvbEventsByIndexAndPresentFollowingByTheClock) {
     EXPECT_EQ(DvbEvent::Read(present).name, row.present);
     EXPECT_EQ(DvbEvent::Read(following).rating, row.followingRating);
   }
-}
-
-// A one-window multi-programme view showing the multiplex's first service.
-void ShowFirstServiceInAView(IDigitalGraph* graph) {
-  auto view = Get<IZonviewSetting>(graph);
-  ASSERT_EQ(view->StartZonview(1), S_OK);
-  LONG count = 0;
-  BYTE* services = nullptr;
-  ASSERT_EQ(view->GetServices(&count, &services), S_OK);
-  ASSERT_GE(count, 1);
-  ZonviewServiceInfoBytes first;
-  std::memcpy(first.bytes, services, first.kSize);
-  CoTaskMemFree(services);
-  ASSERT_EQ(view->ShowService(0, first), S_OK);
 }
 
 struct Pushed {

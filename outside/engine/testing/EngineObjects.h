@@ -1,16 +1,20 @@
 // EngineObjects.h: the engine's objects as a test makes them through COM: a class by id, an
 // enumerated entry with its five filters and capture block, a capture graph built over it and
-// what a graph hands out. Failures are test failures (gtest), not results.
+// what a graph hands out, and a multi-programme view over one service. Failures are test
+// failures (gtest), not results.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/PointerSlot.h"
+#include "outside/engine/boundary/ZonviewInterfaces.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ClassTable.h"
+#include "platform/com/TaskMem.h"
 
 namespace zoutside::engine::testing {
 
@@ -82,5 +86,20 @@ class Entries {
   CComPtr<IVideoDeviceEnum> enumerator_ = Make<IVideoDeviceEnum>(CLSID_ZantivoGraphMaster);
   std::array<Device, 8> devices_;
 };
+
+// A one-window multi-programme view of the tuned multiplex's first service.
+inline void ShowFirstServiceInAView(IDigitalGraph* graph) {
+  auto view = Get<IZonviewSetting>(graph);
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->StartZonview(1), S_OK);
+  LONG count = 0;
+  BYTE* services = nullptr;
+  ASSERT_EQ(view->GetServices(&count, &services), S_OK);
+  ASSERT_GE(count, 1);
+  ZonviewServiceInfoBytes first;
+  std::memcpy(first.bytes, services, first.kSize);
+  CoTaskMemFree(services);
+  ASSERT_EQ(view->ShowService(0, first), S_OK);
+}
 
 }  // namespace zoutside::engine::testing

@@ -1,0 +1,48 @@
+// LogCapture.cpp: the console sink's output collected for the device-class tests.
+#include "engine/device/testing/LogCapture.h"
+
+#include <mutex>
+
+#include "engine/core/DebuggerOutput.h"
+#include "engine/core/InfoTracker.h"
+
+namespace zanti::device::testing {
+
+namespace {
+std::mutex g_lock;
+std::vector<std::wstring> g_lines;  // guarded by g_lock
+
+void Collect(LPCWSTR text) {
+  std::lock_guard lock(g_lock);
+  g_lines.emplace_back(text ? text : L"");
+}
+}  // namespace
+
+LogCapture::LogCapture() : previous_(std::filesystem::current_path()) {
+  std::filesystem::current_path(folder_.path());
+  Clear();
+  ZANTITV::LOG::InfoTracker::ReleaseInstance();
+  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&Collect);
+  ZANTITV::LOG::InfoTracker::GetInstance()->InstallConsoleTracker(4, L"");
+}
+
+LogCapture::~LogCapture() {
+  ZANTITV::LOG::InfoTracker::ReleaseInstance();
+  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+  std::filesystem::current_path(previous_);
+}
+
+std::vector<std::wstring> LogCapture::Containing(const std::wstring& text) const {
+  std::lock_guard lock(g_lock);
+  std::vector<std::wstring> out;
+  for (const std::wstring& line : g_lines)
+    if (line.find(text) != std::wstring::npos) out.push_back(line);
+  return out;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(g_lock);
+  g_lines.clear();
+}
+
+}  // namespace zanti::device::testing
