@@ -160,15 +160,18 @@ HRESULT DigitalFrontend::SetAudioPid(LONG pid) {
 }
 
 HRESULT DigitalFrontend::AudioTrack(LONG index, LONG* pid, LONG* second, char* language) {
-  if (!pid || !second || !language) return E_POINTER;
+  // The second value and the language may be null.
+  if (!pid) return E_POINTER;
   LOCK_SERVICE;
   if (index < 0 || index >= static_cast<LONG>(service.audio.size())) return E_INVALIDARG;
   const AirTrack& track = service.audio[index];
   *pid = track.pid;
-  *second = track.second;
+  if (second) *second = track.second;
   // Three characters and the terminator, whatever the air holds.
-  std::memset(language, 0, 4);
-  std::memcpy(language, track.lang.data(), std::min<size_t>(track.lang.size(), 3));
+  if (language) {
+    std::memset(language, 0, 4);
+    std::memcpy(language, track.lang.data(), std::min<size_t>(track.lang.size(), 3));
+  }
   return S_OK;
 }
 
