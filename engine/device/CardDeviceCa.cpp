@@ -18,6 +18,9 @@ CString TagOf(CardKind kind, LPCWSTR operation) {
   return tag;
 }
 
+// The answer goes on as the engine's answer type, which nothing prints.
+const CaAnswerChar* AsAnswer(const char* text) { return reinterpret_cast<const CaAnswerChar*>(text); }
+
 LPCWSTR MissingGraphText(CardKind kind) {
   return kind == CardKind::kDigital || kind == CardKind::kHybrid ? L"iDigital == NULL" : L"m_pDigital == NULL";
 }
@@ -69,7 +72,7 @@ BOOL CardDevice::PavoCaEnterMenu() {
 }
 
 BOOL CardDevice::PavoCaSendCurrentAnswerText(const char* text, BYTE length) {
-  return OnCa<IPavoCaSetting>(nullptr, [&](IPavoCaSetting* ca) { return ca->SendAnswerText(text, length); });
+  return OnCa<IPavoCaSetting>(nullptr, [&](IPavoCaSetting* ca) { return ca->SendAnswerText(AsAnswer(text), length); });
 }
 
 BOOL CardDevice::PavoCaSetDisplayAck() {
@@ -105,7 +108,7 @@ BOOL CardDevice::ZantiCaCloseMenu(BYTE slot) {
 }
 
 BOOL CardDevice::ZantiCaSendCurrentAnswerText(BYTE slot, const char* text, BYTE length) {
-  return OnCa<IZantiCaSetting>(nullptr, [&](IZantiCaSetting* ca) { return ca->SendAnswerText(slot, text, length); });
+  return OnCa<IZantiCaSetting>(nullptr, [&](IZantiCaSetting* ca) { return ca->SendAnswerText(slot, AsAnswer(text), length); });
 }
 
 BOOL CardDevice::ZantiCaSendSelectedChoice(BYTE slot, BYTE choice) {

@@ -548,7 +548,10 @@ HRESULT AnalogGraph::IAnalogTVSetting_SetTunerMode(LONG mode) {
 
 // --- DigitalGraph ---
 
-DigitalGraph::~DigitalGraph() { EndGraph(); }
+DigitalGraph::~DigitalGraph() {
+  EndCi();
+  EndGraph();
+}
 
 // Each front end only on an entry of its system, DVB-C only while that is the current system;
 // the ATSC modulation with ATSC.
@@ -566,6 +569,9 @@ bool DigitalGraph::Offers(REFIID riid) {
       {&IID_IZonviewRatingSetting2, "atsc"}, {&IID_IDiSEqCSetting, "dvbs"},
       {&IID_IDvbsScanSetting, "dvbs"}, {&IID_IDvbsScanSetting2, "dvbs"}, {&IID_IDvbsScanSetting3, "dvbs"},
   };
+  // Both module interfaces with a CI slot, the CAM standards with two.
+  if (IsEqualIID(riid, IID_IPavoCaSetting) || IsEqualIID(riid, IID_IZantiCaSetting)) return Built() && HasCi();
+  if (IsEqualIID(riid, IID_IDualCamSetting)) return Built() && HasTwoSlots();
   // The DVB guide on every DVB entry.
   if (IsEqualIID(riid, IID_IDvbEpgSetting) || IsEqualIID(riid, IID_IDvbEpgSetting2))
     return HasFamily("dvbt") || HasFamily("dvbc") || HasFamily("dvbs");
@@ -584,8 +590,20 @@ HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
     BindFrontend(Engine::Get().CurrentAir(), tag_.entry);
     BindTextServicesOf(this, this, tag_.entry);
+    BindCi(Engine::Get().CurrentAir(), tag_.entry);
+    // A module that becomes ready (or stops) opens or closes a running scrambled picture.
+    OnReadyChanged([this] { RetuneLive(); });
   }
   return hr;
+}
+
+ChannelLook DigitalGraph::CurrentLook() const {
+  std::shared_ptr<const Air> air;
+  const AirService* service = nullptr;
+  if (!TunedService(&air, &service)) return ChannelLook{};
+  ChannelLook look = LookOfCarrier(service->name, service->sid);
+  look.scrambled = service->scrambled && !Descrambles(service->caSystem);
+  return look;
 }
 
 HRESULT DigitalGraph::IDigitalGraph_DestroyGraph() {

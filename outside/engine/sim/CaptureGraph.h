@@ -15,6 +15,7 @@
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/CiSlots.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/Guide.h"
@@ -221,7 +222,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
                                          IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>,
                                          ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>,
-                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>>,
+                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>,
+                                         IPavoCaSettingGate<DigitalGraph>, IZantiCaSettingGate<DigitalGraph>,
+                                         IDualCamSettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
@@ -230,7 +233,8 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                      public Zonview,
                      public OsdSettings,
                      public TeletextPages,
-                     public SatelliteBlindScan {
+                     public SatelliteBlindScan,
+                     public CiSlots {
  public:
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1),
@@ -286,6 +290,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
 
  protected:
   bool Offers(REFIID riid) override;
+  // The tuned service; a scrambled one shows nothing unless a ready module of its CA system sits
+  // in a slot.
+  ChannelLook CurrentLook() const override;
 };
 
 }  // namespace zoutside::engine

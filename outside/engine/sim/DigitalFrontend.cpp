@@ -116,6 +116,17 @@ bool DigitalFrontend::TunedServices(std::shared_ptr<const Air>* air, const AirCa
   return true;
 }
 
+bool DigitalFrontend::TunedService(std::shared_ptr<const Air>* air, const AirService** service) const {
+  const Binding b = binding_.Get();
+  if (!b.state) return false;
+  std::lock_guard lock(b.state->mutex);
+  const AirCarrier* c = Tuned(b, *b.state);
+  if (!c || b.state->service < 0 || b.state->service >= static_cast<int>(c->services.size())) return false;
+  *air = b.air;
+  *service = &c->services[b.state->service];
+  return true;
+}
+
 HRESULT DigitalFrontend::IsParsingDone(const char*, LONG* done) {
   if (!done) return E_POINTER;
   LOCK_FRONTEND;
