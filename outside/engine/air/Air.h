@@ -63,6 +63,7 @@ struct ZOUTSIDE_API AirEntry {
     int audioRate = 48000;
   } hdInput;
   std::vector<AirCiSlot> ci;  // at most two; two make the entry a dual-CAM one
+  bool sonabloom = false;     // the analog audio path has the audio enhancement
 
   std::array<int32_t, 7> HardwareRecord() const;
 };

@@ -218,6 +218,7 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
     e->ci.push_back(slot);
   });
   if (e->ci.size() > 2) errors.Add(o.Sub("ci"), "at most two slots");
+  o.Bool("sonabloom", &e->sonabloom);
 }
 
 const char* const kCamNodeTypes[] = {"menu", "list", "text", "enquiry", "close"};

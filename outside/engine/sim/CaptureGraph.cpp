@@ -463,7 +463,14 @@ AnalogGraph::~AnalogGraph() { EndGraph(); }
 
 // The tuner only on an entry with analog TV or FM (or a second radio input); the HD input only
 // with component or HDMI.
+namespace {
+// Set while the effect interface hands out the enhancement, the one way it is reached.
+thread_local bool t_handingEffect = false;
+}  // namespace
+
 bool AnalogGraph::Offers(REFIID riid) {
+  if (IsEqualIID(riid, IID_IAudioEffectSetting)) return Built();
+  if (IsEqualIID(riid, IID_ISonabloomSetting)) return t_handingEffect && HasEnhancement();
   const bool tuner = IsEqualIID(riid, IID_IAnalogTVSetting) || IsEqualIID(riid, IID_IAnalogTVSettingEx);
   const bool hd = IsEqualIID(riid, IID_IHDInputSetting);
   if (tuner || hd) {
@@ -483,8 +490,19 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
     BindInputs(Engine::Get().CurrentAir(), tag_.entry);
     const auto entries = Engine::Get().CurrentAir()->Entries();
     BindFormats(*entries.at(tag_.entry).entry);
+    BindEffects(*entries.at(tag_.entry).entry);
     BindTextServicesOf(this, this, tag_.entry);
   }
+  return hr;
+}
+
+HRESULT AnalogGraph::IAudioEffectSetting_GetEffect(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (!IsEqualIID(iid, IID_ISonabloomSetting)) return E_NOINTERFACE;
+  t_handingEffect = true;
+  const HRESULT hr = Lookup(iid, out);
+  t_handingEffect = false;
   return hr;
 }
 

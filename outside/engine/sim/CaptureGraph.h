@@ -14,6 +14,7 @@
 #include "outside/engine/core/EngineObject.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AnalogTuner.h"
+#include "outside/engine/sim/AudioEffects.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/CiSlots.h"
 #include "outside/engine/sim/DigitalFrontend.h"
@@ -156,14 +157,16 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         ITeletextControlGate<AnalogGraph>, ICaptionSettingGate<AnalogGraph>,
                                         IRenderSettingExGate<AnalogGraph>, IAudioRenderSettingGate<AnalogGraph>,
                                         IOsdSettingGate<AnalogGraph>, ITeletextSettingGate<AnalogGraph>,
-                                        ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>>,
+                                        ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>,
+                                        IAudioEffectSettingGate<AnalogGraph>, ISonabloomSettingGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
                     public InputSettings,
                     public OsdSettings,
                     public TeletextPages,
-                    public RecordFormats {
+                    public RecordFormats,
+                    public AudioEffects {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) {}
   ~AnalogGraph() override;
@@ -197,6 +200,8 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
   HRESULT IAnalogTVSetting_TuneChannel(LONG channel);
   HRESULT IAnalogTVSetting_TuneFrequency(LONG khz);
   HRESULT IAnalogTVSetting_SetTunerMode(LONG mode);
+  // The enhancement (the graph's own ISonabloomSetting) where the entry has it.
+  HRESULT IAudioEffectSetting_GetEffect(REFIID iid, void** out);
 
  protected:
   bool Offers(REFIID riid) override;
