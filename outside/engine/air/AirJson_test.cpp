@@ -77,6 +77,16 @@ TEST(ParseAir, SchemaErrorsNameTheirPath) {
        "receptions.r.dvbt[0].services[0].nam: unknown key"},
       {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "text_services": ["teletxt"]}]}]})",
        "cards[0].entries[0].text_services[0]: unknown text service"},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "ci": [{"menu": "m"}]}]}]})",
+       "cards[0].entries[0].ci[0].menu: no menu tree named \"m\""},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "ci": [{}, {}, {}]}]}]})",
+       "cards[0].entries[0].ci: at most two slots"},
+      {R"({"cam_menus": {"m": {"nodes": {"main": {"type": "menu", "choices": [{"text": "x", "next": "gone"}]}}}}})",
+       "cam_menus.m.nodes.main.choices[0].next: no node named \"gone\""},
+      {R"({"cam_menus": {"m": {"root": "top", "nodes": {"main": {"type": "text"}}}}})",
+       "cam_menus.m.root: no node named \"top\""},
+      {R"({"cam_menus": {"m": {"nodes": {"main": {"type": "popup"}}}}})",
+       "cam_menus.m.nodes.main.type: expected menu, list, text, enquiry or close"},
       {R"({"card": []})", "card: unknown key"},
       {R"([1])", "(top): expected an object"},
       {R"({"cards": )", "(top): not valid JSON"},
@@ -196,6 +206,9 @@ TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
   EXPECT_EQ(multiplexes, 12u);
   EXPECT_EQ(services, 60u);
   EXPECT_FALSE(air.rrt.empty());
+  // The hybrid card's digital entry carries a module whose menu tree the air holds.
+  ASSERT_EQ(air.cards[0].entries.at(1).ci.size(), 1u);
+  EXPECT_TRUE(air.camMenus.count(air.cards[0].entries[1].ci[0].menu));
 }
 
 }  // namespace
