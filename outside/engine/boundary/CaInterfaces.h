@@ -34,7 +34,7 @@ using CaDisplayBlockBytes = zoutside::engine::RecordBytes<zoutside::engine::CaDi
   M(I, 8, CloseMmi, (), ())                                                                        \
   M(I, 9, GetDisplay, (CaDisplayBlockBytes * display), (display))                                  \
   M(I, 10, EnterMenu, (), ())                                                                      \
-  M(I, 11, SendAnswerText, (const CaAnswerChar* text, BYTE length), (text, length))                        \
+  M(I, 11, SendAnswerText, (const CaAnswerChar* text, BYTE length), (text, length))                \
   M(I, 12, SetDisplayAck, (), ())                                                                  \
   M(I, 13, GetDisplayAck, (), ())                                                                  \
   M(I, 14, SendSelectedChoice, (BYTE choice), (choice))                                            \
@@ -49,7 +49,7 @@ ZE_INTERFACE(IPavoCaSetting, IUnknown, ZE_IPAVOCASETTING)
   M(I, 5, SetStatusCallback, (CaDataProc proc, void* user), (proc, user))                          \
   M(I, 6, EnterMenu, (BYTE slot), (slot))                                                          \
   M(I, 7, CloseMenu, (BYTE slot), (slot))                                                          \
-  M(I, 8, SendAnswerText, (BYTE slot, const CaAnswerChar* text, BYTE length), (slot, text, length))        \
+  M(I, 8, SendAnswerText, (BYTE slot, const CaAnswerChar* text, BYTE length), (slot, text, length)) \
   M(I, 9, SendSelectedChoice, (BYTE slot, BYTE choice), (slot, choice))                            \
   M(I, 10, SetMmiCallback, (CaDataProc proc, void* user), (proc, user))
 ZE_INTERFACE(IZantiCaSetting, IUnknown, ZE_IZANTICASETTING)

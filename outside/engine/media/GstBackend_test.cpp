@@ -10,7 +10,9 @@
 #include <sstream>
 #include <thread>
 
+#include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/PointerSlot.h"
 #include "outside/engine/boundary/Records.h"
@@ -156,6 +158,56 @@ TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshots
 
     EXPECT_EQ(control->Stop(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    for (IUnknown* f : filters) f->Release();
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(GstMediaTest, AScrambledServiceShowsOnlyWhileAReadyModuleSitsInASlot) {
+  ASSERT_TRUE(window.get());
+  {
+    // The hybrid card's DVB-T entry, with a module of the service's CA system in its slot.
+    CComPtr<IVideoDeviceEnum> devices;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
+    IUnknown* filters[5] = {};
+    char nameA[128] = {}, nameB[128] = {};
+    ASSERT_EQ(devices->GetVideoDeviceFilters(2, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
+    CaptureBlock block;
+    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
+    const CaptureBlockBytes bytes = block.Serialize();
+    CComPtr<IDigitalGraph> graph;
+    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    CComPtr<IGraphControl> control;
+    CComPtr<IDvbtSetting> tuner;
+    CComPtr<IZantiCaSetting> ca;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&tuner)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IZantiCaSetting, reinterpret_cast<void**>(&ca)), S_OK);
+    DvbtProgram program;
+    program.frequency = 474000;
+    program.serviceId = 105;
+    DvbtProgramRecordBytes record;
+    program.Write(&record);
+    ASSERT_EQ(tuner->SetProgram(record), S_OK);
+    ASSERT_EQ(graph->BuildPreview(), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
+
+    // The module becomes ready on the engine clock: the picture comes; a close takes it away.
+    ASSERT_EQ(ca->Init(), S_OK);
+    h.RunFor(2000);
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Orchard", 105).colour, &seen)) << std::hex << seen;
+    ASSERT_EQ(ca->Close(), S_OK);
+    EXPECT_TRUE(CentreBecomes(video, 0x000000, &seen)) << std::hex << seen;
+
+    ca.Release();
+    tuner.Release();
+    EXPECT_EQ(control->Stop(), S_OK);
+    control.Release();
+    EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    graph.Release();
     for (IUnknown* f : filters) f->Release();
   }
   h.ExpectNoLeaks();
