@@ -107,6 +107,27 @@ void CiSlots::StartModules() {
   }
 }
 
+bool CiSlots::StopModules() {
+  const bool wasReady =
+      std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.status == kStatusReady; });
+  modulesStarted_ = false;
+  ++generation_;
+  for (Slot& s : slots_) s.status = kStatusNone;
+  return wasReady;
+}
+
+RecordBytes<CaStatusData::kSize> CiSlots::StatusOf(int slot) const {
+  const Slot& s = slots_[slot];
+  return CaStatusData{static_cast<BYTE>(s.status), static_cast<BYTE>(slot), s.status >= kStatusNamed ? s.air.module : ""}
+      .Serialize();
+}
+
+void CiSlots::DeliverStatus(const RecordBytes<CaStatusData::kSize>& data) {
+  Engine::Get().scheduler().Post(0, [this, data] {
+    status_.Call([&](CaDataProc proc, void* user, LONG) { proc(data.bytes, user); });
+  }, &status_);
+}
+
 void CiSlots::Step(unsigned generation, int slot, int status) {
   RecordBytes<CaStatusData::kSize> data;
   bool deliver = false;
@@ -119,14 +140,10 @@ void CiSlots::Step(unsigned generation, int slot, int status) {
     if (more)
       Engine::Get().scheduler().Post(s.air.stepMs, [this, generation, slot, status] { Step(generation, slot, status + 1); },
                                      this);
-    data = CaStatusData{static_cast<BYTE>(status), static_cast<BYTE>(slot), status >= kStatusNamed ? s.air.module : ""}
-               .Serialize();
+    data = StatusOf(slot);
     deliver = zantiOpen_;
   }
-  if (deliver)
-    Engine::Get().scheduler().Post(0, [this, data] {
-      status_.Call([&](CaDataProc proc, void* user, LONG) { proc(data.bytes, user); });
-    }, &status_);
+  if (deliver) DeliverStatus(data);
   if (status == kStatusReady) NotifyReady();
 }
 
@@ -232,16 +249,10 @@ HRESULT CiSlots::IZantiCaSetting_Init() {
     zantiOpen_ = true;
     // Modules the polled interface started already tell where they are.
     if (modulesStarted_)
-      for (int i = 0; i < static_cast<int>(slots_.size()); ++i)
-        current.push_back(CaStatusData{static_cast<BYTE>(slots_[i].status), static_cast<BYTE>(i),
-                                       slots_[i].status >= kStatusNamed ? slots_[i].air.module : ""}
-                              .Serialize());
+      for (int i = 0; i < static_cast<int>(slots_.size()); ++i) current.push_back(StatusOf(i));
     StartModules();
   }
-  for (const auto& data : current)
-    Engine::Get().scheduler().Post(0, [this, data] {
-      status_.Call([&](CaDataProc proc, void* user, LONG) { proc(data.bytes, user); });
-    }, &status_);
+  for (const auto& data : current) DeliverStatus(data);
   return S_OK;
 }
 
@@ -252,12 +263,7 @@ HRESULT CiSlots::IZantiCaSetting_Close() {
     if (!zantiOpen_) return S_OK;
     zantiOpen_ = false;
     for (Slot& s : slots_) s.path.clear();
-    if (!pavoOpen_) {
-      stopped = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.status == kStatusReady; });
-      modulesStarted_ = false;
-      ++generation_;
-      for (Slot& s : slots_) s.status = kStatusNone;
-    }
+    if (!pavoOpen_) stopped = StopModules();
   }
   // No lock held: a delivery running now may call back in; it finishes before this returns.
   Engine::Get().scheduler().Cancel(&status_);
@@ -324,12 +330,7 @@ HRESULT CiSlots::IPavoCaSetting_Close() {
     pavoOpen_ = false;
     displayPending_ = false;
     if (!slots_.empty()) slots_[0].path.clear();
-    if (!zantiOpen_) {
-      stopped = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.status == kStatusReady; });
-      modulesStarted_ = false;
-      ++generation_;
-      for (Slot& s : slots_) s.status = kStatusNone;
-    }
+    if (!zantiOpen_) stopped = StopModules();
   }
   if (stopped) NotifyReady();
   return S_OK;

@@ -91,6 +91,13 @@ class CiSlots {
 
   // Starts the modules' statuses once for either family; caller holds mutex_.
   void StartModules();
+  // Ends the modules' statuses and what they had posted; true when one was ready. Caller holds
+  // mutex_.
+  bool StopModules();
+  // The slot's status data; caller holds mutex_.
+  RecordBytes<CaStatusData::kSize> StatusOf(int slot) const;
+  // Hands status data to the registration on the engine thread (no lock held).
+  void DeliverStatus(const RecordBytes<CaStatusData::kSize>& data);
   void Step(unsigned generation, int slot, int status);
   // The MMI data of the slot's current object (close when none); caller holds mutex_.
   RecordBytes<CaMmiData::kSize> MmiOf(int slot) const;

@@ -71,22 +71,40 @@ struct Received {
 class CiSlotsTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    graph_.Release();
     entries_.Release();
     h_.ExpectNoLeaks();
   }
   CComPtr<IDigitalGraph> Graph(LONG n) { return entries_.Built<IDigitalGraph>(n); }
+  // The callback module of entry n's graph with r's callbacks registered, initialised.
+  CComPtr<IZantiCaSetting> Started(LONG n, Received* r, bool status, bool mmi) {
+    graph_ = Graph(n);
+    auto ca = Get<IZantiCaSetting>(graph_.p);
+    if (status) {
+      EXPECT_EQ(ca->SetStatusCallback(&Received::Status, r), S_OK);
+    }
+    if (mmi) {
+      EXPECT_EQ(ca->SetMmiCallback(&Received::Mmi, r), S_OK);
+    }
+    EXPECT_EQ(ca->Init(), S_OK);
+    return ca;
+  }
+  // Both registrations removed, then the close, as the shell ends a module.
+  static void Stop(IZantiCaSetting* ca) {
+    EXPECT_EQ(ca->SetStatusCallback(nullptr, nullptr), S_OK);
+    EXPECT_EQ(ca->SetMmiCallback(nullptr, nullptr), S_OK);
+    EXPECT_EQ(ca->Close(), S_OK);
+  }
+  CComPtr<IDigitalGraph> graph_;
 
   Harness h_{kAir};
   testing::Entries entries_;
 };
 
 TEST_F(CiSlotsTest, StatusesArriveOnTheEngineThreadAndTheReadyOneRegistersMmi) {
-  auto graph = Graph(1);
-  auto ca = Get<IZantiCaSetting>(graph.p);
   Received r;
+  auto ca = Started(1, &r, true, false);
   r.registerMmiFrom = ca;
-  ASSERT_EQ(ca->SetStatusCallback(&Received::Status, &r), S_OK);
-  ASSERT_EQ(ca->Init(), S_OK);
   EXPECT_EQ(ca->EnterMenu(0), E_UNEXPECTED) << "not ready yet";
   h_.RunFor(2000);
   ASSERT_EQ(r.statuses.size(), 4u);
@@ -111,17 +129,12 @@ TEST_F(CiSlotsTest, StatusesArriveOnTheEngineThreadAndTheReadyOneRegistersMmi) {
   EXPECT_EQ(r.mmi[0].title, "Main");
   EXPECT_EQ(r.mmi[0].bottom, "Select");
   EXPECT_EQ(r.mmi[0].choices, (std::vector<std::string>{"Status", "PIN", "Leave"}));
-  ASSERT_EQ(ca->SetStatusCallback(nullptr, nullptr), S_OK);
-  ASSERT_EQ(ca->SetMmiCallback(nullptr, nullptr), S_OK);
-  ASSERT_EQ(ca->Close(), S_OK);
+  Stop(ca);
 }
 
 TEST_F(CiSlotsTest, ChoicesAndAnswersMoveThroughTheTreeAndTheAnswerIsNotJournalled) {
-  auto graph = Graph(1);
-  auto ca = Get<IZantiCaSetting>(graph.p);
   Received r;
-  ASSERT_EQ(ca->SetMmiCallback(&Received::Mmi, &r), S_OK);
-  ASSERT_EQ(ca->Init(), S_OK);
+  auto ca = Started(1, &r, false, true);
   h_.RunFor(2000);
   const char wrong[] = {'9', '9', '9', '9'};  // not terminated: only the length counts
   const char right[] = "1234";
@@ -173,16 +186,12 @@ TEST_F(CiSlotsTest, ChoicesAndAnswersMoveThroughTheTreeAndTheAnswerIsNotJournall
     EXPECT_EQ(line.find("1234"), std::string::npos) << line;
     EXPECT_EQ(line.find("9999"), std::string::npos) << line;
   }
-  ASSERT_EQ(ca->SetMmiCallback(nullptr, nullptr), S_OK);
-  ASSERT_EQ(ca->Close(), S_OK);
+  Stop(ca);
 }
 
 TEST_F(CiSlotsTest, NothingArrivesAfterANullRegistrationOrAClose) {
-  auto graph = Graph(1);
-  auto ca = Get<IZantiCaSetting>(graph.p);
   Received r;
-  ASSERT_EQ(ca->SetStatusCallback(&Received::Status, &r), S_OK);
-  ASSERT_EQ(ca->Init(), S_OK);
+  auto ca = Started(1, &r, true, false);
   h_.RunFor(600);
   const size_t seen = r.statuses.size();
   EXPECT_EQ(seen, 2u);
@@ -197,22 +206,18 @@ TEST_F(CiSlotsTest, NothingArrivesAfterANullRegistrationOrAClose) {
   ASSERT_EQ(ca->Close(), S_OK);
   h_.RunFor(3000);
   EXPECT_EQ(r.statuses.size(), seen) << "a close ends what the modules had to tell";
-  ASSERT_EQ(ca->SetStatusCallback(nullptr, nullptr), S_OK);
+  Stop(ca);
 }
 
 TEST_F(CiSlotsTest, AModuleThatIsNotReadyStopsAtItsName) {
-  auto graph = Graph(2);
-  auto ca = Get<IZantiCaSetting>(graph.p);
   Received r;
-  ASSERT_EQ(ca->SetStatusCallback(&Received::Status, &r), S_OK);
-  ASSERT_EQ(ca->Init(), S_OK);
+  auto ca = Started(2, &r, true, false);
   h_.RunFor(5000);
   ASSERT_EQ(r.statuses.size(), 2u);
   EXPECT_EQ(r.statuses.back().status, 2);
   EXPECT_EQ(r.statuses.back().name, "Slow");
   EXPECT_EQ(ca->EnterMenu(0), E_UNEXPECTED);
-  ASSERT_EQ(ca->SetStatusCallback(nullptr, nullptr), S_OK);
-  ASSERT_EQ(ca->Close(), S_OK);
+  Stop(ca);
 }
 
 TEST_F(CiSlotsTest, PolledModuleKeepsItsObjectsForTheBlocks) {
