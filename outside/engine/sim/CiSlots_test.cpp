@@ -45,6 +45,7 @@ struct Received {
   std::vector<CaMmiData> mmi;
   std::vector<std::thread::id> threads;
   IZantiCaSetting* registerMmiFrom = nullptr;  // the status callback registers the MMI one on 3
+  IZantiCaSetting* unregisterFrom = nullptr;   // the status callback removes itself on its first call
 
   static void Status(const BYTE* data, void* user) {
     auto* r = static_cast<Received*>(user);
@@ -57,6 +58,7 @@ struct Received {
       r->threads.push_back(std::this_thread::get_id());
     }
     if (status.status == 3 && r->registerMmiFrom) r->registerMmiFrom->SetMmiCallback(&Received::Mmi, r);
+    if (r->unregisterFrom) r->unregisterFrom->SetStatusCallback(nullptr, nullptr);
   }
   static void Mmi(const BYTE* data, void* user) {
     auto* r = static_cast<Received*>(user);
@@ -206,6 +208,14 @@ TEST_F(CiSlotsTest, NothingArrivesAfterANullRegistrationOrAClose) {
   ASSERT_EQ(ca->Close(), S_OK);
   h_.RunFor(3000);
   EXPECT_EQ(r.statuses.size(), seen) << "a close ends what the modules had to tell";
+
+  // From inside its own call a removal takes effect at once, without waiting for itself.
+  Received inside;
+  inside.unregisterFrom = ca;
+  ASSERT_EQ(ca->SetStatusCallback(&Received::Status, &inside), S_OK);
+  ASSERT_EQ(ca->Init(), S_OK);
+  h_.RunFor(2000);
+  EXPECT_EQ(inside.statuses.size(), 1u);
   Stop(ca);
 }
 
