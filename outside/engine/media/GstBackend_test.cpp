@@ -20,6 +20,7 @@
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "platform/media/DvdInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/testing/Harness.h"
 #include "outside/engine/testing/OwnerWindow.h"
 #include "platform/com/ComPtr.h"
@@ -167,17 +168,8 @@ TEST_F(GstMediaTest, AScrambledServiceShowsOnlyWhileAReadyModuleSitsInASlot) {
   ASSERT_TRUE(window.get());
   {
     // The hybrid card's DVB-T entry, with a module of the service's CA system in its slot.
-    CComPtr<IVideoDeviceEnum> devices;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
-    IUnknown* filters[5] = {};
-    char nameA[128] = {}, nameB[128] = {};
-    ASSERT_EQ(devices->GetVideoDeviceFilters(2, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
-    CaptureBlock block;
-    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
-    const CaptureBlockBytes bytes = block.Serialize();
-    CComPtr<IDigitalGraph> graph;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
-    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    testing::Entries entries;
+    CComPtr<IDigitalGraph> graph = entries.Built<IDigitalGraph>(2);
     CComPtr<IGraphControl> control;
     CComPtr<IDvbtSetting> tuner;
     CComPtr<IZantiCaSetting> ca;
@@ -208,7 +200,7 @@ TEST_F(GstMediaTest, AScrambledServiceShowsOnlyWhileAReadyModuleSitsInASlot) {
     control.Release();
     EXPECT_EQ(graph->DestroyGraph(), S_OK);
     graph.Release();
-    for (IUnknown* f : filters) f->Release();
+    entries.Release();
   }
   h.ExpectNoLeaks();
 }
