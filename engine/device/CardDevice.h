@@ -13,6 +13,7 @@
 #include "engine/device/DeviceFeatureTraits.h"
 #include "engine/device/DeviceTraits.h"
 #include "engine/device/DigitalTraits.h"
+#include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GuideInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
@@ -132,9 +133,6 @@ class CardDevice : public TVDevice {
   BOOL GetDVBTProgramInfoCount(LONG* count) override;
   BOOL GetCurrentProgram(PROGRAM::BaseProgramInfo* program) override;
   BOOL GetCurrentProgram(LONG index, PROGRAM::BaseProgramInfo* program) override;
-  // The tuned programme's next audio track (terrestrial and cable classes only), for the
-  // class's SetNextAudio to hand digital inputs to.
-  BOOL SetNextDigitalAudio();
 
   // --- programme guide, ratings and rating-region tables (CardDeviceGuide.cpp) ---
   BOOL SetRRTStoragePath(LPCWSTR path) override;
@@ -159,12 +157,67 @@ class CardDevice : public TVDevice {
   // call of the callback of SetEPGCallback; other codes are dropped.
   template <typename EventBytes>
   void OnEngineEpgEvent(LONG code, LONG subCode, LONG value, const EventBytes& event);
+  // --- TV audio modes and audio tracks (CardDeviceAudio.cpp); outputs untouched on failure.
+  // On an analog input the next and current audio are the TV audio mode, else the track. ---
+  BOOL GetAvailableTVAudioModes(LONG* modes) override;
+  BOOL GetHardwareSupportedTVAudioModes(LONG* modes) override;
+  BOOL SetNextAudio() override;
+  BOOL GetAudioCurrentIndex(LONG* index) override;
+  BOOL GetAudioPID(LONG index, LONG* pid, LONG* second, LPWSTR* language) override;
+  BOOL GetAudioPID(LONG* pid) override;
+  // 1 at once where the class compares and the PID is current already.
+  BOOL SetAudioPID(LONG pid) override;
+  BOOL GetDigitalAudioCount(LONG* count) override;
+  BOOL SetTVAudioMode(LONG mode) override;
+  // The analog tuner's current TV audio mode (AnalogTV and HybridTV).
+  BOOL GetTVAudioMode(LONG* mode);
+  // The digital programme's next track, on IDvbcSetting for a DVB-C input, else IDvbtSetting
+  // (DigitalTV and HybridTV; the other classes step their kept interface).
+  BOOL SetNextDigitalAudio();
+
+  // --- audio enhancement (CardDeviceEffects.cpp): every class but DigitalTV, on the analog
+  // graph's effect processor; only exactly S_OK counts ---
+  BOOL IsSupportSonabloom() override;
+  BOOL GetAudioVirtualMode(LONG* mode) override;
+  BOOL SetAudioVirtualMode(bool mode) override;
+  BOOL GetAudioStereoEffect(LONG* value, LONG* minimum, LONG* maximum) override;
+  BOOL SetAudioStereoEffect(LONG value) override;
+  BOOL GetAudioBassLevel(LONG* value, LONG* minimum, LONG* maximum) override;
+  BOOL SetAudioBassLevel(LONG level) override;
+  BOOL GetAudioTrebleLevel(LONG* value, LONG* minimum, LONG* maximum) override;
+  BOOL SetAudioTrebleLevel(LONG level) override;
+
+  // --- conditional access (CardDeviceCa.cpp): every class but AnalogTV, on the digital graph;
+  // the lookup counts only with exactly S_OK, the call when not below 0 ---
+  BOOL PavoCaInit() override;
+  BOOL PavoCaClose() override;
+  BOOL PavoCaIoCtl(CaStatusBlockBytes* block) override;
+  BOOL PavoCaMmiCtl(CaMmiControlBlockBytes* block) override;
+  BOOL PavoCaSystemId(LONG id) override;
+  BOOL PavoCaCloseMmi() override;
+  BOOL PavoCaDisplay(CaDisplayBlockBytes* block) override;
+  BOOL PavoCaEnterMenu() override;
+  BOOL PavoCaSendCurrentAnswerText(const char* text, BYTE length) override;
+  BOOL PavoCaSetDisplayAck() override;
+  BOOL PavoCaGetDisplayAck() override;
+  BOOL PavoCaSendSelectedChoice(BYTE choice) override;
+  BOOL PavoCaSendMisc(LONG value1, LONG value2) override;
+  BOOL ZantiCaInit() override;
+  BOOL ZantiCaClose() override;
+  BOOL ZantiCaEnterMenu(BYTE slot) override;
+  BOOL ZantiCaCloseMenu(BYTE slot) override;
+  BOOL ZantiCaSendCurrentAnswerText(BYTE slot, const char* text, BYTE length) override;
+  BOOL ZantiCaSendSelectedChoice(BYTE slot, BYTE choice) override;
+  BOOL ZantiCaSetStatusCallback(CaDataProc proc, void* user) override;
+  BOOL ZantiCaSetMmiDataCallback(CaDataProc proc, void* user) override;
+  BOOL IsSupportDualCAM() override;
+  // Null pointers are refused before the engine is asked.
+  BOOL SetCamStandard(const LONG* slot1, const LONG* slot2, const LONG* current, const LONG* fourth) override;
+  BOOL GetCamSlotsExistence(LONG* slot1, LONG* slot2) override;
 
   // --- families not built on this class yet: the base's answer, 0 with outputs untouched ---
   BOOL SetCountry(LONG) override { return 0; }
   BOOL GetSignalPresent(LONG*, LONG*, LONG*) override { return 0; }
-  BOOL SetNextAudio() override { return 0; }
-  BOOL GetAudioCurrentIndex(LONG*) override { return 0; }
   // --- renderer and decoder choice (CardDeviceRender.cpp): 1 when the engine took it ---
   BOOL SetTimeshiftMode(int mode) override;
   BOOL SetVideoRender(int code) override;
@@ -308,6 +361,15 @@ class CardDevice : public TVDevice {
   template <typename Call>
   BOOL OnRrt(LPCWSTR name, Call call);
   bool m_EpgRegistered = false;  // a push registration is held by the engine
+  // The shared audio-track methods on the interface the class and input choose.
+  template <typename Call>
+  BOOL OnTracks(Call call);
+  template <typename I, typename Call>
+  BOOL OnCa(LPCWSTR failureTrace, Call call);
+  template <typename Call>
+  BOOL OnSonabloom(Call call);
+  // Dual CAM: steps 1 and 3 (and the call); the interface or null with the trace lines written.
+  CComPtr<IDualCamSetting> DualCam(LPCWSTR operation);
   std::array<CComPtr<IUnknown>, kKeptSlots> m_Kept;
   bool m_KeptEpg2 = false;  // the DVB-S guide interface kept is the second form
   // Colour-range tables read, for the device's life: analog; digital overlay, VMR, EVR.

@@ -284,14 +284,4 @@ BOOL CardDevice::GetCurrentProgram(LONG index, BaseProgramInfo* program) {
   return 0;
 }
 
-// --- the digital next audio track ---
-
-BOOL CardDevice::SetNextDigitalAudio() {
-  if (Digital().family != DigitalFamily::kTerrestrial) return 0;
-  const BOOL result = OnTerrestrial([](auto* setting) { return AnySuccess(setting->SetNextAudio()); });
-  if (Digital().hybridRules)
-    Logger::Debug(m_pClassLogger, L"Device %s(%d) SetNextAudio (%d)", LogName(), LogNumber(), result);
-  return result;
-}
-
 }  // namespace ZANTITV::DEVICE

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/device/InSourceEntry.h"
 #include "engine/core/device/TVDeviceState.h"
+#include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/boundary/EncoderInterfaces.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
 #include "outside/engine/boundary/Records.h"
@@ -145,10 +146,20 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL EnableAC3Support(BOOL enable);  // file playback only
 
   // --- TV audio modes and digital audio: base answers 0, outputs untouched ---
+  // Modes are TVAudioMode bits (1 mono, 2 stereo, 0x10/0x20/0x40 languages A-C).
   virtual BOOL GetAvailableTVAudioModes(LONG*) { return 0; }
   virtual BOOL GetHardwareSupportedTVAudioModes(LONG*) { return 0; }
+  // Card class: the next TV audio mode on an analog input, else the next audio track.
+  virtual BOOL SetNextAudio() = 0;
+  // Card class: the track index, or on an analog input the TV audio mode bit.
+  virtual BOOL GetAudioCurrentIndex(LONG* index) = 0;
+  // Track by index: PID, the engine's second value, and the language into *language, a buffer
+  // of 4 characters that always ends terminated (at most three letters).
+  virtual BOOL GetAudioPID(LONG, LONG*, LONG*, LPWSTR*) { return 0; }
+  virtual BOOL GetAudioPID(LONG*) { return 0; }  // the current track's PID
+  virtual BOOL SetAudioPID(LONG) { return 0; }
   virtual BOOL GetDigitalAudioCount(LONG*) { return 0; }
-  virtual BOOL SetTVAudioMode(LONG) { return 0; }
+  virtual BOOL SetTVAudioMode(LONG) { return 0; }  // -1: the next available mode
 
   // --- picture ---
   // Fits a 16:9 source into a 4:3 window (on) or undoes it; 0 for another source shape.
@@ -316,6 +327,17 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL GetAviSupportVideoCodec(CStringList* names);
   virtual BOOL GetAviSupportAudioCodec(CStringList* names);
   virtual BOOL GetAviAudioCodecAttribute(LPCWSTR codec, std::vector<WAVEFORMATEX>* formats);
+  // --- audio enhancement of the analog audio path: base answers 0, outputs untouched ---
+  // The levels read back as (value, minimum, maximum), whose ranges are the engine's.
+  virtual BOOL IsSupportSonabloom() { return 0; }
+  virtual BOOL GetAudioVirtualMode(LONG*) { return 0; }
+  virtual BOOL SetAudioVirtualMode(bool) { return 0; }
+  virtual BOOL GetAudioStereoEffect(LONG*, LONG*, LONG*) { return 0; }
+  virtual BOOL SetAudioStereoEffect(LONG) { return 0; }
+  virtual BOOL GetAudioBassLevel(LONG*, LONG*, LONG*) { return 0; }
+  virtual BOOL SetAudioBassLevel(LONG) { return 0; }
+  virtual BOOL GetAudioTrebleLevel(LONG*, LONG*, LONG*) { return 0; }
+  virtual BOOL SetAudioTrebleLevel(LONG) { return 0; }
 
   // --- RDS of FM radio: preview only ---
   virtual BOOL IsRdsSupported(LONG* supported);
@@ -326,6 +348,20 @@ class TVDevice : public ZANTITV::BASE::Object {
 
   // --- the engine's Windows Media profiles, appended (never cleared): base answers 0 ---
   virtual BOOL GetWMFSystemProfile(std::vector<ZANTITV::PROGRAM::WmfProfileInfo>* profiles);
+  // --- equaliser and spectrum analyser, with twins for a sub-programme of the multi-programme
+  // view (its index first): no card offers them, every class answers 0, outputs untouched ---
+  virtual BOOL IsAudioEffectSupported(LONG*) { return 0; }
+  virtual BOOL GetFrequencyStrength(LONG, LONG*) { return 0; }
+  virtual BOOL SetSpectrumAnalyzeState(LONG) { return 0; }
+  virtual BOOL GetSpectrumAnalyzeState(LONG*) { return 0; }
+  virtual BOOL SetEq(LONG, LONG) { return 0; }
+  virtual BOOL GetEq(LONG, LONG*) { return 0; }
+  virtual BOOL IsSubProgramAudioEffectSupported(LONG, LONG*) { return 0; }
+  virtual BOOL GetSubProgramFrequencyStrength(LONG, LONG, LONG*) { return 0; }
+  virtual BOOL SetSubProgramSpectrumAnalyzeState(LONG, LONG) { return 0; }
+  virtual BOOL GetSubProgramSpectrumAnalyzeState(LONG, LONG*) { return 0; }
+  virtual BOOL SetSubProgramEq(LONG, LONG, LONG) { return 0; }
+  virtual BOOL GetSubProgramEq(LONG, LONG, LONG*) { return 0; }
 
   // --- digital TV system and quality, DiSEqC: base answers 0 ---
   virtual BOOL GetDtvSignalQuality(LONG*) { return 0; }
@@ -339,7 +375,39 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL SendDiSEqCCommand(LPARAM) { return 0; }
   virtual BOOL ReceiveDiSEqCCommand(LPARAM) { return 0; }
   virtual BOOL IsSupportDiSEqC() { return 0; }
+
+  // --- conditional access on the digital graph: base answers 0 ---
+  // The polled module; the blocks are the caller's, filled by the engine.
+  virtual BOOL PavoCaInit() { return 0; }
+  virtual BOOL PavoCaClose() { return 0; }
+  virtual BOOL PavoCaIoCtl(CaStatusBlockBytes*) { return 0; }
+  virtual BOOL PavoCaMmiCtl(CaMmiControlBlockBytes*) { return 0; }
+  virtual BOOL PavoCaSystemId(LONG) { return 0; }
+  virtual BOOL PavoCaCloseMmi() { return 0; }
+  virtual BOOL PavoCaDisplay(CaDisplayBlockBytes*) { return 0; }
+  virtual BOOL PavoCaEnterMenu() { return 0; }
+  // The text is usually a PIN: it is passed on and never logged.
+  virtual BOOL PavoCaSendCurrentAnswerText(const char*, BYTE) { return 0; }
+  virtual BOOL PavoCaSetDisplayAck() { return 0; }
+  virtual BOOL PavoCaGetDisplayAck() { return 0; }
+  virtual BOOL PavoCaSendSelectedChoice(BYTE) { return 0; }  // 1-based; 0 cancels
+  virtual BOOL PavoCaSendMisc(LONG, LONG) { return 0; }
+  // The module per CI slot (0 or 1), reporting by callbacks on engine threads. The device keeps
+  // neither function nor user pointer: the user pointer must stay valid until a null
+  // registration has returned, after which no call of it runs.
+  virtual BOOL ZantiCaInit() { return 0; }
+  virtual BOOL ZantiCaClose() { return 0; }
+  virtual BOOL ZantiCaEnterMenu(BYTE) { return 0; }
+  virtual BOOL ZantiCaCloseMenu(BYTE) { return 0; }
+  virtual BOOL ZantiCaSendCurrentAnswerText(BYTE, const char*, BYTE) { return 0; }  // never logged
+  virtual BOOL ZantiCaSendSelectedChoice(BYTE, BYTE) { return 0; }
+  virtual BOOL ZantiCaSetStatusCallback(CaDataProc, void*) { return 0; }
+  virtual BOOL ZantiCaSetMmiDataCallback(CaDataProc, void*) { return 0; }
+  // Two CI slots: support, the CAM standards (slot 1, slot 2, current, 0) and which slots hold
+  // a module.
   virtual BOOL IsSupportDualCAM() { return 0; }
+  virtual BOOL SetCamStandard(const LONG*, const LONG*, const LONG*, const LONG*) { return 0; }
+  virtual BOOL GetCamSlotsExistence(LONG*, LONG*) { return 0; }
 
   // --- enhanced renderer ---
   virtual BOOL IsEvr(LONG* present);
@@ -432,9 +500,7 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL GetCurrentPreviewAudeoInfo(LONG*, LONG*) { return 0; }
   virtual BOOL ReConnectHDInputPreview() { return 0; }
 
-  // --- the card classes' own hooks (audio track, video check) ---
-  virtual BOOL SetNextAudio() = 0;
-  virtual BOOL GetAudioCurrentIndex(LONG* index) = 0;
+  // --- the card classes' own hook (video check) ---
   virtual BOOL CheckVideo(LONG* value) = 0;
 
   // --- plain members for the card classes and the control layer ---

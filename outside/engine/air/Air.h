@@ -18,6 +18,19 @@ struct AirLatency {
   int value = 0;  // 0-255
 };
 
+// One CI slot of an entry: whether a module sits in it, the module's name, whether it becomes
+// ready for scrambled services (one that does not stays at "name known"), the CA system it
+// decrypts (0: any), its menu tree (a key of Air::camMenus, empty: none) and the time between
+// its statuses once initialised.
+struct AirCiSlot {
+  bool inserted = true;
+  std::string module = "CAM";
+  bool ready = true;
+  int caSystem = 0;
+  std::string menu;
+  int stepMs = 500;
+};
+
 // One enumerated capture device.
 struct ZOUTSIDE_API AirEntry {
   std::array<std::string, 3> names;  // A (display of the card), B, C; A and B go to Boardtag
@@ -49,6 +62,8 @@ struct ZOUTSIDE_API AirEntry {
     int channels = 2;
     int audioRate = 48000;
   } hdInput;
+  std::vector<AirCiSlot> ci;  // at most two; two make the entry a dual-CAM one
+  bool sonabloom = false;     // the analog audio path has the audio enhancement
 
   // The encoder profile of the entry's analog side: "sd-hardware", "hd-hardware" (with H.264)
   // or "none"; empty: "sd-hardware" on an entry with an analog source, else "none".
@@ -190,6 +205,31 @@ struct AirSetTopBox {
   std::vector<Channel> channels;
 };
 
+// One object of a CAM's menu tree: a menu or list with choices leading to other nodes, a text,
+// an enquiry (an answer that equals `answer`, or any answer when that is empty, leads to next,
+// another to wrong) or a close.
+struct AirCamNode {
+  std::string type = "menu";  // menu, list, text, enquiry, close
+  std::string title;          // the prompt of an enquiry, the text of a text
+  std::string subtitle;
+  std::string bottom;
+  struct Choice {
+    std::string text;
+    std::string next;
+  };
+  std::vector<Choice> choices;
+  bool blind = false;
+  int length = 4;
+  std::string answer;
+  std::string next;
+  std::string wrong;
+};
+
+struct AirCamMenu {
+  std::string root = "main";
+  std::map<std::string, AirCamNode> nodes;
+};
+
 struct AirMediaFile {
   std::string path;
   double duration = 60;
@@ -201,6 +241,7 @@ struct ZOUTSIDE_API Air {
   std::vector<AirMediaFile> media;
   std::vector<AirRrt> rrt;
   std::vector<AirSetTopBox> setTopBoxes;
+  std::map<std::string, AirCamMenu> camMenus;
   // Seconds since 1970 UTC when the engine received this air (guide times count from it).
   long long receivedAt = 0;
 

@@ -221,6 +221,64 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
     so.Int("strength", &e->strength, 0, 100);
     so.Int("quality", &e->quality, 0, 100);
   }
+  o.Array("ci", [&](const json& v, const std::string& p) {
+    Object co(v, p, errors);
+    AirCiSlot slot;
+    co.Bool("inserted", &slot.inserted);
+    co.Text("module", &slot.module);
+    co.Bool("ready", &slot.ready);
+    co.Int("ca_system", &slot.caSystem, 0, 65535);
+    co.Text("menu", &slot.menu);
+    co.Int("step_ms", &slot.stepMs, 0, 60000);
+    e->ci.push_back(slot);
+  });
+  if (e->ci.size() > 2) errors.Add(o.Sub("ci"), "at most two slots");
+  o.Bool("sonabloom", &e->sonabloom);
+}
+
+const char* const kCamNodeTypes[] = {"menu", "list", "text", "enquiry", "close"};
+
+void ReadCamMenu(const json& j, const std::string& path, Errors& errors, AirCamMenu* menu) {
+  Object o(j, path, errors);
+  o.Text("root", &menu->root);
+  const json* nodes = o.Get("nodes");
+  if (!nodes || !nodes->is_object()) return errors.Add(o.Sub("nodes"), "expected an object of named nodes");
+  for (auto it = nodes->begin(); it != nodes->end(); ++it) {
+    const std::string np = o.Sub("nodes") + "." + it.key();
+    Object no(*it, np, errors);
+    AirCamNode& n = menu->nodes[it.key()];
+    no.Text("type", &n.type);
+    if (std::find(std::begin(kCamNodeTypes), std::end(kCamNodeTypes), n.type) == std::end(kCamNodeTypes))
+      errors.Add(no.Sub("type"), "expected menu, list, text, enquiry or close");
+    no.Text("title", &n.title);
+    no.Text("subtitle", &n.subtitle);
+    no.Text("bottom", &n.bottom);
+    no.Array("choices", [&](const json& c, const std::string& cp) {
+      Object chosen(c, cp, errors);
+      AirCamNode::Choice choice;
+      chosen.Text("text", &choice.text);
+      chosen.Text("next", &choice.next);
+      n.choices.push_back(choice);
+    });
+    if (n.choices.size() > 125) errors.Add(no.Sub("choices"), "at most 125 choices");
+    no.Bool("blind", &n.blind);
+    no.Int("length", &n.length, 0, 127);
+    no.Text("answer", &n.answer);
+    no.Text("next", &n.next);
+    no.Text("wrong", &n.wrong);
+  }
+  // Every link names a node of the same tree.
+  auto check = [&](const std::string& at, const std::string& target) {
+    if (!target.empty() && !menu->nodes.count(target)) errors.Add(at, "no node named \"" + target + "\"");
+  };
+  check(o.Sub("root"), menu->root);
+  if (menu->root.empty()) errors.Add(o.Sub("root"), "expected a node name");
+  for (const auto& [name, n] : menu->nodes) {
+    const std::string np = o.Sub("nodes") + "." + name;
+    for (size_t i = 0; i < n.choices.size(); ++i) check(np + ".choices[" + std::to_string(i) + "].next", n.choices[i].next);
+    check(np + ".next", n.next);
+    check(np + ".wrong", n.wrong);
+  }
 }
 
 void ReadCard(const json& j, const std::string& path, Errors& errors, AirCard* card) {
@@ -390,6 +448,11 @@ void ReadAir(const json& j, Errors& errors, Air* air) {
     });
     air->rrt.push_back(t);
   });
+  if (const json* m = o.Get("cam_menus")) {
+    if (!m->is_object()) return errors.Add("cam_menus", "expected an object of named menu trees");
+    for (auto it = m->begin(); it != m->end(); ++it)
+      ReadCamMenu(*it, "cam_menus." + it.key(), errors, &air->camMenus[it.key()]);
+  }
   o.Array("media", [&](const json& v, const std::string& p) {
     Object mo(v, p, errors);
     AirMediaFile f;
@@ -429,6 +492,15 @@ void ReadAir(const json& j, Errors& errors, Air* air) {
     for (size_t j = 0; j < i; ++j)
       if (air->setTopBoxes[j].id == box.id) errors.Add(p + ".id", "a second box named \"" + box.id + "\"");
   }
+  for (size_t i = 0; i < air->cards.size(); ++i)
+    for (size_t k = 0; k < air->cards[i].entries.size(); ++k)
+      for (size_t n = 0; n < air->cards[i].entries[k].ci.size(); ++n) {
+        const std::string& menu = air->cards[i].entries[k].ci[n].menu;
+        if (!menu.empty() && !air->camMenus.count(menu))
+          errors.Add("cards[" + std::to_string(i) + "].entries[" + std::to_string(k) + "].ci[" + std::to_string(n) +
+                         "].menu",
+                     "no menu tree named \"" + menu + "\"");
+      }
   for (size_t i = 0; i < air->cards.size(); ++i) {
     const std::string& r = air->cards[i].reception;
     if (!r.empty() && !air->receptions.count(r))

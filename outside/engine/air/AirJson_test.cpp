@@ -96,6 +96,16 @@ TEST(ParseAir, SchemaErrorsNameTheirPath) {
            {"id": "b", "card": "c", "channels": [{"number": 1, "name": "One"}]},
            {"id": "b", "card": "c", "channels": [{"number": 1, "name": "One"}]}]})",
        "set_top_boxes[1].id: a second box named \"b\""},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "ci": [{"menu": "m"}]}]}]})",
+       "cards[0].entries[0].ci[0].menu: no menu tree named \"m\""},
+      {R"({"cards": [{"entries": [{"names": ["a", "b", "c"], "ci": [{}, {}, {}]}]}]})",
+       "cards[0].entries[0].ci: at most two slots"},
+      {R"({"cam_menus": {"m": {"nodes": {"main": {"type": "menu", "choices": [{"text": "x", "next": "gone"}]}}}}})",
+       "cam_menus.m.nodes.main.choices[0].next: no node named \"gone\""},
+      {R"({"cam_menus": {"m": {"root": "top", "nodes": {"main": {"type": "text"}}}}})",
+       "cam_menus.m.root: no node named \"top\""},
+      {R"({"cam_menus": {"m": {"nodes": {"main": {"type": "popup"}}}}})",
+       "cam_menus.m.nodes.main.type: expected menu, list, text, enquiry or close"},
       {R"({"card": []})", "card: unknown key"},
       {R"([1])", "(top): expected an object"},
       {R"({"cards": )", "(top): not valid JSON"},
@@ -217,6 +227,9 @@ TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
   EXPECT_FALSE(air.rrt.empty());
   ASSERT_EQ(air.setTopBoxes.size(), 1u);
   EXPECT_EQ(air.setTopBoxes[0].card, "hybrid");
+  // The hybrid card's digital entry carries a module whose menu tree the air holds.
+  ASSERT_EQ(air.cards[0].entries.at(1).ci.size(), 1u);
+  EXPECT_TRUE(air.camMenus.count(air.cards[0].entries[1].ci[0].menu));
 }
 
 }  // namespace

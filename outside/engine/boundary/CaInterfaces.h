@@ -11,7 +11,15 @@
 #include "outside/engine/boundary/XMacro.h"
 
 // (the engine's data, valid during the call only; the user pointer given at registration).
+// Status data are a CaStatusData record, MMI data a CaMmiData record (Records.h).
 typedef void (*CaDataProc)(const BYTE* data, void* user);
+
+// The answer a module asked for, usually a PIN: `length` narrow bytes, not necessarily
+// terminated. A type of its own, so that nothing that prints call arguments can show it.
+struct CaAnswerChar {
+  char value;
+};
+static_assert(sizeof(CaAnswerChar) == 1);
 
 using CaStatusBlockBytes = zoutside::engine::RecordBytes<zoutside::engine::CaStatusBlock::kSize>;
 using CaMmiControlBlockBytes = zoutside::engine::RecordBytes<zoutside::engine::CaMmiControlBlock::kSize>;
@@ -26,7 +34,7 @@ using CaDisplayBlockBytes = zoutside::engine::RecordBytes<zoutside::engine::CaDi
   M(I, 8, CloseMmi, (), ())                                                                        \
   M(I, 9, GetDisplay, (CaDisplayBlockBytes * display), (display))                                  \
   M(I, 10, EnterMenu, (), ())                                                                      \
-  M(I, 11, SendAnswerText, (const char* text, BYTE length), (text, length))                        \
+  M(I, 11, SendAnswerText, (const CaAnswerChar* text, BYTE length), (text, length))                \
   M(I, 12, SetDisplayAck, (), ())                                                                  \
   M(I, 13, GetDisplayAck, (), ())                                                                  \
   M(I, 14, SendSelectedChoice, (BYTE choice), (choice))                                            \
@@ -41,7 +49,7 @@ ZE_INTERFACE(IPavoCaSetting, IUnknown, ZE_IPAVOCASETTING)
   M(I, 5, SetStatusCallback, (CaDataProc proc, void* user), (proc, user))                          \
   M(I, 6, EnterMenu, (BYTE slot), (slot))                                                          \
   M(I, 7, CloseMenu, (BYTE slot), (slot))                                                          \
-  M(I, 8, SendAnswerText, (BYTE slot, const char* text, BYTE length), (slot, text, length))        \
+  M(I, 8, SendAnswerText, (BYTE slot, const CaAnswerChar* text, BYTE length), (slot, text, length)) \
   M(I, 9, SendSelectedChoice, (BYTE slot, BYTE choice), (slot, choice))                            \
   M(I, 10, SetMmiCallback, (CaDataProc proc, void* user), (proc, user))
 ZE_INTERFACE(IZantiCaSetting, IUnknown, ZE_IZANTICASETTING)

@@ -316,6 +316,48 @@ CaMmiControlBlock CaMmiControlBlock::Parse(const RecordBytes<kSize>& b) {
   return {le::GetI32(b.bytes), le::GetI32(b.bytes + 4)};
 }
 
+RecordBytes<CaStatusData::kSize> CaStatusData::Serialize() const {
+  RecordBytes<kSize> b;
+  b.bytes[0] = status;
+  b.bytes[1] = slot;
+  le::PutText8(b.bytes + 2, kNameSize, name);
+  return b;
+}
+
+CaStatusData CaStatusData::Parse(const RecordBytes<kSize>& b) {
+  return {b.bytes[0], b.bytes[1], le::GetText8(b.bytes + 2, kNameSize)};
+}
+
+RecordBytes<CaMmiData::kSize> CaMmiData::Serialize() const {
+  RecordBytes<kSize> b;
+  b.bytes[0] = type;
+  b.bytes[1] = slot;
+  b.bytes[6] = headerOrHidden;
+  b.bytes[7] = countOrExpected;
+  le::PutText8(b.bytes + 8, kTextSize, title);
+  le::PutText8(b.bytes + 264, kTextSize, subtitle);
+  le::PutText8(b.bytes + 520, kTextSize, bottom);
+  for (size_t i = 0; i < std::min<size_t>(choices.size(), kMaxChoices); ++i)
+    le::PutText8(b.bytes + 776 + i * kTextSize, kTextSize, choices[i]);
+  return b;
+}
+
+CaMmiData CaMmiData::Parse(const RecordBytes<kSize>& b) {
+  CaMmiData d;
+  d.type = b.bytes[0];
+  d.slot = b.bytes[1];
+  d.headerOrHidden = b.bytes[6];
+  d.countOrExpected = b.bytes[7];
+  d.title = le::GetText8(b.bytes + 8, kTextSize);
+  d.subtitle = le::GetText8(b.bytes + 264, kTextSize);
+  d.bottom = le::GetText8(b.bytes + 520, kTextSize);
+  // Menus and lists only: the count names the choices, never more than the block holds.
+  if (d.type == 2 || d.type == 3)
+    for (int i = 0; i < std::min<int>(d.countOrExpected, kMaxChoices); ++i)
+      d.choices.push_back(le::GetText8(b.bytes + 776 + i * kTextSize, kTextSize));
+  return d;
+}
+
 RecordBytes<CaDisplayBlock::kSize> CaDisplayBlock::Serialize() const {
   RecordBytes<kSize> b;
   le::PutI32(b.bytes, showText);

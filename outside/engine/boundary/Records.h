@@ -270,6 +270,42 @@ struct ZOUTSIDE_API CaDisplayBlock {
   static CaDisplayBlock Parse(const RecordBytes<kSize>& b);
 };
 
+// CA status data handed to the status callback (52 bytes): status at 0 (0 no module, 1
+// initialising, 2 module name known, 3 ready), the slot (0 or 1) at 1, the module name at 2
+// (at most 49 bytes and a terminator).
+struct ZOUTSIDE_API CaStatusData {
+  static constexpr size_t kSize = 52;
+  static constexpr size_t kNameSize = 50;
+  BYTE status = 0;
+  BYTE slot = 0;
+  std::string name;
+
+  RecordBytes<kSize> Serialize() const;
+  static CaStatusData Parse(const RecordBytes<kSize>& b);
+};
+
+// CA MMI data handed to the MMI callback (32,776 bytes): type at 0 (0 none, 1 CI information,
+// 2 menu, 3 list, 4 text, 5 enquiry, 9 close), the slot at 1; at 6 the number of header texts
+// (menu, list) or bit 7 for a hidden answer (enquiry); at 7 the choice count (menu, list) or the
+// answer-expected flag (enquiry); title, prompt or text at 8, subtitle at 264, bottom at 520,
+// then 125 choices of 256 bytes from 776. Every text at most 255 bytes and a terminator.
+struct ZOUTSIDE_API CaMmiData {
+  static constexpr size_t kSize = 32776;
+  static constexpr size_t kTextSize = 256;
+  static constexpr int kMaxChoices = 125;
+  BYTE type = 0;
+  BYTE slot = 0;
+  BYTE headerOrHidden = 0;
+  BYTE countOrExpected = 0;
+  std::string title;  // the prompt of an enquiry, the text of a text object
+  std::string subtitle;
+  std::string bottom;
+  std::vector<std::string> choices;  // at most 125 are written; the count byte says how many
+
+  RecordBytes<kSize> Serialize() const;
+  static CaMmiData Parse(const RecordBytes<kSize>& b);
+};
+
 // A content-advisory record in text form (440 bytes): region at 0, then UTF-16 texts: region
 // name (35 units) at 4, abbreviated rating (11) at 74, rating (153) at 96, description (19) at
 // 402.
@@ -331,6 +367,8 @@ static_assert(sizeof(CaptureBlockBytes) == 280 && sizeof(RecordParamsBytes) == 1
               sizeof(RecordBytes<RatingTextRecord::kSize>) == 440 &&
               sizeof(RecordBytes<RatingDimensionRecord::kSize>) == 448 && 8 + 50 * 8 == 408 &&
               sizeof(DvbcBlindScanMessageBytes) == 1644 && sizeof(RecordBytes<CaDisplayBlock::kSize>) == 16540 &&
-              CaDisplayBlock::kSize == 28 + CaDisplayBlock::kSlots * CaDisplayBlock::kSlotSize + 128);
+              CaDisplayBlock::kSize == 28 + CaDisplayBlock::kSlots * CaDisplayBlock::kSlotSize + 128 &&
+              sizeof(RecordBytes<CaStatusData::kSize>) == 52 && sizeof(RecordBytes<CaMmiData::kSize>) == 32776 &&
+              CaMmiData::kSize == 776 + CaMmiData::kMaxChoices * CaMmiData::kTextSize);
 
 }  // namespace zoutside::engine

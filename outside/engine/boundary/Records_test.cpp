@@ -152,6 +152,36 @@ TEST(CaRecords, BlocksGoldenBytesAndBoundedTexts) {
 }
 
 
+TEST(CaRecords, CallbackDataGoldenBytesAndBoundedTexts) {
+  CaStatusData status{2, 1, "Demo module name that is far longer than the fifty bytes the field has"};
+  const auto sb = status.Serialize();
+  EXPECT_EQ(Hex(sb, 0, 6), "020144656d6f");
+  EXPECT_EQ(sb.bytes[2 + 49], 0) << "the name ends inside its 50 bytes";
+  EXPECT_EQ(CaStatusData::Parse(sb).name.size(), 49u);
+
+  CaMmiData m;
+  m.type = 2;
+  m.slot = 1;
+  m.headerOrHidden = 3;
+  m.countOrExpected = 2;
+  m.title = "Main";
+  m.subtitle = "Sub";
+  m.bottom = std::string(400, 'b');
+  m.choices = {"Status", "PIN"};
+  auto b = m.Serialize();
+  EXPECT_EQ(Hex(b, 0, 12), "02010000000003024d61696e");
+  EXPECT_EQ(Hex(b, 264, 4), "53756200");
+  EXPECT_EQ(b.bytes[520 + 255], 0);
+  EXPECT_EQ(Hex(b, 776 + 256, 4), "50494e00");
+  // A peer's block with an overlarge count and no terminators reads within the block.
+  b.bytes[7] = 255;
+  for (size_t i = 8; i < b.kSize; ++i) b.bytes[i] = 'x';
+  const CaMmiData back = CaMmiData::Parse(b);
+  EXPECT_EQ(back.title, std::string(256, 'x'));
+  ASSERT_EQ(back.choices.size(), 125u);
+  EXPECT_EQ(back.choices.back(), std::string(256, 'x'));
+}
+
 TEST(RatingRecords, GoldenBytesAndBoundedReads) {
   RatingTextRecord t;
   t.region = 1;

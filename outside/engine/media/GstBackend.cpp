@@ -143,12 +143,20 @@ class GstPreview final : public LivePreview {
 
   void Tune(const ChannelLook& look) override {
     const bool pictures = !look.scrambled && !look.soundOnly;
-    if (look.signal) {
+    // The test sources rebuild the frame they cache on every property set, which races with
+    // their streaming thread; a look that only opens or closes the gates leaves them alone.
+    const bool sourceChanged = !tuned_ || look.signal != tunedSignal_ ||
+                               (look.signal && (look.colour != tunedColour_ || look.toneHz != tunedTone_));
+    tuned_ = true;
+    tunedSignal_ = look.signal;
+    tunedColour_ = look.colour;
+    tunedTone_ = look.toneHz;
+    if (sourceChanged && look.signal) {
       gst_util_set_object_arg(G_OBJECT(video_), "pattern", "solid-color");
       g_object_set(video_, "foreground-color", 0xFF000000u | look.colour, nullptr);
       gst_util_set_object_arg(G_OBJECT(audio_), "wave", "sine");
       g_object_set(audio_, "freq", static_cast<double>(look.toneHz), nullptr);
-    } else {
+    } else if (sourceChanged) {
       gst_util_set_object_arg(G_OBJECT(video_), "pattern", "snow");
       gst_util_set_object_arg(G_OBJECT(audio_), "wave", "silence");
     }
@@ -182,6 +190,11 @@ class GstPreview final : public LivePreview {
   std::shared_ptr<FrameSlot> slot_;
   GstElement *video_, *audio_, *text_, *balance_, *gate_, *soundGate_, *volume_, *pan_;
   std::atomic<bool> stop_{false};
+  // The source settings applied last; Tune runs under the owning graph's preview lock.
+  bool tuned_ = false;
+  bool tunedSignal_ = false;
+  uint32_t tunedColour_ = 0;
+  int tunedTone_ = 0;
   std::thread bus_;
 };
 

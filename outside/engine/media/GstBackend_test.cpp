@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
@@ -22,6 +23,7 @@
 #include "platform/media/DvdInterfaces.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/SetTopBox.h"
+#include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/testing/Harness.h"
 #include "outside/engine/testing/OwnerWindow.h"
 #include "platform/com/ComPtr.h"
@@ -104,17 +106,9 @@ uint32_t DibCentre(const BYTE* dib) {
 TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHoldIt) {
   ASSERT_TRUE(window.get());
   {
-    CComPtr<IVideoDeviceEnum> devices;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
-    IUnknown* filters[5] = {};
-    char nameA[128] = {}, nameB[128] = {};
-    ASSERT_EQ(devices->GetVideoDeviceFilters(1, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
-    CaptureBlock block;
-    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
-    const CaptureBlockBytes bytes = block.Serialize();
-    CComPtr<IAnalogGraph> graph;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
-    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    testing::Entries entries;
+    CComPtr<IAnalogGraph> graph = entries.Built<IAnalogGraph>(1);
+    ASSERT_TRUE(graph);
     CComPtr<IGraphControl> control;
     CComPtr<IAnalogTVSetting> tuner;
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
@@ -160,7 +154,6 @@ TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshots
 
     EXPECT_EQ(control->Stop(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);
-    for (IUnknown* f : filters) f->Release();
   }
   h.ExpectNoLeaks();
 }
@@ -168,17 +161,9 @@ TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshots
 TEST_F(GstMediaTest, TheSetTopBoxsChannelShowsOnItsInputAndItsKeysChangeIt) {
   ASSERT_TRUE(window.get());
   {
-    CComPtr<IVideoDeviceEnum> devices;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
-    IUnknown* filters[5] = {};
-    char nameA[128] = {}, nameB[128] = {};
-    ASSERT_EQ(devices->GetVideoDeviceFilters(1, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
-    CaptureBlock block;
-    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
-    const CaptureBlockBytes bytes = block.Serialize();
-    CComPtr<IAnalogGraph> graph;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
-    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    testing::Entries entries;
+    CComPtr<IAnalogGraph> graph = entries.Built<IAnalogGraph>(1);
+    ASSERT_TRUE(graph);
     CComPtr<IGraphControl> control;
     CComPtr<IAnalogTVSetting> tuner;
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
@@ -201,7 +186,6 @@ TEST_F(GstMediaTest, TheSetTopBoxsChannelShowsOnItsInputAndItsKeysChangeIt) {
 
     EXPECT_EQ(control->Stop(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);
-    for (IUnknown* f : filters) f->Release();
   }
   h.ExpectNoLeaks();
 }
@@ -209,18 +193,10 @@ TEST_F(GstMediaTest, TheSetTopBoxsChannelShowsOnItsInputAndItsKeysChangeIt) {
 TEST_F(GstMediaTest, ADigitalServiceShowsItsOwnPictureAndTuningAnotherChangesIt) {
   ASSERT_TRUE(window.get());
   {
-    CComPtr<IVideoDeviceEnum> devices;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)), S_OK);
-    IUnknown* filters[5] = {};
-    char nameA[128] = {}, nameB[128] = {};
     // The shipped hybrid card's second entry receives DVB-T.
-    ASSERT_EQ(devices->GetVideoDeviceFilters(2, filters, nameA, 128, nameB, 128, 0, 0), S_OK);
-    CaptureBlock block;
-    for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
-    const CaptureBlockBytes bytes = block.Serialize();
-    CComPtr<IDigitalGraph> graph;
-    ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
-    ASSERT_EQ(graph->BuildGraph(&bytes), S_OK);
+    testing::Entries entries;
+    CComPtr<IDigitalGraph> graph = entries.Built<IDigitalGraph>(2);
+    ASSERT_TRUE(graph);
     CComPtr<IGraphControl> control;
     CComPtr<IDvbtSetting> dvbt;
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
@@ -238,14 +214,54 @@ TEST_F(GstMediaTest, ADigitalServiceShowsItsOwnPictureAndTuningAnotherChangesIt)
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
     COLORREF seen = 0;
-    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins HD", 0).colour, &seen)) << std::hex << seen;
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins HD", 101).colour, &seen)) << std::hex << seen;
     // The second service of the same multiplex.
     ASSERT_EQ(dvbt->SetProgram(program(474000, 102)), S_OK);
-    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Zwei HD", 1).colour, &seen)) << std::hex << seen;
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Zwei HD", 102).colour, &seen)) << std::hex << seen;
 
     EXPECT_EQ(control->Stop(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);
-    for (IUnknown* f : filters) f->Release();
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(GstMediaTest, AScrambledServiceShowsOnlyWhileAReadyModuleSitsInASlot) {
+  ASSERT_TRUE(window.get());
+  {
+    // The hybrid card's DVB-T entry, with a module of the service's CA system in its slot.
+    testing::Entries entries;
+    CComPtr<IDigitalGraph> graph = entries.Built<IDigitalGraph>(2);
+    CComPtr<IGraphControl> control;
+    CComPtr<IDvbtSetting> tuner;
+    CComPtr<IZantiCaSetting> ca;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&tuner)), S_OK);
+    ASSERT_EQ(graph->GetGraphInterface(IID_IZantiCaSetting, reinterpret_cast<void**>(&ca)), S_OK);
+    DvbtProgram program;
+    program.frequency = 474000;
+    program.serviceId = 105;
+    DvbtProgramRecordBytes record;
+    program.Write(&record);
+    ASSERT_EQ(tuner->SetProgram(record), S_OK);
+    ASSERT_EQ(graph->BuildPreview(), S_OK);
+    HWND video = RunInWindow(control);
+    ASSERT_TRUE(video);
+
+    // The module becomes ready on the engine clock: the picture comes; a close takes it away.
+    ASSERT_EQ(ca->Init(), S_OK);
+    h.RunFor(2000);
+    COLORREF seen = 0;
+    EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Orchard", 105).colour, &seen)) << std::hex << seen;
+    ASSERT_EQ(ca->Close(), S_OK);
+    EXPECT_TRUE(CentreBecomes(video, 0x000000, &seen)) << std::hex << seen;
+
+    ca.Release();
+    tuner.Release();
+    EXPECT_EQ(control->Stop(), S_OK);
+    control.Release();
+    EXPECT_EQ(graph->DestroyGraph(), S_OK);
+    graph.Release();
+    entries.Release();
   }
   h.ExpectNoLeaks();
 }
@@ -314,30 +330,11 @@ TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
   h.ExpectNoLeaks();
 }
 
-// A capture graph built over the filters of entry `number` (from 1), which the caller releases
-// after the graph is destroyed; null on failure.
-template <typename G>
-CComPtr<G> BuiltGraph(LONG number, IUnknown* (&filters)[5]) {
-  CComPtr<IVideoDeviceEnum> devices;
-  CComPtr<G> graph;
-  char nameA[128] = {}, nameB[128] = {};
-  if (CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices)) != S_OK ||
-      devices->GetVideoDeviceFilters(number, filters, nameA, 128, nameB, 128, 0, 0) != S_OK)
-    return graph;
-  CaptureBlock block;
-  for (int i = 0; i < 5; ++i) block.filterSlots[i] = PutPointerSlot32(filters[i]);
-  const CaptureBlockBytes bytes = block.Serialize();
-  if (CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)) != S_OK ||
-      graph->BuildGraph(&bytes) != S_OK)
-    graph.Release();
-  return graph;
-}
-
 TEST_F(GstMediaTest, EachViewWindowShowsItsOwnProgramme) {
   ASSERT_TRUE(window.get());
   {
-    IUnknown* filters[5] = {};
-    CComPtr<IDigitalGraph> graph = BuiltGraph<IDigitalGraph>(2, filters);
+    testing::Entries entries;
+    CComPtr<IDigitalGraph> graph = entries.Built<IDigitalGraph>(2);
     ASSERT_TRUE(graph);
     CComPtr<IDvbtSetting> dvbt;
     CComPtr<IZonviewSetting> view;
@@ -367,16 +364,15 @@ TEST_F(GstMediaTest, EachViewWindowShowsItsOwnProgramme) {
     }
     CoTaskMemFree(list);
     COLORREF seen = 0;
-    EXPECT_TRUE(CentreBecomes(child[0], LookOfCarrier("Eins HD", 0).colour, &seen)) << std::hex << seen;
-    EXPECT_TRUE(CentreBecomes(child[1], LookOfCarrier("Zwei HD", 1).colour, &seen)) << std::hex << seen;
+    EXPECT_TRUE(CentreBecomes(child[0], LookOfCarrier("Eins HD", 101).colour, &seen)) << std::hex << seen;
+    EXPECT_TRUE(CentreBecomes(child[1], LookOfCarrier("Zwei HD", 102).colour, &seen)) << std::hex << seen;
     BYTE* image = nullptr;
     ASSERT_EQ(view->CaptureImage(1, &image), S_OK);
     const uint32_t centre = DibCentre(image);
-    EXPECT_TRUE(Near(RGB(centre >> 16, centre >> 8 & 255, centre & 255), LookOfCarrier("Zwei HD", 1).colour));
+    EXPECT_TRUE(Near(RGB(centre >> 16, centre >> 8 & 255, centre & 255), LookOfCarrier("Zwei HD", 102).colour));
     CoTaskMemFree(image);
     ASSERT_EQ(view->EndZonview(), S_OK);
     EXPECT_EQ(graph->DestroyGraph(), S_OK);
-    for (IUnknown* f : filters) f->Release();
   }
   h.ExpectNoLeaks();
 }

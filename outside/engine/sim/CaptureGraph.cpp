@@ -467,8 +467,15 @@ AnalogGraph::~AnalogGraph() {
 
 // The tuner only on an entry with analog TV or FM (or a second radio input); the HD input only
 // with component or HDMI.
+namespace {
+// Set while the effect interface hands out the enhancement, the one way it is reached.
+thread_local bool t_handingEffect = false;
+}  // namespace
+
 bool AnalogGraph::Offers(REFIID riid) {
   if (IsEqualIID(riid, IID_IRdsSetting)) return HasFm();
+  if (IsEqualIID(riid, IID_IAudioEffectSetting)) return Built();
+  if (IsEqualIID(riid, IID_ISonabloomSetting)) return t_handingEffect && HasEnhancement();
   const bool tuner = IsEqualIID(riid, IID_IAnalogTVSetting) || IsEqualIID(riid, IID_IAnalogTVSettingEx);
   const bool hd = IsEqualIID(riid, IID_IHDInputSetting);
   if (tuner || hd) {
@@ -490,9 +497,20 @@ HRESULT AnalogGraph::IAnalogGraph_BuildGraph(const CaptureBlockBytes* block) {
     const auto entries = Engine::Get().CurrentAir()->Entries();
     BindFormats(*entries.at(tag_.entry).entry);
     BindLists(*entries.at(tag_.entry).entry, Profile());
+    BindEffects(*entries.at(tag_.entry).entry);
     BindTextServicesOf(this, this, tag_.entry);
     boxWatch_.Start([this] { RetuneLive(); });
   }
+  return hr;
+}
+
+HRESULT AnalogGraph::IAudioEffectSetting_GetEffect(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (!IsEqualIID(iid, IID_ISonabloomSetting)) return E_NOINTERFACE;
+  t_handingEffect = true;
+  const HRESULT hr = Lookup(iid, out);
+  t_handingEffect = false;
   return hr;
 }
 
@@ -563,7 +581,10 @@ HRESULT AnalogGraph::IAnalogTVSetting_SelectInput(LONG engineCode, LONG number) 
 
 // --- DigitalGraph ---
 
-DigitalGraph::~DigitalGraph() { EndGraph(); }
+DigitalGraph::~DigitalGraph() {
+  EndCi();
+  EndGraph();
+}
 
 // Each front end only on an entry of its system, DVB-C only while that is the current system;
 // the ATSC modulation with ATSC.
@@ -581,6 +602,9 @@ bool DigitalGraph::Offers(REFIID riid) {
       {&IID_IZonviewRatingSetting2, "atsc"}, {&IID_IDiSEqCSetting, "dvbs"},
       {&IID_IDvbsScanSetting, "dvbs"}, {&IID_IDvbsScanSetting2, "dvbs"}, {&IID_IDvbsScanSetting3, "dvbs"},
   };
+  // Both module interfaces with a CI slot, the CAM standards with two.
+  if (IsEqualIID(riid, IID_IPavoCaSetting) || IsEqualIID(riid, IID_IZantiCaSetting)) return Built() && HasCi();
+  if (IsEqualIID(riid, IID_IDualCamSetting)) return Built() && HasTwoSlots();
   // The DVB guide on every DVB entry.
   if (IsEqualIID(riid, IID_IDvbEpgSetting) || IsEqualIID(riid, IID_IDvbEpgSetting2))
     return HasFamily("dvbt") || HasFamily("dvbc") || HasFamily("dvbs");
@@ -603,8 +627,19 @@ HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {
     BindFormats(*entries.at(tag_.entry).entry, true);
     BindLists(*entries.at(tag_.entry).entry, Profile());
     BindTextServicesOf(this, this, tag_.entry);
+    BindCi(Engine::Get().CurrentAir(), tag_.entry);
+    // A module that becomes ready (or stops) opens or closes a running scrambled picture.
+    OnReadyChanged([this] { RetuneLive(); });
   }
   return hr;
+}
+
+ChannelLook DigitalGraph::CurrentLook() const {
+  ChannelLook look = TunedLook();
+  std::shared_ptr<const Air> air;
+  const AirService* service = nullptr;
+  if (TunedService(&air, &service)) look.scrambled = service->scrambled && !Descrambles(service->caSystem);
+  return look;
 }
 
 HRESULT DigitalGraph::IDigitalGraph_DestroyGraph() {

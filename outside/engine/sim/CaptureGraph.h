@@ -14,7 +14,9 @@
 #include "outside/engine/core/EngineObject.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AnalogTuner.h"
+#include "outside/engine/sim/AudioEffects.h"
 #include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/CiSlots.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EncoderLists.h"
 #include "outside/engine/sim/EventQueue.h"
@@ -162,7 +164,8 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         IOsdSettingGate<AnalogGraph>, ITeletextSettingGate<AnalogGraph>,
                                         ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>,
                                         IH264FormatSettingExGate<AnalogGraph>, IAviCodecSettingGate<AnalogGraph>,
-                                        IWmfProfileSettingGate<AnalogGraph>, IRdsSettingGate<AnalogGraph>>,
+                                        IWmfProfileSettingGate<AnalogGraph>, IRdsSettingGate<AnalogGraph>,
+                                        IAudioEffectSettingGate<AnalogGraph>, ISonabloomSettingGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
                     public AnalogTuner,
@@ -171,7 +174,8 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                     public TeletextPages,
                     public RecordFormats,
                     public EncoderLists,
-                    public RdsSettings {
+                    public RdsSettings,
+                    public AudioEffects {
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) { SetOverlayTarget(RendererSlot()); }
   ~AnalogGraph() override;
@@ -212,6 +216,8 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
   HRESULT IAnalogTVSetting_SetTunerMode(LONG mode);
   // So does choosing an input (a set-top box's picture, say).
   HRESULT IAnalogTVSetting_SelectInput(LONG engineCode, LONG number);
+  // The enhancement (the graph's own ISonabloomSetting) where the entry has it.
+  HRESULT IAudioEffectSetting_GetEffect(REFIID iid, void** out);
 
  protected:
   bool Offers(REFIID riid) override;
@@ -250,7 +256,8 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>,
                                          IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>,
                                          IRecordFormatSettingGate<DigitalGraph>, IH264FormatSettingExGate<DigitalGraph>,
-                                         IWmfProfileSettingGate<DigitalGraph>>,
+                                         IWmfProfileSettingGate<DigitalGraph>, IPavoCaSettingGate<DigitalGraph>,
+                                         IZantiCaSettingGate<DigitalGraph>, IDualCamSettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
@@ -261,7 +268,8 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                      public TeletextPages,
                      public SatelliteBlindScan,
                      public RecordFormats,
-                     public EncoderLists {
+                     public EncoderLists,
+                     public CiSlots {
  public:
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1),
@@ -325,7 +333,9 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
 
  protected:
   bool Offers(REFIID riid) override;
-  ChannelLook CurrentLook() const override { return TunedLook(); }
+  // The tuned service; a scrambled one shows nothing unless a ready module of its CA system sits
+  // in a slot.
+  ChannelLook CurrentLook() const override;
   // Tuning moves a running preview to the new service.
   void OnTuned() override { RetuneLive(); }
 };

@@ -124,14 +124,21 @@ ChannelLook DigitalFrontend::TunedLook() const {
   std::lock_guard lock(b.state->mutex);
   const AirCarrier* c = Tuned(b, *b.state);
   if (!c) return look;
-  // Numbered across the band, so services of neighbouring multiplexes look different too.
-  int number = b.state->service;
-  const auto* band = b.Band(b.state->kind.c_str());
-  for (int i = 0; band && i < b.state->carrier; ++i) number += static_cast<int>((*band)[i].services.size());
   const AirService& s = c->services[b.state->service];
-  look = LookOfCarrier(s.name, number);
+  look = LookOfCarrier(s.name, s.sid);
   look.soundOnly = s.vpid == 0;
   return look;
+}
+
+bool DigitalFrontend::TunedService(std::shared_ptr<const Air>* air, const AirService** service) const {
+  const Binding b = binding_.Get();
+  if (!b.state) return false;
+  std::lock_guard lock(b.state->mutex);
+  const AirCarrier* c = Tuned(b, *b.state);
+  if (!c || b.state->service < 0 || b.state->service >= static_cast<int>(c->services.size())) return false;
+  *air = b.air;
+  *service = &c->services[b.state->service];
+  return true;
 }
 
 HRESULT DigitalFrontend::IsParsingDone(const char*, LONG* done) {
@@ -178,15 +185,18 @@ HRESULT DigitalFrontend::SetAudioPid(LONG pid) {
 }
 
 HRESULT DigitalFrontend::AudioTrack(LONG index, LONG* pid, LONG* second, char* language) {
-  if (!pid || !second || !language) return E_POINTER;
+  // The second value and the language may be null.
+  if (!pid) return E_POINTER;
   LOCK_SERVICE;
   if (index < 0 || index >= static_cast<LONG>(service.audio.size())) return E_INVALIDARG;
   const AirTrack& track = service.audio[index];
   *pid = track.pid;
-  *second = track.second;
+  if (second) *second = track.second;
   // Three characters and the terminator, whatever the air holds.
-  std::memset(language, 0, 4);
-  std::memcpy(language, track.lang.data(), std::min<size_t>(track.lang.size(), 3));
+  if (language) {
+    std::memset(language, 0, 4);
+    std::memcpy(language, track.lang.data(), std::min<size_t>(track.lang.size(), 3));
+  }
   return S_OK;
 }
 

@@ -71,6 +71,8 @@ class DigitalFrontend {
   // The tuned multiplex (kept alive by *air) and the tuned service's index once its tables are
   // parsed; false when nothing is tuned there.
   bool TunedServices(std::shared_ptr<const Air>* air, const AirCarrier** carrier, int* service) const;
+  // The service tuned now, whether or not its tables are parsed (kept alive by *air).
+  bool TunedService(std::shared_ptr<const Air>* air, const AirService** service) const;
 
   // The DVB-S band (kept alive by *air) and the oscillator of the band record tuned last
   // (kHz); false on an entry without DVB-S.

@@ -140,7 +140,7 @@ HRESULT Zonview::IZonviewSetting_ShowService(LONG index, ZonviewServiceInfoBytes
     mute = w->mute;
   }
   old.reset();
-  const ChannelLook look = LookOfCarrier(carrier->services[place].name, place);
+  const ChannelLook look = LookOfCarrier(carrier->services[place].name, carrier->services[place].sid);
   std::shared_ptr<LivePreview> live = CurrentMediaBackend().StartPreview(look, renderer->Slot());
   if (live)
     live->SetAudio(mute ? kSilent : 0, 0, 0);

@@ -172,8 +172,8 @@ TEST_F(ZonviewTest, EachViewWindowHasItsOwnRendererWindowAndPicture) {
     colours[i] = FirstPixel(image);
     CoTaskMemFree(image);
   }
-  EXPECT_EQ(colours[0], LookOfCarrier("One", 0).colour);
-  EXPECT_EQ(colours[1], LookOfCarrier("Two", 1).colour);
+  EXPECT_EQ(colours[0], LookOfCarrier("One", 101).colour);
+  EXPECT_EQ(colours[1], LookOfCarrier("Two", 102).colour);
   EXPECT_NE(colours[0], colours[1]) << "a picture of each window's own programme";
   ASSERT_EQ(view_->EndZonview(), S_OK);
   EXPECT_EQ(view_->GetChildWindow(0, &child), E_UNEXPECTED);
