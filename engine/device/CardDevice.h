@@ -9,9 +9,11 @@
 
 #include <array>
 
+#include "engine/core/device/EngineLookup.h"
 #include "engine/core/device/TVDevice.h"
 #include "engine/device/DeviceTraits.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
 #include "platform/com/ComPtr.h"
 
 namespace ZANTITV::DEVICE {
@@ -59,12 +61,65 @@ class CardDevice : public TVDevice {
   BOOL GetHDInputAudeoInfo(LONG* channels, LONG* rate);
   BOOL GetCurrentPreviewAudeoInfo(LONG* channels, LONG* rate);
   BOOL ReConnectHDInputPreview();
+
+  // --- analog tuner and decoder (CardDeviceTuning.cpp); classes without a tuner answer 0 ---
+  // Makes no tuning call when the tuner sits on the channel already.
+  BOOL SetAnalogChannel(LONG channel) override;
+  BOOL SetFrequency(LONG khz) override;
+  BOOL GetCurrentChannel(LONG* channel) override;
+  BOOL GetFrequency(LONG* khz) override;
+  BOOL GetCountry(LONG* country) override;
   // The analog tuner's mode (1 TV, 2 FM radio); 0 without an analog graph.
   BOOL SetTunerMode(LONG mode) override;
+  BOOL SetTunerInputType(LONG input, LONG type) override;
+  BOOL GetTunerInputType(LONG input, LONG* type) override;
+  // Only an exact S_OK counts.
+  BOOL GetDetectTVFormat(LONG* format) override;
+  BOOL GetDecoderTVFormat(LONG* format) override;
+  BOOL GetTunerTVFormat(LONG* format) override;
+  // A format of 0 or less is refused before any engine call.
+  BOOL SetDecoderTVFormat(LONG format) override;
+  // Makes no call when the tuner has the format already (the classes that check).
+  BOOL SetTunerTVFormat(LONG format) override;
+  // The tuner's and decoder's ranges and capabilities, for the classes with a tuner.
+  BOOL GetTunerChannel(LONG* channel, LONG* second);
+  BOOL GetTunerChannelMinMax(LONG* minimum, LONG* maximum);
+  BOOL GetTunerCountryCode(LONG* country);
+  BOOL GetTunerMode(LONG* mode);
+  BOOL GetTunerAvailableModes(LONG* mask);
+  BOOL GetTunerAvailableTVFormats(LONG* mask);
+  BOOL GetTunerFrequencyMinMax(LONG* minimum, LONG* maximum);
+  BOOL GetTunerType(LONG* type);
+  BOOL GetDecoderAvailableTVFormats(LONG* mask);
+  BOOL GetDecoderHLocked(LONG* lock);
+
+  // --- country, scans, signal, DiSEqC (CardDeviceScan.cpp) ---
+  BOOL SetCountry(LONG country) override;
+  BOOL SetFMScanRange(const LONG* lowerKhz, const LONG* upperKhz) override;
+  BOOL AutoScan(AnalogScanProc callback, LONG start, void* context) override;
+  BOOL AllFreqScan(AnalogScanProc callback, LONG start, void* context);
+  BOOL SatelliteAutoScanW(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
+                          LONG rateHigh, LONG lnb, LONG polarisation, void* context) override;
+  BOOL SatelliteAutoScanWEx(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
+                            LONG rateHigh, LONG lnb, LONG polarisation, void* context) override;
+  BOOL SatelliteAutoScan(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
+                         LONG rateHigh, LONG lnb, LONG polarisation, void* context) override;
+  // 1 only when the presence itself was read; the lock is 0 when the decoder cannot say.
+  BOOL GetSignalPresent(LONG* present, LONG* second, LONG* lock) override;
+  BOOL GetDtvSignalQuality(LONG* quality) override;
+  BOOL SetDiseqCToneBurst(const LONG* burst) override;
+  BOOL SetDiSEqCRepeats(const LONG* repeats) override;
+  BOOL SendDiSEqCCommand(const zoutside::engine::DiseqcCommand* command) override;
+  BOOL ReceiveDiSEqCCommand(zoutside::engine::DiseqcCommand* reply) override;
+  BOOL IsSupportDiSEqC() override;
+  BOOL DvbcBlindScan(DvbcBlindScanProc proc, const LONG* start, const LONG* firstKhz, const LONG* lastKhz,
+                     const LONG* stepKhz, const LONG* firstRate, const LONG* lastRate, const LONG* rateStep,
+                     const LONG* modulationMask, void* const* context) override;
+  BOOL DvbcBlindScanW(DvbcBlindScanProc proc, const LONG* start, const LONG* firstKhz, const LONG* lastKhz,
+                      const LONG* stepKhz, const LONG* firstRate, const LONG* lastRate, const LONG* rateStep,
+                      const LONG* modulationMask, void* const* context) override;
 
   // --- families not built on this class yet: the base's answer, 0 with outputs untouched ---
-  BOOL SetCountry(LONG) override { return 0; }
-  BOOL GetSignalPresent(LONG*, LONG*, LONG*) override { return 0; }
   BOOL SetNextAudio() override { return 0; }
   BOOL GetAudioCurrentIndex(LONG*) override { return 0; }
   BOOL CheckVideo(LONG*) override { return 0; }
@@ -115,6 +170,30 @@ class CardDevice : public TVDevice {
   void AppendAnalogInputs(int sourceKind, bool atLeastOne, std::vector<InSourceEntry>* list);
   template <typename Call>
   BOOL OnHDInput(LPCWSTR entry, Call call);
+  // The analog tuner interface I of the analog graph, one method, any success code counts;
+  // 0 for a class without a tuner.
+  template <typename I = IAnalogTVSetting, typename Call>
+  BOOL OnTuner(Call call);
+  bool HasAnalogTuner() const;
+  // The same for the decoder's TV format operations.
+  template <typename Call>
+  BOOL OnDecoder(Call call);
+  // A "Device %s(%d) <text>" line on the class logger.
+  void LogDevice(LPCWSTR format, ...);
+  template <typename Call>
+  BOOL OnSatelliteScan(Call call);
+  template <typename Call>
+  BOOL OnDvbcScan(Call call);
+  template <typename Call>
+  BOOL OnDiseqc(LPCWSTR entry, Call call);
+  // The DVB-C or DVB-T interface of the digital graph, by the current input.
+  template <typename Call>
+  BOOL OnTerrestrial(Call call);
+  // The kept ATSC or DVB-S interface's common rows (country, presence); E_NOINTERFACE when
+  // the class keeps none.
+  template <typename Call>
+  HRESULT OnKept(Call call);
+  BOOL AnalogPresence(LONG* present, LONG* second, LONG* lock);
   std::array<CComPtr<IUnknown>, kKeptSlots> m_Kept;
   bool m_KeptEpg2 = false;  // the DVB-S guide interface kept is the second form
 };
@@ -125,6 +204,13 @@ CComPtr<I> CardDevice::Ask(G& graph) const {
   const HRESULT hr = graph.GetGraphInterface(zplatform::com::IidOf<I>(), reinterpret_cast<void**>(&p));
   if (m_Traits.lookups == LookupRule::kExactSOk ? hr != S_OK : FAILED(hr)) p.Release();
   return p;
+}
+
+template <typename I, typename Call>
+BOOL CardDevice::OnTuner(Call call) {
+  if (!HasAnalogTuner() || !m_pAnalogGraph) return 0;
+  CComPtr<I> tv = Lookup<I>(*m_pAnalogGraph.p);
+  return tv && SUCCEEDED(call(tv.p)) ? 1 : 0;
 }
 
 }  // namespace ZANTITV::DEVICE
