@@ -1,6 +1,7 @@
 // AnalogTuner.cpp: the sim's analog tuner and decoder.
 #include "outside/engine/sim/AnalogTuner.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "outside/engine/core/Engine.h"
@@ -15,8 +16,13 @@ constexpr LONG kFmKhzMin = 87500;
 constexpr LONG kFmKhzMax = 108000;
 constexpr LONG kTunerType = 1;
 constexpr LONG kTunerInputs = 4;
-// Engine input codes an entry may have beside its tuner (0).
+// Engine input codes an entry may have beside its tuner.
 constexpr LONG kInputCodes[] = {2, 3, 9, 11, 12};
+constexpr LONG kTunerTV = 1;
+constexpr LONG kTunerFM = 4;
+
+// An input of the tuner (or none): its signal is the tuned carrier's.
+bool OnTuner(LONG code) { return code == 0 || code == kTunerTV || code == kTunerFM; }
 
 }  // namespace
 
@@ -188,7 +194,7 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetSignalPresent(LONG* present, LONG* seco
   LOCK_TUNER;
   *present = 0;
   *second = 0;
-  if (t.inputCode != 0) {
+  if (!OnTuner(t.inputCode)) {
     *present = 1;  // an external input always carries a picture in the sim
     return S_OK;
   }
@@ -212,7 +218,7 @@ const AirCarrier* AnalogTuner::CarrierNear(const Binding& b, LONG mode, LONG khz
 }
 
 LONG AnalogTuner::AvailableAudioModes(const Binding& b, const AnalogTunerState& t) {
-  const AirCarrier* c = t.mode == kModeTV && t.inputCode == 0 ? CarrierNear(b, t.mode, t.khz) : nullptr;
+  const AirCarrier* c = t.mode == kModeTV && OnTuner(t.inputCode) ? CarrierNear(b, t.mode, t.khz) : nullptr;
   // Off a carrier (or on an external input) the decoder offers every mode it has.
   const LONG modes = c ? static_cast<LONG>(c->audioModes) & kAudioModes : kAudioModes;
   return modes ? modes : 1;
@@ -224,13 +230,21 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetInputCount(LONG engineCode, LONG* count
   return Put(count, static_cast<LONG>(it == b.entry->inputs.end() ? 0 : it->second));
 }
 
+// The tuner's TV (1) and FM (4) inputs where the entry receives that band, at least one of
+// each; the external inputs the entry has; 0 selects none.
 HRESULT AnalogTuner::IAnalogTVSetting_SelectInput(LONG engineCode, LONG number) {
+  LONG modes = 0;
+  if (const HRESULT hr = IAnalogTVSetting_GetTunerModeMask(&modes); FAILED(hr)) return hr;
   LOCK_TUNER;
-  if (engineCode != 0) {
+  auto it = b.entry->inputs.find(engineCode);
+  const LONG count = it == b.entry->inputs.end() ? 0 : static_cast<LONG>(it->second);
+  if (engineCode == kTunerTV || engineCode == kTunerFM) {
+    if (!(modes & (engineCode == kTunerTV ? kModeTV : kModeFM)) || number < 1 || number > std::max<LONG>(count, 1))
+      return E_INVALIDARG;
+  } else if (engineCode != 0) {
     bool known = false;
     for (LONG code : kInputCodes) known = known || code == engineCode;
-    auto it = b.entry->inputs.find(engineCode);
-    if (!known || it == b.entry->inputs.end() || number < 1 || number > it->second) return E_INVALIDARG;
+    if (!known || number < 1 || number > count) return E_INVALIDARG;
   }
   t.inputCode = engineCode;
   t.inputNumber = engineCode == 0 ? 0 : number;
