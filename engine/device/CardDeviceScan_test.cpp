@@ -207,6 +207,53 @@ TEST(CardDeviceScan, AnalogScanReportsThroughTheDeviceAndStopsFromAnotherThread)
   EXPECT_EQ(events.Taken().size(), seen.size()) << "nothing after the stop";
 }
 
+struct CableRow {
+  Maker make;
+  BOOL result;
+};
+
+std::atomic<int> g_cableMessages{0};
+void OnCableMessage(DvbcBlindScanMessageBytes) { ++g_cableMessages; }
+
+TEST(CardDeviceScan, CableBlindScanPassesTheValuesReadThroughThePointers) {
+  const CableRow rows[] = {{Make<DigitalTV>(), 1}, {Make<HybridTV>(), 1}, {Make<CATSCHybridTV>(), 0},
+                           {Make<CDVBSHybridTV>(), 0}, {Make<AnalogTV>(), 0}};
+  for (const CableRow& row : rows) {
+    Harness h(R"({"cards": [{"id": "c", "reception": "k", "boardtag": {"card_id": 7, "model": 0}, "entries": [
+      {"names": ["Card A", "Card", "Card TV"], "caps": ["dvbt", "dvbc", "analog", "atsc", "dvbs"]}]}],
+      "receptions": {"k": {"dvbc": [{"freq": 346000, "symbol_rate": 6900000, "modulation": 3,
+                                     "services": [{"sid": 1, "name": "A"}]}]}}})");
+    auto device = Ready(row.make);
+    g_cableMessages = 0;
+    LONG start = 1, first = 100000, last = 860000, step = 8000, rateLow = 5000000, rateHigh = 7000000,
+         rateStep = 1000, mask = 8;
+    void* context = &start;
+    EXPECT_EQ(device->DvbcBlindScanW(&OnCableMessage, &start, &first, &last, &step, &rateLow, &rateHigh, &rateStep,
+                                     &mask, &context),
+              row.result);
+    h.RunFor(1500);
+    EXPECT_EQ(g_cableMessages > 0, row.result != 0);
+    if (row.result) {
+      EXPECT_THAT(h.Calls(IID_IDvbcBlindScanSetting2, 4),
+                  ElementsAre(testing::StartsWith("IDvbcBlindScanSetting2.4 DvbcBlindScanW(ptr, 1, 0x186a0, 0xd1f60, "
+                                                  "8000, 0x4c4b40, 0x6acfc0, 1000, 8, ")));
+    }
+    start = 0;
+    first = last = step = rateLow = rateHigh = rateStep = mask = 0;
+    EXPECT_EQ(device->DvbcBlindScanW(nullptr, &start, &first, &last, &step, &rateLow, &rateHigh, &rateStep, &mask,
+                                     &context),
+              row.result)
+        << "the stop request";
+    EXPECT_EQ(device->DvbcBlindScan(nullptr, &start, &first, &last, &step, &rateLow, &rateHigh, &rateStep, &mask,
+                                    &context),
+              row.result);
+    EXPECT_EQ(device->DvbcBlindScanW(nullptr, &start, nullptr, &last, &step, &rateLow, &rateHigh, &rateStep, &mask,
+                                     &context),
+              0)
+        << "a missing value";
+  }
+}
+
 // --- signal ---
 
 TEST(CardDeviceScan, AnalogPresenceIsAFailureWhenTheTunerCannotBeAsked) {

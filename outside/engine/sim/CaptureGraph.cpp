@@ -565,6 +565,7 @@ bool DigitalGraph::Offers(REFIID riid) {
       {&IID_IAtscEpgSetting, "atsc"}, {&IID_IAtscEpgSetting2, "atsc"}, {&IID_IAtscEpgSetting3, "atsc"},
       {&IID_IZonviewRatingSetting2, "atsc"}, {&IID_IDiSEqCSetting, "dvbs"},
       {&IID_IDvbsScanSetting, "dvbs"}, {&IID_IDvbsScanSetting2, "dvbs"}, {&IID_IDvbsScanSetting3, "dvbs"},
+      {&IID_IDvbcBlindScanSetting, "dvbc"}, {&IID_IDvbcBlindScanSetting2, "dvbc"},
   };
   // The DVB guide on every DVB entry.
   if (IsEqualIID(riid, IID_IDvbEpgSetting) || IsEqualIID(riid, IID_IDvbEpgSetting2))

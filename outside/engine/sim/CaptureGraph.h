@@ -15,6 +15,7 @@
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/CableBlindScan.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/Guide.h"
@@ -221,7 +222,8 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
                                          IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>,
                                          ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>,
-                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>>,
+                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>,
+                                         IDvbcBlindScanSetting2Gate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
@@ -230,14 +232,16 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                      public Zonview,
                      public OsdSettings,
                      public TeletextPages,
-                     public SatelliteBlindScan {
+                     public SatelliteBlindScan,
+                     public CableBlindScan {
  public:
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1),
         GraphServices(this),
         Guide(this, this),
         Zonview(this),
-        SatelliteBlindScan(this) {}
+        SatelliteBlindScan(this),
+        CableBlindScan(this) {}
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);

@@ -266,6 +266,15 @@ bool DigitalFrontend::SatelliteBand(std::shared_ptr<const Air>* air, const std::
   return true;
 }
 
+bool DigitalFrontend::CableBand(std::shared_ptr<const Air>* air, const std::vector<AirCarrier>** band) const {
+  const Binding b = binding_.Get();
+  if (!b.state || !(b.entry->capA & kCapDvbc)) return false;
+  *band = b.Band("dvbc");
+  if (!*band) return false;
+  *air = b.air;
+  return true;
+}
+
 // --- DiSEqC ---
 
 HRESULT DigitalFrontend::IDiSEqCSetting_SetToneBurst(LONG burst) {
