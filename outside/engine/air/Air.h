@@ -148,6 +148,8 @@ struct AirCarrier {
   int modulation = 0;
   int bandwidth = 8;
   int polarisation = 0;
+  // DVB-S: the satellite (of the reception's list) that carries it; empty: seen on every port.
+  std::string satellite;
   // FM stations with RDS: programme identification, service name (8 characters) and radio text.
   struct Rds {
     DWORD pi = 0;
@@ -159,6 +161,22 @@ struct AirCarrier {
 
 struct AirReception {
   std::map<std::string, std::vector<AirCarrier>> byKind;  // analog, fm, dvbt, dvbc, dvbs, atsc, dmbth
+  // DVB-S: the satellites the dish is wired to, each behind a committed switch port (1-4) and an
+  // uncommitted input (1-16), 0 for any, at an orbital position in tenths of a degree east.
+  struct Satellite {
+    std::string name;
+    int position = 0;
+    int port = 0;
+    int input = 0;
+  };
+  std::vector<Satellite> satellites;
+  // A motorised dish: where it points at its reference position (tenths of a degree east) and
+  // how fast it turns (tenths of a degree a second). Without one the dish stays put.
+  struct Positioner {
+    int reference = 0;
+    int speed = 10;
+  };
+  std::optional<Positioner> positioner;
 };
 
 struct AirMediaFile {
