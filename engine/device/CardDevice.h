@@ -182,8 +182,8 @@ class CardDevice : public TVDevice {
   void LogDevice(LPCWSTR format, ...);
   template <typename Call>
   BOOL OnSatelliteScan(Call call);
-  template <typename Call>
-  BOOL OnDvbcScan(Call call);
+  template <typename I, typename Method>
+  BOOL OnDvbcScan(Method method, DvbcBlindScanProc proc, const LONG* const (&values)[8], void* const* context);
   template <typename Call>
   BOOL OnDiseqc(LPCWSTR entry, Call call);
   // The DVB-C or DVB-T interface of the digital graph, by the current input.

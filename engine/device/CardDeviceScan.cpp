@@ -51,12 +51,6 @@ BOOL CardDevice::OnSatelliteScan(Call call) {
 }
 
 template <typename Call>
-BOOL CardDevice::OnDvbcScan(Call call) {
-  if (!TuningTraitsOf(m_Traits).dvbcBlindScan || !m_pDigitalGraph) return 0;
-  return SUCCEEDED(call()) ? 1 : 0;
-}
-
-template <typename Call>
 BOOL CardDevice::OnDiseqc(LPCWSTR entry, Call call) {
   if (!TuningTraitsOf(m_Traits).diseqc) return 0;
   Logger::Debug(m_pClassLogger, L"[ENTRY]%s", entry);
@@ -131,37 +125,37 @@ BOOL CardDevice::SatelliteAutoScanWEx(SatelliteScanProc proc, LONG start, LONG i
   });
 }
 
-namespace {
-// The nine values, each needed: a missing one is refused rather than read.
-bool AllGiven(std::initializer_list<const void*> values) {
-  for (const void* v : values)
-    if (!v) return false;
-  return true;
+// The nine values through the caller's pointers, each needed: a missing one is refused rather
+// than read. Both forms take them in one order.
+template <typename I, typename Method>
+BOOL CardDevice::OnDvbcScan(Method method, DvbcBlindScanProc proc, const LONG* const (&values)[8],
+                            void* const* context) {
+  if (!TuningTraitsOf(m_Traits).dvbcBlindScan || !m_pDigitalGraph || !context) return 0;
+  for (const LONG* v : values)
+    if (!v) return 0;
+  CComPtr<I> s = Lookup<I>(*m_pDigitalGraph.p);
+  return s && SUCCEEDED((s.p->*method)(proc, *values[0], *values[1], *values[2], *values[3], *values[4], *values[5],
+                                       *values[6], *values[7], *context))
+             ? 1
+             : 0;
 }
-}  // namespace
 
 BOOL CardDevice::DvbcBlindScan(DvbcBlindScanProc proc, const LONG* start, const LONG* firstKhz, const LONG* lastKhz,
                                const LONG* stepKhz, const LONG* firstRate, const LONG* lastRate, const LONG* rateStep,
                                const LONG* modulationMask, void* const* context) {
-  if (!AllGiven({start, firstKhz, lastKhz, stepKhz, firstRate, lastRate, rateStep, modulationMask, context})) return 0;
-  return OnDvbcScan([&]() -> HRESULT {
-    CComPtr<IDvbcBlindScanSetting> s = Lookup<IDvbcBlindScanSetting>(*m_pDigitalGraph.p);
-    return s ? s->DvbcBlindScan(proc, *start, *firstKhz, *lastKhz, *stepKhz, *firstRate, *lastRate, *rateStep,
-                                *modulationMask, *context)
-             : E_NOINTERFACE;
-  });
+  return OnDvbcScan<IDvbcBlindScanSetting>(&IDvbcBlindScanSetting::DvbcBlindScan, proc,
+                                           {start, firstKhz, lastKhz, stepKhz, firstRate, lastRate, rateStep,
+                                            modulationMask},
+                                           context);
 }
 
 BOOL CardDevice::DvbcBlindScanW(DvbcBlindScanProc proc, const LONG* start, const LONG* firstKhz, const LONG* lastKhz,
                                 const LONG* stepKhz, const LONG* firstRate, const LONG* lastRate, const LONG* rateStep,
                                 const LONG* modulationMask, void* const* context) {
-  if (!AllGiven({start, firstKhz, lastKhz, stepKhz, firstRate, lastRate, rateStep, modulationMask, context})) return 0;
-  return OnDvbcScan([&]() -> HRESULT {
-    CComPtr<IDvbcBlindScanSetting2> s = Lookup<IDvbcBlindScanSetting2>(*m_pDigitalGraph.p);
-    return s ? s->DvbcBlindScanW(proc, *start, *firstKhz, *lastKhz, *stepKhz, *firstRate, *lastRate, *rateStep,
-                                 *modulationMask, *context)
-             : E_NOINTERFACE;
-  });
+  return OnDvbcScan<IDvbcBlindScanSetting2>(&IDvbcBlindScanSetting2::DvbcBlindScanW, proc,
+                                            {start, firstKhz, lastKhz, stepKhz, firstRate, lastRate, rateStep,
+                                             modulationMask},
+                                            context);
 }
 
 // --- signal ---

@@ -16,6 +16,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/DeviceMaker.h"
 #include "engine/device/testing/DeviceLog.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ScanInterfaces.h"
@@ -29,24 +30,15 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using zanti::device::testing::CardOf;
+using zanti::device::testing::Make;
+using zanti::device::testing::Maker;
+using zanti::device::testing::Ready;
 using zanti::device::testing::DeviceLog;
 using zanti::device::testing::OneEntryAir;
 using zoutside::engine::DiseqcCommand;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
 
-using Maker = std::function<std::unique_ptr<CardDevice>(const CardInfo&)>;
-template <typename C>
-Maker Make() {
-  return [](const CardInfo& card) { return std::make_unique<C>(card); };
-}
-
-std::unique_ptr<CardDevice> Ready(const Maker& make) {
-  auto device = make(CardOf());
-  EXPECT_EQ(device->DeviceCreate(), 1);
-  EXPECT_EQ(device->DeviceInitial(0), 1);
-  return device;
-}
 
 // A terrestrial class on a DVB-T and DVB-C card whose system is DVB-C: the engine is switched
 // to it where the entry has it, and the device reports it.

@@ -12,6 +12,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/DeviceMaker.h"
 #include "engine/device/testing/DeviceLog.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/testing/Harness.h"
@@ -23,6 +24,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using zanti::device::testing::CardOf;
+using zanti::device::testing::Make;
+using zanti::device::testing::Maker;
+using zanti::device::testing::Ready;
 using zanti::device::testing::DeviceLog;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
@@ -35,19 +39,6 @@ std::string TunerAir(const std::string& caps, const std::string& extra = "") {
                                                  {"channel": 40, "freq": 623250, "name": "Two"}]}}})";
 }
 
-using Maker = std::function<std::unique_ptr<CardDevice>(const CardInfo&)>;
-template <typename C>
-Maker Make() {
-  return [](const CardInfo& card) { return std::make_unique<C>(card); };
-}
-
-// Created and initialised as the control layer does it.
-std::unique_ptr<CardDevice> Ready(const Maker& make) {
-  auto device = make(CardOf());
-  EXPECT_EQ(device->DeviceCreate(), 1);
-  EXPECT_EQ(device->DeviceInitial(0), 1);
-  return device;
-}
 
 size_t CallsOf(const Harness& h, int position) { return h.Calls(IID_IAnalogTVSetting, position).size(); }
 
