@@ -180,8 +180,8 @@ class CardDevice : public TVDevice {
   BOOL OnDecoder(Call call);
   // A "Device %s(%d) <text>" line on the class logger.
   void LogDevice(LPCWSTR format, ...);
-  template <typename Call>
-  BOOL OnSatelliteScan(Call call);
+  template <typename I, typename Method, typename... Values>
+  BOOL OnSatelliteScan(Method method, Values... values);
   template <typename I, typename Method>
   BOOL OnDvbcScan(Method method, DvbcBlindScanProc proc, const LONG* const (&values)[8], void* const* context);
   template <typename Call>

@@ -44,10 +44,12 @@ BOOL CardDevice::OnTerrestrial(Call call) {
   return t && SUCCEEDED(call(t.p)) ? 1 : 0;
 }
 
-template <typename Call>
-BOOL CardDevice::OnSatelliteScan(Call call) {
+// The satellite scans pass their nine values on unchanged.
+template <typename I, typename Method, typename... Values>
+BOOL CardDevice::OnSatelliteScan(Method method, Values... values) {
   if (!TuningTraitsOf(m_Traits).satelliteScans || !m_pDigitalGraph) return 0;
-  return SUCCEEDED(call()) ? 1 : 0;
+  CComPtr<I> s = Lookup<I>(*m_pDigitalGraph.p);
+  return s && SUCCEEDED((s.p->*method)(values...)) ? 1 : 0;
 }
 
 template <typename Call>
@@ -100,29 +102,20 @@ BOOL CardDevice::AllFreqScan(AnalogScanProc callback, LONG start, void* context)
 
 BOOL CardDevice::SatelliteAutoScan(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
                                    LONG rateHigh, LONG lnb, LONG polarisation, void* context) {
-  return OnSatelliteScan([&]() -> HRESULT {
-    CComPtr<IDvbsScanSetting> s = Lookup<IDvbsScanSetting>(*m_pDigitalGraph.p);
-    return s ? s->SatelliteScan(proc, start, ifLowKhz, ifHighKhz, rateLow, rateHigh, lnb, polarisation, context)
-             : E_NOINTERFACE;
-  });
+  return OnSatelliteScan<IDvbsScanSetting>(&IDvbsScanSetting::SatelliteScan, proc, start, ifLowKhz, ifHighKhz,
+                                           rateLow, rateHigh, lnb, polarisation, context);
 }
 
 BOOL CardDevice::SatelliteAutoScanW(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
                                     LONG rateHigh, LONG lnb, LONG polarisation, void* context) {
-  return OnSatelliteScan([&]() -> HRESULT {
-    CComPtr<IDvbsScanSetting2> s = Lookup<IDvbsScanSetting2>(*m_pDigitalGraph.p);
-    return s ? s->SatelliteScanW(proc, start, ifLowKhz, ifHighKhz, rateLow, rateHigh, lnb, polarisation, context)
-             : E_NOINTERFACE;
-  });
+  return OnSatelliteScan<IDvbsScanSetting2>(&IDvbsScanSetting2::SatelliteScanW, proc, start, ifLowKhz, ifHighKhz,
+                                            rateLow, rateHigh, lnb, polarisation, context);
 }
 
 BOOL CardDevice::SatelliteAutoScanWEx(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz,
                                       LONG rateLow, LONG rateHigh, LONG lnb, LONG polarisation, void* context) {
-  return OnSatelliteScan([&]() -> HRESULT {
-    CComPtr<IDvbsScanSetting3> s = Lookup<IDvbsScanSetting3>(*m_pDigitalGraph.p);
-    return s ? s->SatelliteScanWEx(proc, start, ifLowKhz, ifHighKhz, rateLow, rateHigh, lnb, polarisation, context)
-             : E_NOINTERFACE;
-  });
+  return OnSatelliteScan<IDvbsScanSetting3>(&IDvbsScanSetting3::SatelliteScanWEx, proc, start, ifLowKhz, ifHighKhz,
+                                            rateLow, rateHigh, lnb, polarisation, context);
 }
 
 // The nine values through the caller's pointers, each needed: a missing one is refused rather
