@@ -294,6 +294,13 @@ bool DigitalFrontend::SatelliteBand(std::shared_ptr<const Air>* air, const std::
   return true;
 }
 
+bool DigitalFrontend::DishSeesCarrier(const AirCarrier& c) const {
+  const Binding b = binding_.Get();
+  if (!b.state) return false;
+  std::lock_guard lock(b.state->mutex);
+  return DishSees(ReceptionOf(b), c, b.state->dish);
+}
+
 bool DigitalFrontend::CableBand(std::shared_ptr<const Air>* air, const std::vector<AirCarrier>** band) const {
   const Binding b = binding_.Get();
   if (!b.state || !(b.entry->capA & kCapDvbc)) return false;

@@ -181,6 +181,29 @@ TEST_F(DishPointing, AGoToTakesTheTimeOfItsDistance) {
   EXPECT_EQ(Present(), 1);
 }
 
+std::vector<LONG> g_found;  // the services of the last pass
+void OnScanReport(LONG code, LONG, SatelliteScanRecordBytes record, void*) {
+  if (code == 6) g_found.push_back(DvbsProgram::Read(record).serviceId);
+}
+
+TEST_F(DishPointing, ABlindScanFindsWhatTheDishBringsIn) {
+  Tune(9750000, 9);  // the low band's oscillator
+  auto scan = testing::Get<IDvbsScanSetting2>(graph_.p);
+  auto pass = [&] {
+    g_found.clear();
+    EXPECT_EQ(scan->SatelliteScanW(&OnScanReport, 1, 950000, 2150000, 1000, 45000, 0, 2, nullptr), S_OK);
+    h_.RunFor(1500);
+    return g_found;
+  };
+  EXPECT_TRUE(pass().empty()) << "the vertical transponder is the western satellite's";
+  Send({0xE0, 0x10, 0x38, 0xF4});
+  Send({0xE0, 0x31, 0x69});
+  h_.RunFor(6200);
+  Send({0xE0, 0x31, 0x60});
+  EXPECT_EQ(pass(), std::vector<LONG>{301});
+  scan.Release();
+}
+
 TEST(DishAir, ATransponderNamesAListedSatellite) {
   std::string text = kDishAir;
   text.replace(text.find(R"("satellite": "West")"), 19, R"("satellite": "Nowhere")");

@@ -19,7 +19,7 @@ HRESULT SatelliteBlindScan::Scan(SatelliteScanProc proc, LONG start, LONG ifLowK
     for (const AirCarrier& c : *band) {
       const LONG ifKhz = std::labs(static_cast<long>(c.freq - loKhz));
       if (c.polarisation == polarisation && ifKhz >= ifLowKhz && ifKhz <= ifHighKhz && c.symbolRate >= rateLow &&
-          c.symbolRate <= rateHigh)
+          c.symbolRate <= rateHigh && frontend_->DishSeesCarrier(c))
         found.push_back({ifKhz, &c});
     }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.khz < b.khz; });

@@ -1,8 +1,8 @@
 // SatelliteBlindScan.h: the sim's satellite blind scan of one pass behind a DVB-S entry's digital
-// graph: the transponders of the dish's band with the pass's polarisation whose IF (distance
-// from the oscillator of the band record tuned before, kHz) lies in the range, reported in IF
-// order as BlindScanPass.h gives it, 4 and 5 with the IF and 6 with the found service as a scan
-// record (IF at 0, the pass's input). Any thread.
+// graph: the transponders of the dish's band that the dish brings in as it is set, with the
+// pass's polarisation and an IF (distance from the oscillator of the band record tuned before,
+// kHz) in the range, reported in IF order as BlindScanPass.h gives it, 4 and 5 with the IF and
+// 6 with the found service as a scan record (IF at 0, the pass's input). Any thread.
 #pragma once
 
 #include "outside/engine/boundary/ScanInterfaces.h"
