@@ -161,13 +161,15 @@ struct AirCarrier {
 
 struct AirReception {
   std::map<std::string, std::vector<AirCarrier>> byKind;  // analog, fm, dvbt, dvbc, dvbs, atsc, dmbth
-  // DVB-S: the satellites the dish is wired to, each behind a committed switch port (1-4) and an
-  // uncommitted input (1-16), 0 for any, at an orbital position in tenths of a degree east.
+  // DVB-S: the satellites the dish is wired to, each behind a committed switch port (1-4), an
+  // uncommitted input (1-16) and a tone burst (1 A, 2 B), 0 for any, at an orbital position in
+  // tenths of a degree east.
   struct Satellite {
     std::string name;
     int position = 0;
     int port = 0;
     int input = 0;
+    int burst = 0;
   };
   std::vector<Satellite> satellites;
   // A motorised dish: where it points at its reference position (tenths of a degree east) and

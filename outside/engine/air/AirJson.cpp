@@ -339,6 +339,7 @@ void ReadDish(Object& ro, Errors& errors, AirReception* reception) {
     so.Int("position", &s.position, -1800, 1800);
     so.Int("port", &s.port, 0, 4);
     so.Int("input", &s.input, 0, 16);
+    so.Int("burst", &s.burst, 0, 2);
     reception->satellites.push_back(s);
   });
   if (const json* pj = ro.Get("positioner")) {

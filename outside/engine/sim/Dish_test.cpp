@@ -204,6 +204,42 @@ TEST_F(DishPointing, ABlindScanFindsWhatTheDishBringsIn) {
   scan.Release();
 }
 
+TEST(DishSwitches, UncommittedInputAndToneBurstSelectTheSatellite) {
+  testing::Harness h(R"({"cards": [{"id": "s", "reception": "d", "entries": [
+      {"names": ["S", "S1", "S2"], "caps": ["dvbs"]}]}],
+    "receptions": {"d": {
+      "satellites": [{"name": "A", "position": 192, "input": 3, "burst": 2}],
+      "dvbs": [{"freq": 11494000, "symbol_rate": 22000, "polarisation": 1, "satellite": "A",
+                "services": [{"sid": 201, "name": "A"}]}]}}})");
+  {
+    testing::Entries entries;
+    auto graph = entries.Built<IDigitalGraph>(1);
+    auto diseqc = testing::Get<IDiSEqCSetting>(graph.p);
+    auto tuner = testing::Get<IDvbsSetting>(graph.p);
+    DvbsProgram p;
+    p.frequency = 11494000;
+    p.serviceId = 201;
+    DvbsProgramRecordBytes b;
+    p.Write(&b);
+    ASSERT_EQ(tuner->SetProgram(b), S_OK);
+    auto present = [&] {
+      LONG v = -1, second = -1;
+      EXPECT_EQ(tuner->GetSignalPresent(&v, &second), S_OK);
+      return v;
+    };
+    EXPECT_EQ(present(), 0);
+    ASSERT_EQ(diseqc->SendCommand(Command({0xE0, 0x18, 0x39, 0xF2}).Serialize()), S_OK);  // input 3
+    EXPECT_EQ(present(), 0) << "the burst is still off";
+    ASSERT_EQ(diseqc->SetToneBurst(2), S_OK);
+    EXPECT_EQ(present(), 1);
+    tuner.Release();
+    diseqc.Release();
+    graph.Release();
+    entries.Release();
+  }
+  h.ExpectNoLeaks();
+}
+
 TEST(DishAir, ATransponderNamesAListedSatellite) {
   std::string text = kDishAir;
   text.replace(text.find(R"("satellite": "West")"), 19, R"("satellite": "Nowhere")");
