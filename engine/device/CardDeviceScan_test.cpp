@@ -392,6 +392,32 @@ TEST(CardDeviceScan, DiseqcMessagesTravelWholeAndTheSatelliteCardTracesTheOutcom
   EXPECT_EQ(device->SendDiSEqCCommand(nullptr), 0);
 }
 
+TEST(CardDeviceScan, ASwitchCommandBringsTheOtherSatellitesSignal) {
+  Harness h(R"({"cards": [{"id": "c", "reception": "d", "boardtag": {"card_id": 7, "model": 0}, "entries": [
+    {"names": ["Card A", "Card", "Card TV"], "caps": ["dvbs"]}]}],
+    "receptions": {"d": {"satellites": [{"name": "East", "position": 192, "port": 1}, {"name": "West", "position": 130, "port": 2}],
+      "dvbs": [{"freq": 11720000, "symbol_rate": 27500, "polarisation": 2, "satellite": "West",
+                "services": [{"sid": 301, "name": "B"}]}]}}})");
+  auto device = Ready(Make<CDVBSTV>());
+  auto* tuner = reinterpret_cast<IDvbsSetting*>(device->GetKeptInterface(IID_IDvbsSetting));
+  ASSERT_NE(tuner, nullptr);
+  zoutside::engine::DvbsProgram program;
+  program.frequency = 11720000;
+  program.serviceId = 301;
+  DvbsProgramRecordBytes record;
+  program.Write(&record);
+  ASSERT_EQ(tuner->SetProgram(record), S_OK);
+  LONG present = -1;
+  ASSERT_EQ(device->GetSignalPresent(&present, nullptr, nullptr), 1);
+  EXPECT_EQ(present, 0) << "port 1 at first";
+  DiseqcCommand port2;
+  port2.length = 4;
+  port2.message = {0xE0, 0x10, 0x38, 0xF4};
+  ASSERT_EQ(device->SendDiSEqCCommand(&port2), 1);
+  ASSERT_EQ(device->GetSignalPresent(&present, nullptr, nullptr), 1);
+  EXPECT_EQ(present, 1);
+}
+
 TEST(CardDeviceScan, TheHybridSatelliteCardSendsWithoutTrace) {
   Harness h(OneEntryAir(R"("dvbs", "analog")"));
   DeviceLog log(h.Folder());
