@@ -98,6 +98,15 @@ TEST(DiSEqCSetting, RepliesOnlyToCommandsThatAskForOne) {
   h.ExpectNoLeaks();
 }
 
+void TuneDvbs(IDvbsSetting* tuner, LONG khz, LONG sid) {
+  DvbsProgram p;
+  p.frequency = khz;
+  p.serviceId = sid;
+  DvbsProgramRecordBytes b;
+  p.Write(&b);
+  ASSERT_EQ(tuner->SetProgram(b), S_OK);
+}
+
 // Two satellites behind a two-port switch and a positioner that points at the eastern one.
 constexpr const char* kDishAir = R"({"cards": [{"id": "s", "reception": "d", "entries": [
     {"names": ["S", "S1", "S2"], "caps": ["dvbs"]}]}],
@@ -122,14 +131,7 @@ class DishPointing : public ::testing::Test {
     entries_.Release();
     h_.ExpectNoLeaks();
   }
-  void Tune(LONG khz, LONG sid) {
-    DvbsProgram p;
-    p.frequency = khz;
-    p.serviceId = sid;
-    DvbsProgramRecordBytes b;
-    p.Write(&b);
-    ASSERT_EQ(tuner_->SetProgram(b), S_OK);
-  }
+  void Tune(LONG khz, LONG sid) { TuneDvbs(tuner_, khz, sid); }
   LONG Present() {
     LONG present = -1, second = -1;
     EXPECT_EQ(tuner_->GetSignalPresent(&present, &second), S_OK);
@@ -216,12 +218,7 @@ TEST(DishSwitches, UncommittedInputAndToneBurstSelectTheSatellite) {
     auto graph = entries.Built<IDigitalGraph>(1);
     auto diseqc = testing::Get<IDiSEqCSetting>(graph.p);
     auto tuner = testing::Get<IDvbsSetting>(graph.p);
-    DvbsProgram p;
-    p.frequency = 11494000;
-    p.serviceId = 201;
-    DvbsProgramRecordBytes b;
-    p.Write(&b);
-    ASSERT_EQ(tuner->SetProgram(b), S_OK);
+    TuneDvbs(tuner, 11494000, 201);
     auto present = [&] {
       LONG v = -1, second = -1;
       EXPECT_EQ(tuner->GetSignalPresent(&v, &second), S_OK);
