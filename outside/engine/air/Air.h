@@ -143,13 +143,13 @@ struct AirCarrier {
   // codes: 3 64-QAM, 11 256-QAM, 23 8VSB), bandwidth (MHz) and polarisation (DVB-S 1 H, 2 V).
   int onid = 0;
   int tsid = 0;
+  // DVB-S: the satellite (of the reception's list) that carries it; empty: seen on every port.
+  std::string satellite;
   int parsePolls = 1;
   int symbolRate = 0;
   int modulation = 0;
   int bandwidth = 8;
   int polarisation = 0;
-  // DVB-S: the satellite (of the reception's list) that carries it; empty: seen on every port.
-  std::string satellite;
   // FM stations with RDS: programme identification, service name (8 characters) and radio text.
   struct Rds {
     DWORD pi = 0;
