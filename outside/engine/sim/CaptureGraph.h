@@ -216,32 +216,32 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IDvbSubtitleSettingGate<DigitalGraph>, IDvbtSetting3Gate<DigitalGraph>,
                                          IDvbcSettingGate<DigitalGraph>, IAtscSetting4Gate<DigitalGraph>,
                                          IDvbsSetting2Gate<DigitalGraph>, IDtvSignalSettingGate<DigitalGraph>,
+                                         IDvbcBlindScanSetting2Gate<DigitalGraph>,
                                          IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>,
                                          IDvbEpgSetting2Gate<DigitalGraph>, IAtscEpgSetting3Gate<DigitalGraph>,
                                          IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>,
                                          IZonviewSettingGate<DigitalGraph>, IZonviewSettingExGate<DigitalGraph>,
                                          IRenderSettingExGate<DigitalGraph>, IOsdSettingGate<DigitalGraph>,
                                          ITeletextSettingGate<DigitalGraph>, ITeletextCountrySettingGate<DigitalGraph>,
-                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>,
-                                         IDvbcBlindScanSetting2Gate<DigitalGraph>>,
+                                         IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
                      public InputSettings,
                      public DigitalFrontend,
+                     public CableBlindScan,
                      public Guide,
                      public Zonview,
                      public OsdSettings,
                      public TeletextPages,
-                     public SatelliteBlindScan,
-                     public CableBlindScan {
+                     public SatelliteBlindScan {
  public:
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1),
         GraphServices(this),
+        CableBlindScan(this),
         Guide(this, this),
         Zonview(this),
-        SatelliteBlindScan(this),
-        CableBlindScan(this) {}
+        SatelliteBlindScan(this) {}
   ~DigitalGraph() override;
   bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);
