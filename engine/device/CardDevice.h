@@ -9,14 +9,17 @@
 
 #include <array>
 
+#include "engine/core/device/EngineLookup.h"
 #include "engine/core/device/TVDevice.h"
 #include "engine/device/DeviceFeatureTraits.h"
 #include "engine/device/DeviceTraits.h"
 #include "engine/device/DigitalTraits.h"
 #include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/GuideInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
 #include "platform/com/ComPtr.h"
 
 namespace ZANTITV::DEVICE {
@@ -64,8 +67,63 @@ class CardDevice : public TVDevice {
   BOOL GetHDInputAudeoInfo(LONG* channels, LONG* rate) override;
   BOOL GetCurrentPreviewAudeoInfo(LONG* channels, LONG* rate) override;
   BOOL ReConnectHDInputPreview() override;
+
+  // --- analog tuner and decoder (CardDeviceTuning.cpp); classes without a tuner answer 0 ---
+  // Makes no tuning call when the tuner sits on the channel already.
+  BOOL SetAnalogChannel(LONG channel) override;
+  BOOL SetFrequency(LONG khz) override;
+  BOOL GetCurrentChannel(LONG* channel) override;
+  BOOL GetFrequency(LONG* khz) override;
+  BOOL GetCountry(LONG* country) override;
   // The analog tuner's mode (1 TV, 2 FM radio); 0 without an analog graph.
   BOOL SetTunerMode(LONG mode) override;
+  BOOL SetTunerInputType(LONG input, LONG type) override;
+  BOOL GetTunerInputType(LONG input, LONG* type) override;
+  // Only an exact S_OK counts.
+  BOOL GetDetectTVFormat(LONG* format) override;
+  BOOL GetDecoderTVFormat(LONG* format) override;
+  BOOL GetTunerTVFormat(LONG* format) override;
+  // A format of 0 or less is refused before any engine call.
+  BOOL SetDecoderTVFormat(LONG format) override;
+  // Makes no call when the tuner has the format already (the classes that check).
+  BOOL SetTunerTVFormat(LONG format) override;
+  // The tuner's and decoder's ranges and capabilities, for the classes with a tuner.
+  BOOL GetTunerChannel(LONG* channel, LONG* second);
+  BOOL GetTunerChannelMinMax(LONG* minimum, LONG* maximum);
+  BOOL GetTunerCountryCode(LONG* country);
+  BOOL GetTunerMode(LONG* mode);
+  BOOL GetTunerAvailableModes(LONG* mask);
+  BOOL GetTunerAvailableTVFormats(LONG* mask);
+  BOOL GetTunerFrequencyMinMax(LONG* minimum, LONG* maximum);
+  BOOL GetTunerType(LONG* type);
+  BOOL GetDecoderAvailableTVFormats(LONG* mask);
+  BOOL GetDecoderHLocked(LONG* lock);
+
+  // --- country, scans, signal, DiSEqC (CardDeviceScan.cpp) ---
+  BOOL SetCountry(LONG country) override;
+  BOOL SetFMScanRange(const LONG* lowerKhz, const LONG* upperKhz) override;
+  BOOL AutoScan(AnalogScanProc callback, LONG start, void* context) override;
+  BOOL AllFreqScan(AnalogScanProc callback, LONG start, void* context);
+  BOOL SatelliteAutoScanW(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
+                          LONG rateHigh, LONG lnb, LONG polarisation, void* context) override;
+  BOOL SatelliteAutoScanWEx(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
+                            LONG rateHigh, LONG lnb, LONG polarisation, void* context) override;
+  BOOL SatelliteAutoScan(SatelliteScanProc proc, LONG start, LONG ifLowKhz, LONG ifHighKhz, LONG rateLow,
+                         LONG rateHigh, LONG lnb, LONG polarisation, void* context) override;
+  // 1 only when the presence itself was read; the lock is 0 when the decoder cannot say.
+  BOOL GetSignalPresent(LONG* present, LONG* second, LONG* lock) override;
+  BOOL GetDtvSignalQuality(LONG* quality) override;
+  BOOL SetDiseqCToneBurst(const LONG* burst) override;
+  BOOL SetDiSEqCRepeats(const LONG* repeats) override;
+  BOOL SendDiSEqCCommand(const zoutside::engine::DiseqcCommand* command) override;
+  BOOL ReceiveDiSEqCCommand(zoutside::engine::DiseqcCommand* reply) override;
+  BOOL IsSupportDiSEqC() override;
+  BOOL DvbcBlindScan(DvbcBlindScanProc proc, const LONG* start, const LONG* firstKhz, const LONG* lastKhz,
+                     const LONG* stepKhz, const LONG* firstRate, const LONG* lastRate, const LONG* rateStep,
+                     const LONG* modulationMask, void* const* context) override;
+  BOOL DvbcBlindScanW(DvbcBlindScanProc proc, const LONG* start, const LONG* firstKhz, const LONG* lastKhz,
+                      const LONG* stepKhz, const LONG* firstRate, const LONG* lastRate, const LONG* rateStep,
+                      const LONG* modulationMask, void* const* context) override;
 
   // --- recording formats (CardDeviceFormats.cpp): the engine's answer passed through ---
   // Each looks its interface up on the class's graph for the call; 0 without that graph, a
@@ -215,9 +273,7 @@ class CardDevice : public TVDevice {
   BOOL SetCamStandard(const LONG* slot1, const LONG* slot2, const LONG* current, const LONG* fourth) override;
   BOOL GetCamSlotsExistence(LONG* slot1, LONG* slot2) override;
 
-  // --- families not built on this class yet: the base's answer, 0 with outputs untouched ---
-  BOOL SetCountry(LONG) override { return 0; }
-  BOOL GetSignalPresent(LONG*, LONG*, LONG*) override { return 0; }
+
   // --- renderer and decoder choice (CardDeviceRender.cpp): 1 when the engine took it ---
   BOOL SetTimeshiftMode(int mode) override;
   BOOL SetVideoRender(int code) override;
@@ -345,7 +401,7 @@ class CardDevice : public TVDevice {
   // The terrestrial record form read into program: newest first; 1 when one was read.
   BOOL ReadTerrestrialProgram(bool withThirdForm, PROGRAM::BaseProgramInfo* program);
   // Calls a method both terrestrial interfaces share on the one of the input (cable or first
-  // terrestrial form); 0 without the graph or the interface.
+  // terrestrial form); 1 when call answers true, 0 without the graph or the interface.
   template <typename Call>
   BOOL OnTerrestrial(Call call);
   // Hands the class's guide interface (newest form first; asked per call or kept) to call, a
@@ -370,6 +426,27 @@ class CardDevice : public TVDevice {
   BOOL OnSonabloom(Call call);
   // Dual CAM: steps 1 and 3 (and the call); the interface or null with the trace lines written.
   CComPtr<IDualCamSetting> DualCam(LPCWSTR operation);
+  // The analog tuner interface I of the analog graph, one method, any success code counts;
+  // 0 for a class without a tuner.
+  template <typename I = IAnalogTVSetting, typename Call>
+  BOOL OnTuner(Call call);
+  bool HasAnalogTuner() const;
+  // The same for the decoder's TV format operations.
+  template <typename Call>
+  BOOL OnDecoder(Call call);
+  // A "Device %s(%d) <text>" line on the class logger.
+  void LogDevice(LPCWSTR format, ...);
+  template <typename I, typename Method, typename... Values>
+  BOOL OnSatelliteScan(Method method, Values... values);
+  template <typename I, typename Method>
+  BOOL OnDvbcScan(Method method, DvbcBlindScanProc proc, const LONG* const (&values)[8], void* const* context);
+  template <typename Call>
+  BOOL OnDiseqc(LPCWSTR entry, Call call);
+  // The kept ATSC or DVB-S interface's common rows (country, presence); E_NOINTERFACE when
+  // the class keeps none.
+  template <typename Call>
+  HRESULT OnKept(Call call);
+  BOOL AnalogPresence(LONG* present, LONG* second, LONG* lock);
   std::array<CComPtr<IUnknown>, kKeptSlots> m_Kept;
   bool m_KeptEpg2 = false;  // the DVB-S guide interface kept is the second form
   // Colour-range tables read, for the device's life: analog; digital overlay, VMR, EVR.
@@ -389,6 +466,24 @@ template <typename I>
 CComPtr<I> CardDevice::AskCurrentInput() const {
   if (AnalogInputCurrent()) return m_pAnalogGraph ? Ask<I>(*m_pAnalogGraph.p) : CComPtr<I>();
   return m_pDigitalGraph ? Ask<I>(*m_pDigitalGraph.p) : CComPtr<I>();
+}
+
+template <typename I, typename Call>
+BOOL CardDevice::OnTuner(Call call) {
+  if (!HasAnalogTuner() || !m_pAnalogGraph) return 0;
+  CComPtr<I> tv = Lookup<I>(*m_pAnalogGraph.p);
+  return tv && SUCCEEDED(call(tv.p)) ? 1 : 0;
+}
+
+template <typename Call>
+BOOL CardDevice::OnTerrestrial(Call call) {
+  if (!m_pDigitalGraph) return 0;
+  if (OnCableInput()) {
+    CComPtr<IDvbcSetting> cable = Lookup<IDvbcSetting>(*m_pDigitalGraph.p);
+    return cable && call(cable.p) ? 1 : 0;
+  }
+  CComPtr<IDvbtSetting> terrestrial = Lookup<IDvbtSetting>(*m_pDigitalGraph.p);
+  return terrestrial && call(terrestrial.p) ? 1 : 0;
 }
 
 }  // namespace ZANTITV::DEVICE

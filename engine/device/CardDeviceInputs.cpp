@@ -173,12 +173,6 @@ BOOL CardDevice::GetInputCount(LONG engineCode, LONG* count) {
   return tv && SUCCEEDED(tv->GetInputCount(engineCode, count)) ? 1 : 0;
 }
 
-BOOL CardDevice::SetTunerMode(LONG mode) {
-  if (!m_pAnalogGraph) return 0;
-  CComPtr<IAnalogTVSetting> tv = Lookup<IAnalogTVSetting>(*m_pAnalogGraph.p);
-  return tv && SUCCEEDED(tv->SetTunerMode(mode)) ? 1 : 0;
-}
-
 BOOL CardDevice::GetAudioInputCount(LONG* count) {
   if (m_Traits.inputs != InputRules::kAnalog || !m_pAnalogGraph || !count) return 0;
   CComPtr<IAudioInputSetting> audio = Lookup<IAudioInputSetting>(*m_pAnalogGraph.p);

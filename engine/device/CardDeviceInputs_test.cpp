@@ -159,9 +159,10 @@ TEST(CardDeviceInputs, SelectionRulesOfTheDigitalAndHybridClasses) {
 TEST(CardDeviceInputs, TunerModeFollowsTvAndRadioSelections) {
   Harness h(OneEntryAir(R"("analog", "fm", "composite")", R"("inputs": {"2": 1})"));
   auto device = Ready<AnalogTV>();
-  // The engine selects only external inputs yet; the tuner's TV and radio inputs are accepted here.
-  h.Script(AnyObject(), IID_IAnalogTVSettingEx, 27).Override(S_OK).Times(2);
   ASSERT_EQ(device->SetInputSource(4, 1), 1);
+  int kind = 0, number = 0;
+  EXPECT_EQ(device->GetCurrentInSource(&kind, &number), 1);
+  EXPECT_EQ(kind, 4) << "the radio input is the one in use";
 
   ASSERT_FALSE(Lines(h, "IAnalogTVSetting.13 ").empty());
   EXPECT_THAT(Lines(h, "IAnalogTVSetting.13 ").back(), HasSubstr("(2)"));
@@ -170,7 +171,6 @@ TEST(CardDeviceInputs, TunerModeFollowsTvAndRadioSelections) {
   const size_t modes = Lines(h, "IAnalogTVSetting.13 ").size();
   ASSERT_EQ(device->SetInputSource(2, 1), 1);
   EXPECT_EQ(Lines(h, "IAnalogTVSetting.13 ").size(), modes) << "composite leaves the tuner mode";
-  int kind = 0, number = 0;
   EXPECT_EQ(device->GetCurrentInSource(&kind, &number), 1);
   EXPECT_EQ(kind, 2);
   EXPECT_EQ(number, 1);
@@ -241,14 +241,16 @@ TEST(CardDeviceInputs, AudioInputsOfAnalogCardsOnly) {
   EXPECT_EQ(count, 2);
   WCHAR name[128];
   std::fill(std::begin(name), std::end(name), L'#');
-  EXPECT_EQ(analog->GetAudioInputName(0, name), 1);  // the index goes to the engine unchanged
+  EXPECT_EQ(analog->GetAudioInputName(1, name), 1);  // the index goes to the engine unchanged
   EXPECT_STREQ(name, L"Line In");
+  EXPECT_EQ(analog->GetAudioInputName(2, name), 1);
+  EXPECT_STREQ(name, L"Mic") << "the callers' last index names the last input";
   auto hybrid = Ready<HybridTV>();
   count = 0x5A;
   EXPECT_EQ(hybrid->GetAudioInputCount(&count), 0);
   EXPECT_EQ(count, 0x5A);
   EXPECT_EQ(hybrid->GetAudioInputName(1, name), 0);
-  EXPECT_STREQ(name, L"Line In");
+  EXPECT_STREQ(name, L"Mic") << "untouched";
 }
 
 struct HdRow {

@@ -68,17 +68,6 @@ BOOL CardDevice::IsParsingProgramOK(LONG* done) {
 // The terrestrial family's call (the methods both interfaces share): on a DVB-C input with the
 // cable interface only (no fallback), else with the first terrestrial form; 0 without a
 // digital graph or the interface.
-template <typename Call>
-BOOL CardDevice::OnTerrestrial(Call call) {
-  if (!m_pDigitalGraph) return 0;
-  if (OnCableInput()) {
-    CComPtr<IDvbcSetting> cable = Lookup<IDvbcSetting>(*m_pDigitalGraph.p);
-    return cable && call(cable.p) ? 1 : 0;
-  }
-  CComPtr<IDvbtSetting> terrestrial = Lookup<IDvbtSetting>(*m_pDigitalGraph.p);
-  return terrestrial && call(terrestrial.p) ? 1 : 0;
-}
-
 // --- SetProgram ---
 
 BOOL CardDevice::SetProgram(const BaseProgramInfo& program) {

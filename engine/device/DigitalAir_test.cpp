@@ -32,10 +32,25 @@ struct SystemRow {
 
 // Tunes each multiplex of the band with an unknown service id (the multiplex's first service
 // answers) and reads every programme it carries.
-std::vector<BaseProgramInfo> Scan(CardDevice& device, const std::vector<zoutside::engine::AirCarrier>& band,
-                                  int modulationOf8Vsb) {
+// A satellite transponder is seen only over its switch port: the port is chosen first (a
+// committed switch command setting the position and option bits alone).
+void ChoosePortOf(CardDevice& device, const zoutside::engine::AirReception& reception, const std::string& satellite) {
+  for (const auto& sat : reception.satellites) {
+    if (sat.name != satellite || sat.port < 1) continue;
+    zoutside::engine::DiseqcCommand command;
+    command.sequence = 1;
+    command.length = 4;
+    const int bits = sat.port - 1;
+    command.message = {0xE0, 0x10, 0x38, static_cast<BYTE>(0xC0 | (bits >> 1) << 3 | (bits & 1) << 2)};
+    ASSERT_EQ(device.SendDiSEqCCommand(&command), 1) << satellite;
+  }
+}
+
+std::vector<BaseProgramInfo> Scan(CardDevice& device, const zoutside::engine::AirReception& reception,
+                                  const std::vector<zoutside::engine::AirCarrier>& band, int modulationOf8Vsb) {
   std::vector<BaseProgramInfo> found;
   for (const auto& carrier : band) {
+    if (!carrier.satellite.empty()) ChoosePortOf(device, reception, carrier.satellite);
     BaseProgramInfo probe;
     probe.frequency.frequency = carrier.freq;
     probe.serviceid = 9;
@@ -79,10 +94,11 @@ TEST(DigitalAir, ScanTuneAndReadTheGuideOfEachSystem) {
       ASSERT_EQ(device->DeviceInitial(0), 1);
       ASSERT_EQ(device->SetInputSource(row.sourceKind, 1), 1);
 
-      const auto& band = air.receptions.at(row.reception).byKind.at(row.band);
+      const auto& reception = air.receptions.at(row.reception);
+      const auto& band = reception.byKind.at(row.band);
       size_t services = 0;
       for (const auto& carrier : band) services += carrier.services.size();
-      const std::vector<BaseProgramInfo> found = Scan(*device, band, 23);
+      const std::vector<BaseProgramInfo> found = Scan(*device, reception, band, 23);
       ASSERT_EQ(found.size(), services) << "every service of the air is found";
 
       // The last programme found, tuned again from its own record.

@@ -21,7 +21,9 @@
 #include "outside/engine/boundary/EncoderInterfaces.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
 #include "outside/engine/boundary/Records.h"
+#include "outside/engine/boundary/ScanInterfaces.h"
 #include "outside/engine/boundary/TextInterfaces.h"
+#include "outside/engine/boundary/TunerInterfaces.h"
 #include "platform/base/List.h"
 #include "platform/com/ComPtr.h"
 
@@ -186,19 +188,31 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL GetCurrentPosition(double* seconds);
   virtual BOOL SetCurrentPosition(double seconds);
 
-  // --- analog tuning and country: base answers 0 ---
+  // --- country and scanning: SetCountry by every class; the scans answer 0 here ---
   virtual BOOL SetCountry(LONG country) = 0;
-  virtual BOOL SetAnalogChannel(LONG channel);
-  virtual BOOL SetFrequency(LONG frequency);
-  virtual BOOL GetCurrentChannel(LONG* channel);
-  virtual BOOL GetFrequency(LONG* frequency);
+  // The FM scan's limits in kHz, read through the pointers.
+  virtual BOOL SetFMScanRange(const LONG*, const LONG*) { return 0; }
+  // The engine's analog scan: start 1 with a callback that stays valid until the scan ended,
+  // start 0 with a null callback to stop it. Events come on the engine's thread.
+  virtual BOOL AutoScan(AnalogScanProc, LONG, void*) { return 0; }
+  // The satellite blind scans, the nine values passed on in order (ScanInterfaces.h).
+  virtual BOOL SatelliteAutoScanW(SatelliteScanProc, LONG, LONG, LONG, LONG, LONG, LONG, LONG, void*) { return 0; }
+  virtual BOOL SatelliteAutoScanWEx(SatelliteScanProc, LONG, LONG, LONG, LONG, LONG, LONG, LONG, void*) { return 0; }
+  virtual BOOL SatelliteAutoScan(SatelliteScanProc, LONG, LONG, LONG, LONG, LONG, LONG, LONG, void*) { return 0; }
 
   // --- signal: 0 without a hardware interface ---
   virtual BOOL GetSignalStrength(LONG* strength);
   virtual BOOL GetSignalQuality(LONG* quality);
   virtual BOOL RefreshSignalStatus();
   virtual BOOL ResetSignalStatus();
-  virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* value3) = 0;
+  // Card class: present above 0 when there is a signal; value2 and the decoder lock may be null.
+  virtual BOOL GetSignalPresent(LONG* present, LONG* value2, LONG* lock) = 0;
+
+  // --- analog tuning (kHz): base answers 0 ---
+  virtual BOOL SetAnalogChannel(LONG channel);
+  virtual BOOL SetFrequency(LONG frequency);
+  virtual BOOL GetCurrentChannel(LONG* channel);
+  virtual BOOL GetFrequency(LONG* frequency);
 
   // --- digital programmes, analog tuner and decoder: base answers 0 ---
   // The flag is nonzero once the tuned multiplex's tables are parsed.
@@ -215,6 +229,9 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL GetCurrentProgram(LONG, ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
   virtual BOOL GetCountry(LONG*) { return 0; }
   virtual BOOL SetTunerMode(LONG) { return 0; }
+  // Tuner inputs count from 1 here.
+  virtual BOOL SetTunerInputType(LONG, LONG) { return 0; }
+  virtual BOOL GetTunerInputType(LONG, LONG*) { return 0; }
   virtual BOOL GetDetectTVFormat(LONG*) { return 0; }
   virtual BOOL GetDecoderTVFormat(LONG*) { return 0; }
   virtual BOOL GetTunerTVFormat(LONG*) { return 0; }
@@ -370,10 +387,11 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL SetDtvSystem(LONG) { return 0; }
   virtual BOOL IsDualDtvSystem(LONG*) { return 0; }
   virtual BOOL IsMultiDtvSystem(LONG*) { return 0; }
-  virtual BOOL SetDiseqCToneBurst(LONG) { return 0; }
-  virtual BOOL SetDiSEqCRepeats(LONG) { return 0; }
-  virtual BOOL SendDiSEqCCommand(LPARAM) { return 0; }
-  virtual BOOL ReceiveDiSEqCCommand(LPARAM) { return 0; }
+  // The values are read through the pointers; a received message is written only on success.
+  virtual BOOL SetDiseqCToneBurst(const LONG*) { return 0; }
+  virtual BOOL SetDiSEqCRepeats(const LONG*) { return 0; }
+  virtual BOOL SendDiSEqCCommand(const zoutside::engine::DiseqcCommand*) { return 0; }
+  virtual BOOL ReceiveDiSEqCCommand(zoutside::engine::DiseqcCommand*) { return 0; }
   virtual BOOL IsSupportDiSEqC() { return 0; }
 
   // --- conditional access on the digital graph: base answers 0 ---
@@ -408,6 +426,16 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL IsSupportDualCAM() { return 0; }
   virtual BOOL SetCamStandard(const LONG*, const LONG*, const LONG*, const LONG*) { return 0; }
   virtual BOOL GetCamSlotsExistence(LONG*, LONG*) { return 0; }
+  // The DVB-C blind scan: the procedure, then start, first and last frequency, step, first and
+  // last symbol rate, its step, modulation mask, read through the pointers, and the context.
+  virtual BOOL DvbcBlindScan(DvbcBlindScanProc, const LONG*, const LONG*, const LONG*, const LONG*, const LONG*,
+                             const LONG*, const LONG*, const LONG*, void* const*) {
+    return 0;
+  }
+  virtual BOOL DvbcBlindScanW(DvbcBlindScanProc, const LONG*, const LONG*, const LONG*, const LONG*, const LONG*,
+                              const LONG*, const LONG*, const LONG*, void* const*) {
+    return 0;
+  }
 
   // --- enhanced renderer ---
   virtual BOOL IsEvr(LONG* present);

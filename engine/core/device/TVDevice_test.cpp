@@ -76,6 +76,30 @@ TEST_F(TVDeviceTest, BaseAnswersZeroAndLeavesOutValues) {
   EXPECT_EQ(device.SetEPGCallback(nullptr, &context), &context);
 }
 
+TEST_F(TVDeviceTest, BaseScansTunerInputsAndDiseqcAnswerZeroAndLeaveOutValues) {
+  TestDevice device(Card(0));
+  LONG v = 0x5A;
+  void* context = &v;
+  EXPECT_EQ(device.SetFMScanRange(&v, &v), 0);
+  EXPECT_EQ(device.AutoScan(nullptr, 0, nullptr), 0);
+  EXPECT_EQ(device.SatelliteAutoScanW(nullptr, 0, 0, 0, 0, 0, 0, 0, nullptr), 0);
+  EXPECT_EQ(device.SatelliteAutoScanWEx(nullptr, 0, 0, 0, 0, 0, 0, 0, nullptr), 0);
+  EXPECT_EQ(device.SatelliteAutoScan(nullptr, 0, 0, 0, 0, 0, 0, 0, nullptr), 0);
+  EXPECT_EQ(device.DvbcBlindScan(nullptr, &v, &v, &v, &v, &v, &v, &v, &v, &context), 0);
+  EXPECT_EQ(device.DvbcBlindScanW(nullptr, &v, &v, &v, &v, &v, &v, &v, &v, &context), 0);
+  EXPECT_EQ(device.SetTunerInputType(1, 1), 0);
+  EXPECT_EQ(device.GetTunerInputType(1, &v), 0);
+  EXPECT_EQ(device.SetDiseqCToneBurst(&v), 0);
+  EXPECT_EQ(device.SetDiSEqCRepeats(&v), 0);
+  EXPECT_EQ(device.IsSupportDiSEqC(), 0);
+  zoutside::engine::DiseqcCommand reply;
+  reply.sequence = 0x5A;
+  EXPECT_EQ(device.SendDiSEqCCommand(&reply), 0);
+  EXPECT_EQ(device.ReceiveDiSEqCCommand(&reply), 0);
+  EXPECT_EQ(reply.sequence, 0x5A);
+  EXPECT_EQ(v, 0x5A);
+}
+
 TEST_F(TVDeviceTest, CreationAndTheHardwareObjectInOrder) {
   {
     TestDevice device(Card(0));

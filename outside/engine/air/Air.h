@@ -164,6 +164,8 @@ struct AirCarrier {
   // codes: 3 64-QAM, 11 256-QAM, 23 8VSB), bandwidth (MHz) and polarisation (DVB-S 1 H, 2 V).
   int onid = 0;
   int tsid = 0;
+  // DVB-S: the satellite (of the reception's list) that carries it; empty: seen on every port.
+  std::string satellite;
   int parsePolls = 1;
   int symbolRate = 0;
   int modulation = 0;
@@ -186,6 +188,24 @@ struct AirCarrier {
 
 struct AirReception {
   std::map<std::string, std::vector<AirCarrier>> byKind;  // analog, fm, dvbt, dvbc, dvbs, atsc, dmbth
+  // DVB-S: the satellites the dish is wired to, each behind a committed switch port (1-4), an
+  // uncommitted input (1-16) and a tone burst (1 A, 2 B), 0 for any, at an orbital position in
+  // tenths of a degree east.
+  struct Satellite {
+    std::string name;
+    int position = 0;
+    int port = 0;
+    int input = 0;
+    int burst = 0;
+  };
+  std::vector<Satellite> satellites;
+  // A motorised dish: where it points at its reference position (tenths of a degree east) and
+  // how fast it turns (tenths of a degree a second). Without one the dish stays put.
+  struct Positioner {
+    int reference = 0;
+    int speed = 10;
+  };
+  std::optional<Positioner> positioner;
 };
 
 // A set-top box on an external input of an entry; the IR blaster's keys change its channel and

@@ -317,6 +317,7 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
   o.Int("modulation", &c->modulation, -1, 255);
   o.Int("bandwidth", &c->bandwidth, 0, 100);
   o.Int("polarisation", &c->polarisation, 0, 4);
+  o.Text("satellite", &c->satellite);
   if (const json* sig = o.Get("signal")) {
     Object so(*sig, o.Sub("signal"), errors);
     so.Int("parse_polls", &c->parsePolls, 0, 1000);
@@ -410,6 +411,35 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
 
 const char* const kKinds[] = {"analog", "fm", "dvbt", "dvbc", "dvbs", "atsc", "dmbth"};
 
+// The satellites and the positioner of a reception; a transponder's satellite must be listed.
+void ReadDish(Object& ro, Errors& errors, AirReception* reception) {
+  ro.Array("satellites", [&](const json& v, const std::string& p) {
+    Object so(v, p, errors);
+    AirReception::Satellite s;
+    so.Text("name", &s.name);
+    so.Int("position", &s.position, -1800, 1800);
+    so.Int("port", &s.port, 0, 4);
+    so.Int("input", &s.input, 0, 16);
+    so.Int("burst", &s.burst, 0, 2);
+    reception->satellites.push_back(s);
+  });
+  if (const json* pj = ro.Get("positioner")) {
+    Object po(*pj, ro.Sub("positioner"), errors);
+    AirReception::Positioner positioner;
+    po.Int("reference", &positioner.reference, -1800, 1800);
+    po.Int("speed", &positioner.speed, 1, 1000);
+    reception->positioner = positioner;
+  }
+  auto band = reception->byKind.find("dvbs");
+  if (band == reception->byKind.end()) return;
+  for (size_t i = 0; i < band->second.size(); ++i) {
+    const std::string& name = band->second[i].satellite;
+    bool listed = name.empty();
+    for (const AirReception::Satellite& s : reception->satellites) listed = listed || s.name == name;
+    if (!listed) errors.Add(ro.Sub("dvbs." + std::to_string(i) + ".satellite"), "not among the satellites");
+  }
+}
+
 void ReadAir(const json& j, Errors& errors, Air* air) {
   Object o(j, "", errors);
   o.Array("cards", [&](const json& v, const std::string& p) {
@@ -426,6 +456,7 @@ void ReadAir(const json& j, Errors& errors, Air* air) {
           reception.byKind[kind].emplace_back();
           ReadCarrier(v, p, errors, &reception.byKind[kind].back());
         });
+      ReadDish(ro, errors, &reception);
     }
   }
   o.Array("rrt", [&](const json& v, const std::string& p) {

@@ -32,10 +32,14 @@ struct ScriptVerdict {
   enum Kind { kRun, kFail, kOverride } kind = kRun;
   HRESULT code = S_OK;
 };
-ZOUTSIDE_API ScriptVerdict ConsultScript(const GateTag& tag, const IID& iid, int position);
+// iid is the interface the caller holds; declared, when another, the form that declares the
+// method (IAnalogTVSetting for row 13 called through IAnalogTVSettingEx). A script or a query
+// for either reaches the call.
+ZOUTSIDE_API ScriptVerdict ConsultScript(const GateTag& tag, const IID& iid, const IID& declared, int position);
 ZOUTSIDE_API bool JournalWanted();
 ZOUTSIDE_API void JournalCall(const GateTag& tag, const IID& iid, int position, const char* iface,
-                              const char* method, std::string args, HRESULT result, bool skipped);
+                              const char* method, std::string args, HRESULT result, bool skipped,
+                              const IID& declared = IID_NULL);
 
 ZOUTSIDE_API void AppendHex(std::string& out, const BYTE* bytes, size_t count);
 ZOUTSIDE_API void AppendUtf16(std::string& out, const char16_t* text, size_t limit);
@@ -122,9 +126,9 @@ void AppendOne(std::string& out, const T& v) {
 }
 
 template <typename Run, typename... A>
-HRESULT GateCall(const GateTag& tag, const IID& iid, int position, const char* iface, const char* method,
-                 Run&& run, const A&... args) {
-  const ScriptVerdict verdict = ConsultScript(tag, iid, position);
+HRESULT GateCall(const GateTag& tag, const IID& iid, const IID& declared, int position, const char* iface,
+                 const char* method, Run&& run, const A&... args) {
+  const ScriptVerdict verdict = ConsultScript(tag, iid, declared, position);
   HRESULT result = verdict.code;
   if (verdict.kind != ScriptVerdict::kFail) {
     result = run();
@@ -133,7 +137,8 @@ HRESULT GateCall(const GateTag& tag, const IID& iid, int position, const char* i
   if (JournalWanted()) {
     std::string text;
     (AppendOne(text, args), ...);
-    JournalCall(tag, iid, position, iface, method, std::move(text), result, verdict.kind == ScriptVerdict::kFail);
+    JournalCall(tag, iid, position, iface, method, std::move(text), result, verdict.kind == ScriptVerdict::kFail,
+                declared);
   }
   return result;
 }

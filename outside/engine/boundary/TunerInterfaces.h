@@ -50,7 +50,7 @@ ZE_INTERFACE(IAnalogTVSetting, IUnknown, ZE_IANALOGTVSETTING)
   M(I, 38, GetDetectedTVFormat, (LONG * format), (format))
 ZE_INTERFACE(IAnalogTVSettingEx, IAnalogTVSetting, ZE_IANALOGTVSETTINGEX)
 
-// Names are 128 UTF-16 units, terminated inside the buffer.
+// Names are 128 UTF-16 units, terminated inside the buffer; indexes count from 1.
 #define ZE_IAUDIOINPUTSETTING(M, I)                                                                \
   M(I, 3, GetAudioInputCount, (LONG * count), (count))                                             \
   M(I, 4, GetAudioInputName, (LONG index, char16_t* name), (index, name))

@@ -98,7 +98,8 @@ struct IUnknownGate : I {};
   HRESULT name params override {                                                               \
     Derived* self = static_cast<Derived*>(this);                                               \
     return ::zoutside::engine::detail::GateCall(                                               \
-        self->Tag(), ::zplatform::com::IidOf<I>(), pos, #Iface, #name,                         \
+        self->Tag(), ::zplatform::com::IidOf<I>(), ::zplatform::com::IidOf<Iface>(), pos, #Iface,  \
+        #name,                                                                                 \
         [&]() -> HRESULT {                                                                     \
           if constexpr (requires { self->Iface##_##name args; })                               \
             return self->Iface##_##name args;                                                  \

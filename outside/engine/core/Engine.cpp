@@ -100,17 +100,18 @@ size_t Engine::QueueEventForTesting(const Selector& selector, LONG code, LONG pa
 
 namespace detail {
 
-ScriptVerdict ConsultScript(const GateTag& tag, const IID& iid, int position) {
-  return Engine::Get().script().Consult(tag, iid, position);
+ScriptVerdict ConsultScript(const GateTag& tag, const IID& iid, const IID& declared, int position) {
+  return Engine::Get().script().Consult(tag, iid, declared, position);
 }
 
 bool JournalWanted() { return Engine::Get().journal().Enabled(); }
 
 void JournalCall(const GateTag& tag, const IID& iid, int position, const char* iface, const char* method,
-                 std::string args, HRESULT result, bool skipped) {
+                 std::string args, HRESULT result, bool skipped, const IID& declared) {
   JournalEntry e;
   e.tag = tag;
   e.iid = iid;
+  e.declared = declared;
   e.position = position;
   e.iface = iface;
   e.method = method;

@@ -18,6 +18,7 @@ struct ZOUTSIDE_API JournalEntry {
   unsigned long long thread = 0;
   GateTag tag;
   IID iid{};
+  IID declared{};             // kCall: the form that declares the method, when not iid; else null
   int position = 0;
   std::string iface;          // kCall: interface name
   std::string method;         // kCall: method name

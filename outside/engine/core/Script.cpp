@@ -27,11 +27,11 @@ void Script::Clear() {
   failed_.clear();
 }
 
-detail::ScriptVerdict Script::Consult(const GateTag& tag, const IID& iid, int position) {
+detail::ScriptVerdict Script::Consult(const GateTag& tag, const IID& iid, const IID& declared, int position) {
   std::lock_guard lock(mutex_);
   for (ScriptRule& rule : rules_) {
-    if (rule.remaining == 0 || rule.position != position || !IsEqualIID(rule.iid, iid) || !rule.selector.Matches(tag))
-      continue;
+    const bool named = IsEqualIID(rule.iid, iid) || IsEqualIID(rule.iid, declared);
+    if (rule.remaining == 0 || rule.position != position || !named || !rule.selector.Matches(tag)) continue;
     HRESULT code = rule.codes.front();
     if (rule.codes.size() > 1) code = rule.codes[rule.codes.size() - static_cast<size_t>(rule.remaining)];
     if (rule.remaining > 0) --rule.remaining;

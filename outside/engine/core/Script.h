@@ -41,8 +41,9 @@ class ZOUTSIDE_API Script {
   void FailCreation(const CLSID& clsid, HRESULT code);
   void Clear();
 
-  // The first live rule that matches, used up by one call.
-  detail::ScriptVerdict Consult(const GateTag& tag, const IID& iid, int position);
+  // The first live rule that matches, used up by one call; a rule names the interface held
+  // (iid) or the form that declares the method (declared).
+  detail::ScriptVerdict Consult(const GateTag& tag, const IID& iid, const IID& declared, int position);
   bool IsWithheld(const GateTag& tag, const IID& iid) const;
   // S_OK, or the failure a scripted class creation answers.
   HRESULT CreationResult(const CLSID& clsid) const;

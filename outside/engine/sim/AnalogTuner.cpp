@@ -1,6 +1,7 @@
 // AnalogTuner.cpp: the sim's analog tuner and decoder.
 #include "outside/engine/sim/AnalogTuner.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "outside/engine/core/Engine.h"
@@ -16,8 +17,13 @@ constexpr LONG kFmKhzMin = 87500;
 constexpr LONG kFmKhzMax = 108000;
 constexpr LONG kTunerType = 1;
 constexpr LONG kTunerInputs = 4;
-// Engine input codes an entry may have beside its tuner (0).
+// Engine input codes an entry may have beside its tuner.
 constexpr LONG kInputCodes[] = {2, 3, 9, 11, 12};
+constexpr LONG kTunerTV = 1;
+constexpr LONG kTunerFM = 4;
+
+// An input of the tuner (or none): its signal is the tuned carrier's.
+bool OnTuner(LONG code) { return code == 0 || code == kTunerTV || code == kTunerFM; }
 
 }  // namespace
 
@@ -189,7 +195,7 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetSignalPresent(LONG* present, LONG* seco
   LOCK_TUNER;
   *present = 0;
   *second = 0;
-  if (t.inputCode != 0) {
+  if (!OnTuner(t.inputCode)) {
     // An external input carries a picture, unless the set-top box on it is switched off.
     const auto box = SetTopBoxOn(b.air, b.entry, t.inputCode, t.inputNumber);
     *present = !box || box->on ? 1 : 0;
@@ -215,7 +221,7 @@ const AirCarrier* AnalogTuner::CarrierNear(const Binding& b, LONG mode, LONG khz
 }
 
 LONG AnalogTuner::AvailableAudioModes(const Binding& b, const AnalogTunerState& t) {
-  const AirCarrier* c = t.mode == kModeTV && t.inputCode == 0 ? CarrierNear(b, t.mode, t.khz) : nullptr;
+  const AirCarrier* c = t.mode == kModeTV && OnTuner(t.inputCode) ? CarrierNear(b, t.mode, t.khz) : nullptr;
   // Off a carrier (or on an external input) the decoder offers every mode it has.
   const LONG modes = c ? static_cast<LONG>(c->audioModes) & kAudioModes : kAudioModes;
   return modes ? modes : 1;
@@ -227,13 +233,21 @@ HRESULT AnalogTuner::IAnalogTVSetting_GetInputCount(LONG engineCode, LONG* count
   return Put(count, static_cast<LONG>(it == b.entry->inputs.end() ? 0 : it->second));
 }
 
+// The tuner's TV (1) and FM (4) inputs where the entry receives that band, at least one of
+// each; the external inputs the entry has; 0 selects none.
 HRESULT AnalogTuner::IAnalogTVSetting_SelectInput(LONG engineCode, LONG number) {
+  LONG modes = 0;
+  if (const HRESULT hr = IAnalogTVSetting_GetTunerModeMask(&modes); FAILED(hr)) return hr;
   LOCK_TUNER;
-  if (engineCode != 0) {
+  auto it = b.entry->inputs.find(engineCode);
+  const LONG count = it == b.entry->inputs.end() ? 0 : static_cast<LONG>(it->second);
+  if (engineCode == kTunerTV || engineCode == kTunerFM) {
+    if (!(modes & (engineCode == kTunerTV ? kModeTV : kModeFM)) || number < 1 || number > std::max<LONG>(count, 1))
+      return E_INVALIDARG;
+  } else if (engineCode != 0) {
     bool known = false;
     for (LONG code : kInputCodes) known = known || code == engineCode;
-    auto it = b.entry->inputs.find(engineCode);
-    if (!known || it == b.entry->inputs.end() || number < 1 || number > it->second) return E_INVALIDARG;
+    if (!known || number < 1 || number > count) return E_INVALIDARG;
   }
   t.inputCode = engineCode;
   t.inputNumber = engineCode == 0 ? 0 : number;
@@ -319,7 +333,7 @@ ChannelLook AnalogTuner::TunedLook() const {
   if (!b.state) return look;
   const AnalogTunerState& t = *b.state;
   std::lock_guard lock(b.state->mutex);
-  if (t.inputCode != 0)
+  if (!OnTuner(t.inputCode))
     if (const auto box = SetTopBoxOn(b.air, b.entry, t.inputCode, t.inputNumber)) {
       if (!box->on) return look;
       look = LookOfCarrier(box->name, box->index);
@@ -340,7 +354,7 @@ std::optional<AirCarrier::Rds> AnalogTuner::TunedRds() const {
   if (!b.state) return std::nullopt;
   const AnalogTunerState& t = *b.state;
   std::lock_guard lock(b.state->mutex);
-  if (t.mode != kModeFM || (t.inputCode != 0 && t.inputCode != 4)) return std::nullopt;
+  if (t.mode != kModeFM || !OnTuner(t.inputCode)) return std::nullopt;
   const AirCarrier* c = CarrierNear(b, t.mode, t.khz);
   return c && c->rds ? c->rds : std::nullopt;
 }

@@ -1,7 +1,8 @@
 // AnalogTuner.h: the sim's analog tuner and decoder behind an analog graph: formats within the
 // entry's masks, channels and frequencies of the entry's reception (a channel tunes to its
 // carrier; a signal is present within 1 MHz of one), tuner modes (1 TV, 2 FM), tuner input
-// types, external inputs by engine code with the entry's counts, and TV audio modes (-1 steps
+// types, the tuner's TV and FM inputs and the external ones by engine code with the entry's
+// counts (at least one tuner input), and TV audio modes (-1 steps
 // to the next available one). The graph binds it to its entry at build; the tuning itself is
 // the entry's (AnalogTunerState, kept in the engine's entry state), so it survives the graph.
 // Any thread; the binding is guarded by mutex_, the tuning by the state's own mutex.
@@ -30,8 +31,8 @@ struct AnalogTunerState {
   LONG channel = 0;             // guarded by mutex
   LONG khz = 0;                 // guarded by mutex
   LONG inputTypes[4] = {1, 1, 1, 1};  // guarded by mutex: 1 air, 0 cable
-  LONG inputCode = 0;           // guarded by mutex: 0 the tuner
-  LONG inputNumber = 0;         // guarded by mutex
+  LONG inputCode = 1;           // guarded by mutex: 1 TV and 4 FM the tuner, 0 none
+  LONG inputNumber = 1;         // guarded by mutex
   LONG audioMode = 1;           // guarded by mutex
   LONG fmLowKhz = 87500;        // guarded by mutex: the FM scan's range
   LONG fmHighKhz = 108000;      // guarded by mutex

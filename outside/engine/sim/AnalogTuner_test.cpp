@@ -63,6 +63,37 @@ class AnalogTunerTest : public ::testing::Test {
   CComPtr<IAnalogTVSettingEx> tuner_;
 };
 
+TEST_F(AnalogTunerTest, ScriptsAndQueriesNameEitherFormOfTheInterface) {
+  // Held through the extended form, row 13 is still the first form's.
+  h_.Script(testing::AnyObject(), IID_IAnalogTVSetting, 13).Fail(E_ACCESSDENIED).Once();
+  EXPECT_EQ(tuner_->SetTunerMode(2), E_ACCESSDENIED);
+  h_.Script(testing::AnyObject(), IID_IAnalogTVSettingEx, 13).Override(S_FALSE).Once();
+  EXPECT_EQ(tuner_->SetTunerMode(2), S_FALSE);
+  EXPECT_EQ(h_.Calls(IID_IAnalogTVSetting, 13).size(), 2u);
+  EXPECT_EQ(h_.Calls(IID_IAnalogTVSettingEx, 13).size(), 2u);
+  EXPECT_TRUE(h_.Calls(IID_IAnalogTVSetting, 34).empty()) << "the extended form's own rows";
+}
+
+struct SelectRow {
+  LONG code, number;
+  HRESULT result;
+  LONG inUse;  // the code reported afterwards
+};
+
+TEST_F(AnalogTunerTest, TheTunerInputsAreSelectableByTheirCodes) {
+  LONG code = -1, number = -1;
+  ASSERT_EQ(tuner_->GetInputInUse(&code, &number), S_OK);
+  EXPECT_EQ(code, 1) << "the TV tuner at first";
+  EXPECT_EQ(number, 1);
+  const SelectRow rows[] = {{4, 1, S_OK, 4}, {1, 1, S_OK, 1}, {4, 2, E_INVALIDARG, 1},
+                            {2, 1, E_INVALIDARG, 1}, {0, 1, S_OK, 0}};
+  for (const SelectRow& row : rows) {
+    EXPECT_EQ(tuner_->SelectInput(row.code, row.number), row.result) << row.code << "." << row.number;
+    ASSERT_EQ(tuner_->GetInputInUse(&code, &number), S_OK);
+    EXPECT_EQ(code, row.inUse) << row.code << "." << row.number;
+  }
+}
+
 TEST_F(AnalogTunerTest, TheEntryKeepsItsTuningWhenTheGraphIsBuiltAgain) {
   ASSERT_EQ(tuner_->SetCountry(49), S_OK);
   ASSERT_EQ(tuner_->TuneChannel(40), S_OK);

@@ -601,6 +601,7 @@ bool DigitalGraph::Offers(REFIID riid) {
       {&IID_IAtscEpgSetting, "atsc"}, {&IID_IAtscEpgSetting2, "atsc"}, {&IID_IAtscEpgSetting3, "atsc"},
       {&IID_IZonviewRatingSetting2, "atsc"}, {&IID_IDiSEqCSetting, "dvbs"},
       {&IID_IDvbsScanSetting, "dvbs"}, {&IID_IDvbsScanSetting2, "dvbs"}, {&IID_IDvbsScanSetting3, "dvbs"},
+      {&IID_IDvbcBlindScanSetting, "dvbc"}, {&IID_IDvbcBlindScanSetting2, "dvbc"},
   };
   // Both module interfaces with a CI slot, the CAM standards with two.
   if (IsEqualIID(riid, IID_IPavoCaSetting) || IsEqualIID(riid, IID_IZantiCaSetting)) return Built() && HasCi();

@@ -16,6 +16,7 @@
 #include "outside/engine/sim/AnalogTuner.h"
 #include "outside/engine/sim/AudioEffects.h"
 #include "outside/engine/sim/AudioLevels.h"
+#include "outside/engine/sim/CableBlindScan.h"
 #include "outside/engine/sim/CiSlots.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EncoderLists.h"
@@ -248,6 +249,7 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IDvbSubtitleSettingGate<DigitalGraph>, IDvbtSetting3Gate<DigitalGraph>,
                                          IDvbcSettingGate<DigitalGraph>, IAtscSetting4Gate<DigitalGraph>,
                                          IDvbsSetting2Gate<DigitalGraph>, IDtvSignalSettingGate<DigitalGraph>,
+                                         IDvbcBlindScanSetting2Gate<DigitalGraph>,
                                          IDtvSignalSetting2Gate<DigitalGraph>, IStreamMuteSettingGate<DigitalGraph>,
                                          IDvbEpgSetting2Gate<DigitalGraph>, IAtscEpgSetting3Gate<DigitalGraph>,
                                          IZonviewRatingSetting2Gate<DigitalGraph>, IRrtSettingGate<DigitalGraph>,
@@ -262,6 +264,7 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                      public TextServices,
                      public InputSettings,
                      public DigitalFrontend,
+                     public CableBlindScan,
                      public Guide,
                      public Zonview,
                      public OsdSettings,
@@ -274,6 +277,7 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
   DigitalGraph()
       : EngineObject(ObjectKind::kDigitalGraph, -1),
         GraphServices(this),
+        CableBlindScan(this),
         Guide(this, this),
         Zonview(this),
         SatelliteBlindScan(this) {

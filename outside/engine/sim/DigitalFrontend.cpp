@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/base/CString.h"
+#include "platform/sys/Clock.h"
 
 namespace zoutside::engine {
 
@@ -64,11 +65,39 @@ std::string DigitalFrontend::BandOf(const Binding& b, const char* family) {
   return f;
 }
 
+namespace {
+
+const AirReception* ReceptionOf(const DigitalFrontend::Binding& b) {
+  auto it = b.air->receptions.find(b.card->reception);
+  return it == b.air->receptions.end() ? nullptr : &it->second;
+}
+
+int DishSpeed(const AirReception* r) { return r && r->positioner ? r->positioner->speed : 0; }
+
+// A transponder of a named satellite reaches the tuner only over that satellite's switch port,
+// input and tone burst, and, on a motorised dish, only while the dish stands pointed at it.
+bool DishSees(const AirReception* r, const AirCarrier& c, const DishState& d) {
+  if (c.satellite.empty() || !r) return true;
+  for (const AirReception::Satellite& s : r->satellites) {
+    if (s.name != c.satellite) continue;
+    if (s.port && s.port != 1 + d.positionB + 2 * d.optionB) return false;
+    if (s.input && s.input != d.uncommittedInput) return false;
+    if (s.burst && s.burst != d.toneBurst) return false;
+    if (!r->positioner) return true;
+    const ULONGLONG now = GetTickCount64();
+    return !DishMoving(d, now) && r->positioner->reference + DishStepsAt(d, now, r->positioner->speed) == s.position;
+  }
+  return false;
+}
+
+}  // namespace
+
 const AirCarrier* DigitalFrontend::Tuned(const Binding& b, const DigitalTunerState& t) {
   if (t.carrier < 0 || t.kind.empty()) return nullptr;
   const auto* band = b.Band(t.kind.c_str());
   if (!band || t.carrier >= static_cast<int>(band->size())) return nullptr;
   const AirCarrier& c = (*band)[t.carrier];
+  if (t.kind == "dvbs" && !DishSees(ReceptionOf(b), c, t.dish)) return nullptr;
   return t.service < static_cast<int>(c.services.size()) ? &c : nullptr;
 }
 
@@ -294,6 +323,22 @@ bool DigitalFrontend::SatelliteBand(std::shared_ptr<const Air>* air, const std::
   return true;
 }
 
+bool DigitalFrontend::DishSeesCarrier(const AirCarrier& c) const {
+  const Binding b = binding_.Get();
+  if (!b.state) return false;
+  std::lock_guard lock(b.state->mutex);
+  return DishSees(ReceptionOf(b), c, b.state->dish);
+}
+
+bool DigitalFrontend::CableBand(std::shared_ptr<const Air>* air, const std::vector<AirCarrier>** band) const {
+  const Binding b = binding_.Get();
+  if (!b.state || !(b.entry->capA & kCapDvbc)) return false;
+  *band = b.Band("dvbc");
+  if (!*band) return false;
+  *air = b.air;
+  return true;
+}
+
 // --- DiSEqC ---
 
 HRESULT DigitalFrontend::IDiSEqCSetting_SetToneBurst(LONG burst) {
@@ -312,7 +357,7 @@ HRESULT DigitalFrontend::IDiSEqCSetting_SetRepeats(LONG repeats) {
 
 HRESULT DigitalFrontend::IDiSEqCSetting_SendCommand(DiseqcCommandBytes command) {
   LOCK_FRONTEND;
-  return DecodeDiseqc(DiseqcCommand::Parse(command), &t.dish);
+  return SendToDish(DiseqcCommand::Parse(command), &t.dish, GetTickCount64(), DishSpeed(ReceptionOf(b)));
 }
 
 HRESULT DigitalFrontend::IDiSEqCSetting_ReceiveCommand(DiseqcCommandBytes* reply) {

@@ -77,6 +77,10 @@ class DigitalFrontend {
   // The DVB-S band (kept alive by *air) and the oscillator of the band record tuned last
   // (kHz); false on an entry without DVB-S.
   bool SatelliteBand(std::shared_ptr<const Air>* air, const std::vector<AirCarrier>** band, LONG* loKhz) const;
+  // True when the dish, as set now, brings the DVB-S transponder c of the entry's band in.
+  bool DishSeesCarrier(const AirCarrier& c) const;
+  // The DVB-C band (kept alive by *air); false on an entry without DVB-C.
+  bool CableBand(std::shared_ptr<const Air>* air, const std::vector<AirCarrier>** band) const;
 
   // --- DiSEqC (DVB-S) ---
   HRESULT IDiSEqCSetting_SetToneBurst(LONG burst);

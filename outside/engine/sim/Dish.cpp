@@ -1,6 +1,8 @@
 // Dish.cpp: the DiSEqC messages of the command table, decoded into the dish's state.
 #include "outside/engine/sim/Dish.h"
 
+#include <cstdlib>
+
 namespace zoutside::engine {
 
 namespace {
@@ -15,6 +17,18 @@ void ApplyCommitted(BYTE data, DishState* d) {
   int* bits[4] = {&d->highBand, &d->horizontal, &d->positionB, &d->optionB};
   for (int i = 0; i < 4; ++i)
     if (data & (0x10 << i)) *bits[i] = (data >> i) & 1;
+}
+
+// Steps east of the reference, as banked.
+int StepsOf(const DishState& d) {
+  auto it = d.stored.find(d.positioner);
+  return (d.positioner && it != d.stored.end() ? it->second : 0) + d.steps;
+}
+
+// The whole steps a running drive has turned since it was last banked.
+int DriveSteps(const DishState& d, ULONGLONG now, int speed) {
+  if (!d.driving || now <= d.movedAt || speed <= 0) return 0;
+  return static_cast<int>((now - d.movedAt) * static_cast<ULONGLONG>(speed) / 1000);
 }
 
 HRESULT Positioner(const DiseqcCommand& c, DishState* d) {
@@ -32,15 +46,18 @@ HRESULT Positioner(const DiseqcCommand& c, DishState* d) {
     }
     case 0x6A:
       if (!hasData) return E_INVALIDARG;
-      d->stored[data] = d->steps + (d->positioner ? d->stored[d->positioner] : 0);
+      d->stored[data] = StepsOf(*d);
       return S_OK;
-    case 0x6B:
+    case 0x6B: {
       if (!hasData) return E_INVALIDARG;
       if (data != 0 && !d->stored.count(data)) return E_INVALIDARG;
+      const int from = StepsOf(*d);
       d->positioner = data;
       d->steps = 0;
       d->driving = 0;
+      d->travel = std::abs(StepsOf(*d) - from);
       return S_OK;
+    }
     case 0x66:
     case 0x67: d->limitsOn = true; return S_OK;
     case 0x63: d->limitsOn = false; return S_OK;
@@ -74,6 +91,21 @@ HRESULT DecodeDiseqc(const DiseqcCommand& c, DishState* d) {
     hr = S_OK;
   }
   if (SUCCEEDED(hr) && framing == kReply) d->replyPending = c.sequence ? c.sequence : -1;
+  return hr;
+}
+
+int DishStepsAt(const DishState& d, ULONGLONG now, int speed) { return StepsOf(d) + d.driving * DriveSteps(d, now, speed); }
+
+bool DishMoving(const DishState& d, ULONGLONG now) { return d.driving != 0 || now < d.arriveAt; }
+
+HRESULT SendToDish(const DiseqcCommand& c, DishState* d, ULONGLONG now, int speed) {
+  const int turned = DriveSteps(*d, now, speed);
+  d->steps += d->driving * turned;
+  if (d->driving && speed > 0) d->movedAt += static_cast<ULONGLONG>(turned) * 1000 / static_cast<ULONGLONG>(speed);
+  if (!d->driving) d->movedAt = now;
+  const HRESULT hr = DecodeDiseqc(c, d);
+  if (d->travel && speed > 0) d->arriveAt = now + static_cast<ULONGLONG>(d->travel) * 1000 / static_cast<ULONGLONG>(speed);
+  d->travel = 0;
   return hr;
 }
 

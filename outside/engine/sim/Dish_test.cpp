@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "outside/engine/air/AirJson.h"
+#include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ScanInterfaces.h"
 #include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/testing/Harness.h"
@@ -94,6 +96,155 @@ TEST(DiSEqCSetting, RepliesOnlyToCommandsThatAskForOne) {
     entries.Release();
   }
   h.ExpectNoLeaks();
+}
+
+void TuneDvbs(IDvbsSetting* tuner, LONG khz, LONG sid) {
+  DvbsProgram p;
+  p.frequency = khz;
+  p.serviceId = sid;
+  DvbsProgramRecordBytes b;
+  p.Write(&b);
+  ASSERT_EQ(tuner->SetProgram(b), S_OK);
+}
+
+// Two satellites behind a two-port switch and a positioner that points at the eastern one.
+constexpr const char* kDishAir = R"({"cards": [{"id": "s", "reception": "d", "entries": [
+    {"names": ["S", "S1", "S2"], "caps": ["dvbs"]}]}],
+  "receptions": {"d": {
+    "satellites": [{"name": "East", "position": 192, "port": 1}, {"name": "West", "position": 130, "port": 2}],
+    "positioner": {"reference": 192, "speed": 10},
+    "dvbs": [
+      {"freq": 11494000, "symbol_rate": 22000, "polarisation": 1, "satellite": "East", "services": [{"sid": 201, "name": "A"}]},
+      {"freq": 11720000, "symbol_rate": 27500, "polarisation": 2, "satellite": "West", "services": [{"sid": 301, "name": "B"}]}]}}})";
+
+class DishPointing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    graph_ = entries_.Built<IDigitalGraph>(1);
+    diseqc_ = testing::Get<IDiSEqCSetting>(graph_.p);
+    tuner_ = testing::Get<IDvbsSetting>(graph_.p);
+  }
+  void TearDown() override {
+    diseqc_.Release();
+    tuner_.Release();
+    graph_.Release();
+    entries_.Release();
+    h_.ExpectNoLeaks();
+  }
+  void Tune(LONG khz, LONG sid) { TuneDvbs(tuner_, khz, sid); }
+  LONG Present() {
+    LONG present = -1, second = -1;
+    EXPECT_EQ(tuner_->GetSignalPresent(&present, &second), S_OK);
+    return present;
+  }
+  void Send(std::initializer_list<BYTE> bytes) { ASSERT_EQ(diseqc_->SendCommand(Command(bytes).Serialize()), S_OK); }
+
+  testing::Harness h_{kDishAir};
+  testing::Entries entries_;
+  CComPtr<IDigitalGraph> graph_;
+  CComPtr<IDiSEqCSetting> diseqc_;
+  CComPtr<IDvbsSetting> tuner_;
+};
+
+TEST_F(DishPointing, ATransponderLocksOnlyOverItsPortWithTheDishOnItsSatellite) {
+  Tune(11494000, 201);
+  EXPECT_EQ(Present(), 1) << "port 1 and the reference point at the eastern satellite";
+  Tune(11720000, 301);
+  EXPECT_EQ(Present(), 0) << "another port and another position";
+  Send({0xE0, 0x10, 0x38, 0xF4});  // position B: port 2
+  EXPECT_EQ(Present(), 0) << "the dish still points east";
+  Send({0xE0, 0x31, 0x69});  // drive west
+  h_.RunFor(3000);
+  EXPECT_EQ(Present(), 0) << "moving";
+  h_.RunFor(3200);
+  Send({0xE0, 0x31, 0x60});  // halt after 62 steps
+  EXPECT_EQ(Present(), 1);
+  Send({0xE0, 0x31, 0x6A, 0x01});  // store it as position 1
+  Tune(11494000, 201);
+  EXPECT_EQ(Present(), 0) << "the eastern satellite needs port 1";
+}
+
+TEST_F(DishPointing, AGoToTakesTheTimeOfItsDistance) {
+  Send({0xE0, 0x31, 0x69});
+  h_.RunFor(6200);
+  Send({0xE0, 0x31, 0x60});
+  Send({0xE0, 0x31, 0x6A, 0x01});
+  Send({0xE0, 0x31, 0x6B, 0x00});  // back to the reference: 62 steps
+  Tune(11494000, 201);
+  EXPECT_EQ(Present(), 0) << "on the way";
+  h_.RunFor(6200);
+  EXPECT_EQ(Present(), 1) << "arrived";
+  Send({0xE0, 0x10, 0x38, 0xF4});
+  Send({0xE0, 0x31, 0x6B, 0x01});
+  Tune(11720000, 301);
+  h_.RunFor(3000);
+  EXPECT_EQ(Present(), 0);
+  h_.RunFor(3200);
+  EXPECT_EQ(Present(), 1);
+}
+
+std::vector<LONG> g_found;  // the services of the last pass
+void OnScanReport(LONG code, LONG, SatelliteScanRecordBytes record, void*) {
+  if (code == 6) g_found.push_back(DvbsProgram::Read(record).serviceId);
+}
+
+TEST_F(DishPointing, ABlindScanFindsWhatTheDishBringsIn) {
+  Tune(9750000, 9);  // the low band's oscillator
+  auto scan = testing::Get<IDvbsScanSetting2>(graph_.p);
+  auto pass = [&] {
+    g_found.clear();
+    EXPECT_EQ(scan->SatelliteScanW(&OnScanReport, 1, 950000, 2150000, 1000, 45000, 0, 2, nullptr), S_OK);
+    h_.RunFor(1500);
+    return g_found;
+  };
+  EXPECT_TRUE(pass().empty()) << "the vertical transponder is the western satellite's";
+  Send({0xE0, 0x10, 0x38, 0xF4});
+  Send({0xE0, 0x31, 0x69});
+  h_.RunFor(6200);
+  Send({0xE0, 0x31, 0x60});
+  EXPECT_EQ(pass(), std::vector<LONG>{301});
+  scan.Release();
+}
+
+TEST(DishSwitches, UncommittedInputAndToneBurstSelectTheSatellite) {
+  testing::Harness h(R"({"cards": [{"id": "s", "reception": "d", "entries": [
+      {"names": ["S", "S1", "S2"], "caps": ["dvbs"]}]}],
+    "receptions": {"d": {
+      "satellites": [{"name": "A", "position": 192, "input": 3, "burst": 2}],
+      "dvbs": [{"freq": 11494000, "symbol_rate": 22000, "polarisation": 1, "satellite": "A",
+                "services": [{"sid": 201, "name": "A"}]}]}}})");
+  {
+    testing::Entries entries;
+    auto graph = entries.Built<IDigitalGraph>(1);
+    auto diseqc = testing::Get<IDiSEqCSetting>(graph.p);
+    auto tuner = testing::Get<IDvbsSetting>(graph.p);
+    TuneDvbs(tuner, 11494000, 201);
+    auto present = [&] {
+      LONG v = -1, second = -1;
+      EXPECT_EQ(tuner->GetSignalPresent(&v, &second), S_OK);
+      return v;
+    };
+    EXPECT_EQ(present(), 0);
+    ASSERT_EQ(diseqc->SendCommand(Command({0xE0, 0x18, 0x39, 0xF2}).Serialize()), S_OK);  // input 3
+    EXPECT_EQ(present(), 0) << "the burst is still off";
+    ASSERT_EQ(diseqc->SetToneBurst(2), S_OK);
+    EXPECT_EQ(present(), 1);
+    tuner.Release();
+    diseqc.Release();
+    graph.Release();
+    entries.Release();
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST(DishAir, ATransponderNamesAListedSatellite) {
+  std::string text = kDishAir;
+  text.replace(text.find(R"("satellite": "West")"), 19, R"("satellite": "Nowhere")");
+  Air air;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(ParseAir(text, &air, &errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("receptions.d.dvbs.1.satellite"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -862,11 +862,13 @@ TEST_F(EngineGraphs, AudioInputsHdInputAndDigitalSystemsFollowTheEntry) {
   ASSERT_EQ(audio->GetAudioInputCount(&count), S_OK);
   EXPECT_EQ(count, 1);
   char16_t name[128] = {u'?'};
-  ASSERT_EQ(audio->GetAudioInputName(0, name), S_OK);
+  ASSERT_EQ(audio->GetAudioInputName(1, name), S_OK) << "audio inputs count from 1";
   EXPECT_EQ(std::u16string(name), u"Line In");
-  name[0] = u'?';
-  EXPECT_EQ(audio->GetAudioInputName(1, name), E_INVALIDARG);
-  EXPECT_EQ(name[0], u'?');
+  for (LONG outside : {0, 2}) {
+    name[0] = u'?';
+    EXPECT_EQ(audio->GetAudioInputName(outside, name), E_INVALIDARG) << outside;
+    EXPECT_EQ(name[0], u'?');
+  }
   void* out = nullptr;
   EXPECT_EQ(ag->GetGraphInterface(IID_IHDInputSetting, &out), E_NOINTERFACE) << "no component or HDMI input";
 

@@ -42,9 +42,10 @@ HRESULT InputSettings::IAudioInputSetting_GetAudioInputName(LONG index, char16_t
   if (!name) return E_POINTER;
   std::lock_guard lock(mutex_);
   if (!entry_) return E_UNEXPECTED;
-  if (index < 0 || index >= static_cast<LONG>(entry_->audioInputs.size())) return E_INVALIDARG;
+  // Counted from 1, as the callers walk them.
+  if (index < 1 || index > static_cast<LONG>(entry_->audioInputs.size())) return E_INVALIDARG;
   namespace t = zplatform::base::detail;
-  const std::u16string text = t::WideToUtf16(t::Utf8ToWide(entry_->audioInputs[index]));
+  const std::u16string text = t::WideToUtf16(t::Utf8ToWide(entry_->audioInputs[index - 1]));
   const size_t n = std::min(text.size(), kNameUnits - 1);
   std::copy(text.begin(), text.begin() + static_cast<long>(n), name);
   name[n] = 0;

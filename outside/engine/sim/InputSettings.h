@@ -16,7 +16,7 @@ class InputSettings : private GuardedFields {
   void BindInputs(std::shared_ptr<const Air> air, int entry);
 
   HRESULT IAudioInputSetting_GetAudioInputCount(LONG* count);
-  // E_INVALIDARG for an index outside the inputs; 128 units with the terminator.
+  // Indexes 1 to the count, else E_INVALIDARG; 128 units with the terminator.
   HRESULT IAudioInputSetting_GetAudioInputName(LONG index, char16_t* name);
   HRESULT IHDInputSetting_GetHDVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height);
   HRESULT IHDInputSetting_GetPreviewVideoInfo(LONG* scanType, LONG* second, LONG* width, LONG* height);

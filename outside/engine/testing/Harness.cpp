@@ -133,7 +133,8 @@ std::vector<std::string> Harness::Texts() const {
 std::vector<std::string> Harness::Calls(const IID& iid, int position) const {
   std::vector<std::string> out;
   for (const JournalEntry& e : Journal())
-    if (e.type == JournalEntry::kCall && e.position == position && IsEqualIID(e.iid, iid)) out.push_back(e.Text());
+    if (e.type == JournalEntry::kCall && e.position == position && (IsEqualIID(e.iid, iid) || IsEqualIID(e.declared, iid)))
+      out.push_back(e.Text());
   return out;
 }
 
