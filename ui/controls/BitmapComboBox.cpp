@@ -3,7 +3,6 @@
 #include "ui/controls/BitmapComboBox.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <new>
 
 #include "ui/controls/ControlMessages.h"
@@ -14,12 +13,6 @@ zanti::controls::ControlClass g_comboClass(L"ComboBoxEx", CS_VREDRAW | CS_HREDRA
 
 constexpr UINT_PTR kTypeTimer = 1;
 constexpr int kDropRows = 6;
-
-CString Upper(const CString& s) {
-  CString out = s;
-  for (int i = 0; i < out.GetLength(); ++i) out.SetAt(i, static_cast<WCHAR>(std::towupper(static_cast<wint_t>(out[i]))));
-  return out;
-}
 
 int HeightOf(CBitmap* b) {
   if (!b || !b->GetSafeHandle()) return 0;
@@ -52,76 +45,25 @@ BOOL CBitmapComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT i
 
 // --- items ---
 
-int CBitmapComboBox::AddString(LPCWSTR text) { return InsertString(-1, text); }
-
-int CBitmapComboBox::InsertString(int index, LPCWSTR text) {
-  const int count = GetCount();
-  if (index < 0 || index > count - 1) index = count;
-  try {
-    m_Items.insert(m_Items.begin() + index, CString(text));
-    try {
-      m_ItemData.insert(m_ItemData.begin() + index, 0);
-    } catch (const std::bad_alloc&) {
-      m_Items.erase(m_Items.begin() + index);
-      throw;
-    }
-  } catch (const std::bad_alloc&) {
-    return CB_ERRSPACE;
-  }
-  // The selection stays on its item.
-  if (m_nCurSel >= index && index < count) ++m_nCurSel;
-  return index;
-}
+int CBitmapComboBox::AddString(LPCWSTR text) { return m_Items.Insert(-1, text, m_nCurSel); }
+int CBitmapComboBox::InsertString(int index, LPCWSTR text) { return m_Items.Insert(index, text, m_nCurSel); }
 
 int CBitmapComboBox::DeleteString(int index) {
-  if (index < 0 || index >= GetCount()) return CB_ERR;
-  m_Items.erase(m_Items.begin() + index);
-  m_ItemData.erase(m_ItemData.begin() + index);
-  // The selection stays on its item; a deleted selection is no selection.
-  if (m_nCurSel == index) {
-    m_nCurSel = -1;
-    if (m_hWnd) Invalidate(FALSE);
-  } else if (m_nCurSel > index) {
-    --m_nCurSel;
-  }
-  return GetCount();
+  const int before = m_nCurSel;
+  const int result = m_Items.Delete(index, m_nCurSel);
+  if (before != m_nCurSel && m_nCurSel < 0 && m_hWnd) Invalidate(FALSE);
+  return result;
 }
 
 void CBitmapComboBox::ResetContent() {
-  m_Items.clear();
-  m_ItemData.clear();
-  m_nCurSel = -1;
+  m_Items.Reset(m_nCurSel);
   if (m_hWnd) Invalidate(FALSE);
 }
 
-int CBitmapComboBox::SetCount(int n) {
-  const int old = GetCount();
-  if (n < 0) return old;
-  try {
-    m_Items.resize(static_cast<size_t>(n));
-    m_ItemData.resize(static_cast<size_t>(n), 0);
-  } catch (const std::bad_alloc&) {
-    m_Items.resize(static_cast<size_t>(old));
-    m_ItemData.resize(static_cast<size_t>(old), 0);
-    return old;
-  }
-  if (m_nCurSel >= n) m_nCurSel = -1;
-  return n;
-}
-
-void CBitmapComboBox::GetLBText(int index, CString& text) const {
-  text = (index >= 0 && index < GetCount()) ? m_Items[static_cast<size_t>(index)] : CString();
-}
-
-int CBitmapComboBox::SetItemData(int index, DWORD_PTR value) {
-  if (index < 0 || index >= GetCount()) return CB_ERR;
-  m_ItemData[static_cast<size_t>(index)] = value;
-  return CB_OKAY;
-}
-
-DWORD_PTR CBitmapComboBox::GetItemData(int index) const {
-  return (index >= 0 && index < GetCount()) ? m_ItemData[static_cast<size_t>(index)] : 0;
-}
+int CBitmapComboBox::SetCount(int n) { return m_Items.SetCount(n, m_nCurSel); }
+void CBitmapComboBox::GetLBText(int index, CString& text) const { text = m_Items.Text(index); }
+int CBitmapComboBox::SetItemData(int index, DWORD_PTR value) { return m_Items.SetData(index, value); }
+DWORD_PTR CBitmapComboBox::GetItemData(int index) const { return m_Items.Data(index); }
 
 int CBitmapComboBox::SetCurSel(int index) {
   if (index < -1 || index > GetCount() - 1) return CB_ERR;
@@ -136,12 +78,7 @@ int CBitmapComboBox::SetCurSel(int index) {
   return index;
 }
 
-int CBitmapComboBox::FindStringExact(int start, LPCWSTR text) const {
-  const CString wanted(text);
-  for (int i = std::max(start + 1, 0); i < GetCount(); ++i)
-    if (m_Items[static_cast<size_t>(i)] == wanted) return i;
-  return CB_ERR;
-}
+int CBitmapComboBox::FindStringExact(int start, LPCWSTR text) const { return m_Items.FindExact(start, text); }
 
 int CBitmapComboBox::SelectString(int start, LPCWSTR text) {
   const int found = FindStringExact(start, text);
@@ -233,7 +170,7 @@ void CBitmapComboBox::DrawFace(CDC* pDC, const CRect& face, CDC* pScratchDC) {
   DrawImageAt(pDC, pScratchDC, leftCap, face.left, face.top);
   DrawImageAt(pDC, pScratchDC, rightCap, R, face.top);
   DrawImageAt(pDC, pScratchDC, m_Images[15], face.left + L, face.top, std::max(0, R - face.left - L));
-  if (m_nCurSel < 0 || m_nCurSel >= GetCount()) return;
+  if (!m_Items.Valid(m_nCurSel)) return;
   const int W = m_szControl.cx, H = m_szControl.cy;
   CRect text = m_bRightToLeft ? CRect(61, 10, W - 10, H - 10) : CRect(10, 10, W - 61, H - 10);
   BeginUnmirroredText(pDC);
@@ -251,7 +188,7 @@ void CBitmapComboBox::DrawFace(CDC* pDC, const CRect& face, CDC* pScratchDC) {
     default:
       break;
   }
-  const CString& item = m_Items[static_cast<size_t>(m_nCurSel)];
+  const CString item = m_Items.Text(m_nCurSel);
   if (item.Find(L"ColorBar_") < 0) {
     pDC->DrawText(item, &text, m_nTextFormat);
   } else {
@@ -282,9 +219,9 @@ void CBitmapComboBox::LendImages(bool lend) {
 }
 
 void CBitmapComboBox::ShowDropDown() {
-  if (m_Items.empty() || m_pDropDown) return;
+  if (!m_Items.Count() || m_pDropDown) return;
   try {
-    m_pDropDown = std::make_unique<CPopupList>(this, &m_Items);
+    m_pDropDown = std::make_unique<CPopupList>(this, &m_Items.Texts());
   } catch (const std::bad_alloc&) {
     return;
   }
@@ -476,13 +413,10 @@ void CBitmapComboBox::OnChar(UINT ch, UINT repeat, UINT flags) {
     if (m_nTypeTimer) KillTimer(kTypeTimer);
     m_nTypeTimer = SetTimer(kTypeTimer, 1000, nullptr);
     m_strTypeAhead += static_cast<WCHAR>(ch);
-    const CString prefix = Upper(m_strTypeAhead);
-    for (int i = 0; i < GetCount(); ++i) {
-      if (Upper(m_Items[static_cast<size_t>(i)]).Left(prefix.GetLength()) == prefix) {
-        m_pDropDown->SetHighlight(i);
-        m_pDropDown->Invalidate(TRUE);
-        break;
-      }
+    const int found = m_Items.FindPrefixNoCase(m_strTypeAhead);
+    if (found >= 0) {
+      m_pDropDown->SetHighlight(found);
+      m_pDropDown->Invalidate(TRUE);
     }
   }
   CCommonControl::OnChar(ch, repeat, flags);

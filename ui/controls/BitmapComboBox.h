@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/controls/ComboItems.h"
 #include "ui/controls/CommonControl.h"
 #include "ui/controls/EditControl.h"
 #include "ui/controls/PopupList.h"
@@ -32,7 +33,7 @@ class CBitmapComboBox : public CCommonControl {
   int DeleteString(int index);
   void ResetContent();
   int SetCount(int n);
-  int GetCount() const { return static_cast<int>(m_Items.size()); }
+  int GetCount() const { return m_Items.Count(); }
   // A bad index gives an empty text / 0 / CB_ERR instead of reading outside the list.
   void GetLBText(int index, CString& text) const;
   int SetItemData(int index, DWORD_PTR value);
@@ -100,8 +101,7 @@ class CBitmapComboBox : public CCommonControl {
   CRect m_rcEdit;
   CRect m_rcButton;
   int m_nCurSel = -1;
-  std::vector<CString> m_Items;
-  std::vector<DWORD_PTR> m_ItemData;
+  zanti::controls::ComboItems m_Items;  // texts and values, index for index
   UINT_PTR m_nTypeTimer = 0;
   CString m_strTypeAhead;
 };
