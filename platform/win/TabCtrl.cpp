@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/CommCtrl.h"
+#include "platform/win/SystemClass_private.h"
 
 namespace {
 
@@ -272,17 +273,8 @@ LRESULT CALLBACK UpDownProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
 
 struct Registration {
   Registration() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = TabProc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.lpszClassName = WC_TABCONTROLW;
-    RegisterClassExW(&wc);
-    wc.lpfnWndProc = UpDownProc;
-    wc.cbWndExtra = 0;
-    wc.lpszClassName = UPDOWN_CLASSW;
-    RegisterClassExW(&wc);
+    zplatform::win::detail::RegisterSystemClass(WC_TABCONTROLW, TabProc, sizeof(LONG_PTR));
+    zplatform::win::detail::RegisterSystemClass(UPDOWN_CLASSW, UpDownProc, 0);
   }
 } g_registration;
 

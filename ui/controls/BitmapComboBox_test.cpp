@@ -9,6 +9,7 @@
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/testing/ComboFixture.h"
 #include "ui/controls/testing/ControlHarness.h"
+#include "ui/controls/testing/RenderSheet.h"
 
 using namespace zanti::controls::testing;
 using zplatform::win::testing::Expect;
@@ -173,9 +174,7 @@ TEST_F(BitmapComboBox, ClosedKeysArePostedToTheParentUnchanged) {
   combo.SendMessage(WM_KEYDOWN, VK_LEFT, 0x55);
   combo.SendMessage(WM_KEYUP, VK_DOWN, 0x66);
   Pump();
-  std::vector<MessageJournalEntry> keys;
-  for (const auto& e : StopMessageJournalForTesting())
-    if (e.message == WM_KEYDOWN || e.message == WM_KEYUP) keys.push_back(e);
+  const auto keys = StopJournalKeeping({WM_KEYDOWN, WM_KEYUP});
   ASSERT_TRUE(MatchesSequence(keys, {{WM_KEYDOWN, true, false, true, VK_LEFT}, {WM_KEYUP, true, false, true, VK_DOWN}},
                               parent.m_hWnd));
   EXPECT_EQ(keys[0].lParam, 0x55);
@@ -263,25 +262,10 @@ TEST_F(BitmapComboBox, FaceStatesAndColourSwatchMatchTheGolden) {
   Items({L"Channel 7", L"ColorBar_Red"});
   combo.SetCurSel(0);
   CaptureSolidBackground(combo, 400, 60, RGB(120, 140, 160));
-  void* bits = nullptr;
-  BITMAPINFO bi{};
-  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 400, -300, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  HBITMAP sheet = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC sheetDc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(sheetDc, sheet);
-  for (int i = 0; i < 5; ++i) {
+  HBITMAP sheet = RenderSheet(combo, 5, [&](int i) {
     if (i < 4) combo.SetStateImage(i);
     if (i == 4) combo.SetCurSel(1);
-    HBITMAP one = PrintControl(&combo);
-    HDC oneDc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ o = ::SelectObject(oneDc, one);
-    ::BitBlt(sheetDc, 0, 60 * i, 400, 60, oneDc, 0, 0, SRCCOPY);
-    ::SelectObject(oneDc, o);
-    ::DeleteDC(oneDc);
-    ::DeleteObject(one);
-  }
-  ::SelectObject(sheetDc, old);
-  ::DeleteDC(sheetDc);
+  });
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(sheet, Golden("combo_states.png"), 0), "");
   EXPECT_EQ(PixelOf(sheet, 380, 30), kComboButtons[0]);
   EXPECT_EQ(PixelOf(sheet, 100, 270), 0x0000FFu);  // the red swatch

@@ -11,6 +11,7 @@
 #include "platform/win/MessageJournal.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/testing/ControlHarness.h"
+#include "ui/controls/testing/RenderSheet.h"
 
 using namespace zanti::controls::testing;
 using zplatform::win::testing::Pump;

@@ -7,6 +7,7 @@
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/win/MessageJournal.h"
 #include "ui/controls/testing/ControlHarness.h"
+#include "ui/controls/testing/RenderSheet.h"
 
 using namespace zanti::controls::testing;
 using zplatform::win::testing::Expect;
@@ -131,9 +132,7 @@ TEST_F(EditControl, ArrowsAtTheEndsAndUpDownArePostedToTheParentUnchanged) {
   edit.SendMessage(WM_KEYDOWN, VK_LEFT, 0x13);  // at 0: leaves
   edit.SendMessage(WM_KEYUP, VK_DOWN, 0x14);
   Pump();
-  std::vector<MessageJournalEntry> keys;
-  for (const auto& e : StopMessageJournalForTesting())
-    if (e.message == WM_KEYDOWN || e.message == WM_KEYUP) keys.push_back(e);
+  const auto keys = StopJournalKeeping({WM_KEYDOWN, WM_KEYUP});
   ASSERT_TRUE(MatchesSequence(keys,
                               {{WM_KEYDOWN, true, false, true, VK_RIGHT},
                                {WM_KEYDOWN, true, false, true, VK_UP},
@@ -155,9 +154,7 @@ TEST_F(EditControl, FocusLossAndEnterReleasePostKillFocusAfterTheChange) {
   edit.SendMessage(WM_KEYUP, VK_RETURN, 0xC0000001);
   other.SetFocus();
   Pump();
-  std::vector<MessageJournalEntry> cmds;
-  for (const auto& e : StopMessageJournalForTesting())
-    if (e.message == WM_COMMAND) cmds.push_back(e);
+  const auto cmds = StopJournalKeeping({WM_COMMAND});
   ASSERT_TRUE(MatchesSequence(cmds,
                               {{WM_COMMAND, true, false, true, MAKEWPARAM(kId, EN_KILLFOCUS)},
                                {WM_COMMAND, true, false, true, MAKEWPARAM(kId, EN_KILLFOCUS)}},
@@ -233,35 +230,25 @@ TEST_F(EditControl, FrameHintFocusAndPasswordMatchTheGolden) {
   // Four fields of 300x40 stacked: unfocused text, hint, focused text, password.
   parent.captionColor = RGB(0, 0, 0);
   Make();
-  edit.SetText(L"Recording 1");
-  HBITMAP sheet = nullptr;
-  void* bits = nullptr;
-  BITMAPINFO bi{};
-  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 300, -160, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  sheet = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC sheetDc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(sheetDc, sheet);
-  auto place = [&](int row) {
-    HBITMAP one = PrintControl(&edit);
-    HDC oneDc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ o = ::SelectObject(oneDc, one);
-    ::BitBlt(sheetDc, 0, 40 * row, 300, 40, oneDc, 0, 0, SRCCOPY);
-    ::SelectObject(oneDc, o);
-    ::DeleteDC(oneDc);
-    ::DeleteObject(one);
-  };
-  place(0);
-  edit.SetText(L"");
-  edit.SetHintText(L"Name");
-  place(1);
-  edit.SetFocus();
-  Pump();
-  edit.SetText(L"Recording 1");
-  place(2);
-  edit.m_chPassword = L'*';
-  place(3);
-  ::SelectObject(sheetDc, old);
-  ::DeleteDC(sheetDc);
+  HBITMAP sheet = RenderSheet(edit, 4, [&](int row) {
+    switch (row) {
+      case 0:
+        edit.SetText(L"Recording 1");
+        break;
+      case 1:
+        edit.SetText(L"");
+        edit.SetHintText(L"Name");
+        break;
+      case 2:
+        edit.SetFocus();
+        Pump();
+        edit.SetText(L"Recording 1");
+        break;
+      default:
+        edit.m_chPassword = L'*';
+        break;
+    }
+  });
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(sheet, Golden("edit_states.png"), 0), "");
   ::DeleteObject(sheet);
 }

@@ -8,6 +8,7 @@
 #include "platform/win/MessageJournal.h"
 #include "ui/controls/EditControl.h"
 #include "ui/controls/testing/ControlHarness.h"
+#include "ui/controls/testing/RenderSheet.h"
 
 using namespace zanti::controls::testing;
 using zplatform::win::testing::MatchesSequence;
@@ -155,9 +156,7 @@ TEST_F(KeyboardCtrl, ArrowsWalkTheKeysAndLeaveAtTheEdgesToTheParent) {
   EXPECT_EQ(keyboard.GetFocusKeyForTesting(), static_cast<UINT>('A'));
   keyboard.SendMessage(WM_KEYDOWN, VK_UP, 0x78);
   Pump();
-  std::vector<MessageJournalEntry> keys;
-  for (const auto& e : StopMessageJournalForTesting())
-    if (e.message == WM_KEYDOWN) keys.push_back(e);
+  const auto keys = StopJournalKeeping({WM_KEYDOWN});
   ASSERT_TRUE(MatchesSequence(keys, {{WM_KEYDOWN, true, false, true, VK_LEFT}, {WM_KEYDOWN, true, false, true, VK_UP}},
                               parent.m_hWnd));
   EXPECT_EQ(keys[0].lParam, 0x77);

@@ -7,6 +7,7 @@
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/win/MessageJournal.h"
 #include "ui/controls/testing/ControlHarness.h"
+#include "ui/controls/testing/RenderSheet.h"
 
 using namespace zanti::controls::testing;
 using zplatform::win::testing::MatchesSequence;
@@ -69,9 +70,7 @@ TEST_F(MorlComboBox, ClickOnTheInnerButtonStepsToTheLastAndMovesTheCursorOut) {
   zplatform::win::testing::Click(20 + 235, 40);
   Pump();
   EXPECT_EQ(combo.GetCurSel(), 2);
-  std::vector<MessageJournalEntry> cmds;
-  for (const auto& e : StopMessageJournalForTesting())
-    if (e.message == WM_COMMAND) cmds.push_back(e);
+  const auto cmds = StopJournalKeeping({WM_COMMAND});
   EXPECT_TRUE(MatchesSequence(cmds, {{WM_COMMAND, false, false, true, MAKEWPARAM(kId, CBN_SELCHANGE)}}, parent.m_hWnd));
   EXPECT_FALSE(combo.GetButtonForTesting(kInner).enabled);
   EXPECT_EQ(combo.GetKeyModeForTesting(), kOuter);
@@ -102,9 +101,7 @@ TEST_F(MorlComboBox, LeftAndRightMoveTheCursorAndPassAWholeStrokeAtTheEnd) {
   EXPECT_EQ(combo.SendMessage(WM_KEYDOWN, VK_LEFT, 0x23), 0);  // no move: nothing yet
   combo.SendMessage(WM_KEYUP, VK_LEFT, 0x24);
   Pump();
-  std::vector<MessageJournalEntry> keys;
-  for (const auto& e : StopMessageJournalForTesting())
-    if (e.message == WM_KEYDOWN || e.message == WM_KEYUP) keys.push_back(e);
+  const auto keys = StopJournalKeeping({WM_KEYDOWN, WM_KEYUP});
   ASSERT_TRUE(MatchesSequence(keys, {{WM_KEYDOWN, true, false, true, VK_LEFT}, {WM_KEYUP, true, false, true, VK_LEFT}},
                               parent.m_hWnd));
   EXPECT_EQ(keys[0].lParam, 0x24);

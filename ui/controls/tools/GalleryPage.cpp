@@ -67,8 +67,11 @@ void CGalleryPage::CaptureBackgrounds() {
     }
     c->Invalidate(FALSE);
   }
+  CaptureOthers(&page);
   page.SelectObject(old);
 }
+
+void CGalleryPage::CaptureOthers(CDC*) {}
 
 void CGalleryPage::OnPaint() {
   CPaintDC dc(this);

@@ -30,6 +30,9 @@ class CGalleryPage : public CWnd {
   static void MakeFont(CFont& font, int height);
   // The page colour with a band at the top; a page draws more over it by overriding.
   virtual void PaintPage(CDC* dc);
+  // Called by CaptureBackgrounds with the painted page (client coordinates), for children
+  // that are not skinned controls but take the page behind them too. Default does nothing.
+  virtual void CaptureOthers(CDC* page);
 
   void OnPaint() override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -88,19 +88,11 @@ BOOL CInputGallery::Build() {
   return ok;
 }
 
-void CInputGallery::OnPaint() {
-  CGalleryPage::OnPaint();
+void CInputGallery::CaptureOthers(CDC* page) {
   // The tab bar is a system tab control: it takes the page behind it through its own capture.
-  CClientDC screen(this);
-  CDC page;
-  CBitmap bits;
-  if (!page.CreateCompatibleDC(&screen) || !bits.CreateCompatibleBitmap(&screen, 1280, 720)) return;
-  CBitmap* old = page.SelectObject(&bits);
-  PaintPage(&page);
   CRect bar;
   tabs_.GetWindowRect(&bar);
   ScreenToClient(&bar);
   BOOL force = TRUE;
-  tabs_.CaptureBackground(&page, &bar, &force);
-  page.SelectObject(old);
+  tabs_.CaptureBackground(page, &bar, &force);
 }

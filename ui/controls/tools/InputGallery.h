@@ -19,7 +19,7 @@ class CInputGallery : public CGalleryPage {
   BOOL Build();
 
  protected:
-  void OnPaint() override;
+  void CaptureOthers(CDC* page) override;
 
  private:
   void MakeCombo(CBitmapComboBox& combo);
