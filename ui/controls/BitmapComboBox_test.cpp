@@ -244,6 +244,22 @@ TEST_F(BitmapComboBox, EditChildTakesTheTextAndLeftMovesTheFocusIntoIt) {
   EXPECT_EQ(r, CRect(100, 100, 450, 160));  // the face less the drop button
 }
 
+TEST_F(BitmapComboBox, DestroyedWhileOpenClosesWithCloseUpAndTakesItsImagesBack) {
+  Make();
+  Items({L"a", L"b"});
+  combo.ShowDropDown();
+  ASSERT_NE(combo.GetDropDownForTesting(), nullptr);
+  HWND list = combo.GetDropDownForTesting()->GetSafeHwnd();
+  StartMessageJournalForTesting({parent.m_hWnd});
+  combo.DestroyWindow();
+  Pump();
+  EXPECT_FALSE(::IsWindow(list));
+  EXPECT_EQ(combo.GetDropDownForTesting(), nullptr);
+  EXPECT_NE(combo.GetImage(8)->GetSafeHandle(), nullptr);
+  EXPECT_TRUE(MatchesSequence(Journal(), {{WM_COMMAND, false, false, true, MAKEWPARAM(kComboId, CBN_CLOSEUP)}},
+                              parent.m_hWnd));
+}
+
 TEST(ColorFromBarName, NamesTheEightColoursAndGreyForAnythingElse) {
   struct Case {
     const wchar_t* text;

@@ -226,6 +226,20 @@ TEST_F(EditControl, TypingPastTheWidthScrollsSoTheShownPartEndsAtTheCaret) {
   EXPECT_EQ(edit.GetFirstVisibleForTesting(), 0);
 }
 
+TEST_F(EditControl, MultiLineCaretStartsANewLineWhereTheTextWraps) {
+  Make(ES_MULTILINE, {10, 10, 160, 110});
+  edit.SetControlSize(150, 100);
+  edit.SetFocus();
+  Pump();
+  Type(L"ab");
+  const CPoint first = CWnd::GetCaretPos();
+  Type(L"cdefghijklmnopqrstuvwxyz");
+  Pump();
+  const CPoint wrapped = CWnd::GetCaretPos();
+  EXPECT_GT(wrapped.y, first.y);  // the caret went down a line
+  EXPECT_LT(wrapped.x, 150);
+}
+
 TEST_F(EditControl, FrameHintFocusAndPasswordMatchTheGolden) {
   // Four fields of 300x40 stacked: unfocused text, hint, focused text, password.
   parent.captionColor = RGB(0, 0, 0);
