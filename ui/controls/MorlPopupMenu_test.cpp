@@ -84,7 +84,7 @@ TEST_F(MorlPopupMenu, DrawnStatesMatchTheGolden) {
   MenuDc sheet(200, 70);
   CMorlPopupMenu menu(SolidBitmap(20, 20, RGB(255, 255, 255)));
   ASSERT_TRUE(menu.CreatePopupMenu());
-  menu.SetCheckBitmap(SolidBitmap(20, 20, RGB(0, 128, 0)));
+  delete menu.SetCheckBitmap(SolidBitmap(20, 20, RGB(0, 128, 0)));  // the replaced one is ours again
   menu.AppendMenu(MF_OWNERDRAW, 6001, L"Channels", &sheet.dc);
   menu.AppendMenu(MF_OWNERDRAW, 6002, L"Record", &sheet.dc);
   menu.AppendMenu(MF_OWNERDRAW, 6003, L"Sound & picture", &sheet.dc);
