@@ -9,6 +9,7 @@
 
 #include "platform/win/CommCtrl.h"
 #include "platform/win/SystemClass_private.h"
+#include "platform/win/WinTrace_private.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ LRESULT CALLBACK TabProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   if (m == WM_NCCREATE) SetWindowLongPtrW(h, 0, reinterpret_cast<LONG_PTR>(new TabState));
   TabState* s = StateOf(h);
   if (!s) return DefWindowProcW(h, m, wp, lp);
+  if (m >= TCM_FIRST && m < TCM_FIRST + 0x100)
+    WIN_TRACE("tab control %p: TCM %#x(%#lx, %#lx)", static_cast<void*>(h), m - TCM_FIRST, static_cast<unsigned long>(wp),
+              static_cast<unsigned long>(lp));
   switch (m) {
     case WM_NCDESTROY:
       SetWindowLongPtrW(h, 0, 0);
