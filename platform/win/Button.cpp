@@ -4,6 +4,8 @@
 // draw through WM_DRAWITEM, which a parent CWnd reflects back to a CButton's DrawItem.
 #include "platform/win/Button.h"
 
+#include "platform/win/SystemClass_private.h"
+
 #include <string>
 
 namespace {
@@ -179,15 +181,7 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 struct Registration {
-  Registration() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ButtonProc;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.lpszClassName = L"Button";
-    RegisterClassExW(&wc);
-  }
+  Registration() { zplatform::win::detail::RegisterSystemClass(L"Button", ButtonProc, sizeof(LONG_PTR)); }
 } g_registration;
 
 }  // namespace

@@ -16,3 +16,13 @@
 #define WM_TREE_SHOW_VALUE (WM_USER + 569)
 #define WM_TREE_UPDATE (WM_USER + 570)
 #define WM_TREE_CHOICE (WM_USER + 600)
+
+// The combo box's drop-down list tells it that a click ended the list.
+#define WM_POPUPLIST_CLOSED (WM_USER + 100)
+// The combo box tells its parent that its drop-down was ended by a click (wParam = its id).
+#define WM_COMBO_CHOSEN (WM_USER + 101)
+// The combo box's children: its drop-down list and its edit field.
+#define IDC_COMBO_DROPDOWN 10000
+#define IDC_COMBO_EDIT 10001
+// WM_COMMAND code of one scroll step of the drop-down (relayed by the combo box to its parent).
+#define CBN_DROPDOWN_SCROLLED 10

@@ -3,41 +3,14 @@
 
 #include "platform/sys/CTime.h"
 
-namespace {
-constexpr COLORREF kPage = RGB(24, 40, 64);
-
-void MakeFont(CFont& f, int height) {
-  LOGFONTW lf{};
-  lf.lfHeight = height;
-  wcscpy(lf.lfFaceName, L"Arial");
-  f.CreateFontIndirect(&lf);
-}
-}  // namespace
-
-CControlGallery::CControlGallery(CResHolder* res) : res_(res), scroll_(res) {}
-
-CControlGallery::~CControlGallery() {
-  if (m_hWnd) DestroyWindow();
-}
-
-CBitmap* CControlGallery::Image(int id, bool alpha) {
-  HBITMAP h = alpha ? res_->LoadAlphaImageById(nullptr, id) : res_->LoadImageById(nullptr, id);
-  if (!h) return nullptr;
-  auto* b = new CBitmap;
-  b->Attach(h);
-  return b;
-}
+CControlGallery::CControlGallery(CResHolder* res) : CGalleryPage(res), scroll_(res) {}
 
 BOOL CControlGallery::Build() {
-  if (!CreateEx(0, nullptr, L"Control gallery", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1280, 720), nullptr, 0))
-    return FALSE;
+  if (!CreatePage(L"Control gallery")) return FALSE;
   MakeFont(font_, -18);
   MakeFont(smallFont_, -14);
   BOOL ok = TRUE;
-  auto add = [&](CCommonControl& c, BOOL created) {
-    controls_.push_back(&c);
-    ok = ok && created;
-  };
+  auto add = [&](CCommonControl& c, BOOL created) { AddControl(c, created, ok); };
   const DWORD child = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
   // Buttons: message-box button images 2254 normal, 2256 pressed, 2257 focus, 2255 disabled.
@@ -149,7 +122,7 @@ BOOL CControlGallery::Build() {
 
   // Fading list with the skinned scroll bar beside it.
   list_.ShowHeader(TRUE);
-  list_.SetBackgroundColor(kPage);
+  list_.SetBackgroundColor(kPageColor);
   list_.SetControlFont(&smallFont_);
   list_.SetControlSize(420, 360);
   list_.SetColumnCount(2);
@@ -171,62 +144,4 @@ BOOL CControlGallery::Build() {
   scroll_.SetRange(0, 1000);
   scroll_.SetLineSize(10);
   return ok;
-}
-
-void CControlGallery::PaintPage(CDC* dc) {
-  CRect r(0, 0, 1280, 720);
-  dc->FillSolidRect(&r, kPage);
-  CRect band(0, 0, 1280, 24);
-  dc->FillSolidRect(&band, RGB(40, 60, 96));
-}
-
-void CControlGallery::CaptureBackgrounds() {
-  CClientDC screen(this);
-  CDC page;
-  CBitmap bits;
-  if (!page.CreateCompatibleDC(&screen) || !bits.CreateCompatibleBitmap(&screen, 1280, 720)) return;
-  CBitmap* old = page.SelectObject(&bits);
-  PaintPage(&page);
-  for (CCommonControl* c : controls_) {
-    if (!c->m_hWnd) continue;
-    CRect wr;
-    c->GetWindowRect(&wr);
-    ScreenToClient(&wr);
-    POINT at{wr.left, wr.top};
-    // The gallery is laid out 1:1, so window and design units of the page agree.
-    CSize design = c->GetControlSize();
-    CDC scaled;
-    CBitmap part;
-    if (scaled.CreateCompatibleDC(&screen) && part.CreateCompatibleBitmap(&screen, design.cx, design.cy)) {
-      CBitmap* o = scaled.SelectObject(&part);
-      scaled.SetStretchBltMode(COLORONCOLOR);
-      scaled.StretchBlt(0, 0, design.cx, design.cy, &page, at.x, at.y, wr.Width(), wr.Height(), SRCCOPY);
-      POINT origin{0, 0};
-      c->CaptureBackground(&scaled, &origin);
-      scaled.SelectObject(o);
-    }
-    c->Invalidate(FALSE);
-  }
-  page.SelectObject(old);
-}
-
-void CControlGallery::OnPaint() {
-  CPaintDC dc(this);
-  PaintPage(&dc);
-  CaptureBackgrounds();
-}
-
-LRESULT CControlGallery::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CTLCOLORBTN || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORLISTBOX ||
-      message == WM_CTLCOLORSCROLLBAR) {
-    auto dc = reinterpret_cast<HDC>(wParam);
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB(255, 255, 255));
-    return 0;
-  }
-  if (message == WM_CLOSE) {
-    ::PostQuitMessage(0);
-    return 0;
-  }
-  return CWnd::WindowProc(message, wParam, lParam);
 }

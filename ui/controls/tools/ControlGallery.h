@@ -5,8 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/skin/ResHolder.h"
-#include "platform/win/Wnd.h"
 #include "ui/controls/ButtonEx.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EffectButton.h"
@@ -22,30 +20,19 @@
 #include "ui/controls/SlideButton.h"
 #include "ui/controls/SlideCheckBox.h"
 #include "ui/controls/TimeSlider.h"
+#include "ui/controls/tools/GalleryPage.h"
 
-// CControlGallery: a 1280 x 720 popup drawn in the page colour, owning one of each control.
-// Borrows the resource holder, which must outlive it. User-interface thread only.
-class CControlGallery : public CWnd {
+// CControlGallery: the first gallery page, owning one of each button, label, slider, list and
+// indicator. Borrows the resource holder, which must outlive it. User-interface thread only.
+class CControlGallery : public CGalleryPage {
  public:
   explicit CControlGallery(CResHolder* res);
-  ~CControlGallery() override;
   // Makes the page and its controls at the screen's top-left; FALSE when a control fails.
   BOOL Build();
-  // Captures the page's background into every control, as a page does after its own paint.
-  void CaptureBackgrounds();
-
- protected:
-  void OnPaint() override;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  CBitmap* Image(int id, bool alpha = false);
-  void PaintPage(CDC* dc);
-
-  CResHolder* res_;  // borrowed
   CFont font_;
   CFont smallFont_;
-  std::vector<CCommonControl*> controls_;  // every skinned control below, for the background capture
   CEffectButton button_;
   CEffectButton disabledButton_;
   CCheckBox check_{FALSE, TRUE};

@@ -1,6 +1,7 @@
 // GalleryMain.cpp: the control gallery program. Shows every control of the toolkit with the
-// default skin beside the program (Res/Default); with --screenshot FILE it saves the composed
-// screen as PNG after the first paint and ends.
+// default skin beside the program (Res/Default); --page entry shows the second page (combo
+// boxes, edit fields, tab bar, keyboard, calendars); with --screenshot FILE it saves the
+// composed screen as PNG after the first paint and ends.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,11 +10,15 @@
 #include "platform/sys/Module.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/tools/ControlGallery.h"
+#include "ui/controls/tools/InputGallery.h"
 
 int main(int argc, char** argv) {
   const char* screenshot = nullptr;
-  for (int i = 1; i + 1 < argc; ++i)
+  bool entryPage = false;
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+    if (std::strcmp(argv[i], "--page") == 0) entryPage = std::strcmp(argv[i + 1], "entry") == 0;
+  }
   WCHAR exe[1024] = {};
   ::GetModuleFileNameW(nullptr, exe, 1024);
   CString folder(exe);
@@ -23,8 +28,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gallery: the default skin beside the program does not load\n");
     return 1;
   }
-  CControlGallery gallery(&res);
-  if (!gallery.Build()) {
+  CControlGallery first(&res);
+  CInputGallery entry(&res);
+  CGalleryPage& gallery = entryPage ? static_cast<CGalleryPage&>(entry) : first;
+  if (!(entryPage ? entry.Build() : first.Build())) {
     std::fprintf(stderr, "gallery: a control could not be created\n");
     return 1;
   }
