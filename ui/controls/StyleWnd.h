@@ -57,8 +57,8 @@ class CStyleWnd : public CWnd {
   CRect CalcElementRect(const CPositionInfo& info, const CRect& rc) const;
   // Builds and installs the region from points already turned into client coordinates.
   void InstallRegion(const std::vector<POINT>& points);
-  // Copies the composed picture's update area to the screen, leaving out the buttons.
-  void ExcludeButtons(CDC* dc, const CRect& client, bool scaledRects);
+  // Leaves the buttons' rectangles out of the paint DC's clip region.
+  void ExcludeButtons(CDC* dc, const CRect& client);
   double ScaleFactor(int clientWidth) const;
 
   BOOL m_bOwnerSupplied;
