@@ -11,8 +11,8 @@
 
 namespace zanti::controls::testing {
 
-// The message box's pictures (background, buttons, check box, arrows, icons) and the texts of
-// its buttons and check box. Ids in `leaveOut` are not in the skin.
+// The boxes' pictures (background, buttons, check box, arrows, icons, the CI box's buttons) and
+// the texts of the buttons and check box. Ids in `leaveOut` are not in the skin.
 class BoxSkin {
  public:
   explicit BoxSkin(std::set<int> leaveOut = {});
