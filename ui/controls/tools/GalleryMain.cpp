@@ -1,6 +1,6 @@
 // GalleryMain.cpp: the control gallery program. Shows every control of the toolkit with the
-// default skin beside the program (Res/Default); with --screenshot FILE it saves the composed
-// screen as PNG after the first paint and ends.
+// default skin beside the program (Res/Default); --boxes shows the page of boxes instead; with
+// --screenshot FILE it saves the composed screen as PNG after the first paint and ends.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,12 +8,16 @@
 #include "platform/base/CString.h"
 #include "platform/sys/Module.h"
 #include "platform/win/Screen.h"
+#include "ui/controls/tools/BoxGallery.h"
 #include "ui/controls/tools/ControlGallery.h"
 
 int main(int argc, char** argv) {
   const char* screenshot = nullptr;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+  bool boxes = false;
+  for (int i = 1; i < argc; ++i) {
+    if (i + 1 < argc && std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
+    if (std::strcmp(argv[i], "--boxes") == 0) boxes = true;
+  }
   WCHAR exe[1024] = {};
   ::GetModuleFileNameW(nullptr, exe, 1024);
   CString folder(exe);
@@ -24,14 +28,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   CControlGallery gallery(&res);
-  if (!gallery.Build()) {
+  CBoxGallery boxGallery(&res, folder + L"/Res/Default");
+  if (boxes ? !boxGallery.Build() : !gallery.Build()) {
     std::fprintf(stderr, "gallery: a control could not be created\n");
     return 1;
   }
   if (screenshot) {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-    gallery.UpdateWindow();
+    (boxes ? static_cast<CWnd&>(boxGallery) : gallery).UpdateWindow();
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
     return ::SaveScreenshotW(CString(screenshot)) ? 0 : 1;
   }
