@@ -123,13 +123,6 @@ BOOL CCICABox::PreCreateWindow(CREATESTRUCT& cs) {
   return TRUE;
 }
 
-CRect CCICABox::Scaled(const CRect& d) const {
-  return CRect(static_cast<int>(static_cast<float>(d.left) * m_fScaleX),
-               static_cast<int>(static_cast<float>(d.top) * m_fScaleY),
-               static_cast<int>(static_cast<float>(d.right) * m_fScaleX),
-               static_cast<int>(static_cast<float>(d.bottom) * m_fScaleY));
-}
-
 int CCICABox::OnCreate(LPCREATESTRUCT cs) {
   if (CCommonControl::OnCreate(cs) == -1) return -1;
   if (m_szControl.cx > 0 && m_szControl.cy > 0) {
@@ -158,9 +151,9 @@ int CCICABox::OnCreate(LPCREATESTRUCT cs) {
       c->m_nTextFormat = kRtlTextFormat;
     }
   }
-  m_pList->Create(nullptr, L"List", child, Scaled(m_rcList), this, kListId);
+  m_pList->Create(nullptr, L"List", child, ToWindow(m_rcList), this, kListId);
   const bool hidden = (m_Mmi[mmi::kHeaderCount] & 0x80) != 0;
-  m_pEdit->Create(child | (hidden ? ES_PASSWORD : 0), Scaled(m_rcEdit), this, kEditId);
+  m_pEdit->Create(child | (hidden ? ES_PASSWORD : 0), ToWindow(m_rcEdit), this, kEditId);
   m_pEdit->ShowWindow(SW_HIDE);
   for (size_t i = 0; i < m_Buttons.size(); ++i) {
     Button& b = m_Buttons[i];
@@ -172,7 +165,7 @@ int CCICABox::OnCreate(LPCREATESTRUCT cs) {
       b.wnd->m_nTextFormat |= DT_CENTER;
       b.wnd->SetControlFont(m_pFont);
     }
-    b.wnd->Create(b.id == kOk ? m_strOk.GetString() : L"", child, Scaled(b.rc), this, b.id);
+    b.wnd->Create(b.id == kOk ? m_strOk.GetString() : L"", child, ToWindow(b.rc), this, b.id);
     if (b.id == kOk) b.wnd->ShowWindow(SW_HIDE);
   }
   if (Maker()) {
@@ -190,10 +183,10 @@ int CCICABox::OnCreate(LPCREATESTRUCT cs) {
 
 void CCICABox::OnSize(UINT type, int cx, int cy) {
   CCommonControl::OnSize(type, cx, cy);
-  if (m_pList && m_pList->m_hWnd) m_pList->MoveWindow(Scaled(m_rcList), TRUE);
-  if (m_pEdit && m_pEdit->m_hWnd) m_pEdit->MoveWindow(Scaled(m_rcEdit), TRUE);
+  if (m_pList && m_pList->m_hWnd) m_pList->MoveWindow(ToWindow(m_rcList), TRUE);
+  if (m_pEdit && m_pEdit->m_hWnd) m_pEdit->MoveWindow(ToWindow(m_rcEdit), TRUE);
   for (Button& b : m_Buttons)
-    if (b.wnd && b.wnd->m_hWnd) b.wnd->MoveWindow(Scaled(b.rc), TRUE);
+    if (b.wnd && b.wnd->m_hWnd) b.wnd->MoveWindow(ToWindow(b.rc), TRUE);
 }
 
 void CCICABox::OnDestroy() {
@@ -293,7 +286,7 @@ void CCICABox::UpdatePosition(bool repaint) {
   if (count > 0) m_strPosition.Format(L"%d / %d", m_pList->GetCurSel() + 1, count);
   else m_strPosition = L"0 / 0";
   if (repaint && m_hWnd) {
-    CRect r = Scaled(m_rcPosition);
+    CRect r = ToWindow(m_rcPosition);
     InvalidateRect(&r, FALSE);
   }
 }

@@ -115,7 +115,6 @@ class CCICABox : public CCommonControl {
   void Select(int row);
   void UpdatePosition(bool repaint);
   void ToggleEnquiryFocus();
-  CRect Scaled(const CRect& design) const;
   bool LoadImages();
 
   CResHolder* m_pRes;  // borrowed

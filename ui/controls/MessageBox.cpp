@@ -303,13 +303,6 @@ BOOL CMessageBox::SetButtonRect(const int& nId, const RECT& rect) {
 
 // --- children ---
 
-CRect CMessageBox::Scaled(const CRect& d) const {
-  return CRect(static_cast<int>(static_cast<float>(d.left) * m_fScaleX),
-               static_cast<int>(static_cast<float>(d.top) * m_fScaleY),
-               static_cast<int>(static_cast<float>(d.right) * m_fScaleX),
-               static_cast<int>(static_cast<float>(d.bottom) * m_fScaleY));
-}
-
 int CMessageBox::OnCreate(LPCREATESTRUCT cs) {
   if (CCommonControl::OnCreate(cs) == -1) return -1;
   // The scale of the window being made, until WM_SIZE gives the real one.
@@ -321,12 +314,12 @@ int CMessageBox::OnCreate(LPCREATESTRUCT cs) {
   if (m_pCheckBox) {
     for (int i = kCheckFirst; i <= kCheckLast; ++i) m_pCheckBox->SetImage(i, m_Images[static_cast<size_t>(i)]);
     m_pCheckBox->SetControlFont(m_pFont);
-    if (!m_pCheckBox->Create(m_strCheckText, child, Scaled(m_rcCheckBox), this, kCheckBoxId)) m_pCheckBox.reset();
+    if (!m_pCheckBox->Create(m_strCheckText, child, ToWindow(m_rcCheckBox), this, kCheckBoxId)) m_pCheckBox.reset();
   }
   if (m_pInput) {
     m_pInput->SetControlSize(m_rcInput.Size());
     m_pInput->SetControlFont(m_pFont);
-    if (!m_pInput->Create(child | ES_PASSWORD, Scaled(m_rcInput), this, kInputId)) m_pInput.reset();
+    if (!m_pInput->Create(child | ES_PASSWORD, ToWindow(m_rcInput), this, kInputId)) m_pInput.reset();
   }
   for (size_t i = 0; i < m_Buttons.size(); ++i) {
     CMessageButtonInfo* info = m_Buttons[i].get();
@@ -345,9 +338,9 @@ int CMessageBox::OnCreate(LPCREATESTRUCT cs) {
 void CMessageBox::OnSize(UINT type, int cx, int cy) {
   CCommonControl::OnSize(type, cx, cy);
   for (const auto& b : m_Buttons)
-    if (b && b->m_pButton->m_hWnd) b->m_pButton->MoveWindow(Scaled(b->m_rcButton), TRUE);
-  if (m_pCheckBox && m_pCheckBox->m_hWnd) m_pCheckBox->MoveWindow(Scaled(m_rcCheckBox), TRUE);
-  if (m_pInput && m_pInput->m_hWnd) m_pInput->MoveWindow(Scaled(m_rcInput), TRUE);
+    if (b && b->m_pButton->m_hWnd) b->m_pButton->MoveWindow(ToWindow(b->m_rcButton), TRUE);
+  if (m_pCheckBox && m_pCheckBox->m_hWnd) m_pCheckBox->MoveWindow(ToWindow(m_rcCheckBox), TRUE);
+  if (m_pInput && m_pInput->m_hWnd) m_pInput->MoveWindow(ToWindow(m_rcInput), TRUE);
 }
 
 void CMessageBox::OnDestroy() {
@@ -432,29 +425,23 @@ void CMessageBox::OnSysKeyDown(UINT ch, UINT repeat, UINT flags) {
 
 // --- keyboard and focus ---
 
+void CMessageBox::StepButton(int step) {
+  for (int i = m_nCurButton + step; i >= 0 && i < kMaxButtons; i += step) {
+    if (m_Buttons[static_cast<size_t>(i)]) {
+      m_nCurButton = i;
+      FocusButton(i);
+      return;
+    }
+  }
+}
+
 void CMessageBox::OnKeyDown(UINT ch, UINT repeat, UINT flags) {
   CWnd* focus = GetFocus();
   const bool checkFocused = m_pCheckBox && focus == m_pCheckBox.get();
   switch (ch) {
     case VK_LEFT:
-      if (checkFocused) return;
-      for (int i = m_nCurButton - 1; i >= 0; --i) {
-        if (m_Buttons[static_cast<size_t>(i)]) {
-          m_nCurButton = i;
-          FocusButton(i);
-          return;
-        }
-      }
-      return;
     case VK_RIGHT:
-      if (checkFocused) return;
-      for (int i = m_nCurButton + 1; i < kMaxButtons; ++i) {
-        if (m_Buttons[static_cast<size_t>(i)]) {
-          m_nCurButton = i;
-          FocusButton(i);
-          return;
-        }
-      }
+      if (!checkFocused) StepButton(ch == VK_LEFT ? -1 : 1);
       return;
     case VK_UP:
       if (m_pCheckBox && !checkFocused) {
@@ -509,7 +496,7 @@ HBRUSH CMessageBox::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
 void CMessageBox::RepaintScrollBand() {
   CRect client;
   GetClientRect(&client);
-  CRect band = Scaled(CRect(0, m_rcUpArrow.top, 0, m_rcDownArrow.bottom));
+  CRect band = ToWindow(CRect(0, m_rcUpArrow.top, 0, m_rcDownArrow.bottom));
   band.left = 0;
   band.right = client.right;
   InvalidateRect(&band, FALSE);
@@ -544,8 +531,8 @@ CRect CMessageBox::ThumbRect() const {
 
 void CMessageBox::OnLButtonDown(UINT flags, CPoint pt) {
   if (m_bScroll) {
-    const bool inUp = Scaled(m_rcUpArrow).PtInRect(pt);
-    const bool inDown = Scaled(m_rcDownArrow).PtInRect(pt);
+    const bool inUp = ToWindow(m_rcUpArrow).PtInRect(pt);
+    const bool inDown = ToWindow(m_rcDownArrow).PtInRect(pt);
     if (inUp) {
       if (m_bUpEnabled) ScrollUp();
       m_bRepeatUp = true;
@@ -555,7 +542,7 @@ void CMessageBox::OnLButtonDown(UINT flags, CPoint pt) {
     }
     if (inUp || inDown) {
       m_nRepeatTimer = SetTimer(kRepeatTimer, kRepeatMs, nullptr);
-    } else if (Scaled(ThumbRect()).PtInRect(pt)) {
+    } else if (ToWindow(ThumbRect()).PtInRect(pt)) {
       m_bDragging = true;
     }
   }
@@ -578,15 +565,15 @@ void CMessageBox::OnTimer(UINT_PTR id) {
   ::GetCursorPos(&pt);
   ScreenToClient(&pt);
   if (m_bRepeatUp) {
-    if (m_bUpEnabled && Scaled(m_rcUpArrow).PtInRect(pt)) ScrollUp();
-  } else if (m_bDownEnabled && Scaled(m_rcDownArrow).PtInRect(pt)) {
+    if (m_bUpEnabled && ToWindow(m_rcUpArrow).PtInRect(pt)) ScrollUp();
+  } else if (m_bDownEnabled && ToWindow(m_rcDownArrow).PtInRect(pt)) {
     ScrollDown();
   }
 }
 
 void CMessageBox::OnMouseMove(UINT flags, CPoint pt) {
   if (m_bScroll) {
-    m_bThumbHover = Scaled(ThumbRect()).PtInRect(pt) != FALSE;
+    m_bThumbHover = ToWindow(ThumbRect()).PtInRect(pt) != FALSE;
     if (m_bDragging) {
       const int U = static_cast<int>(static_cast<float>(m_rcUpArrow.bottom) * m_fScaleY);
       const int D = static_cast<int>(static_cast<float>(m_rcDownArrow.top) * m_fScaleY);

@@ -145,12 +145,13 @@ class CMessageBox : public CCommonControl {
   void WrapText();
   void PostResult(UINT command);
   void CopyInputText();
-  CRect Scaled(const CRect& design) const;
   CRect ThumbRect() const;
   void RepaintScrollBand();
   void DrawLines(CDC* pDC, const CRect& area);
   void CaptureChildren(CDC* pDC, const CRect& area);
   void FocusButton(int index);
+  // Focuses the nearest existing button before (-1) or after (+1) the current one.
+  void StepButton(int step);
   int IndexOfChild(HWND child) const;
   bool HasChildWithId(int id) const;
 

@@ -108,6 +108,16 @@ void ForEach(IXMLDOMNode* context, LPCWSTR query, Visit visit) {
   }
 }
 
+// A label or combo box: its position, then its text and background colours.
+template <typename Info>
+void AddTextAndBackground(IXMLDOMNode* node, std::vector<std::unique_ptr<Info>>& list) {
+  auto info = ReadElement<Info>(node);
+  if (!info) return;
+  ReadColor(node, L"TextColor", &info->m_crText);
+  ReadColor(node, L"BackgroundColor", &info->m_crBackground);
+  list.push_back(std::move(info));
+}
+
 }  // namespace
 
 HRESULT ReadXmlAttribute(IXMLDOMNode* node, LPCWSTR selection, void* out, int type) {
@@ -217,21 +227,9 @@ void CStyleInfo::AddButton(IXMLDOMNode* node) {
   m_Buttons.push_back(std::move(info));
 }
 
-void CStyleInfo::AddLabel(IXMLDOMNode* node) {
-  auto info = ReadElement<CLabelInfo>(node);
-  if (!info) return;
-  ReadColor(node, L"TextColor", &info->m_crText);
-  ReadColor(node, L"BackgroundColor", &info->m_crBackground);
-  m_Labels.push_back(std::move(info));
-}
+void CStyleInfo::AddLabel(IXMLDOMNode* node) { AddTextAndBackground(node, m_Labels); }
 
-void CStyleInfo::AddComboBox(IXMLDOMNode* node) {
-  auto info = ReadElement<CComboBoxInfo>(node);
-  if (!info) return;
-  ReadColor(node, L"TextColor", &info->m_crText);
-  ReadColor(node, L"BackgroundColor", &info->m_crBackground);
-  m_ComboBoxes.push_back(std::move(info));
-}
+void CStyleInfo::AddComboBox(IXMLDOMNode* node) { AddTextAndBackground(node, m_ComboBoxes); }
 
 void CStyleInfo::AddListCtrl(IXMLDOMNode* node) {
   auto info = ReadElement<CListCtrlInfo>(node);

@@ -264,7 +264,7 @@ void CStyleWnd::PaintImages(CDC* mem, const CRect& client, const CRect& update) 
   }
 }
 
-void CStyleWnd::OnPaint() {
+void CStyleWnd::PaintBuffered(const std::function<void(CDC* mem, const CRect& client, const CRect& update)>& images) {
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
@@ -276,13 +276,17 @@ void CStyleWnd::OnPaint() {
   mem.FillSolidRect(0, 0, client.Width() + 1, client.Height() + 1, 0xFFFFFF);
   mem.SetStretchBltMode(COLORONCOLOR);
   if (m_pStyle) {
-    PaintImages(&mem, client, update);
+    images(&mem, client, update);
     ExcludeButtons(&dc, client);
   }
   CRect out = update;
   out.InflateRect(1, 1);
   dc.BitBlt(out.left, out.top, out.Width(), out.Height(), &mem, out.left, out.top, SRCCOPY);
   mem.SelectObject(old);
+}
+
+void CStyleWnd::OnPaint() {
+  PaintBuffered([this](CDC* mem, const CRect& client, const CRect& update) { PaintImages(mem, client, update); });
 }
 
 HBRUSH CStyleWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlType) {
@@ -370,19 +374,9 @@ void CTitleWnd::OnSize(UINT type, int cx, int cy) {
 }
 
 void CTitleWnd::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  CRect update(dc.m_ps.rcPaint);
-  CDC mem;
-  CBitmap bits;
-  if (!mem.CreateCompatibleDC(&dc) || !bits.CreateCompatibleBitmap(&dc, client.Width() + 1, client.Height() + 1)) return;
-  CBitmap* old = mem.SelectObject(&bits);
-  mem.FillSolidRect(0, 0, client.Width() + 1, client.Height() + 1, 0xFFFFFF);
-  mem.SetStretchBltMode(COLORONCOLOR);
-  if (m_pStyle) {
+  PaintBuffered([this](CDC* mem, const CRect&, const CRect& update) {
     CDC src;
-    src.CreateCompatibleDC(&mem);
+    src.CreateCompatibleDC(mem);
     for (const auto& image : m_pStyle->m_Images) {
       if (!image->m_bitmap.GetSafeHandle()) continue;
       if (!m_bWide && image->m_strName == kWideOnlyImage) continue;
@@ -394,21 +388,16 @@ void CTitleWnd::OnPaint() {
       if (image->m_nSizeCorner == kCornerNone) {
         CRect part;
         if (part.IntersectRect(&r, &update))
-          mem.BitBlt(part.left, part.top, part.Width(), part.Height(), &src, part.left - r.left, part.top - r.top,
-                     SRCCOPY);
+          mem->BitBlt(part.left, part.top, part.Width(), part.Height(), &src, part.left - r.left, part.top - r.top,
+                      SRCCOPY);
       } else {
         BITMAP bm{};
         image->m_bitmap.GetBitmap(&bm);
-        mem.StretchBlt(r.left, r.top, r.Width(), r.Height(), &src, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+        mem->StretchBlt(r.left, r.top, r.Width(), r.Height(), &src, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
       }
       src.SelectObject(prev);
     }
-    ExcludeButtons(&dc, client);
-  }
-  CRect out = update;
-  out.InflateRect(1, 1);
-  dc.BitBlt(out.left, out.top, out.Width(), out.Height(), &mem, out.left, out.top, SRCCOPY);
-  mem.SelectObject(old);
+  });
 }
 
 void CTitleWnd::OnLButtonDown(UINT flags, CPoint pt) {

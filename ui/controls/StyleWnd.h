@@ -2,6 +2,7 @@
 // bar that moves, maximises and restores its owner.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/win/ToolTip.h"
@@ -60,6 +61,9 @@ class CStyleWnd : public CWnd {
   // Leaves the buttons' rectangles out of the paint DC's clip region.
   void ExcludeButtons(CDC* dc, const CRect& client);
   double ScaleFactor(int clientWidth) const;
+  // The paint cycle: a white off-screen picture the images are drawn into, the buttons left out
+  // of the screen's clip, then the update area (a pixel larger) copied to the screen.
+  void PaintBuffered(const std::function<void(CDC* mem, const CRect& client, const CRect& update)>& images);
 
   BOOL m_bOwnerSupplied;
   HBRUSH m_hHollowBrush = nullptr;  // a stock object: nothing to delete
