@@ -264,6 +264,8 @@ BOOL CMessageBox::Create(LPCWSTR pszText, LPCWSTR pszCaption, DWORD dwStyle, UIN
   LoadButtonTexts(type);
   SetButtons(type);
   m_nCurButton = (uFlags & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : (uFlags & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : 0;
+  // A default the type does not have (MB_DEFBUTTON3 on two buttons) falls back to the first.
+  if (!m_Buttons[static_cast<size_t>(m_nCurButton)]) m_nCurButton = 0;
   if (pCheckResult) {
     m_pCheckResult = pCheckResult;
     PrepareCheckBox();

@@ -139,7 +139,8 @@ TEST_F(MessageBoxButtons, TheDefaultButtonFlagGivesTheFocus) {
   struct Case {
     UINT flags;
     int focused;
-  } cases[] = {{MB_YESNO, 0}, {MB_YESNO | MB_DEFBUTTON2, 1}, {MB_YESNOCANCEL | MB_DEFBUTTON3, 2}};
+  } cases[] = {{MB_YESNO, 0}, {MB_YESNO | MB_DEFBUTTON2, 1}, {MB_YESNOCANCEL | MB_DEFBUTTON3, 2},
+               {MB_OK | MB_DEFBUTTON2, 0}, {MB_YESNO | MB_DEFBUTTON3, 0}};
   for (const Case& c : cases) {
     auto box = Make(L"Question", c.flags);
     EXPECT_EQ(CWnd::GetFocus(), box->GetButtonForTesting(c.focused)) << c.flags;
