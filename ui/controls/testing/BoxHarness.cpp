@@ -47,6 +47,16 @@ constexpr Picture kPictures[] = {
     {2126, 40, 30, 24, 90, 90, 90},
     {2127, 40, 30, 24, 100, 0, 100},
     {2128, 40, 30, 24, 255, 120, 255},
+    {2229, 24, 24, 24, 0, 0, 230},      // 3D box check boxes, checked: normal, disabled, pressed, focused
+    {2230, 24, 24, 24, 0, 0, 110},
+    {2231, 24, 24, 24, 0, 0, 170},
+    {2232, 24, 24, 24, 0, 130, 255},
+    {2520, 100, 60, 24, 0, 160, 160},   // 3D box pictures: output C, D, separator, input A, B
+    {2521, 100, 60, 24, 160, 160, 0},
+    {2522, 400, 4, 24, 200, 200, 200},
+    {2523, 100, 60, 24, 160, 0, 160},
+    {2524, 100, 60, 24, 0, 90, 160},
+    {2365, 120, 40, 24, 210, 210, 210}, // 3D box combo face
     {2515, 40, 40, 24, 200, 200, 0},
     {2516, 40, 40, 24, 120, 120, 0},
     {2517, 40, 40, 24, 90, 90, 90},
@@ -57,7 +67,17 @@ constexpr const char* kTexts =
     "<text id=\"201\" cached=\"1\">Later</text><text id=\"253\" cached=\"1\">OK</text><text id=\"254\" cached=\"1\">Retry</text>"
     "<text id=\"255\" cached=\"1\">Continue</text><text id=\"256\" cached=\"1\">Abort</text><text id=\"257\" cached=\"1\">Ignore</text>"
     "<text id=\"258\" cached=\"1\">Try again</text><text id=\"531\" cached=\"1\">Watch</text><text id=\"532\" cached=\"1\">Record</text>"
-    "<text id=\"1038\" cached=\"1\">Do not show again</text>";
+    "<text id=\"1038\" cached=\"1\">Do not show again</text>"
+    "<text id=\"178\" cached=\"1\">normal</text><text id=\"634\" cached=\"1\">3D</text>"
+    "<text id=\"636\" cached=\"1\">Input format</text><text id=\"637\" cached=\"1\">Output format of %s</text>"
+    "<text id=\"638\" cached=\"1\">Depth of field</text><text id=\"639\" cached=\"1\">Depth position</text>"
+    "<text id=\"644\" cached=\"1\">Display mode</text><text id=\"645\" cached=\"1\">Side by side</text>"
+    "<text id=\"646\" cached=\"1\">Top and bottom</text><text id=\"647\" cached=\"1\">Input</text>"
+    "<text id=\"648\" cached=\"1\">Output</text><text id=\"652\" cached=\"1\">Shutter glasses</text>"
+    "<text id=\"653\" cached=\"1\">Anaglyph</text><text id=\"654\" cached=\"1\">Polarised</text>"
+    "<text id=\"655\" cached=\"1\">%s 3D %s</text><text id=\"656\" cached=\"1\">flat</text>"
+    "<text id=\"657\" cached=\"1\">deep</text><text id=\"658\" cached=\"1\">back</text>"
+    "<text id=\"659\" cached=\"1\">front</text>";
 }  // namespace
 
 BoxSkin::BoxSkin(std::set<int> leaveOut) {
