@@ -37,6 +37,18 @@ void SetDword(HKEY key, LPCWSTR name, int32_t value) {
 }
 }  // namespace
 
+void zanti::controls::LoadBoxComboImages(CBitmapComboBox& combo, CResHolder* res) {
+  for (int i = 0; i < 17; ++i) {
+    HBITMAP h = res ? res->LoadImageById(kComboImages[i]) : nullptr;
+    CBitmap* b = nullptr;
+    if (h) {
+      b = new CBitmap;
+      b->Attach(h);
+    }
+    delete combo.SetImage(i, b);
+  }
+}
+
 zanti::controls::ControlClass CConfigBox::s_configClass{L"ConfigBox", CS_VREDRAW | CS_HREDRAW, true};
 
 CConfigBox::CConfigBox(CResHolder* pResHolder, Stereo3DSettings* pSettings)
@@ -131,7 +143,7 @@ void CConfigBox::CreateControls() {
       box->Create(caption, style, e.rect, this, static_cast<UINT>(id));
     } else {
       auto* combo = static_cast<CBitmapComboBox*>(c);
-      for (int i = 0; i < 17; ++i) delete combo->SetImage(i, image(kComboImages[i]));
+      zanti::controls::LoadBoxComboImages(*combo, m_pResources);
       combo->SetControlSize(e.rect.Size());
       combo->Create(style, e.rect, this, static_cast<UINT>(id));
       if (id == kDepthField || id == kDepthPos) e.enabled = m_bDepthEnabled;

@@ -19,6 +19,11 @@ struct Stereo3DSettings {
 };
 static_assert(sizeof(Stereo3DSettings) == 20, "five 32-bit fields");
 
+namespace zanti::controls {
+// Gives a combo box of the boxes the skin's combo images (an image the skin lacks stays empty).
+void LoadBoxComboImages(CBitmapComboBox& combo, CResHolder* res);
+}  // namespace zanti::controls
+
 // CConfigBoxOwner: the main frame as the 3D box sees it (the box's parent implements it; the box
 // finds it with a checked cast). Called on the user-interface thread.
 class CConfigBoxOwner {
