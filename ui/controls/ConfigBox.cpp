@@ -325,12 +325,5 @@ void CConfigBox::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {
     pDC->DrawText(l.text, &r, l.format);
     if (old) pDC->SelectObject(old);
   }
-  const CRect area(pRect);
-  for (auto& [id, e] : m_Controls) {
-    CRect meet;
-    if (!e.control->m_hWnd || !meet.IntersectRect(&e.rect, &area)) continue;
-    CPoint pos = e.rect.TopLeft();
-    e.control->CaptureBackground(pDC, &pos);
-    e.control->Invalidate(FALSE);
-  }
+  for (auto& [id, e] : m_Controls) CaptureChild(pDC, e.control.get(), e.rect, CRect(pRect));
 }

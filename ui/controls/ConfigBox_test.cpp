@@ -75,15 +75,6 @@ struct ConfigTest : zplatform::win::testing::WinTest {
   static CBitmapComboBox* Combo(CConfigBox& box, int id) {
     return static_cast<CBitmapComboBox*>(box.GetControlForTesting(id));
   }
-  static std::vector<CString> Items(CBitmapComboBox* c) {
-    std::vector<CString> items;
-    for (int i = 0; i < c->GetCount(); ++i) {
-      CString t;
-      c->GetLBText(i, t);
-      items.push_back(t);
-    }
-    return items;
-  }
 };
 
 TEST_F(ConfigTest, TheRecordFillsTheChecksAndLists) {
@@ -92,10 +83,10 @@ TEST_F(ConfigTest, TheRecordFillsTheChecksAndLists) {
   EXPECT_FALSE(box->IsChecked(5006));
   EXPECT_TRUE(box->IsChecked(5008));
   EXPECT_FALSE(box->IsChecked(5007));
-  EXPECT_EQ(Items(Combo(*box, 5002)), (std::vector<CString>{L"1(flat)", L"2", L"3(normal)", L"4", L"5(deep)"}));
+  EXPECT_EQ(ComboItems(*Combo(*box, 5002)), (std::vector<CString>{L"1(flat)", L"2", L"3(normal)", L"4", L"5(deep)"}));
   EXPECT_EQ(Combo(*box, 5002)->GetCurSel(), 2);
   EXPECT_EQ(Combo(*box, 5003)->GetCurSel(), 4);
-  EXPECT_EQ(Items(Combo(*box, 5004)), (std::vector<CString>{L"Shutter glasses", L"Anaglyph", L"IZ3D"}));
+  EXPECT_EQ(ComboItems(*Combo(*box, 5004)), (std::vector<CString>{L"Shutter glasses", L"Anaglyph", L"IZ3D"}));
   EXPECT_EQ(Combo(*box, 5004)->GetCurSel(), 1);
 }
 
@@ -159,7 +150,7 @@ TEST_F(ConfigTest, WithoutConversionTheLevelsAreDisabledAndComeBackUnchanged) {
 TEST_F(ConfigTest, ADeviceWithoutModesStoresItsMask) {
   frame.mask = 0;
   auto box = Make();
-  EXPECT_EQ(Items(Combo(*box, 5004)), std::vector<CString>{L"no 3d support mode"});
+  EXPECT_EQ(ComboItems(*Combo(*box, 5004)), std::vector<CString>{L"no 3d support mode"});
   box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
   EXPECT_EQ(settings.nDisplayMode, 0);
 }

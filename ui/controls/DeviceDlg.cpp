@@ -177,12 +177,5 @@ void CDeviceDlg::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {
   CRect device(45, 320, 195, 360), source(45, 380, 195, 420);
   pDC->DrawText(L"Device:", &device, DT_RIGHT | DT_SINGLELINE);
   pDC->DrawText(L"Input Source:", &source, DT_RIGHT | DT_SINGLELINE);
-  const CRect area(pRect);
-  for (ListEntry& e : m_Controls) {
-    CRect meet;
-    if (!e.control->m_hWnd || !meet.IntersectRect(&e.rect, &area)) continue;
-    CPoint pos = e.rect.TopLeft();
-    e.control->CaptureBackground(pDC, &pos);
-    e.control->Invalidate(FALSE);
-  }
+  for (ListEntry& e : m_Controls) CaptureChild(pDC, e.control.get(), e.rect, CRect(pRect));
 }

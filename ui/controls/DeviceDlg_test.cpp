@@ -80,15 +80,6 @@ struct DeviceTest : zplatform::win::testing::WinTest {
     Pump();
     return box;
   }
-  static std::vector<CString> Items(CBitmapComboBox* c) {
-    std::vector<CString> items;
-    for (int i = 0; i < c->GetCount(); ++i) {
-      CString t;
-      c->GetLBText(i, t);
-      items.push_back(t);
-    }
-    return items;
-  }
 };
 
 TEST_F(DeviceTest, TheModeChoosesTheDevicesAndTheirSources) {
@@ -108,8 +99,8 @@ TEST_F(DeviceTest, TheModeChoosesTheDevicesAndTheirSources) {
     if (c.stb) SetTopBox(L"Satellite box");
     mode = c.mode;
     auto box = Make();
-    EXPECT_EQ(Items(box->GetListForTesting(5010)), c.devices) << c.mode << c.stb;
-    EXPECT_EQ(Items(box->GetListForTesting(5011)), c.firstSources) << c.mode << c.stb;
+    EXPECT_EQ(ComboItems(*box->GetListForTesting(5010)), c.devices) << c.mode << c.stb;
+    EXPECT_EQ(ComboItems(*box->GetListForTesting(5011)), c.firstSources) << c.mode << c.stb;
   }
 }
 
@@ -118,10 +109,10 @@ TEST_F(DeviceTest, ASetTopBoxDeviceEndsWithTheBoxesInput) {
   mode = 1;
   auto box = Make();
   CBitmapComboBox* devices = box->GetListForTesting(5010);
-  ASSERT_EQ(Items(devices), (std::vector<CString>{L"analog0", L"sat0"}));
+  ASSERT_EQ(ComboItems(*devices), (std::vector<CString>{L"analog0", L"sat0"}));
   devices->SetFocus();
   devices->SendMessage(WM_KEYDOWN, VK_DOWN, 1);  // choose the second device
-  EXPECT_EQ(Items(box->GetListForTesting(5011)), std::vector<CString>{L"Composite"});
+  EXPECT_EQ(ComboItems(*box->GetListForTesting(5011)), std::vector<CString>{L"Composite"});
   EXPECT_EQ(box->GetListForTesting(5011)->GetCurSel(), 0);
   box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
   Pump();

@@ -601,19 +601,20 @@ void CMessageBox::DrawLines(CDC* pDC, const CRect& area) {
   }
 }
 
+void CMessageBox::CaptureChild(CDC* pDC, CCommonControl* child, const CRect& design, const CRect& area) {
+  if (!child || !child->m_hWnd) return;
+  CRect meet;
+  if (!meet.IntersectRect(&design, &area)) return;
+  CPoint pos = design.TopLeft();
+  child->CaptureBackground(pDC, &pos);
+  child->Invalidate(FALSE);
+}
+
 void CMessageBox::CaptureChildren(CDC* pDC, const CRect& area) {
-  auto capture = [&](CCommonControl* child, const CRect& design) {
-    if (!child || !child->m_hWnd) return;
-    CRect meet;
-    if (!meet.IntersectRect(&design, &area)) return;
-    CPoint pos = design.TopLeft();
-    child->CaptureBackground(pDC, &pos);
-    child->Invalidate(FALSE);
-  };
-  capture(m_pCheckBox.get(), m_rcCheckBox);
-  capture(m_pInput.get(), m_rcInput);
+  CaptureChild(pDC, m_pCheckBox.get(), m_rcCheckBox, area);
+  CaptureChild(pDC, m_pInput.get(), m_rcInput, area);
   for (const auto& b : m_Buttons)
-    if (b) capture(b->m_pButton.get(), b->m_rcButton);
+    if (b) CaptureChild(pDC, b->m_pButton.get(), b->m_rcButton, area);
 }
 
 void CMessageBox::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {

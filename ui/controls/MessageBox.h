@@ -103,6 +103,9 @@ class CMessageBox : public CCommonControl {
   void AddButton(int index, UINT id, const CRect& rect);
   void ScrollUp();
   void ScrollDown();
+  // When the child's design rectangle meets the drawn area, the child takes the box's picture
+  // behind it as its background and repaints.
+  static void CaptureChild(CDC* pDC, CCommonControl* child, const CRect& design, const CRect& area);
 
   CSize m_bmButton;  // size of image 0
   CSize m_bmCheck;   // size of image 4

@@ -142,4 +142,14 @@ LRESULT BoxFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
+std::vector<CString> ComboItems(const CBitmapComboBox& combo) {
+  std::vector<CString> items;
+  for (int i = 0; i < combo.GetCount(); ++i) {
+    CString t;
+    combo.GetLBText(i, t);
+    items.push_back(t);
+  }
+  return items;
+}
+
 }  // namespace zanti::controls::testing

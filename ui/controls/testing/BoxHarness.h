@@ -8,6 +8,7 @@
 #include "app/skin/ResHolder.h"
 #include "app/skin/testing/SkinFixture.h"
 #include "platform/win/Wnd.h"
+#include "ui/controls/BitmapComboBox.h"
 
 namespace zanti::controls::testing {
 
@@ -46,5 +47,8 @@ class BoxFrame : public CWnd {
   int watchdogRounds_ = 0;
   bool watching_ = false;
 };
+
+// The item texts of a combo box, in order.
+std::vector<CString> ComboItems(const CBitmapComboBox& combo);
 
 }  // namespace zanti::controls::testing
