@@ -17,12 +17,27 @@ void MakeFont(CFont& f, int height) {
 HBITMAP Take(CResHolder* res, const CString& key) { return res->LoadImageById(static_cast<int>(std::wcstol(key, nullptr, 10))); }
 }  // namespace
 
-CBoxGallery::CBoxGallery(CResHolder* res, LPCWSTR skinFolder)
-    : res_(res), skinFolder_(skinFolder), message_(res), cica_(res) {}
+// --- CGalleryPage ---
 
-CBoxGallery::~CBoxGallery() {
+CGalleryPage::~CGalleryPage() {
   if (m_hWnd) DestroyWindow();
 }
+
+BOOL CGalleryPage::CreatePage(LPCWSTR title) {
+  return CreateEx(0, nullptr, title, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 1280, 720), nullptr, 0);
+}
+
+void CGalleryPage::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  dc.FillSolidRect(&client, kPage);
+}
+
+// --- CBoxGallery ---
+
+CBoxGallery::CBoxGallery(CResHolder* res, LPCWSTR skinFolder)
+    : res_(res), skinFolder_(skinFolder), message_(res), cica_(res) {}
 
 BOOL CBoxGallery::BuildTitle() {
   std::unique_ptr<CStyleInfo> style = CStyleInfo::Load(skinFolder_ + L"/Title.xml");
@@ -96,7 +111,7 @@ BOOL CBoxGallery::BuildPanel() {
 }
 
 BOOL CBoxGallery::Build() {
-  if (!CreateEx(0, nullptr, L"Box gallery", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 1280, 720), nullptr, 0)) return FALSE;
+  if (!CreatePage(L"Box gallery")) return FALSE;
   MakeFont(font_, -18);
   MakeFont(smallFont_, -14);
   BOOL ok = BuildTitle();
@@ -134,9 +149,46 @@ BOOL CBoxGallery::Build() {
   return ok;
 }
 
-void CBoxGallery::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  dc.FillSolidRect(&client, kPage);
+// --- CSettingsBoxGallery ---
+
+CSettingsBoxGallery::CSettingsBoxGallery(CResHolder* res)
+    : res_(res), config_(res, &settings_), device_(res, &mode_, &choice_) {}
+
+BOOL CSettingsBoxGallery::GetCardInfo(int device, CardInfo* info, BOOL) {
+  if (device < 0 || device > 1) return FALSE;
+  *info = device == 0 ? CardInfo(0, L"Gallery card", L"Gallery card", L"Hybrid TV card", 0, 0)
+                      : CardInfo(1, L"Cable box", L"Cable box", L"Capture card", 0, 0);
+  info->SetCapabilityWordA(device == 0 ? 1u : 0u);  // analog television on the first
+  return TRUE;
+}
+
+BOOL CSettingsBoxGallery::GetInSources(int device, std::vector<ZANTITV::DEVICE::InSourceEntry>* list, BOOL) {
+  list->clear();
+  if (device == 0) list->emplace_back(L"Antenna", 1, 1);
+  return TRUE;
+}
+
+BOOL CSettingsBoxGallery::Build() {
+  if (!CreatePage(L"Settings box gallery")) return FALSE;
+  auto setUp = [](CMessageBox& box, int width, int height, int fontHeight) {
+    auto* font = new CFont;
+    LOGFONTW lf{};
+    lf.lfHeight = fontHeight;
+    std::wcscpy(lf.lfFaceName, L"Arial");
+    font->CreateFontIndirect(&lf);
+    box.SetControlSize(width, height);
+    box.SetControlFont(font);
+    box.m_bOwnFont = TRUE;
+    box.m_rcCaption = CRect(40, 9, 630, 64);
+    box.m_crCaption = box.m_crText = 0xFFFFFF;
+    box.m_crChildPressed = 0x282828;
+    box.m_crChildFocus = 0xF36200;
+    box.m_crChildDisabled = 0x8A8A8A;
+  };
+  setUp(config_, 960, 768, -20);
+  if (!config_.Create(L"3D settings", WS_POPUP | WS_VISIBLE, MB_OKCANCEL, CRect(20, 60, 740, 636), this, 5001))
+    return FALSE;
+  setUp(device_, 640, 512, -18);
+  return device_.Create(L"Device and input", WS_POPUP | WS_VISIBLE, MB_OKCANCEL, CRect(760, 120, 1260, 520), this,
+                        5009);
 }

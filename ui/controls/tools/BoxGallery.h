@@ -1,5 +1,6 @@
-// BoxGallery.h: CBoxGallery, the gallery's second page: the boxes, the title bar, the guide grid
-// and the settings panel with the default skin.
+// BoxGallery.h: the gallery's pages of boxes with the default skin: CBoxGallery (the message
+// and CI boxes, the title bar, the guide grid and the settings panel) and CSettingsBoxGallery
+// (the 3D settings box and the device box), on their common page CGalleryPage.
 #pragma once
 
 #include <memory>
@@ -8,22 +9,31 @@
 #include "app/skin/ResHolder.h"
 #include "platform/win/Wnd.h"
 #include "ui/controls/CICABox.h"
+#include "ui/controls/ConfigBox.h"
+#include "ui/controls/DeviceDlg.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/controls/PanelCtrl.h"
 #include "ui/controls/StyleWnd.h"
 #include "ui/controls/TvEpgListCtl.h"
 
-// CBoxGallery: a 1280 x 720 popup in the page colour owning one of each. Borrows the resource
-// holder, which must outlive it. User-interface thread only.
-class CBoxGallery : public CWnd {
+// CGalleryPage: a 1280 x 720 popup at the screen's top-left in the page colour, its children
+// clipped out of its paint. User-interface thread only.
+class CGalleryPage : public CWnd {
  public:
-  CBoxGallery(CResHolder* res, LPCWSTR skinFolder);
-  ~CBoxGallery() override;
-  // Makes the page and its parts at the screen's top-left; FALSE when one fails.
-  BOOL Build();
+  ~CGalleryPage() override;
+  // Makes the page and its parts; FALSE when one fails.
+  virtual BOOL Build() = 0;
 
  protected:
+  BOOL CreatePage(LPCWSTR title);
   void OnPaint() override;
+};
+
+// CBoxGallery: owns one of each. Borrows the resource holder, which must outlive it.
+class CBoxGallery : public CGalleryPage {
+ public:
+  CBoxGallery(CResHolder* res, LPCWSTR skinFolder);
+  BOOL Build() override;
 
  private:
   BOOL BuildTitle();
@@ -42,4 +52,30 @@ class CBoxGallery : public CWnd {
   CEpgCtrlDataList rows_;
   CTvEpgListCtl grid_;
   CPanelCtrl panel_;
+};
+
+// CSettingsBoxGallery: the 3D settings box and the device box over a page that answers for the
+// current device as the main frame does (two cards, 3D modes, a set-top box).
+class CSettingsBoxGallery : public CGalleryPage, public CConfigBoxOwner, public CDeviceDlgOwner {
+ public:
+  explicit CSettingsBoxGallery(CResHolder* res);
+  BOOL Build() override;
+
+  // --- the frame's answers ---
+  int GetCurrentDeviceId() override { return 0; }
+  CString GetCurrentDeviceName() override { return L"Gallery card"; }
+  BOOL Is2dTo3dSupport(int) override { return TRUE; }
+  int GetSupport3DMode(int) override { return 0x10E; }
+  int GetDeviceCount() override { return 2; }
+  BOOL GetCardInfo(int device, CardInfo* info, BOOL merge) override;
+  BOOL GetInSources(int device, std::vector<ZANTITV::DEVICE::InSourceEntry>* list, BOOL merged) override;
+  int GetStbInputSource(const CString&) override { return 12; }
+
+ private:
+  CResHolder* res_;  // borrowed
+  Stereo3DSettings settings_{128, 2, 0x2, 3, 3};
+  int mode_ = 1;
+  DeviceChoice choice_;
+  CConfigBox config_;
+  CDeviceDlg device_;
 };

@@ -1,5 +1,6 @@
 // GalleryMain.cpp: the control gallery program. Shows every control of the toolkit with the
-// default skin beside the program (Res/Default); --boxes shows the page of boxes instead; with
+// default skin beside the program (Res/Default); --boxes and --settings show the pages of boxes
+// instead; with
 // --screenshot FILE it saves the composed screen as PNG after the first paint and ends.
 #include <cstdio>
 #include <cstring>
@@ -13,10 +14,11 @@
 
 int main(int argc, char** argv) {
   const char* screenshot = nullptr;
-  bool boxes = false;
+  bool boxes = false, settings = false;
   for (int i = 1; i < argc; ++i) {
     if (i + 1 < argc && std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
     if (std::strcmp(argv[i], "--boxes") == 0) boxes = true;
+    if (std::strcmp(argv[i], "--settings") == 0) settings = true;
   }
   WCHAR exe[1024] = {};
   ::GetModuleFileNameW(nullptr, exe, 1024);
@@ -29,14 +31,16 @@ int main(int argc, char** argv) {
   }
   CControlGallery gallery(&res);
   CBoxGallery boxGallery(&res, folder + L"/Res/Default");
-  if (boxes ? !boxGallery.Build() : !gallery.Build()) {
+  CSettingsBoxGallery settingsGallery(&res);
+  CWnd& page = settings ? static_cast<CWnd&>(settingsGallery) : boxes ? static_cast<CWnd&>(boxGallery) : gallery;
+  if (!(settings ? settingsGallery.Build() : boxes ? boxGallery.Build() : gallery.Build())) {
     std::fprintf(stderr, "gallery: a control could not be created\n");
     return 1;
   }
   if (screenshot) {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-    (boxes ? static_cast<CWnd&>(boxGallery) : gallery).UpdateWindow();
+    page.UpdateWindow();
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
     return ::SaveScreenshotW(CString(screenshot)) ? 0 : 1;
   }
