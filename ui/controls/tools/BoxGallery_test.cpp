@@ -10,35 +10,34 @@ using namespace zanti::controls::testing;
 
 namespace {
 
-using BoxGallery = zplatform::win::testing::WinTest;
+struct Probe {
+  const char* what;
+  int x, y;
+};
+
+struct BoxGallery : zplatform::win::testing::WinTest {
+  CResHolder res{CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2};
+  // Builds the page and checks that each probe shows something other than the page colour.
+  void ExpectDrawn(CGalleryPage& page, std::initializer_list<Probe> probes) {
+    ASSERT_TRUE(page.Build());
+    zplatform::win::testing::Pump();
+    HBITMAP shot = CaptureScreenRect({0, 0, 1280, 720});
+    for (const Probe& p : probes) EXPECT_NE(PixelOf(shot, p.x, p.y), RGB(24, 40, 64)) << p.what;
+    ::DeleteObject(shot);
+  }
+};
 
 TEST_F(BoxGallery, EveryPartDrawsWithTheDefaultSkin) {
-  CResHolder res(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
   ASSERT_TRUE(res.Init()) << "the default skin is built beside the programs";
   CBoxGallery gallery(&res, CString(ZANTI_BIN_DIR "/Res/Default"));
-  ASSERT_TRUE(gallery.Build());
-  zplatform::win::testing::Pump();
-  HBITMAP shot = CaptureScreenRect({0, 0, 1280, 720});
-  const COLORREF page = RGB(24, 40, 64);
-  struct Probe {
-    const char* what;
-    int x, y;
-  } probes[] = {{"guide grid", 900, 90}, {"settings panel", 700, 440}, {"message box button", 160, 420}};
-  for (const Probe& p : probes) EXPECT_NE(PixelOf(shot, p.x, p.y), page) << p.what;
-  ::DeleteObject(shot);
+  ExpectDrawn(gallery, {{"title bar", 640, 20}, {"guide grid", 900, 90}, {"settings panel", 700, 440},
+                        {"message box", 160, 420}, {"CI box", 150, 600}});
 }
 
 TEST_F(BoxGallery, TheSettingsBoxesDrawWithTheDefaultSkin) {
-  CResHolder res(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
   ASSERT_TRUE(res.Init());
   CSettingsBoxGallery gallery(&res);
-  ASSERT_TRUE(gallery.Build());
-  zplatform::win::testing::Pump();
-  HBITMAP shot = CaptureScreenRect({0, 0, 1280, 720});
-  const COLORREF page = RGB(24, 40, 64);
-  EXPECT_NE(PixelOf(shot, 380, 100), page) << "3D box";
-  EXPECT_NE(PixelOf(shot, 1000, 300), page) << "device box";
-  ::DeleteObject(shot);
+  ExpectDrawn(gallery, {{"3D box", 380, 100}, {"device box", 1000, 300}});
 }
 
 }  // namespace
