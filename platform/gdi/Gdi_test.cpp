@@ -446,6 +446,11 @@ TEST(DrawText, CalcRectSingleLineWordBreakAndEllipsis) {
   SIZE s;
   GetTextExtentPoint32(c.dc, buf, static_cast<int>(shown.size()), &s);
   EXPECT_LE(s.cx, e.right);
+  // The longest prefix that fits: one more character of the line would not.
+  const std::wstring line = L"a long long line of words";
+  std::wstring longer = line.substr(0, shown.size() - 3 + 1) + L"...";
+  GetTextExtentPoint32(c.dc, longer.c_str(), static_cast<int>(longer.size()), &s);
+  EXPECT_GT(s.cx, e.right) << std::string(shown.begin(), shown.end());
 
   wchar_t path[64] = L"/media/pictures/holiday/beach.jpg";
   RECT pr{0, 0, 2 * one.cx + one.cx / 2, 20};

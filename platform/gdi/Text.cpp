@@ -22,6 +22,7 @@ struct FontFace {
   bool antialias = true;
   double escapement = 0;  // radians, counter-clockwise
   int ascent = 0, descent = 0, height = 0, em = 0, aveWidth = 0, maxWidth = 0;
+  int dotsWidth = -1;  // of an ellipsis's "..." without extra character spacing; under the text lock
   ~FontFace() {
     if (desc) pango_font_description_free(desc);
   }
@@ -107,7 +108,7 @@ void BuildFace(Font& f) {
   f.face = face;
 }
 
-const FontFace& FaceOf(Dc& d) {
+FontFace& FaceOf(Dc& d) {
   Font& f = *d.st.font;
   std::lock_guard<std::recursive_mutex> hold(TextLock());
   std::call_once(f.faceOnce, [&] { BuildFace(f); });
@@ -272,8 +273,11 @@ void WrapParagraph(Dc& d, const std::wstring& para, int width, UINT fmt, std::ve
 
 // Shortens `s` to `width` with "..." at the end (DT_END_ELLIPSIS, DT_WORD_ELLIPSIS) or before
 // the last path element (DT_PATH_ELLIPSIS). Returns s unchanged when it fits.
-std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt) {
-  if (TextWidth(d, s) <= width) return s;
+// `whole`, when given, is a layout of s already made by the caller; `fitted`, when given,
+// receives a layout of the result when one was made on the way.
+std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt, Layout* whole = nullptr,
+                       std::unique_ptr<Layout>* fitted = nullptr) {
+  if ((whole ? whole->Width() : TextWidth(d, s)) <= width) return s;
   const std::wstring dots = L"...";
   if (fmt & DT_PATH_ELLIPSIS) {
     size_t slash = s.find_last_of(L"\\/");
@@ -287,11 +291,33 @@ std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt) {
       if (!(fmt & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS))) return dots + tail;
     }
   }
-  size_t lo = 0, hi = s.size();
-  while (lo < hi) {  // longest prefix that fits with the dots
-    size_t mid = (lo + hi + 1) / 2;
-    if (TextWidth(d, s.substr(0, mid) + dots) <= width) lo = mid;
-    else hi = mid - 1;
+  // The longest prefix that fits with the dots. One layout of the whole text tells where the
+  // room for the prefix ends; shaping of the shortened text may differ by a pixel, so the guess
+  // is shortened a character at a time until it fits.
+  size_t lo = 0;
+  {
+    std::unique_ptr<Layout> own;
+    if (!whole) whole = (own = std::make_unique<Layout>(d, s)).get();
+    int dotsWidth = 0;
+    {
+      std::lock_guard<std::recursive_mutex> hold(TextLock());
+      FontFace& face = FaceOf(d);
+      if (d.st.charExtra || face.dotsWidth < 0) dotsWidth = TextWidth(d, dots);
+      if (!d.st.charExtra && face.dotsWidth < 0) face.dotsWidth = dotsWidth;
+      if (!d.st.charExtra) dotsWidth = face.dotsWidth;
+    }
+    const int room = width - dotsWidth;
+    if (room > 0) {
+      int index = 0, trailing = 0;
+      pango_layout_xy_to_index(whole->layout, room * PANGO_SCALE, 0, &index, &trailing);
+      const char* utf8 = pango_layout_get_text(whole->layout);
+      lo = std::min(s.size(), static_cast<size_t>(g_utf8_pointer_to_offset(utf8, utf8 + index)));
+    }
+  }
+  std::unique_ptr<Layout> checked;
+  for (;; --lo) {
+    checked = std::make_unique<Layout>(d, s.substr(0, lo) + dots);
+    if (lo == 0 || checked->Width() <= width) break;
   }
   std::wstring prefix = s.substr(0, lo);
   if ((fmt & DT_WORD_ELLIPSIS) && lo < s.size() && s[lo] != L' ') {
@@ -299,6 +325,7 @@ std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt) {
     if (space != std::wstring::npos) prefix = prefix.substr(0, space);
   }
   while (!prefix.empty() && prefix.back() == L' ') prefix.pop_back();
+  if (fitted && prefix.size() == lo) *fitted = std::move(checked);
   return prefix + dots;
 }
 
@@ -475,9 +502,10 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT fmt) {
     layouts.push_back(std::make_unique<Layout>(*d, l.text, l.underline));
     int w = l.text.empty() ? 0 : layouts.back()->Width();
     if (ellipsis && w > width) {
-      l.text = Ellipsize(*d, l.text, width, fmt);
+      std::unique_ptr<Layout> fitted;
+      l.text = Ellipsize(*d, l.text, width, fmt, layouts.back().get(), &fitted);
       l.underline = -1;
-      layouts.back() = std::make_unique<Layout>(*d, l.text);
+      layouts.back() = fitted ? std::move(fitted) : std::make_unique<Layout>(*d, l.text);
       w = layouts.back()->Width();
     }
     widths.push_back(w);

@@ -332,6 +332,23 @@ TEST_F(DestroyWindowTest, OwnedPopupsGoWithTheirOwner) {
   EXPECT_FALSE(IsWindow(popup));
 }
 
+TEST_F(DestroyWindowTest, AltF4InAChildClosesItsTopLevelWindowAndNotTheChild) {
+  HWND owner = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
+  HWND top = MakeWindow(WS_POPUP | WS_VISIBLE, owner, {0, 0, 50, 50});
+  HWND child = MakeWindow(WS_CHILD | WS_VISIBLE, top, {0, 0, 10, 10});
+  StartMessageJournalForTesting({owner, top, child});
+  DefWindowProcW(child, WM_SYSKEYDOWN, VK_F4, 1 << 29);  // Alt held
+  Pump();
+  std::vector<MessageJournalEntry> journal;
+  for (const auto& e : StopMessageJournalForTesting())
+    if (e.message == WM_SYSCOMMAND || e.message == WM_CLOSE) journal.push_back(e);
+  EXPECT_TRUE(MatchesSequence(journal, {{WM_SYSCOMMAND, true, false, true, SC_CLOSE}, {WM_CLOSE}}, top));
+  EXPECT_TRUE(MatchesSequence(journal, {}, child));
+  EXPECT_TRUE(MatchesSequence(journal, {}, owner));
+  EXPECT_FALSE(IsWindow(top));  // DefWindowProc destroys on WM_CLOSE, the child with it
+  EXPECT_TRUE(IsWindow(owner));
+}
+
 TEST_F(DestroyWindowTest, AnotherThreadCannotDestroy) {
   HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 1, 1});
   BOOL r = TRUE;

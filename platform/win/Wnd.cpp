@@ -247,7 +247,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_CREATE: return OnCreate(reinterpret_cast<LPCREATESTRUCT>(lp));
     case WM_DESTROY: OnDestroy(); return 0;
-    case WM_NCDESTROY: OnNcDestroy(); return 0;
+    case WM_NCDESTROY:
+      EndModalLoopsOfDestroyedWindow();
+      OnNcDestroy();
+      return 0;
     case WM_PAINT: OnPaint(); return 0;
     case WM_ERASEBKGND: return OnEraseBkgnd(CDC::FromHandle(reinterpret_cast<HDC>(wp)));
     case WM_TIMER: OnTimer(wp); return 0;
@@ -418,6 +421,20 @@ void CWnd::EndModalLoop(int result) {
     thread = m_modalLoops.back().threadId;
   }
   ::PostThreadMessageW(thread, WM_NULL, 0, 0);  // wake the loop, wherever it runs
+}
+
+void CWnd::EndModalLoopsOfDestroyedWindow() {
+  std::vector<DWORD> threads;
+  {
+    std::lock_guard lk(m_modalMutex);
+    for (ModalState& loop : m_modalLoops) {
+      if (!loop.continueModal) continue;
+      loop.continueModal = false;
+      threads.push_back(loop.threadId);
+    }
+    m_nFlags &= ~static_cast<UINT>(WF_CONTINUEMODAL);
+  }
+  for (DWORD t : threads) ::PostThreadMessageW(t, WM_NULL, 0, 0);
 }
 
 // --- tree and state ---

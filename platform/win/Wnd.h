@@ -5,7 +5,8 @@
 // a virtual handler (OnPaint, OnTimer ...) whose default calls Default(). A derived class
 // overrides the handlers it needs, or WindowProc itself for messages without a handler (call
 // the base for the rest). Modal loops nest: EndModalLoop ends the innermost one only, and also
-// wakes a loop run on another thread (a box shown from a worker).
+// wakes a loop run on another thread (a box shown from a worker). Destroying the window ends
+// all of its loops, each returning -1.
 #pragma once
 
 #include "platform/base/CString.h"
@@ -230,6 +231,9 @@ class CWnd : public CObject {
     int result = -1;
     DWORD threadId = 0;
   };
+  // A window that goes away ends every loop it runs (each returns -1), so a box whose owner is
+  // destroyed never leaves a loop waiting for an answer that cannot come.
+  void EndModalLoopsOfDestroyedWindow();
   mutable std::mutex m_modalMutex;
   std::vector<ModalState> m_modalLoops;  // innermost last; guarded by m_modalMutex (painting asks from other threads)
   bool m_bTemporary = false;

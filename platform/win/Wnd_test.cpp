@@ -144,8 +144,12 @@ class Ender : public CWnd {
       target->EndModalLoop(static_cast<int>(w));
       return 0;
     }
+    if (m == WM_USER + 2) {  // the target goes away while its loops run
+      target->DestroyWindow();
+      return 0;
+    }
     if (m == WM_USER + 1) {  // a nested loop on the same window
-      PostMessage(WM_USER, 2);
+      PostMessage(static_cast<UINT>(w ? w : WM_USER), 2);
       nestedResult = target->RunModalLoop();
       outerStillRunning = target->ContinueModal();
       return 0;
@@ -170,6 +174,20 @@ TEST_F(ModalLoop, EndsWithItsResultAndNestedLoopsEndOneAtATime) {
   EXPECT_EQ(ender.nestedResult, 1);
   EXPECT_TRUE(ender.outerStillRunning);
   EXPECT_FALSE(frame.ContinueModal());
+  EXPECT_FALSE(frame.m_nFlags & WF_MODALLOOP);
+}
+
+TEST_F(ModalLoop, DestroyingTheWindowEndsEveryLoopItRuns) {
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  Ender ender;
+  ender.target = &frame;
+  ASSERT_TRUE(ender.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+  ender.PostMessage(WM_USER + 1, WM_USER + 2);  // nested loop, then the frame is destroyed
+  EXPECT_EQ(frame.RunModalLoop(), -1);
+  EXPECT_EQ(ender.nestedResult, -1);
+  EXPECT_FALSE(ender.outerStillRunning);
+  EXPECT_FALSE(::IsWindow(frame.m_hWnd));
   EXPECT_FALSE(frame.m_nFlags & WF_MODALLOOP);
 }
 

@@ -162,6 +162,13 @@ CPoint CCommonControl::ToDesign(CPoint pt) const {
                 static_cast<int>(static_cast<float>(pt.y) / m_fScaleY));
 }
 
+CRect CCommonControl::ToWindow(const RECT& d) const {
+  return CRect(static_cast<int>(static_cast<float>(d.left) * m_fScaleX),
+               static_cast<int>(static_cast<float>(d.top) * m_fScaleY),
+               static_cast<int>(static_cast<float>(d.right) * m_fScaleX),
+               static_cast<int>(static_cast<float>(d.bottom) * m_fScaleY));
+}
+
 bool CCommonControl::ParentInModalLoop() const {
   CWnd* parent = GetParent();
   return parent && parent->ContinueModal();

@@ -72,6 +72,8 @@ class CCommonControl : public CWnd {
   float GetScaleY() const { return m_fScaleY; }
   // A window point in design units (truncated toward zero).
   CPoint ToDesign(CPoint pt) const;
+  // A design rectangle in window pixels (each edge scaled and truncated toward zero).
+  CRect ToWindow(const RECT& design) const;
 
  protected:
   // --- hooks for derived controls ---

@@ -31,6 +31,7 @@ bool TestParent::Records(UINT message) const {
     case WM_LBUTTONDOWN:
     case WM_CONTROL_RESULT:
     case WM_TREE_CHOICE:
+    case WM_PANEL_CHANGED:
       return true;
     default:
       return false;

@@ -28,7 +28,7 @@ class CControlGallery : public CGalleryPage {
  public:
   explicit CControlGallery(CResHolder* res);
   // Makes the page and its controls at the screen's top-left; FALSE when a control fails.
-  BOOL Build();
+  BOOL Build() override;
 
  private:
   CFont font_;

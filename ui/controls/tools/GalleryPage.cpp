@@ -9,8 +9,8 @@ CGalleryPage::~CGalleryPage() {
   if (m_hWnd) DestroyWindow();
 }
 
-BOOL CGalleryPage::CreatePage(LPCWSTR title) {
-  return CreateEx(0, nullptr, title, WS_POPUP | WS_VISIBLE, CRect(0, 0, 1280, 720), nullptr, 0);
+BOOL CGalleryPage::CreatePage(LPCWSTR title, DWORD extraStyle) {
+  return CreateEx(0, nullptr, title, WS_POPUP | WS_VISIBLE | extraStyle, CRect(0, 0, 1280, 720), nullptr, 0);
 }
 
 void CGalleryPage::MakeFont(CFont& f, int height) {

@@ -17,12 +17,14 @@ class CGalleryPage : public CWnd {
 
   explicit CGalleryPage(CResHolder* res);
   ~CGalleryPage() override;
+  // Makes the page and its parts; FALSE when one fails.
+  virtual BOOL Build() = 0;
   // Captures the page's background into every control, as a page does after its own paint.
   void CaptureBackgrounds();
 
  protected:
   // Makes the popup at the screen's top-left; FALSE when it fails.
-  BOOL CreatePage(LPCWSTR title);
+  BOOL CreatePage(LPCWSTR title, DWORD extraStyle = 0);
   // A skin picture as a new bitmap (owned by the caller), null when the skin has none.
   CBitmap* Image(int id, bool alpha = false);
   // Notes a control for the background capture; `created` joins the page's result in `ok`.

@@ -16,7 +16,7 @@ class CInputGallery : public CGalleryPage {
  public:
   explicit CInputGallery(CResHolder* res);
   // Makes the page and its controls at the screen's top-left; FALSE when a control fails.
-  BOOL Build();
+  BOOL Build() override;
 
  protected:
   void CaptureOthers(CDC* page) override;
