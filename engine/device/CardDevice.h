@@ -44,7 +44,7 @@ class CardDevice : public TVDevice {
   // makes no state leaves a blank state (with the parameters) and answers 0.
   BOOL ChangeState2(int code, int ignored) override;
   // During playback only: a preview of the live input in window; else 0.
-  virtual BOOL SetPIPPreview(HWND window, BOOL autoRun);
+  BOOL SetPIPPreview(HWND window, BOOL autoRun) override;
 
   // --- inputs (CardDeviceInputs.cpp); outputs untouched on failure ---
   // Appends the inputs of one kind in number order; 0 only for a null list.

@@ -109,6 +109,8 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual BOOL GetVideoWindowPos(RECT* rect);
 
   // --- picture-in-picture during file playback: 0 outside playback or without a preview ---
+  // Card class: a preview of the live input in window during playback; the base answers 0.
+  virtual BOOL SetPIPPreview(HWND, BOOL) { return 0; }
   virtual HWND GetPIPVideoWindow();
   virtual BOOL ClosePIPPreview();
   virtual BOOL SetPIPVideoWindow(HWND owner);
