@@ -98,7 +98,8 @@ namespace {
 
 const char* const kPreviewElements[] = {"videotestsrc", "audiotestsrc", "textoverlay", "clockoverlay", "videobalance",
                                         "videoconvert", "appsink",      "valve",       "volume",       "audiopanorama",
-                                        "audioconvert", "fakesink"};
+                                        "audioconvert", "fakesink",     "tee",         "queue",        "appsrc",
+                                        "tsdemux",      "decodebin"};
 
 std::string Env(const char* name) {
   const char* v = std::getenv(name);

@@ -19,6 +19,12 @@ std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr
 std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
                                         HRESULT* error);
 
+std::unique_ptr<Recording> StartGstRecording(const RecordSource& source, const RecordParams& params,
+                                             uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
+                                             RecordingEvents events, HRESULT* error);
+std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, const std::string& path, bool keepFile,
+                                             std::shared_ptr<FrameSlot> slot, HRESULT* error);
+
 // The audio sink of every pipeline (see GstBackend.cpp); a new floating element, or null.
 GstElement* MakeAudioSink();
 // Feeds an appsink's BGRA samples into `slot`; `sizeChanged` (may be empty) hears each new size.

@@ -1,0 +1,50 @@
+// CaptureSource.h: the channel's test source as a recording sees it: raw I420 pictures and
+// interleaved S16 sound handed to callbacks on GStreamer's streaming threads, with the live
+// picture and sound branched off for the user when a frame slot is given. Created and owned by
+// a recording or time shift; its callbacks run until it is destroyed.
+#pragma once
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/media/RecordProfile.h"
+
+namespace zoutside::engine::detail {
+
+struct CaptureCallbacks {
+  // Planes and strides of one picture; ns from the source's first picture.
+  std::function<void(const uint8_t* const planes[3], const int strides[3], int64_t ns)> picture;
+  std::function<void(const int16_t* samples, size_t frames)> sound;
+  std::function<void()> ended;           // end of a non-live source, both streams done
+  std::function<void(const std::string&)> failed;  // a pipeline error, its text
+};
+
+class CaptureSource {
+ public:
+  // Pictures at the profile's size and rate when it has video, sound at its rate and channels
+  // when it has audio; `preview` (may be null) receives the live picture. Null when the
+  // pipeline cannot start (the reason is logged).
+  static std::unique_ptr<CaptureSource> Start(const RecordSource& source, const RecordProfile& profile,
+                                              std::shared_ptr<FrameSlot> preview, CaptureCallbacks callbacks);
+  ~CaptureSource();
+  CaptureSource(const CaptureSource&) = delete;
+  CaptureSource& operator=(const CaptureSource&) = delete;
+
+ private:
+  CaptureSource(GstElement* pipeline, CaptureCallbacks callbacks);
+  void WatchBus();
+
+  GstElement* pipeline_;
+  CaptureCallbacks callbacks_;
+  std::atomic<bool> stop_{false};
+  std::thread bus_;
+};
+
+}  // namespace zoutside::engine::detail

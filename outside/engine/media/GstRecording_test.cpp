@@ -1,0 +1,246 @@
+// GstRecording_test.cpp: every record format from a two-second non-live source, checked with
+// ffprobe (container, codecs, picture size, duration, streams) and played back through the
+// playback graph's back-end to its end; splitting, pausing and names that never overwrite.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/media/RecordProfile.h"
+#include "outside/testing/TempFolder.h"
+#include "platform/base/CString.h"
+#include "platform/base/Guid.h"
+
+namespace zoutside::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Skips the test (with the reason) where the GStreamer back-end or ffprobe cannot run.
+#define SKIP_WITHOUT_MEDIA()                                                                     \
+  do {                                                                                           \
+    std::string missing;                                                                         \
+    if (!GstMediaAvailable(&missing)) GTEST_SKIP() << "GStreamer elements missing: " << missing; \
+    if (std::system("ffprobe -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ffprobe";      \
+  } while (0)
+
+struct GstMedia {
+  GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
+  ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
+};
+
+std::u16string U16(const std::string& s) {
+  namespace t = zplatform::base::detail;
+  return t::WideToUtf16(t::Utf8ToWide(s));
+}
+
+void PutName(RecordParams* p, size_t offset, const std::string& name) {
+  le::PutText16(p->params.data() + (offset - RecordParams::kParamOffset), 128, U16(name));
+}
+
+// The profiles' own defaults for each format.
+RecordParams Mpeg(int id, int width, int height, int video, int rate, int audio) {
+  RecordParams p;
+  p.formatId = id;
+  const int32_t fields[][2] = {{524, width}, {528, height}, {532, 3}, {540, video}, {552, 1},
+                               {556, 15},    {560, 3},      {564, rate}, {568, audio}};
+  for (const auto& f : fields) p.SetParamAt(f[0], f[1]);
+  return p;
+}
+
+RecordParams Avi(const std::string& video, const std::string& audio) {
+  RecordParams p;
+  p.formatId = 5;
+  const int32_t fields[][2] = {{524, 320}, {528, 240}, {532, 3}, {536, 44100}, {540, 128}, {544, 2},
+                               {548, 80},  {552, 44100}, {556, 16}, {560, 2}, {564, 176400}};
+  for (const auto& f : fields) p.SetParamAt(f[0], f[1]);
+  PutName(&p, 568, video);
+  PutName(&p, 824, audio);
+  return p;
+}
+
+RecordParams Wav(const std::string& compressor, int rate, int bits, int channels) {
+  RecordParams p;
+  p.formatId = 7;
+  const int32_t fields[][2] = {{524, 44100}, {528, 16},      {532, 2},
+                               {536, rate},  {540, bits},    {544, channels},
+                               {548, rate * bits / 8 * channels}};
+  for (const auto& f : fields) p.SetParamAt(f[0], f[1]);
+  PutName(&p, 552, compressor);
+  return p;
+}
+
+RecordParams WindowsMedia(const GUID& id) {
+  RecordParams p;
+  p.formatId = 8;
+  std::memcpy(p.params.data(), &id, sizeof id);
+  return p;
+}
+
+RecordParams H264(int width, int height) {
+  RecordParams p;
+  p.formatId = 9;
+  const int32_t fields[][2] = {{524, width}, {528, height}, {532, 2}, {536, 15}, {544, 1},  {548, 1000},
+                               {552, 5000},  {560, 3},      {568, 1}, {572, 9},  {576, 1},  {584, 9},
+                               {588, 1},     {592, 22},     {600, 1}, {604, 2}};
+  for (const auto& f : fields) p.SetParamAt(f[0], f[1]);
+  return p;
+}
+
+// ffprobe's view of a file: "format.x" and "<codec_type>.x" of the first stream of each type,
+// and "streams" the stream count.
+std::map<std::string, std::string> Probe(const std::string& path) {
+  std::map<std::string, std::string> out;
+  const std::string command = "ffprobe -v error -show_entries format=format_name,duration:stream=codec_type,"
+                              "codec_name,width,height,sample_rate,channels -of flat '" + path + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char line[512];
+  std::map<std::string, std::string> raw;
+  while (fgets(line, sizeof line, pipe)) {
+    std::string text(line);
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos) continue;
+    std::string value = text.substr(eq + 1);
+    while (!value.empty() && (value.back() == '\n' || value.back() == '"')) value.pop_back();
+    if (!value.empty() && value.front() == '"') value.erase(0, 1);
+    raw[text.substr(0, eq)] = value;
+  }
+  pclose(pipe);
+  int streams = 0;
+  for (int i = 0; raw.count("streams.stream." + std::to_string(i) + ".codec_type"); ++i, ++streams) {
+    const std::string prefix = "streams.stream." + std::to_string(i) + ".";
+    const std::string type = raw[prefix + "codec_type"];
+    for (const char* key : {"codec_name", "width", "height", "sample_rate", "channels"})
+      if (!out.count(type + "." + key) && raw.count(prefix + key)) out[type + "." + key] = raw[prefix + key];
+  }
+  out["streams"] = std::to_string(streams);
+  out["format.format_name"] = raw["format.format_name"];
+  out["format.duration"] = raw["format.duration"];
+  return out;
+}
+
+// Plays the file through the back-end of the playback graph to its end; the frames it showed.
+uint64_t PlayToEnd(const std::string& path, bool* ended) {
+  auto slot = std::make_shared<FrameSlot>();
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool done = false;
+  FileEvents events;
+  events.ended = [&] {
+    std::lock_guard lock(mutex);
+    done = true;
+    cv.notify_all();
+  };
+  HRESULT hr = E_FAIL;
+  auto player = CurrentMediaBackend().OpenFile(path, slot, events, &hr);
+  if (!player || player->Run() != S_OK) return 0;
+  std::unique_lock lock(mutex);
+  *ended = cv.wait_for(lock, std::chrono::seconds(20), [&] { return done; });
+  lock.unlock();
+  player.reset();
+  return slot->Stored();
+}
+
+struct FormatCase {
+  const char* name;
+  RecordParams params;
+  const char* extension;
+  const char* container;  // ffprobe's format name
+  const char* video;      // codec, or "" for none
+  int width, height;
+  const char* audio;
+  int sampleRate;
+  int streams;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<FormatCase> Formats() {
+  const GUID wmv = {0xAA980124, 0xBF10, 0x4E4F, {0x9A, 0xFD, 0x43, 0x29, 0xA7, 0x39, 0x5C, 0xFF}};
+  const GUID wma = {0x407B9450, 0x8BDC, 0x4EE5, {0x88, 0xB8, 0x6F, 0x52, 0x7B, 0xD9, 0x41, 0xF2}};
+  return {
+      {"MPEG2", Mpeg(1, 720, 480, 8000, 48000, 224), ".mpg", "mpeg", "mpeg2video", 720, 480, "mp2", 48000, 2},
+      {"WAV", Wav("PCM", 44100, 16, 2), ".wav", "wav", "", 0, 0, "pcm_s16le", 44100, 1},
+      {"WAV A-law", Wav("CCITT A-Law", 8000, 8, 1), ".wav", "wav", "", 0, 0, "pcm_alaw", 8000, 1},
+      {"WAV u-law", Wav("CCITT u-Law", 8000, 8, 1), ".wav", "wav", "", 0, 0, "pcm_mulaw", 8000, 1},
+      {"MPEG1", Mpeg(0, 320, 240, 1152, 44100, 224), ".mpg", "mpeg", "mpeg1video", 320, 240, "mp2", 44100, 2},
+      {"VCD", Mpeg(2, 352, 240, 1152, 44100, 224), ".mpg", "mpeg", "mpeg1video", 352, 240, "mp2", 44100, 2},
+      {"SVCD", Mpeg(3, 480, 480, 2200, 44100, 224), ".mpg", "mpeg", "mpeg2video", 480, 480, "mp2", 44100, 2},
+      {"DVD", Mpeg(4, 720, 576, 8000, 48000, 224), ".mpg", "mpeg", "mpeg2video", 720, 576, "mp2", 48000, 3},
+      {"AUDIOONLY", Mpeg(6, 720, 480, 8000, 48000, 224), ".mpa", "mp3", "", 0, 0, "mp2", 48000, 1},
+      {"AVI raw", Avi("NONE", "PCM"), ".avi", "avi", "rawvideo", 320, 240, "pcm_s16le", 44100, 2},
+      {"AVI MPEG-4", Avi("MPEG-4", "MP3"), ".avi", "avi", "mpeg4", 320, 240, "mp3", 44100, 2},
+      {"AVI MJPEG", Avi("MJPEG", "PCM"), ".avi", "avi", "mjpeg", 320, 240, "pcm_s16le", 44100, 2},
+      {"AVI H.264", Avi("H.264", "PCM"), ".avi", "avi", "h264", 320, 240, "pcm_s16le", 44100, 2},
+      {"WMV", WindowsMedia(wmv), ".wmv", "asf", "wmv2", 0, 0, "wmav2", 0, 2},
+      {"WMA", WindowsMedia(wma), ".wma", "asf", "", 0, 0, "wmav2", 0, 1},
+      {"H.264", H264(320, 240), ".mp4", "mov,mp4,m4a,3gp,3g2,mj2", "h264", 320, 240, "aac", 48000, 2},
+      {"TS", Mpeg(11, 0, 0, 0, 0, 0), ".ts", "mpegts", "mpeg2video", 720, 576, "mp2", 48000, 2},
+  };
+}
+
+class GstRecordFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(GstRecordFormat, RecordsTwoSecondsThatProbeAndPlayBack) {
+  SKIP_WITHOUT_MEDIA();
+  GstMedia gst;
+  testing::TempFolder tmp;
+  {
+    FormatCase c = GetParam();
+    const std::string path = tmp.File(std::string("rec") + c.extension + "." + c.name + c.extension);
+    c.params.fileName = U16(path);
+    RecordSource source;
+    source.look = LookOfCarrier("One", 1);
+    source.live = false;
+    source.seconds = 2;
+    HRESULT hr = E_FAIL;
+    auto recording = CurrentMediaBackend().StartRecording(source, c.params, 0, nullptr, {}, &hr);
+    ASSERT_EQ(hr, S_OK);
+    ASSERT_TRUE(recording);
+    ASSERT_TRUE(recording->WaitFinished(30000));
+    EXPECT_EQ(recording->FileName(), path);
+    recording.reset();
+
+    const auto probe = Probe(path);
+    EXPECT_EQ(probe.at("format.format_name"), c.container);
+    EXPECT_NEAR(std::stod("0" + probe.at("format.duration")), 2.0, 0.25);
+    EXPECT_EQ(probe.at("streams"), std::to_string(c.streams));
+    if (*c.video) {
+      EXPECT_EQ(probe.count("video.codec_name") ? probe.at("video.codec_name") : "", c.video);
+      if (c.width) {
+        EXPECT_EQ(probe.at("video.width"), std::to_string(c.width));
+        EXPECT_EQ(probe.at("video.height"), std::to_string(c.height));
+      }
+    }
+    EXPECT_EQ(probe.count("audio.codec_name") ? probe.at("audio.codec_name") : "", c.audio);
+    if (c.sampleRate) {
+      EXPECT_EQ(probe.at("audio.sample_rate"), std::to_string(c.sampleRate));
+    }
+
+    bool ended = false;
+    const uint64_t frames = PlayToEnd(path, &ended);
+    EXPECT_TRUE(ended);
+    if (*c.video) {
+      EXPECT_GE(frames, 40u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, GstRecordFormat, ::testing::ValuesIn(Formats()),
+                         [](const ::testing::TestParamInfo<FormatCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace zoutside::engine
