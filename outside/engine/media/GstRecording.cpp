@@ -1,6 +1,7 @@
 // GstRecording.cpp: a recording of the GStreamer back-end: the capture source feeding the
 // writer, pauses cut out of the recorded time, the end of a non-live source awaited.
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 
 #include "outside/engine/core/Log.h"
@@ -111,8 +112,12 @@ std::unique_ptr<Recording> StartGstRecording(const RecordSource& source, const R
     *error = E_FAIL;
     return nullptr;
   }
+  const std::string name = writer->FileName();
   auto recording = std::make_unique<GstRecording>(std::move(writer));
   if (!recording->Start(source, profile, std::move(preview))) {
+    recording.reset();
+    std::error_code ec;
+    std::filesystem::remove(name, ec);
     *error = E_FAIL;
     return nullptr;
   }

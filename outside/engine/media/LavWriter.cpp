@@ -157,6 +157,9 @@ bool LavWriter::OpenPart(const std::string& name, std::string* error) {
   part->name = name;
   bool ok = avformat_alloc_output_context2(&part->mux, nullptr, profile_.muxer.c_str(), name.c_str()) >= 0;
   if (!ok) *error = "no " + profile_.muxer + " muxer";
+  // The delay the stream muxers leave between clock reference and decoding time; without it
+  // a transport stream's first pictures come late to a demuxer that follows its clock.
+  if (ok) part->mux->max_delay = 700000;
   if (ok && profile_.HasVideo()) {
     part->video = OpenVideo(profile_, part->mux, error);
     ok = part->video != nullptr;
@@ -231,7 +234,10 @@ namespace {
 
 // Sends one frame (null drains) and writes every packet the encoder gives back.
 bool Encode(LavPart* part, AVCodecContext* codec, AVStream* stream, AVFrame* frame, bool flush,
-            const std::function<void(double, uint64_t)>& keyframe) {
+            const std::function<void(double, uint64_t)>* keyframe) {
+  // With an index, every stream is written as it comes (the index needs each keyframe's own
+  // offset); mixing that with the interleaving queue would hold one stream back to the end.
+  const bool direct = keyframe && *keyframe;
   if (avcodec_send_frame(codec, frame) < 0) return false;
   for (;;) {
     const int rc = avcodec_receive_packet(codec, part->packet);
@@ -240,13 +246,12 @@ bool Encode(LavPart* part, AVCodecContext* codec, AVStream* stream, AVFrame* fra
     av_packet_rescale_ts(part->packet, codec->time_base, stream->time_base);
     part->packet->stream_index = stream->index;
     const bool key = codec == part->video && (part->packet->flags & AV_PKT_FLAG_KEY);
-    if (key && keyframe) {
+    if (key && keyframe && *keyframe) {
       const double at = part->packet->pts == AV_NOPTS_VALUE ? 0.0 : part->packet->pts * av_q2d(stream->time_base);
-      keyframe(at, static_cast<uint64_t>(avio_tell(part->mux->pb)));
+      (*keyframe)(at, static_cast<uint64_t>(avio_tell(part->mux->pb)));
     }
-    // Written as they come: the time-shift index needs each keyframe's own offset.
-    const int written = keyframe ? av_write_frame(part->mux, part->packet)
-                                 : av_interleaved_write_frame(part->mux, part->packet);
+    const int written =
+        direct ? av_write_frame(part->mux, part->packet) : av_interleaved_write_frame(part->mux, part->packet);
     av_packet_unref(part->packet);
     if (written < 0) return false;
     if (flush) avio_flush(part->mux->pb);
@@ -254,7 +259,8 @@ bool Encode(LavPart* part, AVCodecContext* codec, AVStream* stream, AVFrame* fra
 }
 
 // Encodes whole encoder frames from the FIFO; with `all`, the rest too (the last frame short).
-bool DrainFifo(LavPart* part, int64_t* samples, bool all, bool flush) {
+bool DrainFifo(LavPart* part, int64_t* samples, bool all, bool flush,
+               const std::function<void(double, uint64_t)>* keyframe) {
   AVCodecContext* c = part->audio;
   while (av_audio_fifo_size(part->fifo) >= part->audioFrameSize || (all && av_audio_fifo_size(part->fifo) > 0)) {
     const int n = std::min(av_audio_fifo_size(part->fifo), part->audioFrameSize);
@@ -272,7 +278,7 @@ bool DrainFifo(LavPart* part, int64_t* samples, bool all, bool flush) {
     if (swr_convert(part->resample, f->data, n, src, n) < 0) return false;
     f->pts = *samples;
     *samples += n;
-    if (!Encode(part, c, part->audioStream, f, flush, nullptr)) return false;
+    if (!Encode(part, c, part->audioStream, f, flush, keyframe)) return false;
   }
   return true;
 }
@@ -282,10 +288,11 @@ bool DrainFifo(LavPart* part, int64_t* samples, bool all, bool flush) {
 bool LavWriter::ClosePart() {
   if (!part_) return true;
   bool ok = true;
-  if (part_->video) ok = Encode(part_.get(), part_->video, part_->videoStream, nullptr, false, nullptr) && ok;
+  const auto* index = &options_.keyframe;
+  if (part_->video) ok = Encode(part_.get(), part_->video, part_->videoStream, nullptr, false, index) && ok;
   if (part_->audio) {
-    ok = DrainFifo(part_.get(), &soundSamples_, true, false) && ok;
-    ok = Encode(part_.get(), part_->audio, part_->audioStream, nullptr, false, nullptr) && ok;
+    ok = DrainFifo(part_.get(), &soundSamples_, true, false, index) && ok;
+    ok = Encode(part_.get(), part_->audio, part_->audioStream, nullptr, false, index) && ok;
   }
   if (part_->headerWritten) ok = av_write_trailer(part_->mux) >= 0 && ok;
   avio_flush(part_->mux->pb);
@@ -337,7 +344,8 @@ bool LavWriter::AddPicture(const uint8_t* const planes[3], const int strides[3],
   av_image_copy(f->data, f->linesize, src, linesizes, AV_PIX_FMT_YUV420P, profile_.width, profile_.height);
   f->pts = frameNo;
   if (part_->video->pix_fmt == AV_PIX_FMT_YUVJ420P) f->color_range = AVCOL_RANGE_JPEG;
-  const bool ok = Encode(part_.get(), part_->video, part_->videoStream, f, options_.flushEachPacket, options_.keyframe);
+  const bool ok =
+      Encode(part_.get(), part_->video, part_->videoStream, f, options_.flushEachPacket, &options_.keyframe);
   Published();
   seconds_ = recordedNs_ / 1e9 + double(frameNo + 1) * profile_.fpsDen / profile_.fpsNum;
   if (!ok) failed_ = true;
@@ -350,7 +358,7 @@ bool LavWriter::AddSound(const int16_t* samples, size_t frames) {
   if (!part_->video && !SplitIfDue()) return false;
   void* planes[1] = {const_cast<int16_t*>(samples)};
   if (av_audio_fifo_write(part_->fifo, planes, static_cast<int>(frames)) < static_cast<int>(frames)) return false;
-  const bool ok = DrainFifo(part_.get(), &soundSamples_, false, options_.flushEachPacket);
+  const bool ok = DrainFifo(part_.get(), &soundSamples_, false, options_.flushEachPacket, &options_.keyframe);
   Published();
   if (!part_->video) seconds_ = recordedNs_ / 1e9 + double(soundSamples_) / profile_.sampleRate;
   if (!ok) failed_ = true;
