@@ -11,10 +11,16 @@ namespace zoutside::engine::detail {
 
 namespace {
 
+constexpr int64_t kAhead = 100'000'000;  // how far one stream of an unpaced source may lead
+
 struct SinkContext {
   CaptureCallbacks* callbacks;
+  StreamPacer* pacer;  // null for a live source
   GstClockTime first = GST_CLOCK_TIME_NONE;  // streaming thread only
+  int64_t samples = 0;                       // streaming thread only
 };
+
+
 
 GstFlowReturn OnPicture(GstAppSink* sink, gpointer data) {
   auto* context = static_cast<SinkContext*>(data);
@@ -34,6 +40,7 @@ GstFlowReturn OnPicture(GstAppSink* sink, gpointer data) {
       strides[i] = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, i);
     }
     context->callbacks->picture(planes, strides, ns);
+    if (context->pacer) context->pacer->Reached(StreamPacer::kVideo, ns);
     gst_video_frame_unmap(&frame);
   }
   gst_sample_unref(sample);
@@ -49,21 +56,40 @@ GstFlowReturn OnSound(GstAppSink* sink, gpointer data) {
   GstStructure* caps = gst_caps_get_structure(gst_sample_get_caps(sample), 0);
   int channels = 2;
   gst_structure_get_int(caps, "channels", &channels);
-  if (buffer && channels > 0 && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
-    context->callbacks->sound(reinterpret_cast<const int16_t*>(map.data), map.size / (2 * size_t(channels)));
+  int rate = 48000;
+  gst_structure_get_int(caps, "rate", &rate);
+  if (buffer && channels > 0 && rate > 0 && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+    const size_t frames = map.size / (2 * size_t(channels));
+    context->callbacks->sound(reinterpret_cast<const int16_t*>(map.data), frames);
     gst_buffer_unmap(buffer, &map);
+    context->samples += static_cast<int64_t>(frames);
+    if (context->pacer) context->pacer->Reached(StreamPacer::kAudio, context->samples * 1'000'000'000 / rate);
   }
   gst_sample_unref(sample);
   return GST_FLOW_OK;
 }
 
+struct EndContext {
+  StreamPacer* pacer;
+  StreamPacer::Stream stream;
+};
+
 void Attach(GstElement* pipeline, const char* name, GstFlowReturn (*handler)(GstAppSink*, gpointer),
-            CaptureCallbacks* callbacks) {
+            CaptureCallbacks* callbacks, StreamPacer* pacer, StreamPacer::Stream stream) {
   GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), name);
-  if (!sink) return;
+  if (!sink) {
+    if (pacer) pacer->Ended(stream);  // a stream the profile does not have never holds the other
+    return;
+  }
   GstAppSinkCallbacks c{};
   c.new_sample = handler;
-  gst_app_sink_set_callbacks(GST_APP_SINK(sink), &c, new SinkContext{callbacks},
+  if (pacer) {
+    c.eos = [](GstAppSink* s, gpointer data) {
+      auto* context = static_cast<SinkContext*>(data);
+      context->pacer->Ended(g_str_has_prefix(GST_OBJECT_NAME(s), "v") ? StreamPacer::kVideo : StreamPacer::kAudio);
+    };
+  }
+  gst_app_sink_set_callbacks(GST_APP_SINK(sink), &c, new SinkContext{callbacks, pacer},
                              [](gpointer data) { delete static_cast<SinkContext*>(data); });
   gst_object_unref(sink);
 }
@@ -144,8 +170,9 @@ std::unique_ptr<CaptureSource> CaptureSource::Start(const RecordSource& source, 
     }
   }
   std::unique_ptr<CaptureSource> capture(new CaptureSource(pipeline, std::move(callbacks)));
-  Attach(pipeline, "vrec", &OnPicture, &capture->callbacks_);
-  Attach(pipeline, "arec", &OnSound, &capture->callbacks_);
+  StreamPacer* pacer = source.live ? nullptr : &capture->pacer_;
+  Attach(pipeline, "vrec", &OnPicture, &capture->callbacks_, pacer, StreamPacer::kVideo);
+  Attach(pipeline, "arec", &OnSound, &capture->callbacks_, pacer, StreamPacer::kAudio);
   if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
     LogLine("media: the record source does not start");
     return nullptr;
@@ -158,6 +185,7 @@ CaptureSource::CaptureSource(GstElement* pipeline, CaptureCallbacks callbacks)
     : pipeline_(pipeline), callbacks_(std::move(callbacks)) {}
 
 CaptureSource::~CaptureSource() {
+  pacer_.Stop();
   gst_element_set_state(pipeline_, GST_STATE_NULL);
   stop_ = true;
   if (bus_.joinable()) bus_.join();
@@ -183,6 +211,28 @@ void CaptureSource::WatchBus() {
     gst_message_unref(msg);
   }
   gst_object_unref(bus);
+}
+
+// --- StreamPacer ---
+
+void StreamPacer::Reached(Stream stream, int64_t ns) {
+  std::unique_lock lock(mutex_);
+  at_[stream] = ns;
+  moved_.notify_all();
+  const int other = 1 - stream;
+  moved_.wait(lock, [&] { return stopped_ || ended_[other] || at_[stream] <= at_[other] + kAhead; });
+}
+
+void StreamPacer::Ended(Stream stream) {
+  std::lock_guard lock(mutex_);
+  ended_[stream] = true;
+  moved_.notify_all();
+}
+
+void StreamPacer::Stop() {
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+  moved_.notify_all();
 }
 
 }  // namespace zoutside::engine::detail

@@ -7,9 +7,11 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,26 @@ struct CaptureCallbacks {
   std::function<void(const int16_t* samples, size_t frames)> sound;
   std::function<void()> ended;           // end of a non-live source, both streams done
   std::function<void(const std::string&)> failed;  // a pipeline error, its text
+};
+
+// Keeps the two streams of an unpaced source in step, as a live source is: a stream that runs
+// more than a little ahead waits for the other (or for its end), so a muxer never holds one
+// stream back and a split cuts both at the same moment.
+class StreamPacer {
+ public:
+  enum Stream { kVideo, kAudio };
+  // Streaming threads: the stream reached `ns`; waits while it is ahead.
+  void Reached(Stream stream, int64_t ns);
+  void Ended(Stream stream);
+  // Releases every wait for good.
+  void Stop();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable moved_;
+  int64_t at_[2] = {0, 0};       // guarded by mutex_
+  bool ended_[2] = {false, false};  // guarded by mutex_
+  bool stopped_ = false;            // guarded by mutex_
 };
 
 class CaptureSource {
@@ -43,6 +65,7 @@ class CaptureSource {
 
   GstElement* pipeline_;
   CaptureCallbacks callbacks_;
+  StreamPacer pacer_;
   std::atomic<bool> stop_{false};
   std::thread bus_;
 };

@@ -24,6 +24,7 @@ class GstRecording final : public Recording {
   }
 
   bool Start(const RecordSource& source, const RecordProfile& profile, std::shared_ptr<FrameSlot> preview) {
+    paused_ = source.paused;
     CaptureCallbacks callbacks;
     callbacks.picture = [this](const uint8_t* const planes[3], const int strides[3], int64_t ns) {
       OnPicture(planes, strides, ns);

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +13,7 @@
 
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/media/RecordProfile.h"
+#include "outside/engine/testing/MediaProbe.h"
 #include "outside/testing/TempFolder.h"
 #include "platform/base/CString.h"
 #include "platform/base/Guid.h"
@@ -22,19 +22,6 @@ namespace zoutside::engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Skips the test (with the reason) where the GStreamer back-end or ffprobe cannot run.
-#define SKIP_WITHOUT_MEDIA()                                                                     \
-  do {                                                                                           \
-    std::string missing;                                                                         \
-    if (!GstMediaAvailable(&missing)) GTEST_SKIP() << "GStreamer elements missing: " << missing; \
-    if (std::system("ffprobe -version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no ffprobe";      \
-  } while (0)
-
-struct GstMedia {
-  GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
-  ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
-};
 
 std::u16string U16(const std::string& s) {
   namespace t = zplatform::base::detail;
@@ -94,37 +81,12 @@ RecordParams H264(int width, int height) {
   return p;
 }
 
-// ffprobe's view of a file: "format.x" and "<codec_type>.x" of the first stream of each type,
-// and "streams" the stream count.
-std::map<std::string, std::string> Probe(const std::string& path) {
-  std::map<std::string, std::string> out;
-  const std::string command = "ffprobe -v error -show_entries format=format_name,duration:stream=codec_type,"
-                              "codec_name,width,height,sample_rate,channels -of flat '" + path + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char line[512];
-  std::map<std::string, std::string> raw;
-  while (fgets(line, sizeof line, pipe)) {
-    std::string text(line);
-    const size_t eq = text.find('=');
-    if (eq == std::string::npos) continue;
-    std::string value = text.substr(eq + 1);
-    while (!value.empty() && (value.back() == '\n' || value.back() == '"')) value.pop_back();
-    if (!value.empty() && value.front() == '"') value.erase(0, 1);
-    raw[text.substr(0, eq)] = value;
-  }
-  pclose(pipe);
-  int streams = 0;
-  for (int i = 0; raw.count("streams.stream." + std::to_string(i) + ".codec_type"); ++i, ++streams) {
-    const std::string prefix = "streams.stream." + std::to_string(i) + ".";
-    const std::string type = raw[prefix + "codec_type"];
-    for (const char* key : {"codec_name", "width", "height", "sample_rate", "channels"})
-      if (!out.count(type + "." + key) && raw.count(prefix + key)) out[type + "." + key] = raw[prefix + key];
-  }
-  out["streams"] = std::to_string(streams);
-  out["format.format_name"] = raw["format.format_name"];
-  out["format.duration"] = raw["format.duration"];
-  return out;
+RecordSource TwoSeconds() {
+  RecordSource source;
+  source.look = LookOfCarrier("One", 1);
+  source.live = false;
+  source.seconds = 2;
+  return source;
 }
 
 // Plays the file through the back-end of the playback graph to its end; the frames it showed.
@@ -190,26 +152,22 @@ std::vector<FormatCase> Formats() {
 class GstRecordFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(GstRecordFormat, RecordsTwoSecondsThatProbeAndPlayBack) {
-  SKIP_WITHOUT_MEDIA();
-  GstMedia gst;
-  testing::TempFolder tmp;
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(true);
+  testing::GstMediaForTesting gst;
+  zoutside::testing::TempFolder tmp;
   {
     FormatCase c = GetParam();
     const std::string path = tmp.File(std::string("rec") + c.extension + "." + c.name + c.extension);
     c.params.fileName = U16(path);
-    RecordSource source;
-    source.look = LookOfCarrier("One", 1);
-    source.live = false;
-    source.seconds = 2;
     HRESULT hr = E_FAIL;
-    auto recording = CurrentMediaBackend().StartRecording(source, c.params, 0, nullptr, {}, &hr);
+    auto recording = CurrentMediaBackend().StartRecording(TwoSeconds(), c.params, 0, nullptr, {}, &hr);
     ASSERT_EQ(hr, S_OK);
     ASSERT_TRUE(recording);
     ASSERT_TRUE(recording->WaitFinished(30000));
     EXPECT_EQ(recording->FileName(), path);
     recording.reset();
 
-    const auto probe = Probe(path);
+    const auto probe = testing::Probe(path);
     EXPECT_EQ(probe.at("format.format_name"), c.container);
     EXPECT_NEAR(std::stod("0" + probe.at("format.duration")), 2.0, 0.25);
     EXPECT_EQ(probe.at("streams"), std::to_string(c.streams));
@@ -231,6 +189,95 @@ TEST_P(GstRecordFormat, RecordsTwoSecondsThatProbeAndPlayBack) {
     if (*c.video) {
       EXPECT_GE(frames, 40u);
     }
+  }
+}
+
+// A recording moves on to "<stem>_<n>" at the split size, each part a file that plays from a
+// keyframe; a name some other file has is skipped and that file kept.
+TEST(GstRecording, SplitsAtTheSizeIntoPartsThatNeverOverwriteAnotherFile) {
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(true);
+  testing::GstMediaForTesting gst;
+  struct Case {
+    const char* name;
+    RecordParams params;
+    const char* extension;
+    const char* codec;
+    uint64_t split;
+  };
+  const Case cases[] = {{"MPEG-2", Mpeg(1, 720, 480, 8000, 48000, 224), ".mpg", "mpeg2video", 32 * 1024},
+                        {"WAV", Wav("PCM", 44100, 16, 2), ".wav", "pcm_s16le", 100 * 1024}};
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    zoutside::testing::TempFolder tmp;
+    const std::string path = tmp.File(std::string("split") + c.extension);
+    const std::string taken = PartFileName(path, 3);
+    std::ofstream(taken) << "another recording";
+    c.params.fileName = U16(path);
+    std::mutex mutex;
+    std::vector<std::string> notices;
+    RecordingEvents events;
+    events.partStarted = [&](const std::string& name) {
+      std::lock_guard lock(mutex);
+      notices.push_back(name);
+    };
+    HRESULT hr = E_FAIL;
+    auto recording = CurrentMediaBackend().StartRecording(TwoSeconds(), c.params, c.split, nullptr, events, &hr);
+    ASSERT_TRUE(recording);
+    ASSERT_TRUE(recording->WaitFinished(30000));
+    recording.reset();
+    std::lock_guard lock(mutex);
+    ASSERT_GE(notices.size(), 2u);
+    EXPECT_EQ(notices[0], PartFileName(path, 2));
+    EXPECT_EQ(notices[1], PartFileName(path, 4)) << "the taken name is skipped";
+    std::ifstream kept(taken);
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "another recording");
+    std::vector<std::string> parts = {path};
+    parts.insert(parts.end(), notices.begin(), notices.end());
+    double total = 0;
+    for (const std::string& part : parts) {
+      SCOPED_TRACE(part);
+      const auto probe = testing::Probe(part);
+      ASSERT_FALSE(probe.empty());
+      const char* key = *c.codec == 'p' ? "audio.codec_name" : "video.codec_name";
+      EXPECT_EQ(probe.count(key) ? probe.at(key) : "", c.codec) << fs::file_size(part);
+      total += std::stod("0" + probe.at("format.duration"));
+      // All but the last part stop at the first picture past the size (the next part starts
+      // with a keyframe), so they end near it.
+      if (part != parts.back()) {
+        EXPECT_GE(fs::file_size(part), c.split);
+        EXPECT_LT(fs::file_size(part), c.split * 3 / 2);
+      }
+    }
+    EXPECT_NEAR(total, 2.0, 0.5);
+  }
+}
+
+// A block the writer cannot make is refused with a clear code and leaves no file.
+TEST(GstRecording, UnusableBlocksAreRefusedWithoutAFile) {
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
+  testing::GstMediaForTesting gst;
+  zoutside::testing::TempFolder tmp;
+  const GUID unknown = {0x12345678, 0x1, 0x2, {1, 2, 3, 4, 5, 6, 7, 8}};
+  struct Case {
+    const char* name;
+    RecordParams params;
+  };
+  const Case cases[] = {{"unknown video compressor", Avi("Cinepak", "PCM")},
+                        {"unknown audio compressor", Wav("GSM 6.10", 8000, 8, 1)},
+                        {"24-bit PCM", Wav("PCM", 44100, 24, 2)},
+                        {"odd picture size", Mpeg(1, 721, 480, 8000, 48000, 224)},
+                        {"unknown Windows Media profile", WindowsMedia(unknown)},
+                        {"three audio channels", Wav("PCM", 44100, 16, 3)}};
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp.File("refused.bin");
+    c.params.fileName = U16(path);
+    HRESULT hr = S_OK;
+    EXPECT_FALSE(CurrentMediaBackend().StartRecording(TwoSeconds(), c.params, 0, nullptr, {}, &hr));
+    EXPECT_EQ(hr, E_INVALIDARG);
+    EXPECT_FALSE(fs::exists(path));
   }
 }
 

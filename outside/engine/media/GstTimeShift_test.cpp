@@ -49,7 +49,7 @@ ChannelLook SmallLook() {
 TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesBack) {
   SKIP_WITHOUT_MEDIA();
   GstMedia gst;
-  testing::TempFolder tmp;
+  zoutside::testing::TempFolder tmp;
   const std::string path = tmp.File("shift.ts");
   auto slot = std::make_shared<FrameSlot>();
   HRESULT hr = E_FAIL;
@@ -90,7 +90,7 @@ TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesB
 TEST(GstTimeShift, AKeptBufferStaysAndAnotherFileAtTheNameIsNeverTouched) {
   SKIP_WITHOUT_MEDIA();
   GstMedia gst;
-  testing::TempFolder tmp;
+  zoutside::testing::TempFolder tmp;
   const std::string path = tmp.File("kept.ts");
   {
     std::ofstream other(path);

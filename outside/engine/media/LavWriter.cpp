@@ -40,6 +40,9 @@ struct LavPart {
   AVFrame* frame = nullptr;
   AVPacket* packet = nullptr;
   int audioFrameSize = 1024;
+  // Bytes handed to the muxer: the split follows these, as a muxer may hold packets back for
+  // a while before the file grows.
+  uint64_t encoded = 0;
   bool headerWritten = false;
   std::string name;
 
@@ -157,9 +160,9 @@ bool LavWriter::OpenPart(const std::string& name, std::string* error) {
   part->name = name;
   bool ok = avformat_alloc_output_context2(&part->mux, nullptr, profile_.muxer.c_str(), name.c_str()) >= 0;
   if (!ok) *error = "no " + profile_.muxer + " muxer";
-  // The delay the stream muxers leave between clock reference and decoding time; without it
-  // a transport stream's first pictures come late to a demuxer that follows its clock.
-  if (ok) part->mux->max_delay = 700000;
+  // The delay a transport stream leaves between clock reference and decoding time; without it
+  // its first pictures come late to a demuxer that follows its clock.
+  if (ok && profile_.muxer == "mpegts") part->mux->max_delay = 700000;
   if (ok && profile_.HasVideo()) {
     part->video = OpenVideo(profile_, part->mux, error);
     ok = part->video != nullptr;
@@ -245,6 +248,7 @@ bool Encode(LavPart* part, AVCodecContext* codec, AVStream* stream, AVFrame* fra
     if (rc < 0) return false;
     av_packet_rescale_ts(part->packet, codec->time_base, stream->time_base);
     part->packet->stream_index = stream->index;
+    part->encoded += static_cast<uint64_t>(part->packet->size);
     const bool key = codec == part->video && (part->packet->flags & AV_PKT_FLAG_KEY);
     if (key && keyframe && *keyframe) {
       const double at = part->packet->pts == AV_NOPTS_VALUE ? 0.0 : part->packet->pts * av_q2d(stream->time_base);
@@ -310,7 +314,7 @@ void LavWriter::Published() {
 }
 
 bool LavWriter::SplitIfDue() {
-  if (options_.splitBytes == 0 || partBytes_.load() < options_.splitBytes) return true;
+  if (options_.splitBytes == 0 || std::max(partBytes_.load(), part_->encoded) < options_.splitBytes) return true;
   if (!ClosePart()) return false;
   std::error_code ec;
   std::string next;

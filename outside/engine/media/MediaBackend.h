@@ -75,6 +75,7 @@ struct RecordSource {
   ChannelLook look;
   bool live = true;
   double seconds = 0;  // non-live only
+  bool paused = false;  // starts paused: nothing is written until Resume
 };
 
 // What a recording tells its graph, on streaming threads (hand the work on; take no graph lock).

@@ -56,8 +56,8 @@ bool RecordFile::Tick() {
 
 void RecordFile::Close() { path_.clear(); }
 
-bool RecordFile::FreeBytes(uint64_t* bytes) const {
-  const fs::path parent = fs::path(current_).parent_path();
+bool RecordFile::FreeBytesAt(const std::string& file, uint64_t* bytes) {
+  const fs::path parent = fs::path(file).parent_path();
   struct statvfs s {};
   if (statvfs(parent.empty() ? "." : parent.c_str(), &s) != 0) return false;
   *bytes = static_cast<uint64_t>(s.f_bavail) * s.f_frsize;

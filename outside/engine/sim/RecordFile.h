@@ -26,7 +26,9 @@ class RecordFile {
   uint64_t Seconds() const { return seconds_; }
   int Part() const { return part_; }
   // Free bytes of the file system holding the file; false when it cannot be asked.
-  bool FreeBytes(uint64_t* bytes) const;
+  bool FreeBytes(uint64_t* bytes) const { return FreeBytesAt(current_, bytes); }
+  // The same for any file's file system.
+  static bool FreeBytesAt(const std::string& file, uint64_t* bytes);
 
  private:
   std::string PartName(int part) const;
