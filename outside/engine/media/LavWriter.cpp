@@ -247,11 +247,17 @@ bool Encode(LavPart* part, AVCodecContext* codec, AVStream* stream, AVFrame* fra
     if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
     if (rc < 0) return false;
     av_packet_rescale_ts(part->packet, codec->time_base, stream->time_base);
+    // Written directly, nothing can move the B-pictures' first decoding times above zero
+    // later: every stream starts a tenth of a second in.
+    const int64_t lead = direct ? av_rescale_q(100000, AV_TIME_BASE_Q, stream->time_base) : 0;
+    if (part->packet->pts != AV_NOPTS_VALUE) part->packet->pts += lead;
+    if (part->packet->dts != AV_NOPTS_VALUE) part->packet->dts += lead;
     part->packet->stream_index = stream->index;
     part->encoded += static_cast<uint64_t>(part->packet->size);
     const bool key = codec == part->video && (part->packet->flags & AV_PKT_FLAG_KEY);
     if (key && keyframe && *keyframe) {
-      const double at = part->packet->pts == AV_NOPTS_VALUE ? 0.0 : part->packet->pts * av_q2d(stream->time_base);
+      const double at =
+          part->packet->pts == AV_NOPTS_VALUE ? 0.0 : double(part->packet->pts - lead) * av_q2d(stream->time_base);
       (*keyframe)(at, static_cast<uint64_t>(avio_tell(part->mux->pb)));
     }
     const int written =
