@@ -137,14 +137,8 @@ std::unique_ptr<CaptureSource> CaptureSource::Start(const RecordSource& source, 
                                                     std::shared_ptr<FrameSlot> preview, CaptureCallbacks callbacks) {
   std::string missing;
   if (!InitGstreamer(&missing)) return nullptr;
-  GError* error = nullptr;
-  GstElement* pipeline = gst_parse_launch(Launch(source, profile, preview != nullptr).c_str(), &error);
-  if (error) {
-    LogLine(std::string("media: record source: ") + error->message);
-    g_error_free(error);
-    if (pipeline) gst_object_unref(pipeline);
-    return nullptr;
-  }
+  GstElement* pipeline = ParsePipeline(Launch(source, profile, preview != nullptr), "record source");
+  if (!pipeline) return nullptr;
   if (GstElement* video = gst_bin_get_by_name(GST_BIN(pipeline), "v")) {
     gst_util_set_object_arg(G_OBJECT(video), "pattern", source.look.signal ? "solid-color" : "snow");
     g_object_set(video, "foreground-color", 0xFF000000u | source.look.colour, nullptr);
@@ -155,12 +149,7 @@ std::unique_ptr<CaptureSource> CaptureSource::Start(const RecordSource& source, 
     gst_object_unref(text);
   }
   if (preview) {
-    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
-    GstElement* sink = MakeAudioSink();
-    const bool linked = out && sink && gst_bin_add(GST_BIN(pipeline), sink) && gst_element_link(out, sink);
-    if (out) gst_object_unref(out);
-    if (!linked) {
-      LogLine("media: the recording's audio sink cannot be linked");
+    if (!LinkAudioSink(pipeline, "out", "recording")) {
       gst_object_unref(pipeline);
       return nullptr;
     }

@@ -208,6 +208,27 @@ GstElement* MakeAudioSink() {
   return sink;
 }
 
+GstElement* ParsePipeline(const std::string& launch, const char* what) {
+  GError* error = nullptr;
+  GstElement* pipeline = gst_parse_launch(launch.c_str(), &error);
+  if (!error) return pipeline;
+  LogLine(std::string("media: ") + what + " pipeline: " + error->message);
+  g_error_free(error);
+  if (pipeline) gst_object_unref(pipeline);
+  return nullptr;
+}
+
+bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what) {
+  GstElement* sink = MakeAudioSink();
+  GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), from);
+  const bool added = sink && gst_bin_add(GST_BIN(pipeline), sink);
+  const bool linked = added && out && gst_element_link(out, sink);
+  if (sink && !added) gst_object_unref(sink);
+  if (out) gst_object_unref(out);
+  if (!linked) LogLine(std::string("media: the ") + what + "'s audio sink cannot be linked");
+  return linked;
+}
+
 bool InitGstreamer(std::string* missing) {
   static std::once_flag once;
   static std::string absent;
@@ -237,20 +258,9 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
       "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true "
       "audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
       "! audioconvert name=out";
-  GError* error = nullptr;
-  GstElement* pipeline = gst_parse_launch(launch.c_str(), &error);
-  if (error) {
-    LogLine(std::string("media: preview pipeline: ") + error->message);
-    g_error_free(error);
-    if (pipeline) gst_object_unref(pipeline);
-    return nullptr;
-  }
-  GstElement* sink = MakeAudioSink();
-  GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
-  const bool linked = sink && out && gst_bin_add(GST_BIN(pipeline), sink) && gst_element_link(out, sink);
-  if (out) gst_object_unref(out);
-  if (!linked) {
-    LogLine("media: the preview's audio sink cannot be linked");
+  GstElement* pipeline = ParsePipeline(launch, "preview");
+  if (!pipeline) return nullptr;
+  if (!LinkAudioSink(pipeline, "out", "preview")) {
     gst_object_unref(pipeline);
     return nullptr;
   }

@@ -23,13 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::u16string U16(const std::string& s) {
-  namespace t = zplatform::base::detail;
-  return t::WideToUtf16(t::Utf8ToWide(s));
-}
-
 void PutName(RecordParams* p, size_t offset, const std::string& name) {
-  le::PutText16(p->params.data() + (offset - RecordParams::kParamOffset), 128, U16(name));
+  le::PutText16(p->params.data() + (offset - RecordParams::kParamOffset), 128, testing::Utf16(name));
 }
 
 // The profiles' own defaults for each format.
@@ -158,7 +153,7 @@ TEST_P(GstRecordFormat, RecordsTwoSecondsThatProbeAndPlayBack) {
   {
     FormatCase c = GetParam();
     const std::string path = tmp.File(std::string("rec") + c.extension + "." + c.name + c.extension);
-    c.params.fileName = U16(path);
+    c.params.fileName = testing::Utf16(path);
     HRESULT hr = E_FAIL;
     auto recording = CurrentMediaBackend().StartRecording(TwoSeconds(), c.params, 0, nullptr, {}, &hr);
     ASSERT_EQ(hr, S_OK);
@@ -212,7 +207,7 @@ TEST(GstRecording, SplitsAtTheSizeIntoPartsThatNeverOverwriteAnotherFile) {
     const std::string path = tmp.File(std::string("split") + c.extension);
     const std::string taken = PartFileName(path, 3);
     std::ofstream(taken) << "another recording";
-    c.params.fileName = U16(path);
+    c.params.fileName = testing::Utf16(path);
     std::mutex mutex;
     std::vector<std::string> notices;
     RecordingEvents events;
@@ -273,7 +268,7 @@ TEST(GstRecording, UnusableBlocksAreRefusedWithoutAFile) {
   for (Case c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = tmp.File("refused.bin");
-    c.params.fileName = U16(path);
+    c.params.fileName = testing::Utf16(path);
     HRESULT hr = S_OK;
     EXPECT_FALSE(CurrentMediaBackend().StartRecording(TwoSeconds(), c.params, 0, nullptr, {}, &hr));
     EXPECT_EQ(hr, E_INVALIDARG);

@@ -9,35 +9,13 @@
 #include <thread>
 
 #include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/testing/MediaProbe.h"
 #include "outside/testing/TempFolder.h"
 
 namespace zoutside::engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-#define SKIP_WITHOUT_MEDIA()                                                                     \
-  do {                                                                                           \
-    std::string missing;                                                                         \
-    if (!GstMediaAvailable(&missing)) GTEST_SKIP() << "GStreamer elements missing: " << missing; \
-  } while (0)
-
-struct GstMedia {
-  GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
-  ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
-};
-
-// Media runs in real time: waits for an outcome, with a generous bound.
-template <typename Done>
-bool WaitFor(Done done, int seconds = 20) {
-  const auto giveUp = Clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (Clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
 
 ChannelLook SmallLook() {
   ChannelLook look = LookOfCarrier("One", 2);
@@ -47,8 +25,8 @@ ChannelLook SmallLook() {
 }
 
 TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesBack) {
-  SKIP_WITHOUT_MEDIA();
-  GstMedia gst;
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
+  testing::GstMediaForTesting gst;
   zoutside::testing::TempFolder tmp;
   const std::string path = tmp.File("shift.ts");
   auto slot = std::make_shared<FrameSlot>();
@@ -58,7 +36,7 @@ TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesB
   ASSERT_TRUE(shift);
   EXPECT_EQ(shift->FileName(), path);
   // The player starts at the live point and waits there for more instead of ending.
-  ASSERT_TRUE(WaitFor([&] { return slot->Stored() > 10 && shift->Duration() >= 2; }));
+  ASSERT_TRUE(testing::WaitForMedia([&] { return slot->Stored() > 10 && shift->Duration() >= 2; }));
 
   // Paused: the picture stands, the buffer goes on.
   ASSERT_EQ(shift->Pause(), S_OK);
@@ -73,14 +51,14 @@ TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesB
 
   // Resumed: pictures again, from where it stood, behind live.
   ASSERT_EQ(shift->Resume(), S_OK);
-  ASSERT_TRUE(WaitFor([&] { return slot->Stored() > frozen + 10; }));
+  ASSERT_TRUE(testing::WaitForMedia([&] { return slot->Stored() > frozen + 10; }));
   EXPECT_LT(shift->Position(), shift->Duration() - 1.0);
   EXPECT_GE(shift->Position(), pausedAt);
 
   // Back to the start: the player shows the buffer's first seconds again.
   ASSERT_EQ(shift->Seek(0), S_OK);
   const uint64_t beforeSeek = slot->Stored();
-  ASSERT_TRUE(WaitFor([&] { return slot->Stored() > beforeSeek + 5; }));
+  ASSERT_TRUE(testing::WaitForMedia([&] { return slot->Stored() > beforeSeek + 5; }));
   EXPECT_LT(shift->Position(), 1.5);
 
   shift.reset();
@@ -88,8 +66,8 @@ TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesB
 }
 
 TEST(GstTimeShift, AKeptBufferStaysAndAnotherFileAtTheNameIsNeverTouched) {
-  SKIP_WITHOUT_MEDIA();
-  GstMedia gst;
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
+  testing::GstMediaForTesting gst;
   zoutside::testing::TempFolder tmp;
   const std::string path = tmp.File("kept.ts");
   {
@@ -104,7 +82,7 @@ TEST(GstTimeShift, AKeptBufferStaysAndAnotherFileAtTheNameIsNeverTouched) {
     ASSERT_TRUE(shift);
     const std::string buffer = shift->FileName();
     EXPECT_NE(buffer, path);
-    ASSERT_TRUE(WaitFor([&] { return shift->FileSize() > 0; }));
+    ASSERT_TRUE(testing::WaitForMedia([&] { return shift->FileSize() > 0; }));
     shift.reset();
     EXPECT_EQ(fs::exists(buffer), keep);
     if (keep) fs::remove(buffer);

@@ -28,20 +28,9 @@ std::unique_ptr<TimeShiftPlayer> TimeShiftPlayer::Start(const std::string& path,
       "d. ! video/mpeg ! queue ! decodebin ! videoconvert ! video/x-raw,format=BGRA "
       "! appsink name=s max-buffers=2 drop=false sync=true "
       "d. ! audio/mpeg ! queue ! decodebin ! audioconvert ! audioresample name=out";
-  GError* error = nullptr;
-  GstElement* pipeline = gst_parse_launch(launch, &error);
-  if (error) {
-    LogLine(std::string("media: time-shift player: ") + error->message);
-    g_error_free(error);
-    if (pipeline) gst_object_unref(pipeline);
-    return nullptr;
-  }
-  GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
-  GstElement* audio = MakeAudioSink();
-  const bool linked = out && audio && gst_bin_add(GST_BIN(pipeline), audio) && gst_element_link(out, audio);
-  if (out) gst_object_unref(out);
-  if (!linked) {
-    LogLine("media: the time-shift player's audio sink cannot be linked");
+  GstElement* pipeline = ParsePipeline(launch, "time-shift player");
+  if (!pipeline) return nullptr;
+  if (!LinkAudioSink(pipeline, "out", "time-shift player")) {
     gst_object_unref(pipeline);
     return nullptr;
   }

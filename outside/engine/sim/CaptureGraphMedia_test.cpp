@@ -24,28 +24,12 @@ namespace zoutside::engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 std::string ShippedAir() {
   std::ifstream in(ZOUTSIDE_DEFAULT_AIR);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-template <typename Done>
-bool WaitFor(Done done, int seconds = 20) {
-  const auto giveUp = Clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (Clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-std::u16string U16(const std::string& s) {
-  namespace t = zplatform::base::detail;
-  return t::WideToUtf16(t::Utf8ToWide(s));
 }
 
 // The shipped air's first card built as an analog graph, tuned, on the GStreamer back-end.
@@ -106,7 +90,7 @@ TEST_F(GstCaptureTest, ARecordingPausesSplitsWithTheNoticeAndSkipsTakenNames) {
   const std::string path = (h.Folder() / "news.avi").string();
   const std::string taken = (h.Folder() / "news_2.avi").string();
   std::ofstream(taken) << "an older recording";
-  params.fileName = U16(path);
+  params.fileName = testing::Utf16(path);
   ASSERT_EQ(wide_->BuildRecordW(0, 1, 0, 1, 1, params.Serialize(), 0), S_OK);
   EXPECT_TRUE(fs::exists(path));
   control_ = Lookup<IGraphControl>(IID_IGraphControl);
@@ -122,8 +106,8 @@ TEST_F(GstCaptureTest, ARecordingPausesSplitsWithTheNoticeAndSkipsTakenNames) {
 
   // A new part: the taken name is skipped, the notice is posted from the engine thread.
   char16_t name[260] = {};
-  const std::u16string third = U16((h.Folder() / "news_3.avi").string());
-  ASSERT_TRUE(WaitFor([&] { return file->GetFileNameW(name, 260) == S_OK && std::u16string(name) == third; }));
+  const std::u16string third = testing::Utf16((h.Folder() / "news_3.avi").string());
+  ASSERT_TRUE(testing::WaitForMedia([&] { return file->GetFileNameW(name, 260) == S_OK && std::u16string(name) == third; }));
   h.RunUntilIdle();
   bool noticed = false;
   for (const PostedMessage& m : h.TakePosts()) noticed = noticed || (m.wnd == notify && m.msg == 1561);
@@ -140,7 +124,7 @@ TEST_F(GstCaptureTest, ARecordingPausesSplitsWithTheNoticeAndSkipsTakenNames) {
   ASSERT_EQ(file->GetFileSize(&laterSize), S_OK);
   EXPECT_EQ(laterSize, pausedSize);
   ASSERT_EQ(file->Resume(), S_OK);
-  ASSERT_TRUE(WaitFor([&] {
+  ASSERT_TRUE(testing::WaitForMedia([&] {
     LONGLONG size = 0;
     return file->GetFileSize(&size) == S_OK && size > laterSize;
   }));
@@ -167,25 +151,25 @@ TEST_F(GstCaptureTest, ATimeShiftPausesSeeksAndResumesThroughTheSeekInterface) {
   RecordParams params;
   params.formatId = 1;
   const std::string path = (h.Folder() / "shift.mpg").string();
-  params.fileName = U16(path);
+  params.fileName = testing::Utf16(path);
   TimeShiftBlock block;
   ASSERT_EQ(wide_->BuildTimeShiftW(0, 1, 0, 1, params.Serialize(), block.Serialize()), S_OK);
   control_ = Lookup<IGraphControl>(IID_IGraphControl);
   auto seek = Lookup<ITimeShiftSeek>(IID_ITimeShiftSeek);
   ASSERT_EQ(control_->Run(), S_OK);
   DWORD duration = 0, position = 0;
-  ASSERT_TRUE(WaitFor([&] { return seek->GetDuration(&duration) == S_OK && duration >= 3; }));
+  ASSERT_TRUE(testing::WaitForMedia([&] { return seek->GetDuration(&duration) == S_OK && duration >= 3; }));
 
   ASSERT_EQ(seek->Pause(), S_OK);
   ASSERT_EQ(seek->GetPosition(&position), S_OK);
   const DWORD pausedAt = position;
-  ASSERT_TRUE(WaitFor([&] { return seek->GetDuration(&duration) == S_OK && duration >= pausedAt + 2; }));
+  ASSERT_TRUE(testing::WaitForMedia([&] { return seek->GetDuration(&duration) == S_OK && duration >= pausedAt + 2; }));
   ASSERT_EQ(seek->GetPosition(&position), S_OK);
   EXPECT_LE(position, pausedAt + 1) << "the picture stood while the buffer grew";
 
   ASSERT_EQ(seek->SetPosition(1), S_OK);
   ASSERT_EQ(seek->Resume(), S_OK);
-  ASSERT_TRUE(WaitFor([&] { return seek->GetPosition(&position) == S_OK && position >= 2; }));
+  ASSERT_TRUE(testing::WaitForMedia([&] { return seek->GetPosition(&position) == S_OK && position >= 2; }));
   ASSERT_EQ(seek->GetDuration(&duration), S_OK);
   EXPECT_LT(position, duration) << "behind live";
 

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/base/CString.h"
+
 extern char** environ;
 
 namespace zoutside::engine::testing {
@@ -45,6 +47,11 @@ bool Run(std::vector<std::string> args, std::string* out) {
 }
 
 }  // namespace
+
+std::u16string Utf16(const std::string& text) {
+  namespace t = zplatform::base::detail;
+  return t::WideToUtf16(t::Utf8ToWide(text));
+}
 
 std::string MediaMissing(bool needProbe) {
   std::string missing;
