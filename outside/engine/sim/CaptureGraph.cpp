@@ -129,9 +129,17 @@ HRESULT GraphServices::StartRecord(const RecordParams& params, LONG splitMb) {
   return S_OK;
 }
 
-HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile) {
+HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile, const RecordParams* block) {
   const bool media = CurrentMediaBackend().Records();
-  const ChannelLook look = media ? CurrentLook() : ChannelLook{};
+  ChannelLook look = media ? CurrentLook() : ChannelLook{};
+  // The MPEG layouts name the buffer's picture size (the time-shift quality chose it).
+  if (block && block->formatId >= 0 && block->formatId <= 4) {
+    const int32_t width = block->ParamAt(524), height = block->ParamAt(528);
+    if (width >= 16 && height >= 16 && width <= 1920 && height <= 1088 && width % 2 == 0 && height % 2 == 0) {
+      look.width = width;
+      look.height = height;
+    }
+  }
   std::lock_guard lock(mutex_);
   if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
   if (path.empty()) return E_INVALIDARG;
@@ -423,6 +431,11 @@ HRESULT GraphServices::IRecordFileW_GetFileNameW(char16_t* name, LONG size) {
 HRESULT GraphServices::IRecordFile_GetFileSize(LONGLONG* bytes) {
   if (!bytes) return E_POINTER;
   std::lock_guard lock(mutex_);
+  // The time-shift buffer's size, where a real one is written (the size check reads it).
+  if (mode_ == GraphMode::kTimeShift && mediaShift_) {
+    *bytes = static_cast<LONGLONG>(mediaShift_->FileSize());
+    return S_OK;
+  }
   if (mode_ != GraphMode::kRecord) return E_UNEXPECTED;
   *bytes = static_cast<LONGLONG>(mediaRecord_ ? mediaRecord_->FileSize() : record_.Size());
   return S_OK;
@@ -534,7 +547,8 @@ HRESULT AnalogGraph::IAnalogGraph_BuildRecord(LONG, LONG, LONG, LONG, LONG split
 
 HRESULT AnalogGraph::IAnalogGraph_BuildTimeShift(LONG, LONG, LONG, LONG, NarrowRecordParamsBytes params,
                                                  TimeShiftBlockBytes block) {
-  return StartTimeShift(NarrowRecordParams::Parse(params).fileName, TimeShiftBlock::Parse(block).keepFile == 1);
+  const RecordParams wide = NarrowRecordParams::Parse(params).Widened();
+  return StartTimeShift(Utf16ToUtf8(wide.fileName), TimeShiftBlock::Parse(block).keepFile == 1, &wide);
 }
 
 HRESULT AnalogGraph::IAnalogGraph_DestroyMode() { return TearDownMode(); }
@@ -552,8 +566,8 @@ HRESULT AnalogGraph::IWideCaptureAnalog_BuildRecordW(LONG, LONG, LONG, LONG, LON
 
 HRESULT AnalogGraph::IWideCaptureAnalog_BuildTimeShiftW(LONG, LONG, LONG, LONG, RecordParamsBytes params,
                                                         TimeShiftBlockBytes block) {
-  return StartTimeShift(Utf16ToUtf8(RecordParams::Parse(params).fileName),
-                        TimeShiftBlock::Parse(block).keepFile == 1);
+  const RecordParams wide = RecordParams::Parse(params);
+  return StartTimeShift(Utf16ToUtf8(wide.fileName), TimeShiftBlock::Parse(block).keepFile == 1, &wide);
 }
 
 HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, LONG) { return StartPreview(); }

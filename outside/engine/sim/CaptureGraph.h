@@ -99,7 +99,9 @@ class GraphServices : public RendererSettings, public StereoSettings {
   HRESULT StartPreview();
   // The file (named in the wide block) exists when this returns S_OK.
   HRESULT StartRecord(const RecordParams& params, LONG splitMb);
-  HRESULT StartTimeShift(const std::string& path, bool keepFile);
+  // `block` (may be null: a digital graph records its service's size) gives the picture size
+  // of a buffer the media back-end writes.
+  HRESULT StartTimeShift(const std::string& path, bool keepFile, const RecordParams* block = nullptr);
   void EndMode();
   void EndGraph();
   // Graph control once built; the record file and the seek in the modes that have them.

@@ -148,8 +148,11 @@ TEST_F(GstCaptureTest, ARecordingPausesSplitsWithTheNoticeAndSkipsTakenNames) {
 }
 
 TEST_F(GstCaptureTest, ATimeShiftPausesSeeksAndResumesThroughTheSeekInterface) {
+  // The quality's small size, as the block names it.
   RecordParams params;
   params.formatId = 1;
+  params.SetParamAt(524, 352);
+  params.SetParamAt(528, 240);
   const std::string path = (h.Folder() / "shift.mpg").string();
   params.fileName = testing::Utf16(path);
   TimeShiftBlock block;
@@ -173,8 +176,19 @@ TEST_F(GstCaptureTest, ATimeShiftPausesSeeksAndResumesThroughTheSeekInterface) {
   ASSERT_EQ(seek->GetDuration(&duration), S_OK);
   EXPECT_LT(position, duration) << "behind live";
 
+  auto file = Lookup<IRecordFile>(IID_IRecordFile);
+  LONGLONG size = 0;
+  ASSERT_EQ(file->GetFileSize(&size), S_OK);
+  EXPECT_GT(size, 0);
+  const auto probe = testing::Probe(path);
+  ASSERT_FALSE(probe.empty());
+  EXPECT_EQ(probe.at("format.format_name"), "mpegts");
+  EXPECT_EQ(probe.at("video.width"), "352");
+  EXPECT_EQ(probe.at("video.height"), "240");
+
   EXPECT_EQ(control_->Stop(), S_OK);
   seek.Release();
+  file.Release();
   EXPECT_EQ(graph_->DestroyMode(), S_OK);
   EXPECT_FALSE(fs::exists(path));
 }
