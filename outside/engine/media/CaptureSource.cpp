@@ -126,7 +126,8 @@ std::string Launch(const RecordSource& source, const RecordProfile& p, bool prev
             std::to_string(p.sampleRate) + ",channels=" + std::to_string(p.channels) + " ! tee name=at ";
     if (p.HasAudio())
       text += "at. ! queue max-size-buffers=0 max-size-bytes=0 max-size-time=4000000000 ! appsink name=arec sync=false ";
-    if (preview) text += "at. ! queue ! audioconvert name=out ";
+    if (preview)
+      text += "at. ! queue ! volume name=vol ! audioconvert ! audiopanorama name=pan ! audioconvert name=out ";
   }
   return text;
 }
@@ -171,13 +172,22 @@ std::unique_ptr<CaptureSource> CaptureSource::Start(const RecordSource& source, 
 }
 
 CaptureSource::CaptureSource(GstElement* pipeline, CaptureCallbacks callbacks)
-    : pipeline_(pipeline), callbacks_(std::move(callbacks)) {}
+    : pipeline_(pipeline),
+      volume_(gst_bin_get_by_name(GST_BIN(pipeline), "vol")),
+      pan_(gst_bin_get_by_name(GST_BIN(pipeline), "pan")),
+      callbacks_(std::move(callbacks)) {}
+
+void CaptureSource::SetAudio(LONG volume, LONG balance, LONG channel) {
+  if (volume_ && pan_) ApplyAudio(volume_, pan_, volume, balance, channel);
+}
 
 CaptureSource::~CaptureSource() {
   pacer_.Stop();
   gst_element_set_state(pipeline_, GST_STATE_NULL);
   stop_ = true;
   if (bus_.joinable()) bus_.join();
+  if (volume_) gst_object_unref(volume_);
+  if (pan_) gst_object_unref(pan_);
   gst_object_unref(pipeline_);
 }
 

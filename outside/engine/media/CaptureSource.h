@@ -56,6 +56,8 @@ class CaptureSource {
   static std::unique_ptr<CaptureSource> Start(const RecordSource& source, const RecordProfile& profile,
                                               std::shared_ptr<FrameSlot> preview, CaptureCallbacks callbacks);
   ~CaptureSource();
+  // The live sound branched off for the user (no effect without a preview).
+  void SetAudio(LONG volume, LONG balance, LONG channel);
   CaptureSource(const CaptureSource&) = delete;
   CaptureSource& operator=(const CaptureSource&) = delete;
 
@@ -64,6 +66,8 @@ class CaptureSource {
   void WatchBus();
 
   GstElement* pipeline_;
+  GstElement* volume_ = nullptr;  // the preview's, or null
+  GstElement* pan_ = nullptr;
   CaptureCallbacks callbacks_;
   StreamPacer pacer_;
   std::atomic<bool> stop_{false};

@@ -38,6 +38,7 @@ class GstRecording final : public Recording {
     return capture_ != nullptr;
   }
 
+  void SetAudio(LONG volume, LONG balance, LONG channel) override { capture_->SetAudio(volume, balance, channel); }
   void Pause() override { paused_ = true; }
   void Resume() override { paused_ = false; }
   std::string FileName() const override { return writer_->FileName(); }

@@ -1,5 +1,6 @@
 // GstTimeShift.cpp: the time shift of the GStreamer back-end: the live source written into a
 // growing transport stream with its keyframe index, and a player behind the live point.
+#include <array>
 #include <filesystem>
 #include <mutex>
 
@@ -87,6 +88,12 @@ class GstTimeShift final : public TimeShift {
     return S_OK;
   }
 
+  void SetAudio(LONG volume, LONG balance, LONG channel) override {
+    std::lock_guard lock(mutex_);
+    audio_ = {volume, balance, channel};
+    if (player_) player_->SetAudio(volume, balance, channel);
+  }
+
   std::string FileName() const override { return writer_->FileName(); }
   uint64_t FileSize() const override { return writer_->TotalBytes(); }
 
@@ -95,6 +102,7 @@ class GstTimeShift final : public TimeShift {
   bool StartPlayer(uint64_t offset, double seconds) {
     player_ = TimeShiftPlayer::Start(writer_->FileName(), offset, seconds, [w = writer_.get()] { return w->TotalBytes(); },
                                      slot_, paused_);
+    if (player_) player_->SetAudio(audio_[0], audio_[1], audio_[2]);
     return player_ != nullptr;
   }
 
@@ -106,6 +114,7 @@ class GstTimeShift final : public TimeShift {
   mutable std::mutex mutex_;
   std::unique_ptr<TimeShiftPlayer> player_;  // guarded by mutex_
   bool paused_ = false;                      // guarded by mutex_
+  std::array<LONG, 3> audio_{0, 0, 0};       // guarded by mutex_: volume, balance, channel
 };
 
 }  // namespace

@@ -91,6 +91,8 @@ class Recording {
   // Paused, nothing is written and the recorded time stands still; the preview goes on.
   virtual void Pause() = 0;
   virtual void Resume() = 0;
+  // The preview's sound, in the units of LivePreview::SetAudio.
+  virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
   virtual std::string FileName() const = 0;  // the part being written
   virtual uint64_t FileSize() const = 0;     // of that part
   virtual double Seconds() const = 0;        // recorded, pauses left out
@@ -112,6 +114,8 @@ class TimeShift {
   virtual HRESULT Pause() = 0;
   // Plays on from where it stood, behind live.
   virtual HRESULT Resume() = 0;
+  // The player's sound, in the units of LivePreview::SetAudio; kept across seeks.
+  virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
   virtual std::string FileName() const = 0;
   virtual uint64_t FileSize() const = 0;
 };

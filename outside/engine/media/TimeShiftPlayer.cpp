@@ -27,7 +27,8 @@ std::unique_ptr<TimeShiftPlayer> TimeShiftPlayer::Start(const std::string& path,
       "caps=video/mpegts,systemstream=true,packetsize=188 ! tsdemux name=d "
       "d. ! video/mpeg ! queue ! decodebin ! videoconvert ! video/x-raw,format=BGRA "
       "! appsink name=s max-buffers=2 drop=false sync=true "
-      "d. ! audio/mpeg ! queue ! decodebin ! audioconvert ! audioresample name=out";
+      "d. ! audio/mpeg ! queue ! decodebin ! audioconvert ! volume name=vol ! audioconvert ! audiopanorama name=pan "
+      "! audioconvert ! audioresample name=out";
   GstElement* pipeline = ParsePipeline(launch, "time-shift player");
   if (!pipeline) return nullptr;
   if (!LinkAudioSink(pipeline, "out", "time-shift player")) {
@@ -55,6 +56,8 @@ TimeShiftPlayer::TimeShiftPlayer(GstElement* pipeline, std::string path, uint64_
                                  std::function<uint64_t()> written)
     : pipeline_(pipeline),
       source_(gst_bin_get_by_name(GST_BIN(pipeline), "src")),
+      volume_(gst_bin_get_by_name(GST_BIN(pipeline), "vol")),
+      pan_(gst_bin_get_by_name(GST_BIN(pipeline), "pan")),
       path_(std::move(path)),
       offset_(offset),
       startSeconds_(startSeconds),
@@ -65,8 +68,13 @@ TimeShiftPlayer::~TimeShiftPlayer() {
   // Flushing unblocks a reader waiting in the source's full queue.
   gst_element_set_state(pipeline_, GST_STATE_NULL);
   if (reader_.joinable()) reader_.join();
-  if (source_) gst_object_unref(source_);
+  for (GstElement* e : {source_, volume_, pan_})
+    if (e) gst_object_unref(e);
   gst_object_unref(pipeline_);
+}
+
+void TimeShiftPlayer::SetAudio(LONG volume, LONG balance, LONG channel) {
+  if (volume_ && pan_) ApplyAudio(volume_, pan_, volume, balance, channel);
 }
 
 void TimeShiftPlayer::Pause() { gst_element_set_state(pipeline_, GST_STATE_PAUSED); }

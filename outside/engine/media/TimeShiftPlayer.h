@@ -30,6 +30,7 @@ class TimeShiftPlayer {
 
   void Pause();
   void Resume();
+  void SetAudio(LONG volume, LONG balance, LONG channel);
   // Seconds from the buffer's start of the picture being shown.
   double Position() const;
   // Pictures that reached the slot since the player started.
@@ -43,6 +44,8 @@ class TimeShiftPlayer {
 
   GstElement* pipeline_;
   GstElement* source_;
+  GstElement* volume_;
+  GstElement* pan_;
   const std::string path_;
   uint64_t offset_;  // reader thread only
   const double startSeconds_;

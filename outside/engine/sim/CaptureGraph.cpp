@@ -236,12 +236,18 @@ void GraphServices::StartLive() {
 }
 
 void GraphServices::ApplyLiveSettings() {
-  if (!live_) return;
   LONG volume = 0, balance = 0, channel = 0, mute = 0;
   audio_.GetVolume(&volume);
   audio_.GetBalance(&balance);
   IVideoRenderSetting_GetAudioChannel(&channel);
   RendererSettings::IVideoRenderSetting_GetMute(&mute);
+  // The sound of a recording's preview and of the time-shift player follows the same levels.
+  {
+    std::lock_guard lock(mutex_);
+    if (mediaRecord_) mediaRecord_->SetAudio(mute ? -10000 : volume, balance, channel);
+    if (mediaShift_) mediaShift_->SetAudio(mute ? -10000 : volume, balance, channel);
+  }
+  if (!live_) return;
   live_->SetAudio(mute ? -10000 : volume, balance, channel);
   LONG colours[4] = {128, 128, 0, 128};
   for (LONG c = 0; c < 4; ++c) {
@@ -276,6 +282,8 @@ HRESULT GraphServices::IGraphControl_Run() {
     if (mode_ == GraphMode::kRecord) ScheduleTick();
   }
   StartLive();
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
   return S_OK;
 }
 
