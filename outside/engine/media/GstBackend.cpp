@@ -41,9 +41,7 @@ struct MappedSample {
   }
 };
 
-GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
-  auto* feeder = static_cast<Feeder*>(data);
-  GstSample* sample = gst_app_sink_pull_sample(sink);
+GstFlowReturn Feed(GstSample* sample, Feeder* feeder) {
   if (!sample) return GST_FLOW_OK;
   GstVideoInfo info;
   GstBuffer* buffer = gst_sample_get_buffer(sample);
@@ -67,12 +65,22 @@ GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
   feeder->height = height;
   return GST_FLOW_OK;
 }
+
+GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
+  return Feed(gst_app_sink_pull_sample(sink), static_cast<Feeder*>(data));
+}
+
+// A paused pipeline's picture (after opening or a seek) is shown too, not only played ones.
+GstFlowReturn OnPreroll(GstAppSink* sink, gpointer data) {
+  return Feed(gst_app_sink_pull_preroll(sink), static_cast<Feeder*>(data));
+}
 }  // namespace
 
 void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                          std::function<void(int, int)> sizeChanged) {
   GstAppSinkCallbacks callbacks{};
   callbacks.new_sample = &OnSample;
+  callbacks.new_preroll = &OnPreroll;
   auto* feeder = new Feeder{std::move(slot), std::move(sizeChanged)};
   gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, feeder,
                              [](gpointer data) { delete static_cast<Feeder*>(data); });

@@ -55,11 +55,18 @@ TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesB
   EXPECT_LT(shift->Position(), shift->Duration() - 1.0);
   EXPECT_GE(shift->Position(), pausedAt);
 
-  // Back to the start: the player shows the buffer's first seconds again.
-  ASSERT_EQ(shift->Seek(0), S_OK);
+  // Back to the start while paused: the picture there shows at once, and stands.
+  ASSERT_EQ(shift->Pause(), S_OK);
   const uint64_t beforeSeek = slot->Stored();
-  ASSERT_TRUE(testing::WaitForMedia([&] { return slot->Stored() > beforeSeek + 5; }));
-  EXPECT_LT(shift->Position(), 1.5);
+  ASSERT_EQ(shift->Seek(0), S_OK);
+  ASSERT_TRUE(testing::WaitForMedia([&] { return slot->Stored() > beforeSeek; }));
+  EXPECT_LT(shift->Position(), 0.5);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_LE(slot->Stored(), beforeSeek + 2);
+  // Played on from there.
+  ASSERT_EQ(shift->Resume(), S_OK);
+  ASSERT_TRUE(testing::WaitForMedia([&] { return slot->Stored() > beforeSeek + 10; }));
+  EXPECT_LT(shift->Position(), 2.5);
 
   shift.reset();
   EXPECT_FALSE(fs::exists(path));
