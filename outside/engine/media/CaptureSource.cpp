@@ -122,7 +122,7 @@ std::string Launch(const RecordSource& source, const RecordProfile& p, bool prev
     if (!source.live)
       buffers = " num-buffers=" + std::to_string(static_cast<int>(source.seconds * p.sampleRate / samples + 0.999));
     text += "audiotestsrc name=a is-live=" + live + buffers + " samplesperbuffer=" + std::to_string(samples) +
-            " freq=" + std::to_string(source.look.toneHz) + " ! audio/x-raw,format=S16LE,layout=interleaved,rate=" +
+            " ! audio/x-raw,format=S16LE,layout=interleaved,rate=" +
             std::to_string(p.sampleRate) + ",channels=" + std::to_string(p.channels) + " ! tee name=at ";
     if (p.HasAudio())
       text += "at. ! queue max-size-buffers=0 max-size-bytes=0 max-size-time=4000000000 ! appsink name=arec sync=false ";
@@ -140,15 +140,6 @@ std::unique_ptr<CaptureSource> CaptureSource::Start(const RecordSource& source, 
   if (!InitGstreamer(&missing)) return nullptr;
   GstElement* pipeline = ParsePipeline(Launch(source, profile, preview != nullptr), "record source");
   if (!pipeline) return nullptr;
-  if (GstElement* video = gst_bin_get_by_name(GST_BIN(pipeline), "v")) {
-    gst_util_set_object_arg(G_OBJECT(video), "pattern", source.look.signal ? "solid-color" : "snow");
-    g_object_set(video, "foreground-color", 0xFF000000u | source.look.colour, nullptr);
-    gst_object_unref(video);
-  }
-  if (GstElement* text = gst_bin_get_by_name(GST_BIN(pipeline), "t")) {
-    g_object_set(text, "text", source.look.station.c_str(), nullptr);
-    gst_object_unref(text);
-  }
   if (preview) {
     if (!LinkAudioSink(pipeline, "out", "recording")) {
       gst_object_unref(pipeline);
@@ -160,6 +151,7 @@ std::unique_ptr<CaptureSource> CaptureSource::Start(const RecordSource& source, 
     }
   }
   std::unique_ptr<CaptureSource> capture(new CaptureSource(pipeline, std::move(callbacks)));
+  capture->Tune(source.look);
   StreamPacer* pacer = source.live ? nullptr : &capture->pacer_;
   Attach(pipeline, "vrec", &OnPicture, &capture->callbacks_, pacer, StreamPacer::kVideo);
   Attach(pipeline, "arec", &OnSound, &capture->callbacks_, pacer, StreamPacer::kAudio);
@@ -176,6 +168,23 @@ CaptureSource::CaptureSource(GstElement* pipeline, CaptureCallbacks callbacks)
       volume_(gst_bin_get_by_name(GST_BIN(pipeline), "vol")),
       pan_(gst_bin_get_by_name(GST_BIN(pipeline), "pan")),
       callbacks_(std::move(callbacks)) {}
+
+void CaptureSource::Tune(const ChannelLook& look) {
+  if (GstElement* video = gst_bin_get_by_name(GST_BIN(pipeline_), "v")) {
+    gst_util_set_object_arg(G_OBJECT(video), "pattern", look.signal ? "solid-color" : "snow");
+    g_object_set(video, "foreground-color", 0xFF000000u | look.colour, nullptr);
+    gst_object_unref(video);
+  }
+  if (GstElement* text = gst_bin_get_by_name(GST_BIN(pipeline_), "t")) {
+    g_object_set(text, "text", look.signal ? look.station.c_str() : "", nullptr);
+    gst_object_unref(text);
+  }
+  if (GstElement* audio = gst_bin_get_by_name(GST_BIN(pipeline_), "a")) {
+    gst_util_set_object_arg(G_OBJECT(audio), "wave", look.signal ? "sine" : "silence");
+    g_object_set(audio, "freq", static_cast<double>(look.toneHz), nullptr);
+    gst_object_unref(audio);
+  }
+}
 
 void CaptureSource::SetAudio(LONG volume, LONG balance, LONG channel) {
   if (volume_ && pan_) ApplyAudio(volume_, pan_, volume, balance, channel);

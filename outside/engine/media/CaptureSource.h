@@ -58,6 +58,8 @@ class CaptureSource {
   ~CaptureSource();
   // The live sound branched off for the user (no effect without a preview).
   void SetAudio(LONG volume, LONG balance, LONG channel);
+  // The running source shows and sounds like `look` (its size stays).
+  void Tune(const ChannelLook& look);
   CaptureSource(const CaptureSource&) = delete;
   CaptureSource& operator=(const CaptureSource&) = delete;
 

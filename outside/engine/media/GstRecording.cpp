@@ -39,6 +39,7 @@ class GstRecording final : public Recording {
   }
 
   void SetAudio(LONG volume, LONG balance, LONG channel) override { capture_->SetAudio(volume, balance, channel); }
+  void Tune(const ChannelLook& look) override { capture_->Tune(look); }
   void Pause() override { paused_ = true; }
   void Resume() override { paused_ = false; }
   std::string FileName() const override { return writer_->FileName(); }

@@ -3,6 +3,7 @@
 // playback graph's back-end to its end; splitting, pausing and names that never overwrite.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -247,6 +248,49 @@ TEST(GstRecording, SplitsAtTheSizeIntoPartsThatNeverOverwriteAnotherFile) {
     }
     EXPECT_NEAR(total, 2.0, 0.5);
   }
+}
+
+bool CentreNear(const FrameSlot::Frame& f, uint32_t rgb) {
+  if (f.width == 0) return false;
+  const BYTE* px = f.bgrx.data() + (static_cast<size_t>(f.height / 2) * f.width + f.width / 2) * 4;
+  const int want[3] = {int(rgb & 255), int(rgb >> 8 & 255), int(rgb >> 16 & 255)};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(px[i] - want[i]) > 24) return false;
+  return true;
+}
+
+// A zap while recording: the file shows the first channel, then the second.
+TEST(GstRecording, AZapChangesWhatIsRecorded) {
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
+  testing::GstMediaForTesting gst;
+  zoutside::testing::TempFolder tmp;
+  RecordParams params = Mpeg(0, 320, 240, 1152, 44100, 224);
+  const std::string path = tmp.File("zap.mpg");
+  params.fileName = testing::Utf16(path);
+  RecordSource source;
+  source.look = LookOfCarrier("One", 0);
+  const ChannelLook second = LookOfCarrier("Two", 1);
+  HRESULT hr = E_FAIL;
+  auto recording = CurrentMediaBackend().StartRecording(source, params, 0, nullptr, {}, &hr);
+  ASSERT_TRUE(recording);
+  ASSERT_TRUE(testing::WaitForMedia([&] { return recording->Seconds() >= 1; }));
+  recording->Tune(second);
+  ASSERT_TRUE(testing::WaitForMedia([&] { return recording->Seconds() >= 2; }));
+  recording.reset();
+
+  auto slot = std::make_shared<FrameSlot>();
+  std::atomic<bool> ended{false};
+  FileEvents events;
+  events.ended = [&] { ended = true; };
+  auto player = CurrentMediaBackend().OpenFile(path, slot, events, &hr);
+  ASSERT_TRUE(player);
+  FrameSlot::Frame first, last;
+  ASSERT_TRUE(slot->Newest(&first));
+  EXPECT_TRUE(CentreNear(first, source.look.colour));
+  ASSERT_EQ(player->Run(), S_OK);
+  ASSERT_TRUE(testing::WaitForMedia([&] { return ended.load(); }));
+  ASSERT_TRUE(slot->Newest(&last));
+  EXPECT_TRUE(CentreNear(last, second.colour));
 }
 
 // A block the writer cannot make is refused with a clear code and leaves no file.

@@ -94,6 +94,8 @@ class GstTimeShift final : public TimeShift {
     if (player_) player_->SetAudio(volume, balance, channel);
   }
 
+  void Tune(const ChannelLook& look) override { capture_->Tune(look); }
+
   std::string FileName() const override { return writer_->FileName(); }
   uint64_t FileSize() const override { return writer_->TotalBytes(); }
 

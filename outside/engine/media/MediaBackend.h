@@ -93,6 +93,8 @@ class Recording {
   virtual void Resume() = 0;
   // The preview's sound, in the units of LivePreview::SetAudio.
   virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
+  // A zap: the source (recorded and previewed) changes to the new channel's look.
+  virtual void Tune(const ChannelLook& look) = 0;
   virtual std::string FileName() const = 0;  // the part being written
   virtual uint64_t FileSize() const = 0;     // of that part
   virtual double Seconds() const = 0;        // recorded, pauses left out
@@ -116,6 +118,8 @@ class TimeShift {
   virtual HRESULT Resume() = 0;
   // The player's sound, in the units of LivePreview::SetAudio; kept across seeks.
   virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
+  // A zap: what the buffer records from now on.
+  virtual void Tune(const ChannelLook& look) = 0;
   virtual std::string FileName() const = 0;
   virtual uint64_t FileSize() const = 0;
 };

@@ -267,7 +267,12 @@ void GraphServices::EndLive() {
 
 void GraphServices::RetuneLive() {
   std::lock_guard live(liveMutex_);
-  if (live_) live_->Tune(CurrentLook());
+  const ChannelLook look = CurrentLook();
+  if (live_) live_->Tune(look);
+  // A recording or time shift records the new channel from now on.
+  std::lock_guard lock(mutex_);
+  if (mediaRecord_) mediaRecord_->Tune(look);
+  if (mediaShift_) mediaShift_->Tune(look);
 }
 
 HRESULT GraphServices::IGraphControl_Run() {
