@@ -90,7 +90,8 @@ AVCodecContext* OpenVideo(const RecordProfile& p, const AVFormatContext* mux, st
     if (p.h264Profile >= 0) av_opt_set(c->priv_data, "profile", kProfiles[p.h264Profile], 0);
   }
   if (mux->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  c->thread_count = 1;
+  // One thread keeps SD cheap; high-definition pictures need the encoder's slice threads.
+  c->thread_count = p.width > 720 ? 0 : 1;
   const int rc = avcodec_open2(c, codec, nullptr);
   if (rc < 0) {
     *error = p.videoCodec + ": " + AvError(rc);
