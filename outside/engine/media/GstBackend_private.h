@@ -22,8 +22,8 @@ std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_p
 std::unique_ptr<Recording> StartGstRecording(const RecordSource& source, const RecordParams& params,
                                              uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
                                              RecordingEvents events, HRESULT* error);
-std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, const std::string& path, bool keepFile,
-                                             std::shared_ptr<FrameSlot> slot, HRESULT* error);
+std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+                                             bool keepFile, std::shared_ptr<FrameSlot> slot, HRESULT* error);
 
 // The audio sink of every pipeline (see GstBackend.cpp); a new floating element, or null.
 GstElement* MakeAudioSink();

@@ -29,7 +29,7 @@ class SimBackend final : public MediaBackend {
     *error = E_NOTIMPL;
     return nullptr;
   }
-  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook&, const std::string&, bool, std::shared_ptr<FrameSlot>,
+  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook&, int, const std::string&, bool, std::shared_ptr<FrameSlot>,
                                             HRESULT* error) override {
     *error = E_NOTIMPL;
     return nullptr;
@@ -56,9 +56,9 @@ class GstBackend final : public MediaBackend {
                                             RecordingEvents events, HRESULT* error) override {
     return detail::StartGstRecording(source, params, splitBytes, std::move(preview), std::move(events), error);
   }
-  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, const std::string& path, bool keepFile,
-                                            std::shared_ptr<FrameSlot> slot, HRESULT* error) override {
-    return detail::StartGstTimeShift(look, path, keepFile, std::move(slot), error);
+  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+                                            bool keepFile, std::shared_ptr<FrameSlot> slot, HRESULT* error) override {
+    return detail::StartGstTimeShift(look, videoKbit, path, keepFile, std::move(slot), error);
   }
 };
 

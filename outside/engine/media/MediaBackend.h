@@ -147,10 +147,12 @@ class MediaBackend {
   virtual std::unique_ptr<Recording> StartRecording(const RecordSource& source, const RecordParams& params,
                                                     uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
                                                     RecordingEvents events, HRESULT* error) = 0;
-  // A time shift of `source` at that picture size into a new buffer file at `path` (named as
-  // recordings are); the buffer is deleted at the end unless `keepFile`.
-  virtual std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, const std::string& path, bool keepFile,
-                                                    std::shared_ptr<FrameSlot> slot, HRESULT* error) = 0;
+  // A time shift of `look` at its picture size and `videoKbit` (0: the buffer's default) into
+  // a new buffer file at `path` (named as recordings are); the buffer is deleted at the end
+  // unless `keepFile`.
+  virtual std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+                                                    bool keepFile, std::shared_ptr<FrameSlot> slot,
+                                                    HRESULT* error) = 0;
 };
 
 enum class MediaKind { kSim, kGst };

@@ -268,14 +268,14 @@ bool H264(const RecordParams& p, RecordProfile* r, std::string* why) {
 
 }  // namespace
 
-RecordProfile TimeShiftProfile(int width, int height) {
+RecordProfile TimeShiftProfile(int width, int height, int videoKbit) {
   RecordProfile r;
   r.muxer = "mpegts";
   r.videoCodec = "mpeg2video";
   r.width = width;
   r.height = height;
   RateForHeight(&r);
-  r.videoBitRate = width > 720 ? 15000000 : 6000000;
+  r.videoBitRate = videoKbit > 0 ? int64_t(std::min(videoKbit, 40000)) * 1000 : width > 720 ? 15000000 : 8000000;
   r.videoMaxRate = r.videoBitRate * 3 / 2;
   r.videoBufferBits = 1835008;
   r.audioCodec = "mp2";

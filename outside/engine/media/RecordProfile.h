@@ -39,8 +39,9 @@ struct RecordProfile {
 // Format ids above 10 (and negative ones) record the time-shift transport stream.
 ZOUTSIDE_API bool ProfileOfParams(const RecordParams& params, RecordProfile* profile, std::string* why);
 
-// The time-shift buffer: MPEG-2 video and MPEG audio in a transport stream at that size.
-ZOUTSIDE_API RecordProfile TimeShiftProfile(int width, int height);
+// The time-shift buffer: MPEG-2 video and MPEG audio in a transport stream at that size;
+// videoKbit 0 takes 8 Mbit/s (15 above SD).
+ZOUTSIDE_API RecordProfile TimeShiftProfile(int width, int height, int videoKbit = 0);
 
 // "name.ext" with "_<n>" before the extension; n 1 gives the name itself.
 ZOUTSIDE_API std::string PartFileName(const std::string& path, int part);

@@ -132,9 +132,11 @@ HRESULT GraphServices::StartRecord(const RecordParams& params, LONG splitMb) {
 HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile, const RecordParams* block) {
   const bool media = CurrentMediaBackend().Records();
   ChannelLook look = media ? CurrentLook() : ChannelLook{};
-  // The MPEG layouts name the buffer's picture size (the time-shift quality chose it).
+  // The MPEG layouts name the buffer's picture size and rate (the time-shift quality chose them).
+  int videoKbit = 0;
   if (block && block->formatId >= 0 && block->formatId <= 4) {
     const int32_t width = block->ParamAt(524), height = block->ParamAt(528);
+    videoKbit = block->ParamAt(540);
     if (width >= 16 && height >= 16 && width <= 1920 && height <= 1088 && width % 2 == 0 && height % 2 == 0) {
       look.width = width;
       look.height = height;
@@ -144,7 +146,7 @@ HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile, co
   if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
   if (path.empty()) return E_INVALIDARG;
   if (media) {
-    const HRESULT hr = StartMediaTimeShift(look, path, keepFile);
+    const HRESULT hr = StartMediaTimeShift(look, videoKbit, path, keepFile);
     if (FAILED(hr)) return hr;
   } else {
     std::ofstream create(path, std::ios::binary | std::ios::trunc);

@@ -99,8 +99,8 @@ class GraphServices : public RendererSettings, public StereoSettings {
   HRESULT StartPreview();
   // The file (named in the wide block) exists when this returns S_OK.
   HRESULT StartRecord(const RecordParams& params, LONG splitMb);
-  // `block` (may be null: a digital graph records its service's size) gives the picture size
-  // of a buffer the media back-end writes.
+  // `block` (may be null: a digital graph records its service's size at the default rate)
+  // gives the picture size and video rate of a buffer the media back-end writes.
   HRESULT StartTimeShift(const std::string& path, bool keepFile, const RecordParams* block = nullptr);
   void EndMode();
   void EndGraph();
@@ -124,7 +124,7 @@ class GraphServices : public RendererSettings, public StereoSettings {
   // --- recording and time shift through a back-end that records (CaptureGraphMedia.cpp) ---
   // Both start at build, the recording paused until the graph runs; caller holds mutex_.
   HRESULT StartMediaRecord(const ChannelLook& look, const RecordParams& params, uint64_t splitBytes);
-  HRESULT StartMediaTimeShift(const ChannelLook& look, const std::string& path, bool keepFile);
+  HRESULT StartMediaTimeShift(const ChannelLook& look, int videoKbit, const std::string& path, bool keepFile);
   // After a change of action_, recordPaused_ or playerPaused_; caller holds mutex_.
   void ApplyMediaAction();
   // The split notice, posted on the engine thread.

@@ -21,9 +21,10 @@ HRESULT GraphServices::StartMediaRecord(const ChannelLook& look, const RecordPar
   return mediaRecord_ ? S_OK : hr;
 }
 
-HRESULT GraphServices::StartMediaTimeShift(const ChannelLook& look, const std::string& path, bool keepFile) {
+HRESULT GraphServices::StartMediaTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+                                           bool keepFile) {
   HRESULT hr = E_FAIL;
-  mediaShift_ = CurrentMediaBackend().StartTimeShift(look, path, keepFile, renderer_.Slot(), &hr);
+  mediaShift_ = CurrentMediaBackend().StartTimeShift(look, videoKbit, path, keepFile, renderer_.Slot(), &hr);
   if (mediaShift_) mediaShift_->Pause();
   return mediaShift_ ? S_OK : hr;
 }
