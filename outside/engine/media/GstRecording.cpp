@@ -45,6 +45,7 @@ class GstRecording final : public Recording {
   std::string FileName() const override { return writer_->FileName(); }
   uint64_t FileSize() const override { return writer_->PartBytes(); }
   double Seconds() const override { return writer_->Seconds(); }
+  bool Failed() const override { return writer_->Failed(); }
 
   bool WaitFinished(int ms) override {
     std::unique_lock lock(mutex_);

@@ -98,6 +98,8 @@ class Recording {
   virtual std::string FileName() const = 0;  // the part being written
   virtual uint64_t FileSize() const = 0;     // of that part
   virtual double Seconds() const = 0;        // recorded, pauses left out
+  // The file could not be written on (a full disk): nothing more is recorded.
+  virtual bool Failed() const = 0;
   // A non-live source: waits until it ended and the file is complete (false on failure or
   // when `ms` pass first).
   virtual bool WaitFinished(int ms) = 0;

@@ -401,7 +401,9 @@ HRESULT GraphServices::IGraphControl_SetPosition(double) { return E_NOTIMPL; }
 HRESULT GraphServices::IRecordFile_GetStatus(LONG* status) {
   if (!status) return E_POINTER;
   std::lock_guard lock(mutex_);
-  *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ ? 1 : 0;
+  // A recording whose file cannot grow any more (a full disk) is not recording.
+  const bool failed = mediaRecord_ && mediaRecord_->Failed();
+  *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ && !failed ? 1 : 0;
   return S_OK;
 }
 

@@ -3,6 +3,9 @@
 // and never overwrites another file; a time shift paused, sought and resumed through the seek
 // interface, its buffer gone at tear-down.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -145,6 +148,40 @@ TEST_F(GstCaptureTest, ARecordingPausesSplitsWithTheNoticeAndSkipsTakenNames) {
     EXPECT_EQ(probe.at("video.codec_name"), "rawvideo") << part;
     EXPECT_EQ(probe.at("audio.codec_name"), "pcm_s16le") << part;
   }
+}
+
+// The process may write files of 2 MB at most (a full disk, as a recording sees it).
+struct FileSizeLimit {
+  FileSizeLimit() {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 2 * 1024 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+  rlimit old{};
+};
+
+TEST_F(GstCaptureTest, ARecordingThatCannotBeWrittenOnReportsItIsNotRecording) {
+  RecordParams params;
+  params.formatId = 5;
+  const int32_t fields[][2] = {{524, 320}, {528, 240}, {552, 44100}, {556, 16}, {560, 2}};
+  for (const auto& f : fields) params.SetParamAt(f[0], f[1]);
+  le::PutText16(params.params.data() + (568 - RecordParams::kParamOffset), 128, u"NONE");
+  const std::string path = (h.Folder() / "full.avi").string();
+  params.fileName = testing::Utf16(path);
+  FileSizeLimit limit;
+  ASSERT_EQ(wide_->BuildRecordW(0, 1, 0, 1, 0, params.Serialize(), 0), S_OK);
+  control_ = Lookup<IGraphControl>(IID_IGraphControl);
+  auto file = Lookup<IRecordFileW>(IID_IRecordFileW);
+  ASSERT_EQ(control_->Run(), S_OK);
+  LONG status = -1;
+  ASSERT_TRUE(testing::WaitForMedia([&] { return file->GetStatus(&status) == S_OK && status == 0; }));
+  EXPECT_LE(fs::file_size(path), 2u * 1024 * 1024);
+  EXPECT_EQ(control_->Stop(), S_OK);
+  file.Release();
+  EXPECT_EQ(graph_->DestroyMode(), S_OK);
 }
 
 TEST_F(GstCaptureTest, ATimeShiftPausesSeeksAndResumesThroughTheSeekInterface) {
