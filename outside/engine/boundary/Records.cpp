@@ -74,12 +74,40 @@ RecordParams RecordParams::Parse(const RecordBytes<kSize>& b) {
 
 // --- NarrowRecordParams ---
 
+namespace {
+std::u16string Utf16Of(const std::string& s) {
+  namespace text = zplatform::base::detail;
+  return text::WideToUtf16(text::Utf8ToWide(s));
+}
+}  // namespace
+
+// The narrowing table read backwards: the integers where they were, the compressor names from
+// their 128 ANSI bytes back into 128 UTF-16 units.
 RecordParams NarrowRecordParams::Widened() const {
   RecordParams wide;
   wide.formatId = formatId;
-  namespace text = zplatform::base::detail;
-  wide.fileName = text::WideToUtf16(text::Utf8ToWide(fileName));
-  if (formatId >= 0 && formatId <= 4) std::memcpy(wide.params.data(), params.data(), 52);
+  wide.fileName = Utf16Of(fileName);
+  const auto copy = [&](size_t bytes) { std::memcpy(wide.params.data(), params.data(), bytes); };
+  const auto name = [&](size_t narrowAt, size_t wideAt) {
+    le::PutText16(wide.params.data() + (wideAt - RecordParams::kParamOffset), 128,
+                  Utf16Of(le::GetText8(params.data() + (narrowAt - kParamOffset), 128)));
+  };
+  switch (formatId) {
+    case 0: case 1: case 2: case 3: case 4: copy(52); break;
+    case 5:
+      copy(44);
+      name(308, 568);
+      name(436, 824);
+      break;
+    case 6: copy(12); break;
+    case 7:
+      copy(28);
+      name(292, 552);
+      break;
+    case 8: copy(16); break;
+    case 9: copy(84); break;
+    default: break;
+  }
   return wide;
 }
 

@@ -76,6 +76,37 @@ TEST(NarrowRecordParams, GoldenBytesRateAndWidening) {
   EXPECT_EQ(NarrowRecordParams::Parse(b).fileName, n.fileName);
 }
 
+// Each format's narrow parameters land at their wide offsets, compressor names widened.
+TEST(NarrowRecordParams, WidenedKeepsEveryFormatsParameters) {
+  struct Case {
+    int32_t formatId;
+    size_t narrowInt, wideInt;  // one integer of the layout
+    size_t narrowName, wideName;  // a compressor name (0: none)
+  };
+  const Case cases[] = {
+      {1, 264 + 16, 540, 0, 0},   {5, 264 + 40, 564, 308, 568}, {5, 264, 524, 436, 824},
+      {6, 264 + 8, 532, 0, 0},    {7, 264 + 24, 548, 292, 552}, {8, 264 + 12, 536, 0, 0},
+      {9, 264 + 80, 604, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formatId);
+    NarrowRecordParams n;
+    n.formatId = c.formatId;
+    le::PutI32(n.params.data() + (c.narrowInt - NarrowRecordParams::kParamOffset), 4242);
+    if (c.narrowName) le::PutText8(n.params.data() + (c.narrowName - NarrowRecordParams::kParamOffset), 128, "CCITT A-Law");
+    const RecordParams wide = n.Widened();
+    EXPECT_EQ(wide.formatId, c.formatId);
+    EXPECT_EQ(wide.ParamAt(c.wideInt), 4242);
+    if (c.wideName) {
+      EXPECT_EQ(le::GetText16(wide.params.data() + (c.wideName - RecordParams::kParamOffset), 128), u"CCITT A-Law");
+    }
+  }
+  NarrowRecordParams other;
+  other.formatId = 11;
+  other.params.fill(7);
+  EXPECT_EQ(other.Widened().ParamAt(524), 0);
+}
+
 TEST(SmallRecords, GoldenBytes) {
   TimeShiftBlock t;
   t.keepFile = 1;

@@ -41,9 +41,7 @@ struct MappedSample {
   }
 };
 
-GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
-  auto* feeder = static_cast<Feeder*>(data);
-  GstSample* sample = gst_app_sink_pull_sample(sink);
+GstFlowReturn Feed(GstSample* sample, Feeder* feeder) {
   if (!sample) return GST_FLOW_OK;
   GstVideoInfo info;
   GstBuffer* buffer = gst_sample_get_buffer(sample);
@@ -67,12 +65,22 @@ GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
   feeder->height = height;
   return GST_FLOW_OK;
 }
+
+GstFlowReturn OnSample(GstAppSink* sink, gpointer data) {
+  return Feed(gst_app_sink_pull_sample(sink), static_cast<Feeder*>(data));
+}
+
+// A paused pipeline's picture (after opening or a seek) is shown too, not only played ones.
+GstFlowReturn OnPreroll(GstAppSink* sink, gpointer data) {
+  return Feed(gst_app_sink_pull_preroll(sink), static_cast<Feeder*>(data));
+}
 }  // namespace
 
 void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                          std::function<void(int, int)> sizeChanged) {
   GstAppSinkCallbacks callbacks{};
   callbacks.new_sample = &OnSample;
+  callbacks.new_preroll = &OnPreroll;
   auto* feeder = new Feeder{std::move(slot), std::move(sizeChanged)};
   gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, feeder,
                              [](gpointer data) { delete static_cast<Feeder*>(data); });
@@ -98,7 +106,8 @@ namespace {
 
 const char* const kPreviewElements[] = {"videotestsrc", "audiotestsrc", "textoverlay", "clockoverlay", "videobalance",
                                         "videoconvert", "appsink",      "valve",       "volume",       "audiopanorama",
-                                        "audioconvert", "fakesink"};
+                                        "audioconvert", "fakesink",     "tee",         "queue",        "appsrc",
+                                        "tsdemux",      "decodebin"};
 
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
@@ -220,6 +229,27 @@ GstElement* MakeAudioSink() {
   return sink;
 }
 
+GstElement* ParsePipeline(const std::string& launch, const char* what) {
+  GError* error = nullptr;
+  GstElement* pipeline = gst_parse_launch(launch.c_str(), &error);
+  if (!error) return pipeline;
+  LogLine(std::string("media: ") + what + " pipeline: " + error->message);
+  g_error_free(error);
+  if (pipeline) gst_object_unref(pipeline);
+  return nullptr;
+}
+
+bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what) {
+  GstElement* sink = MakeAudioSink();
+  GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), from);
+  const bool added = sink && gst_bin_add(GST_BIN(pipeline), sink);
+  const bool linked = added && out && gst_element_link(out, sink);
+  if (sink && !added) gst_object_unref(sink);
+  if (out) gst_object_unref(out);
+  if (!linked) LogLine(std::string("media: the ") + what + "'s audio sink cannot be linked");
+  return linked;
+}
+
 bool InitGstreamer(std::string* missing) {
   static std::once_flag once;
   static std::string absent;
@@ -249,20 +279,9 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
       "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true "
       "audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
       "! audioconvert name=out";
-  GError* error = nullptr;
-  GstElement* pipeline = gst_parse_launch(launch.c_str(), &error);
-  if (error) {
-    LogLine(std::string("media: preview pipeline: ") + error->message);
-    g_error_free(error);
-    if (pipeline) gst_object_unref(pipeline);
-    return nullptr;
-  }
-  GstElement* sink = MakeAudioSink();
-  GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
-  const bool linked = sink && out && gst_bin_add(GST_BIN(pipeline), sink) && gst_element_link(out, sink);
-  if (out) gst_object_unref(out);
-  if (!linked) {
-    LogLine("media: the preview's audio sink cannot be linked");
+  GstElement* pipeline = ParsePipeline(launch, "preview");
+  if (!pipeline) return nullptr;
+  if (!LinkAudioSink(pipeline, "out", "preview")) {
     gst_object_unref(pipeline);
     return nullptr;
   }

@@ -19,8 +19,20 @@ std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr
 std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
                                         HRESULT* error);
 
+std::unique_ptr<Recording> StartGstRecording(const RecordSource& source, const RecordParams& params,
+                                             uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
+                                             RecordingEvents events, HRESULT* error);
+std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+                                             bool keepFile, std::shared_ptr<FrameSlot> slot, HRESULT* error);
+
 // The audio sink of every pipeline (see GstBackend.cpp); a new floating element, or null.
 GstElement* MakeAudioSink();
+// A pipeline from a launch line; null (the parser's reason logged with `what`) when it does
+// not parse.
+GstElement* ParsePipeline(const std::string& launch, const char* what);
+// Adds that sink to `pipeline` after its element `from`; false (logged with `what`) when the
+// sink cannot be made or linked.
+bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what);
 // Feeds an appsink's BGRA samples into `slot`; `sizeChanged` (may be empty) hears each new size.
 void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                          std::function<void(int, int)> sizeChanged);

@@ -23,6 +23,17 @@ class SimBackend final : public MediaBackend {
     *error = E_NOTIMPL;
     return nullptr;
   }
+  bool Records() const override { return false; }
+  std::unique_ptr<Recording> StartRecording(const RecordSource&, const RecordParams&, uint64_t,
+                                            std::shared_ptr<FrameSlot>, RecordingEvents, HRESULT* error) override {
+    *error = E_NOTIMPL;
+    return nullptr;
+  }
+  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook&, int, const std::string&, bool, std::shared_ptr<FrameSlot>,
+                                            HRESULT* error) override {
+    *error = E_NOTIMPL;
+    return nullptr;
+  }
 };
 
 class GstBackend final : public MediaBackend {
@@ -38,6 +49,16 @@ class GstBackend final : public MediaBackend {
   std::unique_ptr<FilePlayer> OpenDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
                                        HRESULT* error) override {
     return detail::OpenGstDisc(folder, std::move(slot), std::move(events), error);
+  }
+  bool Records() const override { return true; }
+  std::unique_ptr<Recording> StartRecording(const RecordSource& source, const RecordParams& params,
+                                            uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
+                                            RecordingEvents events, HRESULT* error) override {
+    return detail::StartGstRecording(source, params, splitBytes, std::move(preview), std::move(events), error);
+  }
+  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+                                            bool keepFile, std::shared_ptr<FrameSlot> slot, HRESULT* error) override {
+    return detail::StartGstTimeShift(look, videoKbit, path, keepFile, std::move(slot), error);
   }
 };
 
@@ -73,6 +94,8 @@ MediaBackend& CurrentMediaBackend() {
 }
 
 MediaKind CurrentMediaKind() { return Kind(); }
+
+bool GstMediaAvailable(std::string* missing) { return detail::InitGstreamer(missing); }
 
 void SelectMediaBackendForTesting(MediaKind kind) { Kind() = kind; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "outside/engine/boundary/Records.h"
 #include "outside/engine/media/FrameSlot.h"
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
@@ -68,6 +69,63 @@ class FilePlayer {
   virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
 };
 
+// Where a recording's pictures and sound come from: the tuned channel's live source, or (for
+// tests and benchmarks) the same source unpaced for `seconds`, ending on its own.
+struct RecordSource {
+  ChannelLook look;
+  bool live = true;
+  double seconds = 0;  // non-live only
+  bool paused = false;  // starts paused: nothing is written until Resume
+};
+
+// What a recording tells its graph, on streaming threads (hand the work on; take no graph lock).
+struct RecordingEvents {
+  std::function<void(const std::string&)> partStarted;  // each part after the first
+};
+
+// One running recording: the source, the preview off it (when given a slot) and the writer.
+// Destroying it stops the source and completes the file.
+class Recording {
+ public:
+  virtual ~Recording() = default;
+  // Paused, nothing is written and the recorded time stands still; the preview goes on.
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+  // The preview's sound, in the units of LivePreview::SetAudio.
+  virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
+  // A zap: the source (recorded and previewed) changes to the new channel's look.
+  virtual void Tune(const ChannelLook& look) = 0;
+  virtual std::string FileName() const = 0;  // the part being written
+  virtual uint64_t FileSize() const = 0;     // of that part
+  virtual double Seconds() const = 0;        // recorded, pauses left out
+  // The file could not be written on (a full disk): nothing more is recorded.
+  virtual bool Failed() const = 0;
+  // A non-live source: waits until it ended and the file is complete (false on failure or
+  // when `ms` pass first).
+  virtual bool WaitFinished(int ms) = 0;
+};
+
+// The time-shift buffer with its player behind the live point, into the graph's slot.
+// Destroying it ends both and deletes the buffer file unless it is to be kept.
+class TimeShift {
+ public:
+  virtual ~TimeShift() = default;
+  virtual double Duration() const = 0;  // seconds buffered
+  virtual double Position() const = 0;  // seconds from the buffer's start of what is shown
+  // To the keyframe at or before `seconds`, clamped to the buffer; the pause state stays.
+  virtual HRESULT Seek(double seconds) = 0;
+  // The picture freezes, the buffer goes on growing.
+  virtual HRESULT Pause() = 0;
+  // Plays on from where it stood, behind live.
+  virtual HRESULT Resume() = 0;
+  // The player's sound, in the units of LivePreview::SetAudio; kept across seeks.
+  virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
+  // A zap: what the buffer records from now on.
+  virtual void Tune(const ChannelLook& look) = 0;
+  virtual std::string FileName() const = 0;
+  virtual uint64_t FileSize() const = 0;
+};
+
 class MediaBackend {
  public:
   virtual ~MediaBackend() = default;
@@ -83,12 +141,28 @@ class MediaBackend {
   // A running preview into `slot`, or null when this back-end makes no pictures (the sim) or
   // the pipeline cannot start (the reason is logged once).
   virtual std::unique_ptr<LivePreview> StartPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) = 0;
+  // Whether recordings and time shift write real files through this back-end.
+  virtual bool Records() const = 0;
+  // A recording of `params` (wide form) into a new file: the name given, or the first
+  // "<stem>_<n>" that no file has; splitBytes 0 never splits. Null with *error (E_INVALIDARG:
+  // the block names no format the writer makes; E_FAIL: the file or pipeline cannot start).
+  virtual std::unique_ptr<Recording> StartRecording(const RecordSource& source, const RecordParams& params,
+                                                    uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
+                                                    RecordingEvents events, HRESULT* error) = 0;
+  // A time shift of `look` at its picture size and `videoKbit` (0: the buffer's default) into
+  // a new buffer file at `path` (named as recordings are); the buffer is deleted at the end
+  // unless `keepFile`.
+  virtual std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+                                                    bool keepFile, std::shared_ptr<FrameSlot> slot,
+                                                    HRESULT* error) = 0;
 };
 
 enum class MediaKind { kSim, kGst };
 
 // The back-end of this process.
-MediaBackend& CurrentMediaBackend();
+ZOUTSIDE_API MediaBackend& CurrentMediaBackend();
+// Whether the GStreamer back-end can run here; false with *missing naming what is absent.
+ZOUTSIDE_API bool GstMediaAvailable(std::string* missing);
 ZOUTSIDE_API MediaKind CurrentMediaKind();
 ZOUTSIDE_API void SelectMediaBackendForTesting(MediaKind kind);
 

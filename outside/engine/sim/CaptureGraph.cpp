@@ -111,24 +111,48 @@ HRESULT GraphServices::StartPreview() {
   return S_OK;
 }
 
-HRESULT GraphServices::StartRecord(const std::string& path, uint64_t bytesPerSecond, LONG splitMb) {
+HRESULT GraphServices::StartRecord(const RecordParams& params, LONG splitMb) {
+  const bool media = CurrentMediaBackend().Records();
+  const ChannelLook look = media ? CurrentLook() : ChannelLook{};
   std::lock_guard lock(mutex_);
   if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
   const uint64_t split = splitMb > 0 ? static_cast<uint64_t>(splitMb) * 1048576 : 0;
-  if (!record_.Start(path, bytesPerSecond, split)) return E_INVALIDARG;
+  if (media) {
+    const HRESULT hr = StartMediaRecord(look, params, split);
+    if (FAILED(hr)) return hr;
+  } else if (!record_.Start(Utf16ToUtf8(params.fileName), params.BytesPerSecond(), split)) {
+    return E_INVALIDARG;
+  }
   mode_ = GraphMode::kRecord;
   action_ = 0;
   recordPaused_ = false;
   return S_OK;
 }
 
-HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile) {
+HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile, const RecordParams* block) {
+  const bool media = CurrentMediaBackend().Records();
+  ChannelLook look = media ? CurrentLook() : ChannelLook{};
+  // The MPEG layouts name the buffer's picture size and rate (the time-shift quality chose them).
+  int videoKbit = 0;
+  if (block && block->formatId >= 0 && block->formatId <= 4) {
+    const int32_t width = block->ParamAt(524), height = block->ParamAt(528);
+    videoKbit = block->ParamAt(540);
+    if (width >= 16 && height >= 16 && width <= 1920 && height <= 1088 && width % 2 == 0 && height % 2 == 0) {
+      look.width = width;
+      look.height = height;
+    }
+  }
   std::lock_guard lock(mutex_);
   if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
   if (path.empty()) return E_INVALIDARG;
-  std::ofstream create(path, std::ios::binary | std::ios::trunc);
-  if (!create) return E_INVALIDARG;
-  shiftFile_ = path;
+  if (media) {
+    const HRESULT hr = StartMediaTimeShift(look, videoKbit, path, keepFile);
+    if (FAILED(hr)) return hr;
+  } else {
+    std::ofstream create(path, std::ios::binary | std::ios::trunc);
+    if (!create) return E_INVALIDARG;
+    shiftFile_ = path;
+  }
   keepShiftFile_ = keepFile;
   bufferMs_ = playMs_ = 0;
   playerPaused_ = false;
@@ -147,7 +171,12 @@ void GraphServices::EndMode() {
 }
 
 void GraphServices::EndModeState() {
+  // Ended outside the lock: their streaming threads are joined.
+  std::unique_ptr<Recording> recording;
+  std::unique_ptr<TimeShift> shift;
   std::lock_guard lock(mutex_);
+  recording = std::move(mediaRecord_);
+  shift = std::move(mediaShift_);
   record_.Close();
   if (!shiftFile_.empty() && !keepShiftFile_) {
     std::error_code ec;
@@ -209,12 +238,18 @@ void GraphServices::StartLive() {
 }
 
 void GraphServices::ApplyLiveSettings() {
-  if (!live_) return;
   LONG volume = 0, balance = 0, channel = 0, mute = 0;
   audio_.GetVolume(&volume);
   audio_.GetBalance(&balance);
   IVideoRenderSetting_GetAudioChannel(&channel);
   RendererSettings::IVideoRenderSetting_GetMute(&mute);
+  // The sound of a recording's preview and of the time-shift player follows the same levels.
+  {
+    std::lock_guard lock(mutex_);
+    if (mediaRecord_) mediaRecord_->SetAudio(mute ? -10000 : volume, balance, channel);
+    if (mediaShift_) mediaShift_->SetAudio(mute ? -10000 : volume, balance, channel);
+  }
+  if (!live_) return;
   live_->SetAudio(mute ? -10000 : volume, balance, channel);
   LONG colours[4] = {128, 128, 0, 128};
   for (LONG c = 0; c < 4; ++c) {
@@ -234,7 +269,12 @@ void GraphServices::EndLive() {
 
 void GraphServices::RetuneLive() {
   std::lock_guard live(liveMutex_);
-  if (live_) live_->Tune(CurrentLook());
+  const ChannelLook look = CurrentLook();
+  if (live_) live_->Tune(look);
+  // A recording or time shift records the new channel from now on.
+  std::lock_guard lock(mutex_);
+  if (mediaRecord_) mediaRecord_->Tune(look);
+  if (mediaShift_) mediaShift_->Tune(look);
 }
 
 HRESULT GraphServices::IGraphControl_Run() {
@@ -244,10 +284,13 @@ HRESULT GraphServices::IGraphControl_Run() {
     AdvanceClock();
     action_ = 2;
     playerPaused_ = false;
+    ApplyMediaAction();
     SetRunning(true);
     if (mode_ == GraphMode::kRecord) ScheduleTick();
   }
   StartLive();
+  std::lock_guard live(liveMutex_);
+  ApplyLiveSettings();
   return S_OK;
 }
 
@@ -260,6 +303,7 @@ HRESULT GraphServices::IGraphControl_Pause() {
     playerPaused_ = true;
   else
     action_ = 1;
+  ApplyMediaAction();
   SetRunning(false);
   return S_OK;
 }
@@ -270,6 +314,7 @@ HRESULT GraphServices::IGraphControl_Stop() {
     if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
     AdvanceClock();
     action_ = 0;
+    ApplyMediaAction();
     SetRunning(false);
   }
   EndLive();
@@ -340,7 +385,11 @@ HRESULT GraphServices::IGraphControl_GetDuration(double* seconds) {
   if (!seconds) return E_POINTER;
   std::lock_guard lock(mutex_);
   if (mode_ == GraphMode::kNone || mode_ == GraphMode::kTimeShift) return E_UNEXPECTED;
-  *seconds = mode_ == GraphMode::kRecord ? static_cast<double>(record_.Seconds()) : 0.0;
+  if (mode_ == GraphMode::kRecord)
+    *seconds = mediaRecord_ ? static_cast<double>(static_cast<uint64_t>(mediaRecord_->Seconds()))
+                            : static_cast<double>(record_.Seconds());
+  else
+    *seconds = 0.0;
   return S_OK;
 }
 
@@ -352,7 +401,9 @@ HRESULT GraphServices::IGraphControl_SetPosition(double) { return E_NOTIMPL; }
 HRESULT GraphServices::IRecordFile_GetStatus(LONG* status) {
   if (!status) return E_POINTER;
   std::lock_guard lock(mutex_);
-  *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ ? 1 : 0;
+  // A recording whose file cannot grow any more (a full disk) is not recording.
+  const bool failed = mediaRecord_ && mediaRecord_->Failed();
+  *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ && !failed ? 1 : 0;
   return S_OK;
 }
 
@@ -360,6 +411,7 @@ HRESULT GraphServices::IRecordFile_Pause() {
   std::lock_guard lock(mutex_);
   if (mode_ != GraphMode::kRecord || action_ != 2 || recordPaused_) return E_UNEXPECTED;
   recordPaused_ = true;
+  ApplyMediaAction();
   return S_OK;
 }
 
@@ -367,13 +419,14 @@ HRESULT GraphServices::IRecordFile_Resume() {
   std::lock_guard lock(mutex_);
   if (mode_ != GraphMode::kRecord || !recordPaused_) return E_UNEXPECTED;
   recordPaused_ = false;
+  ApplyMediaAction();
   return S_OK;
 }
 
 HRESULT GraphServices::IRecordFile_GetFileName(char* name, LONG size) {
   if (!name || size < 1) return E_POINTER;
   std::lock_guard lock(mutex_);
-  const std::string& current = mode_ == GraphMode::kTimeShift ? shiftFile_ : record_.Name();
+  const std::string current = CurrentFileName();
   if (current.empty()) return E_UNEXPECTED;
   if (current.size() >= static_cast<size_t>(size)) return E_INVALIDARG;
   std::memcpy(name, current.c_str(), current.size() + 1);
@@ -383,8 +436,9 @@ HRESULT GraphServices::IRecordFile_GetFileName(char* name, LONG size) {
 HRESULT GraphServices::IRecordFileW_GetFileNameW(char16_t* name, LONG size) {
   if (!name || size < 1) return E_POINTER;
   std::lock_guard lock(mutex_);
-  if (record_.Name().empty()) return E_UNEXPECTED;
-  const std::u16string wide = Utf8ToUtf16(record_.Name());
+  const std::string current = mode_ == GraphMode::kTimeShift ? std::string() : CurrentFileName();
+  if (current.empty()) return E_UNEXPECTED;
+  const std::u16string wide = Utf8ToUtf16(current);
   if (wide.size() >= static_cast<size_t>(size)) return E_INVALIDARG;
   std::copy(wide.begin(), wide.end(), name);
   name[wide.size()] = 0;
@@ -394,8 +448,13 @@ HRESULT GraphServices::IRecordFileW_GetFileNameW(char16_t* name, LONG size) {
 HRESULT GraphServices::IRecordFile_GetFileSize(LONGLONG* bytes) {
   if (!bytes) return E_POINTER;
   std::lock_guard lock(mutex_);
+  // The time-shift buffer's size, where a real one is written (the size check reads it).
+  if (mode_ == GraphMode::kTimeShift && mediaShift_) {
+    *bytes = static_cast<LONGLONG>(mediaShift_->FileSize());
+    return S_OK;
+  }
   if (mode_ != GraphMode::kRecord) return E_UNEXPECTED;
-  *bytes = static_cast<LONGLONG>(record_.Size());
+  *bytes = static_cast<LONGLONG>(mediaRecord_ ? mediaRecord_->FileSize() : record_.Size());
   return S_OK;
 }
 
@@ -403,7 +462,7 @@ HRESULT GraphServices::IRecordFile_GetFreeBytes(LONGLONG* bytes) {
   if (!bytes) return E_POINTER;
   std::lock_guard lock(mutex_);
   uint64_t free = 0;
-  if (mode_ != GraphMode::kRecord || !record_.FreeBytes(&free)) return E_FAIL;
+  if (mode_ != GraphMode::kRecord || !RecordFile::FreeBytesAt(CurrentFileName(), &free)) return E_FAIL;
   *bytes = static_cast<LONGLONG>(free);
   return S_OK;
 }
@@ -420,7 +479,7 @@ HRESULT GraphServices::ITimeShiftSeek_GetDuration(DWORD* seconds) {
   std::lock_guard lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
-  *seconds = static_cast<DWORD>(bufferMs_ / 1000);
+  *seconds = static_cast<DWORD>(mediaShift_ ? static_cast<ULONGLONG>(mediaShift_->Duration()) : bufferMs_ / 1000);
   return S_OK;
 }
 
@@ -429,7 +488,7 @@ HRESULT GraphServices::ITimeShiftSeek_GetPosition(DWORD* seconds) {
   std::lock_guard lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
-  *seconds = static_cast<DWORD>(playMs_ / 1000);
+  *seconds = static_cast<DWORD>(mediaShift_ ? static_cast<ULONGLONG>(mediaShift_->Position()) : playMs_ / 1000);
   return S_OK;
 }
 
@@ -437,6 +496,7 @@ HRESULT GraphServices::ITimeShiftSeek_SetPosition(DWORD seconds) {
   std::lock_guard lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
+  if (mediaShift_) return mediaShift_->Seek(seconds);
   playMs_ = std::min<ULONGLONG>(ULONGLONG(seconds) * 1000, bufferMs_);
   return S_OK;
 }
@@ -446,6 +506,7 @@ HRESULT GraphServices::ITimeShiftSeek_Pause() {
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
   playerPaused_ = true;
+  ApplyMediaAction();
   return S_OK;
 }
 
@@ -454,6 +515,7 @@ HRESULT GraphServices::ITimeShiftSeek_Resume() {
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
   playerPaused_ = false;
+  ApplyMediaAction();
   return S_OK;
 }
 
@@ -524,13 +586,13 @@ HRESULT AnalogGraph::IAnalogGraph_BuildPreview(LONG, LONG, LONG, LONG) { return 
 
 HRESULT AnalogGraph::IAnalogGraph_BuildRecord(LONG, LONG, LONG, LONG, LONG splitMb, NarrowRecordParamsBytes params,
                                               LONG) {
-  const NarrowRecordParams p = NarrowRecordParams::Parse(params);
-  return StartRecord(p.fileName, p.BytesPerSecond(), splitMb);
+  return StartRecord(NarrowRecordParams::Parse(params).Widened(), splitMb);
 }
 
 HRESULT AnalogGraph::IAnalogGraph_BuildTimeShift(LONG, LONG, LONG, LONG, NarrowRecordParamsBytes params,
                                                  TimeShiftBlockBytes block) {
-  return StartTimeShift(NarrowRecordParams::Parse(params).fileName, TimeShiftBlock::Parse(block).keepFile == 1);
+  const RecordParams wide = NarrowRecordParams::Parse(params).Widened();
+  return StartTimeShift(Utf16ToUtf8(wide.fileName), TimeShiftBlock::Parse(block).keepFile == 1, &wide);
 }
 
 HRESULT AnalogGraph::IAnalogGraph_DestroyMode() { return TearDownMode(); }
@@ -543,14 +605,13 @@ HRESULT AnalogGraph::IAnalogGraph_GetGraphInterface(REFIID iid, void** out) {
 
 HRESULT AnalogGraph::IWideCaptureAnalog_BuildRecordW(LONG, LONG, LONG, LONG, LONG splitMb, RecordParamsBytes params,
                                                      LONG) {
-  const RecordParams p = RecordParams::Parse(params);
-  return StartRecord(Utf16ToUtf8(p.fileName), p.BytesPerSecond(), splitMb);
+  return StartRecord(RecordParams::Parse(params), splitMb);
 }
 
 HRESULT AnalogGraph::IWideCaptureAnalog_BuildTimeShiftW(LONG, LONG, LONG, LONG, RecordParamsBytes params,
                                                         TimeShiftBlockBytes block) {
-  return StartTimeShift(Utf16ToUtf8(RecordParams::Parse(params).fileName),
-                        TimeShiftBlock::Parse(block).keepFile == 1);
+  const RecordParams wide = RecordParams::Parse(params);
+  return StartTimeShift(Utf16ToUtf8(wide.fileName), TimeShiftBlock::Parse(block).keepFile == 1, &wide);
 }
 
 HRESULT AnalogGraph::IWaveInPreview_BuildPreviewWaveIn(LONG, LONG, LONG, LONG, LONG) { return StartPreview(); }
@@ -651,8 +712,7 @@ HRESULT DigitalGraph::IDigitalGraph_DestroyGraph() {
 HRESULT DigitalGraph::IDigitalGraph_BuildPreview() { return StartPreview(); }
 
 HRESULT DigitalGraph::IDigitalGraph_BuildRecord(NarrowRecordParamsBytes params, LONG splitMb, LONG) {
-  const NarrowRecordParams p = NarrowRecordParams::Parse(params);
-  return StartRecord(p.fileName, p.BytesPerSecond(), splitMb);
+  return StartRecord(NarrowRecordParams::Parse(params).Widened(), splitMb);
 }
 
 HRESULT DigitalGraph::IDigitalGraph_BuildTimeShift(TimeShiftBlockBytes block, const char* fileName) {
@@ -669,8 +729,7 @@ HRESULT DigitalGraph::IDigitalGraph_GetGraphInterface(REFIID iid, void** out) {
 }
 
 HRESULT DigitalGraph::IWideCaptureDigital_BuildRecordW(RecordParamsBytes params, LONG splitMb, LONG) {
-  const RecordParams p = RecordParams::Parse(params);
-  return StartRecord(Utf16ToUtf8(p.fileName), p.BytesPerSecond(), splitMb);
+  return StartRecord(RecordParams::Parse(params), splitMb);
 }
 
 HRESULT DigitalGraph::IWideCaptureDigital_BuildTimeShiftW(TimeShiftBlockBytes block, const char16_t* fileName) {

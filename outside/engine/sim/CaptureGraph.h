@@ -105,9 +105,11 @@ class GraphServices : public RendererSettings, public StereoSettings {
   HRESULT TearDownMode();
   GraphMode Mode() const;
   HRESULT StartPreview();
-  // path: UTF-8; the file exists when this returns S_OK.
-  HRESULT StartRecord(const std::string& path, uint64_t bytesPerSecond, LONG splitMb);
-  HRESULT StartTimeShift(const std::string& path, bool keepFile);
+  // The file (named in the wide block) exists when this returns S_OK.
+  HRESULT StartRecord(const RecordParams& params, LONG splitMb);
+  // `block` (may be null: a digital graph records its service's size at the default rate)
+  // gives the picture size and video rate of a buffer the media back-end writes.
+  HRESULT StartTimeShift(const std::string& path, bool keepFile, const RecordParams* block = nullptr);
   void EndMode();
   void EndGraph();
   // Graph control once built; the record file and the seek in the modes that have them.
@@ -127,6 +129,17 @@ class GraphServices : public RendererSettings, public StereoSettings {
   // The levels and colours into the running preview; caller holds liveMutex_.
   void ApplyLiveSettings();
 
+  // --- recording and time shift through a back-end that records (CaptureGraphMedia.cpp) ---
+  // Both start at build, the recording paused until the graph runs; caller holds mutex_.
+  HRESULT StartMediaRecord(const ChannelLook& look, const RecordParams& params, uint64_t splitBytes);
+  HRESULT StartMediaTimeShift(const ChannelLook& look, int videoKbit, const std::string& path, bool keepFile);
+  // After a change of action_, recordPaused_ or playerPaused_; caller holds mutex_.
+  void ApplyMediaAction();
+  // The split notice, posted on the engine thread.
+  void PostPartChanged();
+  // The recording's or time-shift buffer's current file; caller holds mutex_.
+  std::string CurrentFileName() const;
+
   const void* owner_;
   std::mutex liveMutex_;               // taken before mutex_, never inside it
   std::unique_ptr<LivePreview> live_;  // guarded by liveMutex_
@@ -139,6 +152,9 @@ class GraphServices : public RendererSettings, public StereoSettings {
   int action_ = 0;                     // guarded by mutex_: 0 stopped, 1 paused, 2 running
   RecordFile record_;                  // guarded by mutex_
   bool recordPaused_ = false;          // guarded by mutex_
+  // The back-end's recording or time shift, when it records (else the sim's file and clock).
+  std::unique_ptr<Recording> mediaRecord_;  // guarded by mutex_
+  std::unique_ptr<TimeShift> mediaShift_;   // guarded by mutex_
   HWND changeWnd_ = nullptr;           // guarded by mutex_
   LONG changeMsg_ = 0;                 // guarded by mutex_
   bool tickPending_ = false;           // guarded by mutex_

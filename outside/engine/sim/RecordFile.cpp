@@ -6,29 +6,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "outside/engine/media/RecordProfile.h"
+
 namespace zoutside::engine {
 
 namespace fs = std::filesystem;
 
 bool RecordFile::Start(const std::string& path, uint64_t bytesPerSecond, uint64_t splitBytes) {
   if (path.empty()) return false;
-  std::ofstream create(path, std::ios::binary | std::ios::trunc);
+  // Another file at the name is kept: the recording takes the next free "<stem>_<n>".
+  const std::string name = FreeFileName(path);
+  std::ofstream create(name, std::ios::binary | std::ios::trunc);
   if (!create) return false;
-  path_ = path;
-  current_ = path;
+  path_ = name;
+  current_ = name;
   rate_ = bytesPerSecond;
   split_ = splitBytes;
   size_ = 0;
   seconds_ = 0;
   part_ = 1;
   return true;
-}
-
-// "name.ext" -> "name_2.ext"; the first part keeps the name given.
-std::string RecordFile::PartName(int part) const {
-  if (part == 1) return path_;
-  const fs::path p(path_);
-  return (p.parent_path() / (p.stem().string() + "_" + std::to_string(part) + p.extension().string())).string();
 }
 
 bool RecordFile::Tick() {
@@ -43,7 +40,7 @@ bool RecordFile::Tick() {
     // A part name already taken by another file is skipped, never overwritten.
     do {
       ++part_;
-      current_ = PartName(part_);
+      current_ = PartFileName(path_, part_);
     } while (fs::exists(current_, ec));
     std::ofstream create(current_, std::ios::binary | std::ios::trunc);
     split = true;
@@ -56,8 +53,8 @@ bool RecordFile::Tick() {
 
 void RecordFile::Close() { path_.clear(); }
 
-bool RecordFile::FreeBytes(uint64_t* bytes) const {
-  const fs::path parent = fs::path(current_).parent_path();
+bool RecordFile::FreeBytesAt(const std::string& file, uint64_t* bytes) {
+  const fs::path parent = fs::path(file).parent_path();
   struct statvfs s {};
   if (statvfs(parent.empty() ? "." : parent.c_str(), &s) != 0) return false;
   *bytes = static_cast<uint64_t>(s.f_bavail) * s.f_frsize;

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "outside/engine/boundary/Export.h"
 #include "platform/base/WinTypes.h"
 
 namespace zoutside::engine {
 
-class RecordFile {
+class ZOUTSIDE_API RecordFile {
  public:
-  // Creates (or empties) the file at once, so its name exists; false when it cannot.
+  // Creates the file at once, so its name exists; another file at that name is kept and the
+  // recording takes the next free "<stem>_<n>" (Name() tells). False when it cannot.
   // splitBytes 0: never split.
   bool Start(const std::string& path, uint64_t bytesPerSecond, uint64_t splitBytes);
   // One second of recording; true when it moved on to a new part.
@@ -26,11 +28,11 @@ class RecordFile {
   uint64_t Seconds() const { return seconds_; }
   int Part() const { return part_; }
   // Free bytes of the file system holding the file; false when it cannot be asked.
-  bool FreeBytes(uint64_t* bytes) const;
+  bool FreeBytes(uint64_t* bytes) const { return FreeBytesAt(current_, bytes); }
+  // The same for any file's file system.
+  static bool FreeBytesAt(const std::string& file, uint64_t* bytes);
 
  private:
-  std::string PartName(int part) const;
-
   std::string path_;
   std::string current_;
   uint64_t rate_ = 0;

@@ -1,0 +1,97 @@
+// MediaProbe.cpp: ffprobe run with the file as its own argument (no shell), its flat output read.
+#include "outside/engine/testing/MediaProbe.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/base/CString.h"
+
+extern char** environ;
+
+namespace zoutside::engine::testing {
+
+namespace {
+
+// The program's standard output, or false when it cannot run or fails.
+bool Run(std::vector<std::string> args, std::string* out) {
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFd[1]);
+  if (rc != 0) {
+    close(pipeFd[0]);
+    return false;
+  }
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = read(pipeFd[0], buffer, sizeof buffer)) > 0) out->append(buffer, static_cast<size_t>(n));
+  close(pipeFd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+std::u16string Utf16(const std::string& text) {
+  namespace t = zplatform::base::detail;
+  return t::WideToUtf16(t::Utf8ToWide(text));
+}
+
+std::string MediaMissing(bool needProbe) {
+  std::string missing;
+  if (!GstMediaAvailable(&missing)) return "GStreamer elements missing: " + missing;
+  std::string version;
+  if (needProbe && !Run({"ffprobe", "-version"}, &version)) return "no ffprobe (package ffmpeg)";
+  return "";
+}
+
+std::map<std::string, std::string> Probe(const std::string& path) {
+  std::map<std::string, std::string> out;
+  std::string text;
+  if (!Run({"ffprobe", "-v", "error", "-show_entries",
+            "format=format_name,duration:stream=codec_type,codec_name,width,height,sample_rate,channels", "-of",
+            "flat", path},
+           &text))
+    return out;
+  std::map<std::string, std::string> raw;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string value = line.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    raw[line.substr(0, eq)] = value;
+  }
+  int streams = 0;
+  for (; raw.count("streams.stream." + std::to_string(streams) + ".codec_type"); ++streams) {
+    const std::string prefix = "streams.stream." + std::to_string(streams) + ".";
+    const std::string type = raw[prefix + "codec_type"];
+    for (const char* key : {"codec_name", "width", "height", "sample_rate", "channels"})
+      if (!out.count(type + "." + key) && raw.count(prefix + key)) out[type + "." + key] = raw[prefix + key];
+  }
+  out["streams"] = std::to_string(streams);
+  out["format.format_name"] = raw["format.format_name"];
+  out["format.duration"] = raw["format.duration"];
+  return out;
+}
+
+}  // namespace zoutside::engine::testing
