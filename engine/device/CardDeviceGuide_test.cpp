@@ -56,12 +56,12 @@ std::string Air(const std::string& caps, int rrtVersion = 1) {
      {"name": "Age", "graduated": true, "values": [["TV-Y", "All children"], ["TV-PG", "Parental guidance"]]}]}]})";
 }
 
-using Make = zanti::device::testing::MakeDevice;
-using zanti::device::testing::MakeOf;
+using zanti::device::testing::Maker;
+using zanti::device::testing::Make;
 using zanti::device::testing::Tuning;
 
 // Initialised and tuned to the service of its system, its tables parsed.
-std::unique_ptr<CardDevice> Tuned(const Make& make) {
+std::unique_ptr<CardDevice> Tuned(const Maker& make) {
   std::unique_ptr<CardDevice> device = make(CardOf());
   EXPECT_EQ(device->DeviceCreate(), 1);
   EXPECT_EQ(device->DeviceInitial(0), 1);
@@ -93,7 +93,7 @@ void Collect(CEpgEntry* entry, void* context) {
 
 struct PushRow {
   const char* name;
-  Make make;
+  Maker make;
   const char* caps;
   std::vector<const IID*> notOffered;
   const char* registration;  // the journal's register call, by prefix
@@ -102,12 +102,12 @@ struct PushRow {
 
 TEST(CardDeviceGuide, PushedEventsReachTheApplicationCallbackUntilUnregistered) {
   const PushRow rows[] = {
-      {"DigitalTV", MakeOf<DigitalTV>(), R"("dvbt")", {}, "IDvbEpgSetting2.11 RegisterEventCallback2(", {L"Cafe\u0301", L""}},
-      {"DigitalTV, first guide form", MakeOf<DigitalTV>(), R"("dvbt")", {&IID_IDvbEpgSetting2},
+      {"DigitalTV", Make<DigitalTV>(), R"("dvbt")", {}, "IDvbEpgSetting2.11 RegisterEventCallback2(", {L"Cafe\u0301", L""}},
+      {"DigitalTV, first guide form", Make<DigitalTV>(), R"("dvbt")", {&IID_IDvbEpgSetting2},
        "IDvbEpgSetting.7 RegisterEventCallback(", {L"Cafe\u0301", L""}},
-      {"CDVBSTV", MakeOf<CDVBSTV>(), R"("dvbs")", {}, "IDvbEpgSetting2.11 RegisterEventCallback2(", {L"Orbit"}},
-      {"CATSCTV", MakeOf<CATSCTV>(), R"("atsc")", {}, "IAtscEpgSetting3.15 RegisterEventCallback3(", {L"Show", L"Later"}},
-      {"CATSCTV, second guide form", MakeOf<CATSCTV>(), R"("atsc")", {&IID_IAtscEpgSetting3},
+      {"CDVBSTV", Make<CDVBSTV>(), R"("dvbs")", {}, "IDvbEpgSetting2.11 RegisterEventCallback2(", {L"Orbit"}},
+      {"CATSCTV", Make<CATSCTV>(), R"("atsc")", {}, "IAtscEpgSetting3.15 RegisterEventCallback3(", {L"Show", L"Later"}},
+      {"CATSCTV, second guide form", Make<CATSCTV>(), R"("atsc")", {&IID_IAtscEpgSetting3},
        "IAtscEpgSetting2.11 RegisterEventCallback2(", {L"Show", L"Later"}},
   };
   for (const PushRow& row : rows) {
@@ -174,7 +174,7 @@ TEST(CardDeviceGuide, OnlyGuideEventsWithTheirSubCodeReachTheCallbackWithPushedT
 TEST(CardDeviceGuide, UninitialisingRemovesAPushRegistrationFirst) {
   Harness h(Air(R"("dvbt")"));
   {
-    auto device = Tuned(MakeOf<DigitalTV>());
+    auto device = Tuned(Make<DigitalTV>());
     Seen seen;
     device->SetEPGCallback(&Collect, &seen);
     device->RegisterEPGCallback(5);
@@ -193,7 +193,7 @@ TEST(CardDeviceGuide, UninitialisingRemovesAPushRegistrationFirst) {
 TEST(CardDeviceGuide, PolledDvbEventsFoldTheirTextsAndJoinTheDescriptions) {
   Harness h(Air(R"("dvbt")"));
   {
-    auto device = Tuned(MakeOf<DigitalTV>());
+    auto device = Tuned(Make<DigitalTV>());
     LONG count = -7;
     ASSERT_EQ(device->GetEPGEventCount(&count), 1);
     EXPECT_EQ(count, 2);
@@ -246,7 +246,7 @@ TEST(CardDeviceGuide, PolledAtscEventsTakeTheAdvisoriesBeforeTheFirstEmptySlot) 
     Harness h(Air(R"("atsc")"));
     for (const IID* iid : row.notOffered) h.NotOffered(AnyObject(), *iid);
     {
-      auto device = Tuned(MakeOf<CATSCTV>());
+      auto device = Tuned(Make<CATSCTV>());
       CEpgEntry entry;
       entry.AddCAEntry(CEpgAtscCAEntry());
       LONG id = 0;
@@ -272,7 +272,7 @@ TEST(CardDeviceGuide, PolledAtscEventsTakeTheAdvisoriesBeforeTheFirstEmptySlot) 
 TEST(CardDeviceGuide, AtscRatingsOfTheCurrentEventInBothForms) {
   Harness h(Air(R"("atsc")"));
   {
-    auto device = Tuned(MakeOf<CATSCTV>());
+    auto device = Tuned(Make<CATSCTV>());
     std::vector<std::pair<int, int>> pairs = {{9, 9}};
     LONG count = -7, region = -7;
     ASSERT_EQ(device->GetCurrentEPGRating(&pairs, &count, &region), 1);
@@ -311,7 +311,7 @@ TEST(CardDeviceGuide, TheListFormNeedsTheThirdGuideFormAndTheTextFormTheSecond) 
   Harness h(Air(R"("atsc")"));
   h.NotOffered(AnyObject(), IID_IAtscEpgSetting3);
   {
-    auto device = Tuned(MakeOf<CATSCTV>());
+    auto device = Tuned(Make<CATSCTV>());
     std::vector<std::pair<int, int>> pairs;
     LONG count = -7, region = -7, start = 0, end = 0;
     CString text;
@@ -327,7 +327,7 @@ TEST(CardDeviceGuide, ViewWindowRatings) {
   {
     Harness h(Air(R"("atsc")"));
     {
-      auto device = Tuned(MakeOf<CATSCTV>());
+      auto device = Tuned(Make<CATSCTV>());
       std::vector<std::pair<int, int>> pairs;
       LONG count = -7, region = -7;
       CString text = L"Mine";
@@ -349,7 +349,7 @@ TEST(CardDeviceGuide, ViewWindowRatings) {
   {
     Harness h(Air(R"("dvbt")"));
     {
-      auto device = Tuned(MakeOf<DigitalTV>());
+      auto device = Tuned(Make<DigitalTV>());
       LONG rating = -7;
       EXPECT_EQ(device->GetCurDVBZonviewEPGRating(0, &rating), 0) << "no view yet";
       EXPECT_EQ(rating, -7);
@@ -367,7 +367,7 @@ TEST(CardDeviceGuide, ViewWindowRatings) {
 TEST(CardDeviceGuide, DvbRatingOfThePresentEventIsAFailureWhenRefused) {
   Harness h(Air(R"("dvbt")"));
   {
-    auto device = Tuned(MakeOf<DigitalTV>());
+    auto device = Tuned(Make<DigitalTV>());
     LONG rating = -7;
     ASSERT_EQ(device->GetCurDVBEPGRating(&rating), 1);
     EXPECT_EQ(rating, 12);
@@ -386,7 +386,7 @@ TEST(CardDeviceGuide, DvbRatingOfThePresentEventIsAFailureWhenRefused) {
 TEST(CardDeviceGuide, RatingTablesTheirFileAndTheChangeNotice) {
   Harness h(Air(R"("atsc")"));
   {
-    auto device = Tuned(MakeOf<CATSCTV>());
+    auto device = Tuned(Make<CATSCTV>());
     LONG count = -7;
     ASSERT_EQ(device->GetRRTCount(&count), 1);
     EXPECT_EQ(count, 1);
@@ -423,13 +423,13 @@ TEST(CardDeviceGuide, RatingTablesTheirFileAndTheChangeNotice) {
 TEST(CardDeviceGuide, ClassesWithoutAFormAnswerZeroWithOutputsUntouched) {
   struct Row {
     const char* name;
-    Make make;
+    Maker make;
     const char* caps;
   };
   const Row rows[] = {
-      {"AnalogTV", MakeOf<AnalogTV>(), R"("analog")"},
-      {"CDVBSTV", MakeOf<CDVBSTV>(), R"("dvbs")"},
-      {"DigitalTV", MakeOf<DigitalTV>(), R"("dvbt")"},
+      {"AnalogTV", Make<AnalogTV>(), R"("analog")"},
+      {"CDVBSTV", Make<CDVBSTV>(), R"("dvbs")"},
+      {"DigitalTV", Make<DigitalTV>(), R"("dvbt")"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -469,7 +469,7 @@ TEST(CardDeviceGuide, TableAndViewQueriesWriteTheirEntryAndResultLines) {
   Harness h(Air(R"("atsc")"));
   {
     zanti::device::testing::LogCapture log;
-    auto device = Tuned(MakeOf<CATSCTV>());
+    auto device = Tuned(Make<CATSCTV>());
     auto table = std::make_unique<BYTE[]>(zoutside::engine::RrtRecord::kSize);
     h.Script(AnyObject(), IID_IRrtSetting, 4).Override(S_FALSE).Once();
     EXPECT_EQ(device->GetRRT(0, table.get()), 0);

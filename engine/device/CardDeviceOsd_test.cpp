@@ -28,7 +28,8 @@ using zoutside::engine::testing::Harness;
 using zoutside::engine::testing::SolidDibSection;
 using zanti::device::testing::CardOf;
 using zanti::device::testing::GraphsOf;
-using zanti::device::testing::Initialised;
+using zanti::device::testing::Make;
+using zanti::device::testing::Ready;
 using zanti::device::testing::OneEntryAir;
 
 const char kCaps[] = R"("analog", "composite", "dvbt", "atsc", "dvbs")";
@@ -45,7 +46,7 @@ LONG Append(CardDevice& device, const RECT& rect) {
 
 TEST(CardDeviceOsd, ItemsLiveWithTheRendererOfTheGraphTheyWereGivenTo) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<HybridTV>();
+  auto device = Ready(Make<HybridTV>());
   ASSERT_EQ(device->IsAnalogMode(), 1);
   const LONG analogItem = Append(*device, {0, 0, 8, 4});
   EXPECT_EQ(analogItem, 1) << "ids count from 1";
@@ -67,7 +68,7 @@ TEST(CardDeviceOsd, ItemsLiveWithTheRendererOfTheGraphTheyWereGivenTo) {
 
 TEST(CardDeviceOsd, IdsAndSizesThatTheEngineTakesByAddressArriveAsValues) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<AnalogTV>();
+  auto device = Ready(Make<AnalogTV>());
   const LONG first = Append(*device, {0, 0, 8, 4});
   const LONG second = Append(*device, {10, 10, 18, 14});
   ASSERT_EQ(second, 2);
@@ -104,7 +105,7 @@ TEST(CardDeviceOsd, IdsAndSizesThatTheEngineTakesByAddressArriveAsValues) {
 
 TEST(CardDeviceOsd, DesignSizeThatCannotBeReadKeepsThePreset) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   ASSERT_EQ(device->SetOsdDesignSize(800, 600), 1);
   for (const HRESULT answer : {E_FAIL, E_UNEXPECTED}) {
     // The engine writes its size and still reports failure: the caller's preset stands.
@@ -119,7 +120,7 @@ TEST(CardDeviceOsd, DesignSizeThatCannotBeReadKeepsThePreset) {
 
 TEST(CardDeviceOsd, AvailableUnlessTheOverlayMixerIsChosen) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   LONG available = -1;
   ASSERT_EQ(device->IsOSDAvailable(&available), 1);
   EXPECT_EQ(available, 1);

@@ -57,11 +57,11 @@ class CableHybridTV : public HybridTV {
   BOOL GetDtvSystem(LONG* system) override { return *system = 64, 1; }
 };
 
-using Make = zanti::device::testing::MakeDevice;
-using zanti::device::testing::MakeOf;
+using zanti::device::testing::Maker;
+using zanti::device::testing::Make;
 using zanti::device::testing::Tuning;
 
-std::unique_ptr<CardDevice> Ready(const Make& make) {
+std::unique_ptr<CardDevice> Ready(const Maker& make) {
   std::unique_ptr<CardDevice> device = make(CardOf());
   EXPECT_EQ(device->DeviceCreate(), 1);
   EXPECT_EQ(device->DeviceInitial(0), 1);
@@ -84,7 +84,7 @@ void WaitParsed(CardDevice& device) {
 
 struct ChoiceRow {
   const char* name;
-  Make make;
+  Maker make;
   const char* caps;
   std::vector<const IID*> notOffered;  // before initialisation, so kept forms are missing too
   BaseProgramInfo program;
@@ -94,26 +94,26 @@ struct ChoiceRow {
 TEST(CardDeviceProgram, EachClassTunesWithTheNewestFormItHasForItsInput) {
   const BaseProgramInfo dvbt = Tuning(474000, 101), atsc = Tuning(569000, 3, 23), sat = Tuning(11494000, 201);
   const ChoiceRow rows[] = {
-      {"DigitalTV", MakeOf<DigitalTV>(), R"("dvbt")", {}, dvbt, {"IDvbtSetting3.22 "}},
-      {"DigitalTV, no third form", MakeOf<DigitalTV>(), R"("dvbt")", {&IID_IDvbtSetting3}, dvbt, {"IDvbtSetting2.18 "}},
-      {"DigitalTV, first form only", MakeOf<DigitalTV>(), R"("dvbt")", {&IID_IDvbtSetting3, &IID_IDvbtSetting2}, dvbt,
+      {"DigitalTV", Make<DigitalTV>(), R"("dvbt")", {}, dvbt, {"IDvbtSetting3.22 "}},
+      {"DigitalTV, no third form", Make<DigitalTV>(), R"("dvbt")", {&IID_IDvbtSetting3}, dvbt, {"IDvbtSetting2.18 "}},
+      {"DigitalTV, first form only", Make<DigitalTV>(), R"("dvbt")", {&IID_IDvbtSetting3, &IID_IDvbtSetting2}, dvbt,
        {"IDvbtSetting.14 "}},
-      {"DigitalTV, DMB-TH", MakeOf<DigitalTV>(), R"("dmbth")", {}, Tuning(666000, 501), {"IDvbtSetting3.22 "}},
-      {"HybridTV, digital input", MakeOf<HybridTV>(), R"("analog", "dvbt")", {}, dvbt, {"IDvbtSetting3.22 "}},
-      {"M31B", MakeOf<M31B>(), R"("analog", "dvbt")", {}, dvbt, {"IDvbtSetting3.22 "}},
-      {"CATSCTV", MakeOf<CATSCTV>(), R"("atsc")", {}, atsc, {"IAtscSetting4.28 "}},
-      {"CATSCTV, third form", MakeOf<CATSCTV>(), R"("atsc")", {&IID_IAtscSetting4}, atsc, {"IAtscSetting3.24 "}},
-      {"CATSCTV, second form", MakeOf<CATSCTV>(), R"("atsc")", {&IID_IAtscSetting4, &IID_IAtscSetting3}, atsc,
+      {"DigitalTV, DMB-TH", Make<DigitalTV>(), R"("dmbth")", {}, Tuning(666000, 501), {"IDvbtSetting3.22 "}},
+      {"HybridTV, digital input", Make<HybridTV>(), R"("analog", "dvbt")", {}, dvbt, {"IDvbtSetting3.22 "}},
+      {"M31B", Make<M31B>(), R"("analog", "dvbt")", {}, dvbt, {"IDvbtSetting3.22 "}},
+      {"CATSCTV", Make<CATSCTV>(), R"("atsc")", {}, atsc, {"IAtscSetting4.28 "}},
+      {"CATSCTV, third form", Make<CATSCTV>(), R"("atsc")", {&IID_IAtscSetting4}, atsc, {"IAtscSetting3.24 "}},
+      {"CATSCTV, second form", Make<CATSCTV>(), R"("atsc")", {&IID_IAtscSetting4, &IID_IAtscSetting3}, atsc,
        {"IAtscSetting2.18 "}},
-      {"CATSCTV, first form", MakeOf<CATSCTV>(), R"("atsc")",
+      {"CATSCTV, first form", Make<CATSCTV>(), R"("atsc")",
        {&IID_IAtscSetting4, &IID_IAtscSetting3, &IID_IAtscSetting2}, atsc,
        {"IDtvSignalSetting2.3 SetModulation(23)", "IAtscSetting.14 "}},
-      {"CATSCTV, first form, no signal interface", MakeOf<CATSCTV>(), R"("atsc")",
+      {"CATSCTV, first form, no signal interface", Make<CATSCTV>(), R"("atsc")",
        {&IID_IAtscSetting4, &IID_IAtscSetting3, &IID_IAtscSetting2, &IID_IDtvSignalSetting2}, atsc,
        {"IAtscSetting.14 "}},
-      {"CATSCHybridTV", MakeOf<CATSCHybridTV>(), R"("atsc", "composite")", {}, atsc, {"IAtscSetting4.28 "}},
-      {"CDVBSTV", MakeOf<CDVBSTV>(), R"("dvbs")", {}, sat, {"IDvbsSetting2.18 "}},
-      {"CDVBSHybridTV, first form", MakeOf<CDVBSHybridTV>(), R"("dvbs", "composite")", {&IID_IDvbsSetting2}, sat,
+      {"CATSCHybridTV", Make<CATSCHybridTV>(), R"("atsc", "composite")", {}, atsc, {"IAtscSetting4.28 "}},
+      {"CDVBSTV", Make<CDVBSTV>(), R"("dvbs")", {}, sat, {"IDvbsSetting2.18 "}},
+      {"CDVBSHybridTV, first form", Make<CDVBSHybridTV>(), R"("dvbs", "composite")", {&IID_IDvbsSetting2}, sat,
        {"IDvbsSetting.14 "}},
   };
   const std::vector<std::string> prefixes = {"IDvbtSetting", "IDvbcSetting", "IAtscSetting", "IDvbsSetting",
@@ -143,7 +143,7 @@ TEST(CardDeviceProgram, EachClassTunesWithTheNewestFormItHasForItsInput) {
 TEST(CardDeviceProgram, CableInputUsesTheCableInterfaceOnlyAndIsNotOverwrittenByATerrestrialRead) {
   Harness h(Air(R"("dvbt", "dvbc")"));
   {
-    auto device = Ready(MakeOf<CableDigitalTV>());
+    auto device = Ready(Make<CableDigitalTV>());
     UseCable(*device);
     const size_t mark = h.Texts().size();
     ASSERT_EQ(device->SetProgram(Tuning(346000, 301, 3)), 1);
@@ -180,7 +180,7 @@ TEST(CardDeviceProgram, CableInputUsesTheCableInterfaceOnlyAndIsNotOverwrittenBy
 TEST(CardDeviceProgram, TerrestrialTuningUsesFrequencyPlusOffsetAndReadsTheMultiplexBack) {
   Harness h(Air(R"("dvbt")"));
   {
-    auto device = Ready(MakeOf<DigitalTV>());
+    auto device = Ready(Make<DigitalTV>());
     BaseProgramInfo p = Tuning(400000, 102);
     p.frequency.offset = 74000;
     ASSERT_EQ(device->SetProgram(p), 1);
@@ -215,7 +215,7 @@ TEST(CardDeviceProgram, TerrestrialTuningUsesFrequencyPlusOffsetAndReadsTheMulti
 // needs exactly S_OK; E_FAIL is a failure everywhere.
 struct RuleRow {
   const char* name;
-  Make make;
+  Maker make;
   const char* caps;
   const IID* iid;
   int position;
@@ -231,21 +231,21 @@ TEST(CardDeviceProgram, ResultRulesPerClassWithTheEnginesSFalse) {
   auto byIndex = [](CardDevice& d) { BaseProgramInfo p; return d.GetCurrentProgram(0, &p); };
   auto current = [](CardDevice& d) { BaseProgramInfo p; return d.GetCurrentProgram(&p); };
   const RuleRow rows[] = {
-      {"DigitalTV set", MakeOf<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 22, set(dvbt), 1},
-      {"CATSCTV set", MakeOf<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 28, set(atsc), 0},
-      {"CDVBSTV set", MakeOf<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 18, set(sat), 0},
-      {"DigitalTV parse", MakeOf<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 4, parse, 1},
-      {"CATSCTV parse", MakeOf<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 4, parse, 0},
-      {"CDVBSTV parse", MakeOf<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 4, parse, 0},
-      {"DigitalTV count", MakeOf<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 20, count, 1},
-      {"CATSCTV count", MakeOf<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 30, count, 1},
-      {"CDVBSTV count", MakeOf<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 20, count, 1},
-      {"CDVBSHybridTV count", MakeOf<CDVBSHybridTV>(), R"("dvbs", "composite")", &IID_IDvbsSetting2, 20, count, 0},
-      {"DigitalTV by index", MakeOf<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 25, byIndex, 1},
-      {"CATSCTV by index", MakeOf<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 31, byIndex, 0},
-      {"CDVBSTV by index", MakeOf<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 21, byIndex, 0},
-      {"HybridTV current", MakeOf<HybridTV>(), R"("analog", "dvbt")", &IID_IDvbtSetting3, 19, current, 1},
-      {"CATSCTV current", MakeOf<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 29, current, 0},
+      {"DigitalTV set", Make<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 22, set(dvbt), 1},
+      {"CATSCTV set", Make<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 28, set(atsc), 0},
+      {"CDVBSTV set", Make<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 18, set(sat), 0},
+      {"DigitalTV parse", Make<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 4, parse, 1},
+      {"CATSCTV parse", Make<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 4, parse, 0},
+      {"CDVBSTV parse", Make<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 4, parse, 0},
+      {"DigitalTV count", Make<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 20, count, 1},
+      {"CATSCTV count", Make<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 30, count, 1},
+      {"CDVBSTV count", Make<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 20, count, 1},
+      {"CDVBSHybridTV count", Make<CDVBSHybridTV>(), R"("dvbs", "composite")", &IID_IDvbsSetting2, 20, count, 0},
+      {"DigitalTV by index", Make<DigitalTV>(), R"("dvbt")", &IID_IDvbtSetting3, 25, byIndex, 1},
+      {"CATSCTV by index", Make<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 31, byIndex, 0},
+      {"CDVBSTV by index", Make<CDVBSTV>(), R"("dvbs")", &IID_IDvbsSetting2, 21, byIndex, 0},
+      {"HybridTV current", Make<HybridTV>(), R"("analog", "dvbt")", &IID_IDvbtSetting3, 19, current, 1},
+      {"CATSCTV current", Make<CATSCTV>(), R"("atsc")", &IID_IAtscSetting4, 29, current, 0},
   };
   for (const RuleRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -271,7 +271,7 @@ TEST(CardDeviceProgram, ResultRulesPerClassWithTheEnginesSFalse) {
 TEST(CardDeviceProgram, RefusedReadsLeaveTheRecordAsItWas) {
   Harness h(Air(R"("atsc")"));
   {
-    auto device = Ready(MakeOf<CATSCTV>());
+    auto device = Ready(Make<CATSCTV>());
     ASSERT_EQ(device->SetProgram(Tuning(569000, 3, 23)), 1);
     WaitParsed(*device);
     h.Script(AnyObject(), IID_IAtscSetting4, 29).Override(S_FALSE).Once();
@@ -293,7 +293,7 @@ TEST(CardDeviceProgram, AnalogInputsRefuseTuningButHybridTVStillAsksTheEngine) {
   {
     Harness h(Air(R"("analog", "composite", "dvbt")"));
     {
-      auto device = Ready(MakeOf<HybridTV>());
+      auto device = Ready(Make<HybridTV>());
       ASSERT_EQ(device->IsAnalogMode(), 1) << "HybridTV starts on its analog side";
       const size_t mark = h.Texts().size();
       EXPECT_EQ(device->SetProgram(Tuning(474000, 101)), 0);
@@ -309,7 +309,7 @@ TEST(CardDeviceProgram, AnalogInputsRefuseTuningButHybridTVStillAsksTheEngine) {
   {
     Harness h(Air(R"("atsc", "composite")"));
     {
-      auto device = Ready(MakeOf<CATSCHybridTV>());
+      auto device = Ready(Make<CATSCHybridTV>());
       device->SetAnalogModeForTesting(1);  // as selecting the composite input does
       const size_t mark = h.Texts().size();
       EXPECT_EQ(device->SetProgram(Tuning(569000, 3, 23)), 0);
@@ -325,7 +325,7 @@ TEST(CardDeviceProgram, FirstAtscFormTakesTheModulationThroughTheSignalInterface
   Harness h(Air(R"("atsc")"));
   for (const IID* iid : {&IID_IAtscSetting4, &IID_IAtscSetting3, &IID_IAtscSetting2}) h.NotOffered(AnyObject(), *iid);
   {
-    auto device = Ready(MakeOf<CATSCTV>());
+    auto device = Ready(Make<CATSCTV>());
     const size_t mark = h.Texts().size();
     h.Script(AnyObject(), IID_IDtvSignalSetting2, 3).Fail(E_FAIL).Once();
     EXPECT_EQ(device->SetProgram(Tuning(57000, 4, 11)), 0) << "a refused modulation tunes nothing";
@@ -348,11 +348,11 @@ TEST(CardDeviceProgram, FirstAtscFormTakesTheModulationThroughTheSignalInterface
 }
 
 TEST(CardDeviceProgram, ClassesWithoutTheDigitalSideAnswerZeroAndTouchNothing) {
-  const Make makes[] = {MakeOf<AnalogTV>(), MakeOf<DigitalTV>()};
+  const Maker makes[] = {Make<AnalogTV>(), Make<DigitalTV>()};
   Harness h(Air(R"("analog", "composite")"));
   {
     const CardInfo card = CardOf();
-    for (const Make& make : makes) {
+    for (const Maker& make : makes) {
       std::unique_ptr<CardDevice> device = make(card);  // never initialised: no graph
       const size_t mark = h.Texts().size();
       LONG value = -7;
@@ -375,7 +375,7 @@ TEST(CardDeviceProgram, ClassesWithoutTheDigitalSideAnswerZeroAndTouchNothing) {
 TEST(CardDeviceProgram, NextDigitalAudioStepsTheTerrestrialTrack) {
   Harness h(Air(R"("dvbt")"));
   {
-    auto device = Ready(MakeOf<DigitalTV>());
+    auto device = Ready(Make<DigitalTV>());
     ASSERT_EQ(device->SetProgram(Tuning(474000, 101)), 1);
     EXPECT_EQ(device->SetNextDigitalAudio(), 1);
     EXPECT_EQ(Lines(h, {"IDvbtSetting.11 "}).size(), 1u);
@@ -388,10 +388,10 @@ TEST(CardDeviceProgram, NextDigitalAudioStepsTheTerrestrialTrack) {
 TEST(CardDeviceProgram, HybridTVLogsItsParseCountAndAudioAndTracesCableTuning) {
   struct Row {
     const char* name;
-    Make make;
+    Maker make;
     size_t lines;  // of each kind
   };
-  const Row rows[] = {{"HybridTV", MakeOf<CableHybridTV>(), 1}, {"DigitalTV", MakeOf<CableDigitalTV>(), 0}};
+  const Row rows[] = {{"HybridTV", Make<CableHybridTV>(), 1}, {"DigitalTV", Make<CableDigitalTV>(), 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Harness h(Air(R"("analog", "dvbt", "dvbc")"));

@@ -24,9 +24,10 @@ using ::testing::HasSubstr;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Dev;
 using zoutside::engine::testing::Harness;
+using zanti::device::testing::Make;
 using zanti::device::testing::CardOf;
 using zanti::device::testing::GraphsOf;
-using zanti::device::testing::Initialised;
+using zanti::device::testing::Ready;
 using zanti::device::testing::OneEntryAir;
 
 // Every class can make both its graphs on this card. The renderer choice answers under the id of
@@ -44,16 +45,16 @@ struct ChoiceRow {
 
 TEST(CardDeviceRender, ChoicesGoToTheGraphOfTheCurrentInput) {
   const ChoiceRow rows[] = {
-      {[] { return Initialised<AnalogTV>(); }, 0, "A", 1},
-      {[] { return Initialised<DigitalTV>(); }, 0, "D", 0},
-      {[] { return Initialised<HybridTV>(); }, 1, "A", 1},
-      {[] { return Initialised<HybridTV>(); }, 0, "D", 0},
-      {[] { return Initialised<CATSCHybridTV>(); }, 1, "A", 1},
-      {[] { return Initialised<CATSCHybridTV>(); }, 0, "D", 0},
-      {[] { return Initialised<CDVBSHybridTV>(); }, 1, "A", 1},
-      {[] { return Initialised<CATSCTV>(); }, 1, "A", 1},  // analog-capable on this card
-      {[] { return Initialised<CATSCTV>(); }, 0, "D", 0},
-      {[] { return Initialised<CDVBSTV>(); }, 1, "A", 1},
+      {[] { return Ready(Make<AnalogTV>()); }, 0, "A", 1},
+      {[] { return Ready(Make<DigitalTV>()); }, 0, "D", 0},
+      {[] { return Ready(Make<HybridTV>()); }, 1, "A", 1},
+      {[] { return Ready(Make<HybridTV>()); }, 0, "D", 0},
+      {[] { return Ready(Make<CATSCHybridTV>()); }, 1, "A", 1},
+      {[] { return Ready(Make<CATSCHybridTV>()); }, 0, "D", 0},
+      {[] { return Ready(Make<CDVBSHybridTV>()); }, 1, "A", 1},
+      {[] { return Ready(Make<CATSCTV>()); }, 1, "A", 1},  // analog-capable on this card
+      {[] { return Ready(Make<CATSCTV>()); }, 0, "D", 0},
+      {[] { return Ready(Make<CDVBSTV>()); }, 1, "A", 1},
   };
   for (const ChoiceRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
@@ -77,7 +78,7 @@ TEST(CardDeviceRender, ChoicesGoToTheGraphOfTheCurrentInput) {
 
 TEST(CardDeviceRender, ArgumentsReachTheEngineUnchanged) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<AnalogTV>();
+  auto device = Ready(Make<AnalogTV>());
   ASSERT_EQ(device->SetVideoDecoder(L"Dec \u00e9"), 1);
   ASSERT_EQ(device->SetTimeshiftMode(2), 1);
   ASSERT_EQ(device->SetOSDMode(1), 1);
@@ -126,14 +127,14 @@ struct RuledCall {
 // The renderer choice and the on-screen items count alike.
 TEST(CardDeviceRender, LookupAndResultRulesPerClass) {
   const LookupRow rows[] = {
-      {[] { return Initialised<AnalogTV>(); }, S_FALSE, S_OK, 1},   // a positive lookup answer counts
-      {[] { return Initialised<HybridTV>(); }, S_FALSE, S_OK, 0},   // only an exact S_OK counts
-      {[] { return Initialised<CATSCHybridTV>(); }, S_FALSE, S_OK, 0},
-      {[] { return Initialised<CDVBSTV>(); }, S_FALSE, S_OK, 0},
-      {[] { return Initialised<DigitalTV>(); }, S_FALSE, S_OK, 0},
-      {[] { return Initialised<DigitalTV>(); }, S_OK, S_FALSE, 1},  // any result not below 0 succeeds
-      {[] { return Initialised<DigitalTV>(); }, S_OK, E_FAIL, 0},
-      {[] { return Initialised<AnalogTV>(); }, E_NOINTERFACE, S_OK, 0},
+      {[] { return Ready(Make<AnalogTV>()); }, S_FALSE, S_OK, 1},   // a positive lookup answer counts
+      {[] { return Ready(Make<HybridTV>()); }, S_FALSE, S_OK, 0},   // only an exact S_OK counts
+      {[] { return Ready(Make<CATSCHybridTV>()); }, S_FALSE, S_OK, 0},
+      {[] { return Ready(Make<CDVBSTV>()); }, S_FALSE, S_OK, 0},
+      {[] { return Ready(Make<DigitalTV>()); }, S_FALSE, S_OK, 0},
+      {[] { return Ready(Make<DigitalTV>()); }, S_OK, S_FALSE, 1},  // any result not below 0 succeeds
+      {[] { return Ready(Make<DigitalTV>()); }, S_OK, E_FAIL, 0},
+      {[] { return Ready(Make<AnalogTV>()); }, E_NOINTERFACE, S_OK, 0},
   };
   const RuledCall calls[] = {
       {&IID_IRenderSettingEx, 4, [](CardDevice& d) { return d.SetVideoRender(3); }},
@@ -179,8 +180,8 @@ size_t RangeReads(const Harness& h) { return GraphsOf(h, "GetColorRange").size()
 
 TEST(CardDeviceRender, OtherFamilyFlagTouchesNothing) {
   Harness h(OneEntryAir(kCaps));
-  auto analog = Initialised<AnalogTV>();
-  auto digital = Initialised<DigitalTV>();
+  auto analog = Ready(Make<AnalogTV>());
+  auto digital = Ready(Make<DigitalTV>());
   const size_t from = Now(h);
   EXPECT_EQ(analog->InitColorControlRange(0, 3), 1);
   EXPECT_EQ(digital->InitColorControlRange(1, 3), 1);
@@ -191,7 +192,7 @@ TEST(CardDeviceRender, OtherFamilyFlagTouchesNothing) {
 
 TEST(CardDeviceRender, AnalogRangesFillEveryRendererTableOnce) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<AnalogTV>();
+  auto device = Ready(Make<AnalogTV>());
   ASSERT_EQ(device->InitColorControlRange(1, 4), 1);
   EXPECT_EQ(RangeReads(h), 9u);
   const CardInfo card = CardOfDevice(*device);
@@ -209,7 +210,7 @@ TEST(CardDeviceRender, AnalogRangesFillEveryRendererTableOnce) {
 
 TEST(CardDeviceRender, AnalogRangesAreAskedAgainWhenTheRendererWasMissing) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<HybridTV>();
+  auto device = Ready(Make<HybridTV>());
   h.Script(Dev(0).Analog(), IID_IAnalogGraph, 10).Fail(E_NOINTERFACE).Once();
   EXPECT_EQ(device->InitColorControlRange(1, 3), 1);
   EXPECT_EQ(CardOfDevice(*device).GetColorRange(3, 0), kEmpty);
@@ -219,7 +220,7 @@ TEST(CardDeviceRender, AnalogRangesAreAskedAgainWhenTheRendererWasMissing) {
 
 TEST(CardDeviceRender, AnIndexThatFailsKeepsItsEntryAndTheTableCountsAsRead) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<AnalogTV>();
+  auto device = Ready(Make<AnalogTV>());
   h.Script(AnyObject(), IID_IVideoRenderSetting, 8).Sequence({S_OK, E_FAIL});
   ASSERT_EQ(device->InitColorControlRange(1, 3), 1);
   const CardInfo card = CardOfDevice(*device);
@@ -250,7 +251,7 @@ TEST(CardDeviceRender, DigitalRangesFillTheTableOfTheRendererInUse) {
   const DigitalRow rows[] = {{0, 3, false}, {2, 3, false}, {3, 3, false}, {4, 4, true}, {1, 1, false}};
   for (const DigitalRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
-    auto device = Initialised<DigitalTV>();
+    auto device = Ready(Make<DigitalTV>());
     ASSERT_EQ(device->GetCurrentStateID(), STATE_BLANK);
     ASSERT_EQ(device->InitColorControlRange(0, row.code), 1) << row.code;
     EXPECT_THAT(h.Texts(),
@@ -271,7 +272,7 @@ TEST(CardDeviceRender, DigitalRangesFillTheTableOfTheRendererInUse) {
 
 TEST(CardDeviceRender, DigitalRangesOfAFamilyAreReadOnceButTheRendererIsCheckedEachTime) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   ASSERT_EQ(device->InitColorControlRange(0, 3), 1);
   const size_t reads = RangeReads(h);
   const size_t from = Now(h);
@@ -292,7 +293,7 @@ TEST(CardDeviceRender, ARendererThatIsNotTheOneNamedFailsAndTheBuiltPreviewGoes)
   const MismatchRow rows[] = {{1, 4}, {1, 3}, {3, 1}, {4, 1}};
   for (const MismatchRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
-    auto device = Initialised<DigitalTV>();
+    auto device = Ready(Make<DigitalTV>());
     ASSERT_EQ(device->SetVideoRender(row.inUse), 1);
     h.Script(AnyObject(), IID_IRenderSettingEx, 4).Fail(E_FAIL).Once();
     const size_t from = Now(h);
@@ -307,7 +308,7 @@ TEST(CardDeviceRender, ARendererThatIsNotTheOneNamedFailsAndTheBuiltPreviewGoes)
 
 TEST(CardDeviceRender, OverlayQuestionThatFailsEndsTheCall) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   h.Script(AnyObject(), IID_IVideoRenderSetting, 11).Fail(E_FAIL).Once();
   EXPECT_EQ(device->InitColorControlRange(0, 3), 0);
   EXPECT_EQ(GraphsOf(h, "DestroyMode", 0), "D");
@@ -316,7 +317,7 @@ TEST(CardDeviceRender, OverlayQuestionThatFailsEndsTheCall) {
 
 TEST(CardDeviceRender, PreviewThatCannotBeBuiltLeavesTheDigitalSideUsable) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   h.Script(AnyObject(), IID_IDigitalGraph, 6).Fail(E_FAIL).Once();
   EXPECT_EQ(device->InitColorControlRange(0, 3), 0);
   EXPECT_EQ(GraphsOf(h, "DestroyMode", 0), "");
@@ -328,7 +329,7 @@ TEST(CardDeviceRender, PreviewThatCannotBeBuiltLeavesTheDigitalSideUsable) {
 
 TEST(CardDeviceRender, ARunningDeviceIsReadWithoutAPreviewOfItsOwn) {
   Harness h(OneEntryAir(kCaps));
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   ASSERT_EQ(device->ChangeState2(STATE_PREVIEW, 0), 1);
   const size_t from = Now(h);
   EXPECT_EQ(device->InitColorControlRange(0, 3), 1);
@@ -346,14 +347,14 @@ struct PathRow {
 
 TEST(CardDeviceRender, ThePathEachClassTakes) {
   const PathRow rows[] = {
-      {[] { return Initialised<CATSCTV>(); }, 0, 1, 'D'},  // the flag is not consulted
-      {[] { return Initialised<CATSCTV>(); }, 1, 0, 'A'},
-      {[] { return Initialised<CDVBSTV>(); }, 0, 1, 'A'},  // analog-capable with the flag
-      {[] { return Initialised<CDVBSTV>(); }, 1, 0, 'D'},
-      {[] { return Initialised<CATSCHybridTV>(); }, 0, 1, 'A'},
-      {[] { return Initialised<CDVBSHybridTV>(); }, 1, 0, 'D'},
-      {[] { return Initialised<HybridTV>(); }, 1, 0, 'D'},
-      {[] { return Initialised<M31B>(); }, 0, 1, 'A'},
+      {[] { return Ready(Make<CATSCTV>()); }, 0, 1, 'D'},  // the flag is not consulted
+      {[] { return Ready(Make<CATSCTV>()); }, 1, 0, 'A'},
+      {[] { return Ready(Make<CDVBSTV>()); }, 0, 1, 'A'},  // analog-capable with the flag
+      {[] { return Ready(Make<CDVBSTV>()); }, 1, 0, 'D'},
+      {[] { return Ready(Make<CATSCHybridTV>()); }, 0, 1, 'A'},
+      {[] { return Ready(Make<CDVBSHybridTV>()); }, 1, 0, 'D'},
+      {[] { return Ready(Make<HybridTV>()); }, 1, 0, 'D'},
+      {[] { return Ready(Make<M31B>()); }, 0, 1, 'A'},
   };
   for (const PathRow& row : rows) {
     Harness h(OneEntryAir(kCaps));

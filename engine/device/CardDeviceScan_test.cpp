@@ -16,7 +16,6 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
-#include "engine/device/testing/DeviceMaker.h"
 #include "engine/device/testing/DeviceLog.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ScanInterfaces.h"

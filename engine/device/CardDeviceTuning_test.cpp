@@ -12,7 +12,6 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
-#include "engine/device/testing/DeviceMaker.h"
 #include "engine/device/testing/DeviceLog.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/testing/Harness.h"

@@ -32,9 +32,10 @@ using zoutside::engine::ZonviewServiceInfo;
 using zoutside::engine::ZonviewServiceInfoBytes;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
+using zanti::device::testing::Make;
 using zanti::device::testing::CardOf;
 using zanti::device::testing::GraphsOf;
-using zanti::device::testing::Initialised;
+using zanti::device::testing::Ready;
 
 // One card whose terrestrial multiplex carries two services; the first has a language longer
 // than three letters.
@@ -71,7 +72,7 @@ std::vector<ZonviewServiceInfoBytes> Services(CardDevice& device) {
 
 TEST(CardDeviceZonview, AnalogTvHasNoViewAndAsksNothing) {
   Harness h(kAir);
-  auto device = Initialised<AnalogTV>();
+  auto device = Ready(Make<AnalogTV>());
   const size_t calls = h.Journal().size();
   LONG value = 0x5A;
   RECT rect{1, 2, 3, 4};
@@ -90,10 +91,10 @@ struct ClassRow {
 
 TEST(CardDeviceZonview, DigitalClassesUseTheirDigitalGraphWhateverInputIsCurrent) {
   const ClassRow rows[] = {
-      {[] { return Initialised<DigitalTV>(); }, 0},     {[] { return Initialised<HybridTV>(); }, 1},
-      {[] { return Initialised<M31B>(); }, 1},          {[] { return Initialised<CATSCTV>(); }, 1},
-      {[] { return Initialised<CATSCHybridTV>(); }, 1}, {[] { return Initialised<CDVBSTV>(); }, 1},
-      {[] { return Initialised<CDVBSHybridTV>(); }, 0},
+      {[] { return Ready(Make<DigitalTV>()); }, 0},     {[] { return Ready(Make<HybridTV>()); }, 1},
+      {[] { return Ready(Make<M31B>()); }, 1},          {[] { return Ready(Make<CATSCTV>()); }, 1},
+      {[] { return Ready(Make<CATSCHybridTV>()); }, 1}, {[] { return Ready(Make<CDVBSTV>()); }, 1},
+      {[] { return Ready(Make<CDVBSHybridTV>()); }, 0},
   };
   for (const ClassRow& row : rows) {
     Harness h(kAir);
@@ -111,7 +112,7 @@ TEST(CardDeviceZonview, DigitalClassesUseTheirDigitalGraphWhateverInputIsCurrent
 
 TEST(CardDeviceZonview, OnlyAnExactSOkCounts) {
   Harness h(kAir);
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   Tune(*device);
   h.Script(AnyObject(), IID_IZonviewSetting, 3).Override(S_FALSE).Once();
   EXPECT_EQ(device->InitZonview(2), 0);
@@ -125,7 +126,7 @@ TEST(CardDeviceZonview, OnlyAnExactSOkCounts) {
 
 TEST(CardDeviceZonview, RecordsGoBackByteForByte) {
   Harness h(kAir);
-  auto device = Initialised<HybridTV>();
+  auto device = Ready(Make<HybridTV>());
   Tune(*device);
   ASSERT_EQ(device->InitZonview(2), 1);
   LONG number = 0;
@@ -146,7 +147,7 @@ TEST(CardDeviceZonview, RecordsGoBackByteForByte) {
 
 TEST(CardDeviceZonview, ListWithoutEntriesIsEmptyAndOutputsWaitForSuccess) {
   Harness h(kAir);
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   LONG count = 0x5A;
   BYTE* list = reinterpret_cast<BYTE*>(&count);
   EXPECT_EQ(device->GetZonviewServiceInfo(&count, &list), 1) << "nothing tuned: an empty list";
@@ -172,7 +173,7 @@ struct TrackRow {
 
 TEST(CardDeviceZonview, TrackLanguagesAreCutToThreeLettersAndTerminated) {
   Harness h(kAir);
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   Tune(*device);
   ASSERT_EQ(device->InitZonview(2), 1);
   const auto services = Services(*device);
@@ -202,7 +203,7 @@ TEST(CardDeviceZonview, WindowsRectanglesMutesAndSnapshotsPerViewWindow) {
   Harness h(kAir);
   zoutside::engine::testing::OwnerWindow parent(L"CardDeviceZonviewParent", 640, 360);
   ASSERT_NE(parent.get(), nullptr);
-  auto device = Initialised<DigitalTV>();
+  auto device = Ready(Make<DigitalTV>());
   Tune(*device);
   ASSERT_EQ(device->InitZonview(2), 1);
   ASSERT_EQ(device->SetZonviewVideoRect(0, RECT{0, 0, 320, 180}), 1);

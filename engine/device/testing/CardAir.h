@@ -24,11 +24,21 @@ std::string OneEntryAir(const std::string& caps, const std::string& extra = "");
 // The card record the factory makes of the air's only entry.
 CardInfo CardOf();
 
-// A device class made from a card record, for tables of classes.
-using MakeDevice = std::function<std::unique_ptr<ZANTITV::DEVICE::CardDevice>(const CardInfo&)>;
+// A device class made from a card record, for tables of classes: a table names a class by
+// its maker.
+using Maker = std::function<std::unique_ptr<ZANTITV::DEVICE::CardDevice>(const CardInfo&)>;
 template <typename C>
-MakeDevice MakeOf() {
+Maker Make() {
   return [](const CardInfo& card) { return std::make_unique<C>(card); };
+}
+
+// Made from the record of the air's only entry, created and initialised as the control layer
+// does it.
+inline std::unique_ptr<ZANTITV::DEVICE::CardDevice> Ready(const Maker& make) {
+  auto device = make(CardOf());
+  EXPECT_EQ(device->DeviceCreate(), 1);
+  EXPECT_EQ(device->DeviceInitial(0), 1);
+  return device;
 }
 
 // A programme that tunes a service of a multiplex (modulation -1: none given).
@@ -56,14 +66,5 @@ std::string GraphsCalled(const zoutside::engine::testing::Harness& h, const std:
 // The graphs that received calls of an engine method from journal entry `from` on, in order:
 // 'A' the analog graph, 'D' the digital graph, 'P' the playback graph, '?' any other object.
 std::string GraphsOf(const zoutside::engine::testing::Harness& h, const std::string& method, size_t from = 0);
-
-// A device of class C made of the air's only entry, created and initialised.
-template <typename C>
-std::unique_ptr<ZANTITV::DEVICE::CardDevice> Initialised() {
-  auto device = std::make_unique<C>(CardOf());
-  EXPECT_EQ(device->DeviceCreate(), 1);
-  EXPECT_EQ(device->DeviceInitial(0), 1);
-  return device;
-}
 
 }  // namespace zanti::device::testing
