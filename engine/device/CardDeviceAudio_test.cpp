@@ -14,6 +14,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/LogCapture.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/testing/Harness.h"
@@ -108,40 +109,7 @@ void TuneAnalog(CardDevice& device) {
   ASSERT_EQ(tv->TuneFrequency(175250), S_OK);
 }
 
-// The device's log lines and traces, both through the debugger output, for one test. Made
-// before the device (which takes its loggers when made) and gone after it; the log level file
-// the tracker writes goes into the harness's folder.
-std::mutex g_outputMutex;
-std::vector<std::wstring> g_output;
-void CaptureOutput(LPCWSTR text) {
-  std::lock_guard lock(g_outputMutex);
-  g_output.emplace_back(text);
-}
-class LogCapture {
- public:
-  explicit LogCapture(const Harness& h) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(h.Folder());
-    g_output.clear();
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&CaptureOutput);
-    ZANTITV::LOG::InfoTracker::GetInstance()->InstallConsoleTracker(4, L"");
-  }
-  ~LogCapture() {
-    ZANTITV::LOG::InfoTracker::ReleaseInstance();
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
-    std::filesystem::current_path(previous_);
-  }
-  // The captured texts that contain part.
-  std::vector<std::wstring> With(const std::wstring& part) const {
-    std::lock_guard lock(g_outputMutex);
-    std::vector<std::wstring> out;
-    for (const std::wstring& t : g_output)
-      if (t.find(part) != std::wstring::npos) out.push_back(t);
-    return out;
-  }
-
- private:
-  std::filesystem::path previous_;
-};
+using zanti::device::testing::LogCapture;
 
 TEST(CardDeviceAudioLog, LinesPerClassAlsoOnFailure) {
   struct Row {
@@ -167,7 +135,7 @@ TEST(CardDeviceAudioLog, LinesPerClassAlsoOnFailure) {
   };
   for (const Row& row : rows) {
     Harness h(AudioAir(row.caps));
-    LogCapture log(h);
+    LogCapture log;
     auto device = row.make();
     if (!row.analogInput) device->SetAnalogModeForTesting(0);
     // Nothing tuned: the track operations fail, and the lines say so with the out-value as left.
@@ -175,28 +143,28 @@ TEST(CardDeviceAudioLog, LinesPerClassAlsoOnFailure) {
     EXPECT_EQ(device->SetNextAudio(), row.analogInput ? 1 : 0) << row.caps;
     device->GetAudioCurrentIndex(&index);
     device->GetAvailableTVAudioModes(&modes);
-    EXPECT_EQ(log.With(L"SetNextAudio").size(), row.next ? 1u : 0u) << row.caps;
+    EXPECT_EQ(log.Containing(L"SetNextAudio").size(), row.next ? 1u : 0u) << row.caps;
     if (row.next) {
-      EXPECT_EQ(log.With(row.next).size(), 1u) << row.caps;
+      EXPECT_EQ(log.Containing(row.next).size(), 1u) << row.caps;
     }
-    EXPECT_EQ(log.With(L"GetAudioCurrentIndex").size(), row.index ? 1u : 0u) << row.caps;
+    EXPECT_EQ(log.Containing(L"GetAudioCurrentIndex").size(), row.index ? 1u : 0u) << row.caps;
     if (row.index) {
-      EXPECT_EQ(log.With(row.index).size(), 1u) << row.caps;
+      EXPECT_EQ(log.Containing(row.index).size(), 1u) << row.caps;
     }
-    EXPECT_EQ(log.With(L"GetAvailableTVAudioModes").size(), row.available ? 1u : 0u) << row.caps;
+    EXPECT_EQ(log.Containing(L"GetAvailableTVAudioModes").size(), row.available ? 1u : 0u) << row.caps;
     device.reset();
   }
 }
 
 TEST(CardDeviceAudioLog, HybridTracesTheModeItSetsAndItsResult) {
   Harness h(AudioAir(R"("analog", "dvbt")"));
-  LogCapture log(h);
+  LogCapture log;
   auto device = Ready<HybridTV>();
   TuneAnalog(*device);
   EXPECT_EQ(device->SetTVAudioMode(2), 1);
-  EXPECT_EQ(log.With(L"[Debug][ZANTITV::DEVICE::HybridTV::SetTVAudioMode] lAudioMode 2\n").size(), 1u);
-  EXPECT_EQ(log.With(L"[Debug][ZANTITV::DEVICE::HybridTV::SetTVAudioMode] bRetval 1\n").size(), 1u);
-  EXPECT_EQ(log.With(L"SetTVAudioMode 2(1)").size(), 1u);
+  EXPECT_EQ(log.Containing(L"[Debug][ZANTITV::DEVICE::HybridTV::SetTVAudioMode] lAudioMode 2\n").size(), 1u);
+  EXPECT_EQ(log.Containing(L"[Debug][ZANTITV::DEVICE::HybridTV::SetTVAudioMode] bRetval 1\n").size(), 1u);
+  EXPECT_EQ(log.Containing(L"SetTVAudioMode 2(1)").size(), 1u);
   device.reset();
 }
 

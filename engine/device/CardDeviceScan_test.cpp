@@ -16,7 +16,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
-#include "engine/device/testing/DeviceLog.h"
+#include "engine/device/testing/LogCapture.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ScanInterfaces.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
@@ -32,7 +32,7 @@ using zanti::device::testing::CardOf;
 using zanti::device::testing::Make;
 using zanti::device::testing::Maker;
 using zanti::device::testing::Ready;
-using zanti::device::testing::DeviceLog;
+using zanti::device::testing::LogCapture;
 using zanti::device::testing::OneEntryAir;
 using zoutside::engine::DiseqcCommand;
 using zoutside::engine::testing::AnyObject;
@@ -110,7 +110,7 @@ TEST(CardDeviceScan, CountryGoesToOneInterfacePerClassAndSide) {
 
 TEST(CardDeviceScan, HybridLogsItsCountry) {
   Harness h(OneEntryAir(R"("dvbt", "analog")"));
-  DeviceLog log(h.Folder());
+  LogCapture log;
   auto device = Ready(Make<HybridTV>());
   log.Take();
   EXPECT_EQ(device->SetCountry(49), 1);
@@ -366,7 +366,7 @@ TEST(CardDeviceScan, OnlyTheSatelliteClassesReachTheDiseqcController) {
 
 TEST(CardDeviceScan, DiseqcMessagesTravelWholeAndTheSatelliteCardTracesTheOutcome) {
   Harness h(OneEntryAir(R"("dvbs")"));
-  DeviceLog log(h.Folder());
+  LogCapture log;
   auto device = Ready(Make<CDVBSTV>());
   log.Take();
   DiseqcCommand command;
@@ -419,7 +419,7 @@ TEST(CardDeviceScan, ASwitchCommandBringsTheOtherSatellitesSignal) {
 
 TEST(CardDeviceScan, TheHybridSatelliteCardSendsWithoutTrace) {
   Harness h(OneEntryAir(R"("dvbs", "analog")"));
-  DeviceLog log(h.Folder());
+  LogCapture log;
   auto device = Ready(Make<CDVBSHybridTV>());
   log.Take();
   DiseqcCommand command;

@@ -12,7 +12,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
-#include "engine/device/testing/DeviceLog.h"
+#include "engine/device/testing/LogCapture.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -26,7 +26,7 @@ using zanti::device::testing::CardOf;
 using zanti::device::testing::Make;
 using zanti::device::testing::Maker;
 using zanti::device::testing::Ready;
-using zanti::device::testing::DeviceLog;
+using zanti::device::testing::LogCapture;
 using zoutside::engine::testing::AnyObject;
 using zoutside::engine::testing::Harness;
 
@@ -91,7 +91,7 @@ TEST(CardDeviceTuning, WhichClassesTuneAndWhichReadTheDecoder) {
 
 TEST(CardDeviceTuning, TheChannelTheTunerReportsIsNotTunedAgain) {
   Harness h(TunerAir(R"("dvbt", "analog")"));
-  DeviceLog log(h.Folder());
+  LogCapture log;
   auto device = Ready(Make<HybridTV>());
   log.Take();
   ASSERT_EQ(device->SetAnalogChannel(21), 1);
@@ -158,7 +158,7 @@ TEST(CardDeviceTuning, TunerFormatShortCutComparesTheTunersOwnFormat) {
 
 TEST(CardDeviceTuning, TunerInputsCountFromOneForTheCaller) {
   Harness h(TunerAir(R"("dvbt", "analog")"));
-  DeviceLog log(h.Folder());
+  LogCapture log;
   auto device = Ready(Make<HybridTV>());
   log.Take();
   ASSERT_EQ(device->SetTunerInputType(1, 0), 1);
@@ -210,7 +210,7 @@ TEST(CardDeviceTuning, LogLinesPerClass) {
   };
   for (const LogRow& row : rows) {
     Harness h(TunerAir(row.caps, R"("decoder_formats": "0x30", "tuner_formats": "0x30")"));
-    DeviceLog log(h.Folder());
+    LogCapture log;
     auto device = Ready(row.make);
     log.Take();
     LONG value = 0, second = 0;

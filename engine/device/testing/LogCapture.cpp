@@ -40,9 +40,24 @@ std::vector<std::wstring> LogCapture::Containing(const std::wstring& text) const
   return out;
 }
 
+std::vector<std::wstring> LogCapture::Take() {
+  std::lock_guard lock(g_lock);
+  std::vector<std::wstring> out;
+  for (; taken_ < g_lines.size(); ++taken_) {
+    std::wstring line = g_lines[taken_];
+    // A log line is "date time ms [name][LEVEL] :message\n"; the message is what tests compare.
+    const size_t mark = line.find(L"] :");
+    if (mark != std::wstring::npos) line = line.substr(mark + 3);
+    while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
+    out.push_back(std::move(line));
+  }
+  return out;
+}
+
 void LogCapture::Clear() {
   std::lock_guard lock(g_lock);
   g_lines.clear();
+  taken_ = 0;
 }
 
 }  // namespace zanti::device::testing

@@ -19,13 +19,18 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  // Every line written since the capture began (or the last Clear) that contains text.
+  // Every line written since the capture began (or the last Clear) that contains text, as
+  // written.
   std::vector<std::wstring> Containing(const std::wstring& text) const;
+  // The messages written since the last Take or Clear: log lines without their time and name
+  // and line end, debugger traces as given.
+  std::vector<std::wstring> Take();
   void Clear();
 
  private:
   zplatform::base::testing::TempDir folder_{"log"};
   std::filesystem::path previous_;
+  size_t taken_ = 0;  // lines Take has handed out
 };
 
 }  // namespace zanti::device::testing
