@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/control/ControllayerDiseqc.h"
@@ -20,19 +21,23 @@ namespace {
 
 using zoutside::engine::testing::Harness;
 
-// A satellite card whose dish sees two satellites behind a switch and turns on a positioner
-// that starts at the eastern one, and a terrestrial card.
-constexpr const char* kAir = R"({"cards": [
+// A satellite card whose dish sees two satellites behind a switch, and a terrestrial card. The
+// motorised dish turns on a positioner that starts at the eastern satellite; the fixed one has
+// an LNB for each satellite.
+std::string DishAir(const std::string& positioner) {
+  return R"({"cards": [
   {"id": "s", "reception": "d", "boardtag": {"card_id": 7, "model": 0}, "entries": [
     {"names": ["Sat A", "Sat", "Sat TV"], "caps": ["dvbs"]}]},
   {"id": "t", "boardtag": {"card_id": 8, "model": 0}, "entries": [
     {"names": ["Ter A", "Ter", "Ter TV"], "caps": ["dvbt"]}]}],
   "receptions": {"d": {
-    "satellites": [{"name": "East", "position": 192, "port": 1}, {"name": "West", "position": 130, "port": 2}],
-    "positioner": {"reference": 192, "speed": 10},
+    "satellites": [{"name": "East", "position": 192, "port": 1}, {"name": "West", "position": 130, "port": 2}],)" +
+         positioner + R"(
     "dvbs": [
       {"freq": 11494000, "symbol_rate": 22000, "polarisation": 1, "satellite": "East", "services": [{"sid": 201, "name": "A"}]},
       {"freq": 11720000, "symbol_rate": 27500, "polarisation": 2, "satellite": "West", "services": [{"sid": 301, "name": "B"}]}]}}})";
+}
+const char kMotorised[] = R"("positioner": {"reference": 192, "speed": 10},)";
 
 // The layer's side: the loaded devices and the DiSEqC operations over them.
 class Layer : public ControllayerDiseqc, public LayerDevices {
@@ -88,8 +93,9 @@ class Forward : public DiseqcDeviceControl {
   Layer& layer_;
 };
 
-class DiseqcDish : public ::testing::Test {
+class DishTest : public ::testing::Test {
  protected:
+  explicit DishTest(const std::string& air) : h_(air) {}
   void SetUp() override {
     satellite_ = layer_.Satellite();
     ASSERT_GE(satellite_, 0);
@@ -116,16 +122,42 @@ class DiseqcDish : public ::testing::Test {
   LONG East() { return Present(11494000, 201); }
   LONG West() { return Present(11720000, 301); }
 
-  Harness h_{kAir};
+  Harness h_;
   Layer layer_;
   Forward forward_{layer_};
   DiSEqCCommandTable table_{&forward_};
   int satellite_ = -1;
 };
 
-TEST_F(DiseqcDish, ASwitchPortBringsInTheSatelliteBehindIt) {
+class DiseqcDish : public DishTest {
+ protected:
+  DiseqcDish() : DishTest(DishAir(kMotorised)) {}
+};
+
+class DiseqcFixedDish : public DishTest {
+ protected:
+  DiseqcFixedDish() : DishTest(DishAir("")) {}
+};
+
+TEST_F(DiseqcFixedDish, ASwitchPortBringsInTheSatelliteBehindIt) {
+  struct Row {
+    int port;
+    int type;
+    LONG east, west;
+  };
+  const Row rows[] = {
+      {2, 6, 0, 1}, {1, 6, 1, 0}, {2, 7, 0, 1}, {1, 7, 1, 0}, {5, 9, 0, 1}, {1, 9, 1, 0},
+  };
   EXPECT_EQ(East(), 1);
   EXPECT_EQ(West(), 0);
+  for (const Row& row : rows) {
+    ASSERT_EQ(table_.SendSwitchPort(row.port, row.type, nullptr), S_OK);
+    EXPECT_EQ(East(), row.east) << "type " << row.type << " port " << row.port;
+    EXPECT_EQ(West(), row.west) << "type " << row.type << " port " << row.port;
+  }
+}
+
+TEST_F(DiseqcDish, ASwitchPortAloneDoesNotTurnTheDish) {
   ASSERT_EQ(table_.SendSwitchPort(2, 7, nullptr), S_OK);
   EXPECT_EQ(West(), 0) << "the dish still points east";
   ASSERT_EQ(table_.SendSwitchPort(1, 7, nullptr), S_OK);
