@@ -52,7 +52,7 @@ struct TestMediaType {
     bmi.biHeight = height;
     bmi.biPlanes = 1;
     bmi.biBitCount = 16;
-    bmi.biCompression = 'Y' | ('U' << 8) | ('Y' << 16) | ('2' << 24);
+    bmi.biCompression = MakeFourCC('Y', 'U', 'Y', '2');
     bmi.biSizeImage = static_cast<DWORD>(((width * 16 + 31) & ~31) / 8 * height);
     type.majortype = MEDIATYPE_Video;
     type.subtype = GUID_NULL;

@@ -22,8 +22,7 @@
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdi.h"
-
-typedef LONGLONG REFERENCE_TIME;
+#include "platform/media/WmSdk.h"
 
 // The video format block of the test media type (112 bytes).
 struct VIDEOINFOHEADER2 {
@@ -42,22 +41,12 @@ struct VIDEOINFOHEADER2 {
 };
 static_assert(sizeof(VIDEOINFOHEADER2) == 112);
 
-struct IUnknown;
-struct AM_MEDIA_TYPE {
-  GUID majortype;
-  GUID subtype;
-  BOOL bFixedSizeSamples;
-  BOOL bTemporalCompression;
-  ULONG lSampleSize;
-  GUID formattype;
-  IUnknown* pUnk;
-  ULONG cbFormat;
-  BYTE* pbFormat;
-};
+// DirectShow's media type is the Windows Media one.
+typedef WM_MEDIA_TYPE AM_MEDIA_TYPE;
 
 #define AMINTERLACE_IsInterlaced 0x00000001
 
-inline constexpr GUID MEDIATYPE_Video = zplatform::base::GuidFromText("{73646976-0000-0010-8000-00AA00389B71}");
+inline constexpr GUID MEDIATYPE_Video = WMMEDIATYPE_Video;
 inline constexpr GUID FORMAT_VideoInfo2 = zplatform::base::GuidFromText("{F72A76A0-EB0A-11D0-ACE4-0000C0CC16BA}");
 inline constexpr GUID DXVA_ModeMPEG2_A = zplatform::base::GuidFromText("{1B81BE0A-A0C7-11D3-B984-00C04F2E73C5}");
 inline constexpr GUID DXVA_ModeMPEG2_B = zplatform::base::GuidFromText("{1B81BE0B-A0C7-11D3-B984-00C04F2E73C5}");
