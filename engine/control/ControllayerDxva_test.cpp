@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InfoTracker.h"
+#include "engine/device/testing/DeviceLog.h"
 #include "platform/base/testing/TempDir.h"
 
 namespace ZANTITV::CONTROL {
@@ -92,7 +94,8 @@ class NoDevices : public LayerDevices {
  public:
   DEVICE::TVDevice* CheckedDevice(int) const override { return nullptr; }
   int DeviceCount() const override { return 0; }
-  LOG::Logger* LayerLogger() const override { return nullptr; }
+  LOG::Logger* LayerLogger() const override { return logger; }
+  LOG::Logger* logger = nullptr;
 };
 
 class Probe : public ControllayerDxva {
@@ -100,10 +103,10 @@ class Probe : public ControllayerDxva {
   explicit Probe(zplatform::media::DxvaGraphMaker make) : ControllayerDxva(std::move(make)) {}
 
  protected:
-  const LayerDevices& Devices() const override { return devices_; }
+  const LayerDevices& Devices() const override { return devices; }
 
- private:
-  NoDevices devices_;
+ public:
+  NoDevices devices;
 };
 
 class ScriptedProbe {
@@ -244,6 +247,19 @@ TEST(ControllayerDxva, TheFirstAnswerIsCachedForBothOperations) {
     EXPECT_EQ(p.steps.size(), steps) << row.name << ": nothing created again";
     EXPECT_EQ(p.graphs, graphs) << row.name;
   }
+}
+
+TEST(ControllayerDxva, LogsItsEntryAndItsAnswer) {
+  zplatform::base::testing::TempDir folder("log");
+  zanti::device::testing::DeviceLog log(folder.path());
+  ScriptedProbe p(Accelerating());
+  p.probe.devices.logger = LOG::GetLogger(L"Controllayer");
+  ASSERT_NE(p.probe.devices.logger, nullptr);
+  p.probe.GetSupportDXVAModeVMR();
+  p.probe.GetSupportDXVAMode();
+  EXPECT_THAT(log.Take(), ElementsAre(L"[ENTRY]GetSupportDXVAModeVMR", L"GetSupportDXVAModeVMR 27",
+                                      L"[ENTRY]GetSupportDXVAMode", L"GetSupportDXVAMode 27"));
+  LOG::ReleaseLogger(p.probe.devices.logger);
 }
 
 TEST(ControllayerDxva, ThePlatformGraphWithoutARenderNodeAnswersNone) {

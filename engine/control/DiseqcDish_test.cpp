@@ -13,6 +13,8 @@
 #include "engine/control/DiseqcCommands.h"
 #include "engine/device/CardDevice.h"
 #include "engine/device/TVDeviceFactory.h"
+#include "engine/core/InfoTracker.h"
+#include "engine/device/testing/DeviceLog.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -42,7 +44,7 @@ const char kMotorised[] = R"("positioner": {"reference": 192, "speed": 10},)";
 // The layer's side: the loaded devices and the DiSEqC operations over them.
 class Layer : public ControllayerDiseqc, public LayerDevices {
  public:
-  Layer() {
+  Layer() : logger_(LOG::GetLogger(L"Controllayer")) {
     DEVICE::TVDeviceFactory factory;
     devices_ = factory.CreateDevices(L"Boardtag.dll", nullptr);
     for (auto& device : devices_) {
@@ -52,12 +54,14 @@ class Layer : public ControllayerDiseqc, public LayerDevices {
   }
   ~Layer() {
     for (auto& device : devices_) device->DeviceUninitial();
+    devices_.clear();
+    if (logger_) LOG::ReleaseLogger(logger_);
   }
   DEVICE::TVDevice* CheckedDevice(int index) const override {
     return index >= 0 && index < DeviceCount() ? devices_[static_cast<size_t>(index)].get() : nullptr;
   }
   int DeviceCount() const override { return static_cast<int>(devices_.size()); }
-  LOG::Logger* LayerLogger() const override { return nullptr; }
+  LOG::Logger* LayerLogger() const override { return logger_; }
   // The satellite card's index.
   int Satellite() const {
     for (int i = 0; i < DeviceCount(); ++i) {
@@ -71,6 +75,7 @@ class Layer : public ControllayerDiseqc, public LayerDevices {
   const LayerDevices& Devices() const override { return *this; }
 
  private:
+  LOG::Logger* logger_;
   std::vector<std::unique_ptr<DEVICE::TVDevice>> devices_;
 };
 
@@ -123,6 +128,7 @@ class DishTest : public ::testing::Test {
   LONG West() { return Present(11720000, 301); }
 
   Harness h_;
+  zanti::device::testing::DeviceLog log_{h_.Folder()};
   Layer layer_;
   Forward forward_{layer_};
   DiSEqCCommandTable table_{&forward_};
@@ -206,6 +212,25 @@ TEST_F(DiseqcDish, TheDeviceAnswersTheCommandThatAskedForAReply) {
   EXPECT_GE(reply.length, 1);
   EXPECT_EQ(table_.SetToneBurst(1), S_OK);
   EXPECT_EQ(table_.SetRepeats(2), S_OK);
+}
+
+TEST_F(DiseqcDish, TheLayerWritesItsEntryLineAndTheDeviceItsOwn) {
+  using ::testing::ElementsAre;
+  log_.Take();
+  ASSERT_EQ(table_.SendCommand(30), S_OK);
+  DiseqcCommandRecord reply;
+  ASSERT_EQ(table_.ReceiveReply(&reply), S_OK);
+  EXPECT_EQ(table_.SetToneBurst(1), S_OK);
+  EXPECT_EQ(table_.SetRepeats(2), S_OK);
+  EXPECT_EQ(layer_.IsSupportDiSEqC(satellite_), 1);
+  EXPECT_THAT(log_.Take(),
+              ElementsAre(L"[Entry]SendDiSEqCCommand", L"[ENTRY]SendDiSEqCCommand", L"[CDVBSTV::SendDiSEqCCommand] s_ok",
+                          L"[Entry]SendDiSEqCCommand", L"[ENTRY]ReceiveDiSEqCCommand", L"[Entry]SetDiSEqCToneburst",
+                          L"[ENTRY]SetDiseqCToneBurst", L"[Entry]SetDiSEqCRepeats", L"[ENTRY]SetDiSEqCRepeats",
+                          L"[Entry]IsSupportDiSEqC", L"[ENTRY]IsSupportDiSEqC"));
+  table_.SetDeviceIndex(5);
+  EXPECT_EQ(layer_.SetDiSEqCToneburst(5, 1), 0);
+  EXPECT_THAT(log_.Take(), ElementsAre(L"[Entry]SetDiSEqCToneburst")) << "refused by the index test";
 }
 
 TEST_F(DiseqcDish, OtherDevicesAndRefusedIndicesAnswerFailure) {
