@@ -42,9 +42,11 @@ TEST(DxvaGraph, WithoutARenderNodeNothingIsAccelerated) {
   ExpectNothingAccelerated(*missing);
 }
 
-TEST(DxvaGraph, ANodeThatIsNotADeviceIsPassedOver) {
+TEST(DxvaGraph, ANodeWithoutAVideoDriverIsPassedOver) {
   base::testing::TempDir dri("dri");
   std::ofstream(dri.path() / "renderD128") << "not a device";
+  // A character device that no VA driver serves: libva is asked and refuses.
+  std::filesystem::create_symlink("/dev/null", dri.path() / "renderD129");
   auto graph = CreateDxvaTestGraph(dri.path());
   ASSERT_NE(graph, nullptr);
   ExpectNothingAccelerated(*graph);
