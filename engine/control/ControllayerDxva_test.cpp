@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/InfoTracker.h"
-#include "engine/device/testing/DeviceLog.h"
+#include "engine/device/testing/LogCapture.h"
 #include "platform/base/testing/TempDir.h"
 
 namespace ZANTITV::CONTROL {
@@ -250,8 +250,7 @@ TEST(ControllayerDxva, TheFirstAnswerIsCachedForBothOperations) {
 }
 
 TEST(ControllayerDxva, LogsItsEntryAndItsAnswer) {
-  zplatform::base::testing::TempDir folder("log");
-  zanti::device::testing::DeviceLog log(folder.path());
+  zanti::device::testing::LogCapture log;
   ScriptedProbe p(Accelerating());
   p.probe.devices.logger = LOG::GetLogger(L"Controllayer");
   ASSERT_NE(p.probe.devices.logger, nullptr);

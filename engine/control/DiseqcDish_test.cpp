@@ -14,7 +14,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/TVDeviceFactory.h"
 #include "engine/core/InfoTracker.h"
-#include "engine/device/testing/DeviceLog.h"
+#include "engine/device/testing/LogCapture.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -128,7 +128,7 @@ class DishTest : public ::testing::Test {
   LONG West() { return Present(11720000, 301); }
 
   Harness h_;
-  zanti::device::testing::DeviceLog log_{h_.Folder()};
+  zanti::device::testing::LogCapture log_;
   Layer layer_;
   Forward forward_{layer_};
   DiSEqCCommandTable table_{&forward_};
