@@ -79,23 +79,23 @@ TEST(CardDeviceLists, AudioFormatsOfOneCodecAreTheEnginesRecords) {
   formats[0].wFormatTag = 0x77;
   EXPECT_EQ(device->GetAviAudioCodecAttribute(L"PCM", &formats), 1);
   ASSERT_EQ(formats.size(), 4u);
-  EXPECT_EQ(formats[0].wFormatTag, 0x77) << "appended, never cleared";
+  EXPECT_EQ(+formats[0].wFormatTag, 0x77) << "appended, never cleared";
   const DWORD rates[] = {48000, 44100, 32000};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(formats[i + 1].wFormatTag, WAVE_FORMAT_PCM);
-    EXPECT_EQ(formats[i + 1].nSamplesPerSec, rates[i]);
+    EXPECT_EQ(+formats[i + 1].wFormatTag, WAVE_FORMAT_PCM);
+    EXPECT_EQ(+formats[i + 1].nSamplesPerSec, rates[i]);
   }
-  EXPECT_EQ(formats[3].nChannels, 1);
+  EXPECT_EQ(+formats[3].nChannels, 1);
   EXPECT_EQ(device->GetAviAudioCodecAttribute(L"No such codec", &formats), 0);
   EXPECT_EQ(formats.size(), 4u);
   std::vector<WAVEFORMATEX> mp3;
   ASSERT_EQ(device->GetAviAudioCodecAttribute(L"MPEG Layer-3", &mp3), 1);
   ASSERT_EQ(mp3.size(), 2u);
-  EXPECT_EQ(mp3[0].wFormatTag, 0x55);
-  EXPECT_EQ(mp3[0].nAvgBytesPerSec, 16000u);
-  EXPECT_EQ(mp3[0].nBlockAlign, 1);
-  EXPECT_EQ(mp3[0].wBitsPerSample, 0);
-  EXPECT_EQ(mp3[0].cbSize, 12) << "every field of the record";
+  EXPECT_EQ(+mp3[0].wFormatTag, 0x55);
+  EXPECT_EQ(+mp3[0].nAvgBytesPerSec, 16000u);
+  EXPECT_EQ(+mp3[0].nBlockAlign, 1);
+  EXPECT_EQ(+mp3[0].wBitsPerSample, 0);
+  EXPECT_EQ(+mp3[0].cbSize, 12) << "every field of the record";
 }
 
 TEST(CardDeviceLists, RefusedListsAppendNothingAndLeakNothing) {
