@@ -143,6 +143,8 @@ DWORD ControllayerGuide::StartEPGThread(int index) {
   CEpgList* current = m_pCurrent.load();
   if (!device || !current) return 0;
   JoinEndedThread();
+  // A cancel that came after the last thread had seen its flag leaves the event set.
+  ResetEvent(m_hStopEvent);
   // The frequency is fixed now: a later tuning of another device changes the current list,
   // and this device's events must stay under its own frequency.
   auto* block = new StartBlock{this, device, current->m_nFrequency};
@@ -280,8 +282,7 @@ void ControllayerGuide::OnePass(TVDevice* device, int frequency) {
   if (!device->GetEPGEventCount(&count)) return;
   for (LONG j = 0; j < count; ++j) {
     if (!AtSafePoint()) return;
-    // A fresh record per event: a record form that leaves the advisories untouched must not
-    // hand the previous event's to this one.
+    // A fresh record per event, so no field a record form leaves alone keeps the last event's.
     CEpgEntry event;
     LONG serviceId = 0;
     if (!device->GetEPGEvent(j, &event, &serviceId)) continue;

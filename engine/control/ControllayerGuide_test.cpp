@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "engine/device/DeviceClasses.h"
+#include "engine/core/InfoTracker.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/LogCapture.h"
 #include "engine/program/ArchiveBytes.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/File.h"
@@ -56,6 +58,7 @@ BaseProgramInfo Programme(int khz, int sid, int offset = 0) {
 class Guide : public ControllayerGuide {
  public:
   std::vector<std::unique_ptr<CardDevice>> devices;
+  LOG::Logger* logger = nullptr;  // borrowed
   ~Guide() override {
     for (int i = 0; i < static_cast<int>(devices.size()); ++i) CancelEPGThread(i);
   }
@@ -71,7 +74,7 @@ class Guide : public ControllayerGuide {
       return index >= 0 && index < DeviceCount() ? guide->devices[static_cast<size_t>(index)].get() : nullptr;
     }
     int DeviceCount() const override { return static_cast<int>(guide->devices.size()); }
-    LOG::Logger* LayerLogger() const override { return nullptr; }
+    LOG::Logger* LayerLogger() const override { return guide->logger; }
   } layer_{this};
 };
 
@@ -344,6 +347,58 @@ TEST(ControllayerGuide, RatingsForwardToTheDeviceAndRefuseABadIndex) {
     EXPECT_EQ(guide.IsParsingEPG(bad), 0);
     EXPECT_EQ(guide.StartEPGThread(bad), 0u);
   }
+}
+
+TEST(ControllayerGuide, OperationsWriteTheirEntryLine) {
+  zanti::device::testing::LogCapture log;
+  LOG::Logger* logger = LOG::GetLogger(L"Controllayer");
+  ASSERT_NE(logger, nullptr);
+  {
+    Guide guide;
+    guide.logger = logger;
+    guide.SelectGuideForProgram(0, Programme(474000, 101), 0);
+    LONG value = 0;
+    CString text;
+    std::vector<std::pair<int, int>> pairs;
+    BYTE table[4] = {};
+    CEpgEntry now, next;
+    struct Row {
+      const wchar_t* line;
+      std::function<void()> call;
+    };
+    const Row rows[] = {
+        {L"[ENTRY]GetEpgList", [&] { guide.GetEpgList(); }},
+        {L"[ENTRY]AddEPG", [&] { ControllayerGuide::EpgEventCallback(&now, &guide); }},
+        {L"[ENTRY]GetNowNextEPG", [&] { guide.GetNowNextEPG(&now, &next); }},
+        {L"[ENTRY]StartEPGThread", [&] { guide.StartEPGThread(0); }},
+        {L"[ENTRY]IsParsingEPG", [&] { guide.IsParsingEPG(0); }},
+        {L"[ENTRY]CancelEPGThread", [&] { guide.CancelEPGThread(0); }},
+        {L"[ENTRY]SerializeEpgList", [&] { PROGRAM::StoreToBytes([&](CArchive& ar) { guide.SerializeEpgList(ar); }); }},
+        {L"[ENTRY]GetCurrentEPGRating", [&] { guide.GetCurrentEPGRating(0, &pairs, &value, &value); }},
+        {L"[ENTRY]GetCurrentEPGRating", [&] { guide.GetCurrentEPGRating(0, &value, &value, &text, 1); }},
+        {L"[ENTRY]GetCurZonviewEPGRating", [&] { guide.GetCurZonviewEPGRating(0, 0, &pairs, &value, &value); }},
+        {L"[ENTRY]GetCurZonviewEPGRating", [&] { guide.GetCurZonviewEPGRating(0, 0, &text, 1); }},
+        {L"[ENTRY]GetCurDVBZonviewEPGRating", [&] { guide.GetCurDVBZonviewEPGRating(0, 0, &value); }},
+        {L"[ENTRY]GetCurDVBEPGRating", [&] { guide.GetCurDVBEPGRating(0, &value); }},
+        {L"[ENTRY]GetRRTCount", [&] { guide.GetRRTCount(0, &value); }},
+        {L"[ENTRY]GetRRT", [&] { guide.GetRRT(0, 0, table); }},
+        {nullptr, [&] { guide.SuspendEPGThread(); }},
+        {nullptr, [&] { guide.ResumeEPGThread(); }},
+    };
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.line ? row.line : L"no line");
+      log.Clear();
+      row.call();
+      const std::vector<std::wstring> lines = log.Containing(L"[ENTRY]");
+      if (!row.line) {
+        EXPECT_TRUE(lines.empty());
+        continue;
+      }
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(row.line), std::wstring::npos) << std::string(lines[0].begin(), lines[0].end());
+    }
+  }
+  LOG::ReleaseLogger(logger);
 }
 
 // --- the cache ---
