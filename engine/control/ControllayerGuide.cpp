@@ -311,8 +311,11 @@ void ControllayerGuide::SerializeEpgList(CArchive& ar) {
       // A reference to an object read before: every list is owned once.
       AfxThrowArchiveException(CArchiveException::badIndex);
     }
+    // Only the guide's own classes are made from the file: it is outside input, and any other
+    // class the program knows could do anything when made.
+    if (cls != RUNTIME_CLASS(CEpgList) && cls != RUNTIME_CLASS(CEpgEntry) && cls != RUNTIME_CLASS(CEpgAtscCAEntry))
+      AfxThrowArchiveException(CArchiveException::badClass);
     std::unique_ptr<CObject> object(cls->CreateObject());
-    if (!object) AfxThrowArchiveException(CArchiveException::badClass);
     // Numbered as nothing: no later reference can reach an object that may be deleted here.
     ar.MapObject(nullptr);
     ar.SetObjectSchema(schema);

@@ -68,7 +68,8 @@ class ControllayerGuide {
   DWORD StartEPGThread(int index);
   // 1 while a collection runs for the device.
   BOOL IsParsingEPG(int index) const;
-  // Stops the device's collection and waits for its thread; 0 for a bad index.
+  // Stops the device's collection and waits for its thread; 0 for a bad index. The thread
+  // holds the device itself, so unloading a device cancels first.
   BOOL CancelEPGThread(int index);
   // A counted pause: Suspend returns once the thread is at a point where it holds no lock (so
   // the caller may read every list), answering the previous pause count; Resume undoes one
@@ -77,7 +78,8 @@ class ControllayerGuide {
   DWORD ResumeEPGThread();
 
   // --- the cache ---
-  // Loading appends the lists read; storing writes every list.
+  // Loading appends the lists read (objects of the guide's classes only); storing writes every
+  // list.
   void SerializeEpgList(CArchive& ar);
   // Reads folder\epg.dat; a damaged file is deleted and the lists read before the damage stay.
   // A missing file is no error. The current list is none afterwards.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -242,6 +243,37 @@ TEST(ControllayerGuide, APauseHoldsTheThreadOutsideEveryLockUntilResumed) {
   guide.SuspendEPGThread();
   EXPECT_EQ(guide.CancelEPGThread(0), 1);
   EXPECT_EQ(guide.IsParsingEPG(0), 0);
+}
+
+TEST(ControllayerGuide, ChannelChangesOnAWorkerWhileTheGuideIsCollectedAndRead) {
+  Harness h(kAir);
+  Guide guide;
+  guide.devices.push_back(TunedDevice(474000, 101));
+  std::atomic<bool> done{false};
+  // As a channel-step worker tunes: cancel the device's collection, select, start again.
+  std::thread worker([&] {
+    for (int i = 0; i < 60; ++i) {
+      guide.CancelEPGThread(0);
+      guide.SelectGuideForProgram(0, Programme(474000, 101 + i % 3), 1);
+      std::this_thread::yield();
+    }
+    done = true;
+  });
+  CEpgEntry now, next;
+  while (!done) {
+    AdvanceTestClockForTesting(100);
+    GuideLists* lists = guide.GetEpgList();
+    for (int i = 0; i < lists->GetCount(); ++i)
+      for (int j = 0; j < lists->GetAt(i)->GetCount(); ++j) (void)lists->GetAt(i)->GetEntry(j);
+    guide.GetNowNextEPG(&now, &next);
+  }
+  worker.join();
+  ASSERT_TRUE(AdvanceUntil(50, [&] { return ListOf(guide, 474000, 101)->GetCount() == 2; }));
+  EXPECT_EQ(guide.CancelEPGThread(0), 1);
+  // One list per service, whatever the interleaving; the device's events only in their own.
+  EXPECT_EQ(guide.GetEpgList()->GetCount(), 3);
+  EXPECT_EQ(ListOf(guide, 474000, 102)->GetCount(), 0);
+  EXPECT_EQ(ListOf(guide, 474000, 103)->GetCount(), 0);
 }
 
 TEST(ControllayerGuide, SelectionFindsOrMakesTheListOfFrequencyPlusOffsetAndService) {
@@ -516,6 +548,9 @@ TEST_F(GuideCache, DamagedFilesKeepWhatWasReadBeforeTheDamage) {
       {"a reference to a list read before", good.substr(0, secondList) + Bytes("0200"), 1, true},
       {"a class tag where a list belongs", Bytes("0300000000000000") + good.substr(8, secondList - 8) + Bytes("0380"), 1,
        true},
+      {"a class of the program that is not the guide's", Bytes("0200000000000000" "ffff0000" "0b00" "43537472696e674c697374" "0000"
+             "ffff0200" "0800" "434570674c697374" "66000000" "903b0700" "00000000"),
+       0, true},
       {"an object of another class is skipped",
        Bytes("0200000000000000"
              "ffff0100" "0900" "43457067456e747279" "0000" "fffeff00" "fffeff00"
