@@ -8,9 +8,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -25,6 +23,8 @@
 #include "engine/program/ArchiveBytes.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/File.h"
+#include "platform/base/testing/HexBytes.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/sys/CTime.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/testing/FileSizeLimit.h"
@@ -437,38 +437,23 @@ TEST(ControllayerGuide, OperationsWriteTheirEntryLine) {
 
 class GuideCache : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/guidecache-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path File() const { return folder_.path() / "epg.dat"; }
+  CString Folder() const { return folder_.Wide(); }
+  std::string Read() const { return zplatform::base::testing::ReadFileBytes(File()); }
+  void Write(const std::string& bytes) const { ASSERT_TRUE(zplatform::base::testing::WriteFileBytes(File(), bytes)); }
 
-  std::filesystem::path File() const { return folder_ / "epg.dat"; }
-  CString Folder() const { return CString(folder_.wstring().c_str()); }
-  std::string Read() const {
-    std::ifstream in(File(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Write(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
-
-  std::filesystem::path folder_;
+  zplatform::base::testing::TempDir folder_{"guidecache"};
 };
 
 // Far in the future, so loading keeps the events whatever the clock says.
 constexpr int64_t kStart = 4102444800;  // 2100-01-01
 
 std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) out += {digits[c >> 4], digits[c & 15]};
-  return out;
+  return zplatform::base::testing::ToHex(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
 }
 std::string Bytes(const std::string& hex) {
-  std::string out;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  return out;
+  const std::vector<BYTE> bytes = zplatform::base::testing::FromHex(hex);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 // Two lists: service 0x65 on 474000 with one event, service 0x66 empty.
@@ -497,7 +482,7 @@ TEST_F(GuideCache, StoresTheArchiveBytesAndReadsThemBack) {
   Guide guide;
   FillTwoLists(guide);
   ASSERT_EQ(guide.SaveGuideCache(Folder()), 1);
-  EXPECT_EQ(Hex(Read()), kCacheHex);
+  EXPECT_EQ(Hex(Read()), Hex(Bytes(kCacheHex)));
 
   Guide loaded;
   loaded.LoadGuideCache(Folder());
@@ -507,7 +492,7 @@ TEST_F(GuideCache, StoresTheArchiveBytesAndReadsThemBack) {
   EXPECT_EQ(ListOf(loaded, 474000, 0x66)->GetCount(), 0);
   EXPECT_TRUE(std::filesystem::exists(File()));
   ASSERT_EQ(loaded.SaveGuideCache(Folder()), 1);
-  EXPECT_EQ(Hex(Read()), kCacheHex) << "the same bytes again";
+  EXPECT_EQ(Hex(Read()), Hex(Bytes(kCacheHex))) << "the same bytes again";
 }
 
 TEST_F(GuideCache, EndedEventsAreGoneAfterTheNextStart) {
@@ -585,8 +570,8 @@ TEST_F(GuideCache, AFailedWriteKeepsThePreviousCache) {
     zplatform::sys::testing::ScopedFileSizeLimit limit(64);
     EXPECT_EQ(guide.SaveGuideCache(Folder()), 0);
   }
-  EXPECT_EQ(Hex(Read()), kCacheHex);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "no temporary file left";
+  EXPECT_EQ(Hex(Read()), Hex(Bytes(kCacheHex)));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1) << "no temporary file left";
   EXPECT_EQ(guide.SaveGuideCache(CString(L"/nonexistent-folder-of-guide-test")), 0);
 }
 
