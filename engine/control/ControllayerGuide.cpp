@@ -137,9 +137,11 @@ struct ControllayerGuide::StartBlock {
 
 DWORD ControllayerGuide::StartEPGThread(int index) {
   Entry(L"StartEPGThread");
+  // The device is looked up before the lock, as in Cancel: a layer that unloads a device
+  // under its own lock cancels through here.
+  TVDevice* device = Devices().CheckedDevice(index);
   std::lock_guard<std::mutex> lock(m_ControlLock);
   if (m_pServed.load()) return 0;
-  TVDevice* device = Devices().CheckedDevice(index);
   CEpgList* current = m_pCurrent.load();
   if (!device || !current) return 0;
   JoinEndedThread();
