@@ -132,6 +132,7 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
     }
   }
   for (auto& device : found) {
+    if (nameFilter) NameSecondCardOfModel(device.get(), loaded);
     CardInfo card;
     device->GetCardInfo(&card);
     bool already = false;
@@ -142,10 +143,30 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
     }
     if (nameFilter) device->DeviceUninitial();
     device->SetEPGCallback(&Controllayer::EpgEventCallback, this);
+    loaded.push_back(card);
     std::lock_guard lock(devicesLock_);
     m_Devices.push_back(std::move(device));
   }
   return 1;
+}
+
+// A card that arrives alone is named without the factory's pass over all cards, so a second
+// card of a loaded model comes with the same device name and would count as loaded already.
+// Its own display name tells it apart: it gets the suffix the full pass would have given.
+void Controllayer::NameSecondCardOfModel(TVDevice* device, const std::vector<CardInfo>& loaded) {
+  CardInfo card;
+  device->GetCardInfo(&card);
+  const CString name = card.GetDeviceName();
+  int sameModel = 0;
+  for (const CardInfo& other : loaded) {
+    if (other.GetDisplayName() == card.GetDisplayName()) return;  // the same card
+    const CString otherName = other.GetDeviceName();
+    if (otherName == name || otherName.Find(name + L" #") == 0) ++sameModel;
+  }
+  if (sameModel == 0) return;
+  CString suffix;
+  suffix.Format(L" #%d", sameModel + 1);
+  device->SetDeviceName(name + suffix);
 }
 
 std::unique_ptr<TVDevice> Controllayer::TakeDevice(size_t position) {

@@ -1,0 +1,203 @@
+// Controllayer_test.cpp: loading and unloading over the engine harness (the built-in air and
+// small airs of its own), hot plug, the index test, the device mutex and the guide cache path.
+#include "engine/control/Controllayer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/device/testing/LogCapture.h"
+#include "outside/engine/air/AirJson.h"
+#include "outside/engine/testing/Harness.h"
+#include "platform/base/testing/TempDir.h"
+#include "platform/sys/KernelObject.h"
+#include "platform/sys/Sync.h"
+
+namespace ZANTITV::CONTROL {
+namespace {
+
+using zoutside::engine::testing::Harness;
+
+// A terrestrial card of one entry: its display name and the model's device name.
+std::string Card(const std::string& id, const std::string& display, const std::string& model) {
+  return R"({"id": ")" + id + R"(", "boardtag": {"card_id": 7, "model": 3}, "entries": [{"names": [")" + display +
+         R"( A", ")" + display + R"(", ")" + model + R"("], "caps": ["dvbt"]}]})";
+}
+
+std::string AirOf(const std::vector<std::string>& cards) {
+  std::string text = R"({"cards": [)";
+  for (size_t i = 0; i < cards.size(); ++i) text += (i ? ", " : "") + cards[i];
+  return text + "]}";
+}
+
+zoutside::engine::Air Parsed(const std::string& text) {
+  zoutside::engine::Air air;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(zoutside::engine::ParseAir(text, &air, &errors)) << (errors.empty() ? "" : errors[0]);
+  return air;
+}
+
+std::vector<std::wstring> Names(const Controllayer& layer) {
+  std::vector<std::wstring> names;
+  for (int i = 0; i < layer.GetDeviceNum(); ++i) names.emplace_back(static_cast<LPCWSTR>(layer.GetDeviceName(i)));
+  return names;
+}
+
+class LayerLoading : public ::testing::Test {
+ protected:
+  CString Folder() const { return CString(folder_.path().wstring().c_str()); }
+  zanti::device::testing::LogCapture log_;
+  zplatform::base::testing::TempDir folder_{"layer"};
+};
+
+TEST_F(LayerLoading, MachineWithoutTheMakersCardsLoadsNothingAndAnswersOne) {
+  Harness h(R"({"cards": []})");
+  {
+    Controllayer layer(Folder());
+    EXPECT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+    EXPECT_EQ(layer.GetDeviceNum(), 0);
+    EXPECT_EQ(layer.GetDeviceName(0), CString());
+    EXPECT_EQ(layer.GetDeviceDisplayName(0), CString());
+    EXPECT_FALSE(layer.CheckDeviceIndex(0));
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(LayerLoading, BuiltInAirLoadsEachCardOnceInitialisedAndALoadAgainAddsNothing) {
+  Harness h(zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR));
+  {
+    Controllayer layer(Folder());
+    ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+    const int count = layer.GetDeviceNum();
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(log_.Containing(L"LoadDevices : Alloc device factory ok!!").size(), 1u);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(layer.GetCurrentStateID(i), ZANTITV::DEVICE::STATE_BLANK) << i;
+    const std::vector<std::wstring> names = Names(layer);
+
+    EXPECT_EQ(layer.LoadDevices(nullptr, L"ignored"), 1);
+    EXPECT_EQ(Names(layer), names);
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(LayerLoading, CardThatArrivesIsAppendedUninitialisedUntilCreateDevice) {
+  Harness h(AirOf({Card("a", "Alpha", "Model A")}));
+  Controllayer layer(Folder());
+  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+  h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model A"), Card("b", "Beta", "Model B")})));
+  ASSERT_EQ(layer.LoadDevices(L"BETA", nullptr), 1);
+  ASSERT_EQ(Names(layer), (std::vector<std::wstring>{L"Model A", L"Model B"}));
+  EXPECT_EQ(layer.GetCurrentStateID(1), 0);  // no state until the control object brings it up
+  EXPECT_EQ(layer.CreateDevice(1), 1);
+  EXPECT_EQ(layer.GetCurrentStateID(1), ZANTITV::DEVICE::STATE_BLANK);
+  layer.ReleaseDevice(1);
+  EXPECT_EQ(layer.GetDeviceNum(), 2);
+  EXPECT_EQ(layer.GetCurrentStateID(1), 0);
+}
+
+TEST_F(LayerLoading, SecondCardOfALoadedModelThatArrivesIsLoadedWithTheNextNumber) {
+  Harness h(AirOf({Card("a", "Alpha", "Model")}));
+  Controllayer layer(Folder());
+  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+  h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model"), Card("b", "Beta", "Model")})));
+  ASSERT_EQ(layer.LoadDevices(L"Beta", nullptr), 1);
+  EXPECT_EQ(Names(layer), (std::vector<std::wstring>{L"Model", L"Model #2"}));
+  EXPECT_EQ(layer.GetDeviceDisplayName(1), CString(L"Beta"));
+  // The same card arriving again is still recognised.
+  ASSERT_EQ(layer.LoadDevices(L"Beta", nullptr), 1);
+  EXPECT_EQ(layer.GetDeviceNum(), 2);
+}
+
+TEST_F(LayerLoading, UnloadingMovesLaterDevicesDownAndIgnoresIndexesOutsideTheList) {
+  Harness h(AirOf({Card("a", "Alpha", "A"), Card("b", "Beta", "B"), Card("c", "Gamma", "C")}));
+  {
+    Controllayer layer(Folder());
+    ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+    ASSERT_EQ(Names(layer), (std::vector<std::wstring>{L"A", L"B", L"C"}));
+    for (int index : {-1, 3, INT_MIN}) layer.UnloadDevices(index);
+    EXPECT_EQ(layer.GetDeviceNum(), 3);
+    layer.UnloadDevices(1);
+    EXPECT_EQ(Names(layer), (std::vector<std::wstring>{L"A", L"C"}));
+    layer.UnloadDevices();
+    EXPECT_EQ(layer.GetDeviceNum(), 0);
+    EXPECT_EQ(layer.CreateDevice(0), 0);
+    layer.ReleaseDevice(0);
+  }
+  h.ExpectNoLeaks();
+}
+
+TEST_F(LayerLoading, IndexTestComparesUnsigned) {
+  Harness h(AirOf({Card("a", "Alpha", "A"), Card("b", "Beta", "B")}));
+  Controllayer layer(Folder());
+  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+  const struct {
+    int index;
+    bool loaded;
+  } rows[] = {{0, true}, {1, true}, {2, false}, {-1, false}, {INT_MIN, false}, {INT_MAX, false}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(layer.CheckDeviceIndex(r.index), r.loaded) << r.index;
+    EXPECT_EQ(layer.CheckedDevice(r.index) != nullptr, r.loaded) << r.index;
+  }
+}
+
+// Notes, from another thread, whether the device mutex was free while the guide collection of
+// a device being unloaded was stopped.
+class MutexWatchingLayer : public Controllayer {
+ public:
+  using Controllayer::Controllayer;
+  std::vector<DWORD> waits;
+
+ protected:
+  void StopGuideCollection(int) override {
+    std::thread([this] {
+      HANDLE mutex = CreateMutexW(nullptr, FALSE, L"ZantiInitDevice");
+      const DWORD wait = WaitForSingleObject(mutex, 0);
+      if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) ReleaseMutex(mutex);
+      waits.push_back(wait);
+      CloseHandle(mutex);
+    }).join();
+  }
+};
+
+TEST_F(LayerLoading, UnloadHoldsTheNamedDeviceMutexAndReleasesIt) {
+  Harness h(AirOf({Card("a", "Alpha", "A"), Card("b", "Beta", "B")}));
+  MutexWatchingLayer layer(Folder());
+  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+  layer.UnloadDevices(0);
+  layer.UnloadDevices();
+  EXPECT_EQ(layer.waits, (std::vector<DWORD>{WAIT_TIMEOUT, WAIT_TIMEOUT}));
+
+  // Free again once the unload returned (another process of the user may hold it briefly).
+  std::thread([] {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"ZantiInitDevice");
+    const DWORD wait = WaitForSingleObject(mutex, 10000);
+    EXPECT_TRUE(wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) << wait;
+    ReleaseMutex(mutex);
+    CloseHandle(mutex);
+  }).join();
+}
+
+TEST_F(LayerLoading, EntryLinesOfLoadingCountTheDetectedCards) {
+  Harness h(AirOf({Card("a", "Alpha", "A"), Card("b", "Beta", "B")}));
+  Controllayer layer(Folder());
+  log_.Clear();
+  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+  EXPECT_EQ(log_.Containing(L"[ENTRY]LoadDevices").size(), 1u);
+  EXPECT_EQ(log_.Containing(L"LoadDevices : Detected Zantivo tv tuner cards : 2").size(), 1u);
+  log_.Clear();
+  layer.UnloadDevices(0);
+  EXPECT_EQ(log_.Containing(L"[ENTRY]UnloadDevices").size(), 1u);
+}
+
+TEST_F(LayerLoading, GuideCacheLivesInTheGivenFolder) {
+  Controllayer layer(Folder());
+  EXPECT_EQ(layer.GuideCachePath(), folder_.path() / "epg.dat");
+  EXPECT_EQ(layer.GetClassName(), CString(L"Controllayer"));
+  EXPECT_EQ(layer.GetWinName(), CString(L"ControllayerWin"));
+}
+
+}  // namespace
+}  // namespace ZANTITV::CONTROL
