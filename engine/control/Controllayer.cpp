@@ -2,6 +2,7 @@
 // index and the hooks the guide family supplies.
 #include "engine/control/Controllayer.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -131,8 +132,9 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
       loaded.push_back(card);
     }
   }
+  std::vector<CardInfo> named = loaded;  // and those this call adds
   for (auto& device : found) {
-    if (nameFilter) NameSecondCardOfModel(device.get(), loaded);
+    if (nameFilter) NameSecondCardOfModel(device.get(), loaded, named);
     CardInfo card;
     device->GetCardInfo(&card);
     bool already = false;
@@ -143,7 +145,7 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
     }
     if (nameFilter) device->DeviceUninitial();
     device->SetEPGCallback(&Controllayer::EpgEventCallback, this);
-    loaded.push_back(card);
+    named.push_back(card);
     std::lock_guard lock(devicesLock_);
     m_Devices.push_back(std::move(device));
   }
@@ -152,20 +154,29 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
 
 // A card that arrives alone is named without the factory's pass over all cards, so a second
 // card of a loaded model comes with the same device name and would count as loaded already.
-// Its own display name tells it apart: it gets the suffix the full pass would have given.
-void Controllayer::NameSecondCardOfModel(TVDevice* device, const std::vector<CardInfo>& loaded) {
+// Its own display name tells it apart: it gets the suffix the full pass would have given, the
+// same for every entry of that card.
+void Controllayer::NameSecondCardOfModel(TVDevice* device, const std::vector<CardInfo>& loaded,
+                                         const std::vector<CardInfo>& named) {
   CardInfo card;
   device->GetCardInfo(&card);
   const CString name = card.GetDeviceName();
-  int sameModel = 0;
-  for (const CardInfo& other : loaded) {
+  for (const CardInfo& other : loaded)
     if (other.GetDisplayName() == card.GetDisplayName()) return;  // the same card
+  std::vector<CString> cardsOfModel;  // display names of the cards of this model
+  for (const CardInfo& other : named) {
     const CString otherName = other.GetDeviceName();
-    if (otherName == name || otherName.Find(name + L" #") == 0) ++sameModel;
+    if (otherName != name && otherName.Find(name + L" #") != 0) continue;
+    if (other.GetDisplayName() == card.GetDisplayName()) {
+      device->SetDeviceName(otherName);  // another entry of this card came first
+      return;
+    }
+    if (std::find(cardsOfModel.begin(), cardsOfModel.end(), other.GetDisplayName()) == cardsOfModel.end())
+      cardsOfModel.push_back(other.GetDisplayName());
   }
-  if (sameModel == 0) return;
+  if (cardsOfModel.empty()) return;
   CString suffix;
-  suffix.Format(L" #%d", sameModel + 1);
+  suffix.Format(L" #%d", static_cast<int>(cardsOfModel.size()) + 1);
   device->SetDeviceName(name + suffix);
 }
 

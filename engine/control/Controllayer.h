@@ -150,7 +150,8 @@ class Controllayer : public LayerDevices {
   static LONG ValueOf(const LONG* value) { return value ? *value : 0; }
   // The default wave-out device's volume, or -1.
   int ReadDefaultVolume();
-  void NameSecondCardOfModel(ZANTITV::DEVICE::TVDevice* device, const std::vector<CardInfo>& loaded);
+  void NameSecondCardOfModel(ZANTITV::DEVICE::TVDevice* device, const std::vector<CardInfo>& loaded,
+                             const std::vector<CardInfo>& named);
   // Takes the device at position out of the list (the caller deletes it).
   std::unique_ptr<ZANTITV::DEVICE::TVDevice> TakeDevice(size_t position);
   // The main mute flag handed to a new state: the default wave-out device's mute, 0 without.

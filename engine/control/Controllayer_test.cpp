@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/device/testing/LogCapture.h"
+#include "engine/program/BaseProgramInfo.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
@@ -111,6 +112,19 @@ TEST_F(LayerLoading, SecondCardOfALoadedModelThatArrivesIsLoadedWithTheNextNumbe
   EXPECT_EQ(layer.GetDeviceNum(), 2);
 }
 
+TEST_F(LayerLoading, BothHalvesOfAnArrivingCardOfALoadedModelTakeOneNumber) {
+  const std::string twoHalves =
+      R"({"id": "b", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
+      R"({"names": ["Beta Analog", "Beta", "Model"], "caps": ["analog", "svideo", "multi_entry"]},)"
+      R"({"names": ["Beta DVB-T", "Beta", "Model"], "caps": ["dvbt", "multi_entry"]}]})";
+  Harness h(AirOf({Card("a", "Alpha", "Model")}));
+  Controllayer layer(Folder());
+  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+  h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model"), twoHalves})));
+  ASSERT_EQ(layer.LoadDevices(L"Beta", nullptr), 1);
+  EXPECT_EQ(Names(layer), (std::vector<std::wstring>{L"Model", L"Model #2", L"Model #2"}));
+}
+
 TEST_F(LayerLoading, UnloadingMovesLaterDevicesDownAndIgnoresIndexesOutsideTheList) {
   Harness h(AirOf({Card("a", "Alpha", "A"), Card("b", "Beta", "B"), Card("c", "Gamma", "C")}));
   {
@@ -190,6 +204,44 @@ TEST_F(LayerLoading, EntryLinesOfLoadingCountTheDetectedCards) {
   log_.Clear();
   layer.UnloadDevices(0);
   EXPECT_EQ(log_.Containing(L"[ENTRY]UnloadDevices").size(), 1u);
+}
+
+TEST_F(LayerLoading, InputAndChannelChangesOnTheBuiltInAirReachTheCard) {
+  Harness h(zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR));
+  {
+    Controllayer layer(Folder());
+    ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+    int hybrid = -1;
+    for (int i = 0; i < layer.GetDeviceNum(); ++i) {
+      bool analog = false, terrestrial = false;
+      for (const auto& entry : layer.GetInSources(i)) {
+        analog = analog || entry.m_SourceKind == 1;
+        terrestrial = terrestrial || entry.m_SourceKind == 5;
+      }
+      if (analog && terrestrial) hybrid = i;
+    }
+    ASSERT_GE(hybrid, 0);
+
+    EXPECT_NE(layer.SetInSource(hybrid, 1, 1), 0);
+    EXPECT_EQ(layer.GetCurrentInSource(hybrid).m_SourceKind, 1);
+    ZANTITV::PROGRAM::BaseProgramInfo analog;
+    analog.SetFrequency(471000);
+    analog.SetFrequencyOffset(250);
+    EXPECT_EQ(layer.SetInChannel(hybrid, analog, FALSE), 1);
+    LONG khz = 0;
+    EXPECT_NE(layer.GetCurrentFrequency(hybrid, &khz), 0);
+    EXPECT_EQ(khz, 471250);
+
+    EXPECT_NE(layer.SetInSource(hybrid, 5, 1), 0);
+    EXPECT_EQ(layer.GetCurrentInSource(hybrid).m_Name, CString(L"DVB-T"));
+    ZANTITV::PROGRAM::BaseProgramInfo digital;
+    digital.SetFrequency(474000);
+    digital.serviceid = 101;
+    digital.Modulation = -1;
+    digital.SetServiceType(1);
+    EXPECT_EQ(layer.SetInChannel(hybrid, digital, FALSE), 1);
+  }
+  h.ExpectNoLeaks();
 }
 
 TEST_F(LayerLoading, GuideCacheLivesInTheGivenFolder) {
