@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/control/testing/RecordingDevice.h"
+#include "engine/control/testing/StubState.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/com/CoInit.h"
 #include "platform/coreaudio/SimulatedBackend.h"
@@ -50,14 +51,8 @@ connector 1 in
 )";
 
 // A state that keeps the capture volume it was handed.
-class VolumeState : public ZANTITV::DEVICE::TVDeviceState {
+class VolumeState : public zanti::control::testing::StubState {
  public:
-  LPCWSTR GetClassName() const override { return L"VolumeState"; }
-  BOOL CreateStateMode(AudioCtrlContext*, BOOL, int) override { return 0; }
-  BOOL ChangeAction(int) override { return 0; }
-  HRESULT GetGraphInterface(REFIID, void**) override { return E_FAIL; }
-  void Enable2dTo3d(BOOL) override {}
-  BOOL Is2dTo3dEnabled() override { return 0; }
   void SetCaptureVolume(int percent) override { handed.push_back(percent); }
   std::vector<int> handed;
 };

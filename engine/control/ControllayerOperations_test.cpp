@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/control/testing/RecordingDevice.h"
+#include "engine/control/testing/StubState.h"
 #include "engine/core/device/PlayBackState.h"
 #include "engine/core/device/RecordState.h"
 #include "engine/core/device/TimeShiftState.h"
@@ -342,19 +343,13 @@ TEST_F(LayerOperations, StateParametersOnlyInTheirOwnState) {
 }
 
 // A state that keeps what it was handed before its build.
-class HandedState : public ZANTITV::DEVICE::TVDeviceState {
+class HandedState : public zanti::control::testing::StubState {
  public:
-  HandedState() : TVDeviceState(ZANTITV::DEVICE::STATE_PREVIEW) {}
-  LPCWSTR GetClassName() const override { return L"HandedState"; }
   BOOL CreateStateMode(AudioCtrlContext*, BOOL mainMute, int reserved) override {
     built = {m_3dModeFlag, m_3dInputFormat, m_3dOutputMode, m_VideoMode[0], m_VideoMode[1], m_VideoMode[2], mainMute,
              reserved};
     return 3;
   }
-  BOOL ChangeAction(int) override { return 0; }
-  HRESULT GetGraphInterface(REFIID, void**) override { return E_FAIL; }
-  void Enable2dTo3d(BOOL) override {}
-  BOOL Is2dTo3dEnabled() override { return 0; }
   int Mode() const { return m_3dModeFlag; }
   std::vector<int> built;
 };

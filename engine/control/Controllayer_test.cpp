@@ -84,45 +84,38 @@ TEST_F(LayerLoading, BuiltInAirLoadsEachCardOnceInitialisedAndALoadAgainAddsNoth
   h.ExpectNoLeaks();
 }
 
-TEST_F(LayerLoading, CardThatArrivesIsAppendedUninitialisedUntilCreateDevice) {
-  Harness h(AirOf({Card("a", "Alpha", "Model A")}));
-  Controllayer layer(Folder());
-  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
-  h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model A"), Card("b", "Beta", "Model B")})));
-  ASSERT_EQ(layer.LoadDevices(L"BETA", nullptr), 1);
-  ASSERT_EQ(Names(layer), (std::vector<std::wstring>{L"Model A", L"Model B"}));
-  EXPECT_EQ(layer.GetCurrentStateID(1), 0);  // no state until the control object brings it up
-  EXPECT_EQ(layer.CreateDevice(1), 1);
-  EXPECT_EQ(layer.GetCurrentStateID(1), ZANTITV::DEVICE::STATE_BLANK);
-  layer.ReleaseDevice(1);
-  EXPECT_EQ(layer.GetDeviceNum(), 2);
-  EXPECT_EQ(layer.GetCurrentStateID(1), 0);
-}
-
-TEST_F(LayerLoading, SecondCardOfALoadedModelThatArrivesIsLoadedWithTheNextNumber) {
-  Harness h(AirOf({Card("a", "Alpha", "Model")}));
-  Controllayer layer(Folder());
-  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
-  h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model"), Card("b", "Beta", "Model")})));
-  ASSERT_EQ(layer.LoadDevices(L"Beta", nullptr), 1);
-  EXPECT_EQ(Names(layer), (std::vector<std::wstring>{L"Model", L"Model #2"}));
-  EXPECT_EQ(layer.GetDeviceDisplayName(1), CString(L"Beta"));
-  // The same card arriving again is still recognised.
-  ASSERT_EQ(layer.LoadDevices(L"Beta", nullptr), 1);
-  EXPECT_EQ(layer.GetDeviceNum(), 2);
-}
-
-TEST_F(LayerLoading, BothHalvesOfAnArrivingCardOfALoadedModelTakeOneNumber) {
+TEST_F(LayerLoading, ArrivingCardsAreAppendedOnceUninitialisedWithTheNamesOfAFullLoad) {
   const std::string twoHalves =
       R"({"id": "b", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
       R"({"names": ["Beta Analog", "Beta", "Model"], "caps": ["analog", "svideo", "multi_entry"]},)"
       R"({"names": ["Beta DVB-T", "Beta", "Model"], "caps": ["dvbt", "multi_entry"]}]})";
-  Harness h(AirOf({Card("a", "Alpha", "Model")}));
-  Controllayer layer(Folder());
-  ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
-  h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model"), twoHalves})));
-  ASSERT_EQ(layer.LoadDevices(L"Beta", nullptr), 1);
-  EXPECT_EQ(Names(layer), (std::vector<std::wstring>{L"Model", L"Model #2", L"Model #2"}));
+  const struct {
+    std::string arriving;
+    const wchar_t* filter;
+    std::vector<std::wstring> names;
+  } rows[] = {
+      {Card("b", "Beta", "Other"), L"BETA", {L"Model", L"Other"}},
+      {Card("b", "Beta", "Model"), L"Beta", {L"Model", L"Model #2"}},  // a second card of the model
+      {twoHalves, L"Beta", {L"Model", L"Model #2", L"Model #2"}},     // both halves of one card
+  };
+  for (const auto& r : rows) {
+    Harness h(AirOf({Card("a", "Alpha", "Model")}));
+    Controllayer layer(Folder());
+    ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
+    h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model"), r.arriving})));
+    ASSERT_EQ(layer.LoadDevices(r.filter, nullptr), 1);
+    EXPECT_EQ(Names(layer), r.names) << r.arriving;
+    for (int i = 1; i < layer.GetDeviceNum(); ++i) {
+      EXPECT_EQ(layer.GetDeviceDisplayName(i), CString(L"Beta"));
+      EXPECT_EQ(layer.GetCurrentStateID(i), 0);  // no state until the control object brings it up
+      EXPECT_EQ(layer.CreateDevice(i), 1);
+      EXPECT_EQ(layer.GetCurrentStateID(i), ZANTITV::DEVICE::STATE_BLANK);
+      layer.ReleaseDevice(i);
+      EXPECT_EQ(layer.GetCurrentStateID(i), 0);
+    }
+    ASSERT_EQ(layer.LoadDevices(r.filter, nullptr), 1);  // the same card again is recognised
+    EXPECT_EQ(Names(layer), r.names) << r.arriving;
+  }
 }
 
 TEST_F(LayerLoading, UnloadingMovesLaterDevicesDownAndIgnoresIndexesOutsideTheList) {
@@ -211,35 +204,33 @@ TEST_F(LayerLoading, InputAndChannelChangesOnTheBuiltInAirReachTheCard) {
   {
     Controllayer layer(Folder());
     ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
-    int hybrid = -1;
-    for (int i = 0; i < layer.GetDeviceNum(); ++i) {
-      bool analog = false, terrestrial = false;
+    int tuner = -1, terrestrial = -1;  // the devices with an analog TV and a DVB-T input
+    for (int i = 0; i < layer.GetDeviceNum(); ++i)
       for (const auto& entry : layer.GetInSources(i)) {
-        analog = analog || entry.m_SourceKind == 1;
-        terrestrial = terrestrial || entry.m_SourceKind == 5;
+        if (entry.m_SourceKind == 1 && tuner < 0) tuner = i;
+        if (entry.m_SourceKind == 5 && terrestrial < 0) terrestrial = i;
       }
-      if (analog && terrestrial) hybrid = i;
-    }
-    ASSERT_GE(hybrid, 0);
+    ASSERT_GE(tuner, 0);
+    ASSERT_GE(terrestrial, 0);
 
-    EXPECT_NE(layer.SetInSource(hybrid, 1, 1), 0);
-    EXPECT_EQ(layer.GetCurrentInSource(hybrid).m_SourceKind, 1);
+    EXPECT_NE(layer.SetInSource(tuner, 1, 1), 0);
+    EXPECT_EQ(layer.GetCurrentInSource(tuner).m_SourceKind, 1);
     ZANTITV::PROGRAM::BaseProgramInfo analog;
     analog.SetFrequency(471000);
     analog.SetFrequencyOffset(250);
-    EXPECT_EQ(layer.SetInChannel(hybrid, analog, FALSE), 1);
+    EXPECT_EQ(layer.SetInChannel(tuner, analog, FALSE), 1);
     LONG khz = 0;
-    EXPECT_NE(layer.GetCurrentFrequency(hybrid, &khz), 0);
+    EXPECT_NE(layer.GetCurrentFrequency(tuner, &khz), 0);
     EXPECT_EQ(khz, 471250);
 
-    EXPECT_NE(layer.SetInSource(hybrid, 5, 1), 0);
-    EXPECT_EQ(layer.GetCurrentInSource(hybrid).m_Name, CString(L"DVB-T"));
+    EXPECT_NE(layer.SetInSource(terrestrial, 5, 1), 0);
+    EXPECT_EQ(layer.GetCurrentInSource(terrestrial).m_Name, CString(L"DVB-T"));
     ZANTITV::PROGRAM::BaseProgramInfo digital;
     digital.SetFrequency(474000);
     digital.serviceid = 101;
     digital.Modulation = -1;
     digital.SetServiceType(1);
-    EXPECT_EQ(layer.SetInChannel(hybrid, digital, FALSE), 1);
+    EXPECT_EQ(layer.SetInChannel(terrestrial, digital, FALSE), 1);
   }
   h.ExpectNoLeaks();
 }
