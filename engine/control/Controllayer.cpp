@@ -80,10 +80,14 @@ TVDevice* Controllayer::CheckedDevice(int index) const {
   return static_cast<unsigned>(index) < m_Devices.size() ? m_Devices[static_cast<size_t>(index)].get() : nullptr;
 }
 
-int Controllayer::GetDeviceNum() const {
-  Logger::Debug(m_pLogger, L"[ENTRY]GetDeviceNum");
+int Controllayer::DeviceCount() const {
   std::lock_guard lock(devicesLock_);
   return static_cast<int>(m_Devices.size());
+}
+
+int Controllayer::GetDeviceNum() const {
+  Logger::Debug(m_pLogger, L"[ENTRY]GetDeviceNum");
+  return DeviceCount();
 }
 
 CString Controllayer::GetDeviceName(int index) const {

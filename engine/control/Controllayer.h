@@ -111,7 +111,7 @@ class Controllayer : public LayerDevices {
 
   // --- LayerDevices ---
   ZANTITV::DEVICE::TVDevice* CheckedDevice(int index) const override;
-  int DeviceCount() const override { return GetDeviceNum(); }
+  int DeviceCount() const override;  // GetDeviceNum without its entry line
   ZANTITV::LOG::Logger* LayerLogger() const override { return m_pLogger; }
 
   // The guide cache file, formed from the folder given at construction.
