@@ -19,30 +19,6 @@ namespace {
 
 using zplatform::coreaudio::SimulatedBackend;
 
-// Speakers with a master and a wave volume and the program's session; a line-in capture device
-// with a line volume and a boost.
-const char* kMachine = R"(
-endpoint render spk default Speakers
-part 1 Speaker Jack
-connector 1 out
-part 2 Master
-volume 2 -96 0 1 -20 -20
-part 4 Wave
-volume 4 -96 0 1 0 0
-link 4 2
-link 2 1
-session 0.95 0
-endpoint capture mic default Line In
-part 1 Line In Jack
-connector 1 in
-part 2 Line Volume
-volume 2 -34.5 12 1.5 0 0
-part 3 Boost
-volume 3 0 30 10
-link 1 2
-link 2 3
-)";
-
 // Only a capture device: no default wave-out device for the program's volume.
 const char* kNoSpeakers = R"(
 endpoint capture mic default Line In
@@ -65,7 +41,7 @@ class LayerAudio : public ::testing::Test {
     zplatform::coreaudio::UseBackend(nullptr);
     CoUninitialize();
   }
-  void Use(const char* machine) {
+  void Use(const std::string& machine) {
     std::string error;
     sim_ = SimulatedBackend::FromText(machine, &error);
     ASSERT_TRUE(sim_) << error;
@@ -73,7 +49,7 @@ class LayerAudio : public ::testing::Test {
     layer_ = std::make_unique<Controllayer>(CString(folder_.path().wstring().c_str()));
   }
   void SetProgramVolume(float level) {
-    ASSERT_TRUE(sim_->SetSessionElsewhere(L"spk", {level, false}));
+    ASSERT_TRUE(sim_->SetSessionElsewhere(L"sim-speakers", {level, false}));
     sim_->Settle();
   }
   static std::vector<std::wstring> Texts(const std::vector<CString>& list) {
@@ -88,7 +64,7 @@ class LayerAudio : public ::testing::Test {
 };
 
 TEST_F(LayerAudio, VolumeStepsStayWithinTheScaleAndReachEveryDevicesState) {
-  Use(kMachine);
+  Use(SimulatedBackend::BuiltInDescription());
   ASSERT_EQ(layer_->CreadSoundControl(nullptr, 1572, L"ZantiQuorvane", L""), 1);
   auto device = std::make_unique<zanti::control::testing::RecordingDevice>();
   auto state = std::make_unique<VolumeState>();
@@ -124,7 +100,7 @@ TEST_F(LayerAudio, WithoutADefaultWaveOutDeviceTheVolumeOperationsStayOff) {
 }
 
 TEST_F(LayerAudio, ListsAreEmptyAndQueriesFailWithoutAContext) {
-  Use(kMachine);
+  Use(SimulatedBackend::BuiltInDescription());
   std::vector<CString> list;
   layer_->GetWaveInAudioDeviceNames(&list);
   layer_->GetWaveOutAudioDeviceNames(&list);
@@ -142,7 +118,7 @@ TEST_F(LayerAudio, ListsAreEmptyAndQueriesFailWithoutAContext) {
 }
 
 TEST_F(LayerAudio, DevicesLinesAndTheirVolumesByName) {
-  Use(kMachine);
+  Use(SimulatedBackend::BuiltInDescription());
   ASSERT_EQ(layer_->CreadSoundControl(nullptr, 1572, L"ZantiQuorvane", L""), 1);
   std::vector<CString> list;
   layer_->GetWaveOutAudioDeviceNames(&list);
@@ -158,16 +134,16 @@ TEST_F(LayerAudio, DevicesLinesAndTheirVolumesByName) {
   EXPECT_EQ(selection, 0);
   list.clear();
   layer_->GetWaveOutAudioDeviceInputs(L"Speakers", &list);
-  EXPECT_EQ(Texts(list), std::vector<std::wstring>{L"Wave"});  // the path's one source control
+  EXPECT_EQ(Texts(list), (std::vector<std::wstring>{L"Master Volume", L"Wave", L"Line In"}));
 
   const struct {
     bool waveOut;
     const wchar_t* device;
     const wchar_t* line;
     int result;
-  } rows[] = {{false, L"Line In", L"Boost", 1},   {false, L"Line In", L"Nothing", 0},
-              {false, L"Nowhere", L"Boost", 0},   {true, L"Speakers", L"Wave", 1},
-              {true, L"Speakers", L"Boost", 0}};
+  } rows[] = {{false, L"Line In", L"Line Volume", 1}, {false, L"Line In", L"Nothing", 0},
+              {false, L"Nowhere", L"Line Volume", 0}, {true, L"Speakers", L"Wave", 1},
+              {true, L"Speakers", L"Line Volume", 0}};
   for (const auto& r : rows) {
     int volume = -1;
     const int result = r.waveOut ? layer_->GetWaveOutAudioDeviceVolume(r.device, r.line, &volume)
