@@ -11,5 +11,6 @@ BOOL CommParams::SetSourceKind(int kind) {
 int CommParams::GetSourceKind() const {
   if (m_EngineSourceCode == 9) return 11;
   if (m_EngineSourceCode == 11) return 12;
+  if (m_EngineSourceCode == 12) return 13;  // D-Sub, which would otherwise read back as HDMI
   return m_EngineSourceCode;
 }

@@ -15,7 +15,8 @@ class CommParams {
   // 11 -> 9, 12 -> 11, 13 -> 12. Any other kind answers 0 and leaves the field unchanged.
   // The mapping loses kinds on purpose (9, 10, 13 share codes): never recover the kind from here.
   BOOL SetSourceKind(int kind);
-  // The source kind for the stored engine code: 9 -> 11, 11 -> 12, every other code unchanged.
+  // The source kind for the stored engine code: 9 -> 11, 11 -> 12, 12 -> 13, every other code
+  // unchanged.
   int GetSourceKind() const;
 
   int m_ReservedA = 0;          // 0; not read by the device layer

@@ -49,7 +49,7 @@ TEST(SourceKind, DisplayNames) {
 TEST(CommParams, SourceKindRoundTripIsLossyAsTheEngineNumbers) {
   // kind -> engine code -> kind read back
   const int rows[][3] = {{0, 0, 0}, {1, 1, 1}, {4, 4, 4},   {5, 5, 5},    {8, 8, 8},
-                         {9, 8, 8}, {10, 5, 5}, {11, 9, 11}, {12, 11, 12}, {13, 12, 12}};
+                         {9, 8, 8}, {10, 5, 5}, {11, 9, 11}, {12, 11, 12}, {13, 12, 13}};
   for (const auto& r : rows) {
     CommParams p;
     EXPECT_TRUE(p.SetSourceKind(r[0])) << r[0];

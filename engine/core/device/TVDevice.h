@@ -80,6 +80,10 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual int GetDeviceIndex() const;
   virtual CString GetDeviceName() const;         // the record's third name
   virtual CString GetDeviceDisplayName() const;  // the record's second name
+  // Renames a second card of a model that arrived while running (the record's third name).
+  void SetDeviceName(const CString& name) {
+    if (m_pCardInfo) m_pCardInfo->SetDeviceName(name);
+  }
   virtual TVDeviceState* GetCurrentState() const { return m_pCurrentState.get(); }
   virtual int GetCurrentStateID() const;  // 0 without a state
   virtual BOOL GetCardInfo(CardInfo* card) const;
