@@ -96,10 +96,6 @@ void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LO
 
 namespace {
 
-const char* const kPreviewElements[] = {"videotestsrc", "audiotestsrc", "textoverlay", "clockoverlay", "videobalance",
-                                        "videoconvert", "appsink",      "valve",       "volume",       "audiopanorama",
-                                        "audioconvert", "fakesink"};
-
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
@@ -220,22 +216,41 @@ GstElement* MakeAudioSink() {
   return sink;
 }
 
-bool InitGstreamer(std::string* missing) {
+const std::vector<const char*>& NeededElements() {
+  static const std::vector<const char*> names = {
+      "videotestsrc", "audiotestsrc", "textoverlay",   "clockoverlay", "videobalance", "videoconvert", "appsink",
+      "valve",        "volume",       "audiopanorama", "audioconvert", "fakesink",     "playbin"};
+  return names;
+}
+
+const std::vector<const char*>& DiscElements() {
+  static const std::vector<const char*> names = {"rsndvdbin"};
+  return names;
+}
+
+std::vector<std::string> MissingElements(const std::vector<const char*>& names) {
   static std::once_flag once;
-  static std::string absent;
-  std::call_once(once, [] {
-    gst_init(nullptr, nullptr);
-    for (const char* name : kPreviewElements) {
-      GstElementFactory* f = gst_element_factory_find(name);
-      if (f)
-        gst_object_unref(f);
-      else
-        absent += (absent.empty() ? "" : ", ") + std::string(name);
-    }
-    if (!absent.empty())
-      LogLine("media: GStreamer elements missing (" + absent + "); install the packages of scripts/packages.d/engine.txt");
-  });
-  if (missing) *missing = absent;
+  std::call_once(once, [] { gst_init(nullptr, nullptr); });
+  std::vector<std::string> missing;
+  for (const char* name : names) {
+    if (GstElementFactory* f = gst_element_factory_find(name))
+      gst_object_unref(f);
+    else
+      missing.emplace_back(name);
+  }
+  return missing;
+}
+
+bool InitGstreamer(std::string* missing) {
+  static const std::vector<std::string> absent = [] {
+    auto names = MissingElements(NeededElements());
+    for (const std::string& name : names) LogLine("media: GStreamer element missing: " + name);
+    return names;
+  }();
+  if (missing) {
+    missing->clear();
+    for (const std::string& name : absent) *missing += (missing->empty() ? "" : ", ") + name;
+  }
   return absent.empty();
 }
 

@@ -1,15 +1,18 @@
 // GstBackend_test.cpp: the GStreamer back-end through the engine's boundary on the shipped air:
 // the tuned channel's picture in the renderer window's pixels, a zap that changes it and
-// snapshots of it; each multi-programme view window with its own programme; a file that plays to its end with event 1; a damaged file refused; the
-// DVD fixture's pictures in the DVD graph's window.
+// snapshots of it; each multi-programme view window with its own programme; a file that plays
+// to its end with event 1; one whose picture changes size with event 10; a damaged file
+// refused; the DVD fixture's pictures in the DVD graph's window.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
@@ -294,6 +297,37 @@ TEST_F(GstMediaTest, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
   ASSERT_EQ(control->SetPosition(0.5), S_OK);
   EXPECT_EQ(graph->CloseFile(), S_OK);
   EXPECT_EQ(control->Run(), E_UNEXPECTED) << "no file";
+  control.Release();
+  graph.Release();
+  h.ExpectNoLeaks();
+}
+
+// A recording whose picture shrinks half way tells its graph with event 10 and the new size,
+// once, and only for the change (the opened size is no change).
+TEST_F(GstMediaTest, AFileWhosePictureChangesSizeQueuesEventTenWithTheNewSize) {
+  CComPtr<IPlaybackGraph> graph;
+  ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+  ASSERT_EQ(graph->OpenFile(nullptr, ZOUTSIDE_MEDIA_DIR "/size-change.ts"), S_OK);
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  ASSERT_EQ(control->Run(), S_OK);
+  std::vector<std::array<LONG, 3>> events;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while ((events.empty() || events.back()[0] != 1) && std::chrono::steady_clock::now() < giveUp) {
+    h.RunUntilIdle();
+    LONG code = 0, p1 = 0, p2 = 0;
+    while (control->GetEvent(&code, &p1, &p2) == S_OK) events.push_back({code, p1, p2});
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::vector<std::array<LONG, 3>> sizes;
+  for (const auto& e : events)
+    if (e[0] == 10) sizes.push_back(e);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(sizes[0][1], 160);
+  EXPECT_EQ(sizes[0][2], 120);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()[0], 1) << "the end comes after the change";
+  EXPECT_EQ(graph->CloseFile(), S_OK);
   control.Release();
   graph.Release();
   h.ExpectNoLeaks();
