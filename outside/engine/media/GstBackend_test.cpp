@@ -2,7 +2,7 @@
 // the tuned channel's picture in the renderer window's pixels, a zap that changes it and
 // snapshots of it; each multi-programme view window with its own programme; a file that plays
 // to its end with event 1; one whose picture changes size with event 10; a damaged file
-// refused; the DVD fixture's pictures in the DVD graph's window.
+// refused; the DVD fixture's pictures, title time and menu in the DVD graph's window.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -333,7 +333,7 @@ TEST_F(GstMediaTest, AFileWhosePictureChangesSizeQueuesEventTenWithTheNewSize) {
   h.ExpectNoLeaks();
 }
 
-TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
+TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindowWithItsTitleTimeAndMenu) {
   ASSERT_TRUE(window.get());
   {
     CComPtr<IDvdGraph> graph;
@@ -356,6 +356,25 @@ TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
     ASSERT_EQ(dvd->PlayChapter(2, 0, nullptr), S_OK);
     EXPECT_TRUE(CentreFits(
         video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen));
+    // The location's time code runs with the title.
+    CComPtr<IDvdInfo2> info;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvdInfo2, reinterpret_cast<void**>(&info)), S_OK);
+    DVD_PLAYBACK_LOCATION2 at{};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < giveUp && info->GetCurrentLocation(&at) == S_OK &&
+           at.TimeCode.bSeconds < 2)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(at.TimeCode.bSeconds, 2) << "chapter 2 starts 2 s into the title";
+    // The title menu shows its own picture; its right button plays the second title.
+    constexpr uint32_t kMenu = 0x204080;
+    ASSERT_EQ(dvd->ShowMenu(DVD_MENU_Title, 0, nullptr), S_OK);
+    EXPECT_TRUE(CentreBecomes(video, kMenu, &seen)) << std::hex << seen;
+    ASSERT_EQ(dvd->SelectRelativeButton(DVD_Relative_Right), S_OK);
+    ASSERT_EQ(dvd->ActivateButton(), S_OK);
+    EXPECT_TRUE(CentreFits(video, [](COLORREF c) { return !Near(c, kMenu) && c != 0; }, &seen)) << std::hex << seen;
+    ASSERT_EQ(info->GetCurrentLocation(&at), S_OK);
+    EXPECT_EQ(at.TitleNum, 2u);
+    info.Release();
     dvd.Release();
     control.Release();
     EXPECT_EQ(graph->BeforeClose(), S_OK);

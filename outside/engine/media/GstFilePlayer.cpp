@@ -189,6 +189,13 @@ GstElement* AudioBranch(GstElement** volume, GstElement** pan) {
 
 namespace {
 
+// The disc source skips the disc's first-play commands for its menu unless told otherwise; the
+// disc then starts where its author meant, as the navigator expects.
+void HonourFirstPlay(GstBin*, GstBin*, GstElement* element, gpointer) {
+  if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "fast-start"))
+    g_object_set(element, "fast-start", FALSE, nullptr);
+}
+
 // playbin on `uri` with our sinks, prerolled; null (the reason logged) when it does not play.
 std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<FrameSlot> slot, FileEvents events,
                                     HRESULT* error, bool disc) {
@@ -212,6 +219,7 @@ std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<Fram
   FeedSlotFromAppSink(appsink, std::move(slot), std::move(sizeChanged));
   gst_object_unref(appsink);
   g_object_set(playbin, "uri", uri.c_str(), "video-sink", video, "audio-sink", audio, nullptr);
+  if (disc) g_signal_connect(playbin, "deep-element-added", G_CALLBACK(&HonourFirstPlay), nullptr);
   auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events));
   if (disc) player->MarkDisc();
   if (!player->Preroll()) return nullptr;
