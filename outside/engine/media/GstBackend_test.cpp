@@ -29,6 +29,7 @@
 #include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/testing/Harness.h"
 #include "outside/engine/testing/OwnerWindow.h"
+#include "outside/engine/testing/WindowPixels.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/TaskMem.h"
 #include "platform/gdi/Gdi.h"
@@ -67,35 +68,10 @@ class GstMediaTest : public ::testing::Test {
   }
 };
 
-bool Near(COLORREF c, uint32_t rgb) {
-  const int d[3] = {static_cast<int>(GetRValue(c)) - static_cast<int>(rgb >> 16 & 255),
-                    static_cast<int>(GetGValue(c)) - static_cast<int>(rgb >> 8 & 255),
-                    static_cast<int>(GetBValue(c)) - static_cast<int>(rgb & 255)};
-  return std::abs(d[0]) < 24 && std::abs(d[1]) < 24 && std::abs(d[2]) < 24;
-}
-
-// Pumps this thread's messages (the renderer paints here) until the window's centre passes
-// `fits`; media streams in real time, so the wait is for an outcome, with a generous bound.
-template <typename Fits>
-bool CentreFits(HWND wnd, Fits fits, COLORREF* seen) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  RECT r;
-  GetClientRect(wnd, &r);
-  while (std::chrono::steady_clock::now() < giveUp) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    HDC dc = GetDC(wnd);
-    *seen = GetPixel(dc, r.right / 2, r.bottom / 2);
-    ReleaseDC(wnd, dc);
-    if (fits(*seen)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
-  return CentreFits(wnd, [rgb](COLORREF c) { return Near(c, rgb); }, seen);
-}
+using testing::CentreBecomes;
+using testing::CentreFits;
+using testing::CentreShowsAPicture;
+using testing::Near;
 
 // The colour at the centre of a packed 24-bit bottom-up bitmap, as 0xRRGGBB.
 uint32_t DibCentre(const BYTE* dib) {
@@ -349,13 +325,10 @@ TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindowWithItsTitleTimeAnd
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
     COLORREF seen = 0;
-    EXPECT_TRUE(CentreFits(
-        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen))
-        << "the disc's picture, not the empty window's black";
+    EXPECT_TRUE(CentreShowsAPicture(video, &seen)) << "the disc's picture, not the empty window's black";
     // A chapter jump moves the playing disc, which goes on showing pictures.
     ASSERT_EQ(dvd->PlayChapter(2, 0, nullptr), S_OK);
-    EXPECT_TRUE(CentreFits(
-        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen));
+    EXPECT_TRUE(CentreShowsAPicture(video, &seen));
     // The location's time code runs with the title.
     CComPtr<IDvdInfo2> info;
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvdInfo2, reinterpret_cast<void**>(&info)), S_OK);
