@@ -202,13 +202,15 @@ double RendererCpu(const std::string& path, HWND owner) {
   const double start = CpuSeconds();
   control->Run();
   // The end is seen from the position: outside a harness nothing pumps the engine's events here.
+  // A quarter of a frame period between looks keeps paints prompt without the loop itself (a
+  // position query walks the whole pipeline) costing what is being measured.
   double at = 0;
   const auto giveUp = Clock::now() + std::chrono::seconds(static_cast<int>(duration) + 20);
   while (at < duration - 0.05 && Clock::now() < giveUp) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     control->GetPosition(&at);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   const double used = CpuSeconds() - start;
   graph->CloseFile();

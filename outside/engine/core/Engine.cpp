@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "outside/engine/air/AirJson.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "platform/base/CString.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/Time.h"
@@ -52,6 +53,8 @@ Engine::Engine() {
   air.receivedAt = NowSeconds();
   entries_.resize(air.Entries().size());
   air_ = std::make_shared<const Air>(std::move(air));
+  // A missing media element shows when the program starts, not at its first picture.
+  StartMediaBackend();
 }
 
 std::shared_ptr<const Air> Engine::CurrentAir() const {

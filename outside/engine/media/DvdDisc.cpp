@@ -3,7 +3,9 @@
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>
+#include <dvdread/nav_read.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -50,6 +52,52 @@ bool ReadTitleSet(dvd_reader_t* disc, const title_info_t& info, DvdTitle* title)
   return true;
 }
 
+struct FileCloser {
+  void operator()(dvd_file_t* f) const { DVDCloseFile(f); }
+};
+
+// The title menu's programme chain in the manager's menus, or null.
+const pgc_t* TitleMenu(const ifo_handle_t& vmg) {
+  if (!vmg.pgci_ut) return nullptr;
+  for (int l = 0; l < vmg.pgci_ut->nr_of_lus; ++l) {
+    const pgcit_t* table = vmg.pgci_ut->lu[l].pgcit;
+    for (int i = 0; table && i < table->nr_of_pgci_srp; ++i)
+      if ((table->pgci_srp[i].entry_id & 0x8F) == 0x82 && table->pgci_srp[i].pgc) return table->pgci_srp[i].pgc;
+  }
+  return nullptr;
+}
+
+// The buttons of the first navigation pack of the menu's first cell. A menu whose pack does not
+// read keeps no buttons: the disc still plays its titles.
+std::vector<DvdButton> MenuButtons(dvd_reader_t* disc, const pgc_t& menu) {
+  std::vector<DvdButton> buttons;
+  if (menu.nr_of_cells < 1 || !menu.cell_playback) return buttons;
+  std::unique_ptr<dvd_file_t, FileCloser> vob(DVDOpenFile(disc, 0, DVD_READ_MENU_VOBS));
+  unsigned char block[DVD_VIDEO_LB_LEN];
+  if (!vob || DVDReadBlocks(vob.get(), static_cast<int>(menu.cell_playback[0].first_sector), 1, block) != 1)
+    return buttons;
+  // A navigation pack: pack header, system header, then the private stream 2 packet holding
+  // the presentation control information after its sub-stream byte 0.
+  constexpr size_t kPci = 0x2D;
+  if (block[14] != 0 || block[15] != 0 || block[16] != 1 || block[17] != 0xBB || block[kPci - 1] != 0) return buttons;
+  pci_t pci;
+  navRead_PCI(&pci, block + kPci);
+  const int count = std::min<int>(pci.hli.hl_gi.btn_ns & 0x3F, 36);
+  for (int i = 0; i < count; ++i) {
+    const btni_t& b = pci.hli.btnit[i];
+    DvdButton button;
+    auto to = [count](unsigned n) { return n >= 1 && static_cast<int>(n) <= count ? static_cast<int>(n) : 0; };
+    button.up = to(b.up);
+    button.down = to(b.down);
+    button.left = to(b.left);
+    button.right = to(b.right);
+    // A direct jump to a title: the jump group with its title number in the sixth byte.
+    if (b.cmd.bytes[0] == 0x30 && (b.cmd.bytes[1] & 0x0F) == 0x02) button.title = b.cmd.bytes[5] & 0x7F;
+    buttons.push_back(button);
+  }
+  return buttons;
+}
+
 }  // namespace
 
 bool ReadDvdFolder(const std::string& folder, DvdDisc* out, std::string* reason) {
@@ -81,6 +129,12 @@ bool ReadDvdFolder(const std::string& folder, DvdDisc* out, std::string* reason)
       return false;
     }
     result.titles.push_back(std::move(title));
+  }
+  if (const pgc_t* menu = TitleMenu(*vmg)) {
+    result.titleMenu = true;
+    result.menuButtons = MenuButtons(disc.get(), *menu);
+    for (DvdButton& b : result.menuButtons)
+      if (b.title > static_cast<int>(result.titles.size())) b.title = 0;
   }
   *out = std::move(result);
   return true;

@@ -1,6 +1,7 @@
 // DvdDisc.h: the structure of an unencrypted DVD folder (VIDEO_TS), read from its information
 // files: titles with their chapters, angles, audio and sub-picture streams (languages) and
-// running time. What the DVD graph's information answers rest on. Any thread; no state.
+// running time, and the title menu with its buttons. What the DVD graph's information answers
+// rest on. Any thread; no state.
 #pragma once
 
 #include <string>
@@ -18,8 +19,17 @@ struct DvdTitle {
   std::vector<std::string> subpictures;
 };
 
+// A menu button: the buttons (from 1) the four directions move to, and the title it plays
+// (0 for a command that plays no title).
+struct DvdButton {
+  int up = 0, down = 0, left = 0, right = 0;
+  int title = 0;
+};
+
 struct DvdDisc {
-  std::vector<DvdTitle> titles;  // title n is titles[n - 1]
+  std::vector<DvdTitle> titles;      // title n is titles[n - 1]
+  bool titleMenu = false;            // the disc has a title menu
+  std::vector<DvdButton> menuButtons;  // its buttons, button n is menuButtons[n - 1]
 };
 
 // Reads the folder holding VIDEO_TS (or VIDEO_TS itself). False, with the reason, for a

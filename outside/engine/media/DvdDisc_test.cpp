@@ -1,4 +1,4 @@
-// DvdDisc_test.cpp: the DVD fixture's structure, and folders that are no DVD.
+// DvdDisc_test.cpp: the DVD fixture's structure with its menu buttons, and folders that are no DVD.
 #include "outside/engine/media/DvdDisc.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace zoutside::engine {
 namespace {
 
-TEST(ReadDvdFolder, TheFixtureHasTwoTitlesTheFirstWithTwoChapters) {
+TEST(ReadDvdFolder, TheFixtureHasTwoTitlesTheFirstWithTwoChaptersAndATitleMenu) {
   DvdDisc disc;
   std::string reason;
   ASSERT_TRUE(ReadDvdFolder(ZOUTSIDE_MEDIA_DIR "/dvd", &disc, &reason)) << reason;
@@ -21,6 +21,12 @@ TEST(ReadDvdFolder, TheFixtureHasTwoTitlesTheFirstWithTwoChapters) {
   EXPECT_EQ(disc.titles[0].angles, 1);
   EXPECT_EQ(disc.titles[0].audio.size(), 1u);
   EXPECT_NEAR(disc.titles[0].seconds, 4.0, 0.5);
+  ASSERT_TRUE(disc.titleMenu);
+  ASSERT_EQ(disc.menuButtons.size(), 2u) << "two buttons side by side";
+  EXPECT_EQ(disc.menuButtons[0].right, 2);
+  EXPECT_EQ(disc.menuButtons[1].left, 1);
+  EXPECT_EQ(disc.menuButtons[0].title, 1);
+  EXPECT_EQ(disc.menuButtons[1].title, 2);
   DvdDisc again;
   ASSERT_TRUE(ReadDvdFolder(ZOUTSIDE_MEDIA_DIR "/dvd/VIDEO_TS", &again, &reason)) << "the VIDEO_TS folder itself";
   EXPECT_EQ(again.titles.size(), 2u);

@@ -1,6 +1,7 @@
 // DvdNavigator.cpp: DVD navigation over a disc folder's structure.
 #include "outside/engine/media/DvdNavigator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/CString.h"
@@ -58,6 +59,21 @@ void DvdNavigator::SetJumpHandler(std::function<void(ULONG, ULONG)> handler) {
   jump_ = std::move(handler);
 }
 
+void DvdNavigator::SetCommandHandler(std::function<void(DvdCommand)> handler) {
+  std::lock_guard hold(handlerMutex_);
+  command_ = std::move(handler);
+}
+
+void DvdNavigator::SetTitleTimeSource(std::function<bool(double*)> source) {
+  std::lock_guard hold(handlerMutex_);
+  titleTime_ = std::move(source);
+}
+
+void DvdNavigator::TellCommand(DvdCommand command) {
+  std::lock_guard hold(handlerMutex_);
+  if (command_) command_(command);
+}
+
 void DvdNavigator::TellJump() {
   ULONG title, chapter;
   {
@@ -83,6 +99,8 @@ HRESULT DvdNavigator::SetDVDDirectory(LPCWSTR path) {
   angle_ = 1;
   rate_ = 1.0;
   forward_ = true;
+  inMenu_ = false;
+  button_ = 0;
   return S_OK;
 }
 
@@ -106,6 +124,7 @@ HRESULT DvdNavigator::PlayChapter(ULONG chapter, DWORD, IDvdCmd** cmd) {
     if (!t) return E_UNEXPECTED;
     if (chapter < 1 || chapter > static_cast<ULONG>(t->chapters)) return E_INVALIDARG;
     chapter_ = chapter;
+    inMenu_ = false;
   }
   TellJump();
   return NoCommand(cmd);
@@ -141,15 +160,58 @@ HRESULT DvdNavigator::PlayAtTime(DVD_HMSF_TIMECODE* time, DWORD, IDvdCmd** cmd) 
   return NoCommand(cmd);
 }
 
-// Discs made by this system's fixtures carry no menus.
-HRESULT DvdNavigator::ShowMenu(DVD_MENU_ID, DWORD, IDvdCmd** cmd) {
+// The title menu, with its first button selected; E_UNEXPECTED for a menu the disc lacks.
+HRESULT DvdNavigator::ShowMenu(DVD_MENU_ID menu, DWORD, IDvdCmd** cmd) {
   if (cmd) *cmd = nullptr;
-  return E_UNEXPECTED;
+  {
+    std::lock_guard lock(mutex_);
+    if (!Title() || menu != DVD_MENU_Title || !disc_.titleMenu) return E_UNEXPECTED;
+    inMenu_ = true;
+    button_ = disc_.menuButtons.empty() ? 0 : 1;
+  }
+  TellCommand(DvdCommand::kTitleMenu);
+  return S_OK;
 }
 
-HRESULT DvdNavigator::SelectRelativeButton(DVD_RELATIVE_BUTTON) { return E_UNEXPECTED; }
+HRESULT DvdNavigator::Move(int DvdButton::*to, DvdCommand command) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!inMenu_ || button_ < 1 || button_ > disc_.menuButtons.size()) return E_UNEXPECTED;
+    const int next = disc_.menuButtons[button_ - 1].*to;
+    if (next >= 1) button_ = static_cast<ULONG>(next);
+  }
+  TellCommand(command);
+  return S_OK;
+}
 
-HRESULT DvdNavigator::ActivateButton() { return E_UNEXPECTED; }
+HRESULT DvdNavigator::SelectRelativeButton(DVD_RELATIVE_BUTTON button) {
+  switch (button) {
+    case DVD_Relative_Upper: return Move(&DvdButton::up, DvdCommand::kUp);
+    case DVD_Relative_Lower: return Move(&DvdButton::down, DvdCommand::kDown);
+    case DVD_Relative_Left: return Move(&DvdButton::left, DvdCommand::kLeft);
+    case DVD_Relative_Right: return Move(&DvdButton::right, DvdCommand::kRight);
+  }
+  return E_INVALIDARG;
+}
+
+// The selected button's title plays from its start; a button of another command leaves the
+// menu showing, as only the player can carry such commands out.
+HRESULT DvdNavigator::ActivateButton() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!inMenu_ || button_ < 1 || button_ > disc_.menuButtons.size()) return E_UNEXPECTED;
+    const int title = disc_.menuButtons[button_ - 1].title;
+    if (title >= 1) {
+      inMenu_ = false;
+      title_ = static_cast<ULONG>(title);
+      chapter_ = 1;
+      audio_ = subpicture_ = 0;
+      angle_ = 1;
+    }
+  }
+  TellCommand(DvdCommand::kActivate);
+  return S_OK;
+}
 
 // Picks number n of the current title's count (first .. first + count - 1) into *field.
 HRESULT DvdNavigator::Select(ULONG DvdNavigator::*field, size_t (*count)(const DvdTitle&), ULONG first, ULONG n,
@@ -174,11 +236,20 @@ HRESULT DvdNavigator::SelectAngle(ULONG angle, DWORD, IDvdCmd** cmd) {
   return Select(&DvdNavigator::angle_, [](const DvdTitle& t) { return static_cast<size_t>(t.angles); }, 1, angle, cmd);
 }
 
+// The time code is the playing title's time as its player tells it (0 without a player).
 HRESULT DvdNavigator::GetCurrentLocation(DVD_PLAYBACK_LOCATION2* location) {
   if (!location) return E_POINTER;
+  double seconds = 0;
+  {
+    std::lock_guard hold(handlerMutex_);
+    if (!titleTime_ || !titleTime_(&seconds)) seconds = 0;
+  }
   std::lock_guard lock(mutex_);
-  if (!Title()) return E_UNEXPECTED;
-  *location = DVD_PLAYBACK_LOCATION2{title_, chapter_, DVD_HMSF_TIMECODE{}, kPalTimeCode};
+  const DvdTitle* t = Title();
+  if (!t) return E_UNEXPECTED;
+  seconds = std::max(seconds, 0.0);
+  if (!inMenu_) seconds = std::min(seconds, t->seconds);
+  *location = DVD_PLAYBACK_LOCATION2{title_, chapter_, TimeCodeOf(seconds), kPalTimeCode};
   return S_OK;
 }
 
@@ -195,7 +266,7 @@ HRESULT DvdNavigator::GetTotalTitleTime(DVD_HMSF_TIMECODE* total, ULONG* timeCod
 HRESULT DvdNavigator::GetCurrentDomain(DVD_DOMAIN* domain) {
   if (!domain) return E_POINTER;
   std::lock_guard lock(mutex_);
-  *domain = Title() ? DVD_DOMAIN_Title : DVD_DOMAIN_Stop;
+  *domain = !Title() ? DVD_DOMAIN_Stop : inMenu_ ? DVD_DOMAIN_VideoManagerMenu : DVD_DOMAIN_Title;
   return S_OK;
 }
 

@@ -1,19 +1,21 @@
 // DvdNavigator: the DVD graph's navigator, offering IDvdControl2 and IDvdInfo2 over a disc
 // folder's structure (DvdDisc): the current title, chapter, streams, angle, rate and domain.
 // Created and held by the DVD graph, handed out by its lookup; any thread calls in, guarded.
-// A disc without menus answers ShowMenu with E_UNEXPECTED; a command object is never made.
+// The title menu moves between its buttons and plays the title of the activated one; a disc
+// without that menu answers ShowMenu with E_UNEXPECTED; a command object is never made.
 #pragma once
 
 #include <functional>
 #include <mutex>
 
 #include "outside/engine/media/DvdDisc.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/media/DvdInterfaces.h"
 
 namespace zoutside::engine {
 
-class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDvdInfo2> {
+class ZOUTSIDE_API DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDvdInfo2> {
  public:
   DvdNavigator() = default;
 
@@ -48,6 +50,9 @@ class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDv
   // Called (outside the navigator's lock) with the title and chapter after each chapter jump;
   // null removes it, waiting for a call in flight, so its owner may go afterwards.
   void SetJumpHandler(std::function<void(ULONG, ULONG)> handler);
+  // The same for menu commands, and for the playing title's time in seconds (false: none).
+  void SetCommandHandler(std::function<void(DvdCommand)> handler);
+  void SetTitleTimeSource(std::function<bool(double*)> source);
 
  private:
   ~DvdNavigator() override = default;
@@ -60,9 +65,14 @@ class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDv
 
   // Tells the handler of a jump to title_/chapter_ as they are now.
   void TellJump();
+  void TellCommand(DvdCommand command);
+  // Moves the selected menu button along one of its neighbour fields.
+  HRESULT Move(int DvdButton::*to, DvdCommand command);
 
   std::mutex handlerMutex_;                 // held while the handler runs
   std::function<void(ULONG, ULONG)> jump_;  // guarded by handlerMutex_
+  std::function<void(DvdCommand)> command_;  // guarded by handlerMutex_
+  std::function<bool(double*)> titleTime_;   // guarded by handlerMutex_
   mutable std::mutex mutex_;
   std::string folder_;  // guarded by mutex_
   DvdDisc disc_;        // guarded by mutex_
@@ -73,6 +83,8 @@ class DvdNavigator final : public zplatform::com::CUnknownImpl<IDvdControl2, IDv
   ULONG angle_ = 1;     // guarded by mutex_
   double rate_ = 1.0;   // guarded by mutex_
   bool forward_ = true;  // guarded by mutex_
+  bool inMenu_ = false;  // guarded by mutex_: the title menu shows
+  ULONG button_ = 0;     // guarded by mutex_: the selected menu button, from 1
 };
 
 }  // namespace zoutside::engine

@@ -1,8 +1,12 @@
 // DvdNavigator_test.cpp: the DVD graph's navigator through the engine's boundary, on the DVD
-// fixture: its titles and chapters, chapter steps, streams and refusals.
+// fixture: its titles and chapters, chapter steps, streams and refusals; its title menu's
+// buttons and the location's time code.
 #include "outside/engine/media/DvdNavigator.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
@@ -65,7 +69,7 @@ TEST(DvdNavigator, TheFixtureOpensWithItsTitlesAndChapters) {
   ASSERT_EQ(info->GetCurrentAngle(&available, &current), S_OK);
   EXPECT_EQ(available, 1u);
   EXPECT_EQ(control->SelectAngle(2, 0, nullptr), E_INVALIDARG);
-  EXPECT_EQ(control->ShowMenu(DVD_MENU_Title, 0, nullptr), E_UNEXPECTED) << "the fixture has no menus";
+  EXPECT_EQ(control->ShowMenu(DVD_MENU_Root, 0, nullptr), E_UNEXPECTED) << "the fixture has only a title menu";
   ASSERT_EQ(control->PlayForwards(2.0, 0, nullptr), S_OK);
   EXPECT_EQ(control->PlayBackwards(0.0, 0, nullptr), E_INVALIDARG);
   control.Release();
@@ -74,6 +78,95 @@ TEST(DvdNavigator, TheFixtureOpensWithItsTitlesAndChapters) {
   EXPECT_EQ(graph->Close(), S_OK);
   graph.Release();
   h.ExpectNoLeaks();
+}
+
+CComPtr<DvdNavigator> FixtureNavigator() {
+  CComPtr<DvdNavigator> nav;
+  nav.Attach(new DvdNavigator());
+  const std::string fixture = ZOUTSIDE_MEDIA_DIR "/dvd";
+  EXPECT_EQ(nav->SetDVDDirectory(std::wstring(fixture.begin(), fixture.end()).c_str()), S_OK);
+  return nav;
+}
+
+// The fixture's menu holds two buttons side by side: the left plays title 1, the right title 2.
+TEST(DvdNavigator, TheTitleMenuMovesBetweenItsButtonsAndPlaysTheChosenTitle) {
+  CComPtr<DvdNavigator> empty;
+  empty.Attach(new DvdNavigator());
+  EXPECT_EQ(empty->ShowMenu(DVD_MENU_Title, 0, nullptr), E_UNEXPECTED) << "no disc";
+
+  CComPtr<DvdNavigator> nav = FixtureNavigator();
+  std::vector<DvdCommand> told;
+  int jumps = 0;
+  nav->SetCommandHandler([&](DvdCommand c) { told.push_back(c); });
+  nav->SetJumpHandler([&](ULONG, ULONG) { ++jumps; });
+  // Outside a menu the keys are not the disc's: the shell goes on with them.
+  EXPECT_EQ(nav->SelectRelativeButton(DVD_Relative_Right), E_UNEXPECTED);
+  EXPECT_EQ(nav->ActivateButton(), E_UNEXPECTED);
+
+  struct Step {
+    const char* what;
+    std::vector<DVD_RELATIVE_BUTTON> moves;
+    ULONG title;  // played after the activation
+  } steps[] = {
+      {"right, then against the edges", {DVD_Relative_Right, DVD_Relative_Right, DVD_Relative_Upper}, 2},
+      {"the first button is selected when the menu shows", {}, 1},
+      {"right and back", {DVD_Relative_Right, DVD_Relative_Left, DVD_Relative_Lower}, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    told.clear();
+    IDvdCmd* cmd = reinterpret_cast<IDvdCmd*>(1);
+    ASSERT_EQ(nav->ShowMenu(DVD_MENU_Title, 0, &cmd), S_OK);
+    EXPECT_EQ(cmd, nullptr);
+    DVD_DOMAIN domain{};
+    ASSERT_EQ(nav->GetCurrentDomain(&domain), S_OK);
+    EXPECT_EQ(domain, DVD_DOMAIN_VideoManagerMenu);
+    for (DVD_RELATIVE_BUTTON m : step.moves) EXPECT_EQ(nav->SelectRelativeButton(m), S_OK);
+    ASSERT_EQ(nav->ActivateButton(), S_OK);
+    ASSERT_EQ(nav->GetCurrentDomain(&domain), S_OK);
+    EXPECT_EQ(domain, DVD_DOMAIN_Title);
+    DVD_PLAYBACK_LOCATION2 at{};
+    ASSERT_EQ(nav->GetCurrentLocation(&at), S_OK);
+    EXPECT_EQ(at.TitleNum, step.title);
+    EXPECT_EQ(at.ChapterNum, 1u);
+    EXPECT_EQ(told.size(), step.moves.size() + 2) << "the menu, each move and the activation reach the player";
+    EXPECT_EQ(told.front(), DvdCommand::kTitleMenu);
+    EXPECT_EQ(told.back(), DvdCommand::kActivate);
+    EXPECT_EQ(nav->SelectRelativeButton(DVD_Relative_Left), E_UNEXPECTED) << "the menu is gone";
+  }
+  EXPECT_EQ(jumps, 0) << "the player carries out the button itself";
+  nav->SetCommandHandler(nullptr);
+  nav->SetJumpHandler(nullptr);
+}
+
+TEST(DvdNavigator, TheLocationsTimeCodeIsThePlayingTitlesTimeWithinIt) {
+  CComPtr<DvdNavigator> nav = FixtureNavigator();
+  DVD_HMSF_TIMECODE total{};
+  ASSERT_EQ(nav->GetTotalTitleTime(&total, nullptr), S_OK);
+  struct Row {
+    bool answers;
+    double seconds;
+    BYTE s, f;
+  } rows[] = {
+      {false, 3.0, 0, 0},      // no player yet
+      {true, 2.5, 2, 13},      // 25 frames a second
+      {true, -1.0, 0, 0},      // before the start
+      {true, 99.0, total.bSeconds, total.bFrames},  // past the end: the title's length
+  };
+  for (const Row& r : rows) {
+    nav->SetTitleTimeSource([r](double* s) {
+      *s = r.seconds;
+      return r.answers;
+    });
+    DVD_PLAYBACK_LOCATION2 at{};
+    ASSERT_EQ(nav->GetCurrentLocation(&at), S_OK);
+    EXPECT_EQ(at.TimeCode.bHours, 0);
+    EXPECT_EQ(at.TimeCode.bMinutes, 0);
+    EXPECT_EQ(at.TimeCode.bSeconds, r.s) << r.seconds;
+    EXPECT_EQ(at.TimeCode.bFrames, r.f) << r.seconds;
+    EXPECT_EQ(at.TimeCodeFlags, 0x40u) << "25 frames a second";
+  }
+  nav->SetTitleTimeSource(nullptr);
 }
 
 }  // namespace

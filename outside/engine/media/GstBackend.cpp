@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -104,15 +105,51 @@ void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LO
 
 namespace {
 
-const char* const kPreviewElements[] = {"videotestsrc", "audiotestsrc", "textoverlay", "clockoverlay", "videobalance",
-                                        "videoconvert", "appsink",      "valve",       "volume",       "audiopanorama",
-                                        "audioconvert", "fakesink",     "tee",         "queue",        "appsrc",
-                                        "tsdemux",      "decodebin"};
-
 std::string Env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
 }
+
+// The channel's picture is painted into each frame as the live source pushes it, not when the
+// source fills it a frame period earlier: a zap shows in the next frame out.
+struct ChannelPainter {
+  std::atomic<bool> paint{false};
+  std::atomic<uint32_t> colour{0};  // 0xRRGGBB
+
+  static GstPadProbeReturn OnBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer data) {
+    auto* self = static_cast<ChannelPainter*>(data);
+    if (!self->paint) return GST_PAD_PROBE_OK;
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    GstVideoInfo vinfo;
+    const bool known = caps && gst_video_info_from_caps(&vinfo, caps);
+    if (caps) gst_caps_unref(caps);
+    if (!known || GST_VIDEO_INFO_FORMAT(&vinfo) != GST_VIDEO_FORMAT_I420) return GST_PAD_PROBE_OK;
+    GstBuffer* buffer = gst_buffer_make_writable(gst_pad_probe_info_get_buffer(info));
+    GST_PAD_PROBE_INFO_DATA(info) = buffer;
+    GstVideoFrame frame;
+    if (!gst_video_frame_map(&frame, &vinfo, buffer, GST_MAP_WRITE)) return GST_PAD_PROBE_OK;
+    const uint32_t rgb = self->colour;
+    const BYTE yuv[3] = {Luma(rgb), ChromaBlue(rgb), ChromaRed(rgb)};
+    for (int plane = 0; plane < 3; ++plane) {
+      auto* row = static_cast<BYTE*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, plane));
+      const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, plane);
+      const int width = GST_VIDEO_FRAME_COMP_WIDTH(&frame, plane);
+      const int height = GST_VIDEO_FRAME_COMP_HEIGHT(&frame, plane);
+      for (int y = 0; y < height; ++y, row += stride) std::memset(row, yuv[plane], static_cast<size_t>(width));
+    }
+    gst_video_frame_unmap(&frame);
+    return GST_PAD_PROBE_OK;
+  }
+
+  // Studio-range BT.601, as the converter downstream reads I420 at these sizes.
+  static BYTE Clamp(double v) { return static_cast<BYTE>(std::clamp(std::lround(v), 0L, 255L)); }
+  static BYTE Luma(uint32_t c) { return Clamp(16 + 0.257 * R(c) + 0.504 * G(c) + 0.098 * B(c)); }
+  static BYTE ChromaBlue(uint32_t c) { return Clamp(128 - 0.148 * R(c) - 0.291 * G(c) + 0.439 * B(c)); }
+  static BYTE ChromaRed(uint32_t c) { return Clamp(128 + 0.439 * R(c) - 0.368 * G(c) - 0.071 * B(c)); }
+  static double R(uint32_t c) { return c >> 16 & 255; }
+  static double G(uint32_t c) { return c >> 8 & 255; }
+  static double B(uint32_t c) { return c & 255; }
+};
 
 class GstPreview final : public LivePreview {
  public:
@@ -129,6 +166,10 @@ class GstPreview final : public LivePreview {
     if (sink) {
       FeedSlotFromAppSink(sink, slot_, nullptr);
       gst_object_unref(sink);
+    }
+    if (GstPad* out = video_ ? gst_element_get_static_pad(video_, "src") : nullptr) {
+      gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_BUFFER, &ChannelPainter::OnBuffer, &painter_, nullptr);
+      gst_object_unref(out);
     }
   }
 
@@ -154,19 +195,20 @@ class GstPreview final : public LivePreview {
     const bool pictures = !look.scrambled && !look.soundOnly;
     // The test sources rebuild the frame they cache on every property set, which races with
     // their streaming thread; a look that only opens or closes the gates leaves them alone.
-    const bool sourceChanged = !tuned_ || look.signal != tunedSignal_ ||
-                               (look.signal && (look.colour != tunedColour_ || look.toneHz != tunedTone_));
+    // The picture's colour is the painter's, so a colour change leaves the video source alone.
+    const bool signalChanged = !tuned_ || look.signal != tunedSignal_;
+    const bool toneChanged = signalChanged || (look.signal && look.toneHz != tunedTone_);
     tuned_ = true;
     tunedSignal_ = look.signal;
-    tunedColour_ = look.colour;
     tunedTone_ = look.toneHz;
-    if (sourceChanged && look.signal) {
-      gst_util_set_object_arg(G_OBJECT(video_), "pattern", "solid-color");
-      g_object_set(video_, "foreground-color", 0xFF000000u | look.colour, nullptr);
+    painter_.colour = look.colour;
+    painter_.paint = look.signal;
+    if (signalChanged)
+      gst_util_set_object_arg(G_OBJECT(video_), "pattern", look.signal ? "solid-color" : "snow");
+    if (toneChanged && look.signal) {
       gst_util_set_object_arg(G_OBJECT(audio_), "wave", "sine");
       g_object_set(audio_, "freq", static_cast<double>(look.toneHz), nullptr);
-    } else if (sourceChanged) {
-      gst_util_set_object_arg(G_OBJECT(video_), "pattern", "snow");
+    } else if (toneChanged) {
       gst_util_set_object_arg(G_OBJECT(audio_), "wave", "silence");
     }
     g_object_set(text_, "text", look.signal ? look.station.c_str() : "", nullptr);
@@ -202,8 +244,8 @@ class GstPreview final : public LivePreview {
   // The source settings applied last; Tune runs under the owning graph's preview lock.
   bool tuned_ = false;
   bool tunedSignal_ = false;
-  uint32_t tunedColour_ = 0;
   int tunedTone_ = 0;
+  ChannelPainter painter_;  // outlives the pipeline's streaming threads (stopped in the destructor)
   std::thread bus_;
 };
 
@@ -250,34 +292,59 @@ bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what) {
   return linked;
 }
 
-bool InitGstreamer(std::string* missing) {
+const std::vector<const char*>& NeededElements() {
+  static const std::vector<const char*> names = {
+      "videotestsrc", "audiotestsrc", "textoverlay",   "clockoverlay", "videobalance", "videoconvert", "appsink",
+      "valve",        "volume",       "audiopanorama", "audioconvert", "fakesink",     "playbin",
+      "tee",          "queue",        "appsrc",        "tsdemux",      "decodebin"};
+  return names;
+}
+
+const std::vector<const char*>& DiscElements() {
+  static const std::vector<const char*> names = {"rsndvdbin"};
+  return names;
+}
+
+std::vector<std::string> MissingElements(const std::vector<const char*>& names) {
   static std::once_flag once;
-  static std::string absent;
-  std::call_once(once, [] {
-    gst_init(nullptr, nullptr);
-    for (const char* name : kPreviewElements) {
-      GstElementFactory* f = gst_element_factory_find(name);
-      if (f)
-        gst_object_unref(f);
-      else
-        absent += (absent.empty() ? "" : ", ") + std::string(name);
-    }
-    if (!absent.empty())
-      LogLine("media: GStreamer elements missing (" + absent + "); install the packages of scripts/packages.d/engine.txt");
-  });
-  if (missing) *missing = absent;
+  std::call_once(once, [] { gst_init(nullptr, nullptr); });
+  std::vector<std::string> missing;
+  for (const char* name : names) {
+    if (GstElementFactory* f = gst_element_factory_find(name))
+      gst_object_unref(f);
+    else
+      missing.emplace_back(name);
+  }
+  return missing;
+}
+
+bool InitGstreamer(std::string* missing) {
+  static const std::vector<std::string> absent = [] {
+    auto names = MissingElements(NeededElements());
+    for (const std::string& name : names) LogLine("media: GStreamer element missing: " + name);
+    return names;
+  }();
+  if (missing) {
+    missing->clear();
+    for (const std::string& name : absent) *missing += (missing->empty() ? "" : ", ") + name;
+  }
   return absent.empty();
 }
 
 std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) {
   if (!InitGstreamer(nullptr)) return nullptr;
+  // The live source's frame is painted as it is pushed (ChannelPainter), so the sink need not
+  // hold it for the source's one frame of latency: the picture leads the sound by that frame,
+  // well within what viewers notice, and a zap shows a frame earlier.
+  constexpr int kFps = 25;
   const std::string launch =
       "videotestsrc name=v is-live=true ! video/x-raw,format=I420,width=" + std::to_string(look.width) +
-      ",height=" + std::to_string(look.height) +
-      ",framerate=25/1 ! valve name=g ! textoverlay name=t valignment=bottom halignment=center font-desc=\"Sans 24\" "
+      ",height=" + std::to_string(look.height) + ",framerate=" + std::to_string(kFps) +
+      "/1 ! valve name=g ! textoverlay name=t valignment=bottom halignment=center font-desc=\"Sans 24\" "
       "! clockoverlay halignment=right valignment=top font-desc=\"Sans 18\" ! videobalance name=b ! videoconvert "
-      "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true "
-      "audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
+      "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true ts-offset=-" +
+      std::to_string(GST_SECOND / kFps) +
+      " audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
       "! audioconvert name=out";
   GstElement* pipeline = ParsePipeline(launch, "preview");
   if (!pipeline) return nullptr;

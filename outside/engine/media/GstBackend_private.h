@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "outside/engine/media/MediaBackend.h"
 
@@ -13,6 +14,11 @@ namespace zoutside::engine::detail {
 
 // Initialises GStreamer once; false (and *missing names them) when a needed element is absent.
 bool InitGstreamer(std::string* missing);
+// The elements of `names` this installation lacks (initialising GStreamer first).
+std::vector<std::string> MissingElements(const std::vector<const char*>& names);
+// What every pipeline needs, and what only discs need (their absence leaves the rest playing).
+const std::vector<const char*>& NeededElements();
+const std::vector<const char*>& DiscElements();
 std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot);
 std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr<FrameSlot> slot, FileEvents events,
                                         HRESULT* error);

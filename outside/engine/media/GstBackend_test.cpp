@@ -1,15 +1,18 @@
 // GstBackend_test.cpp: the GStreamer back-end through the engine's boundary on the shipped air:
 // the tuned channel's picture in the renderer window's pixels, a zap that changes it and
-// snapshots of it; each multi-programme view window with its own programme; a file that plays to its end with event 1; a damaged file refused; the
-// DVD fixture's pictures in the DVD graph's window.
+// snapshots of it; each multi-programme view window with its own programme; a file that plays
+// to its end with event 1; one whose picture changes size with event 10; a damaged file
+// refused; the DVD fixture's pictures, title time and menu in the DVD graph's window.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
@@ -26,6 +29,7 @@
 #include "outside/engine/testing/EngineObjects.h"
 #include "outside/engine/testing/Harness.h"
 #include "outside/engine/testing/OwnerWindow.h"
+#include "outside/engine/testing/WindowPixels.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/TaskMem.h"
 #include "platform/gdi/Gdi.h"
@@ -64,34 +68,19 @@ class GstMediaTest : public ::testing::Test {
   }
 };
 
-bool Near(COLORREF c, uint32_t rgb) {
-  const int d[3] = {static_cast<int>(GetRValue(c)) - static_cast<int>(rgb >> 16 & 255),
-                    static_cast<int>(GetGValue(c)) - static_cast<int>(rgb >> 8 & 255),
-                    static_cast<int>(GetBValue(c)) - static_cast<int>(rgb & 255)};
-  return std::abs(d[0]) < 24 && std::abs(d[1]) < 24 && std::abs(d[2]) < 24;
-}
+using testing::CentreBecomes;
+using testing::CentreFits;
+using testing::CentreShowsAPicture;
+using testing::Near;
 
-// Pumps this thread's messages (the renderer paints here) until the window's centre passes
-// `fits`; media streams in real time, so the wait is for an outcome, with a generous bound.
-template <typename Fits>
-bool CentreFits(HWND wnd, Fits fits, COLORREF* seen) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  RECT r;
-  GetClientRect(wnd, &r);
-  while (std::chrono::steady_clock::now() < giveUp) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    HDC dc = GetDC(wnd);
-    *seen = GetPixel(dc, r.right / 2, r.bottom / 2);
-    ReleaseDC(wnd, dc);
-    if (fits(*seen)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-bool CentreBecomes(HWND wnd, uint32_t rgb, COLORREF* seen) {
-  return CentreFits(wnd, [rgb](COLORREF c) { return Near(c, rgb); }, seen);
+// The tuning record of one DVB-T service.
+DvbtProgramRecordBytes ServiceRecord(LONG khz, LONG serviceId) {
+  DvbtProgram p;
+  p.frequency = khz;
+  p.serviceId = serviceId;
+  DvbtProgramRecordBytes b;
+  p.Write(&b);
+  return b;
 }
 
 // The colour at the centre of a packed 24-bit bottom-up bitmap, as 0xRRGGBB.
@@ -101,16 +90,6 @@ uint32_t DibCentre(const BYTE* dib) {
   const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t(3);
   const BYTE* px = dib + 54 + row * static_cast<size_t>(height / 2) + 3 * static_cast<size_t>(width / 2);
   return static_cast<uint32_t>(px[2]) << 16 | static_cast<uint32_t>(px[1]) << 8 | px[0];
-}
-
-// The DVB-T programme record that tunes service sid of the multiplex at khz.
-DvbtProgramRecordBytes DvbtRecord(LONG khz, LONG sid) {
-  DvbtProgram p;
-  p.frequency = khz;
-  p.serviceId = sid;
-  DvbtProgramRecordBytes b;
-  p.Write(&b);
-  return b;
 }
 
 TEST_F(GstMediaTest, RendererWindowShowsTheTunedChannelAZapChangesItAndSnapshotsHoldIt) {
@@ -211,14 +190,14 @@ TEST_F(GstMediaTest, ADigitalServiceShowsItsOwnPictureAndTuningAnotherChangesIt)
     CComPtr<IDvbtSetting> dvbt;
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
-    ASSERT_EQ(dvbt->SetProgram(DvbtRecord(474000, 101)), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(ServiceRecord(474000, 101)), S_OK);
     ASSERT_EQ(graph->BuildPreview(), S_OK);
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
     COLORREF seen = 0;
     EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins HD", 101).colour, &seen)) << std::hex << seen;
     // The second service of the same multiplex.
-    ASSERT_EQ(dvbt->SetProgram(DvbtRecord(474000, 102)), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(ServiceRecord(474000, 102)), S_OK);
     EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Zwei HD", 102).colour, &seen)) << std::hex << seen;
 
     EXPECT_EQ(control->Stop(), S_OK);
@@ -239,7 +218,7 @@ TEST_F(GstMediaTest, AScrambledServiceShowsOnlyWhileAReadyModuleSitsInASlot) {
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&tuner)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IZantiCaSetting, reinterpret_cast<void**>(&ca)), S_OK);
-    ASSERT_EQ(tuner->SetProgram(DvbtRecord(474000, 105)), S_OK);
+    ASSERT_EQ(tuner->SetProgram(ServiceRecord(474000, 105)), S_OK);
     ASSERT_EQ(graph->BuildPreview(), S_OK);
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
@@ -296,7 +275,38 @@ TEST_F(GstMediaTest, AFilePlaysIntoTheRendererWindowToItsEndWithEventOne) {
   h.ExpectNoLeaks();
 }
 
-TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
+// A recording whose picture shrinks half way tells its graph with event 10 and the new size,
+// once, and only for the change (the opened size is no change).
+TEST_F(GstMediaTest, AFileWhosePictureChangesSizeQueuesEventTenWithTheNewSize) {
+  CComPtr<IPlaybackGraph> graph;
+  ASSERT_EQ(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&graph)), S_OK);
+  ASSERT_EQ(graph->OpenFile(nullptr, ZOUTSIDE_MEDIA_DIR "/size-change.ts"), S_OK);
+  CComPtr<IGraphControl> control;
+  ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
+  ASSERT_EQ(control->Run(), S_OK);
+  std::vector<std::array<LONG, 3>> events;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while ((events.empty() || events.back()[0] != 1) && std::chrono::steady_clock::now() < giveUp) {
+    h.RunUntilIdle();
+    LONG code = 0, p1 = 0, p2 = 0;
+    while (control->GetEvent(&code, &p1, &p2) == S_OK) events.push_back({code, p1, p2});
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::vector<std::array<LONG, 3>> sizes;
+  for (const auto& e : events)
+    if (e[0] == 10) sizes.push_back(e);
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(sizes[0][1], 160);
+  EXPECT_EQ(sizes[0][2], 120);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back()[0], 1) << "the end comes after the change";
+  EXPECT_EQ(graph->CloseFile(), S_OK);
+  control.Release();
+  graph.Release();
+  h.ExpectNoLeaks();
+}
+
+TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindowWithItsTitleTimeAndMenu) {
   ASSERT_TRUE(window.get());
   {
     CComPtr<IDvdGraph> graph;
@@ -312,13 +322,29 @@ TEST_F(GstMediaTest, TheDvdFixturePlaysIntoTheDvdGraphsWindow) {
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
     COLORREF seen = 0;
-    EXPECT_TRUE(CentreFits(
-        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen))
-        << "the disc's picture, not the empty window's black";
+    EXPECT_TRUE(CentreShowsAPicture(video, &seen)) << "the disc's picture, not the empty window's black";
     // A chapter jump moves the playing disc, which goes on showing pictures.
     ASSERT_EQ(dvd->PlayChapter(2, 0, nullptr), S_OK);
-    EXPECT_TRUE(CentreFits(
-        video, [](COLORREF c) { return GetRValue(c) > 40 || GetGValue(c) > 40 || GetBValue(c) > 40; }, &seen));
+    EXPECT_TRUE(CentreShowsAPicture(video, &seen));
+    // The location's time code runs with the title.
+    CComPtr<IDvdInfo2> info;
+    ASSERT_EQ(graph->GetGraphInterface(IID_IDvdInfo2, reinterpret_cast<void**>(&info)), S_OK);
+    DVD_PLAYBACK_LOCATION2 at{};
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < giveUp && info->GetCurrentLocation(&at) == S_OK &&
+           at.TimeCode.bSeconds < 2)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(at.TimeCode.bSeconds, 2) << "chapter 2 starts 2 s into the title";
+    // The title menu shows its own picture; its right button plays the second title.
+    constexpr uint32_t kMenu = 0x204080;
+    ASSERT_EQ(dvd->ShowMenu(DVD_MENU_Title, 0, nullptr), S_OK);
+    EXPECT_TRUE(CentreBecomes(video, kMenu, &seen)) << std::hex << seen;
+    ASSERT_EQ(dvd->SelectRelativeButton(DVD_Relative_Right), S_OK);
+    ASSERT_EQ(dvd->ActivateButton(), S_OK);
+    EXPECT_TRUE(CentreFits(video, [](COLORREF c) { return !Near(c, kMenu) && c != 0; }, &seen)) << std::hex << seen;
+    ASSERT_EQ(info->GetCurrentLocation(&at), S_OK);
+    EXPECT_EQ(at.TitleNum, 2u);
+    info.Release();
     dvd.Release();
     control.Release();
     EXPECT_EQ(graph->BeforeClose(), S_OK);
@@ -337,7 +363,7 @@ TEST_F(GstMediaTest, EachViewWindowShowsItsOwnProgramme) {
     CComPtr<IZonviewSetting> view;
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IZonviewSetting, reinterpret_cast<void**>(&view)), S_OK);
-    ASSERT_EQ(dvbt->SetProgram(DvbtRecord(474000, 101)), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(ServiceRecord(474000, 101)), S_OK);
     LONG parsed = 0;
     for (int poll = 0; poll < 10 && !parsed; ++poll) dvbt->IsParsingDone(&parsed);
     ASSERT_EQ(view->StartZonview(2), S_OK);

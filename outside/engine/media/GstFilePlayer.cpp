@@ -4,6 +4,7 @@
 #include "outside/engine/media/GstBackend_private.h"
 
 #include <gst/gst.h>
+#include <gst/video/navigation.h>
 
 #include <atomic>
 #include <filesystem>
@@ -88,6 +89,24 @@ class GstFilePlayer final : public FilePlayer {
     return S_OK;
   }
 
+  // Menu commands go upstream from the sinks to the disc's navigation source.
+  HRESULT Command(DvdCommand command) override {
+    if (!disc_) return E_NOTIMPL;
+    GstNavigationCommand c = GST_NAVIGATION_COMMAND_ACTIVATE;
+    switch (command) {
+      case DvdCommand::kTitleMenu: c = GST_NAVIGATION_COMMAND_DVD_TITLE_MENU; break;
+      case DvdCommand::kUp: c = GST_NAVIGATION_COMMAND_UP; break;
+      case DvdCommand::kDown: c = GST_NAVIGATION_COMMAND_DOWN; break;
+      case DvdCommand::kLeft: c = GST_NAVIGATION_COMMAND_LEFT; break;
+      case DvdCommand::kRight: c = GST_NAVIGATION_COMMAND_RIGHT; break;
+      case DvdCommand::kActivate: c = GST_NAVIGATION_COMMAND_ACTIVATE; break;
+    }
+    ended_ = false;
+    return gst_element_send_event(playbin_, gst_navigation_event_new_command(c)) ? S_OK : E_FAIL;
+  }
+
+  void MarkDisc() { disc_ = true; }
+
  private:
   bool SeekAt(double rate, gint64 ns) {
     return gst_element_seek(playbin_, rate, GST_FORMAT_TIME,
@@ -134,6 +153,7 @@ class GstFilePlayer final : public FilePlayer {
   std::atomic<double> rate_{1.0};
   std::atomic<bool> ended_{false};
   std::atomic<bool> stop_{false};
+  bool disc_ = false;  // set once before the player is handed out
   std::thread bus_;
 };
 
@@ -169,9 +189,16 @@ GstElement* AudioBranch(GstElement** volume, GstElement** pan) {
 
 namespace {
 
+// The disc source skips the disc's first-play commands for its menu unless told otherwise; the
+// disc then starts where its author meant, as the navigator expects.
+void HonourFirstPlay(GstBin*, GstBin*, GstElement* element, gpointer) {
+  if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "fast-start"))
+    g_object_set(element, "fast-start", FALSE, nullptr);
+}
+
 // playbin on `uri` with our sinks, prerolled; null (the reason logged) when it does not play.
 std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<FrameSlot> slot, FileEvents events,
-                                    HRESULT* error) {
+                                    HRESULT* error, bool disc) {
   *error = E_FAIL;
   GError* gerror = nullptr;
   GstElement* playbin = gst_element_factory_make("playbin", nullptr);
@@ -192,7 +219,9 @@ std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<Fram
   FeedSlotFromAppSink(appsink, std::move(slot), std::move(sizeChanged));
   gst_object_unref(appsink);
   g_object_set(playbin, "uri", uri.c_str(), "video-sink", video, "audio-sink", audio, nullptr);
+  if (disc) g_signal_connect(playbin, "deep-element-added", G_CALLBACK(&HonourFirstPlay), nullptr);
   auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events));
+  if (disc) player->MarkDisc();
   if (!player->Preroll()) return nullptr;
   *error = S_OK;
   return player;
@@ -211,7 +240,7 @@ std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr
   if (!uri) return nullptr;
   const std::string text(uri);
   g_free(uri);
-  return OpenUri(text, std::move(slot), std::move(events), error);
+  return OpenUri(text, std::move(slot), std::move(events), error, false);
 }
 
 std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
@@ -228,7 +257,7 @@ std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_p
     LogLine("media: GStreamer element missing (rsndvdbin); install gstreamer1.0-plugins-bad");
     return nullptr;
   }
-  return OpenUri("dvd://" + root.string(), std::move(slot), std::move(events), error);
+  return OpenUri("dvd://" + root.string(), std::move(slot), std::move(events), error, true);
 }
 
 }  // namespace zoutside::engine::detail

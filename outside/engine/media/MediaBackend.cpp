@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "outside/engine/core/Log.h"
 #include "outside/engine/media/GstBackend_private.h"
 
 namespace zoutside::engine {
@@ -62,9 +63,23 @@ class GstBackend final : public MediaBackend {
   }
 };
 
+std::string Names(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+  return out;
+}
+
 MediaKind KindFromEnvironment() {
-  const char* v = std::getenv("ZANTI_ENGINE_MEDIA");
-  return v && std::strcmp(v, "gst") == 0 ? MediaKind::kGst : MediaKind::kSim;
+  const char* requested = std::getenv("ZANTI_ENGINE_MEDIA");
+  if (!requested || std::strcmp(requested, "gst") != 0) return MediaKind::kSim;
+  const MediaKind kind = ChooseMediaKind(requested, detail::MissingElements(detail::NeededElements()));
+  if (kind == MediaKind::kGst) {
+    const auto discs = detail::MissingElements(detail::DiscElements());
+    if (!discs.empty())
+      LogLine("media: GStreamer elements missing (" + Names(discs) +
+              "); DVD folders will not play: install the packages of scripts/packages.d/engine.txt");
+  }
+  return kind;
 }
 
 std::atomic<MediaKind>& Kind() {
@@ -92,6 +107,16 @@ MediaBackend& CurrentMediaBackend() {
   static GstBackend gst;
   return Kind() == MediaKind::kGst ? static_cast<MediaBackend&>(gst) : sim;
 }
+
+MediaKind ChooseMediaKind(const char* requested, const std::vector<std::string>& missing) {
+  if (!requested || std::strcmp(requested, "gst") != 0) return MediaKind::kSim;
+  if (missing.empty()) return MediaKind::kGst;
+  LogLine("media: GStreamer elements missing (" + Names(missing) +
+          "); the simulated back-end runs instead: install the packages of scripts/packages.d/engine.txt");
+  return MediaKind::kSim;
+}
+
+MediaKind StartMediaBackend() { return Kind(); }
 
 MediaKind CurrentMediaKind() { return Kind(); }
 

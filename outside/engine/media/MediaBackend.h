@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "outside/engine/boundary/Records.h"
 #include "outside/engine/media/FrameSlot.h"
@@ -49,6 +50,9 @@ struct FileEvents {
   std::function<void(int, int)> sizeChanged;        // the video's width and height changed
 };
 
+// What a disc's navigation asks of its player beyond title and chapter jumps.
+enum class DvdCommand { kTitleMenu, kUp, kDown, kLeft, kRight, kActivate };
+
 // One open file: playbin with our sinks, prerolled (paused at the start) when opened.
 class FilePlayer {
  public:
@@ -66,6 +70,8 @@ class FilePlayer {
   virtual HRESULT SetRate(double rate) = 0;
   // A disc's title and chapter (from 1); E_NOTIMPL for a file.
   virtual HRESULT SeekChapter(ULONG title, ULONG chapter) = 0;
+  // A disc's menu command; E_NOTIMPL for a file.
+  virtual HRESULT Command(DvdCommand command) = 0;
   virtual void SetAudio(LONG volume, LONG balance, LONG channel) = 0;
 };
 
@@ -158,6 +164,13 @@ class MediaBackend {
 };
 
 enum class MediaKind { kSim, kGst };
+
+// Settles the back-end of this process when the engine starts, so a missing element shows at
+// once: `gst` asked for with an element it needs missing logs their names and runs the sim.
+ZOUTSIDE_API MediaKind StartMediaBackend();
+// The same decision for `requested` (ZANTI_ENGINE_MEDIA's value, may be null) given the
+// elements found missing; logs as StartMediaBackend does.
+ZOUTSIDE_API MediaKind ChooseMediaKind(const char* requested, const std::vector<std::string>& missing);
 
 // The back-end of this process.
 ZOUTSIDE_API MediaBackend& CurrentMediaBackend();

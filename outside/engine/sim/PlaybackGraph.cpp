@@ -228,11 +228,21 @@ DvdGraph::DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {
     std::lock_guard lock(mutex_);
     if (player_) player_->SeekChapter(title, chapter);
   });
+  navigator_->SetCommandHandler([this](DvdCommand command) {
+    std::lock_guard lock(mutex_);
+    if (player_) player_->Command(command);
+  });
+  navigator_->SetTitleTimeSource([this](double* seconds) {
+    std::lock_guard lock(mutex_);
+    return player_ && player_->Position(seconds);
+  });
 }
 
 DvdGraph::~DvdGraph() {
   // The navigator may outlive the graph in its holders' hands.
   navigator_->SetJumpHandler(nullptr);
+  navigator_->SetCommandHandler(nullptr);
+  navigator_->SetTitleTimeSource(nullptr);
   EndPlayer();
   Engine::Get().scheduler().Cancel(this);
 }

@@ -1,0 +1,51 @@
+// MediaBackend_test.cpp: the choice of back-end when the engine starts: what was asked for,
+// and the simulated one with the missing elements named when GStreamer lacks one.
+#include "outside/engine/media/MediaBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "outside/engine/core/Log.h"
+
+namespace zoutside::engine {
+namespace {
+
+struct CapturedLog {
+  CapturedLog() {
+    SetLogSinkForTesting([this](const std::string& line) { lines.push_back(line); });
+  }
+  ~CapturedLog() { SetLogSinkForTesting(nullptr); }
+  std::vector<std::string> lines;
+};
+
+TEST(MediaBackendChoice, FollowsTheRequestAndFallsBackNamingWhatIsMissing) {
+  struct Row {
+    const char* requested;
+    std::vector<std::string> missing;
+    MediaKind kind;
+    const char* logged;  // a part of the one log line, or null for none
+  } rows[] = {
+      {nullptr, {}, MediaKind::kSim, nullptr},
+      {"sim", {"playbin"}, MediaKind::kSim, nullptr},
+      {"", {}, MediaKind::kSim, nullptr},
+      {"gst", {}, MediaKind::kGst, nullptr},
+      {"gst", {"textoverlay"}, MediaKind::kSim, "(textoverlay); the simulated back-end runs"},
+      {"gst", {"textoverlay", "playbin"}, MediaKind::kSim, "(textoverlay, playbin)"},
+  };
+  for (const Row& r : rows) {
+    CapturedLog log;
+    EXPECT_EQ(ChooseMediaKind(r.requested, r.missing), r.kind) << (r.requested ? r.requested : "(unset)");
+    if (r.logged) {
+      ASSERT_EQ(log.lines.size(), 1u);
+      EXPECT_NE(log.lines[0].find(r.logged), std::string::npos) << log.lines[0];
+      EXPECT_NE(log.lines[0].find("scripts/packages.d/engine.txt"), std::string::npos);
+    } else {
+      EXPECT_TRUE(log.lines.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zoutside::engine
