@@ -100,7 +100,11 @@ void RdsSettings::Send(unsigned round) {
     wnd = wnd_;
     msg = msg_;
     const time_t now = static_cast<time_t>(NowSeconds());
-    if (now / 60 != minute_) {
+    if (!rds->groups.empty()) {
+      const auto& raw = rds->groups[next_ % rds->groups.size()];
+      group = {raw[0], raw[1], raw[2], raw[3]};
+      next_ = (next_ + 1) % rds->groups.size();
+    } else if (now / 60 != minute_) {
       // Clock time goes out once at the start of each minute, between the cycle's groups.
       minute_ = now / 60;
       group = RdsClockGroup(*rds, now, LocalOffsetMinutes(now));
