@@ -201,14 +201,7 @@ TEST_F(GstMediaTest, ADigitalServiceShowsItsOwnPictureAndTuningAnotherChangesIt)
     CComPtr<IDvbtSetting> dvbt;
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
-    auto program = [](LONG khz, LONG sid) {
-      DvbtProgram p;
-      p.frequency = khz;
-      p.serviceId = sid;
-      DvbtProgramRecordBytes b;
-      p.Write(&b);
-      return b;
-    };
+    auto program = [](LONG khz, LONG sid) { return testing::DvbtAt(khz, sid); };
     ASSERT_EQ(dvbt->SetProgram(program(474000, 101)), S_OK);
     ASSERT_EQ(graph->BuildPreview(), S_OK);
     HWND video = RunInWindow(control);
@@ -237,12 +230,7 @@ TEST_F(GstMediaTest, AScrambledServiceShowsOnlyWhileAReadyModuleSitsInASlot) {
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&tuner)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IZantiCaSetting, reinterpret_cast<void**>(&ca)), S_OK);
-    DvbtProgram program;
-    program.frequency = 474000;
-    program.serviceId = 105;
-    DvbtProgramRecordBytes record;
-    program.Write(&record);
-    ASSERT_EQ(tuner->SetProgram(record), S_OK);
+    ASSERT_EQ(tuner->SetProgram(testing::DvbtAt(474000, 105)), S_OK);
     ASSERT_EQ(graph->BuildPreview(), S_OK);
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
@@ -340,12 +328,7 @@ TEST_F(GstMediaTest, EachViewWindowShowsItsOwnProgramme) {
     CComPtr<IZonviewSetting> view;
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IZonviewSetting, reinterpret_cast<void**>(&view)), S_OK);
-    DvbtProgram program;
-    program.frequency = 474000;
-    program.serviceId = 101;
-    DvbtProgramRecordBytes record;
-    program.Write(&record);
-    ASSERT_EQ(dvbt->SetProgram(record), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(testing::DvbtAt(474000, 101)), S_OK);
     LONG parsed = 0;
     for (int poll = 0; poll < 10 && !parsed; ++poll) dvbt->IsParsingDone(&parsed);
     ASSERT_EQ(view->StartZonview(2), S_OK);

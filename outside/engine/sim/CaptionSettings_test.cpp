@@ -58,12 +58,7 @@ class CaptionTest : public ::testing::Test {
 
 TEST_F(CaptionTest, TheDumpHoldsTheChosenServicesCaptions) {
   auto graph = entries_.Built<IDigitalGraph>(2);
-  DvbtProgram p;
-  p.frequency = 474000;
-  p.serviceId = 101;
-  DvbtProgramRecordBytes record;
-  p.Write(&record);
-  ASSERT_EQ(Get<IDvbtSetting>(graph.p)->SetProgram(record), S_OK);
+  ASSERT_EQ(Get<IDvbtSetting>(graph.p)->SetProgram(testing::DvbtAt(474000, 101)), S_OK);
   auto service = Get<ICaptionServiceSetting>(graph.p);
   auto file = Get<ICaptionFileSetting>(graph.p);
   auto captions = Get<ICaptionSetting>(graph.p);

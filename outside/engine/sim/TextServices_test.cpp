@@ -14,6 +14,7 @@
 namespace zoutside::engine {
 namespace {
 
+using testing::DvbtAt;
 using testing::Get;
 using testing::Harness;
 
@@ -22,15 +23,6 @@ constexpr const char* kAir = R"({"cards": [{"id": "t", "reception": "r", "entrie
   "receptions": {"r": {"dvbt": [{"freq": 474000, "services": [
     {"sid": 101, "name": "News", "subtitles": ["eng", "Hard of hearing", "fra"]},
     {"sid": 102, "name": "Film"}]}]}}})";
-
-DvbtProgramRecordBytes DvbtAt(LONG khz, LONG sid) {
-  DvbtProgram p;
-  p.frequency = khz;
-  p.serviceId = sid;
-  DvbtProgramRecordBytes b;
-  p.Write(&b);
-  return b;
-}
 
 class SubtitleTest : public ::testing::Test {
  protected:
