@@ -55,6 +55,8 @@ struct ZOUTSIDE_API AirEntry {
   bool HasTextService(const std::string& name) const;
   // The teletext pages the entry's services carry (100-899), reported in this order.
   std::vector<int> teletextPages = {100, 101, 200, 300};
+  // The text of pages that have one: page -> its subpages (two or more rotate on the clock).
+  std::map<int, std::vector<std::string>> teletextText;
   // The HD input's signal (component or HDMI entries): scan type, rate, size, sound.
   struct HdInput {
     int scanType = 1;  // 1 progressive

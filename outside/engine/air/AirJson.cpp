@@ -184,6 +184,22 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
       e->teletextPages.push_back(v.get<int>());
     });
   }
+  // Pages with their text; a page not among the pages listed is carried too.
+  o.Array("teletext", [&](const json& v, const std::string& p) {
+    Object to(v, p, errors);
+    int page = 0;
+    std::vector<std::string> subpages;
+    to.Int("page", &page, 100, 899);
+    to.Array("subpages", [&](const json& t, const std::string& tp) {
+      if (!t.is_string()) return errors.Add(tp, "expected a string");
+      subpages.push_back(t.get<std::string>());
+    });
+    if (subpages.empty() || subpages.size() > 79) return errors.Add(to.Sub("subpages"), "expected 1 to 79 texts");
+    if (!page) return;
+    if (std::find(e->teletextPages.begin(), e->teletextPages.end(), page) == e->teletextPages.end())
+      e->teletextPages.push_back(page);
+    e->teletextText[page] = std::move(subpages);
+  });
   if (const json* hd = o.Get("hd_input")) {
     Object ho(*hd, o.Sub("hd_input"), errors);
     ho.Int("scan_type", &e->hdInput.scanType, 0, 1);

@@ -243,6 +243,19 @@ TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
   std::set<int> magazines;
   for (int page : air.cards[0].entries[1].teletextPages) magazines.insert(page / 100);
   EXPECT_GE(magazines.size(), 2u);
+  EXPECT_TRUE(air.cards[0].entries[1].teletextText.count(101)) << "pages with text";
+  // Subtitle pages on the DVB-T services and both caption kinds on the ATSC ones.
+  size_t subtitled = 0, cc = 0, dtvcc = 0;
+  for (const auto& [name, reception] : air.receptions)
+    for (const auto& [kind, carriers] : reception.byKind)
+      for (const AirCarrier& c : carriers)
+        for (const AirService& s : c.services) {
+          subtitled += s.subtitles.empty() ? 0 : 1;
+          for (const AirCaption& caption : s.captions) (caption.cc ? cc : dtvcc) += 1;
+        }
+  EXPECT_GT(subtitled, 0u);
+  EXPECT_GT(cc, 0u);
+  EXPECT_GT(dtvcc, 0u);
   // Two satellites behind ports of the four-port switch, each reachable by the positioner: the
   // reference points at one, a stored position at the other.
   const AirReception& dish = air.receptions.at(air.cards[1].reception);
