@@ -483,6 +483,36 @@ TEST_F(EnginePump, NothingEngineOriginatedHappensUntilTheTestRunsIt) {
   EXPECT_EQ(code, 0);
 }
 
+// An event's notice goes to the window registered when it is sent: none after a null window,
+// the new one after a change; the events themselves stay queued.
+TEST_F(EnginePump, AnEventNoticeGoesOnlyToTheWindowRegisteredWhenItIsSent) {
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  ASSERT_EQ(ag->BuildPreview(1, 0, 0, 1), S_OK);
+  auto control = Get<IGraphControl>(ag.p);
+  const HWND first = reinterpret_cast<HWND>(7), second = reinterpret_cast<HWND>(8);
+  const struct {
+    const char* what;
+    HWND then;
+    LONG thenMsg;
+    size_t posts;
+  } rows[] = {{"a null window", nullptr, 0, 0}, {"another window", second, 1600, 1}};
+  for (const auto& r : rows) {
+    ASSERT_EQ(control->SetNotifyWindow(first, 1559), S_OK);
+    ASSERT_EQ(h.QueueEvent(Dev(0).Analog(), 1, 0, 0), 1u);
+    ASSERT_EQ(control->SetNotifyWindow(r.then, r.thenMsg), S_OK);
+    h.RunUntilIdle();
+    const auto posts = h.TakePosts();
+    ASSERT_EQ(posts.size(), r.posts) << r.what;
+    if (!posts.empty()) {
+      EXPECT_EQ(posts[0].wnd, second) << r.what;
+      EXPECT_EQ(posts[0].msg, 1600u) << r.what;
+    }
+    LONG code = -1, p1, p2;
+    ASSERT_EQ(control->GetEvent(&code, &p1, &p2), S_OK) << r.what;
+    EXPECT_EQ(code, 1) << r.what;
+  }
+}
+
 TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
   Harness h(ShippedAir());
   std::vector<std::string> lines;

@@ -118,9 +118,10 @@ void RdsSettings::Send(unsigned round) {
     const ULONGLONG due = startMs_ + static_cast<ULONGLONG>(std::llround(sent_ * 1000.0 / kRdsGroupsPerSecond));
     const ULONGLONG now_ms = GetTickCount64();
     delay = due > now_ms ? due - now_ms : 0;
+    // Posted under the lock, so once a null window or a stop returns no group follows.
+    Engine::Get().poster().Post(wnd, msg, static_cast<WPARAM>(group.a) << 16 | group.b,
+                                static_cast<LPARAM>(static_cast<DWORD>(group.c) << 16 | group.d));
   }
-  Engine::Get().poster().Post(wnd, msg, static_cast<WPARAM>(group.a) << 16 | group.b,
-                              static_cast<LPARAM>(static_cast<DWORD>(group.c) << 16 | group.d));
   Engine::Get().scheduler().Post(
       delay, [this, round] { Send(round); }, this);
 }
