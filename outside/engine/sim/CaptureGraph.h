@@ -233,6 +233,17 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
   HRESULT IAnalogTVSetting_SelectInput(LONG engineCode, LONG number);
   // The enhancement (the graph's own ISonabloomSetting) where the entry has it.
   HRESULT IAudioEffectSetting_GetEffect(REFIID iid, void** out);
+  // The RDS groups sleep with the rest of the graph.
+  HRESULT IDevicePowerSetting_Suspend() {
+    const HRESULT hr = GraphServices::IDevicePowerSetting_Suspend();
+    if (SUCCEEDED(hr)) OnRdsAsleep(true);
+    return hr;
+  }
+  HRESULT IDevicePowerSetting_Resume() {
+    const HRESULT hr = GraphServices::IDevicePowerSetting_Resume();
+    if (SUCCEEDED(hr)) OnRdsAsleep(false);
+    return hr;
+  }
 
  protected:
   bool Offers(REFIID riid) override;

@@ -72,6 +72,14 @@ HRESULT RdsSettings::IRdsSetting_IsActive(LONG* active) {
 
 void RdsSettings::OnRdsRetuned() { Restart(); }
 
+void RdsSettings::OnRdsAsleep(bool asleep) {
+  {
+    std::lock_guard lock(mutex_);
+    asleep_ = asleep;
+  }
+  Restart();
+}
+
 void RdsSettings::Restart() {
   unsigned round = 0;
   {
@@ -81,7 +89,7 @@ void RdsSettings::Restart() {
     sent_ = 0;
     next_ = 0;
     minute_ = -1;
-    if (!active_ || !wnd_) return;
+    if (!active_ || !wnd_ || asleep_) return;
   }
   Engine::Get().scheduler().Post(
       0, [this, round] { Send(round); }, this);
@@ -96,7 +104,7 @@ void RdsSettings::Send(unsigned round) {
   ULONGLONG delay = 0;
   {
     std::lock_guard lock(mutex_);
-    if (round != round_ || !active_ || !wnd_ || !rds) return;
+    if (round != round_ || !active_ || !wnd_ || asleep_ || !rds) return;
     wnd = wnd_;
     msg = msg_;
     const time_t now = static_cast<time_t>(NowSeconds());

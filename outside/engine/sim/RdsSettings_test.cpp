@@ -5,6 +5,7 @@
 
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/TextInterfaces.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/sim/RdsGenerator.h"
@@ -86,6 +87,20 @@ TEST_F(RdsTest, PostsAboutElevenGroupsASecondWhileActiveWithAWindow) {
   EXPECT_GT(Posts(1000), 10u);
   EXPECT_EQ(rds_->Activate(0), S_OK);
   EXPECT_EQ(Posts(1000), 0u);
+}
+
+TEST_F(RdsTest, NoGroupsWhileTheDeviceSleeps) {
+  ASSERT_EQ(rds_->SetNotify(kWindow, kMessage), S_OK);
+  ASSERT_EQ(rds_->Activate(1), S_OK);
+  EXPECT_GT(Posts(1000), 10u);
+  auto power = Get<IDevicePowerSetting>(graph_.p);
+  ASSERT_EQ(power->Suspend(), S_OK);
+  EXPECT_EQ(Posts(3000), 0u);
+  LONG active = 0;
+  EXPECT_EQ(rds_->IsActive(&active), S_OK);
+  EXPECT_EQ(active, 1) << "still switched on";
+  ASSERT_EQ(power->Resume(), S_OK);
+  EXPECT_GT(Posts(1000), 10u);
 }
 
 TEST_F(RdsTest, OnlyAStationThatSendsItPosts) {
