@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,25 +33,37 @@ struct SystemRow {
 
 // Tunes each multiplex of the band with an unknown service id (the multiplex's first service
 // answers) and reads every programme it carries.
-// A satellite transponder is seen only over its switch port: the port is chosen first (a
-// committed switch command setting the position and option bits alone).
-void ChoosePortOf(CardDevice& device, const zoutside::engine::AirReception& reception, const std::string& satellite) {
-  for (const auto& sat : reception.satellites) {
-    if (sat.name != satellite || sat.port < 1) continue;
+// A satellite transponder is seen only over its switch port, and on a motorised dish only once
+// the dish stands at the satellite: the port is chosen first (a committed switch command setting
+// the position and option bits alone), then the dish goes to the satellite's stored position and
+// the clock runs until it arrives.
+void PointAt(CardDevice& device, Harness& h, const zoutside::engine::AirReception& reception,
+             const std::string& satellite) {
+  auto send = [&](std::vector<BYTE> message) {
     zoutside::engine::DiseqcCommand command;
     command.sequence = 1;
-    command.length = 4;
-    const int bits = sat.port - 1;
-    command.message = {0xE0, 0x10, 0x38, static_cast<BYTE>(0xC0 | (bits >> 1) << 3 | (bits & 1) << 2)};
+    command.length = static_cast<int>(message.size());
+    std::copy(message.begin(), message.end(), command.message.begin());
     ASSERT_EQ(device.SendDiSEqCCommand(&command), 1) << satellite;
+  };
+  for (const auto& sat : reception.satellites) {
+    if (sat.name != satellite) continue;
+    if (sat.port >= 1) {
+      const int bits = sat.port - 1;
+      send({0xE0, 0x10, 0x38, static_cast<BYTE>(0xC0 | (bits >> 1) << 3 | (bits & 1) << 2)});
+    }
+    if (!reception.positioner) continue;
+    for (const auto& [number, position] : reception.positioner->stored)
+      if (position == sat.position) send({0xE0, 0x31, 0x6B, static_cast<BYTE>(number)});
+    h.RunFor(20000);
   }
 }
 
-std::vector<BaseProgramInfo> Scan(CardDevice& device, const zoutside::engine::AirReception& reception,
+std::vector<BaseProgramInfo> Scan(CardDevice& device, Harness& h, const zoutside::engine::AirReception& reception,
                                   const std::vector<zoutside::engine::AirCarrier>& band, int modulationOf8Vsb) {
   std::vector<BaseProgramInfo> found;
   for (const auto& carrier : band) {
-    if (!carrier.satellite.empty()) ChoosePortOf(device, reception, carrier.satellite);
+    if (!carrier.satellite.empty()) PointAt(device, h, reception, carrier.satellite);
     BaseProgramInfo probe;
     probe.frequency.frequency = carrier.freq;
     probe.serviceid = 9;
@@ -98,7 +111,7 @@ TEST(DigitalAir, ScanTuneAndReadTheGuideOfEachSystem) {
       const auto& band = reception.byKind.at(row.band);
       size_t services = 0;
       for (const auto& carrier : band) services += carrier.services.size();
-      const std::vector<BaseProgramInfo> found = Scan(*device, reception, band, 23);
+      const std::vector<BaseProgramInfo> found = Scan(*device, h, reception, band, 23);
       ASSERT_EQ(found.size(), services) << "every service of the air is found";
 
       // The last programme found, tuned again from its own record.

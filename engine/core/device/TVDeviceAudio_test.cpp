@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/device/PreviewState.h"
+#include "engine/core/device/RecordState.h"
 #include "engine/core/device/TVDevice.h"
 #include "engine/core/device/TimeShiftState.h"
 #include "engine/core/device/testing/DeviceGraphs.h"
@@ -110,6 +114,49 @@ TEST_F(TVDeviceAudioTest, ServicesKeepToTheirStates) {
   EXPECT_EQ(device.GetMHEG5Ctrl(), nullptr);
   EXPECT_THAT(Calls(IID_IDvbSubtitleSetting, 9), IsEmpty());
   EXPECT_THAT(Calls(IID_IMheg5Setting, 5), IsEmpty());
+}
+
+// The caption service choices reach the graph in any state, each refused value answering 0;
+// the dump file and the dump only while recording.
+TEST_F(TVDeviceAudioTest, CaptionCallsReachTheGraphAndTheDumpOnlyWhileRecording) {
+  Use(std::make_unique<PreviewState>(Analog()));
+  const struct {
+    const char* what;
+    std::function<BOOL()> call;
+    BOOL result;
+  } services[] = {
+      {"CC2", [&] { return device.SetCCServiceType(7, 2); }, 1},
+      {"no ninth analog service", [&] { return device.SetCCServiceType(7, 9); }, 0},
+      {"DTVCC 63", [&] { return device.SetDTVCCServiceType(7, 63); }, 1},
+      {"no DTVCC 64", [&] { return device.SetDTVCCServiceType(7, 64); }, 0},
+      {"an attribute", [&] { return device.SetDTVCCAttribute(7, 3, 1); }, 1},
+      {"digital mode", [&] { return device.SetCCUsedMode(7, 1); }, 1},
+      {"no mode 5", [&] { return device.SetCCUsedMode(7, 5); }, 0},
+  };
+  for (const auto& s : services) EXPECT_EQ(s.call(), s.result) << s.what;
+  EXPECT_THAT(Calls(IID_ICaptionServiceSetting, 13), ElementsAre("ICaptionServiceSetting.13 SetAnalogServiceType(2) = S_OK",
+                          "ICaptionServiceSetting.13 SetAnalogServiceType(9) = E_INVALIDARG"))
+      << "the first value is the device's own";
+
+  const std::filesystem::path dump = h.Folder() / "cc.txt";
+  const CString path(dump.wstring().c_str());
+  EXPECT_EQ(device.SetCCFileNameW(path, 1, 0), 0) << "not while previewing";
+  EXPECT_EQ(device.SetCCDumpState(1), 0);
+  EXPECT_THAT(Calls(IID_ICaptionFileSetting, 11), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(dump));
+
+  auto record = std::make_unique<RecordState>(Analog());
+  RecordParamsBytes block = DefaultRecordParams(L"");
+  const std::string file = (h.Folder() / "rec.mpg").string();
+  zoutside::engine::le::PutText16(block.bytes + 4, 260, std::u16string(file.begin(), file.end()));
+  record->SetRecordParams(block);
+  Use(std::move(record));
+  EXPECT_EQ(device.SetCCDumpState(1), 0) << "no dump file named yet";
+  EXPECT_EQ(device.SetCCFileNameW(path, 1, 0), 1);
+  EXPECT_TRUE(std::filesystem::exists(dump));
+  EXPECT_EQ(device.SetCCDumpState(1), 1);
+  EXPECT_EQ(device.SetCCFileNameW(CString((h.Folder() / "missing" / "cc.txt").wstring().c_str()), 1, 0), 0)
+      << "a folder that is not there";
 }
 
 // The leak check at the end proves each getter handed out exactly the reference it took.

@@ -49,9 +49,22 @@ std::vector<Air::EntryRef> Air::Entries() const {
   return out;
 }
 
+int Air::EntryOfNumber(LONG number) const {
+  const auto entries = Entries();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].entry->plugged && --number == 0) return static_cast<int>(i);
+  return -1;
+}
+
+LONG Air::PluggedCount() const {
+  LONG n = 0;
+  for (const EntryRef& ref : Entries()) n += ref.entry->plugged ? 1 : 0;
+  return n;
+}
+
 std::optional<Air::EntryRef> Air::FindByNames(const std::string& a, const std::string& b) const {
   for (const EntryRef& ref : Entries())
-    if (ref.entry->names[0] == a && ref.entry->names[1] == b) return ref;
+    if (ref.entry->plugged && ref.entry->names[0] == a && ref.entry->names[1] == b) return ref;
   return std::nullopt;
 }
 

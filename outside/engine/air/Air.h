@@ -44,6 +44,8 @@ struct ZOUTSIDE_API AirEntry {
   DWORD tunerFormats = 0x11;
   bool hwInitFails = false;
   bool probeFails = false;
+  // False: not plugged in when the air is received; it joins the enumeration when plugged.
+  bool plugged = true;
   std::optional<AirLatency> latency;  // none: the card has no latency timer
   int strength = 80;
   int quality = 85;
@@ -53,6 +55,8 @@ struct ZOUTSIDE_API AirEntry {
   bool HasTextService(const std::string& name) const;
   // The teletext pages the entry's services carry (100-899), reported in this order.
   std::vector<int> teletextPages = {100, 101, 200, 300};
+  // The text of pages that have one: page -> its subpages (two or more rotate on the clock).
+  std::map<int, std::vector<std::string>> teletextText;
   // The HD input's signal (component or HDMI entries): scan type, rate, size, sound.
   struct HdInput {
     int scanType = 1;  // 1 progressive
@@ -130,6 +134,14 @@ struct AirRrt {
   std::vector<Dimension> dimensions;
 };
 
+// One caption of a channel or service, in the analog service it belongs to (1-4 CC1-CC4, 5-8
+// Text1-Text4; 0 none) or the digital one (1-63; 0 none).
+struct AirCaption {
+  int cc = 0;
+  int dtvcc = 0;
+  std::string text;
+};
+
 struct AirService {
   AirService() = default;
   AirService(int id, std::string serviceName) : sid(id), name(std::move(serviceName)) {}
@@ -146,6 +158,9 @@ struct AirService {
   int minor = 0;
   std::vector<AirTrack> audio;
   std::vector<AirEvent> guide;
+  // DVB subtitle pages, each named by its language or purpose (a page text keeps 9 bytes).
+  std::vector<std::string> subtitles;
+  std::vector<AirCaption> captions;
 };
 
 // One analog channel, FM station or digital multiplex (frequency in kHz).
@@ -159,6 +174,7 @@ struct AirCarrier {
   int fineTuneKhz = 1000;
   DWORD audioModes = 0x7;
   bool stereo = true;
+  std::vector<AirCaption> captions;  // analog channels: line-21 captions
   // Digital multiplexes: network and transport stream ids, polls of the parse flag before the
   // tables are read, symbol rate (DVB-C symbols/s, DVB-S ksym/s), modulation (DVB-C QAM and ATSC
   // codes: 3 64-QAM, 11 256-QAM, 23 8VSB), bandwidth (MHz) and polarisation (DVB-S 1 H, 2 V).
@@ -182,6 +198,9 @@ struct AirCarrier {
     bool tp = false;
     bool ta = false;
     int ecc = 0;
+    // Raw groups (blocks A-D) recorded off the air: replayed in a loop in place of the
+    // generated ones, clock groups included.
+    std::vector<std::array<uint16_t, 4>> groups;
   };
   std::optional<Rds> rds;
 };
@@ -201,9 +220,12 @@ struct AirReception {
   std::vector<Satellite> satellites;
   // A motorised dish: where it points at its reference position (tenths of a degree east) and
   // how fast it turns (tenths of a degree a second). Without one the dish stays put.
+  // The positions stored in it at installation (number 1-255 -> orbital position), which a
+  // go-to reaches; the dish starts at its reference.
   struct Positioner {
     int reference = 0;
     int speed = 10;
+    std::map<int, int> stored;
   };
   std::optional<Positioner> positioner;
 };
@@ -270,8 +292,14 @@ struct ZOUTSIDE_API Air {
     const AirCard* card;
     const AirEntry* entry;
   };
+  // Every entry keeps its index here, plugged in or not; the enumeration numbers only the
+  // plugged ones.
   std::vector<EntryRef> Entries() const;
-  // The entry whose names A and B are these, or null.
+  // The index of the plugged entry enumerated as number (from 1), or -1.
+  int EntryOfNumber(LONG number) const;
+  // How many entries are plugged in.
+  LONG PluggedCount() const;
+  // The plugged entry whose names A and B are these, or null.
   std::optional<EntryRef> FindByNames(const std::string& a, const std::string& b) const;
 };
 

@@ -122,6 +122,7 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
     e->names[names++] = v.get<std::string>();
   });
   if (names != 3) errors.Add(o.Sub("names"), "expected three strings");
+  o.Bool("plugged", &e->plugged);
   o.Array("caps", [&](const json& v, const std::string& p) {
     bool wordB = false;
     int bit = 0;
@@ -183,6 +184,22 @@ void ReadEntry(const json& j, const std::string& path, Errors& errors, AirEntry*
       e->teletextPages.push_back(v.get<int>());
     });
   }
+  // Pages with their text; a page not among the pages listed is carried too.
+  o.Array("teletext", [&](const json& v, const std::string& p) {
+    Object to(v, p, errors);
+    int page = 0;
+    std::vector<std::string> subpages;
+    to.Int("page", &page, 100, 899);
+    to.Array("subpages", [&](const json& t, const std::string& tp) {
+      if (!t.is_string()) return errors.Add(tp, "expected a string");
+      subpages.push_back(t.get<std::string>());
+    });
+    if (subpages.empty() || subpages.size() > 79) return errors.Add(to.Sub("subpages"), "expected 1 to 79 texts");
+    if (!page) return;
+    if (std::find(e->teletextPages.begin(), e->teletextPages.end(), page) == e->teletextPages.end())
+      e->teletextPages.push_back(page);
+    e->teletextText[page] = std::move(subpages);
+  });
   if (const json* hd = o.Get("hd_input")) {
     Object ho(*hd, o.Sub("hd_input"), errors);
     ho.Int("scan_type", &e->hdInput.scanType, 0, 1);
@@ -303,6 +320,29 @@ void ReadCard(const json& j, const std::string& path, Errors& errors, AirCard* c
 
 constexpr int kRotaDays = 7;
 
+bool ParseRdsGroupLine(const std::string& line, std::array<uint16_t, 4>* group) {
+  std::istringstream in(line);
+  std::string word;
+  size_t n = 0;
+  while (in >> word) {
+    if (n == 4 || word.size() > 4 || word.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+      return false;
+    (*group)[n++] = static_cast<uint16_t>(std::stoul(word, nullptr, 16));
+  }
+  return n == 4;
+}
+
+void ReadCaptions(Object& o, Errors& errors, std::vector<AirCaption>* captions) {
+  o.Array("captions", [&](const json& v, const std::string& p) {
+    Object co(v, p, errors);
+    AirCaption c;
+    co.Int("cc", &c.cc, 0, 8);
+    co.Int("dtvcc", &c.dtvcc, 0, 63);
+    co.Text("text", &c.text);
+    captions->push_back(c);
+  });
+}
+
 void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarrier* c) {
   Object o(j, path, errors);
   o.Int("freq", &c->freq, 0, INT32_MAX);
@@ -318,6 +358,7 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
   o.Int("bandwidth", &c->bandwidth, 0, 100);
   o.Int("polarisation", &c->polarisation, 0, 4);
   o.Text("satellite", &c->satellite);
+  ReadCaptions(o, errors, &c->captions);
   if (const json* sig = o.Get("signal")) {
     Object so(*sig, o.Sub("signal"), errors);
     so.Int("parse_polls", &c->parsePolls, 0, 1000);
@@ -339,6 +380,15 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
     if (r.pi > 0xFFFF) errors.Add(o.Sub("rds.pi"), "a 16-bit code");
     c->rds = r;
   }
+  // Raw group lines: four hexadecimal words each; a station with only these takes its
+  // identification from the first group's block A.
+  o.Array("rds_groups", [&](const json& v, const std::string& p) {
+    std::array<uint16_t, 4> group{};
+    if (!v.is_string() || !ParseRdsGroupLine(v.get<std::string>(), &group))
+      return errors.Add(p, "expected four hexadecimal words");
+    if (!c->rds) c->rds = AirCarrier::Rds{}, c->rds->pi = group[0];
+    c->rds->groups.push_back(group);
+  });
   o.Array("services", [&](const json& v, const std::string& p) {
     Object so(v, p, errors);
     AirService s;
@@ -405,6 +455,11 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
       ao.Text("lang", &t.lang);
       s.audio.push_back(t);
     });
+    so.Array("subtitles", [&](const json& t, const std::string& tp) {
+      if (!t.is_string()) return errors.Add(tp, "expected a string");
+      s.subtitles.push_back(t.get<std::string>());
+    });
+    ReadCaptions(so, errors, &s.captions);
     c->services.push_back(s);
   });
 }
@@ -428,6 +483,13 @@ void ReadDish(Object& ro, Errors& errors, AirReception* reception) {
     AirReception::Positioner positioner;
     po.Int("reference", &positioner.reference, -1800, 1800);
     po.Int("speed", &positioner.speed, 1, 1000);
+    po.Array("stored", [&](const json& v, const std::string& p) {
+      Object stored(v, p, errors);
+      int number = 0, position = 0;
+      stored.Int("number", &number, 1, 255);
+      stored.Int("position", &position, -1800, 1800);
+      if (number && !positioner.stored.emplace(number, position).second) errors.Add(p, "position stored twice");
+    });
     reception->positioner = positioner;
   }
   auto band = reception->byKind.find("dvbs");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "outside/engine/air/AirBuilder.h"
@@ -106,6 +107,10 @@ TEST(ParseAir, SchemaErrorsNameTheirPath) {
        "cam_menus.m.root: no node named \"top\""},
       {R"({"cam_menus": {"m": {"nodes": {"main": {"type": "popup"}}}}})",
        "cam_menus.m.nodes.main.type: expected menu, list, text, enquiry or close"},
+      {R"({"receptions": {"r": {"positioner": {"stored": [{"number": 1}, {"number": 1, "position": 5}]}}}})",
+       "receptions.r.positioner.stored[1]: position stored twice"},
+      {R"({"receptions": {"r": {"positioner": {"stored": [{"number": 0, "position": 5}]}}}})",
+       "receptions.r.positioner.stored[0].number: expected an integer from 1 to 255"},
       {R"({"card": []})", "card: unknown key"},
       {R"([1])", "(top): expected an object"},
       {R"({"cards": )", "(top): not valid JSON"},
@@ -230,6 +235,40 @@ TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
   // The hybrid card's digital entry carries a module whose menu tree the air holds.
   ASSERT_EQ(air.cards[0].entries.at(1).ci.size(), 1u);
   EXPECT_TRUE(air.camMenus.count(air.cards[0].entries[1].ci[0].menu));
+  // US and Canadian rating tables.
+  std::set<int> regions;
+  for (const AirRrt& r : air.rrt) regions.insert(r.region);
+  EXPECT_TRUE(regions.count(1) && regions.count(2));
+  // Teletext in two magazines at least.
+  std::set<int> magazines;
+  for (int page : air.cards[0].entries[1].teletextPages) magazines.insert(page / 100);
+  EXPECT_GE(magazines.size(), 2u);
+  EXPECT_TRUE(air.cards[0].entries[1].teletextText.count(101)) << "pages with text";
+  // Subtitle pages on the DVB-T services and both caption kinds on the ATSC ones.
+  size_t subtitled = 0, cc = 0, dtvcc = 0;
+  for (const auto& [name, reception] : air.receptions)
+    for (const auto& [kind, carriers] : reception.byKind)
+      for (const AirCarrier& c : carriers)
+        for (const AirService& s : c.services) {
+          subtitled += s.subtitles.empty() ? 0 : 1;
+          for (const AirCaption& caption : s.captions) (caption.cc ? cc : dtvcc) += 1;
+        }
+  EXPECT_GT(subtitled, 0u);
+  EXPECT_GT(cc, 0u);
+  EXPECT_GT(dtvcc, 0u);
+  // Two satellites behind ports of the four-port switch, each reachable by the positioner: the
+  // reference points at one, a stored position at the other.
+  const AirReception& dish = air.receptions.at(air.cards[1].reception);
+  ASSERT_EQ(dish.satellites.size(), 2u);
+  ASSERT_TRUE(dish.positioner);
+  for (const AirReception::Satellite& sat : dish.satellites) {
+    EXPECT_GE(sat.port, 1) << sat.name;
+    EXPECT_LE(sat.port, 4) << sat.name;
+    bool stored = false;
+    for (const auto& [number, position] : dish.positioner->stored) stored = stored || position == sat.position;
+    EXPECT_TRUE(stored) << sat.name;
+  }
+  EXPECT_EQ(dish.positioner->reference, dish.satellites[0].position) << "the dish starts at the first satellite";
 }
 
 }  // namespace

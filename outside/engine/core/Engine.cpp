@@ -2,16 +2,20 @@
 #include "outside/engine/core/Engine.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/base/CString.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/Time.h"
+#include "platform/win/DeviceNotify.h"
 
 namespace zoutside::engine {
 
 namespace {
+constexpr DWORD kDigitalCapabilities = 0x010000F0;  // DVB-T, DVB-S, DVB-C, ATSC, DMB-TH
+
 // ZANTI_ENGINE_AIR, else air/default.json beside the program.
 std::string DefaultAirPath() {
   if (const char* env = std::getenv("ZANTI_ENGINE_AIR"); env && *env) return env;
@@ -67,6 +71,33 @@ void Engine::SetAir(Air air) {
   std::lock_guard lock(mutex_);
   entries_.assign(air.Entries().size(), EntryState());
   air_ = std::make_shared<const Air>(std::move(air));
+}
+
+bool Engine::PlugEntryForTesting(int entry, bool plugged) {
+  std::wstring name;
+  bool digital = false;
+  {
+    std::lock_guard lock(mutex_);
+    Air air = *air_;
+    int index = 0;
+    AirEntry* found = nullptr;
+    for (AirCard& card : air.cards)
+      for (AirEntry& e : card.entries)
+        if (index++ == entry) found = &e;
+    if (!found || found->plugged == plugged) return false;
+    found->plugged = plugged;
+    // The interface path names the card's display name, as a device path names its device.
+    name = L"\\\\?\\zanti#" + zplatform::base::detail::Utf8ToWide(found->names[0]) + L"#" + std::to_wstring(entry);
+    digital = (found->capA & kDigitalCapabilities) != 0;
+    air_ = std::make_shared<const Air>(std::move(air));
+  }
+  // Sent, not posted, so no engine lock may be held while it runs.
+  const WPARAM event = plugged ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE;
+  scheduler_.Post(0, [event, digital, name] {
+    AnnounceDeviceInterfaceForTesting(event, digital ? KSCATEGORY_BDA_RECEIVER_COMPONENT : KSCATEGORY_CAPTURE,
+                                      name.c_str());
+  }, this);
+  return true;
 }
 
 int Engine::Register(LiveObject* object) {

@@ -57,6 +57,11 @@ class ZOUTSIDE_API Engine {
   // The air now received; a new air resets every entry's state.
   std::shared_ptr<const Air> CurrentAir() const;
   void SetAir(Air air);
+  // Plugs entry (its index in the air) in or pulls it out, keeping every entry's state, and
+  // announces the device interface's arrival or removal to the windows registered for it, from
+  // the scheduler. False (nothing announced) for a bad index or an entry already so. Objects
+  // made before keep the air they were made in; a build over an unplugged entry's filters fails.
+  bool PlugEntryForTesting(int entry, bool plugged);
   // An entry's lasting state, for the objects of that entry; null for a bad index.
   // Guarded by the engine's lock while f runs: f must not call back into the engine.
   template <typename F>

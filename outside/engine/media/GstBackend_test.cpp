@@ -73,16 +73,6 @@ using testing::CentreFits;
 using testing::CentreShowsAPicture;
 using testing::Near;
 
-// The tuning record of one DVB-T service.
-DvbtProgramRecordBytes ServiceRecord(LONG khz, LONG serviceId) {
-  DvbtProgram p;
-  p.frequency = khz;
-  p.serviceId = serviceId;
-  DvbtProgramRecordBytes b;
-  p.Write(&b);
-  return b;
-}
-
 // The colour at the centre of a packed 24-bit bottom-up bitmap, as 0xRRGGBB.
 uint32_t DibCentre(const BYTE* dib) {
   const int32_t width = static_cast<int32_t>(dib[18] | dib[19] << 8 | dib[20] << 16 | dib[21] << 24);
@@ -190,14 +180,14 @@ TEST_F(GstMediaTest, ADigitalServiceShowsItsOwnPictureAndTuningAnotherChangesIt)
     CComPtr<IDvbtSetting> dvbt;
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
-    ASSERT_EQ(dvbt->SetProgram(ServiceRecord(474000, 101)), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(testing::DvbtAt(474000, 101)), S_OK);
     ASSERT_EQ(graph->BuildPreview(), S_OK);
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
     COLORREF seen = 0;
     EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Eins HD", 101).colour, &seen)) << std::hex << seen;
     // The second service of the same multiplex.
-    ASSERT_EQ(dvbt->SetProgram(ServiceRecord(474000, 102)), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(testing::DvbtAt(474000, 102)), S_OK);
     EXPECT_TRUE(CentreBecomes(video, LookOfCarrier("Zwei HD", 102).colour, &seen)) << std::hex << seen;
 
     EXPECT_EQ(control->Stop(), S_OK);
@@ -218,7 +208,7 @@ TEST_F(GstMediaTest, AScrambledServiceShowsOnlyWhileAReadyModuleSitsInASlot) {
     ASSERT_EQ(graph->GetGraphInterface(IID_IGraphControl, reinterpret_cast<void**>(&control)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&tuner)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IZantiCaSetting, reinterpret_cast<void**>(&ca)), S_OK);
-    ASSERT_EQ(tuner->SetProgram(ServiceRecord(474000, 105)), S_OK);
+    ASSERT_EQ(tuner->SetProgram(testing::DvbtAt(474000, 105)), S_OK);
     ASSERT_EQ(graph->BuildPreview(), S_OK);
     HWND video = RunInWindow(control);
     ASSERT_TRUE(video);
@@ -363,7 +353,7 @@ TEST_F(GstMediaTest, EachViewWindowShowsItsOwnProgramme) {
     CComPtr<IZonviewSetting> view;
     ASSERT_EQ(graph->GetGraphInterface(IID_IDvbtSetting, reinterpret_cast<void**>(&dvbt)), S_OK);
     ASSERT_EQ(graph->GetGraphInterface(IID_IZonviewSetting, reinterpret_cast<void**>(&view)), S_OK);
-    ASSERT_EQ(dvbt->SetProgram(ServiceRecord(474000, 101)), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(testing::DvbtAt(474000, 101)), S_OK);
     LONG parsed = 0;
     for (int poll = 0; poll < 10 && !parsed; ++poll) dvbt->IsParsingDone(&parsed);
     ASSERT_EQ(view->StartZonview(2), S_OK);

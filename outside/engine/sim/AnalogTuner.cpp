@@ -359,6 +359,16 @@ std::optional<AirCarrier::Rds> AnalogTuner::TunedRds() const {
   return c && c->rds ? c->rds : std::nullopt;
 }
 
+std::vector<AirCaption> AnalogTuner::TunedCaptions() const {
+  const Binding b = binding_.Get();
+  if (!b.state) return {};
+  const AnalogTunerState& t = *b.state;
+  std::lock_guard lock(b.state->mutex);
+  if (t.mode == kModeFM || !OnTuner(t.inputCode)) return {};
+  const AirCarrier* c = CarrierNear(b, t.mode, t.khz);
+  return c ? c->captions : std::vector<AirCaption>{};
+}
+
 bool AnalogTuner::HasFm() const {
   const Binding b = binding_.Get();
   return b.entry && (b.entry->capA & (1u << 1 | 1u << 30)) != 0;

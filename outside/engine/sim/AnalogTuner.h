@@ -87,6 +87,8 @@ class AnalogTuner : private GuardedFields {
   ChannelLook TunedLook() const;
   // The RDS of the FM station tuned (within its fine-tune width), or nothing.
   std::optional<AirCarrier::Rds> TunedRds() const;
+  // The line-21 captions of the TV channel tuned, or none.
+  std::vector<AirCaption> TunedCaptions() const;
   bool HasFm() const;
 
  private:

@@ -39,6 +39,7 @@ int EntryOfBlock(const CaptureBlockBytes* block, bool digital) {
   const auto entries = air->Entries();
   if (entry >= static_cast<int>(entries.size())) return -1;
   const AirEntry& e = *entries[entry].entry;
+  if (!e.plugged) return -1;  // its filters outlived the device
   const bool fits = digital ? (e.capA & kDigitalA) != 0 : ((e.capA & kAnalogA) != 0 || (e.capB & kAnalogB) != 0);
   return fits ? entry : -1;
 }
@@ -200,7 +201,7 @@ void GraphServices::AdvanceClock() {
   const ULONGLONG now = GetTickCount64();
   const ULONGLONG dt = now - clockAt_;
   clockAt_ = now;
-  if (mode_ != GraphMode::kTimeShift || action_ == 0) return;
+  if (suspended_ || mode_ != GraphMode::kTimeShift || action_ == 0) return;
   bufferMs_ += dt;
   if (action_ == 2 && !playerPaused_) playMs_ = std::min(playMs_ + dt, bufferMs_);
 }
@@ -218,7 +219,7 @@ void GraphServices::OnTick() {
   {
     std::lock_guard lock(mutex_);
     tickPending_ = false;
-    if (mode_ != GraphMode::kRecord || action_ != 2) return;
+    if (suspended_ || mode_ != GraphMode::kRecord || action_ != 2) return;
     if (!recordPaused_ && record_.Tick()) {
       wnd = changeWnd_;
       msg = changeMsg_;
@@ -228,11 +229,49 @@ void GraphServices::OnTick() {
   if (wnd) Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0);
 }
 
+HRESULT GraphServices::IDevicePowerSetting_Suspend() {
+  {
+    std::lock_guard lock(mutex_);
+    if (suspended_) return E_UNEXPECTED;
+    AdvanceClock();  // the time shift counts up to the suspend, not through it
+    suspended_ = true;
+    SetRunning(false);
+  }
+  Engine::Get().scheduler().Cancel(&tickPending_);
+  {
+    std::lock_guard lock(mutex_);
+    tickPending_ = false;
+  }
+  EndLive();
+  return S_OK;
+}
+
+HRESULT GraphServices::IDevicePowerSetting_Resume() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!suspended_) return E_UNEXPECTED;
+    suspended_ = false;
+    clockAt_ = GetTickCount64();
+    if (action_ == 2) {
+      SetRunning(true);
+      if (mode_ == GraphMode::kRecord) ScheduleTick();
+    }
+  }
+  StartLive();
+  return S_OK;
+}
+
 void GraphServices::QueueEvent(LONG code, LONG param1, LONG param2) { events_.Queue(code, param1, param2); }
+
+bool GraphServices::PreviewRuns() const {
+  std::lock_guard lock(mutex_);
+  return mode_ == GraphMode::kPreview && action_ == 2 && !suspended_;
+}
 
 void GraphServices::StartLive() {
   std::lock_guard live(liveMutex_);
-  if (live_ || Mode() != GraphMode::kPreview) return;
+  // Checked under liveMutex_, so a stop or suspend that ends the preview cannot be overtaken.
+  if (live_ || !PreviewRuns()) return;
   live_ = CurrentMediaBackend().StartPreview(CurrentLook(), renderer_.Slot());
   ApplyLiveSettings();
 }
@@ -280,7 +319,7 @@ void GraphServices::RetuneLive() {
 HRESULT GraphServices::IGraphControl_Run() {
   {
     std::lock_guard lock(mutex_);
-    if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+    if (mode_ == GraphMode::kNone || suspended_) return E_UNEXPECTED;
     AdvanceClock();
     action_ = 2;
     playerPaused_ = false;
@@ -296,7 +335,7 @@ HRESULT GraphServices::IGraphControl_Run() {
 
 HRESULT GraphServices::IGraphControl_Pause() {
   std::lock_guard lock(mutex_);
-  if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+  if (mode_ == GraphMode::kNone || suspended_) return E_UNEXPECTED;
   AdvanceClock();
   // Time shift: the player pauses, the buffer goes on filling.
   if (mode_ == GraphMode::kTimeShift && action_ == 2)
@@ -311,7 +350,7 @@ HRESULT GraphServices::IGraphControl_Pause() {
 HRESULT GraphServices::IGraphControl_Stop() {
   {
     std::lock_guard lock(mutex_);
-    if (mode_ == GraphMode::kNone) return E_UNEXPECTED;
+    if (mode_ == GraphMode::kNone || suspended_) return E_UNEXPECTED;
     AdvanceClock();
     action_ = 0;
     ApplyMediaAction();
@@ -403,13 +442,13 @@ HRESULT GraphServices::IRecordFile_GetStatus(LONG* status) {
   std::lock_guard lock(mutex_);
   // A recording whose file cannot grow any more (a full disk) is not recording.
   const bool failed = mediaRecord_ && mediaRecord_->Failed();
-  *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ && !failed ? 1 : 0;
+  *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ && !suspended_ && !failed ? 1 : 0;
   return S_OK;
 }
 
 HRESULT GraphServices::IRecordFile_Pause() {
   std::lock_guard lock(mutex_);
-  if (mode_ != GraphMode::kRecord || action_ != 2 || recordPaused_) return E_UNEXPECTED;
+  if (mode_ != GraphMode::kRecord || action_ != 2 || recordPaused_ || suspended_) return E_UNEXPECTED;
   recordPaused_ = true;
   ApplyMediaAction();
   return S_OK;
@@ -417,7 +456,7 @@ HRESULT GraphServices::IRecordFile_Pause() {
 
 HRESULT GraphServices::IRecordFile_Resume() {
   std::lock_guard lock(mutex_);
-  if (mode_ != GraphMode::kRecord || !recordPaused_) return E_UNEXPECTED;
+  if (mode_ != GraphMode::kRecord || !recordPaused_ || suspended_) return E_UNEXPECTED;
   recordPaused_ = false;
   ApplyMediaAction();
   return S_OK;
@@ -678,6 +717,18 @@ bool DigitalGraph::Offers(REFIID riid) {
   }
   if (!OffersEncoder(Profile(), riid)) return false;
   return OffersService(riid);
+}
+
+std::vector<std::string> DigitalGraph::SubtitlePages() const {
+  std::shared_ptr<const Air> air;
+  const AirService* service = nullptr;
+  return TunedService(&air, &service) ? service->subtitles : std::vector<std::string>{};
+}
+
+std::vector<AirCaption> DigitalGraph::TunedCaptions() const {
+  std::shared_ptr<const Air> air;
+  const AirService* service = nullptr;
+  return TunedService(&air, &service) ? service->captions : std::vector<AirCaption>{};
 }
 
 HRESULT DigitalGraph::IDigitalGraph_BuildGraph(const CaptureBlockBytes* block) {

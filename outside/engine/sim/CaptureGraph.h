@@ -17,6 +17,7 @@
 #include "outside/engine/sim/AudioEffects.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/CableBlindScan.h"
+#include "outside/engine/sim/CaptionSettings.h"
 #include "outside/engine/sim/CiSlots.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/EncoderLists.h"
@@ -85,6 +86,14 @@ class GraphServices : public RendererSettings, public StereoSettings {
   HRESULT ITimeShiftSeek_Pause();
   HRESULT ITimeShiftSeek_Resume();
 
+  // --- power ---
+  // Suspend stops what the mode runs (the preview's pipeline, the recording's growth, the
+  // time-shift clock) and keeps the mode and its run state; resume restarts what was running.
+  // While suspended the graph-control and record-file calls that would change the run state
+  // answer E_UNEXPECTED and change nothing. Suspending twice, or resuming awake, is E_UNEXPECTED.
+  HRESULT IDevicePowerSetting_Suspend();
+  HRESULT IDevicePowerSetting_Resume();
+
   // Queues an event and posts the event message to the event window (on the engine thread).
   void QueueEvent(LONG code, LONG param1, LONG param2);
 
@@ -124,6 +133,8 @@ class GraphServices : public RendererSettings, public StereoSettings {
   // Starts the back-end's preview for a running preview mode (once), or ends it.
   void StartLive();
   void EndLive();
+  // A preview mode, running and awake: the one state that has a live pipeline.
+  bool PreviewRuns() const;
   // EndMode's state under mutex_.
   void EndModeState();
   // The levels and colours into the running preview; caller holds liveMutex_.
@@ -149,6 +160,7 @@ class GraphServices : public RendererSettings, public StereoSettings {
   mutable std::mutex mutex_;
   bool built_ = false;                 // guarded by mutex_
   GraphMode mode_ = GraphMode::kNone;  // guarded by mutex_
+  bool suspended_ = false;             // guarded by mutex_
   int action_ = 0;                     // guarded by mutex_: 0 stopped, 1 paused, 2 running
   RecordFile record_;                  // guarded by mutex_
   bool recordPaused_ = false;          // guarded by mutex_
@@ -182,9 +194,11 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
                                         ITeletextCountrySettingGate<AnalogGraph>, IRecordFormatSettingExGate<AnalogGraph>,
                                         IH264FormatSettingExGate<AnalogGraph>, IAviCodecSettingGate<AnalogGraph>,
                                         IWmfProfileSettingGate<AnalogGraph>, IRdsSettingGate<AnalogGraph>,
-                                        IAudioEffectSettingGate<AnalogGraph>, ISonabloomSettingGate<AnalogGraph>>,
+                                        IAudioEffectSettingGate<AnalogGraph>, ISonabloomSettingGate<AnalogGraph>,
+                                        ICaptionFileSettingGate<AnalogGraph>, ICaptionServiceSettingGate<AnalogGraph>>,
                     public GraphServices,
                     public TextServices,
+                    public CaptionSettings,
                     public AnalogTuner,
                     public InputSettings,
                     public OsdSettings,
@@ -235,11 +249,23 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
   HRESULT IAnalogTVSetting_SelectInput(LONG engineCode, LONG number);
   // The enhancement (the graph's own ISonabloomSetting) where the entry has it.
   HRESULT IAudioEffectSetting_GetEffect(REFIID iid, void** out);
+  // The RDS groups sleep with the rest of the graph.
+  HRESULT IDevicePowerSetting_Suspend() {
+    const HRESULT hr = GraphServices::IDevicePowerSetting_Suspend();
+    if (SUCCEEDED(hr)) OnRdsAsleep(true);
+    return hr;
+  }
+  HRESULT IDevicePowerSetting_Resume() {
+    const HRESULT hr = GraphServices::IDevicePowerSetting_Resume();
+    if (SUCCEEDED(hr)) OnRdsAsleep(false);
+    return hr;
+  }
 
  protected:
   bool Offers(REFIID riid) override;
   ChannelLook CurrentLook() const override { return TunedLook(); }
   std::optional<AirCarrier::Rds> TunedRds() const override { return AnalogTuner::TunedRds(); }
+  std::vector<AirCaption> TunedCaptions() const override { return AnalogTuner::TunedCaptions(); }
   bool HasFmTuner() const override { return HasFm(); }
 
  private:
@@ -275,9 +301,11 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
                                          IDiSEqCSettingGate<DigitalGraph>, IDvbsScanSetting3Gate<DigitalGraph>,
                                          IRecordFormatSettingGate<DigitalGraph>, IH264FormatSettingExGate<DigitalGraph>,
                                          IWmfProfileSettingGate<DigitalGraph>, IPavoCaSettingGate<DigitalGraph>,
-                                         IZantiCaSettingGate<DigitalGraph>, IDualCamSettingGate<DigitalGraph>>,
+                                         IZantiCaSettingGate<DigitalGraph>, IDualCamSettingGate<DigitalGraph>,
+                                         ICaptionFileSettingGate<DigitalGraph>, ICaptionServiceSettingGate<DigitalGraph>>,
                      public GraphServices,
                      public TextServices,
+                     public CaptionSettings,
                      public InputSettings,
                      public DigitalFrontend,
                      public CableBlindScan,
@@ -356,8 +384,13 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
   // The tuned service; a scrambled one shows nothing unless a ready module of its CA system sits
   // in a slot.
   ChannelLook CurrentLook() const override;
-  // Tuning moves a running preview to the new service.
-  void OnTuned() override { RetuneLive(); }
+  // Tuning moves a running preview to the new service and leaves no subtitle page chosen.
+  void OnTuned() override {
+    RetuneLive();
+    ResetSubtitlePage();
+  }
+  std::vector<std::string> SubtitlePages() const override;
+  std::vector<AirCaption> TunedCaptions() const override;
 };
 
 }  // namespace zoutside::engine

@@ -14,17 +14,18 @@ void CopyName(const std::string& name, char* out, LONG size) {
   out[n] = 0;
 }
 
-// The entry of a number from 1, or null.
-const AirEntry* EntryOf(const Air& air, LONG number) {
-  const auto entries = air.Entries();
-  if (number < 1 || number > static_cast<LONG>(entries.size())) return nullptr;
-  return entries[number - 1].entry;
+// The plugged entry enumerated as number (from 1) and its index, or null.
+const AirEntry* EntryOf(const Air& air, LONG number, int* index = nullptr) {
+  const int entry = air.EntryOfNumber(number);
+  if (entry < 0) return nullptr;
+  if (index) *index = entry;
+  return air.Entries()[entry].entry;
 }
 }  // namespace
 
 HRESULT DeviceEnum::IVideoDeviceEnum_GetVideoDeviceCount(LONG* count) {
   if (!count) return E_POINTER;
-  *count = static_cast<LONG>(Engine::Get().CurrentAir()->Entries().size());
+  *count = Engine::Get().CurrentAir()->PluggedCount();
   return S_OK;
 }
 
@@ -42,11 +43,12 @@ HRESULT DeviceEnum::IVideoDeviceEnum_GetVideoDeviceNameEx(LONG number, char* nam
 
 HRESULT DeviceEnum::IVideoDeviceEnum_ProbeVideoDeviceFilters(LONG number, IUnknown** filters, char* name, LONG size) {
   const auto air = Engine::Get().CurrentAir();
-  const AirEntry* e = EntryOf(*air, number);
+  int entry = -1;
+  const AirEntry* e = EntryOf(*air, number, &entry);
   if (!e) return E_INVALIDARG;
   if (!filters || !name || size < 1) return E_POINTER;
   if (e->probeFails) return E_FAIL;
-  Filter::MakeFive(number - 1, filters);
+  Filter::MakeFive(entry, filters);
   CopyName(e->names[0], name, size);
   return S_OK;
 }
@@ -54,10 +56,11 @@ HRESULT DeviceEnum::IVideoDeviceEnum_ProbeVideoDeviceFilters(LONG number, IUnkno
 HRESULT DeviceEnum::IVideoDeviceEnum_GetVideoDeviceFilters(LONG number, IUnknown** filters, char* nameA, LONG sizeA,
                                                            char* nameB, LONG sizeB, LONG, LONG) {
   const auto air = Engine::Get().CurrentAir();
-  const AirEntry* e = EntryOf(*air, number);
+  int entry = -1;
+  const AirEntry* e = EntryOf(*air, number, &entry);
   if (!e) return E_INVALIDARG;
   if (!filters || !nameA || !nameB || sizeA < 1 || sizeB < 1) return E_POINTER;
-  Filter::MakeFive(number - 1, filters);
+  Filter::MakeFive(entry, filters);
   CopyName(e->names[0], nameA, sizeA);
   CopyName(e->names[1], nameB, sizeB);
   return S_OK;

@@ -44,7 +44,17 @@ void FillCommon(P& p, const AirCarrier& c, const AirService& s) {
   std::lock_guard lock(t.mutex)
 
 void DigitalFrontend::BindFrontend(std::shared_ptr<const Air> air, int entry) {
-  binding_.Bind(std::move(air), entry, &EntryState::digitalTuner, [](DigitalTunerState&, const AirEntry&) {});
+  const AirReception::Positioner* positioner = nullptr;
+  const auto entries = air->Entries();
+  if (entry >= 0 && entry < static_cast<int>(entries.size())) {
+    auto r = air->receptions.find(entries[entry].card->reception);
+    if (r != air->receptions.end() && r->second.positioner) positioner = &*r->second.positioner;
+  }
+  // A dish fresh from installation knows its stored positions, in steps from its reference.
+  binding_.Bind(std::move(air), entry, &EntryState::digitalTuner, [positioner](DigitalTunerState& t, const AirEntry&) {
+    if (!positioner) return;
+    for (const auto& [number, position] : positioner->stored) t.dish.stored[number] = position - positioner->reference;
+  });
 }
 
 bool DigitalFrontend::HasFamily(const char* family) const {

@@ -13,6 +13,7 @@
 namespace zoutside::engine {
 namespace {
 
+using testing::DvbtAt;
 using testing::Get;
 using testing::Harness;
 
@@ -44,16 +45,6 @@ class FrontendTest : public ::testing::Test {
   Harness h_{kAir};
   testing::Entries entries_;
 };
-
-DvbtProgramRecordBytes DvbtAt(LONG khz, LONG sid, LONG vpid = 0) {
-  DvbtProgram p;
-  p.frequency = khz;
-  p.serviceId = sid;
-  p.videoPid = vpid;
-  DvbtProgramRecordBytes b;
-  p.Write(&b);
-  return b;
-}
 
 TEST_F(FrontendTest, DvbtTunesWithinToleranceAndParsesAfterTheMultiplexsPolls) {
   auto graph = Graph(1);

@@ -483,6 +483,36 @@ TEST_F(EnginePump, NothingEngineOriginatedHappensUntilTheTestRunsIt) {
   EXPECT_EQ(code, 0);
 }
 
+// An event's notice goes to the window registered when it is sent: none after a null window,
+// the new one after a change; the events themselves stay queued.
+TEST_F(EnginePump, AnEventNoticeGoesOnlyToTheWindowRegisteredWhenItIsSent) {
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  ASSERT_EQ(ag->BuildPreview(1, 0, 0, 1), S_OK);
+  auto control = Get<IGraphControl>(ag.p);
+  const HWND first = reinterpret_cast<HWND>(7), second = reinterpret_cast<HWND>(8);
+  const struct {
+    const char* what;
+    HWND then;
+    LONG thenMsg;
+    size_t posts;
+  } rows[] = {{"a null window", nullptr, 0, 0}, {"another window", second, 1600, 1}};
+  for (const auto& r : rows) {
+    ASSERT_EQ(control->SetNotifyWindow(first, 1559), S_OK);
+    ASSERT_EQ(h.QueueEvent(Dev(0).Analog(), 1, 0, 0), 1u);
+    ASSERT_EQ(control->SetNotifyWindow(r.then, r.thenMsg), S_OK);
+    h.RunUntilIdle();
+    const auto posts = h.TakePosts();
+    ASSERT_EQ(posts.size(), r.posts) << r.what;
+    if (!posts.empty()) {
+      EXPECT_EQ(posts[0].wnd, second) << r.what;
+      EXPECT_EQ(posts[0].msg, 1600u) << r.what;
+    }
+    LONG code = -1, p1, p2;
+    ASSERT_EQ(control->GetEvent(&code, &p1, &p2), S_OK) << r.what;
+    EXPECT_EQ(code, 1) << r.what;
+  }
+}
+
 TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
   Harness h(ShippedAir());
   std::vector<std::string> lines;
@@ -682,6 +712,81 @@ TEST_F(EngineGraphs, RendererAnswersRangesSnapshotsAndVideoInformation) {
   EXPECT_EQ(power->Resume(), S_OK);
 }
 
+
+// Suspend stops the recording's growth and the time-shift clock and refuses run-state changes;
+// resume carries on from where the suspend left, not counting the time asleep.
+TEST_F(EngineGraphs, SuspendStopsTheModesClockAndResumeRestartsIt) {
+  auto ag = BuiltOver<IAnalogGraph>(Entry(1));
+  const std::string path = (h.Folder() / "asleep.mpg").string();
+  NarrowRecordParams params;
+  params.formatId = 1;
+  params.fileName = path;
+  const uint64_t rate = params.BytesPerSecond();
+  ASSERT_GT(rate, 0u);
+  ASSERT_EQ(ag->BuildRecord(0, 1, 0, 1, 0, params.Serialize(), 0), S_OK);
+  auto control = Get<IGraphControl>(ag.p);
+  auto file = Get<IRecordFile>(ag.p);
+  auto renderer = Get<IVideoRenderSetting>(ag.p);
+  auto power = Get<IDevicePowerSetting>(ag.p);
+  ASSERT_EQ(file->SetChangeNotify(reinterpret_cast<HWND>(0x2a), 1561), S_OK);
+  ASSERT_EQ(control->Run(), S_OK);
+  h.RunFor(2000);
+
+  ASSERT_EQ(power->Suspend(), S_OK);
+  EXPECT_EQ(power->Suspend(), E_UNEXPECTED) << "already suspended";
+  LONG status = -1, capable = -1;
+  EXPECT_EQ(file->GetStatus(&status), S_OK);
+  EXPECT_EQ(status, 0) << "not recording while asleep";
+  EXPECT_EQ(renderer->GetCaptureCapability(&capable), S_OK);
+  EXPECT_EQ(capable, 0) << "no pictures while asleep";
+  const struct {
+    const char* what;
+    std::function<HRESULT()> call;
+  } refused[] = {
+      {"run", [&] { return control->Run(); }},
+      {"pause", [&] { return control->Pause(); }},
+      {"stop", [&] { return control->Stop(); }},
+      {"record pause", [&] { return file->Pause(); }},
+  };
+  for (const auto& r : refused) EXPECT_EQ(r.call(), E_UNEXPECTED) << r.what;
+  h.RunFor(5000);
+  LONGLONG size = -1;
+  EXPECT_EQ(file->GetFileSize(&size), S_OK);
+  EXPECT_EQ(static_cast<uint64_t>(size), 2 * rate) << "no growth while asleep";
+  EXPECT_EQ(std::filesystem::file_size(path), 2 * rate);
+  EXPECT_TRUE(h.TakePosts().empty());
+
+  ASSERT_EQ(power->Resume(), S_OK);
+  EXPECT_EQ(power->Resume(), E_UNEXPECTED) << "already awake";
+  EXPECT_EQ(file->GetStatus(&status), S_OK);
+  EXPECT_EQ(status, 1) << "the run state survived the suspend";
+  EXPECT_EQ(renderer->GetCaptureCapability(&capable), S_OK);
+  EXPECT_EQ(capable, 1);
+  h.RunFor(1000);
+  EXPECT_EQ(file->GetFileSize(&size), S_OK);
+  EXPECT_EQ(static_cast<uint64_t>(size), 3 * rate);
+  EXPECT_EQ(control->Stop(), S_OK);
+  EXPECT_EQ(ag->DestroyMode(), S_OK);
+
+  auto dg = BuiltOver<IDigitalGraph>(Entry(2));
+  const std::string shift = (h.Folder() / "asleep.ts").string();
+  ASSERT_EQ(dg->BuildTimeShift(TimeShiftBlock().Serialize(), shift.c_str()), S_OK);
+  auto dcontrol = Get<IGraphControl>(dg.p);
+  auto seek = Get<ITimeShiftSeek>(dg.p);
+  auto dpower = Get<IDevicePowerSetting>(dg.p);
+  ASSERT_EQ(dcontrol->Run(), S_OK);
+  h.RunFor(10000);
+  ASSERT_EQ(dpower->Suspend(), S_OK);
+  h.RunFor(5000);
+  ASSERT_EQ(dpower->Resume(), S_OK);
+  h.RunFor(2000);
+  DWORD duration = 0, position = 0;
+  ASSERT_EQ(seek->GetDuration(&duration), S_OK);
+  ASSERT_EQ(seek->GetPosition(&position), S_OK);
+  EXPECT_EQ(duration, 12u) << "the buffer does not fill while asleep";
+  EXPECT_EQ(position, 12u);
+  EXPECT_EQ(dg->DestroyMode(), S_OK);
+}
 
 // Every record and time-shift form each graph takes: the output file exists once it is built.
 TEST_F(EngineGraphs, EveryRecordAndTimeShiftFormCreatesItsFile) {

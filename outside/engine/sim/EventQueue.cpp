@@ -15,8 +15,13 @@ void EventQueue::Queue(LONG code, LONG param1, LONG param2) {
   std::lock_guard lock(mutex_);
   events_.push_back({code, param1, param2});
   if (!wnd_) return;
-  Engine::Get().scheduler().Post(
-      0, [wnd = wnd_, msg = msg_] { Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0); }, owner_);
+  Engine::Get().scheduler().Post(0, [this] { Announce(); }, owner_);
+}
+
+void EventQueue::Announce() {
+  // Posted under the lock, so a SetWindow on another thread returns before or after the post.
+  std::lock_guard lock(mutex_);
+  if (wnd_) Engine::Get().poster().Post(wnd_, static_cast<UINT>(msg_), 0, 0);
 }
 
 HRESULT EventQueue::Next(LONG* code, LONG* param1, LONG* param2) {

@@ -1,5 +1,7 @@
 // EventQueue.h: a graph's engine events: queued, each announced by posting the event message
-// to the event window from the engine thread, drained by GetEvent. Any thread; guarded inside.
+// from the engine thread to the event window registered when the notice goes out (none once a
+// null window was set: after SetWindow returns, no notice of the old registration follows),
+// drained by GetEvent. Any thread; guarded inside.
 #pragma once
 
 #include <deque>
@@ -20,6 +22,8 @@ class EventQueue {
   HRESULT Next(LONG* code, LONG* param1, LONG* param2);
 
  private:
+  void Announce();
+
   struct Event {
     LONG code, param1, param2;
   };

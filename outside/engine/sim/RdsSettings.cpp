@@ -72,6 +72,14 @@ HRESULT RdsSettings::IRdsSetting_IsActive(LONG* active) {
 
 void RdsSettings::OnRdsRetuned() { Restart(); }
 
+void RdsSettings::OnRdsAsleep(bool asleep) {
+  {
+    std::lock_guard lock(mutex_);
+    asleep_ = asleep;
+  }
+  Restart();
+}
+
 void RdsSettings::Restart() {
   unsigned round = 0;
   {
@@ -81,7 +89,7 @@ void RdsSettings::Restart() {
     sent_ = 0;
     next_ = 0;
     minute_ = -1;
-    if (!active_ || !wnd_) return;
+    if (!active_ || !wnd_ || asleep_) return;
   }
   Engine::Get().scheduler().Post(
       0, [this, round] { Send(round); }, this);
@@ -96,11 +104,15 @@ void RdsSettings::Send(unsigned round) {
   ULONGLONG delay = 0;
   {
     std::lock_guard lock(mutex_);
-    if (round != round_ || !active_ || !wnd_ || !rds) return;
+    if (round != round_ || !active_ || !wnd_ || asleep_ || !rds) return;
     wnd = wnd_;
     msg = msg_;
     const time_t now = static_cast<time_t>(NowSeconds());
-    if (now / 60 != minute_) {
+    if (!rds->groups.empty()) {
+      const auto& raw = rds->groups[next_ % rds->groups.size()];
+      group = {raw[0], raw[1], raw[2], raw[3]};
+      next_ = (next_ + 1) % rds->groups.size();
+    } else if (now / 60 != minute_) {
       // Clock time goes out once at the start of each minute, between the cycle's groups.
       minute_ = now / 60;
       group = RdsClockGroup(*rds, now, LocalOffsetMinutes(now));
@@ -114,9 +126,10 @@ void RdsSettings::Send(unsigned round) {
     const ULONGLONG due = startMs_ + static_cast<ULONGLONG>(std::llround(sent_ * 1000.0 / kRdsGroupsPerSecond));
     const ULONGLONG now_ms = GetTickCount64();
     delay = due > now_ms ? due - now_ms : 0;
+    // Posted under the lock, so once a null window or a stop returns no group follows.
+    Engine::Get().poster().Post(wnd, msg, static_cast<WPARAM>(group.a) << 16 | group.b,
+                                static_cast<LPARAM>(static_cast<DWORD>(group.c) << 16 | group.d));
   }
-  Engine::Get().poster().Post(wnd, msg, static_cast<WPARAM>(group.a) << 16 | group.b,
-                              static_cast<LPARAM>(static_cast<DWORD>(group.c) << 16 | group.d));
   Engine::Get().scheduler().Post(
       delay, [this, round] { Send(round); }, this);
 }

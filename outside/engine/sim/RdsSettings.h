@@ -30,6 +30,9 @@ class RdsSettings {
  protected:
   // The tuning changed: the new station's groups start from the beginning.
   void OnRdsRetuned();
+  // The device sleeps: no groups while asleep, the cycle starting afresh on waking. Activity
+  // and window stay as set.
+  void OnRdsAsleep(bool asleep);
   // Ends the posting for good and waits for a send in flight; the derived class calls it
   // first in its destructor, since sends call its overrides.
   void StopRds();
@@ -46,6 +49,7 @@ class RdsSettings {
   HWND wnd_ = nullptr;           // guarded by mutex_
   UINT msg_ = 0;                 // guarded by mutex_
   bool active_ = false;          // guarded by mutex_
+  bool asleep_ = false;          // guarded by mutex_
   unsigned round_ = 0;           // guarded by mutex_: a restart makes pending sends stale
   ULONGLONG startMs_ = 0;        // guarded by mutex_: when group 0 of this round went out
   unsigned long long sent_ = 0;  // guarded by mutex_: groups of this round

@@ -3,7 +3,9 @@
 // tuning, ended by a null window or deactivation; the groups' layout.
 #include <gtest/gtest.h>
 
+#include "outside/engine/air/AirJson.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
+#include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/TextInterfaces.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/sim/RdsGenerator.h"
@@ -21,7 +23,9 @@ constexpr const char* kAir = R"({"cards": [{"id": "a", "reception": "r", "entrie
     {"names": ["T", "T1", "T2"], "caps": ["analog"]}]}],
   "receptions": {"r": {"fm": [
     {"freq": 88000, "name": "Plain"},
-    {"freq": 98500, "name": "Mid", "rds": {"pi": "0xD123", "ps": "MID FM", "rt": "Hello", "pty": 10, "tp": true}}]}}})";
+    {"freq": 98500, "name": "Mid", "rds": {"pi": "0xD123", "ps": "MID FM", "rt": "Hello", "pty": 10, "tp": true}},
+    {"freq": 104000, "name": "Recorded",
+     "rds_groups": ["D123 0408 E0CD 5241", "D123 0409 E0CD  5720", "d123 2410 4869 0d20"]}]}}})";
 
 const HWND kWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x4242));
 constexpr LONG kMessage = 3031;
@@ -85,6 +89,20 @@ TEST_F(RdsTest, PostsAboutElevenGroupsASecondWhileActiveWithAWindow) {
   EXPECT_EQ(Posts(1000), 0u);
 }
 
+TEST_F(RdsTest, NoGroupsWhileTheDeviceSleeps) {
+  ASSERT_EQ(rds_->SetNotify(kWindow, kMessage), S_OK);
+  ASSERT_EQ(rds_->Activate(1), S_OK);
+  EXPECT_GT(Posts(1000), 10u);
+  auto power = Get<IDevicePowerSetting>(graph_.p);
+  ASSERT_EQ(power->Suspend(), S_OK);
+  EXPECT_EQ(Posts(3000), 0u);
+  LONG active = 0;
+  EXPECT_EQ(rds_->IsActive(&active), S_OK);
+  EXPECT_EQ(active, 1) << "still switched on";
+  ASSERT_EQ(power->Resume(), S_OK);
+  EXPECT_GT(Posts(1000), 10u);
+}
+
 TEST_F(RdsTest, OnlyAStationThatSendsItPosts) {
   EXPECT_EQ(rds_->SetNotify(kWindow, kMessage), S_OK);
   EXPECT_EQ(rds_->Activate(1), S_OK);
@@ -97,6 +115,39 @@ TEST_F(RdsTest, OnlyAStationThatSendsItPosts) {
   EXPECT_GT(Posts(1000), 10u) << "tuning back restarts it";
   ASSERT_EQ(tuner_->SetTunerMode(1), S_OK);
   EXPECT_EQ(Posts(1000), 0u) << "not in TV mode";
+}
+
+TEST_F(RdsTest, RecordedGroupLinesAreReplayedInOrderAndLoop) {
+  ASSERT_EQ(tuner_->TuneFrequency(104000), S_OK);
+  LONG v = -1;
+  EXPECT_EQ(rds_->IsAvailable(&v), S_OK);
+  EXPECT_EQ(v, 1) << "a station with only recorded groups sends RDS";
+  ASSERT_EQ(rds_->SetNotify(kWindow, kMessage), S_OK);
+  ASSERT_EQ(rds_->Activate(1), S_OK);
+  h_.RunFor(600);
+  const std::vector<PostedMessage> posts = h_.TakePosts();
+  ASSERT_GE(posts.size(), 6u);
+  const struct {
+    WPARAM ab;
+    LPARAM cd;
+  } lines[] = {{0xD1230408, 0xE0CD5241}, {0xD1230409, 0xE0CD5720}, {0xD1232410, 0x48690D20}};
+  for (size_t i = 0; i < posts.size(); ++i) {
+    EXPECT_EQ(posts[i].wParam, lines[i % 3].ab) << i;
+    EXPECT_EQ(static_cast<DWORD>(posts[i].lParam), static_cast<DWORD>(lines[i % 3].cd)) << i;
+  }
+}
+
+TEST(ParseRdsGroups, EachLineIsFourHexadecimalWords) {
+  const char* const bad[] = {R"(["D123 0408 E0CD"])", R"(["D123 0408 E0CD 5241 0000"])", R"(["D123 0408 E0CD 52411"])",
+                             R"(["D123 0408 E0CD 52G1"])", R"([4660])"};
+  for (const char* lines : bad) {
+    const std::string text = std::string(R"({"receptions": {"r": {"fm": [{"freq": 1, "rds_groups": )") + lines + "}]}}}";
+    Air air;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(ParseAir(text, &air, &errors)) << lines;
+    ASSERT_FALSE(errors.empty()) << lines;
+    EXPECT_EQ(errors.front(), "receptions.r.fm[0].rds_groups[0]: expected four hexadecimal words") << lines;
+  }
 }
 
 TEST_F(RdsTest, AnEntryWithoutFmOffersNoRds) {

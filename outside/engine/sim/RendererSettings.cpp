@@ -203,18 +203,4 @@ HRESULT RendererSettings::IVideoPosition_SetDestination(LONG left, LONG top, LON
 
 HRESULT RendererSettings::IVideoDecoderSetting_GetAccelerationMode(LONG* mode) { return Put<LONG>(mode, 0); }
 
-HRESULT RendererSettings::IDevicePowerSetting_Resume() {
-  std::lock_guard lock(mutex_);
-  if (!suspended_) return E_UNEXPECTED;
-  suspended_ = false;
-  return S_OK;
-}
-
-HRESULT RendererSettings::IDevicePowerSetting_Suspend() {
-  std::lock_guard lock(mutex_);
-  if (suspended_) return E_UNEXPECTED;
-  suspended_ = true;
-  return S_OK;
-}
-
 }  // namespace zoutside::engine

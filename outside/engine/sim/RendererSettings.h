@@ -59,8 +59,6 @@ class RendererSettings : private GuardedFields {
   HRESULT IVideoPosition_GetSourceRect(LONG* left, LONG* top, LONG* right, LONG* bottom);
   HRESULT IVideoPosition_SetDestination(LONG left, LONG top, LONG right, LONG bottom);
   HRESULT IVideoDecoderSetting_GetAccelerationMode(LONG* mode);
-  HRESULT IDevicePowerSetting_Resume();
-  HRESULT IDevicePowerSetting_Suspend();
 
   // Picture enhancement: both supported, off at first.
   HRESULT IVideoProcessSetting_IsNoiseReductionSupported(LONG* supported) { return Put<LONG>(supported, 1); }
@@ -95,7 +93,6 @@ class RendererSettings : private GuardedFields {
   LONG mute_ = 0;                             // guarded by mutex_
   LONG channel_ = 0;                          // guarded by mutex_
   RECT destination_{};                        // guarded by mutex_
-  bool suspended_ = false;                    // guarded by mutex_
   LONG noiseReduction_ = 0;                   // guarded by mutex_
   LONG deinterlace_ = 0;                      // guarded by mutex_
   LONG fullScreen_ = 0;                       // guarded by mutex_

@@ -2,6 +2,7 @@
 #include "outside/engine/sim/TeletextPages.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "outside/engine/core/Engine.h"
 
@@ -15,6 +16,8 @@ TeletextPages::~TeletextPages() {
 void TeletextPages::BindPages(const AirEntry& entry) {
   std::lock_guard lock(mutex_);
   pages_ = entry.teletextPages;
+  text_ = entry.teletextText;
+  rotation_.clear();
   auto hundred = std::find(pages_.begin(), pages_.end(), 100);
   if (hundred != pages_.end()) std::rotate(pages_.begin(), hundred, hundred + 1);
 }
@@ -36,16 +39,42 @@ void TeletextPages::ScheduleArrivals() {
     round = round_;
   }
   Engine::Get().scheduler().Post(kArrivalMs, [this, round] { Arrive(round, 0); }, this);
+  Engine::Get().scheduler().Post(kRotateMs, [this, round] { Rotate(round); }, this);
+}
+
+LONG TeletextPages::FirstSubpage(int page) const {
+  auto it = text_.find(page);
+  return it != text_.end() && it->second.size() > 1 ? 1 : 0;
+}
+
+void TeletextPages::Rotate(unsigned round) {
+  std::vector<std::pair<int, LONG>> shown;
+  {
+    std::lock_guard lock(mutex_);
+    if (round != round_ || !on_) return;
+    for (int page : pages_) {
+      auto it = text_.find(page);
+      if (it == text_.end() || it->second.size() < 2) continue;
+      LONG& sub = rotation_.try_emplace(page, 1).first->second;
+      sub = sub % static_cast<LONG>(it->second.size()) + 1;
+      shown.emplace_back(page, sub);
+    }
+  }
+  for (const auto& [page, sub] : shown)
+    if (!slot_.Call([&](TeletextPageProc proc, void* context, LONG) { proc(1, page, sub, context); })) return;
+  if (!shown.empty()) Engine::Get().scheduler().Post(kRotateMs, [this, round] { Rotate(round); }, this);
 }
 
 void TeletextPages::Arrive(unsigned round, size_t next) {
   int page = 0;
+  LONG sub = 0;
   {
     std::lock_guard lock(mutex_);
     if (round != round_ || !on_ || next >= pages_.size()) return;
     page = pages_[next];
+    sub = FirstSubpage(page);
   }
-  const bool live = slot_.Call([page](TeletextPageProc proc, void* context, LONG) { proc(1, page, 0, context); });
+  const bool live = slot_.Call([page, sub](TeletextPageProc proc, void* context, LONG) { proc(1, page, sub, context); });
   if (live) Engine::Get().scheduler().Post(kArrivalMs, [this, round, next] { Arrive(round, next + 1); }, this);
 }
 
@@ -128,6 +157,41 @@ HRESULT TeletextPages::ITeletextSetting_JumpPage(LONG type) {
   }
   subpage_ = 0;
   return S_OK;
+}
+
+namespace {
+bool Holds(const std::string& text, const std::string& needle, bool matchCase) {
+  if (matchCase) return text.find(needle) != std::string::npos;
+  auto lower = [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  std::string t(text.size(), 0), n(needle.size(), 0);
+  std::transform(text.begin(), text.end(), t.begin(), lower);
+  std::transform(needle.begin(), needle.end(), n.begin(), lower);
+  return t.find(n) != std::string::npos;
+}
+}  // namespace
+
+HRESULT TeletextPages::ITeletextSetting_SearchText(const char* text, LONG backward, LONG matchCase) {
+  if (!text) return E_POINTER;
+  const std::string needle(text, strnlen(text, 256));
+  if (needle.empty()) return E_INVALIDARG;
+  std::lock_guard lock(mutex_);
+  std::vector<int> order = pages_;
+  std::sort(order.begin(), order.end());
+  if (backward) std::reverse(order.begin(), order.end());
+  // From the page after the current one round to the current one.
+  auto after = std::find_if(order.begin(), order.end(), [&](int p) { return backward ? p < page_ : p > page_; });
+  std::rotate(order.begin(), after, order.end());
+  for (int page : order) {
+    auto it = text_.find(page);
+    if (it == text_.end()) continue;
+    for (size_t i = 0; i < it->second.size(); ++i) {
+      if (!Holds(it->second[i], needle, matchCase != 0)) continue;
+      page_ = page;
+      subpage_ = it->second.size() > 1 ? static_cast<LONG>(i + 1) : 0;
+      return S_OK;
+    }
+  }
+  return S_FALSE;
 }
 
 }  // namespace zoutside::engine

@@ -1,10 +1,12 @@
 // TeletextPages.h: the sim's teletext decoder pages behind a capture graph: the page shown,
-// reveal, hold, language, background, alpha and the subtitle page, and the page event: once
-// teletext is on and a callback registered, each page of the entry arrives once (page 100
-// first when carried) as (1, page, subpage 0, context), 200 ms apart on the engine clock, under
-// the registration rule. Any thread; guarded.
+// reveal, hold, language, background, alpha and the subtitle page, the text search, and the
+// page event: once teletext is on and a callback registered, each page of the entry arrives
+// once (page 100 first when carried) as (1, page, subpage, context), 200 ms apart on the engine
+// clock, subpage 0 for a single page and 1 for one with subpages; then every 5 s each page with
+// subpages arrives again with its next one. Under the registration rule. Any thread; guarded.
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ namespace zoutside::engine {
 class TeletextPages {
  public:
   static constexpr ULONGLONG kArrivalMs = 200;
+  static constexpr ULONGLONG kRotateMs = 5000;
   TeletextPages() = default;
   ~TeletextPages();
   TeletextPages(const TeletextPages&) = delete;
@@ -45,6 +48,11 @@ class TeletextPages {
   // Type 0 steps to the next carried page, 1 to the previous one, 2 to page 100.
   HRESULT ITeletextSetting_JumpPage(LONG type);
   HRESULT ITeletextSetting_SetPageEventCallback(TeletextPageProc proc, void* context);
+  // The next page (backward when backward is not 0) after the current one, round to it last,
+  // whose text holds text (letter case ignored unless matchCase is not 0) becomes the current
+  // page at the subpage that holds it. S_FALSE when none does, the page unchanged; E_POINTER or
+  // E_INVALIDARG for a null or empty text.
+  HRESULT ITeletextSetting_SearchText(const char* text, LONG backward, LONG matchCase);
   // The character set by country name; kept as given.
   HRESULT ITeletextCountrySetting_SetCountry(const char16_t* name);
 
@@ -53,10 +61,15 @@ class TeletextPages {
   HRESULT Get(const LONG& field, LONG* out);
   void ScheduleArrivals();
   void Arrive(unsigned round, size_t next);
+  void Rotate(unsigned round);
+  // The subpage a page first arrives with: 1 for a page with subpages, else 0.
+  LONG FirstSubpage(int page) const;
 
   CallbackSlot<TeletextPageProc> slot_;
   std::mutex mutex_;
   std::vector<int> pages_;  // guarded by mutex_: 100 first when carried
+  std::map<int, std::vector<std::string>> text_;  // guarded by mutex_
+  std::map<int, LONG> rotation_;                  // guarded by mutex_: subpage each rotating page shows
   bool on_ = false;         // guarded by mutex_
   unsigned round_ = 0;      // guarded by mutex_: arrivals of an older round stop
   LONG display_ = 0;        // guarded by mutex_

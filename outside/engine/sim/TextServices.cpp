@@ -1,6 +1,9 @@
 // TextServices.cpp: the text-service switches of the sim.
 #include "outside/engine/sim/TextServices.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zoutside::engine {
 
 void TextServices::BindTextServices(const AirEntry& entry) {
@@ -10,6 +13,7 @@ void TextServices::BindTextServices(const AirEntry& entry) {
     supported_[s] = entry.HasTextService(kNames[s]);
     enabled_[s] = false;
   }
+  subtitlePage_ = -1;
 }
 
 HRESULT TextServices::Supported(Service s, LONG* out) const {
@@ -32,5 +36,30 @@ HRESULT TextServices::Enable(Service s, LONG on) {
   enabled_[s] = on != 0;
   return S_OK;
 }
+
+HRESULT TextServices::IDvbSubtitleSetting_GetPageCount(LONG* count) {
+  return Put<LONG>(count, static_cast<LONG>(SubtitlePages().size()));
+}
+
+HRESULT TextServices::IDvbSubtitleSetting_GetPage(LONG* page) { return Read(subtitlePage_, page); }
+
+HRESULT TextServices::IDvbSubtitleSetting_SetPage(LONG page) {
+  const LONG count = static_cast<LONG>(SubtitlePages().size());
+  if (page < -1 || page >= count) return E_INVALIDARG;
+  return Write(subtitlePage_, page);
+}
+
+HRESULT TextServices::IDvbSubtitleSetting_GetPageText(LONG index, char* text) {
+  if (!text) return E_POINTER;
+  const std::vector<std::string> pages = SubtitlePages();
+  if (index < 0 || index >= static_cast<LONG>(pages.size())) return E_INVALIDARG;
+  constexpr size_t kText = 10;
+  char out[kText] = {};
+  std::memcpy(out, pages[index].data(), std::min(pages[index].size(), kText - 1));
+  std::memcpy(text, out, kText);
+  return S_OK;
+}
+
+void TextServices::ResetSubtitlePage() { Write<LONG>(subtitlePage_, -1); }
 
 }  // namespace zoutside::engine

@@ -1,9 +1,11 @@
 // TextServices.h: the sim's text-service switches behind a graph: teletext, MHEG-5, captions
 // and DVB subtitles are supported when the entry's air lists them; enabling an unsupported one
-// fails with E_FAIL and changes nothing. Bound to the entry at build. Any thread; guarded.
+// fails with E_FAIL and changes nothing. The subtitle pages are the tuned service's. Bound to the
+// entry at build. Any thread; guarded.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TextInterfaces.h"
@@ -24,15 +26,22 @@ class TextServices : private GuardedFields {
   HRESULT ICaptionSetting_IsSupported(LONG* v) { return Supported(kCaptions, v); }
   HRESULT ICaptionSetting_IsEnabled(LONG* v) { return Enabled(kCaptions, v); }
   HRESULT ICaptionSetting_Enable(LONG on) { return Enable(kCaptions, on); }
-  HRESULT ICaptionSetting_DumpState() { return S_OK; }
   HRESULT IDvbSubtitleSetting_IsSupported(LONG* v) { return Supported(kSubtitles, v); }
   HRESULT IDvbSubtitleSetting_IsEnabled(LONG* v) { return Enabled(kSubtitles, v); }
   HRESULT IDvbSubtitleSetting_Enable(LONG on) { return Enable(kSubtitles, on); }
-  // The sim's services carry no subtitle pages yet: no page to choose.
-  HRESULT IDvbSubtitleSetting_GetPageCount(LONG* count) { return Put<LONG>(count, 0); }
-  HRESULT IDvbSubtitleSetting_GetPage(LONG* page) { return Put<LONG>(page, -1); }
-  HRESULT IDvbSubtitleSetting_SetPage(LONG) { return E_INVALIDARG; }
-  HRESULT IDvbSubtitleSetting_GetPageText(LONG, char*) { return E_INVALIDARG; }
+  // Pages of the tuned service, counted from 0; -1 is "no page" (the current page at first and
+  // after a tune). A page outside the count is E_INVALIDARG and changes nothing.
+  HRESULT IDvbSubtitleSetting_GetPageCount(LONG* count);
+  HRESULT IDvbSubtitleSetting_GetPage(LONG* page);
+  HRESULT IDvbSubtitleSetting_SetPage(LONG page);
+  // Fills all 10 bytes: the page's name cut to 9 and zeros after it; untouched on failure.
+  HRESULT IDvbSubtitleSetting_GetPageText(LONG index, char* text);
+
+ protected:
+  // The tuned service's subtitle pages; default none. The digital graph overrides it.
+  virtual std::vector<std::string> SubtitlePages() const { return {}; }
+  // A tune leaves no page chosen.
+  void ResetSubtitlePage();
 
  private:
   enum Service { kTeletext, kMheg5, kCaptions, kSubtitles, kServices };
@@ -42,6 +51,7 @@ class TextServices : private GuardedFields {
 
   bool supported_[kServices] = {};  // guarded by mutex_
   bool enabled_[kServices] = {};    // guarded by mutex_
+  LONG subtitlePage_ = -1;          // guarded by mutex_
 };
 
 }  // namespace zoutside::engine

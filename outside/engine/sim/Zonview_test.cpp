@@ -41,13 +41,8 @@ class ZonviewTest : public ::testing::Test {
     h_.ExpectNoLeaks();
   }
   void Tune(LONG khz, LONG sid) {
-    DvbtProgram p;
-    p.frequency = khz;
-    p.serviceId = sid;
-    DvbtProgramRecordBytes b;
-    p.Write(&b);
     auto dvbt = Get<IDvbtSetting>(graph_.p);
-    ASSERT_EQ(dvbt->SetProgram(b), S_OK);
+    ASSERT_EQ(dvbt->SetProgram(testing::DvbtAt(khz, sid)), S_OK);
     LONG done = 0;
     dvbt->IsParsingDone(&done);
   }

@@ -11,6 +11,7 @@
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/PointerSlot.h"
+#include "outside/engine/boundary/ProgramRecords.h"
 #include "outside/engine/boundary/ZonviewInterfaces.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ClassTable.h"
@@ -56,6 +57,17 @@ CComPtr<G> BuiltOver(const Device& d) {
   const CaptureBlockBytes block = d.Block();
   EXPECT_EQ(graph->BuildGraph(&block), S_OK);
   return graph;
+}
+
+// The DVB-T programme record that tunes service sid of the multiplex at khz.
+inline DvbtProgramRecordBytes DvbtAt(LONG khz, LONG sid, LONG vpid = 0) {
+  DvbtProgram p;
+  p.frequency = khz;
+  p.serviceId = sid;
+  p.videoPid = vpid;
+  DvbtProgramRecordBytes b;
+  p.Write(&b);
+  return b;
 }
 
 // What a graph hands out through its lookup, or null.
