@@ -25,5 +25,7 @@ BOOL SaveScreenshotToDirW(LPCWSTR name);
 void SetScreenFocusForTesting(BOOL focused);
 // How many frames the screen has shown the desktop (none headless, none while not seen).
 unsigned ScreenPresentCountForTesting();
+// How many of them came straight from the memory of a window that fills the screen.
+unsigned ScreenWindowPresentCountForTesting();
 // The composed screen, 32-bit BGRA top-down; returns its size.
 SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels);
