@@ -1,6 +1,7 @@
 // ScreenSdl.cpp: the screen backend that shows the screen in one SDL2 window (full screen on
 // request, scaled to fit) and hands SDL's events to SdlInput.cpp. On X11 the screen is composed
-// in memory shared with the server and presented from there, and the main thread sleeps on the
+// in memory shared with the server and presented from there (a window that fills the screen
+// alone, from memory of its own), and the main thread sleeps on the
 // connection itself; elsewhere, or scaled, it goes through SDL's window surface and SDL's wait.
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -162,18 +162,24 @@ void PumpFor(int ms) {
   }
 }
 
-TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
-  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
-  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720});
-  PumpFor(300);
-  Display* d = XOpenDisplay(nullptr);
-  ASSERT_TRUE(d);
+// Another program's window over the whole screen, mapped at once.
+Window MapCover(Display* d) {
   XSetWindowAttributes a{};
   a.override_redirect = True;
   Window cover = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1280, 720, 0, CopyFromParent, InputOutput, CopyFromParent,
                                CWOverrideRedirect, &a);
   XMapRaised(d, cover);
   XSync(d, False);
+  return cover;
+}
+
+TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720});
+  PumpFor(300);
+  Display* d = XOpenDisplay(nullptr);
+  ASSERT_TRUE(d);
+  Window cover = MapCover(d);
   PumpFor(300);
   const unsigned covered = ScreenPresentCountForTesting();
   for (int i = 0; i < 5; ++i) {
@@ -290,12 +296,7 @@ TEST(ScreenSdlPeer, AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderO
 
   Display* d = XOpenDisplay(nullptr);
   ASSERT_TRUE(d);
-  XSetWindowAttributes a{};
-  a.override_redirect = True;
-  Window cover = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1280, 720, 0, CopyFromParent, InputOutput, CopyFromParent,
-                               CWOverrideRedirect, &a);
-  XMapRaised(d, cover);
-  XSync(d, False);
+  Window cover = MapCover(d);
   PumpFor(200);
   XUnmapWindow(d, cover);
   XDestroyWindow(d, cover);
