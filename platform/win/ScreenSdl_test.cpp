@@ -210,15 +210,16 @@ unsigned long XPixelOf(const std::string& name, int x, int y) {
   return pixel;
 }
 
-TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn) {
-  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
-  COLORREF colour = RGB(200, 30, 40);
-  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
-                      [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT* result) {
+// A window (by default one that fills the screen) that paints one colour over what it is told
+// to repaint.
+HWND MakeFillingWindow(const wchar_t* title, const COLORREF* colour, DWORD style = WS_POPUP | WS_VISIBLE,
+                       HWND parent = nullptr, RECT r = {0, 0, 1280, 720}) {
+  HWND h = MakeWindow(style, parent, r, 0, 0,
+                      [colour](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT* result) {
                         if (m != WM_PAINT) return false;
                         PAINTSTRUCT ps;
                         HDC dc = BeginPaint(hwnd, &ps);
-                        HBRUSH b = CreateSolidBrush(colour);
+                        HBRUSH b = CreateSolidBrush(*colour);
                         const RECT all{0, 0, 1280, 720};
                         FillRect(dc, &all, b);  // BeginPaint clips it to what was invalid
                         DeleteObject(b);
@@ -226,7 +227,14 @@ TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedr
                         *result = 0;
                         return true;
                       });
-  SetWindowTextW(h, L"Pixels - ZantiQuorvane");
+  SetWindowTextW(h, title);
+  return h;
+}
+
+TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  COLORREF colour = RGB(200, 30, 40);
+  HWND h = MakeFillingWindow(L"Pixels - ZantiQuorvane", &colour);
   PumpFor(300);
   EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 640, 360), 0xC81E28ul);
   colour = RGB(20, 40, 220);
@@ -242,25 +250,6 @@ TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedr
   EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 150, 120), 0x00A03Cul) << "all of it again";
   EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 1279, 719), 0x00A03Cul) << "all of it again";
   DestroyWindow(h);
-}
-
-// A window that fills the screen paints one colour over what it is told to repaint.
-HWND MakeFillingWindow(const wchar_t* title, const COLORREF* colour) {
-  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
-                      [colour](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT* result) {
-                        if (m != WM_PAINT) return false;
-                        PAINTSTRUCT ps;
-                        HDC dc = BeginPaint(hwnd, &ps);
-                        HBRUSH b = CreateSolidBrush(*colour);
-                        const RECT all{0, 0, 1280, 720};
-                        FillRect(dc, &all, b);  // BeginPaint clips it to what was invalid
-                        DeleteObject(b);
-                        EndPaint(hwnd, &ps);
-                        *result = 0;
-                        return true;
-                      });
-  SetWindowTextW(h, title);
-  return h;
 }
 
 // Where the window alone fills the screen it is shown from its own memory, and a picture the
@@ -305,8 +294,7 @@ TEST(ScreenSdlPeer, AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderO
   for (const Seen& p : painted) EXPECT_EQ(XPixelOf(name, p.x, p.y), p.rgb) << p.what << ", uncovered";
 
   COLORREF popupColour = RGB(255, 255, 255);
-  HWND popup = MakeFillingWindow(L"", &popupColour);
-  SetWindowPos(popup, HWND_TOP, 600, 300, 100, 100, SWP_SHOWWINDOW);
+  HWND popup = MakeFillingWindow(L"", &popupColour, WS_POPUP | WS_VISIBLE, nullptr, {600, 300, 700, 400});
   PumpFor(200);
   const unsigned beforeOver = ScreenWindowPresentCountForTesting();
   colour = RGB(120, 0, 120);
@@ -334,6 +322,45 @@ TEST(ScreenSdlPeer, AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderO
   DestroyWindow(h);
 }
 
+// A child on another thread paints into the window's memory while the main thread shows the
+// screen from it: each waits for the other, and the last picture is what the server shows.
+TEST(ScreenSdlPeer, AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindowsMemory) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  const std::string name = "Threads - ZantiQuorvane";
+  const COLORREF frameColour = RGB(200, 30, 40);
+  HWND h = MakeFillingWindow(L"Threads - ZantiQuorvane", &frameColour);
+  PumpFor(300);
+  const unsigned fromWindow = ScreenWindowPresentCountForTesting();
+  std::atomic<bool> done{false};
+  std::atomic<bool> stop{false};
+  std::thread ui([&] {
+    COLORREF colour = RGB(0, 0, 0);
+    HWND child = MakeFillingWindow(L"", &colour, WS_CHILD | WS_VISIBLE, h, {100, 100, 500, 400});
+    for (int i = 0; i <= 60; ++i) {
+      colour = i < 60 ? RGB(i * 4, 255 - i * 4, 128) : RGB(10, 200, 250);
+      InvalidateRect(child, nullptr, FALSE);
+      UpdateWindow(child);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the real server's pace
+    }
+    done = true;
+    while (!stop) {
+      Pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    DestroyWindow(child);
+  });
+  for (int i = 0; i < 500 && !done; ++i) PumpFor(10);
+  PumpFor(200);
+  EXPECT_TRUE(done);
+  EXPECT_GT(ScreenWindowPresentCountForTesting(), fromWindow) << "shown from the window's memory";
+  EXPECT_EQ(XPixelOf(name, 300, 250), 0x0AC8FAul) << "the child's last picture";
+  EXPECT_EQ(XPixelOf(name, 499, 399), 0x0AC8FAul) << "the child's last picture";
+  EXPECT_EQ(XPixelOf(name, 50, 50), 0xC81E28ul) << "the window around it";
+  stop = true;
+  ui.join();
+  DestroyWindow(h);
+}
+
 // --- the driver: starts the server and the peer ---
 
 TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
@@ -345,7 +372,8 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
                            "ScreenSdlPeer.TheServersClicksAndKeysArrive",
                            "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen",
                            "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn",
-                           "ScreenSdlPeer.AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderOthers"}) {
+                           "ScreenSdlPeer.AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderOthers",
+                           "ScreenSdlPeer.AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindowsMemory"}) {
     EXPECT_EQ(x.RunPeer(test), 0) << test;
   }
 }
