@@ -24,7 +24,7 @@ bool SeeThroughAt(WindowRec& w, POINT local) {
   Surface& sf = EnsureSurfaceLocked(w);
   if (local.x >= sf.width || local.y >= sf.height) return false;
   std::lock_guard hold(sf.lock);
-  uint32_t p = sf.pixels[static_cast<size_t>(local.y) * static_cast<size_t>(sf.width) + static_cast<size_t>(local.x)];
+  uint32_t p = sf.Bits()[static_cast<size_t>(local.y) * static_cast<size_t>(sf.width) + static_cast<size_t>(local.x)];
   if (w.perPixelAlpha) return (p >> 24) == 0;
   if (w.layeredSet && (w.layeredFlags & LWA_COLORKEY))
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF) == (w.colorKey & 0xFFFFFF);

@@ -91,7 +91,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* dstPt, SIZE* size, HDC src, POIN
       for (int x = 0; x < sf.width; ++x) {
         const int sx = sx0 + x;
         if (sx < 0 || sx >= in.width) continue;
-        sf.pixels[static_cast<size_t>(y) * static_cast<size_t>(sf.width) + static_cast<size_t>(x)] = row[sx];
+        sf.Bits()[static_cast<size_t>(y) * static_cast<size_t>(sf.width) + static_cast<size_t>(x)] = row[sx];
       }
     }
   }

@@ -21,6 +21,7 @@ namespace {
 
 std::atomic<bool> g_shown{false};
 std::atomic<unsigned> g_presents{0};
+std::atomic<unsigned> g_windowPresents{0};
 std::atomic<bool> g_raise{false};
 
 struct Backend {
@@ -28,9 +29,11 @@ struct Backend {
   std::unique_ptr<ScreenBackend> impl;
   std::vector<uint32_t> frame;  // main thread only: composed in when the backend offers no memory
   const uint32_t* composedIn = nullptr;  // main thread only: the memory of the last frame
+  bool noWindowMemory = false;  // main thread only: the backend shares no window's memory
   std::wstring title;           // main thread only
   // Guarded by S().mu: what changed since the last frame, and whether the desktop shows it.
   RECT damage{};
+  RECT stale{};  // shown from a window's own memory since, so the frame no longer has it
   bool minimized = false;
   std::vector<HWND> minimizedByDesktop;  // top levels we minimised with the screen's window
 };
@@ -61,7 +64,7 @@ using zplatform::gdi::detail::ComposeOptions;
 using zplatform::gdi::detail::PixelSurface;
 
 PixelSurface View(Surface& sf) {
-  return PixelSurface{reinterpret_cast<BYTE*>(sf.pixels.data()), sf.width, sf.height, sf.width * 4, &sf.lock};
+  return PixelSurface{reinterpret_cast<BYTE*>(sf.Bits()), sf.width, sf.height, sf.width * 4, &sf.lock};
 }
 
 // AnimateWindow's grow from the centre: the surface shrunk to the current frame's size.
@@ -74,7 +77,7 @@ std::shared_ptr<Surface> Shrunk(Surface& sf, int scale) {
   for (int y = 0; y < out->height; ++y)
     for (int x = 0; x < out->width; ++x)
       out->pixels[static_cast<size_t>(y) * static_cast<size_t>(out->width) + static_cast<size_t>(x)] =
-          sf.pixels[static_cast<size_t>(y * sf.height / out->height) * static_cast<size_t>(sf.width) +
+          sf.Bits()[static_cast<size_t>(y * sf.height / out->height) * static_cast<size_t>(sf.width) +
                     static_cast<size_t>(x * sf.width / out->width)];
   return out;
 }
@@ -122,7 +125,7 @@ void CopyOpaque(const WindowRec& w, PixelSurface dst, POINT origin) {
   const int y = origin.y - w.rect.top;
   for (int row = 0; row < dst.height; ++row) {
     auto* out = reinterpret_cast<uint32_t*>(dst.bits + static_cast<size_t>(row) * static_cast<size_t>(dst.stride));
-    const uint32_t* in = sf.pixels.data() + static_cast<size_t>(y + row) * static_cast<size_t>(sf.width) + static_cast<size_t>(x);
+    const uint32_t* in = sf.Bits() + static_cast<size_t>(y + row) * static_cast<size_t>(sf.width) + static_cast<size_t>(x);
     // Opaque, as ComposeSurface makes it; four pixels at a time (GCC's portable vectors).
     typedef uint32_t Pixels4 __attribute__((vector_size(16)));
     const Pixels4 opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
@@ -155,6 +158,90 @@ void DrawCaretLocked(uint32_t* out, SIZE scr, const RECT& area) {
       uint32_t& p = out[static_cast<size_t>(y) * static_cast<size_t>(scr.cx) + static_cast<size_t>(x)];
       p = (p ^ 0x00FFFFFFu) | 0xFF000000u;
     }
+}
+
+// The window whose own memory can show `area` without composing: the topmost one there fills
+// the screen and shows its pixels as they are, and the caret is not in the area.
+WindowRec* FullScreenWindowOverLocked(const RECT& area) {
+  const RECT all = ScreenRectLocked();
+  RECT overlap{};
+  for (HWND h : S().topLevels) {
+    WindowRec* w = FindLocked(h);
+    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE) || !IntersectRect(&overlap, &w->rect, &area))
+      continue;
+    const RECT caret = CaretRectLocked();
+    if (!EqualRect(&w->rect, &all) || !IsOpaque(*w) || IntersectRect(&overlap, &caret, &area)) return nullptr;
+    return w;
+  }
+  return nullptr;
+}
+
+// Moves the window's pixels into `memory`, unless a DC draws into them now (it would go on
+// drawing into the old ones).
+bool MoveIntoSharedLocked(WindowRec& w, std::shared_ptr<uint32_t> memory) {
+  if (w.surface.use_count() != 1) return false;
+  Surface& old = *w.surface;
+  auto sf = std::make_shared<Surface>();
+  sf->width = old.width;
+  sf->height = old.height;
+  sf->shared = std::move(memory);
+  {
+    std::lock_guard hold(old.lock);
+    std::memcpy(sf->Bits(), old.Bits(), static_cast<size_t>(old.width) * static_cast<size_t>(old.height) * 4);
+  }
+  w.surface = std::move(sf);
+  return true;
+}
+
+// Presents the damage straight from the memory of the window that fills the screen, when it
+// is the only one there (its pixels move into memory the desktop shares on the first such
+// frame). False when the damage must be composed instead.
+bool PresentFromWindow(ScreenBackend& impl) {
+  auto& b = B();
+  if (b.noWindowMemory) return false;
+  std::shared_ptr<Surface> sf;
+  std::shared_ptr<uint32_t> memory;
+  RECT damage{};
+  for (;;) {
+    SIZE size{};
+    {
+      std::lock_guard lk(S().mu);
+      // The first frame is composed whole; the window's pixels may move already.
+      const RECT area = b.composedIn ? b.damage : ScreenRectLocked();
+      if (IsRectEmpty(&area)) return false;
+      WindowRec* w = FullScreenWindowOverLocked(area);
+      if (!w) return false;
+      if (!w->surface->shared && memory && !MoveIntoSharedLocked(*w, std::move(memory))) return false;
+      if (w->surface->shared) {
+        if (!b.composedIn) return false;
+        sf = w->surface;
+        damage = b.damage;
+        b.damage = RECT{};
+        break;
+      }
+      if (w->surface.use_count() != 1) return false;
+      size = SIZE{w->surface->width, w->surface->height};
+    }
+    // Outside the lock: the backend talks to the desktop.
+    memory = impl.WindowMemory(size.cx, size.cy);
+    if (!memory) {
+      b.noWindowMemory = true;
+      return false;
+    }
+  }
+  bool shown = false;
+  {
+    // Nothing draws into the pixels while the desktop reads them.
+    std::lock_guard hold(sf->lock);
+    shown = impl.PresentWindow(sf->Bits(), damage);
+  }
+  std::lock_guard lk(S().mu);
+  RECT& into = shown ? b.stale : b.damage;  // not shown: composed in the frame instead
+  UnionRect(&into, &into, &damage);
+  if (!shown) return false;
+  ++g_presents;
+  ++g_windowPresents;
+  return true;
 }
 
 // The title the desktop shows: the text of the topmost visible unowned top-level window.
@@ -296,6 +383,10 @@ void PumpScreen() {
   std::vector<InputEvent> events;
   impl.Poll(events);
   for (const InputEvent& e : events) ProcessInput(e);
+  if (impl.TakeLostPicture()) {
+    std::lock_guard lk(S().mu);
+    ScreenChangedLocked();
+  }
   int cursor = 0;
   bool shown = true;
   CursorStateForScreen(&cursor, &shown);
@@ -314,7 +405,7 @@ void PumpScreen() {
     due = !b.minimized && impl.Showing() && (!IsRectEmpty(&b.damage) || !b.composedIn);
   }
   if (retitled) impl.SetTitle(b.title);
-  if (!due) return;
+  if (!due || PresentFromWindow(impl)) return;
   // Outside the lock: the backend may wait until the desktop has read the last frame.
   uint32_t* frame = impl.FrameMemory(sz.cx, sz.cy);
   const size_t count = static_cast<size_t>(sz.cx) * static_cast<size_t>(sz.cy);
@@ -326,6 +417,8 @@ void PumpScreen() {
   {
     std::lock_guard lk(S().mu);
     if (frame != b.composedIn) b.damage = RECT{0, 0, sz.cx, sz.cy};  // memory of unknown content
+    UnionRect(&b.damage, &b.damage, &b.stale);
+    b.stale = RECT{};
     if (b.minimized || !impl.Showing() || IsRectEmpty(&b.damage)) return;
     damage = b.damage;
     b.damage = RECT{};
@@ -352,6 +445,8 @@ void SetScreenFocusForTesting(BOOL focused) {
 }
 
 unsigned ScreenPresentCountForTesting() { return g_presents; }
+
+unsigned ScreenWindowPresentCountForTesting() { return g_windowPresents; }
 
 namespace {
 

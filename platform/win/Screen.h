@@ -5,7 +5,8 @@
 // Environment: ZANTI_SCREEN = headless | window | fullscreen (default: window when a display
 // is there, else headless); ZANTI_SCREEN_SIZE = WIDTHxHEIGHT (default 1280x720);
 // ZANTI_SCREENSHOT_DIR receives SaveScreenshotToDirW's files. The window shows the screen
-// through SDL's window surface (shared-memory blits of what changed); SDL's own
+// through SDL's window surface (shared-memory blits of what changed; a window that alone fills
+// the screen paints in memory shared with the X server and is shown without composing); SDL's own
 // SDL_FRAMEBUFFER_ACCELERATION=1 asks for a GPU renderer instead. The window's title is the
 // text of the topmost visible unowned top-level window. While the desktop has it minimised,
 // the program's main windows are minimised too (WM_SIZE) and nothing is composed, nor while
@@ -25,5 +26,7 @@ BOOL SaveScreenshotToDirW(LPCWSTR name);
 void SetScreenFocusForTesting(BOOL focused);
 // How many frames the screen has shown the desktop (none headless, none while not seen).
 unsigned ScreenPresentCountForTesting();
+// How many of them came straight from the memory of a window that fills the screen.
+unsigned ScreenWindowPresentCountForTesting();
 // The composed screen, 32-bit BGRA top-down; returns its size.
 SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels);

@@ -60,6 +60,16 @@ class ScreenBackend {
   virtual uint32_t* FrameMemory(int width, int height) = 0;
   // Shows `frame.damage` of the frame; the pixels stay the screen's until the next Present.
   virtual void Present(const ScreenFrame& frame) = 0;
+  // Memory for the pixels of a window that fills the screen (width x height, as ScreenFrame's),
+  // which the desktop can show without composing (PresentWindow); its holders keep it. Null
+  // where the backend cannot.
+  virtual std::shared_ptr<uint32_t> WindowMemory(int /*width*/, int /*height*/) { return nullptr; }
+  // Shows `area` of the screen straight from memory of WindowMemory and returns once the desktop
+  // has read it, so that it may be drawn into again. False when it cannot now: compose instead.
+  virtual bool PresentWindow(const uint32_t* /*pixels*/, const RECT& /*area*/) { return false; }
+  // True, once, when the desktop lost the picture while parts of it came from PresentWindow:
+  // the whole screen must be presented again.
+  virtual bool TakeLostPicture() { return false; }
   virtual void Poll(std::vector<InputEvent>& out) = 0;
   // Sleeps until the desktop has an event for us, Wake is called or timeoutMs pass (-1: no limit).
   virtual void Wait(int timeoutMs) = 0;

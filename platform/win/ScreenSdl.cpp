@@ -1,6 +1,7 @@
 // ScreenSdl.cpp: the screen backend that shows the screen in one SDL2 window (full screen on
 // request, scaled to fit) and hands SDL's events to SdlInput.cpp. On X11 the screen is composed
-// in memory shared with the server and presented from there, and the main thread sleeps on the
+// in memory shared with the server and presented from there (a window that fills the screen
+// alone, from memory of its own), and the main thread sleeps on the
 // connection itself; elsewhere, or scaled, it goes through SDL's window surface and SDL's wait.
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -61,6 +62,7 @@ class SdlScreen final : public ScreenBackend {
     }
   }
   ~SdlScreen() override {
+    windowImages_.clear();
     shm_.reset();
     if (wakeFd_ >= 0) close(wakeFd_);
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
@@ -82,8 +84,34 @@ class SdlScreen final : public ScreenBackend {
 
   void Present(const ScreenFrame& f) override {
     last_ = f;
+    if (const RECT whole = Whole(f); EqualRect(&f.damage, &whole)) directSince_ = false;
     Blit(f.damage);
+    DropUnusedWindowImages();
   }
+
+  std::shared_ptr<uint32_t> WindowMemory(int width, int height) override {
+    DropUnusedWindowImages();
+    if (!shm_ || width != width_ || height != height_) return nullptr;
+    SDL_SysWMinfo info;
+    if (!X11Of(window_, &info)) return nullptr;
+    auto image = XShmImage::Create(display_, info.info.x11.window, width, height);
+    if (!image) return nullptr;
+    windowImages_.push_back(std::move(image));
+    return windowImages_.back()->Memory();
+  }
+
+  bool PresentWindow(const uint32_t* pixels, const RECT& area) override {
+    if (hidden_ || covered_ || !Unscaled()) return false;
+    for (auto& image : windowImages_)
+      if (image->Pixels() == pixels) {
+        image->PutAndWait(area);
+        directSince_ = true;
+        return true;
+      }
+    return false;
+  }
+
+  bool TakeLostPicture() override { return std::exchange(lostPicture_, false); }
 
   void Poll(std::vector<InputEvent>& out) override {
     events_.clear();
@@ -228,6 +256,28 @@ class SdlScreen final : public ScreenBackend {
     return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs || XEventsWaiting(QueuedAfterReading);
   }
 
+  static RECT Whole(const ScreenFrame& f) { return RECT{0, 0, f.width, f.height}; }
+
+  // The window shows the screen pixel for pixel.
+  bool Unscaled() const {
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return ww == width_ && wh == height_;
+  }
+
+  // Window images whose surfaces are gone; the server lets go of them here, on the main thread.
+  void DropUnusedWindowImages() {
+    std::erase_if(windowImages_, [](const std::unique_ptr<XShmImage>& i) { return i->Memory().use_count() == 1; });
+  }
+
+  // The desktop lost the window's picture: the last frame shows it again, unless windows were
+  // presented from their own memory since, which the frame lacks.
+  void Reshow() {
+    if (directSince_) lostPicture_ = true;
+    else Blit(Whole(last_));
+  }
+
   // Copies `area` of the last frame to the window (scaled to fit when the sizes differ).
   void Blit(const RECT& area) {
     if (!last_.pixels || IsRectEmpty(&area)) return;
@@ -292,13 +342,16 @@ class SdlScreen final : public ScreenBackend {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_RESTORED:
         hidden_ = false;
-        Blit(RECT{0, 0, last_.width, last_.height});
+        Reshow();
         break;
     }
   }
 
   Display* display_ = nullptr;  // SDL's, on X11
   std::unique_ptr<XShmImage> shm_;  // the frame memory, when the server shares it
+  std::vector<std::unique_ptr<XShmImage>> windowImages_;  // over WindowMemory's memory
+  bool directSince_ = false;  // PresentWindow showed something since the last whole frame
+  bool lostPicture_ = false;  // for TakeLostPicture
   int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
   std::vector<SDL_Event> events_;  // Poll's, kept so that a pump allocates nothing
   Uint64 lastPump_ = 0;  // SDL_GetTicks64 at the last SDL_PumpEvents

@@ -162,18 +162,24 @@ void PumpFor(int ms) {
   }
 }
 
-TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
-  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
-  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720});
-  PumpFor(300);
-  Display* d = XOpenDisplay(nullptr);
-  ASSERT_TRUE(d);
+// Another program's window over the whole screen, mapped at once.
+Window MapCover(Display* d) {
   XSetWindowAttributes a{};
   a.override_redirect = True;
   Window cover = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 1280, 720, 0, CopyFromParent, InputOutput, CopyFromParent,
                                CWOverrideRedirect, &a);
   XMapRaised(d, cover);
   XSync(d, False);
+  return cover;
+}
+
+TEST(ScreenSdlPeer, NothingIsPresentedWhileAnotherWindowCoversTheScreen) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720});
+  PumpFor(300);
+  Display* d = XOpenDisplay(nullptr);
+  ASSERT_TRUE(d);
+  Window cover = MapCover(d);
   PumpFor(300);
   const unsigned covered = ScreenPresentCountForTesting();
   for (int i = 0; i < 5; ++i) {
@@ -204,15 +210,16 @@ unsigned long XPixelOf(const std::string& name, int x, int y) {
   return pixel;
 }
 
-TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn) {
-  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
-  COLORREF colour = RGB(200, 30, 40);
-  HWND h = MakeWindow(WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 1280, 720}, 0, 0,
-                      [&](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT* result) {
+// A window (by default one that fills the screen) that paints one colour over what it is told
+// to repaint.
+HWND MakeFillingWindow(const wchar_t* title, const COLORREF* colour, DWORD style = WS_POPUP | WS_VISIBLE,
+                       HWND parent = nullptr, RECT r = {0, 0, 1280, 720}) {
+  HWND h = MakeWindow(style, parent, r, 0, 0,
+                      [colour](HWND hwnd, UINT m, WPARAM, LPARAM, LRESULT* result) {
                         if (m != WM_PAINT) return false;
                         PAINTSTRUCT ps;
                         HDC dc = BeginPaint(hwnd, &ps);
-                        HBRUSH b = CreateSolidBrush(colour);
+                        HBRUSH b = CreateSolidBrush(*colour);
                         const RECT all{0, 0, 1280, 720};
                         FillRect(dc, &all, b);  // BeginPaint clips it to what was invalid
                         DeleteObject(b);
@@ -220,7 +227,14 @@ TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedr
                         *result = 0;
                         return true;
                       });
-  SetWindowTextW(h, L"Pixels - ZantiQuorvane");
+  SetWindowTextW(h, title);
+  return h;
+}
+
+TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  COLORREF colour = RGB(200, 30, 40);
+  HWND h = MakeFillingWindow(L"Pixels - ZantiQuorvane", &colour);
   PumpFor(300);
   EXPECT_EQ(XPixelOf("Pixels - ZantiQuorvane", 640, 360), 0xC81E28ul);
   colour = RGB(20, 40, 220);
@@ -238,6 +252,115 @@ TEST(ScreenSdlPeer, WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedr
   DestroyWindow(h);
 }
 
+// Where the window alone fills the screen it is shown from its own memory, and a picture the
+// desktop lost (uncovered by another window) is shown whole again, with what came from there;
+// a popup over the change or the caret in it are composed.
+TEST(ScreenSdlPeer, AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderOthers) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  const std::string name = "Own - ZantiQuorvane";
+  COLORREF colour = RGB(200, 30, 40);
+  HWND h = MakeFillingWindow(L"Own - ZantiQuorvane", &colour);
+  PumpFor(300);
+  const unsigned fromWindow = ScreenWindowPresentCountForTesting();
+  struct Repaint {
+    RECT area;
+    COLORREF colour;
+  };
+  for (const Repaint& r : {Repaint{{100, 100, 200, 150}, RGB(20, 40, 220)}, Repaint{{150, 120, 400, 300}, RGB(0, 160, 60)},
+                           Repaint{{1000, 600, 1280, 720}, RGB(250, 250, 0)}}) {
+    colour = r.colour;
+    InvalidateRect(h, &r.area, FALSE);
+    PumpFor(60);
+  }
+  EXPECT_GE(ScreenWindowPresentCountForTesting(), fromWindow + 3) << "shown from the window's memory";
+  struct Seen {
+    int x, y;
+    unsigned long rgb;
+    const char* what;
+  };
+  const Seen painted[] = {{120, 110, 0x1428DC, "first repaint"}, {300, 200, 0x00A03C, "second, over the first"},
+                          {1279, 719, 0xFAFA00, "third"}, {99, 99, 0xC81E28, "never repainted"},
+                          {640, 360, 0xC81E28, "never repainted"}};
+  for (const Seen& p : painted) EXPECT_EQ(XPixelOf(name, p.x, p.y), p.rgb) << p.what;
+
+  Display* d = XOpenDisplay(nullptr);
+  ASSERT_TRUE(d);
+  Window cover = MapCover(d);
+  PumpFor(200);
+  XUnmapWindow(d, cover);
+  XDestroyWindow(d, cover);
+  XCloseDisplay(d);
+  PumpFor(300);
+  for (const Seen& p : painted) EXPECT_EQ(XPixelOf(name, p.x, p.y), p.rgb) << p.what << ", uncovered";
+
+  COLORREF popupColour = RGB(255, 255, 255);
+  HWND popup = MakeFillingWindow(L"", &popupColour, WS_POPUP | WS_VISIBLE, nullptr, {600, 300, 700, 400});
+  PumpFor(200);
+  const unsigned beforeOver = ScreenWindowPresentCountForTesting();
+  colour = RGB(120, 0, 120);
+  const RECT underPopup{550, 250, 750, 450};
+  InvalidateRect(h, &underPopup, FALSE);
+  PumpFor(200);
+  EXPECT_EQ(ScreenWindowPresentCountForTesting(), beforeOver) << "composed: the popup lies over the change";
+  EXPECT_EQ(XPixelOf(name, 650, 350), 0xFFFFFFul) << "the popup";
+  EXPECT_EQ(XPixelOf(name, 560, 260), 0x780078ul) << "the window around it";
+  DestroyWindow(popup);
+  PumpFor(200);
+  EXPECT_EQ(XPixelOf(name, 650, 350), 0x780078ul) << "where the popup was";
+
+  ASSERT_TRUE(CreateCaret(h, nullptr, 4, 20));
+  SetCaretPos(800, 100);
+  ShowCaret(h);
+  colour = RGB(0, 0, 0);
+  const RECT aroundCaret{780, 80, 840, 140};
+  InvalidateRect(h, &aroundCaret, FALSE);
+  PumpFor(200);
+  EXPECT_EQ(XPixelOf(name, 801, 105), 0xFFFFFFul) << "the caret, inverted";
+  EXPECT_EQ(XPixelOf(name, 790, 90), 0x000000ul) << "beside the caret";
+  DestroyCaret();
+
+  DestroyWindow(h);
+}
+
+// A child on another thread paints into the window's memory while the main thread shows the
+// screen from it: each waits for the other, and the last picture is what the server shows.
+TEST(ScreenSdlPeer, AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindowsMemory) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  const std::string name = "Threads - ZantiQuorvane";
+  const COLORREF frameColour = RGB(200, 30, 40);
+  HWND h = MakeFillingWindow(L"Threads - ZantiQuorvane", &frameColour);
+  PumpFor(300);
+  const unsigned fromWindow = ScreenWindowPresentCountForTesting();
+  std::atomic<bool> done{false};
+  std::atomic<bool> stop{false};
+  std::thread ui([&] {
+    COLORREF colour = RGB(0, 0, 0);
+    HWND child = MakeFillingWindow(L"", &colour, WS_CHILD | WS_VISIBLE, h, {100, 100, 500, 400});
+    for (int i = 0; i <= 60; ++i) {
+      colour = i < 60 ? RGB(i * 4, 255 - i * 4, 128) : RGB(10, 200, 250);
+      InvalidateRect(child, nullptr, FALSE);
+      UpdateWindow(child);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the real server's pace
+    }
+    done = true;
+    while (!stop) {
+      Pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    DestroyWindow(child);
+  });
+  for (int i = 0; i < 500 && !done; ++i) PumpFor(10);
+  PumpFor(200);
+  EXPECT_TRUE(done);
+  EXPECT_GT(ScreenWindowPresentCountForTesting(), fromWindow) << "shown from the window's memory";
+  EXPECT_EQ(XPixelOf(name, 300, 250), 0x0AC8FAul) << "the child's last picture";
+  EXPECT_EQ(XPixelOf(name, 499, 399), 0x0AC8FAul) << "the child's last picture";
+  EXPECT_EQ(XPixelOf(name, 50, 50), 0xC81E28ul) << "the window around it";
+  stop = true;
+  ui.join();
+  DestroyWindow(h);
+}
+
 // --- the driver: starts the server and the peer ---
 
 TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
@@ -248,7 +371,9 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
                            "ScreenSdlPeer.AnInterruptWhileIdleClosesTheMainWindow",
                            "ScreenSdlPeer.TheServersClicksAndKeysArrive",
                            "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen",
-                           "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn"}) {
+                           "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn",
+                           "ScreenSdlPeer.AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderOthers",
+                           "ScreenSdlPeer.AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindowsMemory"}) {
     EXPECT_EQ(x.RunPeer(test), 0) << test;
   }
 }

@@ -13,13 +13,16 @@
 
 namespace zplatform::win::detail {
 
-// A pixel surface: 32-bit BGRA, top-down, stride = width * 4. Window DCs draw into `pixels`
-// without State::mu, so readers of `pixels` hold `lock` (the drawing layer's per-surface lock).
+// A pixel surface: 32-bit BGRA, top-down, stride = width * 4. Window DCs draw into Bits()
+// without State::mu, so readers of the pixels hold `lock` (the drawing layer's per-surface lock).
+// The pixels are `pixels`, or memory the screen's backend shares with the desktop (`shared`).
 struct Surface {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
+  std::shared_ptr<uint32_t> shared;
   zplatform::gdi::detail::SurfaceLock lock;
+  uint32_t* Bits() { return shared ? shared.get() : pixels.data(); }
 };
 
 struct WindowRec;

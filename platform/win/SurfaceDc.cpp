@@ -103,7 +103,7 @@ HDC AcquireWindowDc(HWND hwnd, const RECT* clipClient) {
     OffsetRect(&r, origin.x, origin.y);
     Cut(visible, r, RGN_AND);
   }
-  PixelSurface view{reinterpret_cast<BYTE*>(sf.pixels.data()), sf.width, sf.height, sf.width * 4, &sf.lock};
+  PixelSurface view{reinterpret_cast<BYTE*>(sf.Bits()), sf.width, sf.height, sf.width * 4, &sf.lock};
   SIZE extent{w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
   HDC dc = zplatform::gdi::detail::CreateSurfaceDC(view, origin, extent, visible);
   DeleteObject(visible);

@@ -77,7 +77,7 @@ bool XShmImage::Attach(Visual* visual, int depth, int width, int height) {
   if (!attached_) return false;
   gc_ = XCreateGC(display_, window_, 0, nullptr);
   completionType_ = XShmGetEventBase(display_) + ShmCompletion;
-  pixels_ = reinterpret_cast<uint32_t*>(segment_.shmaddr);
+  pixels_ = std::shared_ptr<uint32_t>(reinterpret_cast<uint32_t*>(segment_.shmaddr), [](uint32_t* p) { shmdt(p); });
   width_ = width;
   height_ = height;
   return gc_ != nullptr;
@@ -89,26 +89,41 @@ XShmImage::~XShmImage() {
     XSync(display_, False);  // the server has let go before the memory goes
   }
   if (gc_) XFreeGC(display_, gc_);
-  if (segment_.shmaddr) shmdt(segment_.shmaddr);
+  if (segment_.shmaddr && !pixels_) shmdt(segment_.shmaddr);  // else unmapped by its last holder
   if (image_) {
     image_->data = nullptr;  // not Xlib's to free
     XDestroyImage(image_);
   }
 }
 
-void XShmImage::Put(const RECT& area) {
-  const int left = std::max<int>(0, area.left);
-  const int top = std::max<int>(0, area.top);
-  const int right = std::min<int>(width_, area.right);
-  const int bottom = std::min<int>(height_, area.bottom);
-  if (left >= right || top >= bottom) return;
+// `area` clipped to the image; false when nothing of it is left.
+bool XShmImage::Clip(RECT* area) const {
+  const RECT image{0, 0, width_, height_};
+  return IntersectRect(area, area, &image) != FALSE;
+}
+
+void XShmImage::Put(const RECT& wanted) {
+  RECT area = wanted;
+  if (!Clip(&area)) return;
   WaitReady();  // room to note this one
   const bool ask = ++sinceAsked_ >= kAskEvery;
   if (ask) sinceAsked_ = 0;
   unread_[static_cast<size_t>(unreadCount_++)] = NextRequest(display_);
-  XShmPutImage(display_, window_, gc_, image_, left, top, left, top, static_cast<unsigned>(right - left),
-               static_cast<unsigned>(bottom - top), ask ? True : False);
+  Send(area, ask);
   XFlush(display_);
+}
+
+void XShmImage::PutAndWait(const RECT& wanted) {
+  RECT area = wanted;
+  if (!Clip(&area)) return;
+  Send(area, false);
+  XSync(display_, False);
+}
+
+void XShmImage::Send(const RECT& area, bool askCompletion) {
+  XShmPutImage(display_, window_, gc_, image_, area.left, area.top, area.left, area.top,
+               static_cast<unsigned>(area.right - area.left), static_cast<unsigned>(area.bottom - area.top),
+               askCompletion ? True : False);
 }
 
 bool XShmImage::Ready() {

@@ -6,6 +6,9 @@
 // pixels a moment early, never others; past that, WaitReady waits. Every few Puts ask for the
 // server's completion event, which tells how far it has got without a round trip (and without
 // a wake-up per frame); whoever reads it (SDL or the screen's wait) drops it.
+// A window's own image (PutAndWait) is read by the server before the call returns, so its
+// memory may be drawn into at any time outside the call. The memory itself may outlive the
+// image (Memory()): it stays mapped until its last holder lets go.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -30,12 +33,15 @@ class XShmImage {
   XShmImage& operator=(const XShmImage&) = delete;
 
   // width x height pixels, 32-bit BGRA top-down, stride width * 4; the alpha byte is ignored.
-  uint32_t* Pixels() const { return pixels_; }
+  uint32_t* Pixels() const { return pixels_.get(); }
+  const std::shared_ptr<uint32_t>& Memory() const { return pixels_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
   // Sends `area` (clipped to the image) to the same place of the window and flushes.
   void Put(const RECT& area);
+  // Sends `area` as Put does and returns once the server has read it (one round trip).
+  void PutAndWait(const RECT& area);
   // True while few enough Puts are unread that the memory may be written.
   bool Ready();
   // Blocks until Ready (one round trip when the server lags behind).
@@ -46,14 +52,16 @@ class XShmImage {
  private:
   XShmImage(Display* display, Window window) : display_(display), window_(window) {}
   bool Attach(Visual* visual, int depth, int width, int height);
+  bool Clip(RECT* area) const;
+  void Send(const RECT& area, bool askCompletion);
 
   Display* display_;
   Window window_;
   GC gc_ = nullptr;
   XImage* image_ = nullptr;
-  XShmSegmentInfo segment_{};
+  XShmSegmentInfo segment_{};  // its shmaddr belongs to pixels_ once attached
   bool attached_ = false;
-  uint32_t* pixels_ = nullptr;
+  std::shared_ptr<uint32_t> pixels_;  // the segment's mapping
   int width_ = 0;
   int height_ = 0;
   int completionType_ = -1;
