@@ -225,8 +225,9 @@ void GraphServices::OnTick() {
       msg = changeMsg_;
     }
     ScheduleTick();
+    // Posted under the lock, so no notice follows a registration that has ended.
+    if (wnd) Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0);
   }
-  if (wnd) Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0);
 }
 
 HRESULT GraphServices::IDevicePowerSetting_Suspend() {

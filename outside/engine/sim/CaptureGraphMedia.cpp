@@ -47,11 +47,10 @@ void GraphServices::ApplyMediaAction() {
 void GraphServices::PostPartChanged() {
   HWND wnd = nullptr;
   LONG msg = 0;
-  {
-    std::lock_guard lock(mutex_);
-    wnd = changeWnd_;
-    msg = changeMsg_;
-  }
+  std::lock_guard lock(mutex_);
+  wnd = changeWnd_;
+  msg = changeMsg_;
+  // Posted under the lock, so no notice follows a registration that has ended.
   if (wnd) Engine::Get().poster().Post(wnd, static_cast<UINT>(msg), 0, 0);
 }
 

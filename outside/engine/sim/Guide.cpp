@@ -285,8 +285,9 @@ void Guide::CheckTables() {
       msg = rrtMsg_;
     }
     Engine::Get().scheduler().Post(kTableCheckMs, [this] { CheckTables(); }, this);
+    // Posted under the lock, so no notice follows a registration that has ended.
+    if (wnd) Engine::Get().poster().Post(wnd, msg, 0, 0);
   }
-  if (wnd) Engine::Get().poster().Post(wnd, msg, 0, 0);
 }
 
 }  // namespace zoutside::engine
