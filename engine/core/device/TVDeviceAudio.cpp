@@ -2,6 +2,8 @@
 // carried in the signal (subtitles, teletext, MHEG-5, captions, RDS).
 #include "engine/core/device/TVDevice.h"
 
+#include <cstring>
+
 #include "engine/core/SourceKind.h"
 #include "engine/core/device/PlayBackState.h"
 #include "engine/core/device/RecordBlocks.h"
@@ -140,11 +142,12 @@ ZANTI_TEXT_OP(IsRdsActive, IRdsSetting, LONG*, IsActive, v ? *v : 0, STATE_PREVI
 #undef ZANTI_TEXT_OP
 
 BOOL TVDevice::GetDVBSubtitlePage(LONG index, CString* text) {
-  char buffer[kSubtitlePageText] = {};
+  SubtitlePageTextBytes page{};
   const BOOL result = ForwardIn<IDvbSubtitleSetting>(STATE_PREVIEW, STATE_RECORD, [&](IDvbSubtitleSetting* s) {
-    return s->GetPageText(index, buffer);
+    return s->GetPageText(index, &page);
   });
-  buffer[kSubtitlePageText - 1] = 0;
+  char buffer[kSubtitlePageText] = {};
+  std::memcpy(buffer, page.bytes, kSubtitlePageText - 1);
   if (result && text) *text = CString(zplatform::base::detail::Utf8ToWide(buffer).c_str());
   Logger::Debug(m_pLogger, L"Device %s(%d) GetDVBSubtitlePage %d-%s(%d)", LogName(), LogNumber(), index,
                 text ? static_cast<LPCWSTR>(*text) : L"", result);

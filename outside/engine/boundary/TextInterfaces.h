@@ -3,6 +3,7 @@
 #pragma once
 
 #include "outside/engine/boundary/Guids.h"
+#include "outside/engine/boundary/Records.h"
 #include "outside/engine/boundary/XMacro.h"
 
 // The three rows each text service starts with: supported (out), enabled (out), enable.
@@ -11,13 +12,15 @@
   M(I, 4, IsEnabled, (LONG * enabled), (enabled))       \
   M(I, 5, Enable, (LONG enable), (enable))
 
-// A page text fills a 10-byte 8-bit buffer, terminated inside it.
+// A page text fills a 10-byte 8-bit record, terminated inside it; as a record of its own size,
+// nothing (the journal included) reads past it.
+using SubtitlePageTextBytes = zoutside::engine::RecordBytes<10>;
 #define ZE_IDVBSUBTITLESETTING(M, I) \
   ZE_SUPPORTED_ENABLED_ENABLE(M, I) \
   M(I, 6, SetPage, (LONG page), (page)) \
   M(I, 7, GetPage, (LONG* page), (page)) \
   M(I, 8, GetPageCount, (LONG* count), (count)) \
-  M(I, 9, GetPageText, (LONG index, char* text), (index, text))
+  M(I, 9, GetPageText, (LONG index, SubtitlePageTextBytes* text), (index, text))
 ZE_INTERFACE(IDvbSubtitleSetting, IUnknown, ZE_IDVBSUBTITLESETTING)
 
 // Teletext on and off (the page interface is ITeletextSetting, one digit further).

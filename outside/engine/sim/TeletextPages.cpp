@@ -60,8 +60,11 @@ void TeletextPages::Rotate(unsigned round) {
       shown.emplace_back(page, sub);
     }
   }
-  for (const auto& [page, sub] : shown)
-    if (!slot_.Call([&](TeletextPageProc proc, void* context, LONG) { proc(1, page, sub, context); })) return;
+  for (const auto& shownPage : shown)
+    if (!slot_.Call([&](TeletextPageProc proc, void* context, LONG) {
+          proc(1, shownPage.first, shownPage.second, context);
+        }))
+      return;
   if (!shown.empty()) Engine::Get().scheduler().Post(kRotateMs, [this, round] { Rotate(round); }, this);
 }
 

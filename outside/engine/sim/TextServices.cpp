@@ -49,14 +49,14 @@ HRESULT TextServices::IDvbSubtitleSetting_SetPage(LONG page) {
   return Write(subtitlePage_, page);
 }
 
-HRESULT TextServices::IDvbSubtitleSetting_GetPageText(LONG index, char* text) {
+HRESULT TextServices::IDvbSubtitleSetting_GetPageText(LONG index, SubtitlePageTextBytes* text) {
   if (!text) return E_POINTER;
   const std::vector<std::string> pages = SubtitlePages();
   if (index < 0 || index >= static_cast<LONG>(pages.size())) return E_INVALIDARG;
-  constexpr size_t kText = 10;
-  char out[kText] = {};
-  std::memcpy(out, pages[index].data(), std::min(pages[index].size(), kText - 1));
-  std::memcpy(text, out, kText);
+  constexpr size_t kText = sizeof text->bytes;
+  SubtitlePageTextBytes out{};
+  std::memcpy(out.bytes, pages[index].data(), std::min(pages[index].size(), kText - 1));
+  *text = out;
   return S_OK;
 }
 

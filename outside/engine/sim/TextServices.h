@@ -35,7 +35,7 @@ class TextServices : private GuardedFields {
   HRESULT IDvbSubtitleSetting_GetPage(LONG* page);
   HRESULT IDvbSubtitleSetting_SetPage(LONG page);
   // Fills all 10 bytes: the page's name cut to 9 and zeros after it; untouched on failure.
-  HRESULT IDvbSubtitleSetting_GetPageText(LONG index, char* text);
+  HRESULT IDvbSubtitleSetting_GetPageText(LONG index, SubtitlePageTextBytes* text);
 
  protected:
   // The tuned service's subtitle pages; default none. The digital graph overrides it.

@@ -67,11 +67,10 @@ TEST_F(SubtitleTest, PagesAreTheTunedServicesWithTenByteTexts) {
       {-1, E_INVALIDARG, {'#', '#', '#', '#', '#', '#', '#', '#', '#', '#'}},
   };
   for (const auto& t : texts) {
-    char buffer[12];
-    std::memset(buffer, '#', sizeof buffer);
-    EXPECT_EQ(subtitles_->GetPageText(t.index, buffer), t.hr) << t.index;
-    EXPECT_EQ(std::string(buffer, 10), std::string(t.bytes, 10)) << t.index;
-    EXPECT_EQ(buffer[10], '#') << "nothing past the 10 bytes";
+    SubtitlePageTextBytes buffer;
+    std::memset(buffer.bytes, '#', sizeof buffer.bytes);
+    EXPECT_EQ(subtitles_->GetPageText(t.index, &buffer), t.hr) << t.index;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer.bytes), 10), std::string(t.bytes, 10)) << t.index;
   }
   EXPECT_EQ(subtitles_->GetPageText(0, nullptr), E_POINTER);
   EXPECT_EQ(subtitles_->GetPageCount(nullptr), E_POINTER);
