@@ -11,7 +11,9 @@ namespace zplatform::win::testing {
 
 class WinTest : public ::testing::Test {
  protected:
-  void SetUp() override { UseTestClock(); }
+  // Here rather than in SetUp: a derived fixture's members (controls that note the tick count
+  // when made) are built before SetUp runs and must already see the test clock.
+  WinTest() { UseTestClock(); }
   void TearDown() override {
     ReleaseCapture();
     for (UINT vk = VK_BACK; vk <= 0xFE; ++vk)  // every key a test left down
