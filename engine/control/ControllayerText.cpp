@@ -24,15 +24,17 @@ BOOL ControllayerText::CallState(int index, Call call) const {
   return call(p.p) >= 0 ? 1 : 0;
 }
 
-#define ZC_TEXT_DEFINE(Name, Method, types, log)                                             \
-  BOOL ControllayerText::Name(ZC_PARAMS types) {                                             \
-    Logger::Debug(Devices().LayerLogger(), L"[ENTRY]" #Name ZC_UNPAREN log);                 \
+#define ZC_TEXT_DEFINE(Name, Method, types, log)                                                              \
+  BOOL ControllayerText::Name(ZC_PARAMS types) {                                                              \
+    Logger::Debug(Devices().LayerLogger(), L"[ENTRY]" #Name ZC_UNPAREN log);                                  \
     return CallState<ITeletextSetting>(index, [&](ITeletextSetting* t) { return t->Method(ZC_ARGS types); }); \
   }
 ZANTI_TELETEXT_OPERATIONS(ZC_TEXT_DEFINE)
 #undef ZC_TEXT_DEFINE
 
-std::unique_ptr<char[]> ControllayerText::AllocateSearchText(size_t bytes) { return std::unique_ptr<char[]>(new char[bytes]); }
+std::unique_ptr<char[]> ControllayerText::AllocateSearchText(size_t bytes) {
+  return std::unique_ptr<char[]>(new char[bytes]);
+}
 
 BOOL ControllayerText::SearchTeletextText(int index, LPCWSTR text, LONG value1, LONG value2) {
   Logger::Debug(Devices().LayerLogger(), L"[ENTRY]SearchTeletextText");
@@ -63,8 +65,8 @@ BOOL ControllayerText::SetTeletextCurrentCountry(int index, LPCWSTR country) {
   BOOL result = 0;
   if (country) {
     const std::u16string name = zplatform::base::detail::WideToUtf16(country);
-    result = CallState<ITeletextCountrySetting>(index,
-                                                [&](ITeletextCountrySetting* c) { return c->SetCountry(name.c_str()); });
+    result = CallState<ITeletextCountrySetting>(
+        index, [&](ITeletextCountrySetting* c) { return c->SetCountry(name.c_str()); });
   }
   Logger::Debug(logger, L"SetTeletextCurrentCountry(Country=%s, bResult=%d)", country ? country : L"", result);
   return result;

@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
-#include <utility>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/control/Controllayer.h"
@@ -96,7 +96,6 @@ class TextLayer : public ::testing::Test {
   std::string iface_ = "ITeletextSetting";
 };
 
-
 void OnPage(LONG, LONG, LONG, void*) {}
 int g_context = 0;
 LONG g_out[3];
@@ -122,35 +121,36 @@ const std::vector<Row>& Rows() {
       {"SetTeletextCurrentPage", [](Controllayer& l, int i) { return l.SetTeletextCurrentPage(i, 101, 2); },
        "ITeletextSetting", 5, "SetCurrentPage(101, 2)", L"[ENTRY]SetTeletextCurrentPage lPageNum=101, lSubPageNum=2"},
       {"GetTeletextCurrentPage",
-       [](Controllayer& l, int i) { return l.GetTeletextCurrentPage(i, &g_out[0], &g_out[1]); }, "ITeletextSetting",
-       6, "GetCurrentPage(->", L"[ENTRY]GetTeletextCurrentPage"},
+       [](Controllayer& l, int i) { return l.GetTeletextCurrentPage(i, &g_out[0], &g_out[1]); }, "ITeletextSetting", 6,
+       "GetCurrentPage(->", L"[ENTRY]GetTeletextCurrentPage"},
       {"SetTeletextAnswerMode", [](Controllayer& l, int i) { return l.SetTeletextAnswerMode(i, 1); },
        "ITeletextSetting", 7, "SetReveal(1)", L"[ENTRY]SetTeletextAnswerMode bAnswer=1"},
       {"GetTeletextAnswerMode", [](Controllayer& l, int i) { return l.GetTeletextAnswerMode(i, &g_out[0]); },
        "ITeletextSetting", 8, "GetReveal(->", L"[ENTRY]GetTeletextAnswerMode"},
-      {"SetTeletextHoldPage", [](Controllayer& l, int i) { return l.SetTeletextHoldPage(i, 1); },
-       "ITeletextSetting", 9, "SetHold(1)", L"[ENTRY]SetTeletextHoldPage bHoldPage"},
+      {"SetTeletextHoldPage", [](Controllayer& l, int i) { return l.SetTeletextHoldPage(i, 1); }, "ITeletextSetting", 9,
+       "SetHold(1)", L"[ENTRY]SetTeletextHoldPage bHoldPage"},
       {"GetTeletextHoldPage", [](Controllayer& l, int i) { return l.GetTeletextHoldPage(i, &g_out[0]); },
        "ITeletextSetting", 10, "GetHold(->", L"[ENTRY]GetTeletextHoldPage"},
       {"SetTeletextCurrentLanguage", [](Controllayer& l, int i) { return l.SetTeletextCurrentLanguage(i, 5); },
        "ITeletextSetting", 11, "SetLanguage(5)", L"[ENTRY]SetTeletextCurrentLanguage lLanguage=5"},
-      {"GetTeletextCurrentLanguage",
-       [](Controllayer& l, int i) { return l.GetTeletextCurrentLanguage(i, &g_out[0]); }, "ITeletextSetting", 12, "GetLanguage(->",
-       L"[ENTRY]GetTeletextCurrentLanguage"},
+      {"GetTeletextCurrentLanguage", [](Controllayer& l, int i) { return l.GetTeletextCurrentLanguage(i, &g_out[0]); },
+       "ITeletextSetting", 12, "GetLanguage(->", L"[ENTRY]GetTeletextCurrentLanguage"},
       {"SetTeletextActionButton", [](Controllayer& l, int i) { return l.SetTeletextActionButton(i, 2); },
        "ITeletextSetting", 13, "SetActionButton(2)", L"[ENTRY]SetTeletextActionButton lButton=2"},
       {"SetTeletextDrawBackgroundMode", [](Controllayer& l, int i) { return l.SetTeletextDrawBackgroundMode(i, 1); },
        "ITeletextSetting", 14, "SetTransparentBackground(1)", L"[ENTRY]SetTeletextDrawBackgroundMode bTransparent=1"},
       {"GetTeletextDrawBackgroundMode",
-       [](Controllayer& l, int i) { return l.GetTeletextDrawBackgroundMode(i, &g_out[0]); }, "ITeletextSetting", 15, "GetTransparentBackground(->", L"[ENTRY]GetTeletextDrawBackgroundMode"},
+       [](Controllayer& l, int i) { return l.GetTeletextDrawBackgroundMode(i, &g_out[0]); }, "ITeletextSetting", 15,
+       "GetTransparentBackground(->", L"[ENTRY]GetTeletextDrawBackgroundMode"},
       {"SetTeletextAlphaMode", [](Controllayer& l, int i) { return l.SetTeletextAlphaMode(i, 0.5f); },
        "ITeletextSetting", 16, "SetAlpha(0.5)", L"[ENTRY]SetTeletextAlphaMode fAlpha=0.500000"},
       {"GetTeletextAlphaMode", [](Controllayer& l, int i) { return l.GetTeletextAlphaMode(i, &g_alpha); },
        "ITeletextSetting", 17, "GetAlpha(->", L"[ENTRY]GetTeletextAlphaMode"},
-      {"JumpTeletextPage", [](Controllayer& l, int i) { return l.JumpTeletextPage(i, 2); }, "ITeletextSetting", 18, "JumpPage(2)", L"[ENTRY]JumpTeletextPage lType=2"},
+      {"JumpTeletextPage", [](Controllayer& l, int i) { return l.JumpTeletextPage(i, 2); }, "ITeletextSetting", 18,
+       "JumpPage(2)", L"[ENTRY]JumpTeletextPage lType=2"},
       {"SetNotifyTeletextPageEvent",
-       [](Controllayer& l, int i) { return l.SetNotifyTeletextPageEvent(i, &OnPage, &g_context); },
-       "ITeletextSetting", 19, "SetPageEventCallback(ptr, ptr)", L"[ENTRY]SetNotifyTeletextPageEvent"},
+       [](Controllayer& l, int i) { return l.SetNotifyTeletextPageEvent(i, &OnPage, &g_context); }, "ITeletextSetting",
+       19, "SetPageEventCallback(ptr, ptr)", L"[ENTRY]SetNotifyTeletextPageEvent"},
       {"SearchTeletextText", [](Controllayer& l, int i) { return l.SearchTeletextText(i, L"rain", 1, 0); },
        "ITeletextSetting", 20, "SearchText(\"rain\", 1, 0)", L"[ENTRY]SearchTeletextText"},
       {"ActivateTeletextAtPosition", [](Controllayer& l, int i) { return l.ActivateTeletextAtPosition(i, 12, 34); },
@@ -158,7 +158,8 @@ const std::vector<Row>& Rows() {
       {"SelectTeletextAtPosition", [](Controllayer& l, int i) { return l.SelectTeletextAtPosition(i, 12, 34); },
        "ITeletextSetting", 22, "SelectAt(12, 34)", L"[ENTRY]SelectTeletextAtPosition"},
       {"SetTeletextSubtitlePage", [](Controllayer& l, int i) { return l.SetTeletextSubtitlePage(i, 1, 888, 3); },
-       "ITeletextSetting", 25, "SetSubtitlePage(1, 888, 3)", L"[ENTRY]SetTeletextSubtitlePage bEnable=1, lPageNum888, lSubPageNum=3"},
+       "ITeletextSetting", 25, "SetSubtitlePage(1, 888, 3)",
+       L"[ENTRY]SetTeletextSubtitlePage bEnable=1, lPageNum888, lSubPageNum=3"},
       {"GetTeletextSubtitlePage",
        [](Controllayer& l, int i) { return l.GetTeletextSubtitlePage(i, &g_out[0], &g_out[1], &g_out[2]); },
        "ITeletextSetting", 26, "GetSubtitlePage(->", L"[ENTRY]GetTeletextSubtitlePage"},
