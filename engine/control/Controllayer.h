@@ -20,6 +20,7 @@
 #include "engine/control/ControllayerDiseqc.h"
 #include "engine/control/ControllayerDxva.h"
 #include "engine/control/ControllayerGuide.h"
+#include "engine/control/ControllayerText.h"
 #include "engine/control/LayerDevices.h"
 #include "engine/control/LayerOperationTable.h"
 #include "engine/core/CardInfo.h"
@@ -51,7 +52,8 @@ using zoutside::engine::TimeShiftBlockBytes;
 class Controllayer : public LayerDevices,
                      public ControllayerGuide,
                      public ControllayerDiseqc,
-                     public ControllayerDxva {
+                     public ControllayerDxva,
+                     public ControllayerText {
  public:
   // guideFolder: where the guide cache "epg.dat" is kept (read here, written at destruction).
   explicit Controllayer(const CString& guideFolder);
