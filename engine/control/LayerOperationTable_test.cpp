@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/control/Controllayer.h"
+#include "engine/control/testing/EntryLines.h"
 #include "engine/control/testing/RecordingDevice.h"
 #include "engine/device/testing/LogCapture.h"
 #include "platform/base/testing/TempDir.h"
@@ -20,6 +21,7 @@ namespace ZANTITV::CONTROL {
 namespace {
 
 using zanti::control::testing::Answer;
+using zanti::control::testing::EntryLines;
 using zanti::control::testing::ArgumentAt;
 using zanti::control::testing::Fingerprint;
 using zanti::control::testing::FingerprintAs;
@@ -107,18 +109,6 @@ const std::map<std::string, std::wstring> kEntryWithArguments = {
     {"SetFileChangeNotified", L"[ENTRY]SetFileChangeNotified uMsg=2"},
 };
 
-// The layer's log messages that begin with entry, each from entry to the end of its line.
-std::vector<std::wstring> Entries(const LogCapture& log, const std::wstring& entry) {
-  std::vector<std::wstring> out;
-  for (std::wstring line : log.Containing(entry)) {
-    line = line.substr(line.find(entry));
-    while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
-    const wchar_t after = line.size() > entry.size() ? line[entry.size()] : L' ';
-    if (after == L' ') out.push_back(line);
-  }
-  return out;
-}
-
 class LayerTable : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,7 +130,7 @@ TEST_F(LayerTable, EveryRowRefusesAnIndexOutsideTheListAfterItsEntryLine) {
       device_->calls.clear();
       EXPECT_EQ(row.call(layer_, index), 0u) << row.name << " " << index;
       EXPECT_TRUE(device_->calls.empty()) << row.name << " " << index;
-      EXPECT_EQ(Entries(log_, row.entry).size(), 1u) << row.name << " " << index;
+      EXPECT_EQ(EntryLines(log_, row.entry).size(), 1u) << row.name << " " << index;
     }
   }
 }
@@ -167,7 +157,7 @@ TEST_F(LayerTable, EntryLinesNameTheOperationAndOnlyTheArgumentsTheyShow) {
     row.call(layer_, -1);  // the entry line comes before the index test
     const auto with = kEntryWithArguments.find(row.name);
     const std::wstring expected = with == kEntryWithArguments.end() ? row.entry : with->second;
-    EXPECT_EQ(Entries(log_, row.entry), std::vector<std::wstring>{expected}) << row.name;
+    EXPECT_EQ(EntryLines(log_, row.entry), std::vector<std::wstring>{expected}) << row.name;
   }
 }
 

@@ -44,12 +44,12 @@ template <typename T>
 T ArgumentAt(int position) {
   using V = std::remove_cvref_t<T>;
   if constexpr (std::is_reference_v<T>) {
-    static V objects[11];
+    static V objects[15];
     return objects[position];
   } else if constexpr (std::is_pointer_v<V> && std::is_function_v<std::remove_pointer_t<V>>) {
     return nullptr;
   } else if constexpr (std::is_pointer_v<V>) {
-    alignas(64) static unsigned char memory[11 * 64] = {};
+    alignas(64) static unsigned char memory[15 * 64] = {};
     return reinterpret_cast<V>(memory + 64 * position);
   } else {
     return static_cast<V>(position);
