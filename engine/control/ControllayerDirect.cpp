@@ -33,12 +33,12 @@ TVDeviceState* ControllayerDirect::EnterState(LPCWSTR name, int index) const {
     if (!d) return R();                                      \
     return d->Target(ZC_ARGS types);                         \
   }
-#define ZC_DIRECT_DEFINE_S(R, Name, Target, tag, types, log) \
-  R ControllayerDirect::Name(ZC_PARAMS types) {              \
-    ZC_DIRECT_ENTRY(tag, Name, log);                         \
+#define ZC_DIRECT_DEFINE_S(R, Name, Target, tag, types, log)           \
+  R ControllayerDirect::Name(ZC_PARAMS types) {                        \
+    ZC_DIRECT_ENTRY(tag, Name, log);                                   \
     TVDeviceState* s = CurrentStateOf(Devices().CheckedDevice(index)); \
-    if (!s) return R();                                      \
-    return s->Target(ZC_ARGS types);                         \
+    if (!s) return R();                                                \
+    return s->Target(ZC_ARGS types);                                   \
   }
 #define ZC_DIRECT_DEFINE_C(R, Name, tag, types, log, expr) \
   R ControllayerDirect::Name(ZC_PARAMS types) {            \

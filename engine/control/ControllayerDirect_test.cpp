@@ -7,102 +7,37 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/control/Controllayer.h"
 #include "engine/control/testing/EntryLines.h"
 #include "engine/control/testing/RecordingDevice.h"
+#include "engine/control/testing/SimulatedAudioLayer.h"
 #include "engine/control/testing/StubState.h"
+#include "engine/control/testing/TableRows.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
-#include "engine/device/testing/LogCapture.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
-#include "platform/com/CoInit.h"
 #include "platform/coreaudio/SimulatedBackend.h"
 
 namespace ZANTITV::CONTROL {
 namespace {
 
-using zanti::control::testing::Answer;
 using zanti::control::testing::EntryLines;
-using zanti::control::testing::ArgumentAt;
-using zanti::control::testing::FingerprintAs;
 using zanti::control::testing::RecordedCall;
 using zanti::control::testing::RecordingDevice;
 using zanti::control::testing::StubState;
-using zanti::device::testing::LogCapture;
-
-enum Position { a1 = 1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14 };
-
-// Records passed by value (a rectangle, a service record) are filled with their position's
-// byte and compared by their bytes; every other argument as the layer table's tests do.
-template <typename T>
-constexpr bool kByValueRecord = std::is_class_v<T> && !std::is_reference_v<T>;
-
-template <typename T>
-T DirectArgument(int position) {
-  if constexpr (kByValueRecord<T>) {
-    T value{};
-    std::memset(static_cast<void*>(&value), position, sizeof value);
-    return value;
-  } else {
-    return ArgumentAt<T>(position);
-  }
-}
-
-template <typename T>
-uintptr_t DirectPrint(const std::remove_reference_t<T>& value) {
-  if constexpr (kByValueRecord<T>) {
-    uintptr_t hash = 1469598103934665603u;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
-    return hash;
-  } else {
-    return FingerprintAs<T>(value);
-  }
-}
-
-template <typename R>
-uintptr_t AnswerPrint() {
-  if constexpr (std::is_void_v<R>)
-    return 0;
-  else
-    return zanti::control::testing::Fingerprint(Answer<R>());
-}
-
-template <typename R, typename Call>
-uintptr_t ResultOf(Call call) {
-  if constexpr (std::is_void_v<R>) {
-    call();
-    return 0;
-  } else {
-    return zanti::control::testing::Fingerprint(call());
-  }
-}
-
-#define ZD_PARAMS_(...) ZC_EACH(ZC_PARAM_, ZC_COMMA, __VA_ARGS__)
-#define ZD_RECORD_ARG_(t, a) DirectPrint<t>(a)
-#define ZD_RECORD_ARGS_(...) ZC_EACH(ZD_RECORD_ARG_, ZC_COMMA, __VA_ARGS__)
-#define ZD_RECORD(R, Target, types)                                                   \
-  R Target(ZD_PARAMS_ types) override {                                             \
-    calls.push_back({#Target, std::vector<uintptr_t>{ZD_RECORD_ARGS_ types}});        \
-    return Answer<R>();                                                              \
-  }
-#define ZD_RECORD_ROW(R, Name, Target, tag, types, log) ZD_RECORD(R, Target, types)
-#define ZD_NONE(...)
+using zanti::control::testing::TableRow;
 
 // The recording device with the direct table's device operations too.
 class DirectDevice : public RecordingDevice {
  public:
-  ZANTI_DIRECT_OPERATIONS(ZD_RECORD_ROW, ZD_NONE, ZD_NONE)
+  ZANTI_DIRECT_OPERATIONS(ZC_RECORD_F, ZC_RECORD_NONE, ZC_RECORD_NONE)
 };
 
 // A state that records the direct table's state operations and the interface requests, and
@@ -110,7 +45,7 @@ class DirectDevice : public RecordingDevice {
 class DirectState : public StubState {
  public:
   std::vector<RecordedCall> calls;
-  ZANTI_DIRECT_OPERATIONS(ZD_NONE, ZD_RECORD_ROW, ZD_NONE)
+  ZANTI_DIRECT_OPERATIONS(ZC_RECORD_NONE, ZC_RECORD_F, ZC_RECORD_NONE)
 
   HRESULT GetGraphInterface(REFIID iid, void** out) override {
     calls.push_back({"GetGraphInterface", {reinterpret_cast<uintptr_t>(&iid), reinterpret_cast<uintptr_t>(out)}});
@@ -126,12 +61,6 @@ class DirectState : public StubState {
   HRESULT lookup = E_NOINTERFACE;
   IDevicePowerSetting* power = nullptr;  // borrowed; handed out by every lookup when set
 };
-
-#undef ZD_RECORD_ROW
-#undef ZD_RECORD
-#undef ZD_RECORD_ARG_
-#undef ZD_RECORD_ARGS_
-#undef ZD_PARAMS_
 
 // A power setting that answers fixed results and counts its references.
 class FakePower : public IDevicePowerSetting {
@@ -152,36 +81,8 @@ class FakePower : public IDevicePowerSetting {
   std::vector<int> methods;
 };
 
-struct Row {
-  std::string name;
-  std::string target;
-  std::wstring entry;
-  char kind;
-  std::function<uintptr_t(Controllayer&, int)> call;
-  std::vector<uintptr_t> arguments;
-  uintptr_t answer;
-};
-
-#define ZT_ARG_(t, a) DirectArgument<t>(a)
-#define ZT_PRINT_(t, a) DirectPrint<t>(DirectArgument<t>(a))
-#define ZT_CALL_ARGS(...) __VA_OPT__(, ) ZC_EACH(ZT_ARG_, ZC_COMMA, __VA_ARGS__)
-#define ZT_PRINTS(...) ZC_EACH(ZT_PRINT_, ZC_COMMA, __VA_ARGS__)
-#define ZT_ROW(kind, R, Name, Target, tag, types)                                                 \
-  Row{#Name,                                                                                      \
-      Target,                                                                                     \
-      L"[" #tag "]" #Name,                                                                        \
-      kind,                                                                                       \
-      [](Controllayer& layer, int index) {                                                        \
-        return ResultOf<R>([&] { return layer.Name(index ZT_CALL_ARGS types); });                \
-      },                                                                                          \
-      {ZT_PRINTS types},                                                                          \
-      AnswerPrint<R>()},
-#define ZT_F(R, Name, Target, tag, types, log) ZT_ROW('F', R, Name, #Target, tag, types)
-#define ZT_S(R, Name, Target, tag, types, log) ZT_ROW('S', R, Name, #Target, tag, types)
-#define ZT_C(R, Name, tag, types, log, expr) ZT_ROW('C', R, Name, "", tag, types)
-
-const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = {ZANTI_DIRECT_OPERATIONS(ZT_F, ZT_S, ZT_C)};
+const std::vector<TableRow>& Rows() {
+  static const std::vector<TableRow> rows = {ZANTI_DIRECT_OPERATIONS(ZT_F, ZT_S, ZT_C)};
   return rows;
 }
 
@@ -200,29 +101,19 @@ const std::map<std::string, std::wstring> kEntryWithArguments = {
     {"SetZonviewMute", L"[ENTRY]SetZonviewMute lIndex=1, bMute=2"},
 };
 
-class LayerDirect : public ::testing::Test {
+class LayerDirect : public zanti::control::testing::LayerWithDevice<DirectDevice> {
  protected:
-  void SetUp() override {
-    auto device = std::make_unique<DirectDevice>();
-    device_ = device.get();
-    layer_.AddDeviceForTesting(std::move(device));
-  }
   DirectState* UseState() {
     auto state = std::make_unique<DirectState>();
     DirectState* kept = state.get();
     device_->UseState(std::move(state));
     return kept;
   }
-
-  LogCapture log_;  // before the layer, which takes its logger when made
-  zplatform::base::testing::TempDir folder_{"direct"};
-  Controllayer layer_{CString(folder_.path().wstring().c_str())};
-  DirectDevice* device_ = nullptr;
 };
 
 TEST_F(LayerDirect, EveryRowRefusesAnIndexOutsideTheListAfterItsEntryLine) {
   DirectState* state = UseState();
-  for (const Row& row : Rows()) {
+  for (const TableRow& row : Rows()) {
     for (int index : {-1, 1, INT_MIN, INT_MAX}) {
       log_.Clear();
       device_->calls.clear();
@@ -237,7 +128,7 @@ TEST_F(LayerDirect, EveryRowRefusesAnIndexOutsideTheListAfterItsEntryLine) {
 
 TEST_F(LayerDirect, ForwardRowsReachTheirTargetWithEveryArgumentInOrderAndPassTheAnswerBack) {
   DirectState* state = UseState();
-  for (const Row& row : Rows()) {
+  for (const TableRow& row : Rows()) {
     if (row.kind == 'C') continue;
     EXPECT_EQ(row.target, row.name);
     device_->calls.clear();
@@ -252,7 +143,7 @@ TEST_F(LayerDirect, ForwardRowsReachTheirTargetWithEveryArgumentInOrderAndPassTh
 }
 
 TEST_F(LayerDirect, StateRowsAnswerZeroWithoutAState) {
-  for (const Row& row : Rows()) {
+  for (const TableRow& row : Rows()) {
     if (row.kind != 'S') continue;
     device_->calls.clear();
     EXPECT_EQ(row.call(layer_, 0), 0u) << row.name;
@@ -261,7 +152,7 @@ TEST_F(LayerDirect, StateRowsAnswerZeroWithoutAState) {
 }
 
 TEST_F(LayerDirect, EntryLinesNameTheOperationAndOnlyTheArgumentsTheyShow) {
-  for (const Row& row : Rows()) {
+  for (const TableRow& row : Rows()) {
     log_.Clear();
     row.call(layer_, -1);
     const auto with = kEntryWithArguments.find(row.name);
@@ -323,8 +214,8 @@ TEST_F(LayerDirect, ThreeDSettersChangeNothingInTheStateUntilSet3dParamHandsThem
 class HandedState : public StubState {
  public:
   BOOL CreateStateMode(AudioCtrlContext*, BOOL mainMute, int) override {
-    built = {m_3dModeFlag, m_3dInputFormat, m_3dOutputMode, m_VideoMode[0], m_VideoMode[1],
-             m_VideoMode[2], m_VideoMode[3], m_VideoMode[4], mainMute};
+    built = {m_3dModeFlag,   m_3dInputFormat, m_3dOutputMode, m_VideoMode[0], m_VideoMode[1],
+             m_VideoMode[2], m_VideoMode[3],  m_VideoMode[4], mainMute};
     return 1;
   }
   std::vector<int> built;
@@ -353,9 +244,8 @@ TEST_F(LayerDirect, GetInterfacePassesTheIdAndOutArgumentAndAnswersFailWithoutAS
   state->lookup = S_FALSE;
   EXPECT_EQ(layer_.GetInterface(0, IID_IDevicePowerSetting, &out), S_FALSE);
   ASSERT_EQ(state->calls.size(), 1u);
-  EXPECT_EQ(state->calls[0].arguments,
-            (std::vector<uintptr_t>{reinterpret_cast<uintptr_t>(&IID_IDevicePowerSetting),
-                                    reinterpret_cast<uintptr_t>(&out)}));
+  EXPECT_EQ(state->calls[0].arguments, (std::vector<uintptr_t>{reinterpret_cast<uintptr_t>(&IID_IDevicePowerSetting),
+                                                               reinterpret_cast<uintptr_t>(&out)}));
 }
 
 TEST_F(LayerDirect, SuspendAndResumeNeedAnExactLookupAndAnswerTheMethodsSuccess) {
@@ -384,7 +274,7 @@ TEST_F(LayerDirect, SuspendAndResumeNeedAnExactLookupAndAnswerTheMethodsSuccess)
   EXPECT_EQ(log_.Containing(L"[ENTRY]ResumeDevice").size(), 6u);
 }
 
-TEST_F(LayerDirect, SuspendAndResumeOnTheSimulatedEngine) {
+TEST_F(LayerDirect, SuspendResumeAndThePresenterOnTheSimulatedEngine) {
   zoutside::engine::testing::Harness h(zanti::device::testing::OneEntryAir(R"("dvbt")"));
   {
     Controllayer layer(CString(folder_.path().wstring().c_str()));
@@ -399,32 +289,23 @@ TEST_F(LayerDirect, SuspendAndResumeOnTheSimulatedEngine) {
       BOOL result;
     } steps[] = {{true, 0}, {false, 1}, {false, 0}, {true, 1}, {true, 0}};
     for (const auto& s : steps) EXPECT_EQ(s.resume ? layer.ResumeDevice(0) : layer.SuspendDevice(0), s.result);
+
+    // The preview's presenter: switched on without the apply flag, then set up and recorded.
+    EXPECT_EQ(layer.Is3dPresenterEnable(0), 0);
+    EXPECT_EQ(layer.Set3dParam(0, 0, 2, 64), 0);
+    EXPECT_EQ(layer.Set3dParam(0, 1, 5, 8), 1);
+    EXPECT_EQ(layer.Is3dPresenterEnable(0), 1);
+    const std::vector<std::string> sent =
+        zanti::device::testing::Lines(h, {"IStereoPresenter2.5", "IStereoPresenter2.7"});
+    EXPECT_EQ(sent, (std::vector<std::string>{"IStereoPresenter2.5 SetInputFormat(5) = S_OK",
+                                              "IStereoPresenter2.7 SetOutputMode(9) = S_OK"}));
   }
   h.ExpectNoLeaks();
 }
 
 // --- the main mute ---
 
-class LayerMainMute : public ::testing::Test {
- protected:
-  void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  void TearDown() override {
-    layer_.reset();
-    zplatform::coreaudio::UseBackend(nullptr);
-    CoUninitialize();
-  }
-  void Use(const std::string& machine) {
-    std::string error;
-    sim_ = zplatform::coreaudio::SimulatedBackend::FromText(machine, &error);
-    ASSERT_TRUE(sim_) << error;
-    zplatform::coreaudio::UseBackend(sim_);
-    layer_ = std::make_unique<Controllayer>(CString(folder_.path().wstring().c_str()));
-  }
-
-  zplatform::base::testing::TempDir folder_{"mute"};
-  std::shared_ptr<zplatform::coreaudio::SimulatedBackend> sim_;
-  std::unique_ptr<Controllayer> layer_;
-};
+using LayerMainMute = zanti::control::testing::SimulatedAudioLayer;
 
 TEST_F(LayerMainMute, FollowsTheDefaultOutputAndReachesTheNextBuild) {
   Use(zplatform::coreaudio::SimulatedBackend::BuiltInDescription());
@@ -451,11 +332,7 @@ TEST_F(LayerMainMute, FollowsTheDefaultOutputAndReachesTheNextBuild) {
 }
 
 TEST_F(LayerMainMute, WithoutADefaultOutputBothAnswerZero) {
-  Use(R"(
-endpoint capture mic default Line In
-part 1 Line In Jack
-connector 1 in
-)");
+  Use(zanti::control::testing::kNoSpeakers);
   ASSERT_EQ(layer_->CreadSoundControl(nullptr, 1572, L"ZantiQuorvane", L""), 1);
   BOOL mute = -1;
   EXPECT_EQ(layer_->GetMainMute(&mute), 0);
