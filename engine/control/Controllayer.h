@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "audio/Mixorel.h"
+#include "engine/control/ControllayerDirect.h"
 #include "engine/control/ControllayerDiseqc.h"
 #include "engine/control/ControllayerDxva.h"
 #include "engine/control/ControllayerGuide.h"
@@ -53,7 +54,8 @@ class Controllayer : public LayerDevices,
                      public ControllayerGuide,
                      public ControllayerDiseqc,
                      public ControllayerDxva,
-                     public ControllayerText {
+                     public ControllayerText,
+                     public ControllayerDirect {
  public:
   // guideFolder: where the guide cache "epg.dat" is kept (read here, written at destruction).
   explicit Controllayer(const CString& guideFolder);
@@ -141,13 +143,7 @@ class Controllayer : public LayerDevices,
     ControllayerGuide::SelectGuideForProgram(index, program, startGuide);
   }
 
-  // The 3D settings every new state receives.
-  int m_3DMode = 0;
-  int m_3DInputFormat = 2;
-  int m_3DOutputMode = 64;
-  // The last three are not set by the 3D operations before their first call: kept at 0.
-  int m_3DVideoMode[5] = {64, 2, 0, 0, 0};
-  int m_DxvaMode = -1;  // the decoder-acceleration probe's result, -1 until probed
+  AudioEndpoint* MainOutput() const override { return m_pDefaultWaveOut; }
 
  private:
   static ZANTITV::DEVICE::CardDevice* AsCard(ZANTITV::DEVICE::TVDevice* device);
@@ -159,8 +155,6 @@ class Controllayer : public LayerDevices,
                              const std::vector<CardInfo>& named);
   // Takes the device at position out of the list (the caller deletes it).
   std::unique_ptr<ZANTITV::DEVICE::TVDevice> TakeDevice(size_t position);
-  // The main mute flag handed to a new state: the default wave-out device's mute, 0 without.
-  BOOL MainMuteForState();
 
   HANDLE m_hDeviceMutex = nullptr;  // "ZantiInitDevice"
   ZANTITV::LOG::Logger* m_pLogger = nullptr;

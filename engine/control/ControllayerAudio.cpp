@@ -91,12 +91,6 @@ int Controllayer::AddAudioVolume(int delta) {
   return ::SetAudioVolume(m_pDefaultWaveOut, static_cast<UINT>(v));
 }
 
-BOOL Controllayer::MainMuteForState() {
-  BOOL mute = 0;
-  if (!m_pDefaultWaveOut || !GetAudioMute(m_pDefaultWaveOut, &mute)) return 0;
-  return mute;
-}
-
 void Controllayer::GetWaveInAudioDeviceNames(std::vector<CString>* names) {
   Logger::Debug(m_pLogger, L"[ENTRY]GetWaveInAudioDeviceNames");
   AppendDeviceNames(m_pAudioContext, false, names);

@@ -9,22 +9,15 @@
 #include <vector>
 
 #include "engine/control/testing/RecordingDevice.h"
+#include "engine/control/testing/SimulatedAudioLayer.h"
 #include "engine/control/testing/StubState.h"
-#include "platform/base/testing/TempDir.h"
-#include "platform/com/CoInit.h"
 #include "platform/coreaudio/SimulatedBackend.h"
 
 namespace ZANTITV::CONTROL {
 namespace {
 
+using zanti::control::testing::kNoSpeakers;
 using zplatform::coreaudio::SimulatedBackend;
-
-// Only a capture device: no default wave-out device for the program's volume.
-const char* kNoSpeakers = R"(
-endpoint capture mic default Line In
-part 1 Line In Jack
-connector 1 in
-)";
 
 // A state that keeps the capture volume it was handed.
 class VolumeState : public zanti::control::testing::StubState {
@@ -33,21 +26,8 @@ class VolumeState : public zanti::control::testing::StubState {
   std::vector<int> handed;
 };
 
-class LayerAudio : public ::testing::Test {
+class LayerAudio : public zanti::control::testing::SimulatedAudioLayer {
  protected:
-  void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  void TearDown() override {
-    layer_.reset();
-    zplatform::coreaudio::UseBackend(nullptr);
-    CoUninitialize();
-  }
-  void Use(const std::string& machine) {
-    std::string error;
-    sim_ = SimulatedBackend::FromText(machine, &error);
-    ASSERT_TRUE(sim_) << error;
-    zplatform::coreaudio::UseBackend(sim_);
-    layer_ = std::make_unique<Controllayer>(CString(folder_.path().wstring().c_str()));
-  }
   void SetProgramVolume(float level) {
     ASSERT_TRUE(sim_->SetSessionElsewhere(L"sim-speakers", {level, false}));
     sim_->Settle();
@@ -57,10 +37,6 @@ class LayerAudio : public ::testing::Test {
     for (const CString& s : list) out.emplace_back(static_cast<LPCWSTR>(s));
     return out;
   }
-
-  zplatform::base::testing::TempDir folder_{"layer"};
-  std::shared_ptr<SimulatedBackend> sim_;
-  std::unique_ptr<Controllayer> layer_;
 };
 
 TEST_F(LayerAudio, VolumeStepsStayWithinTheScaleAndReachEveryDevicesState) {

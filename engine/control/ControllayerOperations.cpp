@@ -226,7 +226,9 @@ BOOL Controllayer::CreateStateMode(int index) {
   TVDevice* device = CheckedDevice(index);
   TVDeviceState* state = device ? device->GetCurrentState() : nullptr;
   if (!state) return 0;
-  const BOOL mainMute = MainMuteForState();
+  // The default output's mute, 0 without one or when the library cannot read it.
+  BOOL mainMute = 0;
+  if (!GetMainMute(&mainMute)) mainMute = 0;
   state->SetStereoParam(m_3DMode);
   state->Set3DInputFormat(m_3DInputFormat);
   state->Set3DOutputMode(m_3DOutputMode);

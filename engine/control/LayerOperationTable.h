@@ -13,8 +13,8 @@
 // --- argument lists from a row's types ---
 #define ZC_CAT_(a, b) a##b
 #define ZC_CAT(a, b) ZC_CAT_(a, b)
-#define ZC_COUNT_(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, n, ...) n
-#define ZC_COUNT(...) ZC_COUNT_(__VA_ARGS__ __VA_OPT__(, ) 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define ZC_COUNT_(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, n, ...) n
+#define ZC_COUNT(...) ZC_COUNT_(__VA_ARGS__ __VA_OPT__(, ) 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
 #define ZC_COMMA() ,
 #define ZC_E0(M, S)
 #define ZC_E1(M, S, t1) M(t1, a1)
@@ -29,6 +29,14 @@
   ZC_E8(M, S, t1, t2, t3, t4, t5, t6, t7, t8) S() M(t9, a9)
 #define ZC_E10(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10) \
   ZC_E9(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9) S() M(t10, a10)
+#define ZC_E11(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11) \
+  ZC_E10(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10) S() M(t11, a11)
+#define ZC_E12(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12) \
+  ZC_E11(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11) S() M(t12, a12)
+#define ZC_E13(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13) \
+  ZC_E12(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12) S() M(t13, a13)
+#define ZC_E14(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14) \
+  ZC_E13(M, S, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13) S() M(t14, a14)
 #define ZC_EACH(M, S, ...) ZC_CAT(ZC_E, ZC_COUNT(__VA_ARGS__))(M, S __VA_OPT__(, ) __VA_ARGS__)
 #define ZC_PARAM_(t, a) t a
 #define ZC_NAME_(t, a) a

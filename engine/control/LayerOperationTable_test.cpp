@@ -5,54 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/control/Controllayer.h"
+#include "engine/control/testing/EntryLines.h"
 #include "engine/control/testing/RecordingDevice.h"
-#include "engine/device/testing/LogCapture.h"
-#include "platform/base/testing/TempDir.h"
+#include "engine/control/testing/TableRows.h"
 
 namespace ZANTITV::CONTROL {
 namespace {
 
-using zanti::control::testing::Answer;
-using zanti::control::testing::ArgumentAt;
-using zanti::control::testing::Fingerprint;
-using zanti::control::testing::FingerprintAs;
+using zanti::control::testing::EntryLines;
 using zanti::control::testing::RecordingDevice;
-using zanti::device::testing::LogCapture;
+using Row = zanti::control::testing::TableRow;
 
-enum Position { a1 = 1, a2, a3, a4, a5, a6, a7, a8, a9, a10 };
-
-struct Row {
-  std::string name;
-  std::string target;  // the device or state operation of F and S rows
-  std::wstring entry;  // the entry line without its arguments
-  char kind;
-  std::function<uintptr_t(Controllayer&, int)> call;  // with ArgumentAt's arguments
-  std::vector<uintptr_t> arguments;                   // their fingerprints
-  uintptr_t answer;                                   // the recording device's answer
-};
-
-#define ZT_ARG_(t, a) ArgumentAt<t>(a)
-#define ZT_PRINT_(t, a) FingerprintAs<t>(ArgumentAt<t>(a))
-#define ZT_CALL_ARGS(...) __VA_OPT__(, ) ZC_EACH(ZT_ARG_, ZC_COMMA, __VA_ARGS__)
-#define ZT_PRINTS(...) ZC_EACH(ZT_PRINT_, ZC_COMMA, __VA_ARGS__)
-#define ZT_ROW(kind, R, Name, Target, tag, types)                                                           \
-  Row{#Name,                                                                                                \
-      Target,                                                                                               \
-      L"[" #tag "]" #Name,                                                                                  \
-      kind,                                                                                                 \
-      [](Controllayer& layer, int index) { return Fingerprint(layer.Name(index ZT_CALL_ARGS types)); }, \
-      {ZT_PRINTS types},                                                                                    \
-      Fingerprint(Answer<R>())},
-#define ZT_F(R, Name, Target, tag, types, log) ZT_ROW('F', R, Name, #Target, tag, types)
-#define ZT_S(R, Name, Target, tag, types, log) ZT_ROW('S', R, Name, #Target, tag, types)
-#define ZT_C(R, Name, tag, types, log, expr) ZT_ROW('C', R, Name, "", tag, types)
 #define ZT_H(R, Name, types)
 
 const std::vector<Row>& Rows() {
@@ -107,31 +76,7 @@ const std::map<std::string, std::wstring> kEntryWithArguments = {
     {"SetFileChangeNotified", L"[ENTRY]SetFileChangeNotified uMsg=2"},
 };
 
-// The layer's log messages that begin with entry, each from entry to the end of its line.
-std::vector<std::wstring> Entries(const LogCapture& log, const std::wstring& entry) {
-  std::vector<std::wstring> out;
-  for (std::wstring line : log.Containing(entry)) {
-    line = line.substr(line.find(entry));
-    while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
-    const wchar_t after = line.size() > entry.size() ? line[entry.size()] : L' ';
-    if (after == L' ') out.push_back(line);
-  }
-  return out;
-}
-
-class LayerTable : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto device = std::make_unique<RecordingDevice>();
-    device_ = device.get();
-    layer_.AddDeviceForTesting(std::move(device));
-  }
-
-  LogCapture log_;  // before the layer, which takes its logger when made
-  zplatform::base::testing::TempDir folder_{"layer"};
-  Controllayer layer_{CString(folder_.path().wstring().c_str())};
-  RecordingDevice* device_ = nullptr;
-};
+using LayerTable = zanti::control::testing::LayerWithDevice<RecordingDevice>;
 
 TEST_F(LayerTable, EveryRowRefusesAnIndexOutsideTheListAfterItsEntryLine) {
   for (const Row& row : Rows()) {
@@ -140,7 +85,7 @@ TEST_F(LayerTable, EveryRowRefusesAnIndexOutsideTheListAfterItsEntryLine) {
       device_->calls.clear();
       EXPECT_EQ(row.call(layer_, index), 0u) << row.name << " " << index;
       EXPECT_TRUE(device_->calls.empty()) << row.name << " " << index;
-      EXPECT_EQ(Entries(log_, row.entry).size(), 1u) << row.name << " " << index;
+      EXPECT_EQ(EntryLines(log_, row.entry).size(), 1u) << row.name << " " << index;
     }
   }
 }
@@ -167,7 +112,7 @@ TEST_F(LayerTable, EntryLinesNameTheOperationAndOnlyTheArgumentsTheyShow) {
     row.call(layer_, -1);  // the entry line comes before the index test
     const auto with = kEntryWithArguments.find(row.name);
     const std::wstring expected = with == kEntryWithArguments.end() ? row.entry : with->second;
-    EXPECT_EQ(Entries(log_, row.entry), std::vector<std::wstring>{expected}) << row.name;
+    EXPECT_EQ(EntryLines(log_, row.entry), std::vector<std::wstring>{expected}) << row.name;
   }
 }
 
