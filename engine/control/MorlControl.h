@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,15 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
 
   // --- state changes ---
   int StartPreview(int index, const RECT* rect, BOOL run);
+  int StartRecord(int index, const RECT* rect, const zoutside::engine::RecordParamsBytes* params, int splitFileSize,
+                  BOOL run);
+  int StartTimeShift(int index, const RECT* rect, BOOL keepFile, int quality, LPCWSTR fileName, BOOL run, int kind);
+  int StartPlayback(int index, const RECT* rect, const std::vector<CString>& files, BOOL ac3, BOOL run);
+  int StartDvdPlayback(int index, const RECT* rect, BOOL run);
+  int GetTimeShiftFileName(int index, int* further, CString* fileName);
+  // The record block a time shift of this quality is made with (width and height of an HD
+  // input from the device).
+  zoutside::engine::RecordParamsBytes TimeShiftRecordParams(int index, int quality, LPCWSTR fileName, int kind);
   int EnterBlankState(int index);
   int ChangeAction(int index, int action);
   int SetInSource(int index, int kind, const InSourceBlock* block, int number);
@@ -202,6 +212,10 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   // Reads the mute state to carry across a state change; true when it was read.
   bool ReadMute(int index, BOOL* muted);
   void SetUpWindows(int index, const RECT* rect);
+  // Builds the state (after the state-specific set-up); the device goes back to blank on failure.
+  int BuildState(int index, int stateId, const RECT* rect, BOOL run, const std::function<void()>& setUp,
+                 const std::function<void()>& connected = {});
+  void PlaybackFullScreen(int index);
   void ApplyPictureSettings(int index);
   // After a digital retune: the programme's audio PID, else the first stream's.
   void KeepAudioPidAmongStreams(int index);
