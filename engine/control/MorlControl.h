@@ -130,6 +130,18 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   int GetCurrentChannel(int index, LONG* channel);
   int GetTunerInputType(int index, LONG* type, LONG input);
   int SetTunerInputType(int index, LONG type, LONG input);
+  int SetNextAudioMode(int index, ZANTITV::PROGRAM::BaseProgramInfo* program);
+  int RestoreAnalogAudioMode(int index);
+  // 0 captions on, 1 off, -1 not supported, -2 not for this TV format, page + 2 the page shown.
+  int SwitchSubtitle(int index, int page);
+  int SetDualDtvSystem(int index, int kind);
+  int IsMultiDtvSystem(int index);
+  // --- 3D and the guide worker ---
+  int Set3DMode(int mode);
+  int Set3DVideoMode(const int values[5]);
+  void Set3DInputFormat(int format) { m_n3DInputFormat = format; }
+  void Set3DOutputMode(int mode) { m_n3DOutputMode = mode; }
+  void PauseEPGThread(BOOL pause);
   // Switches a multi-system device to the digital TV system of kind; 1 when nothing to do.
   int SetDtvSystemBySource(int index, int kind);
 
@@ -220,10 +232,17 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   // After a digital retune: the programme's audio PID, else the first stream's.
   void KeepAudioPidAmongStreams(int index);
   void ApplyAnalogAudioMode(int index, int mode, LONG available);
+  int ToggleClosedCaption(int index);
+  // Switches to the wanted system bit when the device offers several (dual: the DVB-T/DMB-TH pair).
+  int SwitchDtvSystem(int index, bool dual, LONG wanted);
+  int SwitchDvbSubtitle(int index, int page);
   void ApplyDigitalAudio(int index, const ZANTITV::PROGRAM::BaseProgramInfo& program);
   // The layer's power operations of the devices (its direct family).
   int LayerSuspendDevice(int index);
   int LayerResumeDevice(int index);
+  // The layer's 3D settings (its direct family).
+  int LayerSet3DMode(int mode);
+  int LayerSet3DVideoMode(const int values[5]);
   // The layer's main mute (its direct family).
   int LayerSetMainMute(BOOL mute);
   int LayerGetMainMute(BOOL* mute);

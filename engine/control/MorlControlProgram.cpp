@@ -1,5 +1,7 @@
 // MorlControlProgram.cpp: switching a device to a programme and keeping the per-device
 // settings of its record in step with the device.
+#include <utility>
+
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
 #include "platform/sys/Clock.h"
@@ -171,4 +173,147 @@ int CMorlControl::GetTunerInputType(int index, LONG* type, LONG input) {
 int CMorlControl::SetTunerInputType(int index, LONG type, LONG input) {
   if (type != 1 && type != 2) return 0;
   return m_pControllayer->SetTunerInputType(index, input, type == 1 ? 1 : 0);
+}
+
+int CMorlControl::SetNextAudioMode(int index, BaseProgramInfo* program) {
+  const int result = m_pControllayer->SetNextAudioMode(index);
+  CDeviceStateInfo* r = Record(index);
+  if (result != 1 || !r) return result;
+  const int kind = r->m_nSourceKind;
+  if (kind < 1 || kind > 12 || kind == 9) return result;
+  if (IsDigitalSource(kind)) {
+    LONG pid = 0, current = 0;
+    if (program && m_pControllayer->GetAudioPID(index, &pid) == 1 &&
+        m_pControllayer->GetAudioCurrentIndex(index, &current) == 1) {
+      for (BaseProgramInfo* p : {program, r->m_pProgram.get()}) {
+        p->SetSelectAudio(pid);
+        p->SetAudioMode(current + 1);
+      }
+    }
+  } else {
+    // The analog decoder reports the new mode shortly after the change.
+    Sleep(100);
+    LONG current = 0;
+    if (m_pControllayer->GetAudioCurrentIndex(index, &current) == 1) {
+      if (program) program->SetAudioMode(current);
+      r->m_pProgram->SetAudioMode(current);
+    }
+  }
+  return result;
+}
+
+int CMorlControl::RestoreAnalogAudioMode(int index) {
+  CDeviceStateInfo* r = Record(index);
+  if (!r || !r->m_pProgram || !IsAnalogTvSource(r->m_nSourceKind)) return 0;
+  const int mode = r->m_pProgram->GetAudioMode();
+  LONG available = 0;
+  if (m_pControllayer->GetAvailableTVAudioModes(index, &available) != 1) return 0;
+  if (available != r->m_nAudioModes) return 0;
+  if (mode != 0 && (mode & available) != 0) {
+    LONG current = 0;
+    if (m_pControllayer->GetAudioCurrentIndex(index, &current) == 1 && current != mode)
+      m_pControllayer->SetAnalogAudioModes(index, mode);
+  } else if (available & kStereo) {
+    m_pControllayer->SetAnalogAudioModes(index, kStereo);
+  } else if (available & kMono) {
+    m_pControllayer->SetAnalogAudioModes(index, kMono);
+  } else if (r->m_nAudioStandard == 3) {
+    m_pControllayer->SetAnalogAudioModes(index, kLanguageC);
+  }
+  r->m_nAudioModes = available;
+  return 1;
+}
+
+int CMorlControl::ToggleClosedCaption(int index) {
+  LONG supported = 0, enabled = 0;
+  if (m_pControllayer->IsSupportClosedCaption(index, &supported) != 1 || supported != 1) return -1;
+  if (m_pControllayer->IsClosedCaptionEnable(index, &enabled) == 1 && enabled) {
+    m_pControllayer->EnableClosedCaption(index, 0);
+    return 1;
+  }
+  m_pControllayer->EnableClosedCaption(index, 1);
+  return 0;
+}
+
+int CMorlControl::SwitchDvbSubtitle(int index, int page) {
+  LONG supported = 0, enabled = 0, count = 0;
+  if (m_pControllayer->IsDVBSubtitleSupported(index, &supported) != 1 || supported != 1) return -1;
+  const bool haveCount = m_pControllayer->GetDVBSubtitlePageCount(index, &count) == 1 && count > 0;
+  if (m_pControllayer->IsDVBSubtitleEnable(index, &enabled) != 1 || enabled != 1) {
+    if (!haveCount) return 1;
+    // Off and asked for the next page: the first one.
+    const LONG first = page < 0 ? 0 : page;
+    if (first >= count) return -1;
+    m_pControllayer->EnableDVBSubtitle(index, 1);
+    m_pControllayer->SetDVBSubtitlePage(index, first);
+    return first + 2;
+  }
+  if (!haveCount) {
+    m_pControllayer->EnableDVBSubtitle(index, 0);
+    return 1;
+  }
+  LONG next = page;
+  if (page == -1) {
+    LONG current = 0;
+    m_pControllayer->GetDVBSubtitleCurrentPage(index, &current);
+    next = current + 1;
+    if (next >= count) {
+      m_pControllayer->EnableDVBSubtitle(index, 0);
+      return 1;
+    }
+  } else if (page < 0 || page >= count) {
+    return -1;
+  }
+  m_pControllayer->SetDVBSubtitlePage(index, next);
+  return next + 2;
+}
+
+int CMorlControl::SwitchSubtitle(int index, int page) {
+  CDeviceStateInfo* r = Record(index);
+  if (!r) return -1;
+  const int kind = r->m_CommParams.GetSourceKind();
+  if (IsAnalogTvSource(kind) || IsExternalVideoSource(kind)) {
+    if (r->m_CommParams.m_Is525Lines) return ToggleClosedCaption(index);
+    LONG format = 0;
+    if (IsAnalogTvSource(kind))
+      format = r->m_pProgram->GetTVFormat();
+    else if (m_pControllayer->GetDecoderTVFormat(index, &format) != 1)
+      format = 0;
+    return format == 0x200 ? ToggleClosedCaption(index) : -2;
+  }
+  if (IsDigitalSource(kind)) {
+    if (r->m_CommParams.m_EngineSourceCode == 8) return ToggleClosedCaption(index);
+    return SwitchDvbSubtitle(index, page);
+  }
+  return -1;
+}
+
+int CMorlControl::SwitchDtvSystem(int index, bool dual, LONG wanted) {
+  LONG offered = 0;
+  const BOOL asked = dual ? m_pControllayer->IsDualDtvSystem(index, &offered)
+                          : m_pControllayer->IsMultiDtvSystem(index, &offered);
+  if (asked != 1 || !offered) return 1;
+  LONG supported = 0, current = 0;
+  if (m_pControllayer->GetSupportDtvSystem(index, &supported) != 1) return 0;
+  if (m_pControllayer->GetDtvSystem(index, &current) != 1) return 0;
+  if (wanted == 0 || wanted == current) return 1;
+  return wanted & supported ? m_pControllayer->SetDtvSystem(index, wanted) : 0;
+}
+
+int CMorlControl::SetDtvSystemBySource(int index, int kind) {
+  static constexpr std::pair<int, LONG> kSystems[] = {{5, 0x10}, {6, 0x20}, {7, 0x40}, {8, 0x80}, {10, 0x1000000}};
+  LONG wanted = 0;
+  for (const auto& [k, bit] : kSystems)
+    if (k == kind) wanted = bit;
+  return SwitchDtvSystem(index, false, wanted);
+}
+
+int CMorlControl::SetDualDtvSystem(int index, int kind) {
+  return SwitchDtvSystem(index, true, kind == 5 ? 0x10 : kind == 10 ? 0x1000000 : 0);
+}
+
+int CMorlControl::IsMultiDtvSystem(int index) {
+  LONG multi = 0;
+  if (!m_pControllayer || m_pControllayer->IsMultiDtvSystem(index, &multi) != 1) return 0;
+  return multi;
 }

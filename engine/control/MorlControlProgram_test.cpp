@@ -150,3 +150,70 @@ TEST_F(Programmes, TunerInputTypesOutsideTheirTwoValuesAreRefusedWithoutACall) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layer whose subtitle and caption answers the test sets, noting the pages it is given.
+class SubtitleLayer : public ZANTITV::CONTROL::Controllayer {
+ public:
+  using Controllayer::Controllayer;
+  LONG supported = 1, enabled = 0, count = 3, current = 0, captions = 0;
+  std::vector<LONG> pages;
+  BOOL IsDVBSubtitleSupported(int, LONG* v) override { return *v = supported, 1; }
+  BOOL IsDVBSubtitleEnable(int, LONG* v) override { return *v = enabled, 1; }
+  BOOL GetDVBSubtitlePageCount(int, LONG* v) override { return *v = count, 1; }
+  BOOL GetDVBSubtitleCurrentPage(int, LONG* v) override { return *v = current, 1; }
+  BOOL EnableDVBSubtitle(int, LONG on) override { return enabled = on, 1; }
+  BOOL SetDVBSubtitlePage(int, LONG page) override { return current = page, pages.push_back(page), 1; }
+  BOOL IsSupportClosedCaption(int, LONG* v) override { return *v = 1, 1; }
+  BOOL IsClosedCaptionEnable(int, LONG* v) override { return *v = captions, 1; }
+  BOOL EnableClosedCaption(int, LONG on) override { return captions = on, 1; }
+};
+
+class SubtitleControl : public CMorlControl {
+ public:
+  SubtitleControl() : CMorlControl(1561) {}
+  SubtitleLayer* layer = nullptr;
+
+ protected:
+  std::unique_ptr<ZANTITV::CONTROL::Controllayer> MakeLayer(const CString& folder) override {
+    auto made = std::make_unique<SubtitleLayer>(folder);
+    layer = made.get();
+    return made;
+  }
+};
+
+TEST(MorlSubtitles, TheNextPageWalksThePagesThenSwitchesOffAndCaptionsToggle) {
+  Harness h(zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR));
+  zplatform::base::testing::TempDir folder("subtitles");
+  SubtitleControl control;
+  ASSERT_EQ(control.Init(nullptr, folder.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
+  CommParams dvb;
+  ASSERT_TRUE(dvb.SetSourceKind(5));
+  control.SetCommParams(0, dvb);
+  control.layer->enabled = 1;
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), 3);
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), 4);
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), 1);
+  EXPECT_EQ(control.layer->enabled, 0);
+  EXPECT_EQ(control.SwitchSubtitle(0, 5), -1) << "off, and a page beyond the count";
+  EXPECT_EQ(control.SwitchSubtitle(0, 1), 3);
+  EXPECT_EQ(control.SwitchSubtitle(0, 7), -1) << "on, and a page beyond the count";
+  control.layer->supported = 0;
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), -1);
+
+  CommParams pal;
+  ASSERT_TRUE(pal.SetSourceKind(1));
+  control.SetCommParams(0, pal);
+  ZANTITV::PROGRAM::BaseProgramInfo palB;
+  palB.videostandard = 0x10;
+  *control.GetProgramInfo(0) = palB;
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), -2) << "no captions on a 625-line PAL-B programme";
+  CommParams ntsc = pal;
+  ntsc.m_Is525Lines = 1;
+  control.SetCommParams(0, ntsc);
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), 0) << "captions switched on";
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), 1) << "and off";
+}
+
+}  // namespace

@@ -281,23 +281,3 @@ int CMorlControl::SetInSource(int index, int kind, const InSourceBlock* block, i
   for (int c = 0; c < 5; ++c) r->m_DefaultColors[c] = block->params.m_ColorValues[c];
   return result;
 }
-
-int CMorlControl::SetDtvSystemBySource(int index, int kind) {
-  LONG multi = 0;
-  if (m_pControllayer->IsMultiDtvSystem(index, &multi) != 1 || !multi) return 1;
-  LONG supported = 0, current = 0;
-  if (m_pControllayer->GetSupportDtvSystem(index, &supported) != 1) return 0;
-  if (m_pControllayer->GetDtvSystem(index, &current) != 1) return 0;
-  LONG wanted = 0;
-  switch (kind) {
-    case 5: wanted = 0x10; break;
-    case 6: wanted = 0x20; break;
-    case 7: wanted = 0x40; break;
-    case 8: wanted = 0x80; break;
-    case 10: wanted = 0x1000000; break;
-    default: return 1;
-  }
-  if (wanted == current) return 1;
-  if (wanted & supported) return m_pControllayer->SetDtvSystem(index, wanted);
-  return 0;
-}

@@ -46,3 +46,24 @@ int CMorlControl::SetCamStandard(int index, LONG standard, LONG slot, LONG mode,
   // Both halves are asked; the callers go on whatever the cards answered.
   return 1;
 }
+
+int CMorlControl::LayerSet3DMode(int /*mode*/) { return 0; }
+int CMorlControl::LayerSet3DVideoMode(const int* /*values*/) { return 0; }
+
+int CMorlControl::Set3DMode(int mode) {
+  m_n3DMode = mode;
+  return LayerSet3DMode(mode);
+}
+
+int CMorlControl::Set3DVideoMode(const int values[5]) {
+  for (int i = 0; i < 5; ++i) m_n3DVideoMode[i] = values[i];
+  return LayerSet3DVideoMode(values);
+}
+
+void CMorlControl::PauseEPGThread(BOOL pause) {
+  if (!m_pControllayer) return;
+  if (pause)
+    m_pControllayer->SuspendEPGThread();
+  else
+    m_pControllayer->ResumeEPGThread();
+}
