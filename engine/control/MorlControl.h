@@ -57,6 +57,13 @@ struct InSourceBlock {
   int waveIn = 0;
 };
 
+// State codes of ChangeState2 (and the view-state codes of the callers) and the actions of
+// ChangeAction2.
+namespace morl_codes {
+constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback = 5, kPipView = 6, kDvd = 8;
+constexpr int kStop = 0, kPause = 1, kRun = 2;
+}  // namespace morl_codes
+
 class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
  public:
   // fileChangeMessage: what StartRecord hands, with the video window, to the layer (1561).

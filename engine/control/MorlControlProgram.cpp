@@ -10,10 +10,9 @@
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::DeviceVideoSettings;
 
+using namespace morl_codes;
+
 namespace {
-constexpr int kRun = 2;
-constexpr int kPlayback = 5;
-constexpr int kPipView = 6;
 constexpr LONG kStereo = 2, kMono = 1, kLanguageC = 64;
 // Analog video standards of 525 lines (NTSC-M, NTSC-J, NTSC-4.43, PAL-M, PAL-N, PAL-60, PAL-N combination).
 constexpr LONG k525LineStandards = 0x100E07;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/control/MorlControl.h"
+#include "engine/control/testing/MorlControlOver.h"
 #include "engine/device/testing/CardAir.h"
 #include "engine/device/testing/LogCapture.h"
 #include "outside/engine/air/AirJson.h"
@@ -30,18 +31,7 @@ class FailingTuneLayer : public ZANTITV::CONTROL::Controllayer {
   using Controllayer::SetInChannel;
 };
 
-class Control : public CMorlControl {
- public:
-  Control() : CMorlControl(1561) {}
-  FailingTuneLayer* layer = nullptr;
-
- protected:
-  std::unique_ptr<ZANTITV::CONTROL::Controllayer> MakeLayer(const CString& folder) override {
-    auto made = std::make_unique<FailingTuneLayer>(folder);
-    layer = made.get();
-    return made;
-  }
-};
+using Control = zanti::control::testing::MorlControlOver<FailingTuneLayer>;
 
 class Programmes : public ::testing::Test {
  protected:
@@ -170,18 +160,7 @@ class SubtitleLayer : public ZANTITV::CONTROL::Controllayer {
   BOOL EnableClosedCaption(int, LONG on) override { return captions = on, 1; }
 };
 
-class SubtitleControl : public CMorlControl {
- public:
-  SubtitleControl() : CMorlControl(1561) {}
-  SubtitleLayer* layer = nullptr;
-
- protected:
-  std::unique_ptr<ZANTITV::CONTROL::Controllayer> MakeLayer(const CString& folder) override {
-    auto made = std::make_unique<SubtitleLayer>(folder);
-    layer = made.get();
-    return made;
-  }
-};
+using SubtitleControl = zanti::control::testing::MorlControlOver<SubtitleLayer>;
 
 TEST(MorlSubtitles, TheNextPageWalksThePagesThenSwitchesOffAndCaptionsToggle) {
   Harness h(zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR));

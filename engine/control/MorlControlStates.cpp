@@ -12,16 +12,7 @@
 using zoutside::engine::RecordParamsBytes;
 using zoutside::engine::TimeShiftBlockBytes;
 
-namespace {
-constexpr int kBlank = 1;
-constexpr int kPreview = 2;
-constexpr int kRecord = 3;
-constexpr int kTimeShift = 4;
-constexpr int kDvd = 8;
-constexpr int kPlayback = 5;
-constexpr int kPause = 1;
-constexpr int kRun = 2;
-}  // namespace
+using namespace morl_codes;
 
 int CMorlControl::LayerSuspendDevice(int /*index*/) { return 0; }
 int CMorlControl::LayerResumeDevice(int /*index*/) { return 0; }

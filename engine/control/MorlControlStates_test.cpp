@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/control/MorlControl.h"
+#include "engine/control/testing/MorlControlOver.h"
 #include "engine/core/device/RecordState.h"
 #include "engine/device/testing/LogCapture.h"
 #include "outside/engine/air/AirJson.h"
@@ -31,18 +32,7 @@ class HdLayer : public ZANTITV::CONTROL::Controllayer {
   }
 };
 
-class Control : public CMorlControl {
- public:
-  Control() : CMorlControl(1561) {}
-  HdLayer* layer = nullptr;
-
- protected:
-  std::unique_ptr<ZANTITV::CONTROL::Controllayer> MakeLayer(const CString& folder) override {
-    auto made = std::make_unique<HdLayer>(folder);
-    layer = made.get();
-    return made;
-  }
-};
+using Control = zanti::control::testing::MorlControlOver<HdLayer>;
 
 int32_t At(const RecordParamsBytes& b, size_t offset) {
   int32_t v = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/control/MorlControl.h"
+#include "engine/control/testing/MorlControlOver.h"
 #include "engine/control/testing/RecordingDevice.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
@@ -61,18 +62,7 @@ class RecordingLayer : public Controllayer {
 #undef ZT_NOTE_C
 };
 
-class Control : public CMorlControl {
- public:
-  Control() : CMorlControl(1561) {}
-  RecordingLayer* recording = nullptr;
-
- protected:
-  std::unique_ptr<Controllayer> MakeLayer(const CString& folder) override {
-    auto layer = std::make_unique<RecordingLayer>(folder);
-    recording = layer.get();
-    return layer;
-  }
-};
+using Control = zanti::control::testing::MorlControlOver<RecordingLayer>;
 
 enum Position { a1 = 1, a2, a3, a4, a5, a6, a7, a8, a9, a10 };
 
@@ -99,11 +89,11 @@ TEST(MorlForwards, EveryPlainForwardReachesTheLayerOperationOfItsNameWithItsArgu
   const std::vector<Row> rows = {ZANTI_MORL_FORWARDS(ZT_ROW)};
   ASSERT_FALSE(rows.empty());
   for (const Row& row : rows) {
-    control.recording->calls.clear();
+    control.layer->calls.clear();
     EXPECT_EQ(row.call(control, 2), row.answer) << row.name;
-    ASSERT_EQ(control.recording->calls.size(), 1u) << row.name;
-    EXPECT_EQ(control.recording->calls[0].name, row.name);
-    EXPECT_EQ(control.recording->calls[0].arguments, row.arguments) << row.name;
+    ASSERT_EQ(control.layer->calls.size(), 1u) << row.name;
+    EXPECT_EQ(control.layer->calls[0].name, row.name);
+    EXPECT_EQ(control.layer->calls[0].arguments, row.arguments) << row.name;
   }
 }
 
