@@ -11,6 +11,7 @@
 
 #include "engine/device/testing/LogCapture.h"
 #include "engine/program/BaseProgramInfo.h"
+#include "engine/control/testing/SmallAirs.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
@@ -28,18 +29,8 @@ std::string Card(const std::string& id, const std::string& display, const std::s
          R"( A", ")" + display + R"(", ")" + model + R"("], "caps": ["dvbt"]}]})";
 }
 
-std::string AirOf(const std::vector<std::string>& cards) {
-  std::string text = R"({"cards": [)";
-  for (size_t i = 0; i < cards.size(); ++i) text += (i ? ", " : "") + cards[i];
-  return text + "]}";
-}
-
-zoutside::engine::Air Parsed(const std::string& text) {
-  zoutside::engine::Air air;
-  std::vector<std::string> errors;
-  EXPECT_TRUE(zoutside::engine::ParseAir(text, &air, &errors)) << (errors.empty() ? "" : errors[0]);
-  return air;
-}
+using zanti::control::testing::AirOf;
+using zanti::control::testing::Parsed;
 
 std::vector<std::wstring> Names(const Controllayer& layer) {
   std::vector<std::wstring> names;

@@ -1,0 +1,122 @@
+// MorlOperationTable.h: the control object's plain forwards, one row each: the result type,
+// the name of the layer operation it hands every argument to (device index first, the rest
+// unchanged) and the argument types after the index. No row tests the index or the layer:
+// the layer's own index test answers 0 for a device that is not loaded.
+#pragma once
+
+#include "engine/control/LayerOperationTable.h"
+
+// clang-format off
+#define ZANTI_MORL_FORWARDS(P) \
+  P(ZANTITV::DEVICE::InSourceEntry, GetCurrentInSource, ()) \
+  P(BOOL, GetRecordParams, (zoutside::engine::RecordParamsBytes*, int*)) \
+  P(BOOL, SetVideoDestPos, (const RECT&)) \
+  P(BOOL, SetPIPPreview, (HWND, BOOL)) \
+  P(BOOL, ClosePIPPreview, ()) \
+  P(BOOL, SetPIPVideoWindow, (HWND)) \
+  P(BOOL, ResizePIPVideoWindow, (LONG, LONG, LONG, LONG)) \
+  P(BOOL, SetPIPAspectRatioMode, (LONG)) \
+  P(BOOL, SetPIPVideoDestPos, (const RECT&)) \
+  P(BOOL, SetInChannel, (DWORD)) \
+  P(BOOL, SetInChannel, (LONG)) \
+  P(BOOL, GetCurrentFrequency, (LONG*)) \
+  P(BOOL, GetCurrentProgram, (LONG, ZANTITV::PROGRAM::BaseProgramInfo*)) \
+  P(BOOL, GetCurrentProgram, (ZANTITV::PROGRAM::BaseProgramInfo*)) \
+  P(BOOL, CheckProgramParsingOK, (LONG*, LONG*)) \
+  P(BOOL, SetRRTStoragePath, (LPCWSTR)) \
+  P(BOOL, SetNotifyRRTChange, (HWND, UINT)) \
+  P(BOOL, SetFMScanRange, (const LONG*, const LONG*)) \
+  P(BOOL, AutoScan, (AnalogScanProc, LONG, void*)) \
+  P(BOOL, SatelliteAutoScanW, (SatelliteScanProc, LONG, LONG, LONG, LONG, LONG, LONG, LONG, void*)) \
+  P(BOOL, SatelliteAutoScan, (SatelliteScanProc, LONG, LONG, LONG, LONG, LONG, LONG, LONG, void*)) \
+  P(BOOL, GetSignalPresent, (LONG*, LONG*, LONG*)) \
+  P(BOOL, GetColorKey, (DWORD*)) \
+  P(BOOL, Is3dPresenterEnabled, ()) \
+  P(BOOL, GetCurrentDuration, (double*)) \
+  P(BOOL, GetCurrentPosition, (double*)) \
+  P(BOOL, SetCurrentPosition, (double)) \
+  P(BOOL, GetDetectTVFormat, (LONG*)) \
+  P(BOOL, GetDecoderTVFormat, (LONG*)) \
+  P(BOOL, GetTunerTVFormat, (LONG*)) \
+  P(BOOL, GetAvailableTVAudioModes, (LONG*)) \
+  P(BOOL, GetHardwareSupportedTVAudioModes, (LONG*)) \
+  P(BOOL, GetMute, (BOOL*)) \
+  P(BOOL, SetMute, (BOOL)) \
+  P(BOOL, GetPIPMute, (BOOL*)) \
+  P(BOOL, SetPIPMute, (BOOL)) \
+  P(BOOL, CanCaptureImage, (LONG*)) \
+  P(BOOL, CaptureImage, (BYTE**)) \
+  P(BOOL, SetAudioChannel, (LONG)) \
+  P(BOOL, GetAudioChannel, (LONG*)) \
+  P(BOOL, GetColorControlRange, (LONG, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  P(BOOL, GetFileName, (CString*)) \
+  P(BOOL, GetAudioCurrentIndex, (LONG*)) \
+  P(BOOL, GetAudioPID, (LONG, LONG*, LONG*, LPWSTR*)) \
+  P(BOOL, GetAudioPID, (LONG*)) \
+  P(BOOL, GetDigitalAudioCount, (LONG*)) \
+  P(BOOL, GetVideoInfo, (zoutside::engine::VideoInfoBlockBytes*)) \
+  P(BOOL, CheckSpace, (int)) \
+  P(BOOL, IsNoiseReductionSupported, (LONG*)) \
+  P(BOOL, EnableNoiseReduction, (LONG)) \
+  P(BOOL, IsDVBSubtitleEnable, (LONG*)) \
+  P(BOOL, EnableDVBSubtitle, (LONG)) \
+  P(BOOL, GetDVBSubtitleCurrentPage, (LONG*)) \
+  P(BOOL, GetDVBSubtitlePageCount, (LONG*)) \
+  P(BOOL, IsSupportTeletext, (LONG*)) \
+  P(BOOL, EnableTeletext, (LONG)) \
+  P(BOOL, IsSupportClosedCaption, (LONG*)) \
+  P(BOOL, IsClosedCaptionEnable, (LONG*)) \
+  P(BOOL, SetCCDumpState, (LONG)) \
+  P(BOOL, SetCCFileNameW, (const CString&, LONG, LONG)) \
+  P(BOOL, SetCCServiceType, (LONG)) \
+  P(BOOL, SetDTVCCServiceType, (LONG)) \
+  P(BOOL, SetDTVCCAttribute, (LONG, LONG)) \
+  P(BOOL, SetCCUsedMode, (LONG)) \
+  P(BOOL, GetDirectShowEvent, (LONG*, LONG*, LONG*)) \
+  P(BOOL, IsRdsSupported, (LONG*)) \
+  P(BOOL, SetNotifyRdsEvent, (HWND, UINT)) \
+  P(BOOL, ActiveRds, (LONG)) \
+  P(BOOL, GetWMFSystemProfile, (std::vector<ZANTITV::PROGRAM::WmfProfileInfo>*)) \
+  P(BOOL, GetDtvSignalQuality, (LONG*)) \
+  P(BOOL, AppendOsdItem, (const zoutside::engine::OsdItemBytes*, LONG*)) \
+  P(BOOL, UpdateOsdItem, (LONG, HBITMAP, const RECT*)) \
+  P(BOOL, GetOsdDesignSize, (LONG*, LONG*)) \
+  P(BOOL, ClearOsdItem, (LONG)) \
+  P(BOOL, IsOSDAvailable, (LONG*)) \
+  P(BOOL, InitColorControlRange, (BOOL, int)) \
+  P(BOOL, PavoCaInit, ()) \
+  P(BOOL, PavoCaClose, ()) \
+  P(BOOL, PavoCaIoCtl, (CaStatusBlockBytes*)) \
+  P(BOOL, PavoCaMmiCtl, (CaMmiControlBlockBytes*)) \
+  P(BOOL, PavoCaCloseMmi, ()) \
+  P(BOOL, PavoCaDisplay, (CaDisplayBlockBytes*)) \
+  P(BOOL, PavoCaEnterMenu, ()) \
+  P(BOOL, PavoCaSendCurrentAnswerText, (const char*, BYTE)) \
+  P(BOOL, PavoCaSetDisplayAck, ()) \
+  P(BOOL, PavoCaSendSelectedChoice, (BYTE)) \
+  P(BOOL, ZantiCaInit, ()) \
+  P(BOOL, ZantiCaClose, ()) \
+  P(BOOL, ZantiCaEnterMenu, (BYTE)) \
+  P(BOOL, ZantiCaCloseMenu, (BYTE)) \
+  P(BOOL, ZantiCaSendCurrentAnswerText, (BYTE, const char*, BYTE)) \
+  P(BOOL, ZantiCaSendSelectedChoice, (BYTE, BYTE)) \
+  P(BOOL, ZantiCaSetStatusCallback, (CaDataProc, void*)) \
+  P(BOOL, ZantiCaSetMmiDataCallback, (CaDataProc, void*)) \
+  P(BOOL, IsEvr, (LONG*)) \
+  P(BOOL, EvrRepaintVideo, ()) \
+  P(BOOL, EvrSetFullScreen, (LONG)) \
+  P(BOOL, IsPipEvr, (LONG*)) \
+  P(BOOL, EvrRepaintPipVideo, ()) \
+  P(BOOL, IsZonviewEvr, (LONG, LONG*)) \
+  P(BOOL, EvrRepaintZonviewVideo, (LONG)) \
+  P(BOOL, DTVSetStreamMute, (LONG)) \
+  P(BOOL, DTVGetStreamMute, (LONG*)) \
+  P(BOOL, DTVSetSubStreamMute, (LONG, LONG)) \
+  P(BOOL, DTVGetSubStreamMute, (LONG, LONG*)) \
+  P(BOOL, GetHDInputVideoInfo, (LONG*, LONG*, LONG*, LONG*)) \
+  P(BOOL, GetCurrentPreviewVideoInfo, (LONG*, LONG*, LONG*, LONG*)) \
+  P(BOOL, GetHDInputAudeoInfo, (LONG*, LONG*)) \
+  P(BOOL, GetCurrentPreviewAudeoInfo, (LONG*, LONG*)) \
+  P(BOOL, IsSupportDualCAM, ()) \
+  P(BOOL, GetCamSlotsExistence, (LONG*, LONG*))
+// clang-format on
