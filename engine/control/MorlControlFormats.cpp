@@ -155,15 +155,35 @@ int CMorlControl::IsRecordFormatSupportedEx(int index, BOOL is525, const RecordP
   return 0;
 }
 
-// Not yet in the layer: each answers "not supported" until pointed at its family.
-int CMorlControl::LayerIsMPEG1SupportFormat(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsMPEG2SupportFormat(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsDVDSupportFormat(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsVCDSupportFormat(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsSVCDSupportFormat(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsCapturePinSupportFormat(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsH264SupportFormat(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsMPEG2SupportFormatEx(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsCapturePinSupportFormatEx(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerIsH264SupportFormatEx(int, const std::vector<LONG>&) { return 0; }
-int CMorlControl::LayerGetCardSupportFormat(int, LONG*) { return 0; }
+namespace {
+
+// The layer's query called with the values in order; 0 when their number is not the query's.
+template <size_t N, typename Query>
+int WithValues(const std::vector<LONG>& values, Query query) {
+  if (values.size() != N) return 0;
+  return [&]<size_t... I>(std::index_sequence<I...>) { return query(values[I]...) ? 1 : 0; }(std::make_index_sequence<N>{});
+}
+
+}  // namespace
+
+// The layer's format queries (its direct family) for the combo half chosen.
+#define ZANTI_LAYER_QUERY(Name, Count)                                                      \
+  int CMorlControl::Layer##Name(int half, const std::vector<LONG>& values) {              \
+    if (!m_pControllayer) return 0;                                                         \
+    return WithValues<Count>(values, [&](auto... v) { return m_pControllayer->Name(half, v...); }); \
+  }
+ZANTI_LAYER_QUERY(IsMPEG1SupportFormat, 12)
+ZANTI_LAYER_QUERY(IsMPEG2SupportFormat, 12)
+ZANTI_LAYER_QUERY(IsDVDSupportFormat, 12)
+ZANTI_LAYER_QUERY(IsVCDSupportFormat, 6)
+ZANTI_LAYER_QUERY(IsSVCDSupportFormat, 5)
+ZANTI_LAYER_QUERY(IsCapturePinSupportFormat, 3)
+ZANTI_LAYER_QUERY(IsH264SupportFormat, 13)
+ZANTI_LAYER_QUERY(IsMPEG2SupportFormatEx, 13)
+ZANTI_LAYER_QUERY(IsCapturePinSupportFormatEx, 4)
+ZANTI_LAYER_QUERY(IsH264SupportFormatEx, 14)
+#undef ZANTI_LAYER_QUERY
+
+int CMorlControl::LayerGetCardSupportFormat(int half, LONG* mask) {
+  return m_pControllayer && m_pControllayer->GetCardSupportFormat(half, mask) ? 1 : 0;
+}

@@ -14,8 +14,8 @@ using zoutside::engine::TimeShiftBlockBytes;
 
 using namespace morl_codes;
 
-int CMorlControl::LayerSuspendDevice(int /*index*/) { return 0; }
-int CMorlControl::LayerResumeDevice(int /*index*/) { return 0; }
+int CMorlControl::LayerSuspendDevice(int index) { return m_pControllayer ? m_pControllayer->SuspendDevice(index) : 0; }
+int CMorlControl::LayerResumeDevice(int index) { return m_pControllayer ? m_pControllayer->ResumeDevice(index) : 0; }
 
 void CMorlControl::SuspendDevices() {
   for (int i = 0; i < RecordCount(); ++i) LayerSuspendDevice(i);

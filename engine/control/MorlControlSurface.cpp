@@ -2,8 +2,8 @@
 // to the layer operation of the same name.
 #include "engine/control/MorlControl.h"
 
-int CMorlControl::LayerSetMainMute(BOOL /*mute*/) { return 0; }
-int CMorlControl::LayerGetMainMute(BOOL* /*mute*/) { return 0; }
+int CMorlControl::LayerSetMainMute(BOOL mute) { return m_pControllayer ? m_pControllayer->SetMainMute(mute) : 0; }
+int CMorlControl::LayerGetMainMute(BOOL* mute) { return m_pControllayer ? m_pControllayer->GetMainMute(mute) : 0; }
 
 int CMorlControl::GetCurrentAction(int index, int* action) {
   const int value = m_pControllayer->GetCurrentAction(index);
@@ -47,8 +47,16 @@ int CMorlControl::SetCamStandard(int index, LONG standard, LONG slot, LONG mode,
   return 1;
 }
 
-int CMorlControl::LayerSet3DMode(int /*mode*/) { return 0; }
-int CMorlControl::LayerSet3DVideoMode(const int* /*values*/) { return 0; }
+int CMorlControl::LayerSet3DMode(int mode) {
+  if (!m_pControllayer) return 0;
+  m_pControllayer->Set3DMode(mode);
+  return 1;
+}
+int CMorlControl::LayerSet3DVideoMode(const int* values) {
+  if (!m_pControllayer || !values) return 0;
+  m_pControllayer->Set3DVideoMode(values[0], values[1], values[2], values[3], values[4]);
+  return 1;
+}
 
 int CMorlControl::Set3DMode(int mode) {
   m_n3DMode = mode;

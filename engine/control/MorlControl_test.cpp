@@ -267,14 +267,14 @@ TEST_F(MorlControlTest, StartPreviewMakesTheLayerCallsInOrderAndCarriesTheMute) 
     std::vector<std::wstring> calls;
   } rows[] = {
       {"engine sound, muted on a running preview, a rectangle", 1, true, true,
-       {L"GetMute", L"ChangeState2", L"SetCommParams", L"CreateStateMode", L"SetEventWindow", L"SetVideoWindow",
+       {L"GetMute", L"ChangeState2", L"SetCommParams", L"CreateStateMode", L"GetMainMute", L"SetEventWindow", L"SetVideoWindow",
         L"ResizeVideoWindow", L"SetMute", L"GetCurrentAction", L"ChangeAction2", L"SetOverScanSize", L"IsOverlay",
         L"GetDeviceDisplayName"}},
       {"engine sound from blank, whose mute cannot be read", 1, false, false,
-       {L"GetMute", L"ChangeState2", L"SetCommParams", L"CreateStateMode", L"SetEventWindow", L"SetVideoWindow",
+       {L"GetMute", L"ChangeState2", L"SetCommParams", L"CreateStateMode", L"GetMainMute", L"SetEventWindow", L"SetVideoWindow",
         L"GetCurrentAction", L"ChangeAction2", L"SetOverScanSize", L"IsOverlay", L"GetDeviceDisplayName"}},
       {"loopback sound without wave-in", 0, true, false,
-       {L"ChangeState2", L"SetCommParams", L"CreateStateMode", L"SetEventWindow", L"SetVideoWindow",
+       {L"ChangeState2", L"SetCommParams", L"CreateStateMode", L"GetMainMute", L"SetEventWindow", L"SetVideoWindow",
         L"GetCurrentAction", L"ChangeAction2", L"SetOverScanSize", L"IsOverlay", L"GetDeviceDisplayName"}},
   };
   for (const Row& row : rows) {
