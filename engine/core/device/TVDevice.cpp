@@ -23,7 +23,7 @@ constexpr LONG kEngineNameSize = 128;
 }
 
 TVDevice::TVDevice(const CardInfo& card)
-    : m_pLogger(ZANTITV::LOG::GetLogger(L"TVDevice")), m_hEpgStopEvent(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+    : m_pLogger(ZANTITV::LOG::GetLogger(L"TVDevice")) {
   m_pCardInfo.reset(new (std::nothrow) CardInfo(card));
   if (!m_pCardInfo) {
     Logger::Error(m_pLogger, L"New CardInfo Failed(Memory not enough)!!");
@@ -40,7 +40,6 @@ TVDevice::~TVDevice() {
     if (m_pCaptureFilters[i]) m_pCaptureFilters[i]->Release();
     m_pCaptureFilters[i] = nullptr;
   }
-  if (m_hEpgStopEvent) CloseHandle(m_hEpgStopEvent);
   ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 

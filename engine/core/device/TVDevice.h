@@ -572,10 +572,6 @@ class TVDevice : public ZANTITV::BASE::Object {
   void* m_pEpgContext = nullptr;
   BYTE m_FirstInitial = 1;
   DWORD m_CaptureBlockWord = 0;  // 1 once DeviceCreate obtained the filters
-  // Guide collection: made here, read and written by the control layer's collector thread.
-  LONG m_EpgRunFlag = 0;
-  HANDLE m_hEpgThread = nullptr;
-  HANDLE m_hEpgStopEvent = nullptr;  // auto-reset, not signalled at first
 
  private:
   CString logName_;  // the record's name, for the log lines
