@@ -75,14 +75,16 @@ BOOL ZantiThread::IsStopRequested() { return !m_hStop || CheckAndClear(m_hStop);
 BOOL ZantiThread::IsWakeSignalled() { return m_hWake && CheckAndClear(m_hWake); }
 
 int ZantiThread::WaitMilliseconds(int milliseconds) {
+  // A time not in the future is reached already. Waiting on the timer for it could hang: a Stop
+  // that cancels the timer between setting it and the wait would leave it unsignalled for good.
+  if (milliseconds <= 0) return 0;
   FILETIME now{};
   GetSystemTimeAsFileTime(&now);
   LARGE_INTEGER due{};
   due.QuadPart = static_cast<LONGLONG>((static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime) +
-                 static_cast<LONGLONG>(std::max(milliseconds, 0)) * 10000;
+                 static_cast<LONGLONG>(milliseconds) * 10000;
   SetWaitableTimer(m_hTimer, &due, 0, nullptr, nullptr, FALSE);
-  const DWORD slice = milliseconds > 0 ? std::min<DWORD>(static_cast<DWORD>(milliseconds), kStopPollMilliseconds)
-                                       : INFINITE;
+  const DWORD slice = std::min<DWORD>(static_cast<DWORD>(milliseconds), kStopPollMilliseconds);
   for (;;) {
     if (WaitForSingleObject(m_hTimer, slice) == WAIT_OBJECT_0) return 0;
     if (IsStopRequested()) return 1;

@@ -35,8 +35,9 @@ class ZantiThread {
   BOOL IsStopRequested();
   // True only when the wake event exists and is signalled.
   BOOL IsWakeSignalled();
-  // Sleeps until the system time now plus milliseconds: 0 when that time is reached, 1 when a
-  // stop was requested first. The stop request is looked at every 500 ms at most.
+  // Sleeps until the system time now plus milliseconds: 0 when that time is reached (at once for
+  // a time not in the future), 1 when a stop was requested first. The stop request is looked at
+  // every 500 ms at most.
   int WaitMilliseconds(int milliseconds);
 
  protected:
