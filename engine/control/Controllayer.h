@@ -116,8 +116,8 @@ class Controllayer : public LayerDevices,
   int GetWaveOutAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR controlName, int* volume);
   // buffer128: at least 128 characters; playback nonzero asks for the playback device.
   int GetAudioDefaultDeviceName(int playback, LPWSTR buffer128);
-  int GetAudioInputCount(int index, LONG* count);
-  int GetAudioInputName(int index, LONG input, LPWSTR name128);  // no entry line
+  virtual int GetAudioInputCount(int index, LONG* count);
+  virtual int GetAudioInputName(int index, LONG input, LPWSTR name128);  // no entry line
 
   // --- LayerDevices ---
   ZANTITV::DEVICE::TVDevice* CheckedDevice(int index) const override;
