@@ -123,6 +123,8 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   int EnterBlankState(int index);
   int ChangeAction(int index, int action);
   int SetInSource(int index, int kind, const InSourceBlock* block, int number);
+  // The capture parameters alone: the device keeps its wave-in flag.
+  int SetInSource(int index, int kind, const CommParams& params, int number);
   // --- programme switching and per-programme settings ---
   // Tunes index to program (or stores it for a stopped digital device); viewState 6 silences
   // the picture-in-picture audio instead of the device's during the switch.
@@ -221,9 +223,11 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   BOOL Set3dVideoCtrl(int index, int value1, int value2);
   // E_FAIL without a layer.
   HRESULT GetInterface(int index, REFIID iid, void** out);
-  CString GetDeviceDisplayName(int index) const { return m_pControllayer->GetDeviceDisplayName(index); }
-  int GetAudioVolume() { return m_pControllayer->GetAudioVolume(); }
-  int AddAudioVolume(int delta) { return m_pControllayer->AddAudioVolume(delta); }
+  CString GetDeviceDisplayName(int index) const {
+    return m_pControllayer ? m_pControllayer->GetDeviceDisplayName(index) : CString();
+  }
+  int GetAudioVolume() { return m_pControllayer ? m_pControllayer->GetAudioVolume() : -1; }
+  int AddAudioVolume(int delta) { return m_pControllayer ? m_pControllayer->AddAudioVolume(delta) : 0; }
 
   // --- DiSEqC, for the command table ---
   BOOL SetDiSEqCToneburst(int index, LONG value) override { return m_pControllayer->SetDiSEqCToneburst(index, value); }

@@ -7,12 +7,14 @@ int CMorlControl::LayerSetMainMute(BOOL mute) { return m_pControllayer ? m_pCont
 int CMorlControl::LayerGetMainMute(BOOL* mute) { return m_pControllayer ? m_pControllayer->GetMainMute(mute) : 0; }
 
 int CMorlControl::GetCurrentAction(int index, int* action) {
+  if (!m_pControllayer) return 0;
   const int value = m_pControllayer->GetCurrentAction(index);
   if (action) *action = value;
   return 1;
 }
 
 int CMorlControl::GetPIPAction(int index, int* action) {
+  if (!m_pControllayer) return 0;
   const int value = m_pControllayer->GetPIPAction(index);
   if (action) *action = value;
   return 1;
@@ -38,6 +40,7 @@ int CMorlControl::SetMainMute(BOOL mute) { return m_pControllayer ? LayerSetMain
 int CMorlControl::GetMainMute(BOOL* mute) { return m_pControllayer ? LayerGetMainMute(mute) : 0; }
 
 int CMorlControl::SetCamStandard(int index, LONG standard, LONG slot, LONG mode, LONG /*ignored*/) {
+  if (!m_pControllayer) return 0;
   LONG out = 0;
   m_pControllayer->SetCamStandard(index, &standard, &slot, &mode, &out);
   if (IsComboDevice(index)) {
@@ -174,4 +177,11 @@ int CMorlControl::SetCamStandard(const int* index, const LONG* standard, const L
                                  const LONG* ignored) {
   if (!index || !standard || !slot || !mode || !m_pControllayer) return 0;
   return SetCamStandard(*index, *standard, *slot, *mode, ignored ? *ignored : 0);
+}
+
+int CMorlControl::SetInSource(int index, int kind, const CommParams& params, int number) {
+  const CDeviceStateInfo* r = Record(index);
+  if (!r) return 0;
+  const InSourceBlock block{params, r->m_bWaveIn};
+  return SetInSource(index, kind, &block, number);
 }

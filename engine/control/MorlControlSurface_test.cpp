@@ -244,6 +244,20 @@ TEST_F(Surface, TheCallersFormsAnswerTheLayersValuesAndRefuseWhatTheyCannotUse) 
   EXPECT_EQ(supported, 0);
   ZANTITV::DEVICE::InSourceEntry current;
   EXPECT_EQ(control_.GetCurrentInSource(&current, control_.RecordCount()), 0);
+
+  // The capture parameters alone keep the device's wave-in flag.
+  control_.Record(analog_)->m_bWaveIn = 1;
+  CommParams params;
+  params.m_OverscanSize = 9;
+  int tuner = -1;
+  for (const auto& source : control_.GetInSources(analog_, FALSE))
+    if (source.m_SourceKind == 1) tuner = source.m_Number;
+  ASSERT_EQ(control_.SetInSource(analog_, 1, params, tuner), 1);
+  EXPECT_EQ(control_.Record(analog_)->m_bWaveIn, 1);
+  EXPECT_EQ(control_.Record(analog_)->m_CommParams.m_OverscanSize, 9);
+  EXPECT_EQ(control_.GetSourceKind(analog_), 1);
+  EXPECT_EQ(control_.GetCurrentInSource(&current, analog_), 1);
+  EXPECT_EQ(current.m_SourceKind, 1);
   EXPECT_EQ(control_.GetVideoWindow(control_.RecordCount()), 0);
 }
 
@@ -270,6 +284,15 @@ TEST(SurfaceBeforeInit, EveryOperationAnswersFailureWithoutALayer) {
   EXPECT_TRUE(names.empty());
   EXPECT_EQ(control.GetAudioDefaultDeviceName(0, buffer), 0);
   EXPECT_EQ(control.GetAudioInputCount(0), 0);
+  int action = -1;
+  EXPECT_EQ(control.GetCurrentAction(0, &action), 0);
+  EXPECT_EQ(control.GetPIPAction(0, &action), 0);
+  EXPECT_EQ(action, -1);
+  EXPECT_EQ(control.SetCamStandard(0, 1, 2, 3, 0), 0);
+  EXPECT_TRUE(control.GetDeviceDisplayName(0).IsEmpty());
+  EXPECT_EQ(control.GetAudioVolume(), -1);
+  EXPECT_EQ(control.AddAudioVolume(5), 0);
+  EXPECT_EQ(control.SetInSource(0, 1, CommParams(), 0), 0);
 }
 
 }  // namespace
