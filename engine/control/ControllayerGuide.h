@@ -50,7 +50,7 @@ class ControllayerGuide {
   ControllayerGuide& operator=(const ControllayerGuide&) = delete;
 
   // --- the lists ---
-  GuideLists* GetEpgList();
+  virtual GuideLists* GetEpgList();
   // The list of the programme a device was tuned to, or null before any digital tuning.
   CEpgList* GetCurrentEpgList() const { return m_pCurrent.load(); }
   // Merges a copy into the current list; dropped without one.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/control/Controllayer.h"
@@ -63,6 +64,14 @@ namespace morl_codes {
 constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback = 5, kPipView = 6, kDvd = 8;
 constexpr int kStop = 0, kPause = 1, kRun = 2;
 }  // namespace morl_codes
+
+namespace morl_detail {
+// What a forward answers without a layer: the result type's zero.
+template <typename R>
+R NoLayerAnswer() {
+  if constexpr (!std::is_void_v<R>) return R{};
+}
+}  // namespace morl_detail
 
 class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
  public:
@@ -157,10 +166,10 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   // --- the plain forwards (MorlOperationTable.h) ---
 #define ZM_FORWARD_ARGS(...) __VA_OPT__(, ) ZC_ARGS(__VA_ARGS__)
 // Without a layer (before Init, after Uninit) each answers the result type's zero.
-#define ZM_FORWARD(R, Name, types)                                      \
-  R Name(ZC_PARAMS types) {                                             \
-    if (!m_pControllayer) return R();                                   \
-    return m_pControllayer->Name(index ZM_FORWARD_ARGS types);          \
+#define ZM_FORWARD(R, Name, types)                                \
+  R Name(ZC_PARAMS types) {                                       \
+    if (!m_pControllayer) return morl_detail::NoLayerAnswer<R>(); \
+    return m_pControllayer->Name(index ZM_FORWARD_ARGS types);    \
   }
   ZANTI_MORL_FORWARDS(ZM_FORWARD)
 #undef ZM_FORWARD
@@ -173,15 +182,16 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
 #undef ZM_QUERY_DECLARE
 #undef ZM_FORWARD_ARGS
 
-  // --- forwards without a device index ---
-  ZANTITV::CONTROL::GuideLists* GetEpgList() { return m_pControllayer ? m_pControllayer->GetEpgList() : nullptr; }
-  void GetWaveInAudioDeviceNames(std::vector<CString>* names);
-  void GetWaveInAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs, int* selection);
-  int GetWaveInAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR lineName, int* volume);
-  void GetWaveOutAudioDeviceNames(std::vector<CString>* names);
-  void GetWaveOutAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs);
-  int GetWaveOutAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR controlName, int* volume);
-  int GetAudioDefaultDeviceName(int playback, LPWSTR buffer128);
+  // --- forwards without a device index (MorlOperationTable.h), the same without a layer ---
+#define ZM_PARAMS_WITHOUT_INDEX(...) ZC_EACH(ZC_PARAM_, ZC_COMMA, __VA_ARGS__)
+#define ZM_LAYER_FORWARD(R, Name, types)                          \
+  R Name(ZM_PARAMS_WITHOUT_INDEX types) {                         \
+    if (!m_pControllayer) return morl_detail::NoLayerAnswer<R>(); \
+    return m_pControllayer->Name(ZC_ARGS types);                  \
+  }
+  ZANTI_MORL_LAYER_FORWARDS(ZM_LAYER_FORWARD)
+#undef ZM_LAYER_FORWARD
+#undef ZM_PARAMS_WITHOUT_INDEX
 
   // --- the forms the shell's callers use, beside the layer's ---
   // The number of audio inputs, 0 when it cannot be read.

@@ -23,10 +23,8 @@ int CMorlControl::CapturePinExHalf(int index, LONG& kind) {
 namespace {
 // The HD input kinds as the Ex recording queries number them.
 void TranslateForRecordQuery(LONG& kind) {
-  if (kind == SOURCE_HDMI)
-    kind = SOURCE_COMPONENT;
-  else if (kind == SOURCE_COMPONENT)
-    kind = SOURCE_ATSC_QAM;
+  if (kind == SOURCE_HDMI) kind = SOURCE_COMPONENT;
+  else if (kind == SOURCE_COMPONENT) kind = SOURCE_ATSC_QAM;
 }
 }  // namespace
 
@@ -68,11 +66,11 @@ int CMorlControl::H264ExHalf(int index, int& analog, LONG& kind) {
 #define ZM_RULE_1(Rule) Rule(index, a1)
 #define ZM_RULE_2(Rule) Rule(index, a1, a2)
 #define ZM_FORWARD_ARGS(...) __VA_OPT__(, ) ZC_ARGS(__VA_ARGS__)
-#define ZM_QUERY_DEFINE(Name, Rule, lead, types)                    \
-  BOOL CMorlControl::Name(ZC_PARAMS types) {                        \
-    if (!m_pControllayer) return 0;                                 \
-    const int half = ZC_CAT(ZM_RULE_, lead)(Rule);                  \
-    return m_pControllayer->Name(half ZM_FORWARD_ARGS types);       \
+#define ZM_QUERY_DEFINE(Name, Rule, lead, types)              \
+  BOOL CMorlControl::Name(ZC_PARAMS types) {                  \
+    if (!m_pControllayer) return 0;                           \
+    const int half = ZC_CAT(ZM_RULE_, lead)(Rule);            \
+    return m_pControllayer->Name(half ZM_FORWARD_ARGS types); \
   }
 ZANTI_MORL_FORMAT_QUERIES(ZM_QUERY_DEFINE)
 #undef ZM_QUERY_DEFINE

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/control/MorlControl.h"
+#include "engine/control/testing/DefaultAirDevices.h"
 #include "engine/control/testing/EntryLines.h"
 #include "engine/control/testing/MorlControlOver.h"
 #include "engine/device/testing/LogCapture.h"
@@ -62,17 +63,9 @@ class Sequences : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(control_.Init(nullptr, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
-    for (int i = 0; i < control_.RecordCount(); ++i) {
-      CardInfo info;
-      control_.Layer()->GetCardInfo(i, &info);
-      if (!control_.IsComboDevice(i))
-        plain_ = plain_ < 0 ? i : plain_;
-      else
-        (info.HasAnalogTV() ? analog_ : digital_) = i;
-    }
-    ASSERT_GE(analog_, 0);
-    ASSERT_GE(digital_, 0);
-    ASSERT_GE(plain_, 0);
+    devices_.Find(control_);
+    ASSERT_FALSE(HasFailure());
+    analog_ = devices_.analog, digital_ = devices_.digital, plain_ = devices_.plain;
   }
   // Selects the device's input of kind (its first).
   void Select(int index, int kind) {
@@ -95,6 +88,7 @@ class Sequences : public ::testing::Test {
   zanti::device::testing::LogCapture log_;
   zplatform::base::testing::TempDir folder_{"sequences"};
   Control control_;
+  zanti::control::testing::DefaultAirDevices devices_;
   int analog_ = -1, digital_ = -1, plain_ = -1;
 };
 
@@ -114,9 +108,8 @@ TEST_F(Sequences, PlaybackIsBuiltOnceAndARunningPlaybackTakesTheNextListWithoutA
 
   log_.Take();
   EXPECT_EQ(control_.StartPlayback(plain_, nullptr, File("b.ts"), TRUE, FALSE), 1);
-  EXPECT_EQ(EntryCalls(log_),
-            (std::vector<std::wstring>{L"GetMute", L"GetCurrentStateID", L"SetPlaybackParams", L"PlayNext",
-                                       L"SetEventWindow", L"SetVideoWindow"}));
+  EXPECT_EQ(EntryCalls(log_), (std::vector<std::wstring>{L"GetMute", L"GetCurrentStateID", L"SetPlaybackParams",
+                                                         L"PlayNext", L"SetEventWindow", L"SetVideoWindow"}));
   EXPECT_EQ(control_.Layer()->GetCurrentState(plain_), playing) << "the same playback state";
 
   // The 3D mode makes the video full screen after the start, whatever the playback answered.
@@ -135,16 +128,17 @@ TEST_F(Sequences, DvdPlaybackAlwaysCarriesTheMuteAndRunsOnlyForARunFlagOfOne) {
     std::vector<std::wstring> tail;
   } rows[] = {
       {"no run flag", FALSE, {}},
-      {"run flag 1", 1, {L"GetCurrentAction", L"ChangeAction2", L"SetOverScanSize", L"IsOverlay", L"GetDeviceDisplayName"}},
+      {"run flag 1",
+       1,
+       {L"GetCurrentAction", L"ChangeAction2", L"SetOverScanSize", L"IsOverlay", L"GetDeviceDisplayName"}},
       {"run flag 2", 2, {}},
   };
   for (const auto& row : rows) {
     ASSERT_EQ(control_.EnterBlankState(plain_), 1);
     log_.Take();
     EXPECT_EQ(control_.StartDvdPlayback(plain_, nullptr, row.run), 1) << row.what;
-    std::vector<std::wstring> expected = {L"GetMute",         L"ChangeState2",   L"SetCommParams",
-                                          L"CreateStateMode", L"GetMainMute",    L"SetEventWindow",
-                                          L"SetVideoWindow",  L"SetMute"};
+    std::vector<std::wstring> expected = {L"GetMute",     L"ChangeState2",   L"SetCommParams",  L"CreateStateMode",
+                                          L"GetMainMute", L"SetEventWindow", L"SetVideoWindow", L"SetMute"};
     expected.insert(expected.end(), row.tail.begin(), row.tail.end());
     EXPECT_EQ(EntryCalls(log_), expected) << row.what << ": loopback sound, still asked and set";
     EXPECT_EQ(control_.Layer()->GetCurrentStateID(plain_), 8) << row.what;

@@ -97,29 +97,6 @@ HRESULT CMorlControl::GetInterface(int index, REFIID iid, void** out) {
   return m_pControllayer->GetInterface(index, iid, out);
 }
 
-// --- forwards without a device index ---
-void CMorlControl::GetWaveInAudioDeviceNames(std::vector<CString>* names) {
-  if (m_pControllayer) m_pControllayer->GetWaveInAudioDeviceNames(names);
-}
-void CMorlControl::GetWaveInAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs, int* selection) {
-  if (m_pControllayer) m_pControllayer->GetWaveInAudioDeviceInputs(deviceName, inputs, selection);
-}
-int CMorlControl::GetWaveInAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR lineName, int* volume) {
-  return m_pControllayer ? m_pControllayer->GetWaveInAudioDeviceVolume(deviceName, lineName, volume) : 0;
-}
-void CMorlControl::GetWaveOutAudioDeviceNames(std::vector<CString>* names) {
-  if (m_pControllayer) m_pControllayer->GetWaveOutAudioDeviceNames(names);
-}
-void CMorlControl::GetWaveOutAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs) {
-  if (m_pControllayer) m_pControllayer->GetWaveOutAudioDeviceInputs(deviceName, inputs);
-}
-int CMorlControl::GetWaveOutAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR controlName, int* volume) {
-  return m_pControllayer ? m_pControllayer->GetWaveOutAudioDeviceVolume(deviceName, controlName, volume) : 0;
-}
-int CMorlControl::GetAudioDefaultDeviceName(int playback, LPWSTR buffer128) {
-  return m_pControllayer ? m_pControllayer->GetAudioDefaultDeviceName(playback, buffer128) : 0;
-}
-
 // --- the callers' forms ---
 LONG CMorlControl::GetAudioInputCount(int index) {
   LONG count = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/control/MorlControl.h"
+#include "engine/control/testing/DefaultAirDevices.h"
 #include "engine/control/testing/MorlControlOver.h"
 #include "engine/core/DebuggerOutput.h"
 #include "outside/engine/air/AirJson.h"
@@ -30,10 +31,8 @@ void Unused(const A&...) {}
 
 template <typename T>
 LONG LeadValue(T value) {
-  if constexpr (std::is_arithmetic_v<T>)
-    return static_cast<LONG>(value);
-  else
-    return 0;
+  if constexpr (std::is_arithmetic_v<T>) return static_cast<LONG>(value);
+  else return 0;
 }
 
 // The real layer over the default air, noting the operations the tests look at.
@@ -45,11 +44,11 @@ class NotingLayer : public ZANTITV::CONTROL::Controllayer {
 #define ZT_LEAD_0(types)
 #define ZT_LEAD_1(types) LeadValue(a1)
 #define ZT_LEAD_2(types) LeadValue(a1), LeadValue(a2)
-#define ZT_QUERY(Name, Rule, lead, types)                                   \
-  BOOL Name(ZC_PARAMS types) override {                                     \
-    Unused(ZC_ARGS types);                                                  \
-    asked.push_back({#Name, index, {ZC_CAT(ZT_LEAD_, lead)(types)}});       \
-    return 5;                                                               \
+#define ZT_QUERY(Name, Rule, lead, types)                             \
+  BOOL Name(ZC_PARAMS types) override {                               \
+    Unused(ZC_ARGS types);                                            \
+    asked.push_back({#Name, index, {ZC_CAT(ZT_LEAD_, lead)(types)}}); \
+    return 5;                                                         \
   }
   ZANTI_MORL_FORMAT_QUERIES(ZT_QUERY)
 #undef ZT_QUERY
@@ -100,17 +99,9 @@ class Surface : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(control_.Init(nullptr, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
-    for (int i = 0; i < control_.RecordCount(); ++i) {
-      CardInfo info;
-      control_.Layer()->GetCardInfo(i, &info);
-      if (!control_.IsComboDevice(i))
-        plain_ = plain_ < 0 ? i : plain_;
-      else
-        (info.HasAnalogTV() ? analog_ : digital_) = i;
-    }
-    ASSERT_GE(analog_, 0);
-    ASSERT_GE(digital_, 0);
-    ASSERT_GE(plain_, 0);
+    devices_.Find(control_);
+    ASSERT_FALSE(HasFailure());
+    analog_ = devices_.analog, digital_ = devices_.digital, plain_ = devices_.plain;
     control_.layer->asked.clear();
   }
   NotingLayer& Layer() { return *control_.layer; }
@@ -118,6 +109,7 @@ class Surface : public ::testing::Test {
   Harness h_{zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR)};
   zplatform::base::testing::TempDir folder_{"surface"};
   Control control_;
+  zanti::control::testing::DefaultAirDevices devices_;
   int analog_ = -1, digital_ = -1, plain_ = -1;
 };
 
@@ -164,19 +156,33 @@ TEST_F(Surface, CapabilityQueriesGoToTheHalfThatOwnsTheCapabilityWithTheKindTheL
       {"H.264 digital of the analog half", "GetH264SupportFormat", h264, analog_, 0, 0, {"", digital_, {0}}},
       {"H.264 digital of the digital half", "GetH264SupportFormat", h264, digital_, 0, 0, {"", digital_, {0}}},
       {"H.264 Ex analog TV", "GetH264SupportFormatEx", h264Ex, digital_, 1, 1, {"", analog_, {1, 1}}},
-      {"H.264 Ex HDMI without HD input: partner, its analog flag", "GetH264SupportFormatEx", h264Ex, analog_, 1, 12,
+      {"H.264 Ex HDMI without HD input: partner, its analog flag",
+       "GetH264SupportFormatEx",
+       h264Ex,
+       analog_,
+       1,
+       12,
        {"", digital_, {digitalHasAnalog, 11}}},
       {"H.264 Ex HDMI of a plain card", "GetH264SupportFormatEx", h264Ex, plain_, 1, 12, {"", plain_, {1, 11}}},
       {"MPEG-2 Ex HDMI", "IsMPEG2SupportFormatEx", isMpeg2Ex, digital_, 12, 0, {"", analog_, {12 - 1}}},
       {"MPEG-2 Ex component", "IsMPEG2SupportFormatEx", isMpeg2Ex, analog_, 11, 0, {"", analog_, {9}}},
       {"MPEG-2 Ex DVB-T unchanged", "IsMPEG2SupportFormatEx", isMpeg2Ex, analog_, 5, 0, {"", analog_, {5}}},
-      {"MPEG-2 Ex query HDMI leaves the analog TV half", "GetMPEG2SupportFormatEx", mpeg2Ex, analog_, 12, 0,
+      {"MPEG-2 Ex query HDMI leaves the analog TV half",
+       "GetMPEG2SupportFormatEx",
+       mpeg2Ex,
+       analog_,
+       12,
+       0,
        {"", digital_, {11}}},
       {"MPEG-2 Ex query analog TV", "GetMPEG2SupportFormatEx", mpeg2Ex, digital_, 1, 0, {"", analog_, {1}}},
-      {"time shift Ex component stays without analog TV", "IsTimeShiftSupportFormatEx", timeShiftEx, digital_, 11, 0,
+      {"time shift Ex component stays without analog TV",
+       "IsTimeShiftSupportFormatEx",
+       timeShiftEx,
+       digital_,
+       11,
+       0,
        {"", digital_, {9}}},
-      {"capture pin Ex always as component", "GetCapturePinSupportFormatEx", pinEx, analog_, 5, 0,
-       {"", analog_, {11}}},
+      {"capture pin Ex always as component", "GetCapturePinSupportFormatEx", pinEx, analog_, 5, 0, {"", analog_, {11}}},
   };
   for (const auto& row : rows) {
     Layer().asked.clear();

@@ -183,6 +183,17 @@
   P(BOOL, Is3dSupport, ()) \
   P(BOOL, Set3dParam, (BOOL, int, int))
 
+// The forwards without a device index, in the same form.
+#define ZANTI_MORL_LAYER_FORWARDS(P) \
+  P(void, GetWaveInAudioDeviceNames, (std::vector<CString>*)) \
+  P(void, GetWaveInAudioDeviceInputs, (LPCWSTR, std::vector<CString>*, int*)) \
+  P(int, GetWaveInAudioDeviceVolume, (LPCWSTR, LPCWSTR, int*)) \
+  P(void, GetWaveOutAudioDeviceNames, (std::vector<CString>*)) \
+  P(void, GetWaveOutAudioDeviceInputs, (LPCWSTR, std::vector<CString>*)) \
+  P(int, GetWaveOutAudioDeviceVolume, (LPCWSTR, LPCWSTR, int*)) \
+  P(int, GetAudioDefaultDeviceName, (int, LPWSTR)) \
+  P(ZANTITV::CONTROL::GuideLists*, GetEpgList, ())
+
 // The encoder capability queries: the name (also the layer's), the rule that picks the combo
 // half and rewrites the first `lead` arguments (analog flag, source kind), and the argument
 // types after the index.

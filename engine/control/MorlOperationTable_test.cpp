@@ -29,10 +29,8 @@ using zoutside::engine::testing::Harness;
 // pointers by value; records are only passed through.
 template <typename R>
 R Reply() {
-  if constexpr (std::is_void_v<R>)
-    return;
-  else if constexpr (std::is_arithmetic_v<R> || std::is_pointer_v<R>)
-    return zanti::control::testing::Answer<R>();
+  if constexpr (std::is_void_v<R>) return;
+  else if constexpr (std::is_arithmetic_v<R> || std::is_pointer_v<R>) return zanti::control::testing::Answer<R>();
   else
     return R{};
 }
@@ -46,12 +44,8 @@ uintptr_t Print(const R& value) {
 // The print of what call answers; 0 for an operation that answers nothing.
 template <typename R, typename Call>
 uintptr_t PrintOf(Call call) {
-  if constexpr (std::is_void_v<R>) {
-    call();
-    return 0;
-  } else {
-    return Print(call());
-  }
+  if constexpr (std::is_void_v<R>) return zanti::control::testing::ResultPrint<R>(call);
+  else return Print(call());
 }
 
 // A layer whose every table operation notes its call (index first) and answers Answer<R>().
@@ -93,6 +87,14 @@ class RecordingLayer : public Controllayer {
   ZT_NOTE(BOOL, GetCurDVBEPGRating, (LONG*))
   ZT_NOTE(BOOL, GetRRTCount, (LONG*))
   ZT_NOTE(BOOL, GetRRT, (LONG, BYTE*))
+#define ZT_NOTE_WITHOUT_INDEX(R, Name, types)                                           \
+  R Name(ZT_PARAMS_WITHOUT_INDEX types) override {                                      \
+    calls.push_back({#Name, std::vector<uintptr_t>{ZT_NOTE_ARGS_WITHOUT_INDEX types}}); \
+    return Reply<R>();                                                                  \
+  }
+#define ZT_PARAMS_WITHOUT_INDEX(...) ZC_EACH(ZC_PARAM_, ZC_COMMA, __VA_ARGS__)
+#define ZT_NOTE_ARGS_WITHOUT_INDEX(...) ZC_EACH(ZT_NOTE_ARG_, ZC_COMMA, __VA_ARGS__)
+  ZANTI_MORL_LAYER_FORWARDS(ZT_NOTE_WITHOUT_INDEX)
   BOOL IsParsingEPG(int index) const override {
     const_cast<RecordingLayer*>(this)->calls.push_back({"IsParsingEPG", {static_cast<uintptr_t>(index)}});
     return Reply<BOOL>();
@@ -114,16 +116,26 @@ struct Row {
 #define ZT_PRINT_(t, a) FingerprintAs<t>(ArgumentAt<t>(a))
 #define ZT_CALL_ARGS(...) __VA_OPT__(, ) ZC_EACH(ZT_ARG_, ZC_COMMA, __VA_ARGS__)
 #define ZT_PRINTS(...) __VA_OPT__(, ) ZC_EACH(ZT_PRINT_, ZC_COMMA, __VA_ARGS__)
-#define ZT_ROW(R, Name, types)                                                                                   \
-  Row{#Name, [](CMorlControl& c, int index) { return PrintOf<R>([&] { return c.Name(index ZT_CALL_ARGS types); }); }, \
-      {uintptr_t{2} ZT_PRINTS types}, PrintOf<R>([] { return Reply<R>(); })},
+#define ZT_ROW(R, Name, types)                                                                                 \
+  Row{#Name,                                                                                                   \
+      [](CMorlControl& c, int index) { return PrintOf<R>([&] { return c.Name(index ZT_CALL_ARGS types); }); }, \
+      {uintptr_t{2} ZT_PRINTS types},                                                                          \
+      PrintOf<R>([] { return Reply<R>(); })},
+
+#define ZT_ROW_WITHOUT_INDEX(R, Name, types)                                                                     \
+  Row{#Name,                                                                                                     \
+      [](CMorlControl& c, int) { return PrintOf<R>([&] { return c.Name(ZT_CALL_ARGS_WITHOUT_INDEX types); }); }, \
+      {ZT_PRINTS_WITHOUT_INDEX types},                                                                           \
+      PrintOf<R>([] { return Reply<R>(); })},
+#define ZT_CALL_ARGS_WITHOUT_INDEX(...) ZC_EACH(ZT_ARG_, ZC_COMMA, __VA_ARGS__)
+#define ZT_PRINTS_WITHOUT_INDEX(...) ZC_EACH(ZT_PRINT_, ZC_COMMA, __VA_ARGS__)
 
 TEST(MorlForwards, EveryPlainForwardReachesTheLayerOperationOfItsNameWithItsArgumentsAndAnswer) {
   Harness h(R"({"cards": []})");
   zplatform::base::testing::TempDir folder("forwards");
   Control control;
   ASSERT_EQ(control.Init(nullptr, folder.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
-  const std::vector<Row> rows = {ZANTI_MORL_FORWARDS(ZT_ROW)};
+  const std::vector<Row> rows = {ZANTI_MORL_FORWARDS(ZT_ROW) ZANTI_MORL_LAYER_FORWARDS(ZT_ROW_WITHOUT_INDEX)};
   ASSERT_FALSE(rows.empty());
   for (const Row& row : rows) {
     control.layer->calls.clear();
