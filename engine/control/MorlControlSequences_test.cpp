@@ -59,14 +59,9 @@ struct TestClock {
   ~TestClock() { UseRealClockForTesting(); }
 };
 
-class Sequences : public ::testing::Test {
+// The clock is set first, before the air and the control object.
+class Sequences : public TestClock, public zanti::control::testing::DefaultAirTest<Control> {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(control_.Init(nullptr, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
-    devices_.Find(control_);
-    ASSERT_FALSE(HasFailure());
-    analog_ = devices_.analog, digital_ = devices_.digital, plain_ = devices_.plain;
-  }
   // Selects the device's input of kind (its first).
   void Select(int index, int kind) {
     for (const auto& source : control_.GetInSources(index, FALSE)) {
@@ -83,13 +78,7 @@ class Sequences : public ::testing::Test {
     return {CString(path.wstring().c_str())};
   }
 
-  TestClock clock_;
-  Harness h_{zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR)};
   zanti::device::testing::LogCapture log_;
-  zplatform::base::testing::TempDir folder_{"sequences"};
-  Control control_;
-  zanti::control::testing::DefaultAirDevices devices_;
-  int analog_ = -1, digital_ = -1, plain_ = -1;
 };
 
 TEST_F(Sequences, PlaybackIsBuiltOnceAndARunningPlaybackTakesTheNextListWithoutANewState) {

@@ -95,22 +95,13 @@ using Control = zanti::control::testing::MorlControlOver<NotingLayer>;
 std::vector<std::wstring>* g_debugger = nullptr;
 void Capture(LPCWSTR text) { g_debugger->push_back(text); }
 
-class Surface : public ::testing::Test {
+class Surface : public zanti::control::testing::DefaultAirTest<Control> {
  protected:
   void SetUp() override {
-    ASSERT_EQ(control_.Init(nullptr, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
-    devices_.Find(control_);
-    ASSERT_FALSE(HasFailure());
-    analog_ = devices_.analog, digital_ = devices_.digital, plain_ = devices_.plain;
-    control_.layer->asked.clear();
+    DefaultAirTest::SetUp();
+    if (!HasFatalFailure()) control_.layer->asked.clear();
   }
   NotingLayer& Layer() { return *control_.layer; }
-
-  Harness h_{zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR)};
-  zplatform::base::testing::TempDir folder_{"surface"};
-  Control control_;
-  zanti::control::testing::DefaultAirDevices devices_;
-  int analog_ = -1, digital_ = -1, plain_ = -1;
 };
 
 TEST_F(Surface, CapabilityQueriesGoToTheHalfThatOwnsTheCapabilityWithTheKindTheLayerExpects) {

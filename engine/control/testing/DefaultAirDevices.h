@@ -1,10 +1,14 @@
 // DefaultAirDevices.h: the devices of the default air as the control object loads them: the
-// two halves of its combo card and the first card that is no combo.
+// two halves of its combo card and the first card that is no combo; and a fixture whose
+// control object (of the test's class) was initialised over that air.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/control/MorlControl.h"
+#include "outside/engine/air/AirJson.h"
+#include "outside/engine/testing/Harness.h"
+#include "platform/base/testing/TempDir.h"
 
 namespace zanti::control::testing {
 
@@ -23,6 +27,23 @@ struct DefaultAirDevices {
     EXPECT_GE(digital, 0);
     EXPECT_GE(plain, 0);
   }
+};
+
+template <typename Control>
+class DefaultAirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(control_.Init(nullptr, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
+    DefaultAirDevices devices;
+    devices.Find(control_);
+    ASSERT_FALSE(HasFailure());
+    analog_ = devices.analog, digital_ = devices.digital, plain_ = devices.plain;
+  }
+
+  zoutside::engine::testing::Harness h_{zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR)};
+  zplatform::base::testing::TempDir folder_{"air"};
+  Control control_;
+  int analog_ = -1, digital_ = -1, plain_ = -1;
 };
 
 }  // namespace zanti::control::testing
