@@ -38,6 +38,10 @@ class AudioLayer : public ZANTITV::CONTROL::Controllayer {
   BOOL GetAudioPID(int index, LONG* value) override {
     return Given(pid, value, Controllayer::GetAudioPID(index, value));
   }
+  bool refuseFiles = false;
+  BOOL SetPlaybackParams(int index, const std::vector<CString>& files) override {
+    return refuseFiles ? 0 : Controllayer::SetPlaybackParams(index, files);
+  }
   BOOL SetNextAudioMode(int index) override {
     const BOOL result = Controllayer::SetNextAudioMode(index);
     return next < 0 ? result : next;
@@ -77,8 +81,6 @@ class Sequences : public TestClock, public zanti::control::testing::DefaultAirTe
     std::ofstream(path) << "media";
     return {CString(path.wstring().c_str())};
   }
-
-  zanti::device::testing::LogCapture log_;
 };
 
 TEST_F(Sequences, PlaybackIsBuiltOnceAndARunningPlaybackTakesTheNextListWithoutANewState) {
@@ -100,6 +102,15 @@ TEST_F(Sequences, PlaybackIsBuiltOnceAndARunningPlaybackTakesTheNextListWithoutA
   EXPECT_EQ(EntryCalls(log_), (std::vector<std::wstring>{L"GetMute", L"GetCurrentStateID", L"SetPlaybackParams",
                                                          L"PlayNext", L"SetEventWindow", L"SetVideoWindow"}));
   EXPECT_EQ(control_.Layer()->GetCurrentState(plain_), playing) << "the same playback state";
+
+  // A list the running playback refuses is answered at once; the playback stays.
+  control_.layer->refuseFiles = true;
+  log_.Take();
+  EXPECT_EQ(control_.StartPlayback(plain_, nullptr, File("d.ts"), TRUE, FALSE), 0);
+  EXPECT_EQ(EntryCalls(log_), (std::vector<std::wstring>{L"GetMute", L"GetCurrentStateID"}))
+      << "the refusal (the test's, without an entry line) ends it: no PlayNext, no windows";
+  EXPECT_EQ(control_.Layer()->GetCurrentState(plain_), playing);
+  control_.layer->refuseFiles = false;
 
   // The 3D mode makes the video full screen after the start, whatever the playback answered.
   control_.Set3DMode(1);

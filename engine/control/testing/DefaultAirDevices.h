@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/control/MorlControl.h"
+#include "engine/device/testing/LogCapture.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
@@ -41,6 +42,7 @@ class DefaultAirTest : public ::testing::Test {
   }
 
   zoutside::engine::testing::Harness h_{zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR)};
+  zanti::device::testing::LogCapture log_;  // before the layer, which takes its logger when made
   zplatform::base::testing::TempDir folder_{"air"};
   Control control_;
   int analog_ = -1, digital_ = -1, plain_ = -1;
