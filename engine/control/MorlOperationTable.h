@@ -1,7 +1,9 @@
 // MorlOperationTable.h: the control object's plain forwards, one row each: the result type,
 // the name of the layer operation it hands every argument to (device index first, the rest
-// unchanged) and the argument types after the index. No row tests the index or the layer:
-// the layer's own index test answers 0 for a device that is not loaded.
+// unchanged) and the argument types after the index. No row tests the index: the layer's own
+// index test answers 0 for a device that is not loaded. Without a layer (before Init, after
+// Uninit) every row answers its result type's zero. Below them the forwards without an index
+// and the encoder capability queries, which choose the combo half first.
 #pragma once
 
 #include "engine/control/LayerOperationTable.h"
