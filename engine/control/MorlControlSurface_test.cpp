@@ -258,7 +258,7 @@ TEST_F(Surface, TheCallersFormsAnswerTheLayersValuesAndRefuseWhatTheyCannotUse) 
   EXPECT_EQ(control_.GetVideoWindow(control_.RecordCount()), 0);
 }
 
-TEST(SurfaceBeforeInit, EveryOperationAnswersFailureWithoutALayer) {
+TEST(SurfaceBeforeInit, OperationsAnswerFailureWithoutALayer) {
   CMorlControl control(1561);
   DWORD key = 7;
   LONG value = 7;
@@ -290,6 +290,33 @@ TEST(SurfaceBeforeInit, EveryOperationAnswersFailureWithoutALayer) {
   EXPECT_EQ(control.GetAudioVolume(), -1);
   EXPECT_EQ(control.AddAudioVolume(5), 0);
   EXPECT_EQ(control.SetInSource(0, 1, CommParams(), 0), 0);
+  CardInfo info;
+  CString name;
+  int further = 0;
+  EXPECT_EQ(control.CreateDevice(0), 0);
+  EXPECT_EQ(control.ReleaseDevice(0, TRUE), 0);
+  EXPECT_EQ(control.GetCardInfo(0, &info, TRUE), 0);
+  EXPECT_TRUE(control.GetInSources(0, FALSE).empty());
+  EXPECT_EQ(control.StartPreview(0, nullptr, TRUE), 0);
+  EXPECT_EQ(control.StartPlayback(0, nullptr, {}, FALSE, TRUE), 0);
+  EXPECT_EQ(control.StartDvdPlayback(0, nullptr, TRUE), 0);
+  EXPECT_EQ(control.EnterBlankState(0), 0);
+  EXPECT_EQ(control.ChangeAction(0, 2), 0);
+  EXPECT_EQ(control.GetTimeShiftFileName(0, &further, &name), 0);
+  EXPECT_EQ(control.SetProgram(0, ZANTITV::PROGRAM::BaseProgramInfo(), TRUE, 2), 0);
+  EXPECT_EQ(control.SetNextAudioMode(0, nullptr), 0);
+  EXPECT_EQ(control.RestoreAnalogAudioMode(0), 0);
+  EXPECT_EQ(control.SetCountry(0, 44, 3, 0x10), 0);
+  EXPECT_EQ(control.SetTunerTVFormat(0, 0x10), 0);
+  EXPECT_EQ(control.SetDecoderTVFormat(0, 0x10), 0);
+  EXPECT_EQ(control.SetOverScanSize(0, 1), 0);
+  EXPECT_EQ(control.SetColorControlValues(0, 1, 1, 2), 0);
+  EXPECT_EQ(control.GetCurrentChannel(0, &value), 0);
+  EXPECT_EQ(control.SetTunerInputType(0, 1, 1), 0);
+  EXPECT_EQ(control.SwitchSubtitle(0, -1), -1);
+  EXPECT_EQ(control.SetDtvSystemBySource(0, 5), 0);
+  EXPECT_EQ(control.IsMultiDtvSystem(0), 0);
+  EXPECT_EQ(control.IsRecordFormatSupported(0, FALSE, zoutside::engine::RecordParamsBytes(), FALSE), 0);
 }
 
 }  // namespace
