@@ -87,6 +87,14 @@ class NotingLayer : public ZANTITV::CONTROL::Controllayer {
     *one = 1, *two = 0;
     return 1;
   }
+  BOOL GetVideoWindow(int index, HWND* window) override {
+    asked.push_back({"GetVideoWindow", index, {}});
+    return Controllayer::GetVideoWindow(index, window);
+  }
+  int GetCurrentAction(int index) override {
+    asked.push_back({"GetCurrentAction", index, {}});
+    return -5;  // an error value of the state
+  }
   int countAnswer = 1;
 };
 
@@ -198,6 +206,19 @@ TEST_F(Surface, OsdModeReachesTheLayerAsZeroAndThe3dVideoControlWritesItsDebugge
   ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], L"[CMorlControl][Set3dVideoCtrl][ENTRY]");
+}
+
+TEST_F(Surface, TheVideoWindowIsAskedOnlyForARecordAndTheActionIsHandedOnAsTheLayerGaveIt) {
+  HWND window = nullptr;
+  EXPECT_EQ(control_.GetVideoWindow(control_.RecordCount(), &window), 0);
+  EXPECT_EQ(control_.GetVideoWindow(-1, &window), 0);
+  EXPECT_TRUE(Layer().asked.empty()) << "no layer call outside the records";
+  control_.GetVideoWindow(plain_, &window);
+  EXPECT_EQ(Layer().asked, (std::vector<Asked>{{"GetVideoWindow", plain_, {}}}));
+
+  int action = 0;
+  EXPECT_EQ(control_.GetCurrentAction(plain_, &action), 1);
+  EXPECT_EQ(action, -5);
 }
 
 TEST_F(Surface, TheCallersFormsAnswerTheLayersValuesAndRefuseWhatTheyCannotUse) {
