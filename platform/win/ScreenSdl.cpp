@@ -1,7 +1,7 @@
 // ScreenSdl.cpp: the screen backend that shows the screen in one SDL2 window (full screen on
 // request, scaled to fit) and hands SDL's events to SdlInput.cpp. On X11 the screen is composed
 // in memory shared with the server and presented from there (a window that fills the screen
-// alone, from memory of its own), and the main thread sleeps on the
+// alone, from memory of its own, over a second connection), and the main thread sleeps on the
 // connection itself; elsewhere, or scaled, it goes through SDL's window surface and SDL's wait.
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -62,7 +62,10 @@ class SdlScreen final : public ScreenBackend {
     }
   }
   ~SdlScreen() override {
-    windowImages_.clear();
+    if (windowConnection_) {
+      std::lock_guard hold(windowConnection_->Mutex());
+      windowImages_.clear();
+    }
     shm_.reset();
     if (wakeFd_ >= 0) close(wakeFd_);
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
@@ -89,22 +92,26 @@ class SdlScreen final : public ScreenBackend {
     DropUnusedWindowImages();
   }
 
-  std::shared_ptr<uint32_t> WindowMemory(int width, int height) override {
+  WindowPixels WindowMemory(int width, int height) override {
     DropUnusedWindowImages();
-    if (!shm_ || width != width_ || height != height_) return nullptr;
+    if (!shm_ || width != width_ || height != height_) return {};
     SDL_SysWMinfo info;
-    if (!X11Of(window_, &info)) return nullptr;
-    auto image = XShmImage::Create(display_, info.info.x11.window, width, height);
-    if (!image) return nullptr;
+    if (!X11Of(window_, &info)) return {};
+    if (!windowConnection_) windowConnection_ = XShmConnection::Open(DisplayString(display_));
+    if (!windowConnection_) return {};
+    std::lock_guard hold(windowConnection_->Mutex());
+    auto image = XShmImage::Create(windowConnection_->display(), info.info.x11.window, width, height);
+    if (!image) return {};
     windowImages_.push_back(std::move(image));
-    return windowImages_.back()->Memory();
+    return WindowPixels{windowImages_.back()->Memory(), [c = windowConnection_] { c->WaitRead(); }};
   }
 
   bool PresentWindow(const uint32_t* pixels, const RECT& area) override {
-    if (hidden_ || covered_ || !Unscaled()) return false;
+    if (hidden_ || covered_ || !Unscaled() || !windowConnection_) return false;
+    std::lock_guard hold(windowConnection_->Mutex());
     for (auto& image : windowImages_)
       if (image->Pixels() == pixels) {
-        image->PutAndWait(area);
+        if (const unsigned long request = image->PutAsking(area)) windowConnection_->Sent(request);
         directSince_ = true;
         return true;
       }
@@ -268,6 +275,8 @@ class SdlScreen final : public ScreenBackend {
 
   // Window images whose surfaces are gone; the server lets go of them here, on the main thread.
   void DropUnusedWindowImages() {
+    if (!windowConnection_) return;
+    std::lock_guard hold(windowConnection_->Mutex());
     std::erase_if(windowImages_, [](const std::unique_ptr<XShmImage>& i) { return i->Memory().use_count() == 1; });
   }
 
@@ -349,7 +358,8 @@ class SdlScreen final : public ScreenBackend {
 
   Display* display_ = nullptr;  // SDL's, on X11
   std::unique_ptr<XShmImage> shm_;  // the frame memory, when the server shares it
-  std::vector<std::unique_ptr<XShmImage>> windowImages_;  // over WindowMemory's memory
+  std::shared_ptr<XShmConnection> windowConnection_;  // the windows' images', made at the first
+  std::vector<std::unique_ptr<XShmImage>> windowImages_;  // on it, over WindowMemory's memory
   bool directSince_ = false;  // PresentWindow showed something since the last whole frame
   bool lostPicture_ = false;  // for TakeLostPicture
   int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
