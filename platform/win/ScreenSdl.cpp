@@ -211,8 +211,8 @@ class SdlScreen final : public ScreenBackend {
   void WaitOnConnection(int timeoutMs) {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
-    for (;;) {
-      if (EventsWaiting()) return;
+    for (bool first = true;; first = false) {
+      if (EventsWaiting(first)) return;
       int ms = -1;
       if (timeoutMs >= 0) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
@@ -221,6 +221,7 @@ class SdlScreen final : public ScreenBackend {
       }
       pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
       const int ready = poll(fds, 2, ms);
+      if (ready >= 0 && !fds[0].revents) NoteRead();  // nothing came on the connection meanwhile
       if (ready == 0) return;
       if (ready < 0) {
         pumpNow_ = true;  // a signal: SDL turns the one it caught into its quit event as it pumps
@@ -238,14 +239,29 @@ class SdlScreen final : public ScreenBackend {
     }
   }
 
-  // True when SDL or Xlib holds an event for Poll; drops the completions of our presents.
-  bool EventsWaiting() {
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsWaiting(QueuedAfterFlush);
+  // True when SDL or Xlib holds an event for Poll; drops the completions of our presents. As
+  // the wait starts, a connection read a moment ago needs no reading: the poll sees the socket.
+  bool EventsWaiting(bool waitStarts) {
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    return XEventsWaiting(waitStarts && ReadRecently() ? QueuedAlready : QueuedAfterFlush);
+  }
+
+  // The connection was flushed and its socket found empty a moment ago, and no request was
+  // made since (one would need flushing and may have brought events in with its reply). The
+  // moment is short, so that a main thread that never sleeps still reads its input often.
+  bool ReadRecently() const {
+    constexpr Uint64 kRecentMs = 10;
+    return NextRequest(display_) == readAt_ && SDL_GetTicks64() - readTick_ < kRecentMs;
+  }
+  void NoteRead() {
+    readAt_ = NextRequest(display_);
+    readTick_ = SDL_GetTicks64();
   }
 
   // Reads what the connection has (XEventsQueued's `mode`) and drops the completions of our
   // presents; true when other events wait in Xlib's queue.
   bool XEventsWaiting(int mode) {
+    if (mode == QueuedAfterFlush) NoteRead();
     for (int n = XEventsQueued(display_, mode); n > 0; n = XEventsQueued(display_, QueuedAlready)) {
       XEvent e;
       XPeekEvent(display_, &e);
@@ -260,7 +276,8 @@ class SdlScreen final : public ScreenBackend {
   bool PumpDue() {
     constexpr Uint64 kPumpMs = 100;
     if (std::exchange(pumpNow_, false)) return true;
-    return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs || XEventsWaiting(QueuedAfterReading);
+    return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs ||
+           XEventsWaiting(ReadRecently() ? QueuedAlready : QueuedAfterFlush);
   }
 
   static RECT Whole(const ScreenFrame& f) { return RECT{0, 0, f.width, f.height}; }
@@ -365,6 +382,8 @@ class SdlScreen final : public ScreenBackend {
   int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
   std::vector<SDL_Event> events_;  // Poll's, kept so that a pump allocates nothing
   Uint64 lastPump_ = 0;  // SDL_GetTicks64 at the last SDL_PumpEvents
+  unsigned long readAt_ = 0;  // NextRequest when the socket was last found empty (NoteRead)
+  Uint64 readTick_ = 0;       // and SDL_GetTicks64 then
   bool pumpNow_ = false;  // the wait ended by a signal or a broken connection
   std::map<int, SDL_Cursor*> cursors_;
   int id_ = -1;

@@ -10,6 +10,9 @@
 #include <bit>
 #include <cstring>
 
+// Xlib's own flush, which extensions use: its header clashes with the Windows types.
+extern "C" void _XSend(Display* display, const char* data, long size);
+
 namespace zplatform::win::detail {
 namespace {
 
@@ -118,7 +121,9 @@ unsigned long XShmImage::PutAsking(const RECT& wanted) {
   if (!Clip(&area)) return 0;
   const unsigned long request = NextRequest(display_);
   Send(area, true);
-  XFlush(display_);
+  // Out to the server without reading what came back, as XFlush would: the completions wait
+  // in the socket for WaitRead.
+  _XSend(display_, nullptr, 0);
   return request;
 }
 
@@ -167,13 +172,11 @@ void XShmConnection::WaitRead() {
   std::lock_guard hold(mu_);
   if (!pending_) return;
   // Each completion read moves Xlib's count of processed requests; nothing else comes here
-  // but completions (and errors, which move it too).
-  while (static_cast<long>(LastKnownRequestProcessed(display_) - last_) < 0) {
-    XEvent e;
-    XNextEvent(display_, &e);
+  // but completions (and errors, which move it too). Mostly it waits in the socket already.
+  for (XEvent e; static_cast<long>(LastKnownRequestProcessed(display_) - last_) < 0;) {
+    if (XEventsQueued(display_, QueuedAfterReading) == 0) XPeekEvent(display_, &e);  // blocks
+    while (XEventsQueued(display_, QueuedAlready) > 0) XNextEvent(display_, &e);
   }
-  // Completions a sync of an image's start or end read meanwhile: nobody needs them.
-  for (XEvent e; XEventsQueued(display_, QueuedAlready) > 0;) XNextEvent(display_, &e);
   pending_ = false;
 }
 
