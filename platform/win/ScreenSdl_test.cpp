@@ -393,8 +393,10 @@ TEST(ScreenSdlPeer, AWindowImagesPutIsReadOnceWaitReadReturns) {
       request = image->PutAsking(RECT{0, 0, 64, 64});
       c->Sent(request);
     }
+    const unsigned long next = NextRequest(c->display());
     c->WaitRead();
     EXPECT_GE(static_cast<long>(LastKnownRequestProcessed(c->display()) - request), 0);
+    EXPECT_EQ(NextRequest(c->display()), next) << "the wait asked the server nothing";
     std::fill(px, px + 64 * 64, 0xFFFFFFu);  // the next picture, drawn at once
     unsigned long shown = ~0ul;
     if (XImage* im = XGetImage(d, w, 10, 10, 1, 1, AllPlanes, ZPixmap)) {
