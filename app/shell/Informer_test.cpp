@@ -388,7 +388,7 @@ TEST_F(RemoteServiceTest, ConnectsHandsTheKeyMapPathAndPostsKeysToTheFrame) {
   ScopedScriptedRemote remote;
   ASSERT_EQ(remote.registered(), S_OK);
   ASSERT_EQ(informer_->InitRemoteServ(), 1);
-  auto* service = remote.Last();
+  CComPtr<zoutside::remote::testing::CScriptedRemote> service = remote.Last();  // outlives the release
   ASSERT_NE(service, nullptr);
   EXPECT_EQ(service->keyMapPaths, std::vector<std::wstring>{L"/maps/user.keymap"});
   EXPECT_EQ(service->initializeCalls, 1);
