@@ -136,7 +136,7 @@ class CVideoWnd : public CWnd {
   ZonviewProgramTable& GetZonviewTable() { return m_ZonviewTable; }
 
   // --- playback side (play list order) ---
-  // Rebuilds m_ShuffleOrder for the current play list (the position starts over).
+  // With the frame's shuffle on: a new shuffle order for the current play list, position 0.
   void RebuildPlayOrder();
 
   // --- handlers ---
@@ -233,4 +233,7 @@ class CVideoWnd : public CWnd {
   void ForwardMouse(UINT message, WPARAM wParam, LPARAM lParam);
   int CaptureImage(BYTE** dib);
   void StopTimer(UINT_PTR* timer);
+  bool MinimizeButtonVisible() const;
+  // A random order of every play-list index.
+  void BuildShuffleOrder();
 };
