@@ -10,7 +10,7 @@
 #include "platform/com/ConnectionPoint.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
-#include "platform/win/WinUser.h"
+#include "platform/win/Wnd.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int CInformer::InitRemoteServ() {
                               reinterpret_cast<void**>(&service))))
     return 0;
   m_spRemoteService.Attach(service);
-  m_pRemoteEvent.Attach(new CRemoteEvent(m_pOwnerFrame->GetSafeHwnd()));
+  m_pRemoteEvent.Attach(new CRemoteEvent(m_pOwnerFrame->GetFrameWnd()));
   if (!AfxConnectionAdvise(m_spRemoteService, DIID_IZantiRemoteEvents, m_pRemoteEvent, FALSE, &m_dwAdviseCookie)) {
     ZANTITV::BASE::WriteDebuggerOutput(L"[InitRemoteServ]AfxConnectionAdvise Fail");
     m_pRemoteEvent.Release();
@@ -148,7 +148,7 @@ int CInformer::GetDeviceInputSource(LPCWSTR device) {
 // --- CInformer: remote keys ---
 
 int CInformer::TranslateRemoteMessage(WPARAM key, LPARAM, DWORD flags) {
-  SetForegroundWindow(m_pOwnerFrame->GetSafeHwnd());
+  SetForegroundWindow(m_pOwnerFrame->GetFrameWnd()->GetSafeHwnd());
   if (!m_spIrBlaster) InitIrBlaster();
   KeyContext context;
   if (!m_strActiveName.IsEmpty()) {
@@ -194,7 +194,7 @@ void CInformer::ActOnKey(int key, DWORD flags, const KeyContext& context) {
   }
   switch (key) {
     case 1:
-      if (up) PostMessageW(m_pOwnerFrame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+      if (up) PostMessageW(m_pOwnerFrame->GetFrameWnd()->GetSafeHwnd(), WM_CLOSE, 0, 0);
       return;
     case 8:
     case 101:

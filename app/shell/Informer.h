@@ -9,14 +9,15 @@
 
 class CMorlControl;
 class CRemoteEvent;
+class CWnd;
 
 // CInformerOwner: the main frame as the informer sees it. Implemented by the frame, which
 // outlives the informer; called on the user-interface thread only.
 class CInformerOwner {
  public:
   virtual ~CInformerOwner() = default;
-  // The frame's window: remote keys are posted to it, WM_CLOSE too; null before it exists.
-  virtual HWND GetSafeHwnd() = 0;
+  // The frame's window: remote keys are posted to it, WM_CLOSE too.
+  virtual CWnd* GetFrameWnd() = 0;
   // The active page's command hook (CMorlPage::OnCommand); nothing without an active page.
   virtual void OnPageCommand(UINT command) = 0;
   // The active page's button hook (CMorlPage::OnBtnClicked); nothing without an active page.

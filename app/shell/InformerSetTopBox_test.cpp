@@ -9,7 +9,7 @@
 #include "outside/services/irblaster/IrSettings.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
-#include "platform/win/WinUser.h"
+#include "platform/win/Wnd.h"
 
 namespace {
 
@@ -25,11 +25,12 @@ constexpr const wchar_t* kDevice = L"Box card #1";
 // A frame without pages: set-top-box keys must not reach one.
 class NoPages : public CInformerOwner {
  public:
-  HWND GetSafeHwnd() override { return nullptr; }
+  CWnd* GetFrameWnd() override { return &wnd; }
   void OnPageCommand(UINT) override { ++calls; }
   void OnPageButton(UINT) override { ++calls; }
   int GetToolButtonState(UINT) override { return 0; }
   int calls = 0;
+  CWnd wnd;  // no window
 };
 
 int BoxChannel() {
