@@ -4,6 +4,7 @@
 
 #include <cwchar>
 
+#include "engine/core/TextUtil.h"
 #include "outside/services/irblaster/IrSettings.h"
 #include "platform/registry/RegKey.h"
 
@@ -71,8 +72,8 @@ int CInformer::GetIrInputSource(LPCWSTR device) {
   if (!OpenProgramKey(zoutside::irblaster::kApplication, device, &key) ||
       key.QueryStringValue(L"InputSource", text) != ERROR_SUCCESS || text.GetLength() > kMaxInputSourceLength)
     return 0;
-  const long source = std::wcstol(text, nullptr, 10);
-  if (source == 2 || source == 3 || source == 11 || source == 12) m_nIrInputSource = static_cast<int>(source);
+  const int source = StringToInt(text);
+  if (source == 2 || source == 3 || source == 11 || source == 12) m_nIrInputSource = source;
   return m_nIrInputSource;
 }
 
