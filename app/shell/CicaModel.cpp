@@ -81,6 +81,14 @@ CCicaModel::CCicaModel(CCicaModelOwner* frame, int activeDevice) : m_nActiveDevi
 }
 
 CCicaModel::~CCicaModel() {
+  // The contexts are the callbacks' user data: no callback may reach them once they are gone,
+  // also when a module was never closed or its close failed.
+  CMorlControl* control = m_pMainFrame->GetMorlControl();
+  for (const auto& context : m_SlotContexts) {
+    if (!control) break;
+    control->ZantiCaSetStatusCallback(context->m_nDeviceIndex, nullptr, nullptr);
+    control->ZantiCaSetMmiDataCallback(context->m_nDeviceIndex, nullptr, nullptr);
+  }
   m_SlotContexts.clear();
   m_pMainFrame->SetCicaActive(FALSE);
 }

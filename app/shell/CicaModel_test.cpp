@@ -189,6 +189,18 @@ TEST_F(CicaModelTest, BothSlotsStartOnTheHalvesTheirStandardsNeedAndReachCaReady
   EXPECT_FALSE(frame_.cicaActive);
 }
 
+TEST_F(CicaModelTest, NoReportReachesADeletedModelEvenWithItsModulesOpen) {
+  Start(kDvbtDvbs, 1, 3);
+  ASSERT_EQ(model_->InitialZantiCica(), 1);
+  harness_->RunFor(3000);
+  model_.reset();  // without closing the modules first
+  TakePosted();
+  ASSERT_EQ(control_->ZantiCaClose(0), 1);
+  ASSERT_EQ(control_->ZantiCaInit(0), 1);  // the module reports its start again
+  harness_->RunFor(3000);
+  EXPECT_TRUE(TakePosted().empty());
+}
+
 TEST_F(CicaModelTest, AFirstSlotWithoutStandardStopsTheStart) {
   Start(kDvbtDvbs, 0, 1);
   EXPECT_EQ(model_->InitialZantiCica(), 0);
