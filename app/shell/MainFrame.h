@@ -74,6 +74,22 @@ inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 2
                       kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
 inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
                       kLoadingWndId = 3030;
+// The stored placement record (44 little-endian bytes); false when the size is not that.
+bool ParsePlacement(const BYTE* bytes, DWORD size, WINDOWPLACEMENT* placement);
+// The frame's first rectangle on a w x h screen: the stored normal position (its left, top and
+// right), else the middle half when the key opened, else the top-left quarter; at least 400
+// wide and as high as the screen's shape (capped at 16:9) gives. *pRatio: the ratio used.
+CRect ComputeFrameRect(int w, int h, bool keyOpened, const WINDOWPLACEMENT* stored, float* pRatio);
+// Screen aspect class of a width/height ratio: 0 5:4, 1 4:3, 2 16:9, 3 16:10.
+int AspectClassOf(float ratio);
+// The skin text of a bar button's tooltip; 0 for a button without one.
+int TooltipTextId(UINT button);
+// Keeps a dragged frame rectangle in the screen's shape (capped at 16:9) and at least minWidth
+// wide, by the WMSZ_* edge being dragged; other edges leave it as it is.
+void ApplySizingEdge(UINT edge, int screenWidth, int screenHeight, int minWidth, RECT* rect);
+// The first free "<base>-<n><ext>" for a file that goes on after a restart. A recording starts
+// after the number its name ends with, a time-shift at that number; without one at 1.
+CString NextFreeFileName(const CString& path, bool recording);
 }  // namespace zanti::shell::frame
 
 // CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
@@ -299,10 +315,15 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // The active page's PreWindowProc; false without a page or when it does not consume.
   bool OfferToPage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // The frame's own application messages; false when the message goes on to the page.
-  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // 1565 may replace lParam for the page.
+  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESULT* pResult);
   bool OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Closing: false when the window stays.
   bool OnCloseRequest();
+  // The other messages the frame looks at before the page; false when it swallows the message.
+  bool OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The skin text, or the default (empty without one) when the skin has none.
+  CString SkinText(int nId, LPCWSTR pszDefault) const;
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
