@@ -65,9 +65,12 @@ struct BarWndTest : zplatform::win::testing::WinTest {
                                CRect(0, 0, width, height), nullptr, 0));
   }
   void Move(int x, int y) { frame.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+  // Pumps at once: a move the window layer makes up for the real cursor, as windows appear
+  // under it, then lands at the same virtual time.
   void BringBars() {
     Move(10, 10);
     Move(20, 20);
+    Pump();
   }
   void Advance(DWORD ms) {
     AdvanceTestClockForTesting(ms);
