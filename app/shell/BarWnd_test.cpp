@@ -7,6 +7,7 @@
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/Clock.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "platform/win/testing/WinFixture.h"
 
 using zplatform::base::testing::TempDir;
@@ -43,6 +44,9 @@ class TestFrame : public CBarWnd {
 };
 
 struct BarWndTest : zplatform::win::testing::WinTest {
+  struct ClockGuard {
+    ClockGuard() { zanti::shell::testing::ResumeTestClock(); }
+  } clock;
   TempDir dir{"bars"};
   TestFrame frame;
 
