@@ -8,6 +8,7 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/BarWnd.h"
+#include "app/shell/LoadingWindow.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/USBDeviceChange.h"
@@ -279,7 +280,7 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // Reference-counted: the first show starts the loading thread, the last hide ends it.
   void ShowLoading(const bool& bShow);
   static DWORD WINAPI LoadingThreadProc(LPVOID pFrame);
-  BOOL IsLoadingShown() const { return m_nLoadingCount > 0; }
+  BOOL IsLoadingShown() const { return m_pLoading && m_pLoading->GetShowCount() > 0; }
 
   // --- conditional access ---
   void StartInitCICAEx();
@@ -507,9 +508,5 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // --- 3D settings, last input, loading window ---
   std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
   CString m_strLastInput;
-  CLoadingWnd* m_pLoadingWnd = nullptr;  // made and deleted by the loading thread, under m_LoadingLock
-  HANDLE m_hLoadingThread = nullptr;
-  CEvent m_LoadingEvent;
-  CCriticalSection m_LoadingLock;
-  int m_nLoadingCount = 0;
+  std::unique_ptr<CLoadingIndicator> m_pLoading;  // made on the first show
 };

@@ -64,10 +64,6 @@ int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
-// --- loading window ---
-void CMainFrame::ShowLoading(const bool&) {}
-DWORD WINAPI CMainFrame::LoadingThreadProc(LPVOID) { return 0; }
-
 // --- conditional access ---
 void CMainFrame::StartInitCICAEx() {}
 void CMainFrame::StopCica() { m_bCicaActive = 0; }
