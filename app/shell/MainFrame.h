@@ -8,6 +8,7 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/BarWnd.h"
+#include "app/shell/LoadingWindow.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/USBDeviceChange.h"
@@ -74,6 +75,22 @@ inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 2
                       kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
 inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
                       kLoadingWndId = 3030;
+// The stored placement record (44 little-endian bytes); false when the size is not that.
+bool ParsePlacement(const BYTE* bytes, DWORD size, WINDOWPLACEMENT* placement);
+// The frame's first rectangle on a w x h screen: the stored normal position (its left, top and
+// right), else the middle half when the key opened, else the top-left quarter; at least 400
+// wide and as high as the screen's shape (capped at 16:9) gives. *pRatio: the ratio used.
+CRect ComputeFrameRect(int w, int h, bool keyOpened, const WINDOWPLACEMENT* stored, float* pRatio);
+// Screen aspect class of a width/height ratio: 0 5:4, 1 4:3, 2 16:9, 3 16:10.
+int AspectClassOf(float ratio);
+// The skin text of a bar button's tooltip; 0 for a button without one.
+int TooltipTextId(UINT button);
+// Keeps a dragged frame rectangle in the screen's shape (capped at 16:9) and at least minWidth
+// wide, by the WMSZ_* edge being dragged; other edges leave it as it is.
+void ApplySizingEdge(UINT edge, int screenWidth, int screenHeight, int minWidth, RECT* rect);
+// The first free "<base>-<n><ext>" for a file that goes on after a restart. A recording starts
+// after the number its name ends with, a time-shift at that number; without one at 1.
+CString NextFreeFileName(const CString& path, bool recording);
 }  // namespace zanti::shell::frame
 
 // CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
@@ -137,13 +154,16 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   int GetAspectRatioType() const { return m_nAspectType; }
   void SetAspectRatio(float fRatio);
   int GetAspectRatioMode() const { return m_nAspectRatioMode; }
-  void SetAspectRatioMode(int nMode) { m_nAspectRatioMode = nMode; }
+  // 0..3 is stored, any other value steps the mode on (3 to 0); every running view applies it.
+  // Returns the new mode.
+  int SetAspectRatioMode(int nMode);
   BOOL IsMaximized() const { return m_bMaximized; }
   BOOL IsSuspended() const { return m_bSuspended; }
 
   // --- views ---
   int GetCurrentIndex() const { return m_nCurrentIndex; }
-  void SetCurrentIndex(int nIndex) { m_nCurrentIndex = nIndex; }
+  // Also discards a pending typed channel number.
+  void SetCurrentIndex(int nIndex);
   int GetVideoWindowCount() const { return static_cast<int>(m_VideoWnds.size()); }
   CVideoWnd* GetVideoWindowAt(int nIndex) const;
   CVideoWnd* GetCurrentVideoWindow() const { return GetVideoWindowAt(m_nCurrentIndex); }
@@ -154,6 +174,44 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   void SaveViewProgram(CVideoWnd* pView);
   void SyncMute(int nIndex);
   int GetProgramLookupMode() const { return m_nLookupMode; }
+
+  // --- device views (MainFrameViews.cpp) ---
+  // Out-of-range indexes answer 0; the "current" accessors require a current view.
+  int GetDeviceIdAt(int nIndex) const;
+  int GetDeviceStateAt(int nIndex) const;
+  int GetCurrentSourceKind() const;
+  int GetSourceKindAt(int nIndex) const;
+  int GetCurrentProgramId() const;
+  // The previous uid becomes the current one's, then the current uid becomes nUid.
+  void SetCurrentProgramId(int nUid);
+  ZANTITV::PROGRAM::ProgramInfos* GetCurrentProgramList() const;
+  BOOL HasMultiplePrograms() const;
+  BOOL IsRadioMode() const;
+  std::vector<CString> GetPlaybackList() const;
+  // With a list: the current view's play list becomes a copy; null empties it and resets the index.
+  void SetPlaybackList(const std::vector<CString>* pList);
+  int GetPlaybackIndex() const;
+  // An index past the list does nothing.
+  void RemovePlaybackItem(int nIndex);
+  BOOL GetShuffle() const { return m_bShuffle; }
+  BOOL GetRepeat() const { return m_bRepeat; }
+  // Writes the frame's main mute state; returns 1.
+  BOOL GetMute(BOOL* pbMute) const;
+  // The output's mute through the control object; its result.
+  int GetMainMute(BOOL* pbMute);
+  // A view in playback answers -2 (no channel choice) with success, without the engine.
+  int GetAudioChannel(LONG* pnChannel);
+  // Makes the first entry equal to pView current; a view not in the vector changes nothing.
+  void SelectVideoWindow(CVideoWnd* pView);
+  // Whether the view's on-screen displays must be layered popups above the video.
+  BOOL IsOsdUnavailable(int nIndex);
+  void MoveVideoWindow(const RECT& rect);
+  void MoveVideoWindowAt(int nIndex, const RECT& rect);
+  BOOL IsOsdModeOn() const { return m_nVideoRender != 1; }
+  BOOL IsMaximizedBefore3D() const { return m_bMaximizedBefore3D; }
+  void SetMaximizedBefore3D(BOOL bOn) { m_bMaximizedBefore3D = bOn; }
+  UINT GetDeferredMessage() const { return m_nDeferredMessage; }
+  void SetDeferredMessage(UINT nMessage) { m_nDeferredMessage = nMessage; }
 
   // --- current device ---
   CString GetCurrentDeviceName() override;
@@ -222,7 +280,7 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // Reference-counted: the first show starts the loading thread, the last hide ends it.
   void ShowLoading(const bool& bShow);
   static DWORD WINAPI LoadingThreadProc(LPVOID pFrame);
-  BOOL IsLoadingShown() const { return m_nLoadingCount > 0; }
+  BOOL IsLoadingShown() const { return m_pLoading && m_pLoading->GetShowCount() > 0; }
 
   // --- conditional access ---
   void StartInitCICAEx();
@@ -299,10 +357,15 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // The active page's PreWindowProc; false without a page or when it does not consume.
   bool OfferToPage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // The frame's own application messages; false when the message goes on to the page.
-  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // 1565 may replace lParam for the page.
+  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESULT* pResult);
   bool OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Closing: false when the window stays.
   bool OnCloseRequest();
+  // The other messages the frame looks at before the page; false when it swallows the message.
+  bool OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The skin text, or the default (empty without one) when the skin has none.
+  CString SkinText(int nId, LPCWSTR pszDefault) const;
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -349,6 +412,8 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   float m_fHeightToWidth = 1.0F;
 
   // --- views ---
+  // The current view; aborts when there is none (its accessors' callers require one).
+  CVideoWnd* CurrentView() const;
   int m_nCurrentIndex = -1;
   std::vector<CVideoWnd*> m_VideoWnds;  // owned; deleted when the frame closes
   int m_bShuffle = 0;
@@ -356,6 +421,7 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   BYTE m_bMultiView = 0;
   BYTE m_bZonviewMode = 0;
   std::unique_ptr<CChInfo> m_pChannelEntry;  // pending typed channel number
+  BOOL m_bSeveralRunning = 0;  // more than one view kept running after the multi-device view
 
   // --- timers (ids while they run) ---
   UINT_PTR m_nAudioModeTimer = 0;
@@ -442,9 +508,5 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // --- 3D settings, last input, loading window ---
   std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
   CString m_strLastInput;
-  CLoadingWnd* m_pLoadingWnd = nullptr;  // made and deleted by the loading thread, under m_LoadingLock
-  HANDLE m_hLoadingThread = nullptr;
-  CEvent m_LoadingEvent;
-  CCriticalSection m_LoadingLock;
-  int m_nLoadingCount = 0;
+  std::unique_ptr<CLoadingIndicator> m_pLoading;  // made on the first show
 };

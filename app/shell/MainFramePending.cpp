@@ -10,20 +10,14 @@ DWORD WINAPI CMainFrame::DeviceInitThreadProc(LPVOID) { return 0; }
 void CMainFrame::CheckFirstRunDevices() {}
 void CMainFrame::InitDeviceDefaults(int, int, int, BOOL) {}
 void CMainFrame::EnsureMinimumWidth() {}
-void CMainFrame::SetVideoRender(int nCode) { m_nVideoRender = nCode; }
 void CMainFrame::WaitForDeviceInit() {}
 ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() { return m_pWmfProfileManager.get(); }
 
 // --- views ---
-void CMainFrame::CreateVideoWindow(const RECT*) {}
-void CMainFrame::PlaceVideoWindow(int, const RECT*) {}
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
 void CMainFrame::SyncMute(int) {}
 
 // --- current device ---
-CString CMainFrame::GetCurrentDeviceName() { return CString(); }
-int CMainFrame::GetCurrentDeviceId() { return -1; }
-int CMainFrame::GetCurrentDeviceState() { return 1; }
 BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
 bool CMainFrame::HasFreeSpace(const CString&) { return false; }
 int CMainFrame::HasNativeCountryName(int*) { return 0; }
@@ -70,10 +64,6 @@ int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
-// --- loading window ---
-void CMainFrame::ShowLoading(const bool&) {}
-DWORD WINAPI CMainFrame::LoadingThreadProc(LPVOID) { return 0; }
-
 // --- conditional access ---
 void CMainFrame::StartInitCICAEx() {}
 void CMainFrame::StopCica() { m_bCicaActive = 0; }
@@ -114,7 +104,6 @@ BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
 void CMainFrame::AddIepgSchedule(const CString&) {}
 
 // --- the class library's handlers the frame chains ---
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CBarWnd::PreCreateWindow(cs); }
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) { return CBarWnd::PreTranslateMessage(pMsg); }
 void CMainFrame::OnHelp() {}
 void CMainFrame::OnClose() { CBarWnd::OnClose(); }
@@ -129,6 +118,11 @@ void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMen
 void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }
 void CMainFrame::OnSysCommand(UINT nId, LPARAM lParam) { CBarWnd::OnSysCommand(nId, lParam); }
 void CMainFrame::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) { CBarWnd::OnSettingChange(uFlags, lpszSection); }
+
+// --- what the 3D box and the device box ask ---
+BOOL CMainFrame::Is2dTo3dSupport(int) { return FALSE; }
+int CMainFrame::GetSupport3DMode(int) { return 0; }
+int CMainFrame::GetStbInputSource(const CString&) { return 0; }
 
 // --- mouse ---
 void CMainFrame::OnLButtonDblClk(UINT nFlags, CPoint point) { CBarWnd::OnLButtonDblClk(nFlags, point); }
