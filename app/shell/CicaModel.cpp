@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/config/MorlConfigure.h"
+#include "app/shell/SkinFormat.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/DebuggerOutput.h"
 #include "platform/base/CString.h"
@@ -43,28 +44,6 @@ int SourceKindOfStandard(int standard) {
 CString FieldText(const BYTE* field, size_t size) {
   const size_t length = strnlen(reinterpret_cast<const char*>(field), size);
   return CString(CStringA(reinterpret_cast<const char*>(field), static_cast<int>(length)));
-}
-
-// The skin's text 600 with the module name in place of its "%s". The skin is data, not code:
-// only "%s" (once) and "%%" are read, any other "%" stays as it is.
-CString WithModuleName(const CString& format, const CString& name) {
-  CString out;
-  bool named = false;
-  for (int i = 0; i < format.GetLength(); ++i) {
-    const wchar_t c = format[i];
-    const wchar_t next = i + 1 < format.GetLength() ? format[i + 1] : L'\0';
-    if (c == L'%' && next == L's' && !named) {
-      out += name;
-      named = true;
-      ++i;
-    } else if (c == L'%' && next == L'%') {
-      out += L'%';
-      ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 DWORD WINAPI CiBoxThread(LPVOID param) {
@@ -199,8 +178,8 @@ void CCicaModel::HandleCiCaStatusMsg(const BYTE* data, CiSlotContext* context) {
       break;
     case 1: SetSlotText(context->m_nSlot, m_pMainFrame->LoadStrById(kTextInitialising)); break;
     case 2:
-      SetSlotText(context->m_nSlot, WithModuleName(m_pMainFrame->LoadStrById(kTextModuleName),
-                                                   FieldText(data + 2, kCicaModuleNameSize)));
+      SetSlotText(context->m_nSlot, zanti::shell::FormatSkinText(m_pMainFrame->LoadStrById(kTextModuleName),
+                                                                 {FieldText(data + 2, kCicaModuleNameSize)}, L"%s"));
       break;
     case 3: OnModuleCaOK(context); break;
     default: Trace(L"Error", kTag, L"Get Unknow MsgId", code); break;

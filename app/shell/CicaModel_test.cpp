@@ -307,8 +307,10 @@ TEST_F(CicaDataTest, StatusReportsSetTheSlotTextAndPostTheFrameMessages) {
 TEST_F(CicaDataTest, TheModuleNameIsNoFormatForTheSkinText) {
   const std::pair<const wchar_t*, const wchar_t*> rows[] = {
       {L"Module %s", L"Module 100%n"},
-      {L"%s %s %d %n 100%%", L"100%n %s %d %n 100%"},
-      {L"No name", L"No name"},
+      {L"%s: 100%%", L"100%n: 100%"},
+      {L"%s %s", L"100%n"},  // a text the name cannot fill gives the name alone
+      {L"%n %s", L"100%n"},
+      {L"No name", L"100%n"},
   };
   for (const auto& [format, want] : rows) {
     frame_.format600 = format;
