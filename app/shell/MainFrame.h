@@ -8,6 +8,7 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/BarWnd.h"
+#include "app/shell/FrameLinks.h"
 #include "app/shell/LoadingWindow.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -432,6 +433,7 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   CMessageBox* m_pMessageBox = nullptr;  // the open box, owned by the call that shows it
   int m_nAspectRatioMode = 0;
   CInformer* m_pInformer = nullptr;  // owned; ReleaseModules deletes it
+  CInformerFrameLink m_InformerLink{this};  // the frame as the informer is made with it
   HANDLE m_hInitThread = nullptr;    // the device-initialisation thread while it runs
   std::unique_ptr<CUSBDeviceChange> m_pDeviceChange;
   UINT_PTR m_nKeepAwakeTimer = 0;
@@ -457,6 +459,8 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   FrameCaInfo m_CaInfo;
   CCICABox* m_pCicaBox = nullptr;     // the open CI box, owned by the call that shows it
   CCicaModel* m_pCicaModel = nullptr;  // owned while CI handling runs; StopCica deletes it
+  BOOL m_bCicaStarted = 0;             // every slot that holds a module has its context
+  CCicaFrameLink m_CicaLink{this};     // the frame as the CI model is made with it
 
   // --- kept requests, restart and window state ---
   BOOL m_bScreenSavingWasOn = 0;

@@ -65,8 +65,6 @@ int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
 // --- conditional access ---
-void CMainFrame::StartInitCICAEx() {}
-void CMainFrame::StopCica() { m_bCicaActive = 0; }
 void CMainFrame::CheckCamStandard(BOOL) {}
 
 // --- timers' actions ---

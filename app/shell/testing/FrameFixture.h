@@ -57,6 +57,9 @@ class TestFrame : public CMainFrame {
  public:
   using CMainFrame::m_bCaSessionOpen;
   using CMainFrame::m_bCicaActive;
+  using CMainFrame::m_bCicaStarted;
+  using CMainFrame::m_CicaLink;
+  using CMainFrame::m_pCicaModel;
   using CMainFrame::m_bMaximized;
   using CMainFrame::m_bRecordRequestReady;
   using CMainFrame::m_bScreenSavingWasOn;
