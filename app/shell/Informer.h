@@ -65,8 +65,8 @@ class CInformer {
   int InitIrBlaster();
   void ReleaseIrBlaster();
   BOOL HasIrBlaster() const { return m_spIrBlaster != nullptr; }
-  // The sends do nothing without a blaster, but always clear the pending state as stated.
-  // Both texts and the pending key are emptied.
+  // Without a blaster the sends do nothing but still clear the pending state; IrSendKey and
+  // IrSendPower empty the pending text too.
   void IrSendKey(LPCWSTR application, LPCWSTR device, LPCWSTR keyText, LPCWSTR secondText);
   void IrSendPower(LPCWSTR application, LPCWSTR device);
   // step 0 up, 1 down; clears the pending state, keeps the pending text.
