@@ -68,8 +68,10 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 void CMainFrame::StartInitCICAEx() {}
 void CMainFrame::StopCica() { m_bCicaActive = 0; }
 void CMainFrame::CheckCamStandard(BOOL) {}
+void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
+void CMainFrame::RestartDevicesAfterDisplayChange() {}
 void CMainFrame::OnRecordTimer() {}
 void CMainFrame::StartPendingRecord() {}
 
@@ -79,6 +81,7 @@ void CMainFrame::CheckParentalControlAll() {}
 void CMainFrame::ResetRatingRegionTables() {}
 void CMainFrame::LoadRatingRegionTables() {}
 void CMainFrame::StoreRatingRegionTable(const BYTE*) {}
+void CMainFrame::UpdateRatingTables() {}
 
 // --- tray ---
 void CMainFrame::InitTrayIcon() {}
@@ -94,10 +97,6 @@ BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBar
 // --- wizard ---
 void CMainFrame::PromptSetupWizard(BOOL) {}
 void CMainFrame::StartFirstRunWizard(BOOL) {}
-void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
-  m_bWizardRunning = bRunning;
-  m_nDeferredMessage = nDeferredMessage;
-}
 
 // --- timer recordings and iEPG ---
 BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
