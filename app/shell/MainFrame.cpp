@@ -305,6 +305,10 @@ void CMainFrame::OnCommandRange(UINT nId) {
   if (CMorlPage* page = GetActivePage()) page->OnBtnClicked(nId);
 }
 
+void CMainFrame::OnPageButton(UINT nId) {
+  if (CMorlPage* page = GetActivePage()) page->OnBtnClicked(nId);
+}
+
 void CMainFrame::OnPageCommand(UINT nId) {
   CMorlPage* page = GetActivePage();
   if (!GetCurrentVideoWindow() || !page) return;

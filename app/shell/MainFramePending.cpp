@@ -66,8 +66,10 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
 // --- conditional access ---
 void CMainFrame::CheckCamStandard(BOOL) {}
+void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
+void CMainFrame::RestartDevicesAfterDisplayChange() {}
 void CMainFrame::OnRecordTimer() {}
 void CMainFrame::StartPendingRecord() {}
 
@@ -77,6 +79,7 @@ void CMainFrame::CheckParentalControlAll() {}
 void CMainFrame::ResetRatingRegionTables() {}
 void CMainFrame::LoadRatingRegionTables() {}
 void CMainFrame::StoreRatingRegionTable(const BYTE*) {}
+void CMainFrame::UpdateRatingTables() {}
 
 // --- tray ---
 void CMainFrame::InitTrayIcon() {}
@@ -92,10 +95,6 @@ BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBar
 // --- wizard ---
 void CMainFrame::PromptSetupWizard(BOOL) {}
 void CMainFrame::StartFirstRunWizard(BOOL) {}
-void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
-  m_bWizardRunning = bRunning;
-  m_nDeferredMessage = nDeferredMessage;
-}
 
 // --- timer recordings and iEPG ---
 BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
