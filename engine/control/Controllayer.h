@@ -108,16 +108,16 @@ class Controllayer : public LayerDevices,
   // the library's result; 0 without a default device.
   virtual int AddAudioVolume(int delta);
   // Lists are appended to (never cleared); nothing without an audio context.
-  void GetWaveInAudioDeviceNames(std::vector<CString>* names);
-  void GetWaveInAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs, int* selection);
-  int GetWaveInAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR lineName, int* volume);
-  void GetWaveOutAudioDeviceNames(std::vector<CString>* names);
-  void GetWaveOutAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs);
-  int GetWaveOutAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR controlName, int* volume);
+  virtual void GetWaveInAudioDeviceNames(std::vector<CString>* names);
+  virtual void GetWaveInAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs, int* selection);
+  virtual int GetWaveInAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR lineName, int* volume);
+  virtual void GetWaveOutAudioDeviceNames(std::vector<CString>* names);
+  virtual void GetWaveOutAudioDeviceInputs(LPCWSTR deviceName, std::vector<CString>* inputs);
+  virtual int GetWaveOutAudioDeviceVolume(LPCWSTR deviceName, LPCWSTR controlName, int* volume);
   // buffer128: at least 128 characters; playback nonzero asks for the playback device.
-  int GetAudioDefaultDeviceName(int playback, LPWSTR buffer128);
-  int GetAudioInputCount(int index, LONG* count);
-  int GetAudioInputName(int index, LONG input, LPWSTR name128);  // no entry line
+  virtual int GetAudioDefaultDeviceName(int playback, LPWSTR buffer128);
+  virtual int GetAudioInputCount(int index, LONG* count);
+  virtual int GetAudioInputName(int index, LONG input, LPWSTR name128);  // no entry line
 
   // --- LayerDevices ---
   ZANTITV::DEVICE::TVDevice* CheckedDevice(int index) const override;

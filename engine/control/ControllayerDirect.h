@@ -135,10 +135,10 @@ class ControllayerDirect {
   void Set3DVideoMode(int outputMode, int inputMode, int displayMode, int depthField, int depthPosition);
 
   // The current state's graph interface by id; E_FAIL without a state (out then untouched).
-  HRESULT GetInterface(int index, REFIID iid, void** out);
+  virtual HRESULT GetInterface(int index, REFIID iid, void** out);
   // Hands the layer's 3D mode, input format and output mode to the current state, then answers
   // the preview's 3D presenter set-up; 0 without a state, and for a state that is no preview.
-  BOOL Set3dParam(int index, BOOL apply, int inputFormat, int outputMode);
+  virtual BOOL Set3dParam(int index, BOOL apply, int inputFormat, int outputMode);
 
   // The default output device's mute through the audio endpoint library; 0 without one.
   BOOL GetMainMute(BOOL* mute);
@@ -149,8 +149,8 @@ class ControllayerDirect {
   BOOL ResumeDevice(int index);
   BOOL SuspendDevice(int index);
 
-#define ZC_DIRECT_DECLARE_F(R, Name, Target, tag, types, log) R Name(ZC_PARAMS types);
-#define ZC_DIRECT_DECLARE_C(R, Name, tag, types, log, expr) R Name(ZC_PARAMS types);
+#define ZC_DIRECT_DECLARE_F(R, Name, Target, tag, types, log) virtual R Name(ZC_PARAMS types);
+#define ZC_DIRECT_DECLARE_C(R, Name, tag, types, log, expr) virtual R Name(ZC_PARAMS types);
   ZANTI_DIRECT_OPERATIONS(ZC_DIRECT_DECLARE_F, ZC_DIRECT_DECLARE_F, ZC_DIRECT_DECLARE_C)
 #undef ZC_DIRECT_DECLARE_F
 #undef ZC_DIRECT_DECLARE_C

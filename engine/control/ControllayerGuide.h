@@ -21,6 +21,9 @@
 
 namespace ZANTITV::CONTROL {
 
+// The (dimension, value) pairs of a content advisory.
+using RatingPairs = std::vector<std::pair<int, int>>;
+
 // The list of guide lists, in the order they were made or read.
 class GuideLists {
  public:
@@ -47,7 +50,7 @@ class ControllayerGuide {
   ControllayerGuide& operator=(const ControllayerGuide&) = delete;
 
   // --- the lists ---
-  GuideLists* GetEpgList();
+  virtual GuideLists* GetEpgList();
   // The list of the programme a device was tuned to, or null before any digital tuning.
   CEpgList* GetCurrentEpgList() const { return m_pCurrent.load(); }
   // Merges a copy into the current list; dropped without one.
@@ -65,12 +68,12 @@ class ControllayerGuide {
   // --- the collection thread ---
   // 0 when a collection runs for any device, without a current list, for a bad index, or when
   // the thread cannot be made; else the thread's resumption result (1).
-  DWORD StartEPGThread(int index);
+  virtual DWORD StartEPGThread(int index);
   // 1 while a collection runs for the device.
-  BOOL IsParsingEPG(int index) const;
+  virtual BOOL IsParsingEPG(int index) const;
   // Stops the device's collection and waits for its thread; 0 for a bad index. The thread
   // holds the device itself, so unloading a device cancels first.
-  BOOL CancelEPGThread(int index);
+  virtual BOOL CancelEPGThread(int index);
   // A counted pause: Suspend returns once the thread is at a point where it holds no lock (so
   // the caller may read every list), answering the previous pause count; Resume undoes one
   // pause and answers the count before it. (DWORD)-1 from both without a collection thread.
@@ -89,15 +92,14 @@ class ControllayerGuide {
   BOOL SaveGuideCache(LPCWSTR folder);
 
   // --- ratings: forwarded to the device, 0 for a bad index ---
-  BOOL GetCurrentEPGRating(int index, std::vector<std::pair<int, int>>* pairs, LONG* count, LONG* region);
-  BOOL GetCurrentEPGRating(int index, LONG* start, LONG* end, CString* rating, LONG region);
-  BOOL GetCurZonviewEPGRating(int index, LONG window, std::vector<std::pair<int, int>>* pairs, LONG* count,
-                              LONG* region);
-  BOOL GetCurZonviewEPGRating(int index, LONG window, CString* rating, LONG region);
-  BOOL GetCurDVBZonviewEPGRating(int index, LONG window, LONG* rating);
-  BOOL GetCurDVBEPGRating(int index, LONG* rating);
-  BOOL GetRRTCount(int index, LONG* count);
-  BOOL GetRRT(int index, LONG table, BYTE* buffer);
+  virtual BOOL GetCurrentEPGRating(int index, RatingPairs* pairs, LONG* count, LONG* region);
+  virtual BOOL GetCurrentEPGRating(int index, LONG* start, LONG* end, CString* rating, LONG region);
+  virtual BOOL GetCurZonviewEPGRating(int index, LONG window, RatingPairs* pairs, LONG* count, LONG* region);
+  virtual BOOL GetCurZonviewEPGRating(int index, LONG window, CString* rating, LONG region);
+  virtual BOOL GetCurDVBZonviewEPGRating(int index, LONG window, LONG* rating);
+  virtual BOOL GetCurDVBEPGRating(int index, LONG* rating);
+  virtual BOOL GetRRTCount(int index, LONG* count);
+  virtual BOOL GetRRT(int index, LONG table, BYTE* buffer);
 
  protected:
   virtual const LayerDevices& Devices() const = 0;

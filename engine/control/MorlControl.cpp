@@ -139,12 +139,14 @@ int CMorlControl::GetComboPartner(int index) const {
 }
 
 int CMorlControl::CreateDevice(int index) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->CreateDevice(index);
   if (IsComboDevice(index) && result == 1) return m_pControllayer->CreateDevice(GetComboPartner(index));
   return result;
 }
 
 int CMorlControl::ReleaseDevice(int index, BOOL bothHalves) {
+  if (!m_pControllayer) return 0;
   m_pControllayer->ReleaseDevice(index);
   if (bothHalves && IsComboDevice(index)) m_pControllayer->ReleaseDevice(GetComboPartner(index));
   // The layer's release has no answer of its own.
@@ -152,6 +154,7 @@ int CMorlControl::ReleaseDevice(int index, BOOL bothHalves) {
 }
 
 int CMorlControl::GetCardInfo(int index, CardInfo* info, BOOL merge) {
+  if (!m_pControllayer) return 0;
   int result = m_pControllayer->GetCardInfo(index, info);
   if (merge && IsComboDevice(index) && result == 1) {
     CardInfo partner;
@@ -162,6 +165,7 @@ int CMorlControl::GetCardInfo(int index, CardInfo* info, BOOL merge) {
 }
 
 std::vector<InSourceEntry> CMorlControl::GetInSources(int index, BOOL merge) {
+  if (!m_pControllayer) return {};
   if (!merge || !IsComboDevice(index)) return m_pControllayer->GetInSources(index);
   CardInfo info;
   m_pControllayer->GetCardInfo(index, &info);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/control/Controllayer.h"
@@ -63,6 +64,14 @@ namespace morl_codes {
 constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback = 5, kPipView = 6, kDvd = 8;
 constexpr int kStop = 0, kPause = 1, kRun = 2;
 }  // namespace morl_codes
+
+namespace morl_detail {
+// What a forward answers without a layer: the result type's zero.
+template <typename R>
+R NoLayerAnswer() {
+  if constexpr (!std::is_void_v<R>) return R{};
+}
+}  // namespace morl_detail
 
 class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
  public:
@@ -123,6 +132,8 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   int EnterBlankState(int index);
   int ChangeAction(int index, int action);
   int SetInSource(int index, int kind, const InSourceBlock* block, int number);
+  // The capture parameters alone: the device keeps its wave-in flag.
+  int SetInSource(int index, int kind, const CommParams& params, int number);
   // --- programme switching and per-programme settings ---
   // Tunes index to program (or stores it for a stopped digital device); viewState 6 silences
   // the picture-in-picture audio instead of the device's during the switch.
@@ -154,11 +165,58 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
 
   // --- the plain forwards (MorlOperationTable.h) ---
 #define ZM_FORWARD_ARGS(...) __VA_OPT__(, ) ZC_ARGS(__VA_ARGS__)
-#define ZM_FORWARD(R, Name, types) \
-  R Name(ZC_PARAMS types) { return m_pControllayer->Name(index ZM_FORWARD_ARGS types); }
+// Without a layer (before Init, after Uninit) each answers the result type's zero.
+#define ZM_FORWARD(R, Name, types)                                \
+  R Name(ZC_PARAMS types) {                                       \
+    if (!m_pControllayer) return morl_detail::NoLayerAnswer<R>(); \
+    return m_pControllayer->Name(index ZM_FORWARD_ARGS types);    \
+  }
   ZANTI_MORL_FORWARDS(ZM_FORWARD)
 #undef ZM_FORWARD
+
+  // --- the encoder capability queries (MorlControlCapabilities.cpp): each goes to the half of
+  // a combo card that owns the capability, some with the source kind translated, and hands
+  // every other argument to the layer unchanged ---
+#define ZM_QUERY_DECLARE(Name, Rule, lead, types) BOOL Name(ZC_PARAMS types);
+  ZANTI_MORL_FORMAT_QUERIES(ZM_QUERY_DECLARE)
+#undef ZM_QUERY_DECLARE
 #undef ZM_FORWARD_ARGS
+
+  // --- forwards without a device index (MorlOperationTable.h), the same without a layer ---
+#define ZM_PARAMS_WITHOUT_INDEX(...) ZC_EACH(ZC_PARAM_, ZC_COMMA, __VA_ARGS__)
+#define ZM_LAYER_FORWARD(R, Name, types)                          \
+  R Name(ZM_PARAMS_WITHOUT_INDEX types) {                         \
+    if (!m_pControllayer) return morl_detail::NoLayerAnswer<R>(); \
+    return m_pControllayer->Name(ZC_ARGS types);                  \
+  }
+  ZANTI_MORL_LAYER_FORWARDS(ZM_LAYER_FORWARD)
+#undef ZM_LAYER_FORWARD
+#undef ZM_PARAMS_WITHOUT_INDEX
+
+  // --- the forms the shell's callers use, beside the layer's ---
+  // The number of audio inputs, 0 when it cannot be read.
+  LONG GetAudioInputCount(int index);
+  // 1 when the device's current state has a video window.
+  int GetVideoWindow(int index);
+  // The number of rating-region tables, 0 when it cannot be read.
+  LONG GetRRTCount(int index);
+  // The device index is not used: the volume is the main output's.
+  int AddAudioVolume(int /*index*/, int delta) { return AddAudioVolume(delta); }
+  int ResizeVideoWindow(int index, LONG left, LONG top, LONG right, LONG bottom);
+  BOOL ResizePIPVideoWindow(int index, const RECT& rect);
+  BOOL SetZonviewVideoRect(int index, LONG view, LONG left, LONG top, LONG right, LONG bottom);
+  BOOL GetInSources(int index, std::vector<ZANTITV::DEVICE::InSourceEntry>* sources, BOOL merge);
+  BOOL GetCurrentInSource(ZANTITV::DEVICE::InSourceEntry* source, int index);
+  BOOL IsInSourceSupported(int index, int kind, BOOL* supported, BOOL merge);
+  // The fifth value of some callers is not used.
+  int SetProgram(const int& index, const ZANTITV::PROGRAM::BaseProgramInfo& program, const BOOL& startGuide,
+                 const int& viewState, int /*unused*/) {
+    return SetProgram(index, program, startGuide, viewState);
+  }
+  // The conditional-access model holds the device index; a null one answers 0.
+  BOOL IsSupportDualCAM(const int* index);
+  BOOL GetCamSlotsExistence(const int* index, LONG* slot1, LONG* slot2);
+  int SetCamStandard(const int* index, const LONG* standard, const LONG* slot, const LONG* mode, const LONG* ignored);
 
   // --- operations that add to the layer's ---
   int GetCurrentAction(int index, int* action);
@@ -169,9 +227,17 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   int SetMainMute(BOOL mute);
   int GetMainMute(BOOL* mute);
   int SetCamStandard(int index, LONG standard, LONG slot, LONG mode, LONG ignored);
-  CString GetDeviceDisplayName(int index) const { return m_pControllayer->GetDeviceDisplayName(index); }
-  int GetAudioVolume() { return m_pControllayer->GetAudioVolume(); }
-  int AddAudioVolume(int delta) { return m_pControllayer->AddAudioVolume(delta); }
+  // Mode 0 reaches the layer whatever mode is given.
+  BOOL SetOSDMode(int index, int mode);
+  // Writes its entry line to the debugger output first.
+  BOOL Set3dVideoCtrl(int index, int value1, int value2);
+  // E_FAIL without a layer.
+  HRESULT GetInterface(int index, REFIID iid, void** out);
+  CString GetDeviceDisplayName(int index) const {
+    return m_pControllayer ? m_pControllayer->GetDeviceDisplayName(index) : CString();
+  }
+  int GetAudioVolume() { return m_pControllayer ? m_pControllayer->GetAudioVolume() : -1; }
+  int AddAudioVolume(int delta) { return m_pControllayer ? m_pControllayer->AddAudioVolume(delta) : 0; }
 
   // --- DiSEqC, for the command table ---
   BOOL SetDiSEqCToneburst(int index, LONG value) override { return m_pControllayer->SetDiSEqCToneburst(index, value); }
@@ -222,6 +288,15 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   virtual int LayerGetCardSupportFormat(int index, LONG* mask);
 
  private:
+  // The half of a combo card that a capability query goes to, rewriting the leading values
+  // (analog flag, source kind) the layer is then handed.
+  int PartnerWhen(int index, bool (*usePartner)(const CardInfo&));
+  int AnalogTvHalf(int index);
+  int CapturePinExHalf(int index, LONG& kind);
+  int Mpeg2ExHalf(int index, LONG& kind);
+  int KindExHalf(int index, LONG& kind);
+  int H264Half(int index, int& analog);
+  int H264ExHalf(int index, int& analog, LONG& kind);
   // The half of a combo card that a recording-format query goes to.
   int HalfForRecordFormat(int index, BOOL analog);
   int HalfForRecordFormatEx(int index, BOOL* analog);

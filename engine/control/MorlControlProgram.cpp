@@ -118,6 +118,7 @@ int CMorlControl::SetCountry(int index, int country, int audioStandard, int tune
 }
 
 int CMorlControl::SetTunerTVFormat(int index, int format) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->SetTunerTVFormat(index, format);
   const CDeviceStateInfo* r = Record(index);
   if (result != 1 || !r) return result;
@@ -127,6 +128,7 @@ int CMorlControl::SetTunerTVFormat(int index, int format) {
 }
 
 int CMorlControl::SetDecoderTVFormat(int index, int format) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->SetDecoderTVFormat(index, format);
   CDeviceStateInfo* r = Record(index);
   if (result == 1 && r && IsExternalVideoSource(r->m_nSourceKind))
@@ -135,18 +137,21 @@ int CMorlControl::SetDecoderTVFormat(int index, int format) {
 }
 
 int CMorlControl::SetAspectRatioMode(int index, LONG mode) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->SetAspectRatioMode(index, mode);
   if (result == 1 && Record(index)) Record(index)->m_CommParams.m_AspectRatioMode = mode;
   return result;
 }
 
 int CMorlControl::SetOverScanSize(int index, LONG size) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->SetOverScanSize(index, size);
   if (result == 1 && Record(index)) Record(index)->m_CommParams.m_OverscanSize = size;
   return result;
 }
 
 int CMorlControl::SetColorControlValues(const int& index, const LONG& control, const LONG& value, const LONG& flags) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->SetColorControlValues(index, &control, &value, &flags);
   if (result == 1 && control >= 0 && control < 5 && Record(index))
     Record(index)->m_CommParams.m_ColorValues[control] = value;
@@ -154,6 +159,7 @@ int CMorlControl::SetColorControlValues(const int& index, const LONG& control, c
 }
 
 int CMorlControl::GetCurrentChannel(int index, LONG* channel) {
+  if (!m_pControllayer) return 0;
   LONG value = 0;
   if (m_pControllayer->GetCurrentChannel(index, &value) != 1 || value < 1 || value > 199) return 0;
   if (channel) *channel = value;
@@ -161,6 +167,7 @@ int CMorlControl::GetCurrentChannel(int index, LONG* channel) {
 }
 
 int CMorlControl::GetTunerInputType(int index, LONG* type, LONG input) {
+  if (!m_pControllayer) return 0;
   LONG flag = -1;
   const int result = m_pControllayer->GetTunerInputType(index, input, &flag);
   if (result == 0) return 0;
@@ -170,11 +177,13 @@ int CMorlControl::GetTunerInputType(int index, LONG* type, LONG input) {
 }
 
 int CMorlControl::SetTunerInputType(int index, LONG type, LONG input) {
+  if (!m_pControllayer) return 0;
   if (type != 1 && type != 2) return 0;
   return m_pControllayer->SetTunerInputType(index, input, type == 1 ? 1 : 0);
 }
 
 int CMorlControl::SetNextAudioMode(int index, BaseProgramInfo* program) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->SetNextAudioMode(index);
   CDeviceStateInfo* r = Record(index);
   if (result != 1 || !r) return result;
@@ -288,6 +297,7 @@ int CMorlControl::SwitchSubtitle(int index, int page) {
 }
 
 int CMorlControl::SwitchDtvSystem(int index, bool dual, LONG wanted) {
+  if (!m_pControllayer) return 0;
   LONG offered = 0;
   const BOOL asked = dual ? m_pControllayer->IsDualDtvSystem(index, &offered)
                           : m_pControllayer->IsMultiDtvSystem(index, &offered);

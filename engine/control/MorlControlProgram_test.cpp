@@ -68,7 +68,12 @@ class Programmes : public ::testing::Test {
   zplatform::base::testing::TempDir folder_{"programmes"};
   Control control_;
   int dvbt_ = -1;
-  const ZANTITV::PROGRAM::BaseProgramInfo eins_ = zanti::device::testing::Tuning(474000, 101);
+  // A television service, whose tuning selects its guide list and starts the collection.
+  const ZANTITV::PROGRAM::BaseProgramInfo eins_ = [] {
+    ZANTITV::PROGRAM::BaseProgramInfo p = zanti::device::testing::Tuning(474000, 101);
+    p.SetServiceType(1);
+    return p;
+  }();
 };
 
 TEST_F(Programmes, AStoppedDigitalDeviceKeepsTheProgrammeUntilItRuns) {
@@ -123,6 +128,7 @@ TEST_F(Programmes, AFailedTuningKeepsTheOldProgrammeAndLiftsTheSilence) {
 TEST_F(Programmes, ChannelStepsFromAWorkerWhileTheGuideCollects) {
   ASSERT_EQ(control_.StartPreview(dvbt_, nullptr, TRUE), 1);
   ASSERT_EQ(control_.SetProgram(dvbt_, eins_, TRUE, 2), 1);
+  ASSERT_EQ(control_.IsParsingEPG(dvbt_), 1) << "the guide collects while the worker steps";
   int answered = 0;
   std::thread worker([&] {
     for (int step = 0; step < 4; ++step) answered += control_.SetProgram(dvbt_, eins_, TRUE, 2);
@@ -130,6 +136,20 @@ TEST_F(Programmes, ChannelStepsFromAWorkerWhileTheGuideCollects) {
   worker.join();
   EXPECT_EQ(answered, 4);
   control_.Layer()->CancelEPGThread(dvbt_);
+}
+
+TEST_F(Programmes, APausedGuideCollectionRunsOnOnceResumed) {
+  ASSERT_EQ(control_.StartPreview(dvbt_, nullptr, TRUE), 1);
+  ASSERT_EQ(control_.SetProgram(dvbt_, eins_, TRUE, 2), 1);
+  ASSERT_EQ(control_.IsParsingEPG(dvbt_), 1);
+  control_.PauseEPGThread(TRUE);
+  EXPECT_EQ(control_.IsParsingEPG(dvbt_), 1) << "paused, not ended";
+  control_.PauseEPGThread(FALSE);
+  EXPECT_EQ(control_.IsParsingEPG(dvbt_), 1);
+  EXPECT_EQ(control_.Layer()->SuspendEPGThread(), 0u) << "no pause left over";
+  control_.Layer()->ResumeEPGThread();
+  EXPECT_EQ(control_.CancelEPGThread(dvbt_), 1);
+  EXPECT_EQ(control_.IsParsingEPG(dvbt_), 0);
 }
 
 TEST_F(Programmes, TunerInputTypesOutsideTheirTwoValuesAreRefusedWithoutACall) {

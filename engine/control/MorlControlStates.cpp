@@ -182,6 +182,7 @@ int CMorlControl::StartDvdPlayback(int index, const RECT* rect, BOOL run) {
 }
 
 int CMorlControl::GetTimeShiftFileName(int index, int* further, CString* fileName) {
+  if (!m_pControllayer) return 0;
   RecordParamsBytes params;
   TimeShiftBlockBytes block;
   const int result = m_pControllayer->GetTimeShiftParams(index, &params, &block, further);
@@ -199,6 +200,7 @@ int CMorlControl::GetTimeShiftFileName(int index, int* further, CString* fileNam
 }
 
 int CMorlControl::EnterBlankState(int index) {
+  if (!m_pControllayer) return 0;
   const int result = m_pControllayer->ChangeState2(index, kBlank);
   if (result == 1) {
     if (CDeviceStateInfo* r = Record(index)) r->m_pProgram->Reset();
@@ -240,6 +242,7 @@ void CMorlControl::KeepAudioPidAmongStreams(int index) {
 }
 
 int CMorlControl::ChangeAction(int index, int action) {
+  if (!m_pControllayer) return 0;
   const int previous = m_pControllayer->GetCurrentAction(index);
   const int result = m_pControllayer->ChangeAction2(index, action);
   if (result == 1 && action == kRun && Record(index)) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/SourceKind.h"
 #include "engine/device/testing/LogCapture.h"
+#include "engine/control/testing/EntryLines.h"
 #include "engine/control/testing/SmallAirs.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/testing/Harness.h"
@@ -244,17 +245,7 @@ TEST_F(MorlControlTest, MergedSourceListPutsTheSecondHalfsTunersBeforeTheFirstsE
   EXPECT_FALSE(control.IsPairedWithNextDeviceEx(1));
 }
 
-// The layer's operations in the order the entry lines name them.
-std::vector<std::wstring> Calls(zanti::device::testing::LogCapture& log) {
-  std::vector<std::wstring> calls;
-  for (const std::wstring& line : log.Take()) {
-    const size_t at = line.find(L"[ENTRY]");
-    if (at == std::wstring::npos) continue;
-    std::wstring name = line.substr(at + 7);
-    calls.push_back(name.substr(0, name.find_first_of(L" :(")));
-  }
-  return calls;
-}
+using zanti::control::testing::EntryCalls;
 
 TEST_F(MorlControlTest, StartPreviewMakesTheLayerCallsInOrderAndCarriesTheMute) {
   Harness h(Parsed(AirOf({Card("a", {Entry("DA", R"("dvbt")")})})));
@@ -292,7 +283,7 @@ TEST_F(MorlControlTest, StartPreviewMakesTheLayerCallsInOrderAndCarriesTheMute) 
     log_.Take();
     const RECT rect{0, 0, 320, 240};
     EXPECT_EQ(control.StartPreview(0, row.rect ? &rect : nullptr, TRUE), 1);
-    EXPECT_EQ(Calls(log_), row.calls);
+    EXPECT_EQ(EntryCalls(log_), row.calls);
     EXPECT_EQ(control.Layer()->GetCurrentStateID(0), 2);
     int action = -1;
     EXPECT_EQ(control.GetCurrentAction(0, &action), 1);

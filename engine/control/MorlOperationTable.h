@@ -1,7 +1,9 @@
 // MorlOperationTable.h: the control object's plain forwards, one row each: the result type,
 // the name of the layer operation it hands every argument to (device index first, the rest
-// unchanged) and the argument types after the index. No row tests the index or the layer:
-// the layer's own index test answers 0 for a device that is not loaded.
+// unchanged) and the argument types after the index. No row tests the index: the layer's own
+// index test answers 0 for a device that is not loaded. Without a layer (before Init, after
+// Uninit) every row answers its result type's zero. Below them the forwards without an index
+// and the encoder capability queries, which choose the combo half first.
 #pragma once
 
 #include "engine/control/LayerOperationTable.h"
@@ -118,5 +120,111 @@
   P(BOOL, GetHDInputAudeoInfo, (LONG*, LONG*)) \
   P(BOOL, GetCurrentPreviewAudeoInfo, (LONG*, LONG*)) \
   P(BOOL, IsSupportDualCAM, ()) \
-  P(BOOL, GetCamSlotsExistence, (LONG*, LONG*))
+  P(BOOL, GetCamSlotsExistence, (LONG*, LONG*)) \
+  P(BOOL, DvbcBlindScanW, \
+    (DvbcBlindScanProc, const LONG*, const LONG*, const LONG*, const LONG*, const LONG*, const LONG*, const LONG*, \
+     const LONG*, void* const*)) \
+  P(int, GetAudioInputCount, (LONG*)) \
+  P(int, GetAudioInputName, (LONG, LPWSTR)) \
+  P(BOOL, SetTeletextDisplayMode, (LONG)) \
+  P(BOOL, SetTeletextCurrentPage, (LONG, LONG)) \
+  P(BOOL, GetTeletextCurrentPage, (LONG*, LONG*)) \
+  P(BOOL, SetTeletextAnswerMode, (LONG)) \
+  P(BOOL, GetTeletextAnswerMode, (LONG*)) \
+  P(BOOL, SetTeletextHoldPage, (LONG)) \
+  P(BOOL, SetTeletextActionButton, (LONG)) \
+  P(BOOL, SetTeletextDrawBackgroundMode, (LONG)) \
+  P(BOOL, JumpTeletextPage, (LONG)) \
+  P(BOOL, SetNotifyTeletextPageEvent, (TeletextPageProc, void*)) \
+  P(BOOL, ActivateTeletextAtPosition, (LONG, LONG)) \
+  P(BOOL, SetTeletextSubtitlePage, (LONG, LONG, LONG)) \
+  P(BOOL, GetTeletextSubtitlePage, (LONG*, LONG*, LONG*)) \
+  P(BOOL, SetTeletextCurrentCountry, (LPCWSTR)) \
+  P(BOOL, SetVideoRender, (int)) \
+  P(BOOL, SetAudioRender, (LONG)) \
+  P(BOOL, SetTimeshiftMode, (int)) \
+  P(BOOL, IsSupportZonview, ()) \
+  P(BOOL, InitZonview, (LONG)) \
+  P(BOOL, FreeZonview, ()) \
+  P(BOOL, GetZonviewServiceInfo, (LONG*, BYTE**)) \
+  P(BOOL, SetZonviewService, (LONG, zoutside::engine::ZonviewServiceInfoBytes)) \
+  P(BOOL, SetZonviewParentWindow, (LONG, HWND, LONG, LONG)) \
+  P(BOOL, SetZonviewVideoRect, (LONG, RECT)) \
+  P(BOOL, SetZonviewVideoDestPos, (LONG, const RECT*)) \
+  P(BOOL, SetZonviewMute, (LONG, LONG)) \
+  P(BOOL, GetZonviewMute, (LONG, LONG*)) \
+  P(BOOL, SetZonviewNextAudio, (LONG)) \
+  P(BOOL, GetZonviewAudioCurrentIndex, (LONG, LONG*)) \
+  P(BOOL, GetZonviewAudioCount, (LONG, LONG*)) \
+  P(BOOL, GetZonviewAudioPID, (LONG, LONG, LONG*, LONG*, LPWSTR)) \
+  P(BOOL, IsZonviewCaptureImageSupported, (LONG, LONG*)) \
+  P(BOOL, CaptureZonviewImage, (LONG, BYTE**)) \
+  P(BOOL, GetAviSupportVideoCodec, (CStringList*)) \
+  P(BOOL, GetAviSupportAudioCodec, (CStringList*)) \
+  P(BOOL, GetAviAudioCodecAttribute, (LPCWSTR, std::vector<WAVEFORMATEX>*)) \
+  P(BOOL, IsSupportLatencyTimer, ()) \
+  P(BOOL, GetLatencyTimer, (LONG*)) \
+  P(BOOL, SetLatencyTimer, (LONG)) \
+  P(BOOL, CancelEPGThread, ()) \
+  P(DWORD, StartEPGThread, ()) \
+  P(BOOL, IsParsingEPG, ()) \
+  P(BOOL, GetCurrentEPGRating, (ZANTITV::CONTROL::RatingPairs*, LONG*, LONG*)) \
+  P(BOOL, GetCurZonviewEPGRating, (LONG, ZANTITV::CONTROL::RatingPairs*, LONG*, LONG*)) \
+  P(BOOL, GetCurDVBZonviewEPGRating, (LONG, LONG*)) \
+  P(BOOL, GetCurDVBEPGRating, (LONG*)) \
+  P(BOOL, GetRRTCount, (LONG*)) \
+  P(BOOL, GetRRT, (LONG, BYTE*)) \
+  P(void, Enable2dTo3d, (BOOL)) \
+  P(BOOL, Is2dTo3dEnabled, ()) \
+  P(BOOL, Is2dTo3dSupport, ()) \
+  P(BOOL, GetSupport3DMode, (LONG*)) \
+  P(BOOL, GetAvalible3dMode, (LONG*)) \
+  P(BOOL, Get3dMode, (LONG*)) \
+  P(void, Set2dTo3d, (int)) \
+  P(BOOL, Is3dPresenterEnable, ()) \
+  P(BOOL, Is3dSupport, ()) \
+  P(BOOL, Set3dParam, (BOOL, int, int))
+
+// The forwards without a device index, in the same form.
+#define ZANTI_MORL_LAYER_FORWARDS(P) \
+  P(void, GetWaveInAudioDeviceNames, (std::vector<CString>*)) \
+  P(void, GetWaveInAudioDeviceInputs, (LPCWSTR, std::vector<CString>*, int*)) \
+  P(int, GetWaveInAudioDeviceVolume, (LPCWSTR, LPCWSTR, int*)) \
+  P(void, GetWaveOutAudioDeviceNames, (std::vector<CString>*)) \
+  P(void, GetWaveOutAudioDeviceInputs, (LPCWSTR, std::vector<CString>*)) \
+  P(int, GetWaveOutAudioDeviceVolume, (LPCWSTR, LPCWSTR, int*)) \
+  P(int, GetAudioDefaultDeviceName, (int, LPWSTR)) \
+  P(ZANTITV::CONTROL::GuideLists*, GetEpgList, ())
+
+// The encoder capability queries: the name (also the layer's), the rule that picks the combo
+// half and rewrites the first `lead` arguments (analog flag, source kind), and the argument
+// types after the index.
+#define ZANTI_MORL_FORMAT_QUERIES(Q) \
+  Q(GetCardSupportFormat, AnalogTvHalf, 0, (LONG*)) \
+  Q(GetMPEG1SupportFormat, AnalogTvHalf, 0, \
+    (LONG, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(GetMPEG2SupportFormat, AnalogTvHalf, 0, \
+    (LONG, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(GetVCDSupportFormat, AnalogTvHalf, 0, (LONG, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(GetSVCDSupportFormat, AnalogTvHalf, 0, (LONG, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(GetDVDSupportFormat, AnalogTvHalf, 0, \
+    (LONG, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(GetCapturePinSupportFormat, AnalogTvHalf, 0, (LONG, LONG*, LONG*)) \
+  Q(GetH264SupportProfile, H264Half, 1, (int, LONG, LONG*, LONG*, LONG*)) \
+  Q(GetH264SupportFormat, H264Half, 1, \
+    (int, LONG, LONG, LONG, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(GetH264SupportFormatEx, H264ExHalf, 2, \
+    (int, LONG, LONG, LONG, LONG, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(IsH264SupportFormatEx, H264ExHalf, 2, \
+    (int, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG)) \
+  Q(GetH264SupportParamEx, H264ExHalf, 2, (int, LONG, LONG, LONG*, LONG*, LONG*)) \
+  Q(IsMPEG2SupportFormatEx, Mpeg2ExHalf, 1, \
+    (LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG)) \
+  Q(GetMPEG2SupportFormatEx, KindExHalf, 1, \
+    (LONG, LONG, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*)) \
+  Q(GetCapturePinSupportFormatEx, CapturePinExHalf, 1, (LONG, LONG, LONG*, LONG*)) \
+  Q(IsTimeShiftSupportFormatEx, KindExHalf, 1, \
+    (LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG, LONG)) \
+  Q(GetTimeShiftSupportFormatEx, KindExHalf, 1, \
+    (LONG, LONG, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*, LONG*))
 // clang-format on

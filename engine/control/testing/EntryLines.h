@@ -21,4 +21,16 @@ inline std::vector<std::wstring> EntryLines(const zanti::device::testing::LogCap
   return out;
 }
 
+// The layer's operations in the order their entry lines name them, taking the lines read.
+inline std::vector<std::wstring> EntryCalls(zanti::device::testing::LogCapture& log) {
+  std::vector<std::wstring> calls;
+  for (const std::wstring& line : log.Take()) {
+    const size_t at = line.find(L"[ENTRY]");
+    if (at == std::wstring::npos) continue;
+    std::wstring name = line.substr(at + 7);
+    calls.push_back(name.substr(0, name.find_first_of(L" :(")));
+  }
+  return calls;
+}
+
 }  // namespace zanti::control::testing
