@@ -4,7 +4,9 @@
 // windows, screenshots); Part code never includes it. No backing-library type here.
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <utility>
 
 #include "platform/base/WinTypes.h"
 
@@ -13,7 +15,31 @@ namespace zplatform::gdi::detail {
 // Serialises drawing into one surface with reading it, so a compositor on one thread never
 // reads pixels that a DC on another thread is half-way through drawing. Owned beside the
 // pixels; recursive, because one drawing call may hold two DCs over the same surface.
-using SurfaceLock = std::recursive_mutex;
+// Pixels that someone outside the program may still be reading (the desktop shows a window
+// straight from them) get a fence: whoever takes the lock first waits for that read to end.
+class SurfaceLock {
+ public:
+  void lock() {
+    mu_.lock();
+    if (depth_++ == 0 && fence_) fence_();
+  }
+  bool try_lock() {
+    if (!mu_.try_lock()) return false;
+    if (depth_++ == 0 && fence_) fence_();
+    return true;
+  }
+  void unlock() {
+    --depth_;
+    mu_.unlock();
+  }
+  // Before other threads can reach the surface; `fence` must not take this lock.
+  void SetFence(std::function<void()> fence) { fence_ = std::move(fence); }
+
+ private:
+  std::recursive_mutex mu_;
+  int depth_ = 0;  // the holder's
+  std::function<void()> fence_;
+};
 
 // Pixel memory owned by the caller: 32-bit BGRA, premultiplied alpha; `bits` is the top row and
 // `stride` the bytes from one row to the next (at least 4 * width; negative for the view of a

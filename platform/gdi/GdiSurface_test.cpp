@@ -170,3 +170,49 @@ TEST(SurfaceLock, ComposingNeverReadsAHalfDrawnFill) {
   DeleteObject(brushes[0]);
   DeleteObject(brushes[1]);
 }
+
+// Pixels the desktop may still be reading: every drawing call waits for that read before it
+// changes a pixel, and a lock taken again by its holder does not wait again.
+TEST(SurfaceLock, DrawingWaitsForTheFenceBeforeTouchingThePixels) {
+  struct Case {
+    const char* what;
+    void (*draw)(HDC dc, HBRUSH brush);
+  };
+  const Case cases[] = {
+      {"a fill", [](HDC dc, HBRUSH brush) {
+         const RECT r{0, 0, 8, 8};
+         FillRect(dc, &r, brush);
+       }},
+      {"a blit within the surface", [](HDC dc, HBRUSH brush) {
+         SelectObject(dc, brush);
+         PatBlt(dc, 0, 0, 4, 4, PATCOPY);
+         BitBlt(dc, 4, 4, 4, 4, dc, 0, 0, SRCCOPY);
+       }},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SurfaceLock lock;
+    Pixels p(8, 8);
+    p.s.lock = &lock;
+    std::vector<uint32_t> seen;
+    lock.SetFence([&] { seen.push_back(p.At(4, 4)); });
+    HDC dc = CreateSurfaceDC(p.s, POINT{0, 0}, SIZE{8, 8}, nullptr);
+    ASSERT_NE(dc, nullptr);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    cases[i].draw(dc, red);
+    ASSERT_FALSE(seen.empty()) << cases[i].what;
+    EXPECT_EQ(seen.back(), 0xFF000000u) << cases[i].what << ": the fence came before the pixel changed";
+    EXPECT_EQ(p.At(4, 4), 0xFFFF0000u) << cases[i].what;
+    EXPECT_TRUE(ReleaseSurfaceDC(dc));
+    DeleteObject(red);
+  }
+  SurfaceLock lock;
+  int calls = 0;
+  lock.SetFence([&] { ++calls; });
+  {
+    std::lock_guard outer(lock);
+    std::lock_guard inner(lock);
+  }
+  EXPECT_EQ(calls, 1) << "taken again by its holder";
+  std::lock_guard again(lock);
+  EXPECT_EQ(calls, 2) << "taken anew";
+}

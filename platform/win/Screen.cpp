@@ -177,14 +177,15 @@ WindowRec* FullScreenWindowOverLocked(const RECT& area) {
 }
 
 // Moves the window's pixels into `memory`, unless a DC draws into them now (it would go on
-// drawing into the old ones).
-bool MoveIntoSharedLocked(WindowRec& w, std::shared_ptr<uint32_t> memory) {
+// drawing into the old ones). Drawing there waits until the desktop has read the last present.
+bool MoveIntoSharedLocked(WindowRec& w, WindowPixels memory) {
   if (w.surface.use_count() != 1) return false;
   Surface& old = *w.surface;
   auto sf = std::make_shared<Surface>();
   sf->width = old.width;
   sf->height = old.height;
-  sf->shared = std::move(memory);
+  sf->shared = std::move(memory.memory);
+  sf->lock.SetFence(std::move(memory.waitRead));
   {
     std::lock_guard hold(old.lock);
     std::memcpy(sf->Bits(), old.Bits(), static_cast<size_t>(old.width) * static_cast<size_t>(old.height) * 4);
@@ -200,7 +201,7 @@ bool PresentFromWindow(ScreenBackend& impl) {
   auto& b = B();
   if (b.noWindowMemory) return false;
   std::shared_ptr<Surface> sf;
-  std::shared_ptr<uint32_t> memory;
+  WindowPixels memory;
   RECT damage{};
   for (;;) {
     SIZE size{};
@@ -211,7 +212,7 @@ bool PresentFromWindow(ScreenBackend& impl) {
       if (IsRectEmpty(&area)) return false;
       WindowRec* w = FullScreenWindowOverLocked(area);
       if (!w) return false;
-      if (!w->surface->shared && memory && !MoveIntoSharedLocked(*w, std::move(memory))) return false;
+      if (!w->surface->shared && memory.memory && !MoveIntoSharedLocked(*w, std::move(memory))) return false;
       if (w->surface->shared) {
         if (!b.composedIn) return false;
         sf = w->surface;
@@ -224,14 +225,14 @@ bool PresentFromWindow(ScreenBackend& impl) {
     }
     // Outside the lock: the backend talks to the desktop.
     memory = impl.WindowMemory(size.cx, size.cy);
-    if (!memory) {
+    if (!memory.memory) {
       b.noWindowMemory = true;
       return false;
     }
   }
   bool shown = false;
   {
-    // Nothing draws into the pixels while the desktop reads them.
+    // Nothing is half-drawn in what the desktop is sent; drawing again waits for its read.
     std::lock_guard hold(sf->lock);
     shown = impl.PresentWindow(sf->Bits(), damage);
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ struct ScreenFrame {
   RECT damage{};
 };
 
+// WindowMemory's: the pixels, and what returns once the desktop has read what PresentWindow
+// showed of them (any thread; it stays valid while the memory is held).
+struct WindowPixels {
+  std::shared_ptr<uint32_t> memory;
+  std::function<void()> waitRead;
+};
+
 class ScreenBackend {
  public:
   virtual ~ScreenBackend() = default;
@@ -62,10 +70,11 @@ class ScreenBackend {
   virtual void Present(const ScreenFrame& frame) = 0;
   // Memory for the pixels of a window that fills the screen (width x height, as ScreenFrame's),
   // which the desktop can show without composing (PresentWindow); its holders keep it. Null
-  // where the backend cannot.
-  virtual std::shared_ptr<uint32_t> WindowMemory(int /*width*/, int /*height*/) { return nullptr; }
-  // Shows `area` of the screen straight from memory of WindowMemory and returns once the desktop
-  // has read it, so that it may be drawn into again. False when it cannot now: compose instead.
+  // memory where the backend cannot.
+  virtual WindowPixels WindowMemory(int /*width*/, int /*height*/) { return {}; }
+  // Shows `area` of the screen straight from memory of WindowMemory. The desktop reads it after
+  // the call returns: the memory's waitRead must come before anything draws into it again.
+  // False when it cannot now: compose instead.
   virtual bool PresentWindow(const uint32_t* /*pixels*/, const RECT& /*area*/) { return false; }
   // True, once, when the desktop lost the picture while parts of it came from PresentWindow:
   // the whole screen must be presented again.

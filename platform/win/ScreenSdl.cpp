@@ -1,7 +1,7 @@
 // ScreenSdl.cpp: the screen backend that shows the screen in one SDL2 window (full screen on
 // request, scaled to fit) and hands SDL's events to SdlInput.cpp. On X11 the screen is composed
 // in memory shared with the server and presented from there (a window that fills the screen
-// alone, from memory of its own), and the main thread sleeps on the
+// alone, from memory of its own, over a second connection), and the main thread sleeps on the
 // connection itself; elsewhere, or scaled, it goes through SDL's window surface and SDL's wait.
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -62,7 +62,10 @@ class SdlScreen final : public ScreenBackend {
     }
   }
   ~SdlScreen() override {
-    windowImages_.clear();
+    if (windowConnection_) {
+      std::lock_guard hold(windowConnection_->Mutex());
+      windowImages_.clear();
+    }
     shm_.reset();
     if (wakeFd_ >= 0) close(wakeFd_);
     for (auto& [id, c] : cursors_) SDL_FreeCursor(c);
@@ -89,22 +92,26 @@ class SdlScreen final : public ScreenBackend {
     DropUnusedWindowImages();
   }
 
-  std::shared_ptr<uint32_t> WindowMemory(int width, int height) override {
+  WindowPixels WindowMemory(int width, int height) override {
     DropUnusedWindowImages();
-    if (!shm_ || width != width_ || height != height_) return nullptr;
+    if (!shm_ || width != width_ || height != height_) return {};
     SDL_SysWMinfo info;
-    if (!X11Of(window_, &info)) return nullptr;
-    auto image = XShmImage::Create(display_, info.info.x11.window, width, height);
-    if (!image) return nullptr;
+    if (!X11Of(window_, &info)) return {};
+    if (!windowConnection_) windowConnection_ = XShmConnection::Open(DisplayString(display_));
+    if (!windowConnection_) return {};
+    std::lock_guard hold(windowConnection_->Mutex());
+    auto image = XShmImage::Create(windowConnection_->display(), info.info.x11.window, width, height);
+    if (!image) return {};
     windowImages_.push_back(std::move(image));
-    return windowImages_.back()->Memory();
+    return WindowPixels{windowImages_.back()->Memory(), [c = windowConnection_] { c->WaitRead(); }};
   }
 
   bool PresentWindow(const uint32_t* pixels, const RECT& area) override {
-    if (hidden_ || covered_ || !Unscaled()) return false;
+    if (hidden_ || covered_ || !Unscaled() || !windowConnection_) return false;
+    std::lock_guard hold(windowConnection_->Mutex());
     for (auto& image : windowImages_)
       if (image->Pixels() == pixels) {
-        image->PutAndWait(area);
+        if (const unsigned long request = image->PutAsking(area)) windowConnection_->Sent(request);
         directSince_ = true;
         return true;
       }
@@ -204,8 +211,8 @@ class SdlScreen final : public ScreenBackend {
   void WaitOnConnection(int timeoutMs) {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
-    for (;;) {
-      if (EventsWaiting()) return;
+    for (bool first = true;; first = false) {
+      if (EventsWaiting(first)) return;
       int ms = -1;
       if (timeoutMs >= 0) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
@@ -214,6 +221,7 @@ class SdlScreen final : public ScreenBackend {
       }
       pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
       const int ready = poll(fds, 2, ms);
+      if (ready >= 0 && !fds[0].revents) NoteRead();  // nothing came on the connection meanwhile
       if (ready == 0) return;
       if (ready < 0) {
         pumpNow_ = true;  // a signal: SDL turns the one it caught into its quit event as it pumps
@@ -231,14 +239,29 @@ class SdlScreen final : public ScreenBackend {
     }
   }
 
-  // True when SDL or Xlib holds an event for Poll; drops the completions of our presents.
-  bool EventsWaiting() {
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsWaiting(QueuedAfterFlush);
+  // True when SDL or Xlib holds an event for Poll; drops the completions of our presents. As
+  // the wait starts, a connection read a moment ago needs no reading: the poll sees the socket.
+  bool EventsWaiting(bool waitStarts) {
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    return XEventsWaiting(waitStarts && ReadRecently() ? QueuedAlready : QueuedAfterFlush);
+  }
+
+  // The connection was flushed and its socket found empty a moment ago, and no request was
+  // made since (one would need flushing and may have brought events in with its reply). The
+  // moment is short, so that a main thread that never sleeps still reads its input often.
+  bool ReadRecently() const {
+    constexpr Uint64 kRecentMs = 10;
+    return NextRequest(display_) == readAt_ && SDL_GetTicks64() - readTick_ < kRecentMs;
+  }
+  void NoteRead() {
+    readAt_ = NextRequest(display_);
+    readTick_ = SDL_GetTicks64();
   }
 
   // Reads what the connection has (XEventsQueued's `mode`) and drops the completions of our
   // presents; true when other events wait in Xlib's queue.
   bool XEventsWaiting(int mode) {
+    if (mode == QueuedAfterFlush) NoteRead();
     for (int n = XEventsQueued(display_, mode); n > 0; n = XEventsQueued(display_, QueuedAlready)) {
       XEvent e;
       XPeekEvent(display_, &e);
@@ -253,7 +276,8 @@ class SdlScreen final : public ScreenBackend {
   bool PumpDue() {
     constexpr Uint64 kPumpMs = 100;
     if (std::exchange(pumpNow_, false)) return true;
-    return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs || XEventsWaiting(QueuedAfterReading);
+    return !display_ || SDL_GetTicks64() - lastPump_ >= kPumpMs ||
+           XEventsWaiting(ReadRecently() ? QueuedAlready : QueuedAfterFlush);
   }
 
   static RECT Whole(const ScreenFrame& f) { return RECT{0, 0, f.width, f.height}; }
@@ -268,6 +292,8 @@ class SdlScreen final : public ScreenBackend {
 
   // Window images whose surfaces are gone; the server lets go of them here, on the main thread.
   void DropUnusedWindowImages() {
+    if (!windowConnection_) return;
+    std::lock_guard hold(windowConnection_->Mutex());
     std::erase_if(windowImages_, [](const std::unique_ptr<XShmImage>& i) { return i->Memory().use_count() == 1; });
   }
 
@@ -349,12 +375,15 @@ class SdlScreen final : public ScreenBackend {
 
   Display* display_ = nullptr;  // SDL's, on X11
   std::unique_ptr<XShmImage> shm_;  // the frame memory, when the server shares it
-  std::vector<std::unique_ptr<XShmImage>> windowImages_;  // over WindowMemory's memory
+  std::shared_ptr<XShmConnection> windowConnection_;  // the windows' images', made at the first
+  std::vector<std::unique_ptr<XShmImage>> windowImages_;  // on it, over WindowMemory's memory
   bool directSince_ = false;  // PresentWindow showed something since the last whole frame
   bool lostPicture_ = false;  // for TakeLostPicture
   int wakeFd_ = -1;  // an eventfd that ends a wait on the X connection
   std::vector<SDL_Event> events_;  // Poll's, kept so that a pump allocates nothing
   Uint64 lastPump_ = 0;  // SDL_GetTicks64 at the last SDL_PumpEvents
+  unsigned long readAt_ = 0;  // NextRequest when the socket was last found empty (NoteRead)
+  Uint64 readTick_ = 0;       // and SDL_GetTicks64 then
   bool pumpNow_ = false;  // the wait ended by a signal or a broken connection
   std::map<int, SDL_Cursor*> cursors_;
   int id_ = -1;

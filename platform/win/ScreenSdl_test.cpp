@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "platform/sys/Thread.h"
 #include "platform/win/Screen.h"
 #include "platform/win/WinUser.h"
+#include "platform/win/XShmImage_private.h"
 #include "platform/win/testing/WinHarness.h"
 #include "platform/win/testing/XServer.h"
 
@@ -361,6 +364,55 @@ TEST(ScreenSdlPeer, AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindo
   DestroyWindow(h);
 }
 
+// A window's image is read by the server once WaitRead returns (drawing into its memory right
+// after cannot change what the put shows), and the wait costs no round trip of its own.
+TEST(ScreenSdlPeer, AWindowImagesPutIsReadOnceWaitReadReturns) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  using zplatform::win::detail::XShmConnection;
+  using zplatform::win::detail::XShmImage;
+  Display* d = XOpenDisplay(nullptr);
+  ASSERT_TRUE(d);
+  const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 64, 64, 0, 0, 0);
+  XMapWindow(d, w);
+  XSync(d, False);
+  auto c = XShmConnection::Open(nullptr);
+  ASSERT_TRUE(c);
+  std::unique_ptr<XShmImage> image;
+  {
+    std::lock_guard hold(c->Mutex());
+    image = XShmImage::Create(c->display(), w, 64, 64);
+  }
+  ASSERT_TRUE(image) << "the private server shares memory";
+  uint32_t* px = image->Pixels();
+  for (uint32_t round = 0; round < 30; ++round) {
+    const uint32_t colour = 0x102030u + round * 0x010203u;
+    std::fill(px, px + 64 * 64, colour);
+    unsigned long request = 0;
+    {
+      std::lock_guard hold(c->Mutex());
+      request = image->PutAsking(RECT{0, 0, 64, 64});
+      c->Sent(request);
+    }
+    const unsigned long next = NextRequest(c->display());
+    c->WaitRead();
+    EXPECT_GE(static_cast<long>(LastKnownRequestProcessed(c->display()) - request), 0);
+    EXPECT_EQ(NextRequest(c->display()), next) << "the wait asked the server nothing";
+    std::fill(px, px + 64 * 64, 0xFFFFFFu);  // the next picture, drawn at once
+    unsigned long shown = ~0ul;
+    if (XImage* im = XGetImage(d, w, 10, 10, 1, 1, AllPlanes, ZPixmap)) {
+      shown = XGetPixel(im, 0, 0) & 0xFFFFFF;
+      XDestroyImage(im);
+    }
+    EXPECT_EQ(shown, colour) << "round " << round;
+  }
+  {
+    std::lock_guard hold(c->Mutex());
+    image.reset();
+  }
+  XDestroyWindow(d, w);
+  XCloseDisplay(d);
+}
+
 // --- the driver: starts the server and the peer ---
 
 TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
@@ -373,7 +425,8 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
                            "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen",
                            "ScreenSdlPeer.WhatIsPaintedIsWhatTheServerShowsAndOnlyTheChangedAreaIsRedrawn",
                            "ScreenSdlPeer.AWindowFillingTheScreenIsShownFromItsMemoryAndComposedUnderOthers",
-                           "ScreenSdlPeer.AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindowsMemory"}) {
+                           "ScreenSdlPeer.AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindowsMemory",
+                           "ScreenSdlPeer.AWindowImagesPutIsReadOnceWaitReadReturns"}) {
     EXPECT_EQ(x.RunPeer(test), 0) << test;
   }
 }

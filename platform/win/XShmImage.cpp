@@ -10,6 +10,9 @@
 #include <bit>
 #include <cstring>
 
+// Xlib's own flush, which extensions use: its header clashes with the Windows types.
+extern "C" void _XSend(Display* display, const char* data, long size);
+
 namespace zplatform::win::detail {
 namespace {
 
@@ -113,11 +116,15 @@ void XShmImage::Put(const RECT& wanted) {
   XFlush(display_);
 }
 
-void XShmImage::PutAndWait(const RECT& wanted) {
+unsigned long XShmImage::PutAsking(const RECT& wanted) {
   RECT area = wanted;
-  if (!Clip(&area)) return;
-  Send(area, false);
-  XSync(display_, False);
+  if (!Clip(&area)) return 0;
+  const unsigned long request = NextRequest(display_);
+  Send(area, true);
+  // Out to the server without reading what came back, as XFlush would: the completions wait
+  // in the socket for WaitRead.
+  _XSend(display_, nullptr, 0);
+  return request;
 }
 
 void XShmImage::Send(const RECT& area, bool askCompletion) {
@@ -146,6 +153,31 @@ void XShmImage::WaitReady() {
 bool XShmImage::IsCompletion(const XEvent& e) const {
   return e.type == completionType_ &&
          reinterpret_cast<const XShmCompletionEvent&>(e).shmseg == segment_.shmseg;
+}
+
+std::shared_ptr<XShmConnection> XShmConnection::Open(const char* displayName) {
+  Display* display = XOpenDisplay(displayName);
+  if (!display) return nullptr;
+  return std::shared_ptr<XShmConnection>(new XShmConnection(display));
+}
+
+XShmConnection::~XShmConnection() { XCloseDisplay(display_); }
+
+void XShmConnection::Sent(unsigned long request) {
+  last_ = request;
+  pending_ = true;
+}
+
+void XShmConnection::WaitRead() {
+  std::lock_guard hold(mu_);
+  if (!pending_) return;
+  // Each completion read moves Xlib's count of processed requests; nothing else comes here
+  // but completions (and errors, which move it too). Mostly it waits in the socket already.
+  for (XEvent e; static_cast<long>(LastKnownRequestProcessed(display_) - last_) < 0;) {
+    if (XEventsQueued(display_, QueuedAfterReading) == 0) XPeekEvent(display_, &e);  // blocks
+    while (XEventsQueued(display_, QueuedAlready) > 0) XNextEvent(display_, &e);
+  }
+  pending_ = false;
 }
 
 }  // namespace zplatform::win::detail

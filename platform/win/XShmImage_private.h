@@ -6,9 +6,9 @@
 // pixels a moment early, never others; past that, WaitReady waits. Every few Puts ask for the
 // server's completion event, which tells how far it has got without a round trip (and without
 // a wake-up per frame); whoever reads it (SDL or the screen's wait) drops it.
-// A window's own image (PutAndWait) is read by the server before the call returns, so its
-// memory may be drawn into at any time outside the call. The memory itself may outlive the
-// image (Memory()): it stays mapped until its last holder lets go.
+// A window's own image lives on a connection of its own (XShmConnection), where any thread may
+// wait for the server to have read it before drawing into its memory again. The memory itself
+// may outlive the image (Memory()): it stays mapped until its last holder lets go.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "platform/win/WinUser.h"
 
@@ -40,8 +41,9 @@ class XShmImage {
 
   // Sends `area` (clipped to the image) to the same place of the window and flushes.
   void Put(const RECT& area);
-  // Sends `area` as Put does and returns once the server has read it (one round trip).
-  void PutAndWait(const RECT& area);
+  // Sends `area` asking for the server's completion event and flushes, without waiting; the
+  // request's number (XShmConnection::Sent), 0 when nothing of the area is in the image.
+  unsigned long PutAsking(const RECT& area);
   // True while few enough Puts are unread that the memory may be written.
   bool Ready();
   // Blocks until Ready (one round trip when the server lags behind).
@@ -71,6 +73,34 @@ class XShmImage {
   std::array<unsigned long, kMaxUnread> unread_{};
   int unreadCount_ = 0;
   int sinceAsked_ = 0;
+};
+
+// A second connection to the same server, for the images of windows shown straight from their
+// own memory. SDL's connection is the main thread's alone; here any thread may wait (WaitRead)
+// for the server to have read what was put, and the completions that tell it wake nobody: they
+// wait in the socket until someone is about to draw. Its images are made, put and dropped
+// holding Mutex().
+class XShmConnection {
+ public:
+  // Null when the display cannot be opened again.
+  static std::shared_ptr<XShmConnection> Open(const char* displayName);
+  ~XShmConnection();
+  XShmConnection(const XShmConnection&) = delete;
+  XShmConnection& operator=(const XShmConnection&) = delete;
+
+  Display* display() const { return display_; }
+  std::mutex& Mutex() { return mu_; }
+  // Holding Mutex(): `request` (PutAsking's) is the latest put.
+  void Sent(unsigned long request);
+  // Returns once the server has read every put sent so far: at once when its completion came.
+  void WaitRead();
+
+ private:
+  explicit XShmConnection(Display* display) : display_(display) {}
+  Display* display_;
+  std::mutex mu_;
+  unsigned long last_ = 0;  // under mu_
+  bool pending_ = false;    // under mu_: last_ may be unread
 };
 
 }  // namespace zplatform::win::detail
