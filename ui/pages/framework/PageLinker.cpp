@@ -53,6 +53,8 @@ CPageLinker::~CPageLinker() {
 }
 
 CWnd* CPageLinker::GetFrameWnd() const { return m_pHostWnd; }
+void CPageLinker::SelectActiveDevice() {}
+int CPageLinker::GetAspectClass() const { return m_nHostAspect; }
 CResHolder* CPageLinker::GetResHolder() const { return m_pHostRes; }
 CMorlConfigure* CPageLinker::GetConfigure() const { return m_pHostConfig; }
 CMorlControl* CPageLinker::GetControl() const { return m_pHostControl; }
@@ -251,7 +253,10 @@ void CPageLinker::ActivateMainPage() {
   if (m_bWizardRunning) {
     if (WizardStep* step = CurrentStep(); step != nullptr && step->pPage) step->pPage->Deactivated();
     m_WizardLists.clear();
+    m_nWizardList = 0;
+    m_nWizardStep = 0;
     m_bWizardRunning = 0;
+    SelectActiveDevice();
     WizardEnded();
   } else if (CMorlPage* page = GetPageAt(m_nCurrent)) {
     page->Deactivated();
