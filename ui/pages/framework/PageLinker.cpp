@@ -198,11 +198,12 @@ BOOL CPageLinker::ActivatePage(int& pageId, void* data, int param) {
     return TRUE;
   }
   Logger::Warn(m_pLogger, L"ActivatePage() fail. (Page ID = %d)", pageId);
-  if (previous < 1) {
-    Logger::Warn(m_pLogger, L"Load first page(Main Page) fail.");
-    return FALSE;
-  }
+  if (previous < 1) Logger::Warn(m_pLogger, L"Load first page(Main Page) fail.");
+  // The refused page leaves the stack in every case, so that no page without its controls stays
+  // current: the previous page (the home page too) comes back, and a refused first page leaves
+  // the stack empty.
   RemovePageAt(m_nCurrent);
+  if (previous < 0) return FALSE;
   m_nCurrent = previous;
   if (CMorlPage* back = GetPageAt(m_nCurrent)) {
     if (data != nullptr) back->SetActivateData(data);

@@ -1,0 +1,89 @@
+// PageHarness.cpp: the page harness.
+#include "ui/pages/framework/testing/PageHarness.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/config/testing/FakeConfigHost.h"
+#include "platform/registry/RegistryHives.h"
+#include "platform/win/testing/WinHarness.h"
+
+namespace zanti::pages::testing {
+
+const SIZE kAspectClientSize[4] = {{1280, 1024}, {1280, 960}, {1280, 720}, {1280, 800}};
+
+namespace {
+
+constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
+
+// A machine value of the "res" key as the installer writes it (data/machine.reg).
+std::string MachineResValue(const std::string& name) {
+  std::ifstream in(std::string(ZANTI_SOURCE_DIR) + "/data/machine.reg");
+  const std::string head = "\"" + name + "\"=\"";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, head.size(), head) != 0) continue;
+    std::string value = line.substr(head.size());
+    return value.substr(0, value.find('"'));
+  }
+  return std::string();
+}
+
+// Clean hives: an installed, empty product key and an empty user hive.
+void ResetHives() {
+  namespace reg = zplatform::registry;
+  reg::CloseHivesForTesting();
+  std::filesystem::remove(std::filesystem::path(reg::RegistryFolder()) / "machine.db");
+  RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
+  reg::OpenMachineHiveForInstall(reg::MachineHivePath());
+  HKEY product = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &product, nullptr);
+  RegCloseKey(product);
+  reg::CloseHivesForTesting();
+}
+
+}  // namespace
+
+CString DefaultSkinFolder() {
+  return CString((std::string(ZANTI_BIN_DIR) + "/Res/" + MachineResValue("ResType")).c_str());
+}
+
+CString DefaultSkinIndex() { return CString(MachineResValue("ResFileName").c_str()); }
+
+PageHarness::PageHarness(int aspect, DWORD language) {
+  ResetHives();
+  root_ = (std::filesystem::path(zplatform::registry::RegistryFolder()) / "host").string();
+  std::filesystem::create_directories(root_);
+  config_ = std::make_unique<CMorlConfigure>(std::make_unique<config::testing::FakeConfigHost>(root_));
+  EXPECT_TRUE(config_->Init());
+  config_->SetCurrentLanguage(language);
+  const SIZE size = kAspectClientSize[aspect];
+  HWND hwnd = zplatform::win::testing::MakeWindow(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, nullptr,
+                                                  RECT{0, 0, size.cx, size.cy});
+  frame_.Attach(hwnd);
+  res_ = std::make_unique<CResHolder>(DefaultSkinFolder(), DefaultSkinIndex(), 1033, aspect);
+  EXPECT_TRUE(res_->Init()) << "the default skin of aspect class " << aspect;
+  linker_ = std::make_unique<CPageLinker>(nullptr);
+  linker_->SetHostForTesting(&frame_, res_.get(), config_.get(), nullptr);
+  linker_->SetAspectClassForTesting(aspect);
+  linker_->SetPageMakerForTesting(TestPageMaker(&journal_, true));
+}
+
+PageHarness::~PageHarness() {
+  linker_.reset();
+  if (frame_.GetSafeHwnd() != nullptr) ::DestroyWindow(frame_.Detach());
+  res_.reset();
+  config_.reset();
+  zplatform::registry::CloseHivesForTesting();
+}
+
+std::unique_ptr<CTestPage> PageHarness::MakePage(int pageId) {
+  PageClassSpec spec;
+  spec.nPageId = pageId;
+  spec.nConstructId = pageId;
+  return std::make_unique<CTestPage>(spec, linker_.get(), &journal_, true);
+}
+
+void PageHarness::Pump() { zplatform::win::testing::Pump(); }
+
+}  // namespace zanti::pages::testing
