@@ -185,6 +185,8 @@ class CPageLinker {
   int GetAspectClass() const;
 
   // --- test seams ---
+  // The visited flag of step `step` of list `list`; false outside the lists.
+  bool IsWizardStepVisitedForTesting(int list, int step) const;
   // The aspect class pages see when there is no frame.
   void SetAspectClassForTesting(int aspect) { m_nHostAspect = aspect; }
   // Pages are made by maker instead of the classes of this build (the table's aliases still
