@@ -149,9 +149,13 @@ DWORD CMorlPage::CurrentLanguage() const {
   return language;
 }
 
-void CMorlPage::InitLayout() {
+int CMorlPage::LayoutIndex() const {
   const int aspect = m_pLinker ? m_pLinker->GetAspectClass() : 0;
-  const AspectLayout& a = kAspectLayouts[aspect >= 0 && aspect <= 3 ? aspect : 0];
+  return aspect >= 0 && aspect <= 3 ? aspect : 0;
+}
+
+void CMorlPage::InitLayout() {
+  const AspectLayout& a = kAspectLayouts[LayoutIndex()];
   const DWORD language = CurrentLanguage();
   const bool rtl = language == kLanguageRightToLeft;
   PageLayoutMetrics& m = Metrics();
@@ -184,6 +188,9 @@ BOOL CMorlPage::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
 void CMorlPage::OnKeyUp(UINT, UINT, UINT) {}
 void CMorlPage::LoadSettings() {}
 BOOL CMorlPage::Activated() {
+  // The design size follows the frame's aspect class before the scale is taken from it, so the
+  // first page of a screen is not scaled by the previous screen's height.
+  Metrics().nDesignHeight = kAspectLayouts[LayoutIndex()].designHeight;
   CRect client;
   GetFrameClientRect(client);
   UpdateScale(client.Width(), client.Height());

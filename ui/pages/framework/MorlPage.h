@@ -355,6 +355,8 @@ class CMorlPage {
   void FocusFirstControl();
   COLORREF CtlTextColor(CWnd* control, int index) const;
   DWORD CurrentLanguage() const;
+  // The aspect class as an index of the layout tables (others count as class 0).
+  int LayoutIndex() const;
   // The frame's video windows (none without a frame).
   bool HasVideoWindows() const;
   bool IsCurrentVideoWindow(CWnd* wnd) const;
