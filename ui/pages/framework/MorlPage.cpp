@@ -3,6 +3,8 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
 #include "engine/core/InfoTracker.h"
@@ -546,5 +548,13 @@ COLORREF CMorlPage::CtlTextColor(CWnd* control, int index) const {
   return pressed ? set[2] : set[3];
 }
 
-bool CMorlPage::HasVideoWindows() const { return false; }
-bool CMorlPage::IsCurrentVideoWindow(CWnd*) const { return false; }
+bool CMorlPage::HasVideoWindows() const {
+  CMainFrame* frame = GetFrame();
+  return frame != nullptr && frame->GetVideoWindowCount() > 0;
+}
+
+bool CMorlPage::IsCurrentVideoWindow(CWnd* wnd) const {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  return video != nullptr && wnd != nullptr && video->GetSafeHwnd() == wnd->GetSafeHwnd();
+}

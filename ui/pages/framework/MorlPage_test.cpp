@@ -139,7 +139,7 @@ TEST_F(PageTest, DeactivationDestroysTheControlsAndTheirList) {
 
 TEST_F(PageTest, PageWithoutASkinLayoutFailsToActivate) {
   PageHarness harness(0);
-  harness.Linker().SetHostForTesting(&harness.Frame(), nullptr, &harness.Config(), nullptr);
+  harness.Linker().SetHostForTesting(nullptr, nullptr, &harness.Config(), nullptr);
   auto page = harness.MakePage(2);
   EXPECT_FALSE(page->Activated());
   EXPECT_TRUE(page->GetCtrlTable().empty());

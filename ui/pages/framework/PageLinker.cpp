@@ -3,6 +3,7 @@
 
 #include <cwchar>
 
+#include "app/shell/MainFrame.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "platform/win/Wnd.h"
@@ -52,12 +53,24 @@ CPageLinker::~CPageLinker() {
   if (m_pLogger != nullptr) ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
-CWnd* CPageLinker::GetFrameWnd() const { return m_pHostWnd; }
+// What a test gave stands in front of the frame's own.
+CWnd* CPageLinker::GetFrameWnd() const { return m_pHostWnd != nullptr ? m_pHostWnd : m_pFrame; }
+CResHolder* CPageLinker::GetResHolder() const {
+  return m_pHostRes != nullptr ? m_pHostRes : m_pFrame != nullptr ? m_pFrame->GetResHolder() : nullptr;
+}
+CMorlConfigure* CPageLinker::GetConfigure() const {
+  return m_pHostConfig != nullptr ? m_pHostConfig : m_pFrame != nullptr ? m_pFrame->GetConfigure() : nullptr;
+}
+CMorlControl* CPageLinker::GetControl() const {
+  return m_pHostControl != nullptr ? m_pHostControl : m_pFrame != nullptr ? m_pFrame->GetMorlControl() : nullptr;
+}
+int CPageLinker::GetAspectClass() const {
+  if (m_nHostAspect >= 0 || m_pFrame == nullptr) return m_nHostAspect >= 0 ? m_nHostAspect : 0;
+  return m_pFrame->GetAspectRatioType();
+}
+// The frame's device selection after the wizard lives with the wizard's start-up in the frame;
+// until the frame offers it, the current device stays as the wizard left it.
 void CPageLinker::SelectActiveDevice() {}
-int CPageLinker::GetAspectClass() const { return m_nHostAspect; }
-CResHolder* CPageLinker::GetResHolder() const { return m_pHostRes; }
-CMorlConfigure* CPageLinker::GetConfigure() const { return m_pHostConfig; }
-CMorlControl* CPageLinker::GetControl() const { return m_pHostControl; }
 
 void CPageLinker::InvalidateFrame() const {
   CWnd* wnd = GetFrameWnd();

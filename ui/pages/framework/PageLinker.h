@@ -231,5 +231,5 @@ class CPageLinker {
   CResHolder* m_pHostRes = nullptr;
   CMorlConfigure* m_pHostConfig = nullptr;
   CMorlControl* m_pHostControl = nullptr;
-  int m_nHostAspect = 0;
+  int m_nHostAspect = -1;
 };

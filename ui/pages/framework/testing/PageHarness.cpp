@@ -58,20 +58,22 @@ PageHarness::PageHarness(int aspect, DWORD language) {
   EXPECT_TRUE(config_->Init());
   config_->SetCurrentLanguage(language);
   const SIZE size = kAspectClientSize[aspect];
-  HWND hwnd = zplatform::win::testing::MakeWindow(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, nullptr,
-                                                  RECT{0, 0, size.cx, size.cy});
-  frame_.Attach(hwnd);
+  frame_ = std::make_unique<CMainFrame>();
+  EXPECT_TRUE(frame_->CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                               CRect(0, 0, size.cx, size.cy), nullptr, 0));
+  frame_->SetAspectRatio(static_cast<float>(size.cx) / static_cast<float>(size.cy));
+  EXPECT_EQ(frame_->GetAspectRatioType(), aspect);
   res_ = std::make_unique<CResHolder>(DefaultSkinFolder(), DefaultSkinIndex(), 1033, aspect);
   EXPECT_TRUE(res_->Init()) << "the default skin of aspect class " << aspect;
-  linker_ = std::make_unique<CPageLinker>(nullptr);
-  linker_->SetHostForTesting(&frame_, res_.get(), config_.get(), nullptr);
-  linker_->SetAspectClassForTesting(aspect);
+  linker_ = std::make_unique<CPageLinker>(frame_.get());
+  linker_->SetHostForTesting(nullptr, res_.get(), config_.get(), nullptr);
   linker_->SetPageMakerForTesting(TestPageMaker(&journal_, true));
 }
 
 PageHarness::~PageHarness() {
   linker_.reset();
-  if (frame_.GetSafeHwnd() != nullptr) ::DestroyWindow(frame_.Detach());
+  if (frame_->GetSafeHwnd() != nullptr) frame_->DestroyWindow();
+  frame_.reset();
   res_.reset();
   config_.reset();
   zplatform::registry::CloseHivesForTesting();

@@ -1,6 +1,6 @@
-// PageHarness.h: a page on the headless screen: a host window of the aspect class's size in
-// place of the main frame, the generated default skin, a configuration over clean hives and a
-// linker whose pages are test pages. Use it from a WinTest fixture (test clock, windows
+// PageHarness.h: a page on the headless screen: the main frame's window at the aspect class's
+// size (its modules not started), the generated default skin, a configuration over clean hives
+// and a linker whose pages are test pages. Use it from a WinTest fixture (test clock, windows
 // destroyed after each test).
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
 #include "app/skin/ResHolder.h"
 #include "platform/win/Wnd.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -24,7 +25,7 @@ class PageHarness {
   explicit PageHarness(int aspect, DWORD language = 1033);
   ~PageHarness();
 
-  CWnd& Frame() { return frame_; }
+  CMainFrame& Frame() { return *frame_; }
   CPageLinker& Linker() { return *linker_; }
   CResHolder& Res() { return *res_; }
   CMorlConfigure& Config() { return *config_; }
@@ -36,7 +37,7 @@ class PageHarness {
 
  private:
   std::string root_;
-  CWnd frame_;
+  std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<CResHolder> res_;
   std::unique_ptr<CMorlConfigure> config_;
   std::unique_ptr<CPageLinker> linker_;
