@@ -187,7 +187,21 @@ void CMorlPage::GetVideoRect(int index, CRect& rect) {
 }
 
 BOOL CMorlPage::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
-void CMorlPage::OnKeyUp(UINT, UINT, UINT) {}
+void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
+  if (key != VK_RETURN || m_bWizardStep) return;
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (video == nullptr || !video->m_bHasFocus) return;
+  int target = 0;
+  switch (frame->GetCurrentDeviceState()) {
+    case video_state::kPreview:
+    case video_state::kRecord: target = kLivePage; break;
+    case video_state::kTimeShift: target = kTimeShiftPage; break;
+    case video_state::kPlayback: target = kVideoLivePage; break;
+    default: return;
+  }
+  if (m_pLinker->GetActivePageId() != target) m_pLinker->ActivatePage(target, 0);
+}
 void CMorlPage::LoadSettings() {}
 BOOL CMorlPage::Activated() {
   // The design size follows the frame's aspect class before the scale is taken from it, so the
@@ -289,7 +303,24 @@ BOOL CMorlPage::StopBackgroundTimers() {
   return TRUE;
 }
 
-void CMorlPage::OnLButtonDblClk(UINT, int, int) {}
+void CMorlPage::OnLButtonDblClk(UINT, int, int) {
+  CMainFrame* frame = GetFrame();
+  if (m_b3DMode || m_bWizardStep || frame == nullptr) return;
+  const int active = m_pLinker->GetActivePageId();
+  int target = 0;
+  switch (frame->GetCurrentDeviceState()) {
+    case video_state::kTimeShift:
+      if (active != kTimeShiftPage) target = frame->IsMultiView() ? kLivePage : kTimeShiftPage;
+      break;
+    case video_state::kPlayback:
+      if (active != kVideoLivePage) target = kVideoLivePage;
+      break;
+    default:
+      if (active != kLivePage && active != kTimeShiftPage) target = kLivePage;
+      break;
+  }
+  if (target != 0) m_pLinker->ActivatePage(target, 0);
+}
 void CMorlPage::OnLButtonDown(UINT, int, int) {}
 void CMorlPage::OnLButtonUp(UINT, int, int) {}
 void CMorlPage::OnRButtonDblClk(UINT, int, int) {}
@@ -451,11 +482,29 @@ BOOL CMorlPage::OnStopButton() { return FALSE; }
 BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
 void CMorlPage::ApplyCaptionMode(int) {}
 void CMorlPage::StepChannelLocked() {}
-BOOL CMorlPage::StopCurrentDevice() { return TRUE; }
+BOOL CMorlPage::StopCurrentDevice() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || frame->GetCurrentDeviceState() == video_state::kBlank) return TRUE;
+  frame->StopDevice();
+  ShowVideoFrame(FALSE);
+  UpdateButtonStates();
+  return TRUE;
+}
 
 // --- small helpers ---
 
-BOOL CMorlPage::GetDeviceCountryCode(DWORD&) { return FALSE; }
+BOOL CMorlPage::GetDeviceCountryCode(DWORD& value) {
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (frame == nullptr || config == nullptr) return FALSE;
+  const CString device = frame->GetCurrentDeviceName();
+  if (device.IsEmpty()) return FALSE;
+  CRegKey* key = config->OpenDeviceKey(device);
+  if (key == nullptr) return FALSE;
+  config->GetCountryCode(key, &value);
+  config->CloseDeviceKey(key);
+  return TRUE;
+}
 BOOL CMorlPage::IsWindows8OrLater() { return TRUE; }
 
 void CMorlPage::ResetScrollRows() {

@@ -33,6 +33,9 @@ class Logger;
 constexpr int kPageDesignWidth = 1280;
 
 // Page ids and controls the base itself uses.
+constexpr int kLivePage = 3;
+constexpr int kTimeShiftPage = 4;
+constexpr int kVideoLivePage = 22;
 constexpr int kAboutPage = 58;
 constexpr UINT kWizardBackButton = 3811;
 constexpr UINT kWizardNextButton = 3812;
