@@ -453,7 +453,15 @@ void CMorlPage::ExcludeCtrlsFromClip(CDC* dc) {
 void CMorlPage::OnPaint(CDC*) {}
 void CMorlPage::DrawPage(CDC*, const CRect&) {}
 void CMorlPage::LoadBackground(int) {}
-void CMorlPage::EnableBackground(BOOL on) { m_bBackground = on ? 1 : 0; }
+void CMorlPage::EnableBackground(BOOL on) {
+  m_bBackground = on ? 1 : 0;
+  if (on) {
+    m_nBackgroundTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_BACKGROUND, 100));
+    m_nClockTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_CLOCK, 990));
+  } else {
+    StopBackgroundTimers();
+  }
+}
 void CMorlPage::ShowBkgTitle(BOOL show, int) { m_bShowTitle = show ? 1 : 0; }
 void CMorlPage::ShowBkgSubtitle(BOOL show, int) { m_bShowSubtitle = show ? 1 : 0; }
 
@@ -505,6 +513,7 @@ BOOL CMorlPage::GetDeviceCountryCode(DWORD& value) {
   config->CloseDeviceKey(key);
   return TRUE;
 }
+// Every system this runs on has what the later Windows versions brought.
 BOOL CMorlPage::IsWindows8OrLater() { return TRUE; }
 
 void CMorlPage::ResetScrollRows() {

@@ -237,7 +237,9 @@ class CMorlPage {
   // background capture.
   void DrawPage(CDC* dc, const CRect& update);
   void LoadBackground(int logoId);
+  // On: the background (100 ms) and clock (990 ms) timers run; off: both stop.
   void EnableBackground(BOOL on);
+  BOOL IsBackgroundTimerRunning() const { return m_nBackgroundTimer != 0; }
   void ShowTitleBar(BOOL on) { m_bShowTitleBand = on ? 1 : 0; }
   void ShowDate(BOOL on) { m_bShowDate = on ? 1 : 0; }
   void ShowTime(BOOL on) { m_bShowTime = on ? 1 : 0; }

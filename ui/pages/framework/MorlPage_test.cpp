@@ -193,4 +193,20 @@ TEST_F(PageTest, ControlTextColourFollowsItsStateAndDescription) {
   page->Deactivated();
 }
 
+TEST_F(PageTest, BackgroundTimersStartStopAndRestartWhileSizing) {
+  PageHarness harness(0);
+  auto page = harness.MakePage(1);
+  page->EnableBackground(TRUE);
+  EXPECT_TRUE(page->IsBackgroundTimerRunning());
+  EXPECT_EQ(page->OnSizing(WMSZ_RIGHT, nullptr), 0);
+  EXPECT_TRUE(page->IsBackgroundTimerRunning());
+  EXPECT_TRUE(page->StopBackgroundTimers());
+  EXPECT_FALSE(page->IsBackgroundTimerRunning());
+  // Sizing does not start timers that were off.
+  page->OnSizing(WMSZ_RIGHT, nullptr);
+  EXPECT_FALSE(page->IsBackgroundTimerRunning());
+  // Stopped timers no longer reach the frame.
+  EXPECT_FALSE(harness.Frame().KillTimer(PAGE_TIMER_BACKGROUND));
+}
+
 }  // namespace

@@ -161,3 +161,111 @@ TEST(PageCtrlSlots, AStateOfAnotherFamilyLeavesTheControlOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- what a description sets on its control ---
+
+struct CreateCase {
+  const char* name;
+  DWORD language;
+  int type, mode, align, multiLine, visible, enabled;
+  UINT formatAdded;    // bits the format must hold beyond the control's own
+  bool exactFormat;    // the format is exactly formatAdded
+  int rightToLeft;     // -1: not looked at
+  DWORD style;         // style bits the window must carry
+};
+
+constexpr UINT kRtlRight = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
+constexpr UINT kRtlCentre = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+
+const CreateCase kCreateCases[] = {
+    {"LabelAlignRightAddsRight", 1033, UICTRL_LABEL, 0, 4, 0, 1, 1, DT_RIGHT, false, -1, 0},
+    {"LabelAlignCentreAddsCentre", 1033, UICTRL_LABEL, 0, 2, 0, 1, 1, DT_CENTER, false, -1, 0},
+    {"LabelAlignThreeAddsNothing", 1033, UICTRL_LABEL, 0, 3, 0, 1, 1, 0, false, -1, 0},
+    {"ComboModeTwoDropsDown", 1033, UICTRL_COMBOBOX, 2, 0, 0, 1, 1, 0, false, -1, 2},
+    {"MultiLineEdit", 1033, UICTRL_EDITBOX, 0, 0, 1, 1, 1, 0, false, -1, 4},
+    {"HiddenAndDisabledAsDescribed", 1033, UICTRL_BUTTON, 0, 0, 0, 0, 0, 0, false, FALSE, 0},
+    {"RightToLeftButton", 1025, UICTRL_BUTTON, 0, 0, 0, 1, 1, kRtlRight, true, TRUE, 0},
+    {"RightToLeftCheckBox", 1025, UICTRL_CHECKBOX, 0, 0, 0, 1, 1, kRtlRight, true, TRUE, 0},
+    {"RightToLeftRadioIsCentred", 1025, UICTRL_RADIO, 0, 0, 0, 1, 1, kRtlCentre, true, TRUE, 0},
+    {"RightToLeftSlidingRadioKeepsItsDirection", 1025, UICTRL_RADIO, 1, 0, 0, 1, 1, kRtlCentre, true, FALSE, 0},
+    {"RightToLeftSlidingSwitchIsCentred", 1025, UICTRL_CHECKBOX, 1, 0, 0, 1, 1, kRtlCentre, true, FALSE, 0},
+    {"RightToLeftRightAlignedLabel", 1025, UICTRL_LABEL, 0, 4, 0, 1, 1, kRtlRight, true, TRUE, 0},
+};
+
+// The text format a control of the type has by itself.
+UINT MakeDefaultFormat(int type, int mode) {
+  switch (type) {
+    case UICTRL_BUTTON: return CEffectButton().m_nTextFormat;
+    case UICTRL_SLIDEBUTTON: return CSlideButton().m_nTextFormat;
+    case UICTRL_RADIO: return mode ? CSlideCheckBox(TRUE, TRUE).m_nTextFormat : CCheckBox(TRUE, TRUE).m_nTextFormat;
+    case UICTRL_CHECKBOX: return mode ? CSlideCheckBox(FALSE, TRUE).m_nTextFormat : CCheckBox(FALSE, TRUE).m_nTextFormat;
+    case UICTRL_COMBOBOX: return CBitmapComboBox().m_nTextFormat;
+    case UICTRL_EDITBOX: return CEditControl().m_nTextFormat;
+    default: return mode ? CFileListLabel().m_nTextFormat : CLabel().m_nTextFormat;
+  }
+}
+
+class CreateCtrls : public zplatform::win::testing::WinTest {};
+
+TEST_F(CreateCtrls, ControlsCarryWhatTheirDescriptionSays) {
+  for (const CreateCase& c : kCreateCases) {
+    SCOPED_TRACE(c.name);
+    PageHarness harness(0, c.language);
+    auto page = harness.MakePage(1);
+    CUiCtrlList list;
+    auto desc = CUiCtrlList::NewCtrlDesc(c.type);
+    desc->id = 3500;
+    desc->mode = c.mode;
+    desc->captionAlign = c.align;
+    desc->multiLine = c.multiLine;
+    desc->visible = c.visible;
+    desc->enabled = c.enabled;
+    desc->x = 100;
+    desc->y = 200;
+    desc->width = 300;
+    desc->height = 40;
+    list.AddCtrlDesc(std::move(desc));
+    PageCtrlTable table;
+    ASSERT_TRUE(page->CreateCtrls(&list, table));
+    ASSERT_EQ(table.size(), 1u);
+    auto& ctrl = static_cast<CCommonControl&>(*table[0].pWnd);
+    // The same control made plainly shows what the control brings itself.
+    const UINT own = MakeDefaultFormat(c.type, c.mode);
+    if (c.exactFormat) {
+      EXPECT_EQ(ctrl.m_nTextFormat, c.formatAdded);
+    } else {
+      EXPECT_EQ(ctrl.m_nTextFormat, own | c.formatAdded);
+    }
+    if (c.rightToLeft >= 0) EXPECT_EQ(ctrl.m_bRightToLeft, c.rightToLeft);
+    EXPECT_EQ(ctrl.GetStyle() & c.style, c.style);
+    EXPECT_EQ(ctrl.IsWindowVisible() != FALSE, c.visible == 1);
+    EXPECT_EQ(ctrl.IsWindowEnabled() != FALSE, c.enabled == 1);
+    CRect rect;
+    ctrl.GetWindowRect(&rect);
+    EXPECT_EQ(rect, CRect(100, 200, 400, 240));
+    EXPECT_EQ(ctrl.GetControlFont(), page->GetCtrlFont());
+  }
+}
+
+TEST_F(CreateCtrls, RightToLeftComboTradesItsDropDownPieces) {
+  PageHarness harness(0, 1025);
+  auto page = harness.MakePage(1);
+  CUiCtrlList list;
+  auto desc = CUiCtrlList::NewCtrlDesc(UICTRL_COMBOBOX);
+  desc->id = 3500;
+  desc->width = 300;
+  desc->height = 40;
+  desc->states.push_back({34, kResizeGripImage, 0});  // "PopupLeftEnabled"
+  list.AddCtrlDesc(std::move(desc));
+  PageCtrlTable table;
+  ASSERT_TRUE(page->CreateCtrls(&list, table));
+  ASSERT_EQ(table.size(), 1u);
+  auto& ctrl = static_cast<CCommonControl&>(*table[0].pWnd);
+  ASSERT_GT(ctrl.GetImageCount(), 12);
+  EXPECT_NE(ctrl.GetImage(12), nullptr);
+  EXPECT_EQ(ctrl.GetImage(8), nullptr);
+}
+
+}  // namespace

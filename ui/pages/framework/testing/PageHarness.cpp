@@ -2,9 +2,9 @@
 #include "ui/pages/framework/testing/PageHarness.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/config/testing/FakeConfigHost.h"
+#include "app/skin/testing/SkinFixture.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/win/testing/WinHarness.h"
 
@@ -12,22 +12,11 @@ namespace zanti::pages::testing {
 
 const SIZE kAspectClientSize[4] = {{1280, 1024}, {1280, 960}, {1280, 720}, {1280, 800}};
 
+using zanti::skin::testing::MachineResValue;
+
 namespace {
 
 constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
-
-// A machine value of the "res" key as the installer writes it (data/machine.reg).
-std::string MachineResValue(const std::string& name) {
-  std::ifstream in(std::string(ZANTI_SOURCE_DIR) + "/data/machine.reg");
-  const std::string head = "\"" + name + "\"=\"";
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.compare(0, head.size(), head) != 0) continue;
-    std::string value = line.substr(head.size());
-    return value.substr(0, value.find('"'));
-  }
-  return std::string();
-}
 
 // Clean hives: an installed, empty product key and an empty user hive.
 void ResetHives() {
