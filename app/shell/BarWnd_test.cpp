@@ -7,6 +7,7 @@
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/Clock.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "platform/win/testing/WinFixture.h"
 
 using zplatform::base::testing::TempDir;
@@ -43,6 +44,9 @@ class TestFrame : public CBarWnd {
 };
 
 struct BarWndTest : zplatform::win::testing::WinTest {
+  struct ClockGuard {
+    ClockGuard() { zanti::shell::testing::ResumeTestClock(); }
+  } clock;
   TempDir dir{"bars"};
   TestFrame frame;
 
@@ -65,9 +69,12 @@ struct BarWndTest : zplatform::win::testing::WinTest {
                                CRect(0, 0, width, height), nullptr, 0));
   }
   void Move(int x, int y) { frame.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+  // Pumps at once: a move the window layer makes up for the real cursor, as windows appear
+  // under it, then lands at the same virtual time.
   void BringBars() {
     Move(10, 10);
     Move(20, 20);
+    Pump();
   }
   void Advance(DWORD ms) {
     AdvanceTestClockForTesting(ms);

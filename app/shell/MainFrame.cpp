@@ -104,16 +104,6 @@ CVideoWnd* CMainFrame::GetVideoWindowAt(int nIndex) const {
   return m_VideoWnds[static_cast<size_t>(nIndex)];
 }
 
-int CMainFrame::GetCurrentDeviceId() {
-  CVideoWnd* view = GetCurrentVideoWindow();
-  return view ? view->m_nDeviceId : -1;
-}
-
-int CMainFrame::GetCurrentDeviceState() {
-  CVideoWnd* view = GetCurrentVideoWindow();
-  return view ? view->m_nState : video_state::kBlank;
-}
-
 void CMainFrame::SetAspectRatio(float fRatio) { m_nAspectType = fr::AspectClassOf(fRatio); }
 
 // --- window creation ---

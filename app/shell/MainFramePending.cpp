@@ -10,18 +10,14 @@ DWORD WINAPI CMainFrame::DeviceInitThreadProc(LPVOID) { return 0; }
 void CMainFrame::CheckFirstRunDevices() {}
 void CMainFrame::InitDeviceDefaults(int, int, int, BOOL) {}
 void CMainFrame::EnsureMinimumWidth() {}
-void CMainFrame::SetVideoRender(int nCode) { m_nVideoRender = nCode; }
 void CMainFrame::WaitForDeviceInit() {}
 ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() { return m_pWmfProfileManager.get(); }
 
 // --- views ---
-void CMainFrame::CreateVideoWindow(const RECT*) {}
-void CMainFrame::PlaceVideoWindow(int, const RECT*) {}
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
 void CMainFrame::SyncMute(int) {}
 
 // --- current device ---
-CString CMainFrame::GetCurrentDeviceName() { return CString(); }
 BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
 bool CMainFrame::HasFreeSpace(const CString&) { return false; }
 int CMainFrame::HasNativeCountryName(int*) { return 0; }
@@ -67,10 +63,6 @@ int CMainFrame::Show3DConfigBox(LPCWSTR, UINT) { return 0; }
 int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
-
-// --- loading window ---
-void CMainFrame::ShowLoading(const bool&) {}
-DWORD WINAPI CMainFrame::LoadingThreadProc(LPVOID) { return 0; }
 
 // --- conditional access ---
 void CMainFrame::StartInitCICAEx() {}

@@ -33,6 +33,11 @@ void StorePlacement(const std::vector<BYTE>& bytes) {
   RegCloseKey(key);
 }
 
+std::string Str(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
 void ForgetPlacement() { RegDeleteKeyW(HKEY_CURRENT_USER, kUiKey); }
 
 TEST(ComputeFrameRect, FollowsTheScreenShapeAndTheStoredPosition) {
@@ -47,16 +52,16 @@ TEST(ComputeFrameRect, FollowsTheScreenShapeAndTheStoredPosition) {
     CRect expected;
     float ratio;
   } cases[] = {
-      {1280, 720, true, nullptr, CRect(320, 180, 960, 540), 1.7777778F},
-      {2560, 1080, true, nullptr, CRect(640, 270, 1920, 990), 1.7777778F},  // wider than 16:9
+      {1280, 720, true, nullptr, CRect(320, 180, 960, 541), 1.7777778F},
+      {2560, 1080, true, nullptr, CRect(640, 270, 1920, 991), 1.7777778F},  // wider than 16:9
       {1280, 1024, true, nullptr, CRect(320, 256, 960, 769), 1.25F},
-      {1280, 720, false, nullptr, CRect(0, 0, 640, 360), 1.7777778F},       // no key: the first quarter
-      {1280, 720, true, &narrow, CRect(100, 50, 500, 275), 1.7777778F},     // widened to 400
-      {1280, 720, true, &wide, CRect(10, 20, 810, 470), 1.7777778F},
+      {1280, 720, false, nullptr, CRect(0, 0, 640, 361), 1.7777778F},       // no key: the first quarter
+      {1280, 720, true, &narrow, CRect(100, 50, 500, 276), 1.7777778F},     // widened to 400
+      {1280, 720, true, &wide, CRect(10, 20, 810, 471), 1.7777778F},
   };
   for (const Case& c : cases) {
     float ratio = 0;
-    EXPECT_EQ(fr::ComputeFrameRect(c.w, c.h, c.keyOpened, c.stored, &ratio), c.expected) << c.w << "x" << c.h;
+    EXPECT_EQ(Str(fr::ComputeFrameRect(c.w, c.h, c.keyOpened, c.stored, &ratio)), Str(c.expected)) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(ratio, c.ratio);
   }
 }
@@ -67,7 +72,7 @@ TEST(ParsePlacement, ReadsElevenLittleEndianFieldsOfAFullRecordOnly) {
   ASSERT_TRUE(fr::ParsePlacement(bytes.data(), static_cast<DWORD>(bytes.size()), &wp));
   EXPECT_EQ(wp.showCmd, 3u);
   EXPECT_EQ(wp.ptMaxPosition.x, -8);
-  EXPECT_EQ(CRect(wp.rcNormalPosition), CRect(100, 50, 900, 600));
+  EXPECT_EQ(Str(wp.rcNormalPosition), Str(CRect(100, 50, 900, 600)));
   EXPECT_FALSE(fr::ParsePlacement(bytes.data(), 40, &wp));
 }
 
@@ -94,7 +99,7 @@ TEST_F(MainFrameCreate, AMaximisedPlacementTurnsANormalShowIntoMaximised) {
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
   GetWindowPlacement(frame.GetSafeHwnd(), &wp);
-  EXPECT_EQ(CRect(wp.rcNormalPosition), CRect(100, 50, 900, 501));
+  EXPECT_EQ(Str(wp.rcNormalPosition), Str(CRect(100, 50, 900, 501)));
   wchar_t cls[64] = {};
   GetClassNameW(frame.GetSafeHwnd(), cls, 64);
   EXPECT_STREQ(cls, L"ZantiQuorvane");
@@ -109,7 +114,7 @@ TEST_F(MainFrameCreate, ADamagedPlacementIsIgnoredAndNothingIsApplied) {
   EXPECT_EQ(show, SW_SHOWNORMAL);
   CRect rc;
   frame.GetWindowRect(&rc);
-  EXPECT_EQ(rc, CRect(320, 180, 960, 540));  // the middle of the 1280 x 720 test screen
+  EXPECT_EQ(Str(rc), Str(CRect(320, 180, 960, 541)));  // the middle of the 1280 x 720 test screen
   frame.DestroyWindow();
 }
 

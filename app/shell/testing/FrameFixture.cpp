@@ -1,7 +1,17 @@
 // FrameFixture.cpp: the frame tests' recording page and frame.
 #include "app/shell/testing/FrameFixture.h"
 
+#include "platform/sys/Clock.h"
+
 namespace zanti::shell::testing {
+
+void ResumeTestClock() {
+  FILETIME start{};  // 2026-01-01 00:00 UTC, where the window layer's fixture starts too
+  const uint64_t t = 134116128000000000ull;
+  start.dwLowDateTime = static_cast<DWORD>(t);
+  start.dwHighDateTime = static_cast<DWORD>(t >> 32);
+  UseTestClockForTesting(start);
+}
 
 BOOL RecordingPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   messages.push_back({message, wParam, lParam});

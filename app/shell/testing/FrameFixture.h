@@ -16,6 +16,10 @@
 
 namespace zanti::shell::testing {
 
+// Puts the tick count back on virtual time: the engine harness of other tests in the same
+// program ends with the real clock, and the window layer's fixture switches only once.
+void ResumeTestClock();
+
 // A page that records what reaches it; consumes the messages in `consume` with result 42.
 class RecordingPage : public CMorlPage {
  public:
@@ -85,6 +89,9 @@ class TestFrame : public CMainFrame {
 
 class FrameTest : public zplatform::win::testing::WinTest {
  protected:
+  struct ClockGuard {
+    ClockGuard() { ResumeTestClock(); }
+  } clock_;
   FrameTest();
   ~FrameTest() override;
   // Creates the window (plain popup, 1000 x 600 unless told) and page 1 on its linker.
