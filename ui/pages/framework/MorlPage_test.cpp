@@ -11,6 +11,7 @@
 
 #include "app/skin/UiCtrlList.h"
 #include "platform/win/testing/WinFixture.h"
+#include "app/shell/VideoWnd.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -207,6 +208,68 @@ TEST_F(PageTest, BackgroundTimersStartStopAndRestartWhileSizing) {
   EXPECT_FALSE(page->IsBackgroundTimerRunning());
   // Stopped timers no longer reach the frame.
   EXPECT_FALSE(harness.Frame().KillTimer(PAGE_TIMER_BACKGROUND));
+}
+
+// --- the base's mouse and keys by device state ---
+
+struct VideoClickCase {
+  const char* name;
+  int state;
+  int active;     // the page current before
+  bool wizard;    // the current page is a wizard step
+  int expected;   // the page current after
+};
+
+const VideoClickCase kDoubleClickCases[] = {
+    {"BlankOpensLive", 1, 1, false, 3},
+    {"PreviewOpensLive", 2, 1, false, 3},
+    {"PreviewKeepsTimeShift", 2, 4, false, 4},
+    {"PreviewKeepsLive", 2, 3, false, 3},
+    {"TimeShiftOpensTimeShift", 4, 1, false, 4},
+    {"TimeShiftKeepsTimeShift", 4, 4, false, 4},
+    {"PlaybackOpensVideo", 5, 1, false, 22},
+    {"PlaybackKeepsVideo", 5, 22, false, 22},
+    {"WizardStepIgnoresIt", 2, 1, true, 1},
+};
+
+TEST_F(PageTest, DoubleClickOpensTheFullVideoPageOfTheDeviceState) {
+  for (const VideoClickCase& c : kDoubleClickCases) {
+    SCOPED_TRACE(c.name);
+    PageHarness harness(2);
+    harness.AddView(c.state);
+    CPageLinker& linker = harness.Linker();
+    ASSERT_TRUE(linker.ActivatePage(1, 0));
+    if (c.active != 1) {
+      ASSERT_TRUE(linker.ActivatePage(c.active, 0));
+    }
+    if (c.wizard) linker.GetActivePage()->SetWizardStep();
+    linker.GetActivePage()->OnLButtonDblClk(0, 10, 10);
+    EXPECT_EQ(linker.GetActivePageId(), c.expected);
+  }
+}
+
+const VideoClickCase kEnterCases[] = {
+    {"RecordOpensLive", 3, 1, false, 3},
+    {"TimeShiftOpensTimeShift", 4, 1, false, 4},
+    {"PlaybackOpensVideo", 5, 1, false, 22},
+    {"BlankDoesNothing", 1, 1, false, 1},
+    {"WizardStepIgnoresIt", 3, 1, true, 1},
+};
+
+TEST_F(PageTest, EnterOnTheFocusedVideoOpensTheFullVideoPage) {
+  for (const VideoClickCase& c : kEnterCases) {
+    SCOPED_TRACE(c.name);
+    PageHarness harness(2);
+    CVideoWnd* view = harness.AddView(c.state);
+    CPageLinker& linker = harness.Linker();
+    ASSERT_TRUE(linker.ActivatePage(1, 0));
+    if (c.wizard) linker.GetActivePage()->SetWizardStep();
+    linker.GetActivePage()->OnKeyUp(VK_RETURN, 1, 0);
+    EXPECT_EQ(linker.GetActivePageId(), 1) << "the video has no focus";
+    view->m_bHasFocus = 1;
+    linker.GetActivePage()->OnKeyUp(VK_RETURN, 1, 0);
+    EXPECT_EQ(linker.GetActivePageId(), c.expected);
+  }
 }
 
 }  // namespace

@@ -238,7 +238,9 @@ TEST_F(CreateCtrls, ControlsCarryWhatTheirDescriptionSays) {
     } else {
       EXPECT_EQ(ctrl.m_nTextFormat, own | c.formatAdded);
     }
-    if (c.rightToLeft >= 0) EXPECT_EQ(ctrl.m_bRightToLeft, c.rightToLeft);
+    if (c.rightToLeft >= 0) {
+      EXPECT_EQ(ctrl.m_bRightToLeft, c.rightToLeft);
+    }
     EXPECT_EQ(ctrl.GetStyle() & c.style, c.style);
     EXPECT_EQ(ctrl.IsWindowVisible() != FALSE, c.visible == 1);
     EXPECT_EQ(ctrl.IsWindowEnabled() != FALSE, c.enabled == 1);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/config/testing/FakeConfigHost.h"
+#include "app/shell/VideoWnd.h"
 #include "app/skin/testing/SkinFixture.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/win/testing/WinHarness.h"
@@ -47,7 +48,7 @@ PageHarness::PageHarness(int aspect, DWORD language) {
   EXPECT_TRUE(config_->Init());
   config_->SetCurrentLanguage(language);
   const SIZE size = kAspectClientSize[aspect];
-  frame_ = std::make_unique<CMainFrame>();
+  frame_ = std::make_unique<zanti::shell::testing::TestFrame>();
   EXPECT_TRUE(frame_->CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
                                CRect(0, 0, size.cx, size.cy), nullptr, 0));
   frame_->SetAspectRatio(static_cast<float>(size.cx) / static_cast<float>(size.cy));
@@ -73,6 +74,14 @@ std::unique_ptr<CTestPage> PageHarness::MakePage(int pageId) {
   spec.nPageId = pageId;
   spec.nConstructId = pageId;
   return std::make_unique<CTestPage>(spec, linker_.get(), &journal_, true);
+}
+
+CVideoWnd* PageHarness::AddView(int state) {
+  auto* view = new CVideoWnd(0, frame_->GetMorlControl(), frame_.get(), -1);
+  view->m_nState = state;
+  frame_->m_VideoWnds.push_back(view);
+  frame_->m_nCurrentIndex = static_cast<int>(frame_->m_VideoWnds.size()) - 1;
+  return view;
 }
 
 void PageHarness::Pump() { zplatform::win::testing::Pump(); }

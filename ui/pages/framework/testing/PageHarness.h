@@ -9,6 +9,7 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "app/skin/ResHolder.h"
 #include "platform/win/Wnd.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -26,6 +27,8 @@ class PageHarness {
   ~PageHarness();
 
   CMainFrame& Frame() { return *frame_; }
+  // A device view in the given state, made current (owned by the frame).
+  CVideoWnd* AddView(int state);
   CPageLinker& Linker() { return *linker_; }
   CResHolder& Res() { return *res_; }
   CMorlConfigure& Config() { return *config_; }
@@ -37,7 +40,7 @@ class PageHarness {
 
  private:
   std::string root_;
-  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<zanti::shell::testing::TestFrame> frame_;
   std::unique_ptr<CResHolder> res_;
   std::unique_ptr<CMorlConfigure> config_;
   std::unique_ptr<CPageLinker> linker_;
