@@ -194,6 +194,22 @@ TEST_F(PageTest, ControlTextColourFollowsItsStateAndDescription) {
   page->Deactivated();
 }
 
+TEST_F(PageTest, TheActiveDevicesCountryChoosesTheLayoutVariant) {
+  PageHarness harness(0);
+  CMorlConfigure& config = harness.Config();
+  config.SetActiveDevicePnpID(L"usb#card#1");
+  CRegKey* key = config.CreateDeviceKey(L"usb#card#1");
+  ASSERT_NE(key, nullptr);
+  config.SetCountryCode(key, 61);
+  config.CloseDeviceKey(key);
+  auto page = harness.MakePage(130);
+  ASSERT_TRUE(page->Activated());
+  EXPECT_EQ(page->GetCountryCode(), 61);
+  // Country 61 keeps the first control and the last, moved up to the second's place.
+  ASSERT_EQ(page->GetCtrlList()->GetCount(), 2);
+  page->Deactivated();
+}
+
 TEST_F(PageTest, BackgroundTimersStartStopAndRestartWhileSizing) {
   PageHarness harness(0);
   auto page = harness.MakePage(1);
