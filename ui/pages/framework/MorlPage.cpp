@@ -276,6 +276,17 @@ void CMorlPage::OnSize(UINT, int cx, int cy) {
   }
   if (m_rcVideo.IsRectEmpty()) return;
   ScaleRect(m_rcDesignVideo, m_rcVideo);
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || frame->GetCurrentDeviceState() <= video_state::kBlank) return;
+  if (frame->IsMultiView()) {
+    LayoutVideoWindows();
+    return;
+  }
+  // Wizard steps, and the music page on a 16:9 screen, show their video 30 design units lower.
+  if (m_bWizardStep || (m_pLinker->GetActivePageId() == kMusicPage && LayoutIndex() == 2)) {
+    m_rcVideo.OffsetRect(0, static_cast<int>(m_fScaleY * 30));
+  }
+  frame->MoveVideoWindow(m_rcVideo);
 }
 void CMorlPage::OnMove(int, int) {}
 LRESULT CMorlPage::OnSizing(UINT, LPRECT) {

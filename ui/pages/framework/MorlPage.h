@@ -36,6 +36,7 @@ constexpr int kPageDesignWidth = 1280;
 constexpr int kLivePage = 3;
 constexpr int kTimeShiftPage = 4;
 constexpr int kVideoLivePage = 22;
+constexpr int kMusicPage = 25;
 constexpr int kAboutPage = 58;
 constexpr UINT kWizardBackButton = 3811;
 constexpr UINT kWizardNextButton = 3812;
