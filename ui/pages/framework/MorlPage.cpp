@@ -11,6 +11,8 @@
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/controls/MorlScrollCtrl.h"
 #include "ui/controls/SlideCheckBox.h"
+#include "outside/services/irblaster/IrBlasterInterfaces.h"
+#include "outside/services/irblaster/IrSettings.h"
 #include "platform/registry/RegKey.h"
 #include "engine/core/Logger.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -538,11 +540,13 @@ void CMorlPage::ReadIrInputSource() {
   if (config == nullptr) return;
   CString device;
   if (config->GetActiveDevicePnpID(device) != ERROR_SUCCESS) return;
-  // The blaster keys a device by its id without the last two characters, unless it ends in "#".
-  if (device.GetLength() >= 2 && device[device.GetLength() - 1] != L'#') device = device.Left(device.GetLength() - 2);
-  CString path = CString(L"software\\Zantivo IR Blaster\\Device\\") + device + L"\\ZantiQuorvane";
+  // The blaster's own rule for the device's key; a name that would reach another key has none.
+  const std::wstring subkey = zoutside::irblaster::DeviceSubkeyName(static_cast<LPCWSTR>(device));
+  if (subkey.empty()) return;
+  const std::wstring path =
+      std::wstring(zoutside::irblaster::kDeviceKey) + L"\\" + subkey + L"\\" + zoutside::irblaster::kApplication;
   CRegKey key;
-  if (key.Open(HKEY_CURRENT_USER, path, KEY_READ) != ERROR_SUCCESS) return;
+  if (key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_READ) != ERROR_SUCCESS) return;
   CString source;
   if (key.QueryStringValue(L"InputSource", source) != ERROR_SUCCESS) return;
   m_nIrInputSource = static_cast<int>(wcstol(source, nullptr, 10));

@@ -12,6 +12,7 @@
 #include "app/skin/UiCtrlList.h"
 #include "platform/win/testing/WinFixture.h"
 #include "app/shell/VideoWnd.h"
+#include "outside/services/irblaster/IrSettings.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -207,6 +208,50 @@ TEST_F(PageTest, TheActiveDevicesCountryChoosesTheLayoutVariant) {
   EXPECT_EQ(page->GetCountryCode(), 61);
   // Country 61 keeps the first control and the last, moved up to the second's place.
   ASSERT_EQ(page->GetCtrlList()->GetCount(), 2);
+  page->Deactivated();
+}
+
+struct IrSourceCase {
+  const wchar_t* activeDevice;  // "ActiveDevicePnpID"
+  const wchar_t* blasterName;   // the display name the blaster's settings were written for
+  int expected;                 // the page's IR-blaster input source after activation
+};
+
+const IrSourceCase kIrSourceCases[] = {
+    {L"Zantivo TV Card 01", L"Zantivo TV Card 01", 3},
+    {L"Zantivo TV Card#", L"Zantivo TV Card#", 3},
+    {L"Zantivo TV Card 02", L"Zantivo TV Card 01", 3},  // the instance tail is not part of the key
+    {L"Other Card 01", L"Zantivo TV Card 01", 0},
+};
+
+TEST_F(PageTest, ActivationReadsTheBlastersInputSourceOfTheActiveDevice) {
+  for (const IrSourceCase& c : kIrSourceCases) {
+    PageHarness harness(0);
+    zoutside::irblaster::ProgramDeviceSettings settings;
+    settings.inputSource = 3;
+    ASSERT_EQ(zoutside::irblaster::WriteDeviceSettings(c.blasterName, nullptr, settings), ERROR_SUCCESS);
+    harness.Config().SetActiveDevicePnpID(c.activeDevice);
+    auto page = harness.MakePage(1);
+    ASSERT_TRUE(page->Activated());
+    EXPECT_EQ(page->GetIrInputSource(), c.expected) << std::wstring(c.activeDevice).size();
+    page->Deactivated();
+  }
+}
+
+TEST_F(PageTest, ADeviceNameWithABackslashReachesNoOtherKey) {
+  PageHarness harness(0);
+  // A key one level deeper than any device's, which the name would reach if joined as it is.
+  HKEY deep = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Zantivo IR Blaster\\Device\\Box\\Card\\ZantiQuorvane", 0,
+                            nullptr, 0, KEY_ALL_ACCESS, nullptr, &deep, nullptr),
+            ERROR_SUCCESS);
+  const wchar_t text[] = L"3";
+  RegSetValueExW(deep, L"InputSource", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof(text));
+  RegCloseKey(deep);
+  harness.Config().SetActiveDevicePnpID(L"Box\\Card01");
+  auto page = harness.MakePage(1);
+  ASSERT_TRUE(page->Activated());
+  EXPECT_EQ(page->GetIrInputSource(), 0);
   page->Deactivated();
 }
 
