@@ -255,6 +255,38 @@ TEST_F(PageTest, ADeviceNameWithABackslashReachesNoOtherKey) {
   page->Deactivated();
 }
 
+TEST_F(PageTest, ControlHelpersActOnTheFramesChildOfTheIdOnly) {
+  PageHarness harness(0);
+  auto page = harness.MakePage(2);
+  ASSERT_TRUE(page->Activated());
+  CWnd* button = harness.Frame().GetDlgItem(3149);
+  ASSERT_NE(button, nullptr);
+  CString expected;
+  ASSERT_TRUE(harness.Res().LoadStrById(405, &expected));
+  page->SetCtrlText(3149, 405);
+  CString text;
+  button->GetWindowText(text);
+  EXPECT_EQ(text, expected);
+  page->ShowCtrl(3149, SW_HIDE);
+  EXPECT_FALSE(button->IsWindowVisible());
+  page->EnableCtrl(3149, FALSE);
+  EXPECT_FALSE(button->IsWindowEnabled());
+  // No child of the id: nothing happens and the helpers answer 0.
+  EXPECT_FALSE(page->ShowCtrl(9999, SW_SHOW));
+  EXPECT_FALSE(page->EnableCtrl(9999, TRUE));
+  page->SetCtrlText(9999, 405);
+  page->Deactivated();
+}
+
+TEST_F(PageTest, AboutCommandsOpenTheAboutPage) {
+  for (UINT id : {6000u, 6001u, 6002u}) {
+    PageHarness harness(0);
+    ASSERT_TRUE(harness.Linker().ActivatePage(2, 0));
+    EXPECT_EQ(harness.Linker().GetActivePage()->OnAboutCommand(id), 0);
+    EXPECT_EQ(harness.Linker().GetActivePageId(), id == 6002u ? 2 : 58) << id;
+  }
+}
+
 TEST_F(PageTest, BackgroundTimersStartStopAndRestartWhileSizing) {
   PageHarness harness(0);
   auto page = harness.MakePage(1);
