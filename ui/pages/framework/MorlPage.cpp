@@ -463,7 +463,17 @@ void CMorlPage::ExcludeCtrlsFromClip(CDC* dc) {
 
 // --- painting ---
 
-void CMorlPage::OnPaint(CDC*) {}
+void CMorlPage::OnPaint(CDC* dc) {
+  // Controls made before the frame had its final size take their places at the first paint.
+  if (!m_bLaidOut) {
+    LayoutCtrls();
+    m_bLaidOut = true;
+  }
+  auto* paint = dynamic_cast<CPaintDC*>(dc);
+  if (paint == nullptr) return;
+  const CRect update(paint->m_ps.rcPaint);
+  if (!update.IsRectEmpty()) DrawPage(dc, update);
+}
 void CMorlPage::DrawPage(CDC*, const CRect&) {}
 void CMorlPage::LoadBackground(int) {}
 void CMorlPage::EnableBackground(BOOL on) {

@@ -287,6 +287,38 @@ TEST_F(PageTest, AboutCommandsOpenTheAboutPage) {
   }
 }
 
+TEST_F(PageTest, FirstPaintPlacesTheControlsAtTheCurrentScale) {
+  PageHarness harness(0);
+  auto page = harness.MakePage(2);
+  ASSERT_TRUE(page->Activated());
+  page->UpdateScale(640, 512);
+  CWnd* button = harness.Frame().GetDlgItem(3149);
+  const UiCtrlDesc* desc = page->GetCtrlList()->GetAt(page->GetCtrlList()->FindCtrlIndex(3149));
+  auto placed = [&] {
+    CRect rect;
+    button->GetWindowRect(&rect);
+    harness.Frame().ScreenToClient(&rect);
+    return rect;
+  };
+  const CRect half(desc->x / 2, desc->y / 2, (desc->x + desc->width) / 2, (desc->y + desc->height) / 2);
+  EXPECT_NE(placed(), half);
+  {
+    harness.Frame().Invalidate(FALSE);
+    CPaintDC dc(&harness.Frame());
+    page->OnPaint(&dc);
+  }
+  EXPECT_EQ(placed(), half);
+  // Later paints leave the controls where the page put them.
+  button->MoveWindow(0, 0, 10, 10, FALSE);
+  {
+    harness.Frame().Invalidate(FALSE);
+    CPaintDC dc(&harness.Frame());
+    page->OnPaint(&dc);
+  }
+  EXPECT_EQ(placed(), CRect(0, 0, 10, 10));
+  page->Deactivated();
+}
+
 TEST_F(PageTest, BackgroundTimersStartStopAndRestartWhileSizing) {
   PageHarness harness(0);
   auto page = harness.MakePage(1);
