@@ -607,8 +607,13 @@ COLORREF CMorlPage::CtlTextColor(CWnd* control, int index) const {
     case UICTRL_RADIO:
     case UICTRL_CHECKBOX: {
       const bool checked = control->SendMessage(BM_GETCHECK) == 1;
+      // The page's own object of the window tells a sliding switch (the frame may pass a wrapper).
+      CWnd* object = control;
+      for (const PageCtrlEntry& entry : m_CtrlTable) {
+        if (entry.pWnd && entry.pWnd->GetSafeHwnd() == hwnd) object = entry.pWnd.get();
+      }
       const bool unchecked = desc->type == UICTRL_RADIO
-                                 ? (dynamic_cast<CSlideCheckBox*>(control) != nullptr || !checked)
+                                 ? (dynamic_cast<CSlideCheckBox*>(object) != nullptr || !checked)
                                  : !checked;
       if (unchecked) {
         ColourSet(*desc, 8, 68, set);

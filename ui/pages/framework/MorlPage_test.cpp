@@ -255,6 +255,35 @@ TEST_F(PageTest, ADeviceNameWithABackslashReachesNoOtherKey) {
   page->Deactivated();
 }
 
+// The normal (unfocused, enabled) text colour of a state group: the later of two codes wins.
+COLORREF NormalColour(const UiCtrlDesc& d, int first, int second) {
+  COLORREF colour = 0;
+  for (const UiCtrlState& s : d.states)
+    if (s.state == first || s.state == second) colour = s.textColor;
+  return colour;
+}
+
+TEST_F(PageTest, RadioTextColourFollowsItsCheckAndASlidingSwitchKeepsTheUncheckedOne) {
+  PageHarness harness(0);
+  auto page = harness.MakePage(5);
+  ASSERT_TRUE(page->Activated());
+  CUiCtrlList* list = page->GetCtrlList();
+  const UiCtrlDesc* radio = list->GetAt(list->FindCtrlIndex(3158));
+  ASSERT_NE(radio, nullptr);
+  ASSERT_EQ(radio->type, UICTRL_RADIO);
+  CWnd* wrapper = CWnd::FromHandle(harness.Frame().GetDlgItem(3158)->GetSafeHwnd());
+  harness.Frame().SetFocus();
+  CDC* dc = harness.Frame().GetDC();
+  for (int check : {0, 1}) {
+    wrapper->SendMessage(BM_SETCHECK, static_cast<WPARAM>(check));
+    page->OnCtlColor(dc, wrapper, WM_CTLCOLORBTN);
+    const bool unchecked = radio->mode != 0 || check == 0;
+    EXPECT_EQ(dc->GetTextColor(), unchecked ? NormalColour(*radio, 8, 68) : NormalColour(*radio, 4, 56)) << check;
+  }
+  harness.Frame().ReleaseDC(dc);
+  page->Deactivated();
+}
+
 TEST_F(PageTest, ControlHelpersActOnTheFramesChildOfTheIdOnly) {
   PageHarness harness(0);
   auto page = harness.MakePage(2);
