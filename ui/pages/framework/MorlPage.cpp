@@ -3,6 +3,7 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
+#include "app/shell/BarWnd.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
@@ -190,6 +191,13 @@ void CMorlPage::GetVideoRect(int index, CRect& rect) {
 
 BOOL CMorlPage::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
 void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
+  if (key == VK_F1) {
+    CWnd* frame = GetFrameWnd();
+    if (!m_b3DMode && frame != nullptr && frame->GetSafeHwnd() != nullptr) {
+      frame->SendMessage(WM_COMMAND, MAKEWPARAM(zanti::shell::bar::kHelp, 0), 0);
+    }
+    return;
+  }
   if (key != VK_RETURN || m_bWizardStep) return;
   CMainFrame* frame = GetFrame();
   CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;

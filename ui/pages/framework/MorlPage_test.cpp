@@ -11,7 +11,9 @@
 
 #include "app/skin/UiCtrlList.h"
 #include "platform/win/testing/WinFixture.h"
+#include "app/shell/BarWnd.h"
 #include "app/shell/VideoWnd.h"
+#include "platform/win/MessageJournal.h"
 #include "outside/services/irblaster/IrSettings.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
@@ -282,6 +284,19 @@ TEST_F(PageTest, RadioTextColourFollowsItsCheckAndASlidingSwitchKeepsTheUnchecke
   }
   harness.Frame().ReleaseDC(dc);
   page->Deactivated();
+}
+
+TEST_F(PageTest, F1AsksTheFrameForHelp) {
+  PageHarness harness(0);
+  auto page = harness.MakePage(1);
+  StartMessageJournalForTesting({harness.Frame().GetSafeHwnd()});
+  page->OnKeyUp(VK_F1, 1, 0);
+  page->OnKeyUp(VK_F2, 1, 0);
+  const auto journal = StopMessageJournalForTesting();
+  int helps = 0;
+  for (const MessageJournalEntry& e : journal)
+    if (e.message == WM_COMMAND && e.wParam == MAKEWPARAM(zanti::shell::bar::kHelp, 0)) ++helps;
+  EXPECT_EQ(helps, 1);
 }
 
 TEST_F(PageTest, ControlHelpersActOnTheFramesChildOfTheIdOnly) {
