@@ -89,7 +89,6 @@ void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
 void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
-void CMainFrame::RegisterSessionNotification(BOOL) {}
 void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
 UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
 BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }

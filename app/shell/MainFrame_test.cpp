@@ -7,6 +7,8 @@
 #include "app/shell/testing/FrameFixture.h"
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
+#include "platform/win/MessageFilter.h"
+#include "platform/win/testing/SystemNoticeTestSource.h"
 #include "ui/controls/ControlMessages.h"
 
 using zanti::shell::testing::FrameTest;
@@ -249,6 +251,37 @@ TEST_F(FrameTest, TheSizingCursorShowsNearTheBottomRightCornerUnlessMaximised) {
   frame->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(996, 596));
   EXPECT_NE(GetCursor(), sizing);
   EXPECT_TRUE(page->Saw(WM_MOUSEMOVE));
+}
+
+}  // namespace
+
+namespace {
+
+using zplatform::win::testing::RaiseSessionLock;
+using zplatform::win::testing::RaiseSleep;
+
+TEST_F(FrameTest, TheDesktopsSleepAndLockNoticesReachThePageOnce) {
+  Create();
+  frame->RegisterSessionNotification(TRUE);
+  RaiseSleep(true);
+  RaiseSessionLock(true);
+  Pump();
+  int power = 0;
+  for (const auto& seen : page->messages) power += seen.message == WM_POWERBROADCAST ? 1 : 0;
+  EXPECT_EQ(power, 1);
+  EXPECT_TRUE(page->Saw(WM_POWERBROADCAST, PBT_APMSUSPEND));
+  EXPECT_TRUE(page->Saw(WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK));
+  frame->RegisterSessionNotification(FALSE);
+}
+
+TEST_F(FrameTest, OnlyTheTwoRequestNumbersMayComeFromOtherPrograms) {
+  Create();
+  CHANGEFILTERSTRUCT status{sizeof status, 0};
+  // Allowing again reports that they are allowed already; the list is the frame's own.
+  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), fr::kWatchRequest, MSGFLT_ALLOW, &status));
+  EXPECT_EQ(status.ExtStatus, MSGFLTINFO_ALREADYALLOWED_FORWND);
+  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), 1565, MSGFLT_ALLOW, &status));
+  EXPECT_EQ(status.ExtStatus, static_cast<DWORD>(MSGFLTINFO_NONE));
 }
 
 }  // namespace
