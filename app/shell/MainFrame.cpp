@@ -272,7 +272,9 @@ bool CMainFrame::OnCloseRequest() {
   if (state == video_state::kRecord || state == video_state::kTimeShift) {
     CString text = SkinText(1031, nullptr);
     CString caption = SkinText(150, nullptr) + L"/" + SkinText(110, nullptr);
-    if (ShowMessageBox(text, caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) return false;
+    // A question that could not be shown keeps the recording too.
+    int answer = ShowMessageBox(text, caption, MB_OKCANCEL, nullptr, FALSE);
+    if (answer == IDCANCEL || answer == -1) return false;
   }
   if (IsBoxShown()) return false;
   if (m_bCicaActive) {

@@ -285,3 +285,41 @@ TEST_F(FrameTest, OnlyTheTwoRequestNumbersMayComeFromOtherPrograms) {
 }
 
 }  // namespace
+
+namespace {
+
+std::unique_ptr<CResHolder> DefaultSkin() {
+  auto res = std::make_unique<CResHolder>(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
+  if (!res->Init()) return nullptr;
+  return res;
+}
+
+TEST_F(FrameTest, CloseWhileRecordingAsksAndCancelKeepsTheFrame) {
+  Create();
+  frame->m_pResHolder = DefaultSkin();
+  ASSERT_NE(frame->m_pResHolder, nullptr);
+  AddView(video_state::kRecord);
+  frame->PostMessage(WM_CONTROL_RESULT, 3024, IDCANCEL);  // the user's answer, taken by the box's loop
+  frame->SendMessage(WM_CLOSE, 0, 0);
+  EXPECT_TRUE(frame->closes.empty());
+  EXPECT_FALSE(page->Saw(WM_CLOSE));
+  EXPECT_EQ(frame->GetMessageBox(), nullptr);
+  frame->PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
+  frame->SendMessage(WM_CLOSE, 0, 0);
+  EXPECT_EQ(frame->closes.size(), 1u);
+}
+
+TEST_F(FrameTest, AMessageBoxAnswersWithTheButtonAndIsRefusedWhileAnotherIsOpen) {
+  Create(1000, 600);
+  frame->m_pResHolder = DefaultSkin();
+  ASSERT_NE(frame->m_pResHolder, nullptr);
+  frame->PostMessage(WM_CONTROL_RESULT, 3024, IDYES);
+  EXPECT_EQ(frame->ShowMessageBox(L"text", L"caption", MB_YESNO, nullptr, FALSE), IDYES);
+  EXPECT_EQ(frame->GetMessageBox(), nullptr);
+  CMessageBox open(nullptr);
+  frame->m_pMessageBox = &open;
+  EXPECT_EQ(frame->ShowMessageBox(L"text", L"caption", MB_OK, nullptr, FALSE), 0);
+  frame->m_pMessageBox = nullptr;
+}
+
+}  // namespace
