@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,6 +75,7 @@ struct TrayIconRecord {
 
 // Application messages and timer ids of the frame.
 namespace zanti::shell::frame {
+struct BoxLook;
 inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
 inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
 inline constexpr UINT kRecordFileChange = 1561;
@@ -405,6 +407,10 @@ class CMainFrame : public CBarWnd,
   CRect BoxRect() const;
   bool StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption, int nButtonTop);
   int RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput);
+  // Styles the box by its look, creates it through `create` over BoxRect and runs it; -1 when
+  // the font or the window cannot be made.
+  int ShowBox(CMessageBox* pBox, const zanti::shell::frame::BoxLook& look,
+              const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
   // --- timer steps; the bool ones answer false when the handler ends there ---
   void OnAudioModeTimer();
   bool OnStbTimer(bool bRecordChain);
