@@ -58,9 +58,6 @@ void CMainFrame::SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pLis
 }
 
 // --- boxes ---
-int CMainFrame::ShowMessageBox(LPCWSTR, LPCWSTR, UINT, int*, BOOL) { return 0; }
-int CMainFrame::Show3DConfigBox(LPCWSTR, UINT) { return 0; }
-int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
@@ -68,8 +65,10 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 void CMainFrame::StartInitCICAEx() {}
 void CMainFrame::StopCica() { m_bCicaActive = 0; }
 void CMainFrame::CheckCamStandard(BOOL) {}
+void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
+void CMainFrame::RestartDevicesAfterDisplayChange() {}
 void CMainFrame::OnRecordTimer() {}
 void CMainFrame::StartPendingRecord() {}
 
@@ -79,6 +78,7 @@ void CMainFrame::CheckParentalControlAll() {}
 void CMainFrame::ResetRatingRegionTables() {}
 void CMainFrame::LoadRatingRegionTables() {}
 void CMainFrame::StoreRatingRegionTable(const BYTE*) {}
+void CMainFrame::UpdateRatingTables() {}
 
 // --- tray ---
 void CMainFrame::InitTrayIcon() {}
@@ -86,7 +86,6 @@ void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
 void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
-void CMainFrame::RegisterSessionNotification(BOOL) {}
 void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
 UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
 BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }
@@ -94,10 +93,6 @@ BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBar
 // --- wizard ---
 void CMainFrame::PromptSetupWizard(BOOL) {}
 void CMainFrame::StartFirstRunWizard(BOOL) {}
-void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
-  m_bWizardRunning = bRunning;
-  m_nDeferredMessage = nDeferredMessage;
-}
 
 // --- timer recordings and iEPG ---
 BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
