@@ -3,6 +3,7 @@
 #include "app/shell/VideoWnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -133,7 +134,10 @@ void CVideoWnd::SetStateFlag(int code, BOOL on) {
 }
 
 BOOL CVideoWnd::TestStateFlag(int code) const {
-  // std::bitset::test throws for a position past its end: a caller's programming error.
+  if (code < 0 || static_cast<size_t>(code) >= m_StateFlags.size()) {
+    std::fprintf(stderr, "CVideoWnd::TestStateFlag: no state flag %d\n", code);
+    std::abort();
+  }
   return m_StateFlags.test(static_cast<size_t>(code)) ? TRUE : FALSE;
 }
 

@@ -33,6 +33,11 @@ CVideoWnd* ViewFrame::AddView(int device, int partner) {
   return m_VideoWnds.back();
 }
 
+LRESULT ViewFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message >= WM_USER) received.push_back(MSG{m_hWnd, message, wParam, lParam, 0, {0, 0}});
+  return CMainFrame::WindowProc(message, wParam, lParam);
+}
+
 bool ViewFrame::CreateWindowForTesting(const RECT& rect) {
   return CWnd::CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect, nullptr, 0) !=
          FALSE;

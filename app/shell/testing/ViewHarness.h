@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
@@ -30,6 +31,11 @@ class ViewFrame : public CMainFrame {
   void SetParentalUnlockedForTesting(BOOL on) { m_bParentalUnlocked = on; }
   int AspectModeForTesting() const { return m_nAspectRatioMode; }
   void SetConfigureForTesting(std::unique_ptr<CMorlConfigure> configure) { m_pConfigure = std::move(configure); }
+  // Application messages (WM_USER and above) the frame's window received, oldest first.
+  std::vector<MSG> received;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // The text of a card of one DVB-T entry, for an air.
