@@ -702,14 +702,19 @@ HBITMAP CVideoWnd::ShowMark(BOOL show, HBITMAP bitmap, BOOL flash) {
   return nullptr;
 }
 
+HBITMAP CVideoWnd::SkinImage(int id) const {
+  CResHolder* res = m_pFrame->GetResHolder();
+  return res ? res->LoadImageById(id) : nullptr;
+}
+
 void CVideoWnd::ShowLogo(BOOL show) {
   DeleteOsd(&m_pLogoWnd);
-  if (show) m_pLogoWnd = CreateOsd(OsdKind::kLogo, m_pFrame->GetResHolder()->LoadImageById(kLogoImage));
+  if (show) m_pLogoWnd = CreateOsd(OsdKind::kLogo, SkinImage(kLogoImage));
 }
 
 void CVideoWnd::ShowMinimizeButton(BOOL show) {
   DeleteOsd(&m_pMinBtnWnd);
-  if (show) m_pMinBtnWnd = CreateOsd(OsdKind::kMinimize, m_pFrame->GetResHolder()->LoadImageById(kMinimizeImage));
+  if (show) m_pMinBtnWnd = CreateOsd(OsdKind::kMinimize, SkinImage(kMinimizeImage));
 }
 
 bool CVideoWnd::MinimizeButtonVisible() const {

@@ -246,6 +246,8 @@ class CVideoWnd : public CWnd {
   // After a size: all three; after a move: only those placed in screen coordinates.
   void PlaceOsdWindows(bool moveOnly);
   void FlashMark();
+  // A skin image the caller owns; null without the frame's resources.
+  HBITMAP SkinImage(int id) const;
   // A random order of every play-list index.
   void BuildShuffleOrder();
 };

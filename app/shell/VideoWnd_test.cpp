@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
+#include "app/shell/OsdWnd.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/registry/Registry.h"
@@ -373,6 +374,49 @@ TEST_F(VideoWndTest, KeysGoToTheFrameUnchangedAndMousePointsInItsCoordinates) {
     EXPECT_EQ(posts[0].wParam, row.wParam);
     EXPECT_EQ(posts[0].lParam, row.want);
   }
+}
+
+// --- on-screen-display windows ---
+
+TEST_F(VideoWndTest, TheMarkIsMadeSwappedFlashedAndRemovedHandingBackTheBitmapsItHeld) {
+  CVideoWnd* view = Windowed(RECT{0, 0, 1280, 720});
+  view->UpdateVideoPosition();
+  HBITMAP a = SolidBitmap(40, 30, RGB(1, 2, 3));
+  HBITMAP b = SolidBitmap(40, 30, RGB(4, 5, 6));
+  HBITMAP c = SolidBitmap(40, 30, RGB(7, 8, 9));
+  EXPECT_EQ(view->ShowMark(TRUE, a, FALSE), nullptr) << "a new mark returns nothing";
+  ASSERT_NE(view->m_pMarkWnd, nullptr);
+  HWND mark = view->m_pMarkWnd->m_hWnd;
+  WCHAR name[32] = {};
+  GetWindowTextW(mark, name, 32);
+  EXPECT_STREQ(name, L"OSD MARK");
+  EXPECT_TRUE(IsWindowVisible(mark));
+  RECT r{};
+  GetWindowRect(mark, &r);
+  MapWindowPoints(nullptr, view->m_hWnd, reinterpret_cast<LPPOINT>(&r), 2);
+  // (10, 10, w + 10, h + 10) in design units, 1280 x 1024 for the frame's 5:4 class, over 1280 x 720.
+  EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{10, 7, 50, 28}));
+
+  EXPECT_EQ(view->ShowMark(TRUE, b, FALSE), a) << "a swap returns the bitmap held before";
+  DeleteObject(a);
+  EXPECT_EQ(view->ShowMark(TRUE, c, TRUE), b);
+  DeleteObject(b);
+  ASSERT_NE(view->m_nMarkTimer, 0u) << "flashing runs timer 5";
+  AdvanceTestClockForTesting(1000);
+  Pump();
+  EXPECT_FALSE(IsWindowVisible(mark));
+  AdvanceTestClockForTesting(1000);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(mark));
+
+  EXPECT_EQ(view->ShowMark(FALSE, nullptr, FALSE), c) << "removing returns the bitmap the mark held";
+  DeleteObject(c);
+  EXPECT_EQ(view->m_pMarkWnd, nullptr);
+  EXPECT_FALSE(IsWindow(mark));
+  EXPECT_EQ(view->m_nMarkTimer, 0u);
+  HBITMAP d = SolidBitmap(4, 4, RGB(0, 0, 0));
+  EXPECT_EQ(view->ShowMark(FALSE, d, FALSE), d) << "without a mark the given bitmap comes back";
+  DeleteObject(d);
 }
 
 // --- snapshots ---
