@@ -64,16 +64,14 @@ int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
-// --- loading window ---
-void CMainFrame::ShowLoading(const bool&) {}
-DWORD WINAPI CMainFrame::LoadingThreadProc(LPVOID) { return 0; }
-
 // --- conditional access ---
 void CMainFrame::StartInitCICAEx() {}
 void CMainFrame::StopCica() { m_bCicaActive = 0; }
 void CMainFrame::CheckCamStandard(BOOL) {}
+void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
+void CMainFrame::RestartDevicesAfterDisplayChange() {}
 void CMainFrame::OnRecordTimer() {}
 void CMainFrame::StartPendingRecord() {}
 
@@ -83,6 +81,7 @@ void CMainFrame::CheckParentalControlAll() {}
 void CMainFrame::ResetRatingRegionTables() {}
 void CMainFrame::LoadRatingRegionTables() {}
 void CMainFrame::StoreRatingRegionTable(const BYTE*) {}
+void CMainFrame::UpdateRatingTables() {}
 
 // --- tray ---
 void CMainFrame::InitTrayIcon() {}
@@ -98,17 +97,12 @@ BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBar
 // --- wizard ---
 void CMainFrame::PromptSetupWizard(BOOL) {}
 void CMainFrame::StartFirstRunWizard(BOOL) {}
-void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
-  m_bWizardRunning = bRunning;
-  m_nDeferredMessage = nDeferredMessage;
-}
 
 // --- timer recordings and iEPG ---
 BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
 void CMainFrame::AddIepgSchedule(const CString&) {}
 
 // --- the class library's handlers the frame chains ---
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CBarWnd::PreCreateWindow(cs); }
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) { return CBarWnd::PreTranslateMessage(pMsg); }
 void CMainFrame::OnHelp() {}
 void CMainFrame::OnClose() { CBarWnd::OnClose(); }
@@ -123,6 +117,11 @@ void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMen
 void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }
 void CMainFrame::OnSysCommand(UINT nId, LPARAM lParam) { CBarWnd::OnSysCommand(nId, lParam); }
 void CMainFrame::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) { CBarWnd::OnSettingChange(uFlags, lpszSection); }
+
+// --- what the 3D box and the device box ask ---
+BOOL CMainFrame::Is2dTo3dSupport(int) { return FALSE; }
+int CMainFrame::GetSupport3DMode(int) { return 0; }
+int CMainFrame::GetStbInputSource(const CString&) { return 0; }
 
 // --- mouse ---
 void CMainFrame::OnLButtonDblClk(UINT nFlags, CPoint point) { CBarWnd::OnLButtonDblClk(nFlags, point); }
