@@ -673,6 +673,14 @@ void CVideoWnd::PlaceOsdWindows(bool moveOnly) {
   PlaceOsd(m_pMinBtnWnd, true, layered);
 }
 
+void CVideoWnd::FollowFrameMove(bool layered) {
+  if (layered) {
+    PlaceOsd(m_pMarkWnd, true, true);
+    PlaceOsd(m_pLogoWnd, true, true);
+  }
+  PlaceOsd(m_pMinBtnWnd, true, layered);
+}
+
 HBITMAP CVideoWnd::ShowMark(BOOL show, HBITMAP bitmap, BOOL flash) {
   if (!show) {
     if (!m_pMarkWnd) {

@@ -131,6 +131,9 @@ class CVideoWnd : public CWnd {
   HBITMAP ShowMark(BOOL show, HBITMAP bitmap, BOOL flash);
   void ShowLogo(BOOL show);
   void ShowMinimizeButton(BOOL show);
+  // The frame moved: layered mark and logo windows follow in screen coordinates, and so does
+  // the minimise button (redrawn when layered).
+  void FollowFrameMove(bool layered);
 
   // --- multi-programme table ---
   ZonviewProgramTable& GetZonviewTable() { return m_ZonviewTable; }
