@@ -350,6 +350,9 @@ LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
       ForwardMouse(message, wParam, lParam);
       break;
+    case kRecordFileChanged:
+      AddRecordedFile();
+      break;
     default:
       break;
   }

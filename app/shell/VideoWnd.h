@@ -141,6 +141,12 @@ class CVideoWnd : public CWnd {
   // --- playback side (play list order) ---
   // With the frame's shuffle on: a new shuffle order for the current play list, position 0.
   void RebuildPlayOrder();
+  // The device's new recording file joins the record of its running recording (message 1561).
+  void AddRecordedFile();
+  // Writes m_pRecProgInfo over its first equal record in m_strRecStore. False, with the store
+  // unchanged, when there is nothing to write, the store is missing or cannot be read whole, or
+  // the rewrite fails.
+  bool StoreRecProgInfo();
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT cs) override;
