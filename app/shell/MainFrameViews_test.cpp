@@ -13,19 +13,9 @@
 namespace {
 
 using zanti::shell::testing::ViewFrame;
-using zoutside::engine::testing::Harness;
 
-class FrameViewsTest : public zplatform::win::testing::WinTest {
+class FrameViewsTest : public zanti::shell::testing::ViewTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(frame_.CreateWindowForTesting(RECT{0, 0, 800, 600}));
-    control_ = frame_.GetMorlControl();
-    ASSERT_EQ(control_->Init(frame_.m_hWnd, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
-  }
-  void TearDown() override {
-    control_->Uninit();
-    WinTest::TearDown();
-  }
   // Two views: device 0 previewing a digital source, and device 0's picture-in-picture view.
   void TwoViews() {
     CVideoWnd* a = frame_.AddView(0);
@@ -35,11 +25,6 @@ class FrameViewsTest : public zplatform::win::testing::WinTest {
     b->m_nState = video_state::kPip;
     b->m_nSourceKind = 1;
   }
-
-  Harness h_{zanti::shell::testing::DigitalCardAir()};
-  zplatform::base::testing::TempDir folder_{"frameviews"};
-  ViewFrame frame_;
-  CMorlControl* control_ = nullptr;
 };
 
 TEST_F(FrameViewsTest, AccessorsByIndexAnswerTheirDefaultsOutOfRange) {
@@ -119,12 +104,8 @@ TEST_F(FrameViewsTest, EveryRunningViewAppliesTheNewAspectModeAndBlankOnesDoNot)
   ASSERT_EQ(control_->StartPreview(0, nullptr, TRUE), 1);
   const size_t before = h_.Texts().size();
   frame_.SetAspectRatioMode(1);
-  std::vector<std::string> destinations;
-  const std::vector<std::string> texts = h_.Texts();
-  for (size_t i = before; i < texts.size(); ++i)
-    if (texts[i].find("SetDestination") != std::string::npos) destinations.push_back(texts[i]);
-  ASSERT_EQ(destinations.size(), 1u) << "one running view";
-  EXPECT_NE(destinations[0].find("SetDestination(160, 0, 1120, 720)"), std::string::npos) << destinations[0];
+  EXPECT_EQ(CallsSince(before, "SetDestination"), (std::vector<std::string>{"SetDestination(160, 0, 1120, 720)"}))
+      << "one running view";
 }
 
 TEST_F(FrameViewsTest, TheRendererCodeIsStoredReadFromTheMachineOrLeftAlone) {

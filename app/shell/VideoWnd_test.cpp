@@ -24,27 +24,12 @@ using zanti::shell::testing::CaptureWindow;
 using zanti::shell::testing::PixelOf;
 using zanti::shell::testing::SolidBitmap;
 using zanti::shell::testing::ViewFrame;
-using zoutside::engine::testing::Harness;
 using zplatform::win::testing::Pump;
 
-std::vector<std::string> Matching(const std::vector<std::string>& texts, const std::string& part) {
-  std::vector<std::string> out;
-  for (const std::string& t : texts)
-    if (t.find(part) != std::string::npos) out.push_back(t.substr(t.find(' ') + 1, t.rfind(" = ") - t.find(' ') - 1));
-  return out;
-}
-
-class VideoWndTest : public zplatform::win::testing::WinTest {
+class VideoWndTest : public zanti::shell::testing::ViewTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(frame_.CreateWindowForTesting(RECT{0, 0, 1280, 720}));
-    control_ = frame_.GetMorlControl();
-    ASSERT_EQ(control_->Init(frame_.m_hWnd, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
-  }
   void TearDown() override {
-    CVideoWnd::SetSharedPictures(nullptr);
-    control_->Uninit();
-    WinTest::TearDown();
+    ViewTest::TearDown();
     zplatform::registry::CloseHivesForTesting();
   }
   // A view of device 0 made current and windowed at rect.
@@ -68,11 +53,6 @@ class VideoWndTest : public zplatform::win::testing::WinTest {
     out.swap(frame_.received);
     return out;
   }
-
-  Harness h_{zanti::shell::testing::DigitalCardAir()};
-  zplatform::base::testing::TempDir folder_{"views"};
-  ViewFrame frame_;
-  CMorlControl* control_ = nullptr;
 };
 
 TEST(VideoWndAspect, RectanglesOfTheFourModes) {
@@ -115,14 +95,11 @@ TEST_F(VideoWndTest, TheRendererFillsTheViewAndGetsTheAspectRectangleOfEachMode)
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mode);
-    h_.TakePosts();
     const size_t before = h_.Texts().size();
     EXPECT_EQ(frame_.SetAspectRatioMode(row.mode), row.mode);
     view->UpdateVideoPosition();
-    std::vector<std::string> texts = h_.Texts();
-    texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(before));
-    EXPECT_EQ(Matching(texts, "SetAspectMode").back(), row.aspect);
-    EXPECT_EQ(Matching(texts, "SetDestination").back(), row.destination);
+    EXPECT_EQ(CallsSince(before, "SetAspectMode").back(), row.aspect);
+    EXPECT_EQ(CallsSince(before, "SetDestination").back(), row.destination);
     RECT r{};
     GetWindowRect(renderer, &r);
     MapWindowPoints(nullptr, view->m_hWnd, reinterpret_cast<LPPOINT>(&r), 2);
@@ -154,9 +131,7 @@ TEST_F(VideoWndTest, TheRendererWindowTakesTheRectangleTheViewFlagsAllow) {
     view->m_bNoVideo = row.noVideo;
     const size_t before = h_.Texts().size();
     view->UpdateVideoPosition();
-    std::vector<std::string> texts = h_.Texts();
-    texts.erase(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(before));
-    const std::vector<std::string> rects = Matching(texts, "SetWindowRect");
+    const std::vector<std::string> rects = CallsSince(before, "SetWindowRect");
     ASSERT_FALSE(rects.empty());
     EXPECT_EQ(rects.back(), row.rect);
   }

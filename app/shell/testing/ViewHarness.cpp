@@ -48,6 +48,30 @@ std::string DigitalCardAir() {
          R"({"names": ["DA A", "DA", "DA TV"], "caps": ["dvbt"]}]}]})";
 }
 
+void ViewTest::SetUp() {
+  ASSERT_TRUE(frame_.CreateWindowForTesting(RECT{0, 0, 1280, 720}));
+  control_ = frame_.GetMorlControl();
+  ASSERT_EQ(control_->Init(frame_.m_hWnd, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
+}
+
+void ViewTest::TearDown() {
+  CVideoWnd::SetSharedPictures(nullptr);
+  control_->Uninit();
+  WinTest::TearDown();
+}
+
+std::vector<std::string> ViewTest::CallsSince(size_t from, const std::string& containing) const {
+  const std::vector<std::string> texts = h_.Texts();
+  std::vector<std::string> out;
+  for (size_t i = from; i < texts.size(); ++i) {
+    const std::string& t = texts[i];
+    if (t.find(containing) == std::string::npos) continue;
+    const size_t call = t.find(' ') + 1;
+    out.push_back(t.substr(call, t.rfind(" = ") - call));
+  }
+  return out;
+}
+
 HBITMAP CaptureScreenRect(const RECT& rect) {
   std::vector<uint32_t> screen;
   const SIZE size = CaptureScreenForTesting(&screen);
