@@ -532,8 +532,11 @@ void CVideoWnd::OnPaint() {
   const CRect rect = PaintRect();
   if (m_bNoVideo && !m_bStatusText) {
     PaintAnimation(dc, rect);
-  } else {
+  } else if (m_nAnimTimer || m_posAnimCur >= 0) {
+    // The next radio paint starts the animation again from its first frame.
     StopTimer(&m_nAnimTimer);
+    m_posAnimCur = m_posAnimNext = -1;
+    m_nAnimAlpha = 255;
   }
   if (m_bScrambled && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
   if (m_bNoProgram && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);

@@ -248,6 +248,14 @@ TEST_F(StandInTest, TwoAnimationFramesBlendTowardsTheNextEveryQuarterSecond) {
   EXPECT_EQ(view->m_nAnimAlpha, 255);
   EXPECT_EQ(view->m_posAnimCur, 1) << "the next frame became the current one";
   EXPECT_EQ(view->m_posAnimNext, 0) << "wrapping to the first";
+
+  view->m_bNoVideo = 0;
+  DeleteObject(Shown(view));
+  EXPECT_EQ(view->m_nAnimTimer, 0u) << "video again: the animation stops";
+  view->m_bNoVideo = 1;
+  DeleteObject(Shown(view));
+  EXPECT_NE(view->m_nAnimTimer, 0u) << "radio again: it starts over";
+  EXPECT_EQ(view->m_posAnimCur, 0);
 }
 
 TEST_F(StandInTest, ScrambledAndNoProgrammePicturesFillTheView) {
