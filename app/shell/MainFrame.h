@@ -399,6 +399,12 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  // --- boxes ---
+  bool IsRightToLeftUi() const;
+  // The frame's window rectangle without a quarter on each side.
+  CRect BoxRect() const;
+  bool StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption, int nButtonTop);
+  int RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput);
   // --- timer steps; the bool ones answer false when the handler ends there ---
   void OnAudioModeTimer();
   bool OnStbTimer(bool bRecordChain);

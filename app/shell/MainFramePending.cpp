@@ -58,9 +58,6 @@ void CMainFrame::SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pLis
 }
 
 // --- boxes ---
-int CMainFrame::ShowMessageBox(LPCWSTR, LPCWSTR, UINT, int*, BOOL) { return 0; }
-int CMainFrame::Show3DConfigBox(LPCWSTR, UINT) { return 0; }
-int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
@@ -89,7 +86,6 @@ void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
 void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
-void CMainFrame::RegisterSessionNotification(BOOL) {}
 void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
 UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
 BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }

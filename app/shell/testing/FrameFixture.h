@@ -55,7 +55,15 @@ class RecordingPage : public CMorlPage {
 // The frame with its protected state open to the tests.
 class TestFrame : public CMainFrame {
  public:
+  using CMainFrame::m_b3DFullScreen;
   using CMainFrame::m_bCaSessionOpen;
+  using CMainFrame::m_bParentalUnlocked;
+  using CMainFrame::m_bWizardRunning;
+  using CMainFrame::m_nAspectType;
+  using CMainFrame::m_pInformer;
+  using CMainFrame::m_pResHolder;
+  using CMainFrame::m_nStbRecordTimer;
+  using CMainFrame::m_nStbViewIndex;
   using CMainFrame::m_bCicaActive;
   using CMainFrame::m_bMaximized;
   using CMainFrame::m_bRecordRequestReady;
