@@ -440,6 +440,7 @@ class CMainFrame : public CBarWnd,
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
   void OnDisplayChange(WPARAM wParam, LPARAM lParam);
   void RestartDevicesAfterDisplayChange();
+  void RestartViewGraph(CVideoWnd* view, int nIndex);
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
