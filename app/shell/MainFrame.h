@@ -405,6 +405,7 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  void RetuneAfterCaStatus(int nSourceKind);
   bool OnSetTopBoxKey(UINT message, WPARAM key);
   void SetStbUsed(const CString& device, DWORD value);
   void OpenProgramGuide();
