@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -74,6 +75,7 @@ struct TrayIconRecord {
 
 // Application messages and timer ids of the frame.
 namespace zanti::shell::frame {
+struct BoxLook;
 inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
 inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
 inline constexpr UINT kRecordFileChange = 1561;
@@ -105,6 +107,10 @@ CString MmiTextOf(const BYTE* mmi);
 // The set-top-box device name the power key is sent to: without its two-character number tail
 // unless it ends with "#".
 CString StbPowerDeviceName(const CString& device);
+// An http or https address without spaces, quotes or control characters.
+bool IsGuideAddress(const CString& address);
+// The browser's command line for the address: both parts quoted.
+CString GuideCommandLine(const CString& browser, const CString& address);
 }  // namespace zanti::shell::frame
 
 // CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
@@ -403,12 +409,20 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  void RetuneAfterCaStatus(int nSourceKind);
+  bool OnSetTopBoxKey(UINT message, WPARAM key);
+  void SetStbUsed(const CString& device, DWORD value);
+  void OpenProgramGuide();
   // --- boxes ---
   bool IsRightToLeftUi() const;
   // The frame's window rectangle without a quarter on each side.
   CRect BoxRect() const;
   bool StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption, int nButtonTop);
   int RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput);
+  // Styles the box by its look, creates it through `create` over BoxRect and runs it; -1 when
+  // the font or the window cannot be made.
+  int ShowBox(CMessageBox* pBox, const zanti::shell::frame::BoxLook& look,
+              const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
   // --- timer steps; the bool ones answer false when the handler ends there ---
   void OnAudioModeTimer();
   bool OnStbTimer(bool bRecordChain);
@@ -431,6 +445,7 @@ class CMainFrame : public CBarWnd,
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
   void OnDisplayChange(WPARAM wParam, LPARAM lParam);
   void RestartDevicesAfterDisplayChange();
+  void RestartViewGraph(CVideoWnd* view, int nIndex);
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;

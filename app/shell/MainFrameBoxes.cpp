@@ -5,10 +5,8 @@
 
 namespace fr = zanti::shell::frame;
 
-namespace {
-
 // How the frame shows one kind of box.
-struct BoxLook {
+struct zanti::shell::frame::BoxLook {
   UINT id;
   CSize design;
   int pointTenths;
@@ -18,6 +16,9 @@ struct BoxLook {
   DWORD hideAnimation;  // 0: destroyed without animation
 };
 
+namespace {
+
+using BoxLook = zanti::shell::frame::BoxLook;
 constexpr DWORD kAnimationMs = 200;
 
 const BoxLook kMessageLook{fr::kMessageBoxId, CSize(640, 512), 200, CRect(40, 9, 630, 64), 435,
@@ -87,15 +88,21 @@ int CMainFrame::RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHide
   return result;
 }
 
+int CMainFrame::ShowBox(CMessageBox* pBox, const fr::BoxLook& look, const std::function<BOOL(const CRect&)>& create,
+                        bool bHideFirst, bool bInput) {
+  if (!StyleBox(pBox, look.pointTenths, look.design, look.caption, look.buttonTop)) return -1;
+  if (!create(BoxRect())) return -1;
+  return RunBox(pBox, look.showAnimation, look.hideAnimation, bHideFirst, bInput);
+}
+
 int CMainFrame::ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, int* pnCheck, BOOL bInput) {
   if (IsBoxShown()) return 0;
   CMessageBox box(m_pResHolder.get());
-  const BoxLook& look = kMessageLook;
-  if (!StyleBox(&box, look.pointTenths, look.design, look.caption, look.buttonTop)) return -1;
-  if (!box.Create(pszText, pszCaption, WS_POPUP | WS_VISIBLE, uType, BoxRect(), this, look.id, pnCheck, bInput))
-    return -1;
-  bool hideFirst = !(box.m_bRightToLeft && pnCheck);
-  return RunBox(&box, look.showAnimation, look.hideAnimation, hideFirst, bInput != FALSE);
+  // The right-to-left box with a check box is shown without first hiding it.
+  bool hideFirst = !(IsRightToLeftUi() && pnCheck);
+  return ShowBox(&box, kMessageLook, [&](const CRect& rc) {
+    return box.Create(pszText, pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kMessageLook.id, pnCheck, bInput);
+  }, hideFirst, bInput != FALSE);
 }
 
 int CMainFrame::Show3DConfigBox(LPCWSTR pszCaption, UINT uType) {
@@ -104,10 +111,9 @@ int CMainFrame::Show3DConfigBox(LPCWSTR pszCaption, UINT uType) {
   Stereo3DSettings* settings = Get3DSettings();
   if (!settings) return -1;
   auto box = std::make_unique<CConfigBox>(m_pResHolder.get(), settings);
-  const BoxLook& look = kConfigLook;
-  if (!StyleBox(box.get(), look.pointTenths, look.design, look.caption, look.buttonTop)) return -1;
-  if (!box->Create(pszCaption, WS_POPUP | WS_VISIBLE, uType, BoxRect(), this, look.id)) return -1;
-  int result = RunBox(box.get(), look.showAnimation, look.hideAnimation, true, false);
+  int result = ShowBox(box.get(), kConfigLook, [&](const CRect& rc) {
+    return box->Create(pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kConfigLook.id);
+  }, true, false);
   SetFocus();
   return result;
 }
@@ -116,10 +122,9 @@ int CMainFrame::ShowDeviceDlg(LPCWSTR pszCaption, UINT uType, int* pnMode, Devic
   if (IsBoxShown()) return 0;
   WaitForDeviceInit();
   auto box = std::make_unique<CDeviceDlg>(m_pResHolder.get(), pnMode, pResult);
-  const BoxLook& look = kDeviceLook;
-  if (!StyleBox(box.get(), look.pointTenths, look.design, look.caption, look.buttonTop)) return -1;
-  if (!box->Create(pszCaption, WS_POPUP | WS_VISIBLE, uType, BoxRect(), this, look.id)) return -1;
-  int result = RunBox(box.get(), look.showAnimation, look.hideAnimation, true, false);
+  int result = ShowBox(box.get(), kDeviceLook, [&](const CRect& rc) {
+    return box->Create(pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kDeviceLook.id);
+  }, true, false);
   SetFocus();
   return result;
 }

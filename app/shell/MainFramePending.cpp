@@ -68,7 +68,6 @@ void CMainFrame::CheckCamStandard(BOOL) {}
 void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
-void CMainFrame::RestartDevicesAfterDisplayChange() {}
 void CMainFrame::OnRecordTimer() {}
 void CMainFrame::StartPendingRecord() {}
 
