@@ -274,6 +274,8 @@ class CVideoWnd : public CWnd {
   void TakeRecord(const CRecProgInfo& record);
   // Starts the entry at m_nPlayIndex and reports it; next: the forward step's 3D and notice.
   void StartPlayListEntry(bool next);
+  // False when a step starts nothing: an empty list, or one entry while shuffling (index 0).
+  bool CanStepPlayList();
   void OnPlaybackComplete();
   // The end of a 3D full-screen playback: back to 2D, the bars and the windowed renderer.
   void LeaveFullScreen3D();

@@ -126,15 +126,20 @@ void CVideoWnd::TakeRecord(const CRecProgInfo& record) {
   for (const CRecFileState& f : record.m_Files) m_PlayList.push_back(f.m_strPath);
 }
 
+bool CVideoWnd::CanStepPlayList() {
+  if (m_PlayList.empty()) return false;
+  // One entry has nowhere to go while shuffling: it stays selected and nothing starts.
+  if (m_PlayList.size() == 1 && m_pFrame->GetShuffle()) {
+    m_nPlayIndex = 0;
+    return false;
+  }
+  return true;
+}
+
 void CVideoWnd::PlayNextFile() {
+  if (!CanStepPlayList()) return;
   const int n = static_cast<int>(m_PlayList.size());
-  if (n == 0) return;
   if (m_pFrame->GetShuffle()) {
-    // One entry has nowhere to go: it stays selected and nothing starts.
-    if (n == 1) {
-      m_nPlayIndex = 0;
-      return;
-    }
     ++m_nShufflePos;
     if (static_cast<int>(m_ShuffleOrder.size()) != n) {
       BuildShuffleOrder();
@@ -169,13 +174,9 @@ void CVideoWnd::PlayNextFile() {
 }
 
 void CVideoWnd::PlayPreviousFile() {
+  if (!CanStepPlayList()) return;
   const int n = static_cast<int>(m_PlayList.size());
-  if (n == 0) return;
   if (m_pFrame->GetShuffle()) {
-    if (n == 1) {
-      m_nPlayIndex = 0;
-      return;
-    }
     if (static_cast<int>(m_ShuffleOrder.size()) != n) {
       BuildShuffleOrder();
       m_nShufflePos = n - 1;
