@@ -286,6 +286,10 @@ class CMainFrame : public CBarWnd,
   void ToggleZonview();
   // Takes the records (null: drops them all).
   void SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList);
+  const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const { return m_RecProgList; }
+  // The entry after (before) the first one equal to rec; null at the end (start) or when none is equal.
+  const CRecProgInfo* GetNextRecProg(const CRecProgInfo& rec) const;
+  const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& rec) const;
 
   // --- boxes (one open at a time; each returns 0 at once while another is open) ---
   // The command id chosen; -1 when the box cannot be created.
@@ -406,6 +410,7 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  void RetuneAfterCaStatus(int nSourceKind);
   bool OnSetTopBoxKey(UINT message, WPARAM key);
   void SetStbUsed(const CString& device, DWORD value);
   void OpenProgramGuide();
@@ -441,6 +446,7 @@ class CMainFrame : public CBarWnd,
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
   void OnDisplayChange(WPARAM wParam, LPARAM lParam);
   void RestartDevicesAfterDisplayChange();
+  void RestartViewGraph(CVideoWnd* view, int nIndex);
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;

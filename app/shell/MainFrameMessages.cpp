@@ -2,12 +2,14 @@
 // the iEPG handler's kept requests and the remote keys; every other number goes to the page.
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "app/shell/Informer.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SkinFormat.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/program/ProgramInfos.h"
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr UINT kViewRefresh = 1560, kShowPage = 1562, kScheduleActive = 1565, kWizard = 1571, kVolume = 1572,
                kServiceFailed = 1575, kLogoSetting = 1578, kRatingTables = 1583, kCiMmi = 1585,
-               kDevicesStarted = 1587;
+               kDevicesStarted = 1587, kCaSlotReady = 1592;
 constexpr int kMarkImage = 2473;
 constexpr size_t kMmiTextOffset = 8, kMmiTextSize = 256;
 
@@ -134,6 +136,9 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
       return false;
     case kDevicesStarted:
       return true;
+    case kCaSlotReady:
+      RetuneAfterCaStatus(LOWORD(lParam));
+      return false;
     default:
       return false;
   }
@@ -203,6 +208,20 @@ void CMainFrame::ApplyLogoSetting() {
   DWORD enable = 0;
   m_pConfigure->GetZantiLogoEnable(&enable);
   view->ShowLogo(enable ? TRUE : FALSE);
+}
+
+// 1592: a CAM slot of the current view's source kind changed; its programme is tuned again.
+void CMainFrame::RetuneAfterCaStatus(int nSourceKind) {
+  CVideoWnd* view = GetCurrentVideoWindow();
+  if (!view || view->m_nSourceKind != nSourceKind || !view->m_pProgramList) return;
+  m_pChannelEntry.reset();
+  try {
+    ZANTITV::PROGRAM::BaseProgramInfo* program = view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
+    // Found by the current uid, so it stays the current programme (the recall keeps its previous).
+    if (program) m_MorlControl.SetProgram(view->m_nDeviceId, *program, TRUE, view->m_nState);
+  } catch (const std::invalid_argument&) {
+    // A programme no longer in the list is left alone.
+  }
 }
 
 // 1585: a CI menu, list or enquiry goes to the CI box; a text to the page.
