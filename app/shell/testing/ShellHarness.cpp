@@ -1,19 +1,17 @@
 // ShellHarness.cpp: the main frame under test on the headless screen.
 #include "app/shell/testing/ShellHarness.h"
 
-#include <atomic>
 #include <cwchar>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "app/shell/MainFrame.h"
+#include "app/shell/testing/ClockDriver.h"
 #include "engine/core/InfoTracker.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/core/Engine.h"
+#include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/Sync.h"
 #include "platform/sys/Thread.h"
 #include "platform/win/testing/WinHarness.h"
 
@@ -47,6 +45,8 @@ ShellHarness::ShellHarness() {
   // Always afresh: other tests of the program install hives of their own there.
   for (const char* suffix : {"-wal", "-shm"}) fs::remove(machine.string() + suffix);
   fs::copy_file(fs::path(ZANTI_BIN_DIR) / "machine.db", machine, fs::copy_options::overwrite_existing);
+  // And a user hive of this test's own: the folder is the program's, shared by its tests.
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
   // Errors of every logger land in a file of this harness (the sink only appends).
   errorLog_ = root / "errors.log";
   std::ofstream(errorLog_).flush();
@@ -126,37 +126,24 @@ HWND MessageBoxOf(DWORD thread) {
 
 void ShellHarness::DriveClockWhile(const std::function<void()>& body, const std::function<void()>& onFirstWait) {
   const DWORD uiThread = ::GetCurrentThreadId();
-  std::atomic<bool> done{false};
-  HANDLE ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  std::thread driver([&] {
-    bool first = true;
-    while (!done) {
-      if (!WaitForBlockedThreadsForTesting(1) || done) break;
-      if (first && onFirstWait) {
-        first = false;
-        onFirstWait();
-        continue;
-      }
+  bool first = true;
+  DriveTestClockWhile(body, [&] {
+    if (first && onFirstWait) {
       first = false;
-      if (HWND box = MessageBoxOf(uiThread); box && box != answered_) {
-        // A box the user would answer: note it and press Enter on it.
-        WCHAR caption[256] = {};
-        ::GetWindowTextW(box, caption, 256);
-        boxCaptions_.emplace_back(caption);
-        answered_ = box;
-        ::PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
-        continue;
-      }
-      AdvanceTestClockForTesting(10);
+      onFirstWait();
+      return true;
     }
-    ::SetEvent(ended);
+    first = false;
+    HWND box = MessageBoxOf(uiThread);
+    if (!box || box == answered_) return false;
+    // A box the user would answer: note it and press Enter on it.
+    WCHAR caption[256] = {};
+    ::GetWindowTextW(box, caption, 256);
+    boxCaptions_.emplace_back(caption);
+    answered_ = box;
+    ::PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+    return true;
   });
-  body();
-  done = true;
-  // A wait the driver sees as blocked, so that it looks at `done` again.
-  ::WaitForSingleObject(ended, INFINITE);
-  driver.join();
-  ::CloseHandle(ended);
 }
 
 std::vector<std::wstring> ShellHarness::ErrorLines() const {
