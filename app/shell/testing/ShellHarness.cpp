@@ -18,6 +18,10 @@
 namespace zanti::shell::testing {
 
 namespace fs = std::filesystem;
+namespace {
+constexpr DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+                              WS_MAXIMIZEBOX;
+}  // namespace
 using zplatform::base::testing::ScopedEnv;
 
 ShellHarness::ShellHarness() {
@@ -71,9 +75,10 @@ BOOL ShellHarness::StartFrame(FrameStartupHooks hooks, std::function<void(CMainF
     };
   }
   frame_->SetStartupHooksForTesting(std::move(hooks));
-  if (!frame_->CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 1280, 720, nullptr,
-                        nullptr))
-    return FALSE;
+  // As the application makes it: the stored placement or the default rectangle, then shown.
+  int show = SW_SHOWNORMAL;
+  if (frame_->CreateFrame(&show, 0, kFrameStyle, nullptr, 0) != 1) return FALSE;
+  frame_->ShowWindow(show);
   BOOL result = FALSE;
   CMainFrame* frame = frame_.get();
   DriveClockWhile([&] { result = frame->InitializeModules(); },

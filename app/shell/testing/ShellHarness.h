@@ -29,7 +29,7 @@ class ShellHarness {
   ShellHarness(const ShellHarness&) = delete;
   ShellHarness& operator=(const ShellHarness&) = delete;
 
-  // Makes the frame's window (1280 x 720, class and title "ZantiQuorvane") and runs its module
+  // Makes and shows the frame's window as the application does (CreateFrame) and runs its module
   // start-up with the hooks, the test clock driven while the splash plays. `duringStartup` runs
   // once with the frame while start-up waits in a modal loop (the splash). The result of
   // InitializeModules; the frame stays for the test either way.
