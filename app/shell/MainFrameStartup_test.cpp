@@ -147,6 +147,8 @@ TEST(MainFrameStartup, AWholeStartUpBringsTheFrameUpAndTheDevicesReady) {
   ASSERT_NE(nullptr, CVideoWnd::GetSharedPictures());
   EXPECT_EQ(2u, CVideoWnd::GetSharedPictures()->animation.size());
   harness.WaitForDevices();
+  // The test program runs neither outside service: one report names both.
+  EXPECT_EQ(1, std::count(harness.BoxCaptions().begin(), harness.BoxCaptions().end(), L"Error"));
   ASSERT_GT(frame->GetVideoWindowCount(), 0) << ::testing::PrintToString(harness.ErrorLines());
   EXPECT_EQ(0, frame->GetCurrentIndex());
   CString active;

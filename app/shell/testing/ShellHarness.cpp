@@ -103,11 +103,14 @@ void ShellHarness::PressRemoteKey(int keyCode) {
 }
 
 void ShellHarness::PumpUntilIdle() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
+  // Driven, since a message may open a box whose modal loop waits for an answer.
+  DriveClockWhile([] {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+  });
 }
 
 // A system message box of the given thread, or null.
