@@ -406,6 +406,7 @@ class CMainFrame : public CBarWnd,
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
   void RetuneAfterCaStatus(int nSourceKind);
+  void ShowCaSlotTexts();
   bool OnSetTopBoxKey(UINT message, WPARAM key);
   void SetStbUsed(const CString& device, DWORD value);
   void OpenProgramGuide();

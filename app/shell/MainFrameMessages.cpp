@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/shell/CicaModel.h"
 #include "app/shell/Informer.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SkinFormat.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr UINT kViewRefresh = 1560, kShowPage = 1562, kScheduleActive = 1565, kWizard = 1571, kVolume = 1572,
                kServiceFailed = 1575, kLogoSetting = 1578, kRatingTables = 1583, kCiMmi = 1585,
-               kDevicesStarted = 1587, kCaSlotReady = 1592;
+               kDevicesStarted = 1587, kCaSlotTexts = 1590, kCaSlotReady = 1592;
 constexpr int kMarkImage = 2473;
 constexpr size_t kMmiTextOffset = 8, kMmiTextSize = 256;
 
@@ -136,6 +137,9 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
       return false;
     case kDevicesStarted:
       return true;
+    case kCaSlotTexts:
+      ShowCaSlotTexts();
+      return false;
     case kCaSlotReady:
       RetuneAfterCaStatus(LOWORD(lParam));
       return false;
@@ -208,6 +212,29 @@ void CMainFrame::ApplyLogoSetting() {
   DWORD enable = 0;
   m_pConfigure->GetZantiLogoEnable(&enable);
   view->ShowLogo(enable ? TRUE : FALSE);
+}
+
+// 1590: the slot texts of the CI model. The message's parameters are the addresses of the
+// model's texts; they are never read, as the model may be gone by now: the texts are copied
+// from the model itself under its lock, when it still exists.
+void CMainFrame::ShowCaSlotTexts() {
+  if (!m_pCicaModel) return;
+  CString slot1, slot2;
+  m_pCicaModel->CopySlotTexts(&slot1, &slot2);
+  LONG first = 0, second = 0;
+  CString text;
+  if (m_MorlControl.GetCamSlotsExistence(GetCurrentDeviceId(), &first, &second)) {
+    if (first && second)
+      text.Format(L"Slot1:%s\n\nSlot2:%s\n\n", static_cast<LPCWSTR>(slot1), static_cast<LPCWSTR>(slot2));
+    else if (first)
+      text.Format(L"Slot1:%s\n", static_cast<LPCWSTR>(slot1));
+  }
+  if (!m_pMessageBox) {
+    ShowMessageBox(text, L"ZantiQuorvane", MB_OK, nullptr, FALSE);
+  } else {
+    m_pMessageBox->SetText(text);
+    m_pMessageBox->Invalidate(TRUE);
+  }
 }
 
 // 1592: a CAM slot of the current view's source kind changed; its programme is tuned again.

@@ -144,3 +144,15 @@ TEST(IsGuideAddress, TakesOnlyWebAddressesThatCannotAddArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameMessages, SlotTextsAreNeverReadFromTheMessagesAddresses) {
+  Create();
+  // Addresses of texts of a CI model that is gone: nothing may read them.
+  frame->SendMessage(1590, static_cast<WPARAM>(0xDEAD0000), static_cast<LPARAM>(0xBEEF0000));
+  EXPECT_TRUE(page->Saw(1590));
+  EXPECT_EQ(frame->GetMessageBox(), nullptr);
+}
+
+}  // namespace
