@@ -191,11 +191,41 @@ void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
   PostMessage(nDeferredMessage, 0, 0);
 }
 
-// 1573 after start-up; false when the request ends here (the page does not see it).
-bool CMainFrame::OnWatchRequest(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+// 1573 after start-up: tune the channel the iEPG handler asks for on the current device and
+// show live TV; false when the request ends here (the page does not see it).
+bool CMainFrame::OnWatchRequest(WPARAM wParam, LPARAM lParam) {
   WaitForDeviceInit();
-  if (!GetCurrentVideoWindow() || !m_pPageLinker) return false;
-  return m_pPageLinker->ActivatePage(2, 0) == 1;
+  CVideoWnd* view = GetCurrentVideoWindow();
+  if (!view || !m_pPageLinker || !m_pConfigure || !m_pProgramCollector) return false;
+  if (m_pPageLinker->ActivatePage(2, 0) != 1) return false;
+  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  if (!key) return false;
+  if (m_bZonviewMode || view->m_pPipWnd) StopDevice();
+  const bool analog = wParam == 1;
+  const int kind = analog ? 1 : 8;
+  CString channel;
+  if (analog)
+    channel.Format(L"%d", static_cast<int>(HIWORD(lParam)));
+  else
+    channel.Format(L"%d.%d", static_cast<int>(HIWORD(lParam)), static_cast<int>(LOWORD(lParam)));
+  bool busyWithKind = view->m_nState != video_state::kBlank && view->m_nSourceKind == kind;
+  if (!busyWithKind && !SetInputSource(kind, 1, FALSE, FALSE)) {
+    m_pConfigure->CloseDeviceKey(key);
+    return false;
+  }
+  CString listPath;
+  m_pConfigure->GetProgramInfoFileName(key, kind, listPath, 0);
+  m_pConfigure->CloseDeviceKey(key);
+  try {
+    ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector->FindProgramInfos(listPath);
+    ZANTITV::PROGRAM::BaseProgramInfo* program = list->Find(channel, 0, m_nLookupMode);
+    if (m_MorlControl.SetProgram(view->m_nDeviceId, *program, TRUE, video_state::kPreview))
+      SetCurrentProgramId(program->GetUid());
+  } catch (const std::invalid_argument&) {
+    ShowMessageBox(SkinText(1005, nullptr), SkinText(261, nullptr), MB_OK, nullptr, FALSE);
+    return false;
+  }
+  return m_pPageLinker->ActivatePage(3, 0) == 1;
 }
 
 // 1574 after start-up: the request file "<n>.iepg"; the number keeps the name a plain one.
