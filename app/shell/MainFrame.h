@@ -61,8 +61,10 @@ struct RatingRegionTable {
 // The records the control layer fills for the CI initialisation timer, then the Pavo MMI block
 // the CA menu box shows (its last word, at offset 32,792, is the valid flag).
 struct FrameCaInfo {
-  std::array<BYTE, 64> m_Status{};
-  std::array<BYTE, 32796> m_Display{};
+  static constexpr size_t kStatusSize = 16, kControlSize = 16, kDisplaySize = 16540;
+  std::array<BYTE, kStatusSize> m_Status{};
+  std::array<BYTE, kControlSize> m_Control{};
+  std::array<BYTE, kDisplaySize> m_Display{};
   std::array<BYTE, zanti::controls::mmi::kPavoBlockSize> m_PavoMmi{};
 };
 
@@ -107,6 +109,10 @@ CString MmiTextOf(const BYTE* mmi);
 // The set-top-box device name the power key is sent to: without its two-character number tail
 // unless it ends with "#".
 CString StbPowerDeviceName(const CString& device);
+// Fills the Pavo MMI block from a CA display record (FrameCaInfo::kDisplaySize bytes): kind,
+// item count and answer flag, the two answer words, and the title, subtitle, bottom text and
+// items (at most 125) in the block's 256-byte fields; sets the valid flag.
+void FillPavoBlock(const BYTE* display, BYTE* block);
 // An http or https address without spaces, quotes or control characters.
 bool IsGuideAddress(const CString& address);
 // The browser's command line for the address: both parts quoted.
@@ -429,6 +435,8 @@ class CMainFrame : public CBarWnd,
   bool OnCiInitTimer();
   // Polls the CA module for the CI initialisation (status, progress, MMI objects).
   void PollCaModule();
+  void OnPavoMmiObject(int nDevice);
+  void RetuneCurrentProgram();
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

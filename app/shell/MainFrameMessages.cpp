@@ -270,15 +270,8 @@ void CMainFrame::ShowCaSlotTexts() {
 // 1592: a CAM slot of the current view's source kind changed; its programme is tuned again.
 void CMainFrame::RetuneAfterCaStatus(int nSourceKind) {
   CVideoWnd* view = GetCurrentVideoWindow();
-  if (!view || view->m_nSourceKind != nSourceKind || !view->m_pProgramList) return;
-  m_pChannelEntry.reset();
-  try {
-    ZANTITV::PROGRAM::BaseProgramInfo* program = view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
-    // Found by the current uid, so it stays the current programme (the recall keeps its previous).
-    if (program) m_MorlControl.SetProgram(view->m_nDeviceId, *program, TRUE, view->m_nState);
-  } catch (const std::invalid_argument&) {
-    // A programme no longer in the list is left alone.
-  }
+  if (!view || view->m_nSourceKind != nSourceKind) return;
+  RetuneCurrentProgram();
 }
 
 // 1585: a CI menu, list or enquiry goes to the CI box; a text to the page.

@@ -65,7 +65,6 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 void CMainFrame::StartInitCICAEx() {}
 void CMainFrame::StopCica() { m_bCicaActive = 0; }
 void CMainFrame::CheckCamStandard(BOOL) {}
-void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
 void CMainFrame::OnRecordTimer() {}
