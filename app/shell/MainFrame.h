@@ -40,6 +40,7 @@ class CSplashWnd;
 class CDiseqcSender;
 namespace ZANTITV::PROGRAM {
 class BaseProgramInfo;
+class ProgramInfos;
 }
 
 // One rating-region table as the control layer delivers it: the 103,432-byte record (byte 0
@@ -113,6 +114,9 @@ CString StbPowerDeviceName(const CString& device);
 // item count and answer flag, the two answer words, and the title, subtitle, bottom text and
 // items (at most 125) in the block's 256-byte fields; sets the valid flag.
 void FillPavoBlock(const BYTE* display, BYTE* block);
+// A name that can be part of a file name without leaving its folder: not empty, "." or "..",
+// without separators or control characters.
+bool IsPlainName(const CString& name);
 // An http or https address without spaces, quotes or control characters.
 bool IsGuideAddress(const CString& address);
 // The browser's command line for the address: both parts quoted.
@@ -414,6 +418,8 @@ class CMainFrame : public CBarWnd,
   void RetuneAfterCaStatus(int nSourceKind);
   void ShowCaSlotTexts();
   bool OnSetTopBoxKey(UINT message, WPARAM key);
+  void MergeSatelliteLists();
+  void AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset);
   void SetStbUsed(const CString& device, DWORD value);
   void OpenProgramGuide();
   // --- boxes ---

@@ -55,6 +55,13 @@ CString MmiTextOf(const BYTE* mmi) {
   return out;
 }
 
+bool IsPlainName(const CString& name) {
+  if (name.IsEmpty() || name == L"." || name == L"..") return false;
+  for (int i = 0; i < name.GetLength(); ++i)
+    if (name[i] == L'/' || name[i] == L'\\' || name[i] < L' ') return false;
+  return true;
+}
+
 bool IsGuideAddress(const CString& address) {
   CString lower = address;
   lower.MakeLower();
@@ -87,6 +94,7 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
       return false;
     }
     case kWizard:
+      if (lParam == 1) MergeSatelliteLists();
       if (lParam == 0) {
         if (m_bWizardRunning) {
           m_nDeferredMessage = kWizard;
@@ -189,6 +197,57 @@ void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
   if (nDeferredMessage == 0) return;
   Sleep(1000);
   PostMessage(nDeferredMessage, 0, 0);
+}
+
+// 1571 with lParam 1: the channels found per satellite position join the device's DVB-S lists.
+void CMainFrame::MergeSatelliteLists() {
+  if (!m_pConfigure || !m_pProgramCollector) return;
+  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  if (!key) return;
+  CString tvPath, radioPath, userPath;
+  m_pConfigure->GetProgramInfoFileName(key, 6, tvPath, 0);
+  m_pConfigure->GetProgramInfoFileName(key, 6, radioPath, 1);
+  m_pConfigure->GetUserPath(userPath);
+  try {
+    ZANTITV::PROGRAM::ProgramInfos* tv = m_pProgramCollector->FindProgramInfos(tvPath);
+    ZANTITV::PROGRAM::ProgramInfos* radio = m_pProgramCollector->FindProgramInfos(radioPath);
+    for (int position = 1; position <= 59; ++position) {
+      CString satellite;
+      if (m_pConfigure->GetMotorPos(key, position, satellite) != ERROR_SUCCESS || satellite.IsEmpty()) continue;
+      // The stored name becomes part of a file name: it must stay inside the user folder.
+      if (!fr::IsPlainName(satellite)) {
+        ZANTITV::LOG::Logger::Warn(m_pLogger, L"Satellite name of position %d is not a plain name; skipped.", position);
+        continue;
+      }
+      AppendSatelliteList(userPath + L"/PI_0_" + satellite, tv, 1);
+      AppendSatelliteList(userPath + L"/PI_1_" + satellite, radio, 0);
+      m_pConfigure->SetMotorPos(key, position, L"");
+    }
+  } catch (const std::invalid_argument&) {
+    // The device has no DVB-S list: nothing to merge into; what was appended stays.
+  }
+  m_pConfigure->CloseDeviceKey(key);
+}
+
+// Appends copies of the list's programmes, numbered after the target's count (plus offset),
+// saves the target and only then drops the merged list with its file.
+void CMainFrame::AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset) {
+  ZANTITV::PROGRAM::ProgramInfos* list = nullptr;
+  try {
+    list = m_pProgramCollector->FindProgramInfos(strPath);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* copy = new ZANTITV::PROGRAM::BaseProgramInfo(*list->GetAt(i));
+    int number = pTarget->GetCount() + nOffset;
+    CString text;
+    text.Format(L"%d", number);
+    copy->SetChannel(text);
+    copy->SetUid(number);
+    pTarget->AddProgram(copy);
+  }
+  if (pTarget->Save()) m_pProgramCollector->RemoveProgramInfos(list);
 }
 
 // 1573 after start-up: tune the channel the iEPG handler asks for on the current device and

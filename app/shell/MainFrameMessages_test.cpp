@@ -156,3 +156,23 @@ TEST_F(FrameMessages, SlotTextsAreNeverReadFromTheMessagesAddresses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IsPlainName, KeepsStoredSatelliteNamesInsideTheUserFolder) {
+  struct Case {
+    LPCWSTR name;
+    bool ok;
+  } cases[] = {{L"Astra 19.2E", true}, {L"Hot-Bird", true}, {L"..", false},       {L".", false},
+               {L"../../x", false},    {L"a/b", false},     {L"a\\b", false},     {L"", false},
+               {L"tab\tname", false}};
+  for (const Case& c : cases) EXPECT_EQ(fr::IsPlainName(c.name), c.ok) << c.name;
+}
+
+TEST_F(FrameMessages, TheSatelliteMergeWithoutConfigurationChangesNothingAndReachesThePage) {
+  Create();
+  frame->SendMessage(1571, 0, 1);
+  EXPECT_TRUE(page->Saw(1571));
+}
+
+}  // namespace
