@@ -21,6 +21,7 @@
 #include "engine/program/RecProgInfo.h"
 #include "engine/program/ScheduleMonitor.h"
 #include "engine/program/WmfProfileManager.h"
+#include "outside/engine/boundary/Records.h"
 #include "platform/sys/SyncObject.h"
 #include "ui/controls/CICABox.h"
 #include "ui/controls/ConfigBox.h"
@@ -54,7 +55,7 @@ struct RatingRegionTable {
   // The 32-bit count at offset 68, never above the record's 20 dimensions.
   int DimensionCount() const {
     if (m_Record.size() < 72) return 0;
-    uint32_t n = m_Record[68] | (m_Record[69] << 8) | (m_Record[70] << 16) | (static_cast<uint32_t>(m_Record[71]) << 24);
+    uint32_t n = zoutside::engine::le::Get32(m_Record.data() + 68);
     return n > 20 ? 20 : static_cast<int>(n);
   }
 };
