@@ -1,0 +1,450 @@
+// MainFrame.h: CMainFrame, the program's one top-level window and the owner of the interface's
+// modules, views and boxes.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/BarWnd.h"
+#include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/USBDeviceChange.h"
+#include "engine/core/schedule/ScheduleProgram.h"
+#include "engine/program/ChInfo.h"
+#include "engine/program/ProgramCollector.h"
+#include "engine/program/RecProgInfo.h"
+#include "engine/program/ScheduleMonitor.h"
+#include "engine/program/WmfProfileManager.h"
+#include "platform/sys/SyncObject.h"
+#include "ui/controls/CICABox.h"
+#include "ui/controls/ConfigBox.h"
+#include "ui/controls/DeviceDlg.h"
+#include "ui/controls/LoadingWnd.h"
+#include "ui/controls/MessageBox.h"
+
+namespace ZANTITV::LOG {
+class Logger;
+}
+
+class CPageLinker;
+class CMorlPage;
+class CVideoWnd;
+class CInformer;
+class CCicaModel;
+class CSplashWnd;
+class CDiseqcSender;
+namespace ZANTITV::PROGRAM {
+class BaseProgramInfo;
+}
+
+// One rating-region table as the control layer delivers it: the 103,432-byte record (byte 0
+// the region: 1 US, 2 Canada, 5 downloadable; byte 1 the version). Empty when none is stored.
+struct RatingRegionTable {
+  static constexpr size_t kRecordSize = 103432;
+  std::vector<BYTE> m_Record;
+  bool IsEmpty() const { return m_Record.empty(); }
+  BYTE Region() const { return m_Record.empty() ? 0 : m_Record[0]; }
+  BYTE Version() const { return m_Record.size() < 2 ? 0 : m_Record[1]; }
+};
+
+// The records the control layer fills for the CI initialisation timer, then the Pavo MMI block
+// the CA menu box shows (its last word, at offset 32,792, is the valid flag).
+struct FrameCaInfo {
+  std::array<BYTE, 64> m_Status{};
+  std::array<BYTE, 32796> m_Display{};
+  std::array<BYTE, zanti::controls::mmi::kPavoBlockSize> m_PavoMmi{};
+};
+
+// The tray icon record: what the icon would show; there is no system tray here, so the frame
+// keeps the state and the tip text only.
+struct TrayIconRecord {
+  CString m_strTip;
+  HICON m_hIcon = nullptr;
+};
+
+// Application messages and timer ids of the frame.
+namespace zanti::shell::frame {
+inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
+inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
+inline constexpr UINT kRecordFileChange = 1561;
+inline constexpr UINT kWatchRequest = 1573, kRecordRequest = 1574;
+inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 261, kAudioModeTimer = 264,
+                      kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
+inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
+                      kLoadingWndId = 3030;
+}  // namespace zanti::shell::frame
+
+// CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
+// the control object, the programme lists, the schedule client, the remote input, the CI/CA
+// model and one video window per device view; runs the modal loop of the one open box. Lives
+// on the user-interface thread; other threads and programs only post messages to it (the
+// device-initialisation thread also works on the modules start-up made before starting it).
+// Its window procedure handles the frame's own messages and offers every other one to the
+// active page before the bars' and the class library's dispatch.
+class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner, public CDeviceDlgOwner {
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+  CMainFrame(const CMainFrame&) = delete;
+  CMainFrame& operator=(const CMainFrame&) = delete;
+
+  // --- window ---
+  // Creates the window with the stored placement (or a quarter-screen default); may turn
+  // *pnCmdShow into SW_SHOWMAXIMIZED. 1 when the window was created; the last argument is unused.
+  virtual int CreateFrame(int* pnCmdShow, UINT nId, DWORD dwStyle, CWnd* pParent, int reserved);
+  // Stops the active page's background timers, then destroys the window.
+  BOOL DestroyWindow() override;
+  BOOL GetRestartFlag() const { return m_bRestart; }
+  void SetRestartFlag(const BOOL* pbRestart) { m_bRestart = *pbRestart; }
+
+  // --- the bars' supplies ---
+  HBITMAP LoadSkinImage(const CString& strText) override;
+  void GetButtonText(UINT nId, CString* pText) override;
+
+  // --- module start-up and devices ---
+  BOOL InitializeModules();
+  // Safe to call twice.
+  void ReleaseModules();
+  // Device-initialisation thread only.
+  BOOL InitializeDevices();
+  static DWORD WINAPI DeviceInitThreadProc(LPVOID pParam);
+  void CheckFirstRunDevices();
+  void InitDeviceDefaults(int nDevice, int nInsertPos, int nCountry, BOOL bCreate);
+  void EnsureMinimumWidth();
+  void SetVideoRender(int nCode);
+  int GetVideoRender() const { return m_nVideoRender; }
+  // Waits without limit for the device-initialisation thread (no-op when it is not running).
+  void WaitForDeviceInit();
+
+  // --- modules ---
+  CMorlControl* GetMorlControl() { return &m_MorlControl; }
+  CResHolder* GetResHolder() const { return m_pResHolder.get(); }
+  CMorlConfigure* GetConfigure() const { return m_pConfigure.get(); }
+  CPageLinker* GetPageLinker() const { return m_pPageLinker; }
+  ZANTITV::PROGRAM::ProgramCollector* GetProgramCollector() const { return m_pProgramCollector.get(); }
+  ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const { return m_pScheduleMonitor.get(); }
+  CInformer* GetInformer() const { return m_pInformer; }
+  CMutex* GetChannelChangeMutex() { return &m_ChannelChangeMutex; }
+  // Created on first use; null when it cannot be made.
+  ZANTITV::PROGRAM::CWmfProfileManager* GetWmfProfileManager();
+  // The active page, null without a page linker or page.
+  CMorlPage* GetActivePage() const;
+
+  // --- screen and aspect ---
+  // Screen aspect class 0 5:4, 1 4:3, 2 16:9, 3 16:10.
+  int GetAspectRatioType() const { return m_nAspectType; }
+  void SetAspectRatio(float fRatio);
+  int GetAspectRatioMode() const { return m_nAspectRatioMode; }
+  void SetAspectRatioMode(int nMode) { m_nAspectRatioMode = nMode; }
+  BOOL IsMaximized() const { return m_bMaximized; }
+  BOOL IsSuspended() const { return m_bSuspended; }
+
+  // --- views ---
+  int GetCurrentIndex() const { return m_nCurrentIndex; }
+  void SetCurrentIndex(int nIndex) { m_nCurrentIndex = nIndex; }
+  int GetVideoWindowCount() const { return static_cast<int>(m_VideoWnds.size()); }
+  CVideoWnd* GetVideoWindowAt(int nIndex) const;
+  CVideoWnd* GetCurrentVideoWindow() const { return GetVideoWindowAt(m_nCurrentIndex); }
+  BOOL IsMultiView() const { return m_bMultiView; }
+  BOOL IsZonviewMode() const { return m_bZonviewMode; }
+  void CreateVideoWindow(const RECT* pRect);
+  void PlaceVideoWindow(int nIndex, const RECT* pRect);
+  void SaveViewProgram(CVideoWnd* pView);
+  void SyncMute(int nIndex);
+  int GetProgramLookupMode() const { return m_nLookupMode; }
+
+  // --- current device ---
+  CString GetCurrentDeviceName() override;
+  int GetCurrentDeviceId() override;
+  // State code of the current view; 1 when there is none.
+  int GetCurrentDeviceState();
+  BOOL IsOnlyCaptureDevice() const { return m_bOnlyCaptureDevice; }
+  BOOL IsCurrentDeviceModel(int nModel);
+  // More than 300 MB free to the caller on the file system holding the path; false when the
+  // query fails.
+  bool HasFreeSpace(const CString& strPath);
+  int HasNativeCountryName(int* pnDevice);
+  int HasNativeCountryData(int* pnDevice);
+  int IsMultiDtvSystem(int nDevice);
+  // 0 when the country or its standard is not listed.
+  int ApplyDeviceCountry(int nDevice);
+  Stereo3DSettings* Get3DSettings();
+
+  // --- device actions ---
+  int StartPreview(const RECT* pRect);
+  int StartRecord(const RECT* pRect, LPCWSTR pszFormat, LPCWSTR pszFolder, int nSplitMb);
+  void StopRecord();
+  int StartTimeShift(const RECT* pRect);
+  int StartPlayback(const RECT* pRect, const std::vector<CString>& files, const std::vector<CString>* pPlayList,
+                    int nPlayIndex, const CRecProgInfo* pRecord, const CString& strRecordPath, BOOL bShuffle,
+                    BOOL bRepeat, int* pnResult);
+  int StartDvdPlayback(const RECT* pRect, const CString& strDiscPath);
+  int StopDevice();
+  int ChangeSource(const RECT* pRect, int nKind, int nIndex, BOOL bRadio, BOOL bOfferScan);
+  int SetInputSource(int nKind, int nIndex, BOOL bRadio, BOOL bOfferScan);
+  int SwitchProgramList(const CString& strDevice, int nKind, BOOL bOfferScan);
+  int ChannelUp();
+  int ChannelDown();
+  int ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
+  int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
+  int FastForward();
+  int FastRewind();
+  int VolumeUp();
+  int VolumeDown();
+  void SetMainMute(int nDevice, BOOL bMute);
+  BOOL GetMainMute() const { return m_bMainMute; }
+  int OpenPip(const RECT* pRect);
+  int ClosePip(int nIndex);
+  int ReturnFromPip();
+  void RefreshZonviewPrograms();
+  BOOL IsZonviewServiceScrambled();
+  void ToggleZonview();
+  // Takes the records (null: drops them all).
+  void SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList);
+
+  // --- boxes (one open at a time; each returns 0 at once while another is open) ---
+  // The command id chosen; -1 when the box cannot be created.
+  int ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, int* pnCheck, BOOL bInput);
+  int Show3DConfigBox(LPCWSTR pszCaption, UINT uType);
+  int ShowDeviceDlg(LPCWSTR pszCaption, UINT uType, int* pnMode, DeviceChoice* pResult);
+  // Any thread that runs the modal loop; 0, 102 or 105.
+  int ShowCicaBox(void* pSlotContext, int* pnSlot, const BYTE* pMmiBlock);
+  int ShowCicaBoxEx(const BYTE* pMmiData);
+  CCICABox* GetCicaBox() const { return m_pCicaBox; }
+  CMessageBox* GetMessageBox() const { return m_pMessageBox; }
+  BOOL IsBoxShown() const { return m_pMessageBox != nullptr || m_pCicaBox != nullptr; }
+  // The text typed into the last box with an input field.
+  const CString& GetMessageBoxText() const { return m_strLastInput; }
+
+  // --- loading window ---
+  // Reference-counted: the first show starts the loading thread, the last hide ends it.
+  void ShowLoading(const bool& bShow);
+  static DWORD WINAPI LoadingThreadProc(LPVOID pFrame);
+  BOOL IsLoadingShown() const { return m_nLoadingCount > 0; }
+
+  // --- conditional access ---
+  void StartInitCICAEx();
+  void StopCica();
+  void CheckCamStandard(BOOL bAsk);
+  void SetCicaActive(const BOOL* pbActive) { m_bCicaActive = *pbActive; }
+  BOOL IsCicaActive() override { return m_bCicaActive; }
+  const BYTE* GetPavoMmiBlock() override;
+  int ZantiCaCloseMenu(int nDevice, BYTE nSlot) override;
+  int ZantiCaSendSelectedChoice(int nDevice, BYTE nSlot, BYTE nChoice) override;
+  int ZantiCaSendCurrentAnswerText(int nDevice, BYTE nSlot, const char* pszText, BYTE nLength) override;
+  int PavoCaCloseMmi(int nDevice) override;
+  int PavoCaSendSelectedChoice(int nDevice, BYTE nChoice) override;
+  int PavoCaSendCurrentAnswerText(int nDevice, const char* pszText, BYTE nLength) override;
+
+  // --- what the 3D and device boxes ask of the frame ---
+  BOOL Is2dTo3dSupport(int nDevice) override;
+  int GetSupport3DMode(int nDevice) override;
+  int GetDeviceCount() override;
+  BOOL GetCardInfo(int nDevice, CardInfo* pInfo, BOOL bMerge) override;
+  BOOL GetInSources(int nDevice, std::vector<ZANTITV::DEVICE::InSourceEntry>* pList, BOOL bMerged) override;
+  // 0 when the frame has no remote-control input.
+  int GetStbInputSource(const CString& strDisplayName) override;
+
+  // --- timers ---
+  void StartAudioModeTimer();
+  void StopAudioModeTimer();
+  void StartHdFormatWatch(UINT nPeriod);
+  void StopHdFormatWatch();
+  void SetParentalTimer(BOOL bOn);
+  void OnRecordTimer();
+  void StartPendingRecord();
+
+  // --- parental control and rating tables ---
+  void CheckParentalControl(int nIndex);
+  void CheckParentalControlAll();
+  BOOL IsParentalUnlocked() const { return m_bParentalUnlocked; }
+  void ResetRatingRegionTables();
+  void LoadRatingRegionTables();
+  // A record of RatingRegionTable::kRecordSize bytes.
+  void StoreRatingRegionTable(const BYTE* pRecord);
+  const RatingRegionTable& GetRatingRegionTable(int nIndex) const { return m_RatingTables[nIndex]; }
+
+  // --- tray ---
+  void InitTrayIcon();
+  void ShowTrayIcon(BOOL bShow);
+  void UpdateTrayTip();
+
+  // --- power, session and devices ---
+  void RegisterSessionNotification(BOOL bOn);
+  void OnSessionChange(WPARAM wParam, LPARAM lParam);
+
+  // --- wizard ---
+  void PromptSetupWizard(BOOL bAsk);
+  void StartFirstRunWizard(BOOL bStart);
+  // Stores both; a non-zero message is posted again 1 s later (wParam 0, lParam 0).
+  void SetWizardRunning(BOOL bRunning, UINT nDeferredMessage);
+  BOOL IsWizardRunning() const { return m_bWizardRunning; }
+
+  // --- timer recordings and iEPG ---
+  // Under m_ScheduleLock; TRUE: *pReplacement (the target view) replaces lParam for the page.
+  BOOL OnActiveSchedule(LPARAM lData, LPARAM* pReplacement);
+  void AddIepgSchedule(const CString& strFile);
+
+ protected:
+  // --- dispatch ---
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnCommandRange(UINT nId);
+  void OnPageCommand(UINT nId);
+  void OnHelp();
+  // The active page's PreWindowProc; false without a page or when it does not consume.
+  bool OfferToPage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // The frame's own application messages; false when the message goes on to the page.
+  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  bool OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // Closing: false when the window stays.
+  bool OnCloseRequest();
+
+  // --- handlers ---
+  int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+  void OnClose() override;
+  void OnTimer(UINT_PTR nIDEvent) override;
+  void OnPaint() override;
+  BOOL OnEraseBkgnd(CDC* pDC) override;
+  void OnSize(UINT nType, int cx, int cy) override;
+  void OnSizing(UINT fwSide, LPRECT pRect) override;
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) override;
+  BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+  void OnDisplayChange(WPARAM wParam, LPARAM lParam);
+  void RestartDevicesAfterDisplayChange();
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnSetFocus(CWnd* pOldWnd) override;
+  void OnMove(int x, int y) override;
+  void OnActivateApp(BOOL bActive, DWORD dwThreadId) override;
+  void OnContextMenu(CWnd* pWnd, CPoint point) override;
+  void OnEndSession(BOOL bEnding) override;
+  void OnSysCommand(UINT nId, LPARAM lParam) override;
+  void OnSettingChange(UINT uFlags, LPCTSTR lpszSection) override;
+  BOOL OnDeviceChange(UINT nEventType, DWORD_PTR dwData) override;
+  UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) override;
+  void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+  void OnLButtonDown(UINT nFlags, CPoint point) override;
+  void OnLButtonUp(UINT nFlags, CPoint point) override;
+  void OnRButtonDblClk(UINT nFlags, CPoint point) override;
+  void OnRButtonDown(UINT nFlags, CPoint point) override;
+  void OnRButtonUp(UINT nFlags, CPoint point) override;
+
+  // --- modules ---
+  CMorlControl m_MorlControl;
+  std::unique_ptr<CResHolder> m_pResHolder;
+  CPageLinker* m_pPageLinker = nullptr;  // owned; ReleaseModules deletes it
+  std::unique_ptr<CMorlConfigure> m_pConfigure;
+  std::unique_ptr<ZANTITV::PROGRAM::ProgramCollector> m_pProgramCollector;
+  std::unique_ptr<ZANTITV::PROGRAM::ScheduleMonitor> m_pScheduleMonitor;
+  BOOL m_bSuspended = 0;
+  ZANTITV::LOG::Logger* m_pLogger = nullptr;  // taken at construction, released at destruction
+  float m_fWidthToHeight = 1.0F;
+  float m_fHeightToWidth = 1.0F;
+
+  // --- views ---
+  int m_nCurrentIndex = -1;
+  std::vector<CVideoWnd*> m_VideoWnds;  // owned; deleted when the frame closes
+  int m_bShuffle = 0;
+  BYTE m_bRepeat = 1;
+  BYTE m_bMultiView = 0;
+  BYTE m_bZonviewMode = 0;
+  std::unique_ptr<CChInfo> m_pChannelEntry;  // pending typed channel number
+
+  // --- timers (ids while they run) ---
+  UINT_PTR m_nAudioModeTimer = 0;
+  UINT_PTR m_nRecordTimer = 0;
+  UINT_PTR m_nHdFormatTimer = 0;
+
+  // --- boxes, input and devices ---
+  CMessageBox* m_pMessageBox = nullptr;  // the open box, owned by the call that shows it
+  int m_nAspectRatioMode = 0;
+  CInformer* m_pInformer = nullptr;  // owned; ReleaseModules deletes it
+  HANDLE m_hInitThread = nullptr;    // the device-initialisation thread while it runs
+  std::unique_ptr<CUSBDeviceChange> m_pDeviceChange;
+  UINT_PTR m_nKeepAwakeTimer = 0;
+  HACCEL m_hAccel = nullptr;
+  int m_nAspectType = 0;
+  CSplashWnd* m_pSplash = nullptr;  // while module start-up plays it; owned by start-up
+  BOOL m_bMainMute = 0;
+  int m_nVideoRender = 0;
+  int m_nAudioRender = 0;
+  int m_nTimeshiftMode = 1;
+  int m_nLookupMode = 1;
+
+  // --- conditional access ---
+  BOOL m_bStartCicaAfterSource = 0;
+  BOOL m_bCaSessionOpen = 0;
+  BOOL m_bCaReady = 0;          // the module was marked initialised
+  BOOL m_bShowCaProgress = 1;   // show the progress in the message box
+  BOOL m_bRetuneAfterCa = 1;    // retune the current programme once the module is ready
+  BOOL m_bCaTextShown = 0;
+  CString m_strCaText;
+  UINT_PTR m_nCiInitTimer = 0;
+  CString m_strCiProgress;
+  FrameCaInfo m_CaInfo;
+  CCICABox* m_pCicaBox = nullptr;     // the open CI box, owned by the call that shows it
+  CCicaModel* m_pCicaModel = nullptr;  // owned while CI handling runs; StopCica deletes it
+
+  // --- kept requests, restart and window state ---
+  BOOL m_bScreenSavingWasOn = 0;
+  BOOL m_bWatchRequestReady = 0;
+  WPARAM m_nWatchRequestW = 0;
+  LPARAM m_nWatchRequestL = 0;
+  BOOL m_bRecordRequestReady = 0;
+  WPARAM m_nRecordRequestW = 0;
+  LPARAM m_nRecordRequestL = 0;
+  BOOL m_bRestart = 0;
+  BOOL m_bMaximized = 0;
+  BOOL m_bWizardRunning = 0;
+  UINT m_nDeferredMessage = 0;
+  BOOL m_bChineseUi = 0;
+  CCriticalSection m_ScheduleLock;  // held around the arrival of a timer recording
+
+  // --- parental control and tray ---
+  UINT_PTR m_nParentalTimer = 0;
+  std::array<RatingRegionTable, 3> m_RatingTables;  // US, Canadian, downloaded
+  BOOL m_bParentalUnlocked = 0;
+  BOOL m_bTrayIconShown = 0;
+  TrayIconRecord m_TrayIcon;
+  HICON m_hRecordTrayIcon = nullptr;
+  std::vector<std::unique_ptr<ZANTITV::SCHEDULE::ScheduleProgram>> m_ScheduleCache;
+
+  // --- CI thread, recordings and set-top box ---
+  HANDLE m_hCicaThread = nullptr;
+  BOOL m_bCicaActive = 0;
+  const BYTE* m_pMmiData = nullptr;  // the current CI MMI block, borrowed from the CI model
+  std::vector<std::unique_ptr<CRecProgInfo>> m_RecProgList;
+  UINT_PTR m_nIrKeyTimer = 0;
+  DWORD m_dwIrKeyTick = 0;
+  BOOL m_bIrKeyWaiting = 0;
+  UINT_PTR m_nStbRecordTimer = 0;
+  UINT_PTR m_nStbStopTimer = 0;
+  int m_nStbViewIndex = -1;
+  CString m_strStbDevice;
+  int m_nStbTries = 0;
+  int m_nStbStopTries = 0;
+  BOOL m_bDeviceChangeRunning = 0;
+  BOOL m_bMaximizedBefore3D = 0;
+  CDiseqcSender* m_pDiseqcSender = nullptr;  // owned; made on first use, ReleaseModules deletes it
+  int m_nDualCamMode = 0;
+  std::unique_ptr<ZANTITV::PROGRAM::CWmfProfileManager> m_pWmfProfileManager;
+  BOOL m_bOnlyCaptureDevice = 0;
+  CMutex m_ChannelChangeMutex;  // held by the pages around channel steps
+  BOOL m_bScheduleRecording = 0;
+
+  // --- 3D settings, last input, loading window ---
+  std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
+  CString m_strLastInput;
+  CLoadingWnd* m_pLoadingWnd = nullptr;  // made and deleted by the loading thread, under m_LoadingLock
+  HANDLE m_hLoadingThread = nullptr;
+  CEvent m_LoadingEvent;
+  CCriticalSection m_LoadingLock;
+  int m_nLoadingCount = 0;
+};

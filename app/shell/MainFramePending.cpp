@@ -1,0 +1,139 @@
+// MainFramePending.cpp: the frame operations whose real bodies live with their own families;
+// each keeps the frame linkable and does nothing (or reports failure) until its family lands.
+#include "app/shell/MainFrame.h"
+
+// --- module start-up and devices ---
+BOOL CMainFrame::InitializeModules() { return FALSE; }
+void CMainFrame::ReleaseModules() {}
+BOOL CMainFrame::InitializeDevices() { return FALSE; }
+DWORD WINAPI CMainFrame::DeviceInitThreadProc(LPVOID) { return 0; }
+void CMainFrame::CheckFirstRunDevices() {}
+void CMainFrame::InitDeviceDefaults(int, int, int, BOOL) {}
+void CMainFrame::EnsureMinimumWidth() {}
+void CMainFrame::SetVideoRender(int nCode) { m_nVideoRender = nCode; }
+void CMainFrame::WaitForDeviceInit() {}
+ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() { return m_pWmfProfileManager.get(); }
+
+// --- views ---
+void CMainFrame::CreateVideoWindow(const RECT*) {}
+void CMainFrame::PlaceVideoWindow(int, const RECT*) {}
+void CMainFrame::SaveViewProgram(CVideoWnd*) {}
+void CMainFrame::SyncMute(int) {}
+
+// --- current device ---
+CString CMainFrame::GetCurrentDeviceName() { return CString(); }
+int CMainFrame::GetCurrentDeviceId() { return -1; }
+int CMainFrame::GetCurrentDeviceState() { return 1; }
+BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
+bool CMainFrame::HasFreeSpace(const CString&) { return false; }
+int CMainFrame::HasNativeCountryName(int*) { return 0; }
+int CMainFrame::HasNativeCountryData(int*) { return 0; }
+int CMainFrame::IsMultiDtvSystem(int nDevice) { return m_MorlControl.IsMultiDtvSystem(nDevice); }
+int CMainFrame::ApplyDeviceCountry(int) { return 0; }
+Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }
+
+// --- device actions ---
+int CMainFrame::StartPreview(const RECT*) { return 0; }
+int CMainFrame::StartRecord(const RECT*, LPCWSTR, LPCWSTR, int) { return 0; }
+void CMainFrame::StopRecord() {}
+int CMainFrame::StartTimeShift(const RECT*) { return 0; }
+int CMainFrame::StartPlayback(const RECT*, const std::vector<CString>&, const std::vector<CString>*, int,
+                              const CRecProgInfo*, const CString&, BOOL, BOOL, int*) { return 0; }
+int CMainFrame::StartDvdPlayback(const RECT*, const CString&) { return 0; }
+int CMainFrame::StopDevice() { return 0; }
+int CMainFrame::ChangeSource(const RECT*, int, int, BOOL, BOOL) { return 0; }
+int CMainFrame::SetInputSource(int, int, BOOL, BOOL) { return 0; }
+int CMainFrame::SwitchProgramList(const CString&, int, BOOL) { return 0; }
+int CMainFrame::ChannelUp() { return 0; }
+int CMainFrame::ChannelDown() { return 0; }
+int CMainFrame::ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo*) { return 1; }
+int CMainFrame::SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
+int CMainFrame::FastForward() { return 0; }
+int CMainFrame::FastRewind() { return 0; }
+int CMainFrame::VolumeUp() { return 0; }
+int CMainFrame::VolumeDown() { return 0; }
+void CMainFrame::SetMainMute(int, BOOL bMute) { m_bMainMute = bMute; }
+int CMainFrame::OpenPip(const RECT*) { return 0; }
+int CMainFrame::ClosePip(int) { return 0; }
+int CMainFrame::ReturnFromPip() { return 0; }
+void CMainFrame::RefreshZonviewPrograms() {}
+BOOL CMainFrame::IsZonviewServiceScrambled() { return FALSE; }
+void CMainFrame::ToggleZonview() {}
+void CMainFrame::SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList) {
+  if (pList) m_RecProgList = std::move(*pList); else m_RecProgList.clear();
+}
+
+// --- boxes ---
+int CMainFrame::ShowMessageBox(LPCWSTR, LPCWSTR, UINT, int*, BOOL) { return 0; }
+int CMainFrame::Show3DConfigBox(LPCWSTR, UINT) { return 0; }
+int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
+int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
+int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
+
+// --- loading window ---
+void CMainFrame::ShowLoading(const bool&) {}
+DWORD WINAPI CMainFrame::LoadingThreadProc(LPVOID) { return 0; }
+
+// --- conditional access ---
+void CMainFrame::StartInitCICAEx() {}
+void CMainFrame::StopCica() { m_bCicaActive = 0; }
+void CMainFrame::CheckCamStandard(BOOL) {}
+
+// --- timers' actions ---
+void CMainFrame::OnRecordTimer() {}
+void CMainFrame::StartPendingRecord() {}
+
+// --- parental control and rating tables ---
+void CMainFrame::CheckParentalControl(int) {}
+void CMainFrame::CheckParentalControlAll() {}
+void CMainFrame::ResetRatingRegionTables() {}
+void CMainFrame::LoadRatingRegionTables() {}
+void CMainFrame::StoreRatingRegionTable(const BYTE*) {}
+
+// --- tray ---
+void CMainFrame::InitTrayIcon() {}
+void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
+void CMainFrame::UpdateTrayTip() {}
+
+// --- power, session and devices ---
+void CMainFrame::RegisterSessionNotification(BOOL) {}
+void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
+UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
+BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }
+
+// --- wizard ---
+void CMainFrame::PromptSetupWizard(BOOL) {}
+void CMainFrame::StartFirstRunWizard(BOOL) {}
+void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
+  m_bWizardRunning = bRunning;
+  m_nDeferredMessage = nDeferredMessage;
+}
+
+// --- timer recordings and iEPG ---
+BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
+void CMainFrame::AddIepgSchedule(const CString&) {}
+
+// --- the class library's handlers the frame chains ---
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CBarWnd::PreCreateWindow(cs); }
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) { return CBarWnd::PreTranslateMessage(pMsg); }
+void CMainFrame::OnHelp() {}
+void CMainFrame::OnClose() { CBarWnd::OnClose(); }
+void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags); }
+void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyUp(nChar, nRepCnt, nFlags); }
+void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
+void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyUp(nChar, nRepCnt, nFlags); }
+void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }
+void CMainFrame::OnMove(int x, int y) { CBarWnd::OnMove(x, y); }
+void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadId) { CBarWnd::OnActivateApp(bActive, dwThreadId); }
+void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
+void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }
+void CMainFrame::OnSysCommand(UINT nId, LPARAM lParam) { CBarWnd::OnSysCommand(nId, lParam); }
+void CMainFrame::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) { CBarWnd::OnSettingChange(uFlags, lpszSection); }
+
+// --- mouse ---
+void CMainFrame::OnLButtonDblClk(UINT nFlags, CPoint point) { CBarWnd::OnLButtonDblClk(nFlags, point); }
+void CMainFrame::OnLButtonDown(UINT nFlags, CPoint point) { CBarWnd::OnLButtonDown(nFlags, point); }
+void CMainFrame::OnLButtonUp(UINT nFlags, CPoint point) { CBarWnd::OnLButtonUp(nFlags, point); }
+void CMainFrame::OnRButtonDblClk(UINT nFlags, CPoint point) { CBarWnd::OnRButtonDblClk(nFlags, point); }
+void CMainFrame::OnRButtonDown(UINT nFlags, CPoint point) { CBarWnd::OnRButtonDown(nFlags, point); }
+void CMainFrame::OnRButtonUp(UINT nFlags, CPoint point) { CBarWnd::OnRButtonUp(nFlags, point); }

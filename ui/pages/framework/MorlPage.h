@@ -1,0 +1,348 @@
+// MorlPage.h: CMorlPage, the root of every screen of the full-screen interface.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/CString.h"
+#include "platform/base/List.h"
+#include "platform/base/WinTypes.h"
+#include "platform/gdi/AfxGdi.h"
+#include "platform/gdi/Geometry.h"
+#include "platform/win/Wnd.h"
+
+class CMainFrame;
+class CMorlConfigure;
+class CMorlControl;
+class CMorlPopupMenu;
+class CMorlScrollCtrl;
+class CResHolder;
+class CUiCtrlList;
+class COsdInfo;
+class COsdWnd;
+class CVideoWnd;
+class CPageLinker;
+struct PageLayoutMetrics;
+namespace ZANTITV::LOG {
+class Logger;
+}
+
+// Design units: every page is laid out 1280 wide and as high as the frame's aspect class gives.
+constexpr int kPageDesignWidth = 1280;
+
+// Timer ids a page runs on the frame window; shared by whichever page is current.
+enum PageTimerId : UINT {
+  PAGE_TIMER_BACKGROUND = 256,
+  PAGE_TIMER_CLOCK = 257,
+  PAGE_TIMER_OSD_HIDE = 258,
+  PAGE_TIMER_OSD_FADE = 259,
+  PAGE_TIMER_OSD_ANIMATION = 263,
+  PAGE_TIMER_SCROLL = 265,
+  PAGE_TIMER_COUNTDOWN = 279,
+};
+
+// One created skinned control of a page: the layout's type code and the control window, owned
+// by the page from CreateCtrls to DestroyCtrls.
+struct PageCtrlEntry {
+  int nType = 0;
+  std::unique_ptr<CWnd> pWnd;
+};
+using PageCtrlTable = std::vector<PageCtrlEntry>;
+
+// CMorlPage: a page is not a window. The main frame owns the one top-level window; the current
+// page paints its client area, creates its skinned controls as children of the frame, runs its
+// timers on the frame window and receives the frame's messages through the virtuals below.
+// Created, stacked and deleted by its CPageLinker (which outlives it); reaches the frame, the
+// configuration, the skin and the control object only through the linker. UI thread only.
+// Every virtual has the base behaviour its comment names; an override calls the base for what
+// it does not handle.
+class CMorlPage {
+ public:
+  // pageId may differ from the id the page was created for (the factory's aliases).
+  CMorlPage(int pageId, CPageLinker* linker);
+  // Releases the logger and the page scroll bars; does not deactivate.
+  virtual ~CMorlPage();
+  CMorlPage(const CMorlPage&) = delete;
+  CMorlPage& operator=(const CMorlPage&) = delete;
+
+  // --- virtual operations, in their fixed order ---
+  // Default: "%d" of the configuration's default overscan.
+  virtual void GetOverscanText(CString& text);
+  virtual void ShowVideoFrame(BOOL show);
+  // Default nothing: receives the data handed to the linker, before Activated.
+  virtual void SetActivateData(void* data);
+  // Layout metrics for the frame's aspect class (shared ones go to the linker's metrics).
+  virtual void InitLayout();
+  // The per-device video rectangle at index, scaled to the window; empty when out of range.
+  virtual void GetVideoRect(int index, CRect& rect);
+  // Nonzero when handled.
+  virtual BOOL OnKeyDown(UINT key, UINT repeat, UINT flags);
+  virtual void OnKeyUp(UINT key, UINT repeat, UINT flags);
+  // Default nothing: settings pages read their values; called after creation and on reuse.
+  virtual void LoadSettings();
+  // The page becomes current; FALSE stops the activation (the linker falls back).
+  virtual BOOL Activated();
+  // The page stops being current: frees bitmaps, controls, fonts and OSDs.
+  virtual void Deactivated();
+  // Default nothing: settings pages ask whether to save before the home page is shown.
+  virtual void ConfirmSaveSettings();
+  // Default 0: the page paints everything.
+  virtual LRESULT OnEraseBkgnd(CDC* dc);
+  // Transparent background and the text colour of the control's description and state; no brush.
+  virtual HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT ctlType);
+  // Empty hook before the design scale is applied; rect in window units.
+  virtual void DrawBackground(CDC* dc, const CRect& rect);
+  // Empty hook with the design scale applied; rect in design units. Pages draw content here.
+  virtual void Draw(CDC* dc, const CRect& rect);
+  virtual void OnSize(UINT type, int cx, int cy);
+  virtual void OnMove(int x, int y);
+  // Restarts the background timers; returns 0.
+  virtual LRESULT OnSizing(UINT edge, LPRECT rect);
+  // Ids 6000 and 6001 open the about page; returns 0.
+  virtual int OnAboutCommand(UINT id);
+  // The frame's message hook: TRUE consumes the message and the frame returns *result.
+  virtual BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // Kills the background timers; TRUE. The frame calls it when its window is destroyed.
+  virtual BOOL StopBackgroundTimers();
+  virtual void OnLButtonDblClk(UINT flags, int x, int y);
+  virtual void OnLButtonDown(UINT flags, int x, int y);
+  virtual void OnLButtonUp(UINT flags, int x, int y);
+  virtual void OnRButtonDblClk(UINT flags, int x, int y);
+  virtual void OnRButtonDown(UINT flags, int x, int y);
+  virtual void OnRButtonUp(UINT flags, int x, int y);
+  // A button command (3005 to 4999); nonzero when handled.
+  virtual BOOL OnBtnClicked(UINT id);
+  // Default nothing (message 1125).
+  virtual void OnCtrlChanged(UINT& id);
+  // Default nothing (WM_NOTIFY of a child).
+  virtual void OnNotify(NMHDR* header);
+  // Default nothing: pages hide their panels when 3D full-screen mode starts, show them again.
+  virtual void HideOverlays();
+  virtual void RestoreOverlays();
+  // A menu, accelerator or remote command (32771 to 32835); nonzero when handled.
+  virtual BOOL OnCommand(UINT id);
+  // Every WM_TIMER of the frame, after the frame's own handling.
+  virtual void OnTimer(UINT_PTR id);
+  virtual void OnContextMenu(CWnd* wnd, int x, int y);
+  // Default 0.
+  virtual int GetSpecialState();
+  // Default nothing: a page hands its state to the linker's memento store before it is left,
+  // and takes it back.
+  virtual void SaveMemento();
+  virtual void RestoreMemento();
+  virtual void BuildPageMenu();
+  virtual void BuildVideoMenu(CVideoWnd* video);
+  virtual void Build3DMenu();
+  virtual void Build2DTo3DMenu();
+  virtual void DestroyPopupMenu();
+  virtual int OnPopupMenuCommand(UINT id);
+  // The function-bar buttons by device state.
+  virtual void UpdateButtonStates();
+  virtual void OnScrollTimer();
+
+  // --- identity and state ---
+  int GetPageId() const { return m_nPageId; }
+  CPageLinker* GetLinker() const { return m_pLinker; }
+  int GetActivateParam() const { return m_nActivateParam; }
+  void SetActivateParam(int param) { m_nActivateParam = param; }
+  BYTE GetChannelStepDirection() const { return m_ChannelStepDirection; }
+  void SetChannelStepDirection(BYTE direction) { m_ChannelStepDirection = direction; }
+  void SetWizardStep() { m_bWizardStep = 1; }
+  BOOL IsWizardStep() const { return m_bWizardStep != 0; }
+  void RefreshButtonStates() { UpdateButtonStates(); }
+  int GetCountryCode() const { return static_cast<int>(m_nCountryCode); }
+  int GetIrInputSource() const { return m_nIrInputSource; }
+
+  // --- what the page reaches through its linker (null when there is none) ---
+  CMainFrame* GetFrame() const;
+  // The window the page paints and parents its controls to; null before the frame has one.
+  CWnd* GetFrameWnd() const;
+  CResHolder* GetResHolder() const;
+  CMorlConfigure* GetConfigure() const;
+  CMorlControl* GetControl() const;
+
+  // --- frame window helpers ---
+  // The frame window's DC, or null; give it back with ReleaseFrameDC.
+  CDC* GetFrameDC();
+  // Releases through the frame and clears the pointer; nothing when null.
+  void ReleaseFrameDC(CDC*& dc);
+  void GetFrameClientRect(CRect& rect);
+  // Timers on the frame window; their WM_TIMER reaches OnTimer. 0 when there is no window.
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
+  BOOL KillTimer(UINT_PTR id);
+
+  // --- design space ---
+  // Scale = client size / design size; a factor that comes out 0 becomes 1.0.
+  void UpdateScale(int clientWidth, int clientHeight);
+  float GetScaleX() const { return m_fScaleX; }
+  float GetScaleY() const { return m_fScaleY; }
+  // Design to window: the product, truncated toward zero.
+  void ScaleRect(const CRect& design, CRect& window) const;
+  void ScaleCoords(int x, int y, int width, int height, int& outX, int& outY, int& outWidth,
+                   int& outHeight) const;
+  // Window to design: the quotient plus 0.999, truncated toward zero.
+  void UnscalePoint(CPoint& point) const;
+  void UnscaleRect(CRect& rect) const;
+  // Moves every control to its description's design rectangle scaled to the window.
+  void LayoutCtrls();
+  const CRect& GetDesignVideoRect() const { return m_rcDesignVideo; }
+  const CRect& GetTitleBandRect() const { return m_rcTitleBand; }
+  const CRect& GetBottomTextRect() const { return m_rcBottomText; }
+  const BYTE* GetTitleBandRows() const { return m_TitleBandRows; }
+
+  // --- skin images: a new copy of the skin image; null without a resource holder, for id 0
+  // or a missing image. The alpha form is 32-bit premultiplied ---
+  std::unique_ptr<CBitmap> LoadBitmapById(CDC* dc, int id);
+  std::unique_ptr<CBitmap> LoadAlphaBitmapById(CDC* dc, int id);
+
+  // --- controls ---
+  // Builds the control list from the page's layout and creates its controls; FALSE when the
+  // layout cannot be read.
+  BOOL InitCtrls();
+  // One control per description as a child of the frame, recorded in table; FALSE only when a
+  // control object cannot be made (those made stay in the table).
+  BOOL CreateCtrls(CUiCtrlList* list, PageCtrlTable& table);
+  // Destroys and deletes every control of the page's control table and empties it.
+  void DestroyCtrls();
+  CUiCtrlList* GetCtrlList() const { return m_pCtrlList.get(); }
+  const PageCtrlTable& GetCtrlTable() const { return m_CtrlTable; }
+  // The frame's child of that id, or null.
+  CWnd* GetCtrl(UINT id) const;
+  // 0 when there is no such child.
+  BOOL ShowCtrl(UINT id, int cmdShow);
+  BOOL EnableCtrl(UINT id, BOOL enable);
+  // The child's window text becomes the skin text of textId; nothing when the child is missing.
+  void SetCtrlText(UINT id, int textId);
+  // Removes every visible control's rectangle from the DC's clipping region.
+  void ExcludeCtrlsFromClip(CDC* dc);
+  CFont* GetTitleFont() { return &m_TitleFont; }
+  CFont* GetSubtitleFont() { return &m_SubtitleFont; }
+  CFont* GetCtrlFont() { return &m_CtrlFont; }
+
+  // --- painting (the frame's WM_PAINT) ---
+  void OnPaint(CDC* dc);
+  // The double-buffered paint of the update rectangle (window units), then the controls'
+  // background capture.
+  void DrawPage(CDC* dc, const CRect& update);
+  void LoadBackground(int logoId);
+  void EnableBackground(BOOL on);
+  void ShowTitleBar(BOOL on) { m_bShowTitleBand = on ? 1 : 0; }
+  void ShowDate(BOOL on) { m_bShowDate = on ? 1 : 0; }
+  void ShowTime(BOOL on) { m_bShowTime = on ? 1 : 0; }
+  void SetAlternateBackground(BOOL on) { m_bAlternateBackground = on ? 1 : 0; }
+  void ShowBkgTitle(BOOL show, int textId);
+  void ShowBkgSubtitle(BOOL show, int textId);
+
+  // --- on-screen displays and video area ---
+  void ShowChannelOsd();
+  void ShowChannelTextOsd(LPCWSTR text);
+  BOOL ShowVideoInfoOsd();
+  BOOL ShowAudioModeOsd();
+  void ShowSignalQualityOsd();
+  // volume 0 to 100.
+  void ShowVolumeOsd(int volume, BOOL muted);
+  void ShowNumberOsd(int number);
+  void ShowSnapshotCountOsd(int count);
+  void ShowAspectOsd();
+  void ShowTextInfoOsd(LPCWSTR text);
+  void ClearOsd();
+  void UpdateVideoArea();
+  void LayoutVideoWindows();
+
+  // --- keys, buttons and device actions ---
+  // The window given the focus, or null.
+  CWnd* FocusNextControl(BOOL previous);
+  BOOL OnRecordButton();
+  BOOL OnTimeShiftButton();
+  BOOL OnStopButton();
+  BOOL OnMultiViewButton();
+  // Re-applies the current device's caption settings (0 analog, 1 digital).
+  void ApplyCaptionMode(int mode);
+  // Steps the channel by the last direction under the frame's channel-change mutex.
+  void StepChannelLocked();
+  // Unless the device is blank: stops it, hides the video frame, updates the buttons; TRUE.
+  BOOL StopCurrentDevice();
+
+  // --- small helpers ---
+  // The current device's "CountryCode"; FALSE when the device has no name or no key.
+  BOOL GetDeviceCountryCode(DWORD& value);
+  static BOOL IsWindows8OrLater();
+
+ protected:
+  // The program-wide layout values (band height ...), kept by the linker.
+  PageLayoutMetrics& Metrics() const;
+
+  // --- state (names as the pages know them) ---
+  int m_nActivateParam = 0;
+  int m_nIrInputSource = 0;
+  int m_b3DMode = 0;
+  int m_n3DPlayPosition = 0;
+  BYTE m_ChannelStepDirection = 0;
+  std::unique_ptr<CMorlPopupMenu> m_pPopupMenu;
+  UINT m_nCountryCode = 1;
+  UINT m_nScrollTimer = 0;
+  UINT m_nOsdHideTimer = 0;
+  UINT m_nOsdFadeTimer = 0;
+  UINT m_nOsdAnimationTimer = 0;
+  CPageLinker* m_pLinker;
+  ZANTITV::LOG::Logger* m_pLogger = nullptr;  // set by pages that log; released by ~CMorlPage
+  float m_fScaleX = 1.0f;
+  float m_fScaleY = 1.0f;
+  CRect m_rcTitleBand{1051, 55, 1275, 260};
+  CRect m_rcBottomText{433, 854, 1169, 914};
+  CRect m_rcVideo;
+  CRect m_rcDesignVideo{65, 773, 268, 926};
+  std::vector<CRect> m_DeviceVideoRects;
+  CFont m_TitleFont;
+  std::vector<COsdWnd*> m_OsdWnds;
+  std::vector<COsdInfo*> m_OsdInfos;
+  PageCtrlTable m_CtrlTable;
+  std::unique_ptr<CUiCtrlList> m_pCtrlList;
+  bool m_bLaidOut = false;
+  BYTE m_bWizardStep = 0;
+  int m_nPageId;
+  BYTE m_TitleBandRows[3] = {93, 186, 125};
+
+  // --- painting state ---
+  std::unique_ptr<CBitmap> m_pBandImage;
+  std::unique_ptr<CBitmap> m_pLogo;
+  std::unique_ptr<CBitmap> m_pTitleIcon;
+  std::unique_ptr<CBitmap> m_pResizeGrip;
+  std::unique_ptr<CBitmap> m_pVideoFrame;
+  std::unique_ptr<CBitmap> m_pVideoFocusFrame;
+  CString m_strTitle;
+  CString m_strSubtitle;
+  UINT m_nBackgroundTimer = 0;
+  UINT m_nClockTimer = 0;
+  CPoint m_ptLogo{-1, -1};
+  COLORREF m_crTransparent = 0xFF00FF;
+  CFont m_SubtitleFont;
+  CFont m_CtrlFont;
+  int m_bBackground = 0;
+  int m_bShowTitleBand = 0;
+  int m_bShowDate = 0;
+  int m_bShowTime = 0;
+  int m_bShowTitle = 0;
+  int m_bShowSubtitle = 0;
+  int m_bShowVideoFrame = 0;
+  int m_bAlternateBackground = 0;
+
+  // --- scroll rows and page scroll bars ---
+  CPtrList m_ScrollRows{10};
+  CPtrList m_ScrollRowsSpare{10};
+  CRect m_rcScrollArea;
+  void* m_pScrollRowFirst = nullptr;
+  void* m_pScrollRowLast = nullptr;
+  int m_nScrollState = 0;
+  UINT m_nCountdownTimer = 0;
+  int m_nCountdownSeconds = 0;
+  std::unique_ptr<CMorlScrollCtrl> m_pPageScroll1;
+  std::unique_ptr<CMorlScrollCtrl> m_pPageScroll2;
+  CRect m_rcPageScroll{1050, 300, 1075, 800};
+
+ private:
+  void ResetScrollRows();
+  void ReadIrInputSource();
+  void FocusFirstControl();
+  COLORREF CtlTextColor(CWnd* control, int index) const;
+};
