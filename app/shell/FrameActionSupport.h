@@ -1,0 +1,58 @@
+// FrameActionSupport.h: small pieces the frame's device actions, programme switching and input
+// source changes share: the loading scope, skin texts, a device key scope and the view checks.
+#pragma once
+
+#include "app/config/MorlConfigure.h"
+#include "app/skin/ResHolder.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+
+class CMainFrame;
+class CVideoWnd;
+
+namespace zanti::shell::actions {
+
+// Shows the frame's reference-counted loading window for the life of the scope.
+class ScopedLoading {
+ public:
+  explicit ScopedLoading(CMainFrame& frame);
+  ~ScopedLoading();
+  ScopedLoading(const ScopedLoading&) = delete;
+  ScopedLoading& operator=(const ScopedLoading&) = delete;
+
+ private:
+  CMainFrame& frame_;
+};
+
+// An opened device key, closed when the scope ends; null when the key does not exist.
+class DeviceKey {
+ public:
+  DeviceKey(CMorlConfigure* configure, const CString& deviceName);
+  ~DeviceKey();
+  DeviceKey(const DeviceKey&) = delete;
+  DeviceKey& operator=(const DeviceKey&) = delete;
+  CRegKey* get() const { return key_; }
+  explicit operator bool() const { return key_ != nullptr; }
+
+ private:
+  CMorlConfigure* configure_;
+  CRegKey* key_ = nullptr;
+};
+
+// The skin text of id; fallback when the skin has none (or there is no skin).
+CString SkinText(CResHolder* res, int id, LPCWSTR fallback = L"");
+// text with its "%c" placeholders replaced by c and "%%" by "%"; any other "%" sequence stays
+// as written, so a skin text can never act as a format of its own.
+CString FormatWithChar(const CString& text, wchar_t c);
+// A DWORD registry value read with a getter of the configuration; fallback when it is missing.
+template <typename Getter>
+DWORD ValueOr(Getter&& get, DWORD fallback) {
+  DWORD value = fallback;
+  return get(&value) == 0 ? value : fallback;
+}
+// How many views are in state, and whether more than one view has a window.
+int CountViewsInState(const CMainFrame& frame, int state);
+bool AnyViewRunning(const CMainFrame& frame);
+BYTE MoreThanOneWindow(const CMainFrame& frame);
+
+}  // namespace zanti::shell::actions
