@@ -138,13 +138,16 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   int GetAspectRatioType() const { return m_nAspectType; }
   void SetAspectRatio(float fRatio);
   int GetAspectRatioMode() const { return m_nAspectRatioMode; }
-  void SetAspectRatioMode(int nMode) { m_nAspectRatioMode = nMode; }
+  // 0..3 is stored, any other value steps the mode on (3 to 0); every running view applies it.
+  // Returns the new mode.
+  int SetAspectRatioMode(int nMode);
   BOOL IsMaximized() const { return m_bMaximized; }
   BOOL IsSuspended() const { return m_bSuspended; }
 
   // --- views ---
   int GetCurrentIndex() const { return m_nCurrentIndex; }
-  void SetCurrentIndex(int nIndex) { m_nCurrentIndex = nIndex; }
+  // Also discards a pending typed channel number.
+  void SetCurrentIndex(int nIndex);
   int GetVideoWindowCount() const { return static_cast<int>(m_VideoWnds.size()); }
   CVideoWnd* GetVideoWindowAt(int nIndex) const;
   CVideoWnd* GetCurrentVideoWindow() const { return GetVideoWindowAt(m_nCurrentIndex); }
@@ -155,6 +158,44 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   void SaveViewProgram(CVideoWnd* pView);
   void SyncMute(int nIndex);
   int GetProgramLookupMode() const { return m_nLookupMode; }
+
+  // --- device views (MainFrameViews.cpp) ---
+  // Out-of-range indexes answer 0; the "current" accessors require a current view.
+  int GetDeviceIdAt(int nIndex) const;
+  int GetDeviceStateAt(int nIndex) const;
+  int GetCurrentSourceKind() const;
+  int GetSourceKindAt(int nIndex) const;
+  int GetCurrentProgramId() const;
+  // The previous uid becomes the current one's, then the current uid becomes nUid.
+  void SetCurrentProgramId(int nUid);
+  ZANTITV::PROGRAM::ProgramInfos* GetCurrentProgramList() const;
+  BOOL HasMultiplePrograms() const;
+  BOOL IsRadioMode() const;
+  std::vector<CString> GetPlaybackList() const;
+  // With a list: the current view's play list becomes a copy; null empties it and resets the index.
+  void SetPlaybackList(const std::vector<CString>* pList);
+  int GetPlaybackIndex() const;
+  // An index past the list does nothing.
+  void RemovePlaybackItem(int nIndex);
+  BOOL GetShuffle() const { return m_bShuffle; }
+  BOOL GetRepeat() const { return m_bRepeat; }
+  // Writes the frame's main mute state; returns 1.
+  BOOL GetMute(BOOL* pbMute) const;
+  // The output's mute through the control object; its result.
+  int GetMainMute(BOOL* pbMute);
+  // A view in playback answers -2 (no channel choice) with success, without the engine.
+  int GetAudioChannel(LONG* pnChannel);
+  // Makes the first entry equal to pView current; a view not in the vector changes nothing.
+  void SelectVideoWindow(CVideoWnd* pView);
+  // Whether the view's on-screen displays must be layered popups above the video.
+  BOOL IsOsdUnavailable(int nIndex);
+  void MoveVideoWindow(const RECT& rect);
+  void MoveVideoWindowAt(int nIndex, const RECT& rect);
+  BOOL IsOsdModeOn() const { return m_nVideoRender != 1; }
+  BOOL IsMaximizedBefore3D() const { return m_bMaximizedBefore3D; }
+  void SetMaximizedBefore3D(BOOL bOn) { m_bMaximizedBefore3D = bOn; }
+  UINT GetDeferredMessage() const { return m_nDeferredMessage; }
+  void SetDeferredMessage(UINT nMessage) { m_nDeferredMessage = nMessage; }
 
   // --- current device ---
   CString GetCurrentDeviceName() override;
@@ -350,6 +391,8 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   float m_fHeightToWidth = 1.0F;
 
   // --- views ---
+  // The current view; aborts when there is none (its accessors' callers require one).
+  CVideoWnd* CurrentView() const;
   int m_nCurrentIndex = -1;
   std::vector<CVideoWnd*> m_VideoWnds;  // owned; deleted when the frame closes
   int m_bShuffle = 0;
@@ -357,6 +400,7 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   BYTE m_bMultiView = 0;
   BYTE m_bZonviewMode = 0;
   std::unique_ptr<CChInfo> m_pChannelEntry;  // pending typed channel number
+  BOOL m_bSeveralRunning = 0;  // more than one view kept running after the multi-device view
 
   // --- timers (ids while they run) ---
   UINT_PTR m_nAudioModeTimer = 0;

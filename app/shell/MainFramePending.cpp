@@ -10,20 +10,14 @@ DWORD WINAPI CMainFrame::DeviceInitThreadProc(LPVOID) { return 0; }
 void CMainFrame::CheckFirstRunDevices() {}
 void CMainFrame::InitDeviceDefaults(int, int, int, BOOL) {}
 void CMainFrame::EnsureMinimumWidth() {}
-void CMainFrame::SetVideoRender(int nCode) { m_nVideoRender = nCode; }
 void CMainFrame::WaitForDeviceInit() {}
 ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() { return m_pWmfProfileManager.get(); }
 
 // --- views ---
-void CMainFrame::CreateVideoWindow(const RECT*) {}
-void CMainFrame::PlaceVideoWindow(int, const RECT*) {}
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
 void CMainFrame::SyncMute(int) {}
 
 // --- current device ---
-CString CMainFrame::GetCurrentDeviceName() { return CString(); }
-int CMainFrame::GetCurrentDeviceId() { return -1; }
-int CMainFrame::GetCurrentDeviceState() { return 1; }
 BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
 int CMainFrame::ApplyDeviceCountry(int) { return 0; }
 Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }

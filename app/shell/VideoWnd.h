@@ -235,6 +235,18 @@ class CVideoWnd : public CWnd {
   int CaptureImage(BYTE** dib);
   void StopTimer(UINT_PTR* timer);
   bool MinimizeButtonVisible() const;
+  enum class OsdKind { kMark, kLogo, kMinimize };
+  // A new OSD window showing bitmap (which its item takes), placed over the video; null when
+  // it cannot be made.
+  COsdWnd* CreateOsd(OsdKind kind, HBITMAP bitmap);
+  static void DeleteOsd(COsdWnd** wnd);
+  // A design rectangle scaled to the video rectangle (client coordinates).
+  CRect ScaleToVideo(const CRect& design) const;
+  bool OsdLayered() const;
+  void PlaceOsd(COsdWnd* wnd, bool screenCoordinates, bool layered);
+  // After a size: all three; after a move: only those placed in screen coordinates.
+  void PlaceOsdWindows(bool moveOnly);
+  void FlashMark();
   // A random order of every play-list index.
   void BuildShuffleOrder();
 };
