@@ -50,6 +50,13 @@ DWORD ValueOr(Getter&& get, DWORD fallback) {
   DWORD value = fallback;
   return get(&value) == 0 ? value : fallback;
 }
+// The profile name a recording of kind reads for the format name asked for: HD inputs and D-Sub
+// take their HD profiles, an audio-only format on a digital radio service "AUDIOONLY".
+CString RecordProfileName(const CString& format, int kind, bool audioOnly, int serviceType);
+bool IsAudioOnlyFormat(const CString& format);
+// The scan page offered for an empty channel list of kind, and the button it presses; false
+// when the kind gets no offer.
+bool ScanPageFor(int kind, bool radio, bool satelliteByDish, int* page, int* control);
 // How many views are in state, and whether more than one view has a window.
 int CountViewsInState(const CMainFrame& frame, int state);
 bool AnyViewRunning(const CMainFrame& frame);

@@ -29,7 +29,10 @@ bool HoldsView(const CMainFrame& frame, const CVideoWnd* view) {
   return false;
 }
 
-// The scan page offered for an empty list of kind: page id and the button the page presses.
+}  // namespace
+
+namespace zanti::shell::actions {
+
 bool ScanPageFor(int kind, bool radio, bool satelliteByDish, int* page, int* control) {
   static const struct {
     int kind, tvPage, radioPage, control;
@@ -50,7 +53,9 @@ bool ScanPageFor(int kind, bool radio, bool satelliteByDish, int* page, int* con
   return false;
 }
 
-}  // namespace
+}  // namespace zanti::shell::actions
+
+using zanti::shell::actions::ScanPageFor;
 
 // --- country queries ---
 
