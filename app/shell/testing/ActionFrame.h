@@ -27,6 +27,7 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_MorlControl;
   using CMainFrame::m_VideoWnds;
   using CMainFrame::m_nCurrentIndex;
+  using CMainFrame::m_pProgramCollector;
 };
 
 // A frame window, its control object initialised on the engine's default air, the configuration
