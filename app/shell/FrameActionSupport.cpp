@@ -16,12 +16,6 @@ DeviceKey::~DeviceKey() {
   if (configure_) configure_->CloseDeviceKey(key_);
 }
 
-CString SkinText(CResHolder* res, int id, LPCWSTR fallback) {
-  CString text = fallback ? fallback : L"";
-  if (res) res->LoadStrById(id, &text, fallback);
-  return text;
-}
-
 CString FormatWithChar(const CString& text, wchar_t c) {
   CString out;
   const int n = text.GetLength();

@@ -1,5 +1,5 @@
 // FrameActionSupport.h: small pieces the frame's device actions, programme switching and input
-// source changes share: the loading scope, skin texts, a device key scope and the view checks.
+// source changes share: the loading scope, a device key scope, the "%c" text and the view checks.
 #pragma once
 
 #include "app/config/MorlConfigure.h"
@@ -39,8 +39,6 @@ class DeviceKey {
   CRegKey* key_ = nullptr;
 };
 
-// The skin text of id; fallback when the skin has none (or there is no skin).
-CString SkinText(CResHolder* res, int id, LPCWSTR fallback = L"");
 // text with its "%c" placeholders replaced by c and "%%" by "%"; any other "%" sequence stays
 // as written, so a skin text can never act as a format of its own.
 CString FormatWithChar(const CString& text, wchar_t c);

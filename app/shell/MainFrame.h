@@ -3,12 +3,16 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
+#include "app/shell/Informer.h"
 #include "app/shell/BarWnd.h"
 #include "app/shell/TuneWorker.h"
+#include "app/shell/LoadingWindow.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/USBDeviceChange.h"
@@ -32,7 +36,6 @@ class Logger;
 class CPageLinker;
 class CMorlPage;
 class CVideoWnd;
-class CInformer;
 class CCicaModel;
 class CSplashWnd;
 class CDiseqcSender;
@@ -48,6 +51,12 @@ struct RatingRegionTable {
   bool IsEmpty() const { return m_Record.empty(); }
   BYTE Region() const { return m_Record.empty() ? 0 : m_Record[0]; }
   BYTE Version() const { return m_Record.size() < 2 ? 0 : m_Record[1]; }
+  // The 32-bit count at offset 68, never above the record's 20 dimensions.
+  int DimensionCount() const {
+    if (m_Record.size() < 72) return 0;
+    uint32_t n = m_Record[68] | (m_Record[69] << 8) | (m_Record[70] << 16) | (static_cast<uint32_t>(m_Record[71]) << 24);
+    return n > 20 ? 20 : static_cast<int>(n);
+  }
 };
 
 // The records the control layer fills for the CI initialisation timer, then the Pavo MMI block
@@ -67,6 +76,7 @@ struct TrayIconRecord {
 
 // Application messages and timer ids of the frame.
 namespace zanti::shell::frame {
+struct BoxLook;
 inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
 inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
 inline constexpr UINT kRecordFileChange = 1561;
@@ -75,6 +85,29 @@ inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 2
                       kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
 inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
                       kLoadingWndId = 3030;
+// The stored placement record (44 little-endian bytes); false when the size is not that.
+bool ParsePlacement(const BYTE* bytes, DWORD size, WINDOWPLACEMENT* placement);
+// The frame's first rectangle on a w x h screen: the stored normal position (its left, top and
+// right), else the middle half when the key opened, else the top-left quarter; at least 400
+// wide and as high as the screen's shape (capped at 16:9) gives. *pRatio: the ratio used.
+CRect ComputeFrameRect(int w, int h, bool keyOpened, const WINDOWPLACEMENT* stored, float* pRatio);
+// Screen aspect class of a width/height ratio: 0 5:4, 1 4:3, 2 16:9, 3 16:10.
+int AspectClassOf(float ratio);
+// The skin text of a bar button's tooltip; 0 for a button without one.
+int TooltipTextId(UINT button);
+// Keeps a dragged frame rectangle in the screen's shape (capped at 16:9) and at least minWidth
+// wide, by the WMSZ_* edge being dragged; other edges leave it as it is.
+void ApplySizingEdge(UINT edge, int screenWidth, int screenHeight, int minWidth, RECT* rect);
+// The first free "<base>-<n><ext>" for a file that goes on after a restart. A recording starts
+// after the number its name ends with, a time-shift at that number; without one at 1.
+CString NextFreeFileName(const CString& path, bool recording);
+// The text of message 1575 naming the services that failed (skin text 1046 as the format).
+CString ServiceFailureText(CResHolder* res, WPARAM remoteFailed, LPARAM scheduleFailed);
+// The text of a CI MMI text block: at most its 256 bytes from offset 8, ended or not.
+CString MmiTextOf(const BYTE* mmi);
+// The set-top-box device name the power key is sent to: without its two-character number tail
+// unless it ends with "#".
+CString StbPowerDeviceName(const CString& device);
 }  // namespace zanti::shell::frame
 
 // CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
@@ -84,7 +117,11 @@ inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 
 // device-initialisation thread also works on the modules start-up made before starting it).
 // Its window procedure handles the frame's own messages and offers every other one to the
 // active page before the bars' and the class library's dispatch.
-class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner, public CDeviceDlgOwner {
+class CMainFrame : public CBarWnd,
+                   public CCicaBoxOwner,
+                   public CConfigBoxOwner,
+                   public CDeviceDlgOwner,
+                   public CInformerOwner {
  public:
   CMainFrame();
   ~CMainFrame() override;
@@ -264,7 +301,7 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // Reference-counted: the first show starts the loading thread, the last hide ends it.
   void ShowLoading(const bool& bShow);
   static DWORD WINAPI LoadingThreadProc(LPVOID pFrame);
-  BOOL IsLoadingShown() const { return m_nLoadingCount > 0; }
+  BOOL IsLoadingShown() const { return m_pLoading && m_pLoading->GetShowCount() > 0; }
 
   // --- conditional access ---
   void StartInitCICAEx();
@@ -288,6 +325,11 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   BOOL GetInSources(int nDevice, std::vector<ZANTITV::DEVICE::InSourceEntry>* pList, BOOL bMerged) override;
   // 0 when the frame has no remote-control input.
   int GetStbInputSource(const CString& strDisplayName) override;
+
+  // --- what the remote-control input asks of the frame ---
+  CWnd* GetFrameWnd() override { return this; }
+  void OnPageButton(UINT nId) override;
+  int GetToolButtonState(UINT nId) override { return CBarWnd::GetToolButtonState(static_cast<int>(nId)); }
 
   // --- timers ---
   void StartAudioModeTimer();
@@ -336,15 +378,49 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnCommandRange(UINT nId);
-  void OnPageCommand(UINT nId);
+  // Nothing without a current view or an active page.
+  void OnPageCommand(UINT nId) override;
   void OnHelp();
   // The active page's PreWindowProc; false without a page or when it does not consume.
   bool OfferToPage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // The frame's own application messages; false when the message goes on to the page.
-  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // 1565 may replace lParam for the page.
+  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESULT* pResult);
   bool OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Closing: false when the window stays.
   bool OnCloseRequest();
+  // The other messages the frame looks at before the page; false when it swallows the message.
+  bool OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The skin text, or the default (empty without one) when the skin has none.
+  CString SkinText(int nId, LPCWSTR pszDefault) const;
+  // --- application message handlers ---
+  void RefreshViewMark(WPARAM wParam);
+  void ShowRequestedPage(int nPageId, UINT nButton);
+  // False when the request ends without reaching the page.
+  bool OnWatchRequest(WPARAM wParam, LPARAM lParam);
+  void OnRecordRequest(LPARAM lParam);
+  void ApplyLogoSetting();
+  void UpdateRatingTables();
+  void OnCiMmiData(int nKind);
+  // --- boxes ---
+  bool IsRightToLeftUi() const;
+  // The frame's window rectangle without a quarter on each side.
+  CRect BoxRect() const;
+  bool StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption, int nButtonTop);
+  int RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput);
+  // Styles the box by its look, creates it through `create` over BoxRect and runs it; -1 when
+  // the font or the window cannot be made.
+  int ShowBox(CMessageBox* pBox, const zanti::shell::frame::BoxLook& look,
+              const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
+  // --- timer steps; the bool ones answer false when the handler ends there ---
+  void OnAudioModeTimer();
+  bool OnStbTimer(bool bRecordChain);
+  bool OnHdFormatTimer();
+  void RestartHdView(int nIndex);
+  void LeaveStereoMode();
+  bool OnCiInitTimer();
+  // Polls the CA module for the CI initialisation (status, progress, MMI objects).
+  void PollCaModule();
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -487,11 +563,11 @@ class CMainFrame : public CBarWnd, public CCicaBoxOwner, public CConfigBoxOwner,
   // --- 3D settings, last input, loading window ---
   std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
   CString m_strLastInput;
-  CLoadingWnd* m_pLoadingWnd = nullptr;  // made and deleted by the loading thread, under m_LoadingLock
-  HANDLE m_hLoadingThread = nullptr;
-  CEvent m_LoadingEvent;
-  CCriticalSection m_LoadingLock;
-  int m_nLoadingCount = 0;
+  std::unique_ptr<CLoadingIndicator> m_pLoading;  // made on the first show
+
+  // --- CI progress ---
+  int m_nCaWaitDots = 0;  // dots after the CI progress text while the CI thread runs
+
   // --- device actions, programme switching and input source: their steps ---
  public:
   // Fills params for the current device's input of kind from its registry settings.

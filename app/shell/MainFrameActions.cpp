@@ -22,7 +22,6 @@
 using zanti::config::RecordFormatProfile;
 using zanti::shell::actions::DeviceKey;
 using zanti::shell::actions::ScopedLoading;
-using zanti::shell::actions::SkinText;
 using zanti::shell::actions::ValueOr;
 namespace frame_ids = zanti::shell::frame;
 namespace vs = video_state;
@@ -140,8 +139,8 @@ bool CMainFrame::CheckSignalForStart(CVideoWnd* view) {
     if (m_MorlControl.GetSignalPresent(view->m_nDeviceId, &present, nullptr, nullptr) == 1 && present == 1)
       return true;
   }
-  const CString text = SkinText(m_pResHolder.get(), 1013, L"No signal");
-  const CString title = SkinText(m_pResHolder.get(), IsOnlyCaptureDevice() ? 641 : 101);
+  const CString text = SkinText(1013, L"No signal");
+  const CString title = SkinText(IsOnlyCaptureDevice() ? 641 : 101, nullptr);
   ShowMessageBox(text, title, MB_OK, nullptr, FALSE);
   return false;
 }
@@ -149,8 +148,8 @@ bool CMainFrame::CheckSignalForStart(CVideoWnd* view) {
 bool CMainFrame::CheckFreeSpaceForStart(const CString& strPath) {
   if (HasFreeSpace(strPath)) return true;
   const CString text = zanti::shell::actions::FormatWithChar(
-      SkinText(m_pResHolder.get(), 1012, L"Not enough free space on %c"), strPath.IsEmpty() ? L'/' : strPath[0]);
-  ShowMessageBox(text, SkinText(m_pResHolder.get(), 150, L"Record"), MB_OK, nullptr, FALSE);
+      SkinText(1012, L"Not enough free space on %c"), strPath.IsEmpty() ? L'/' : strPath[0]);
+  ShowMessageBox(text, SkinText(150, L"Record"), MB_OK, nullptr, FALSE);
   return false;
 }
 
@@ -313,7 +312,7 @@ std::unique_ptr<CRecProgInfo> CMainFrame::NewRecordedProgramme(CVideoWnd* view,
   bool external = false;
   for (const auto& row : kInputTitles) {
     if (row.kind != kind) continue;
-    record->m_strTitle = SkinText(m_pResHolder.get(), row.text, row.fallback);
+    record->m_strTitle = SkinText(row.text, row.fallback);
     external = true;
   }
   if (!external) {
@@ -415,8 +414,8 @@ int CMainFrame::PrepareLeavingSource(CVideoWnd* view, bool askBeforeLeaving, int
   const int state = view->m_nState;
   if (state == vs::kRecord || state == vs::kTimeShift) {
     if (askBeforeLeaving) {
-      const CString caption = SkinText(m_pResHolder.get(), 150) + L"/" + SkinText(m_pResHolder.get(), 110);
-      if (ShowMessageBox(SkinText(m_pResHolder.get(), 1031), caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) {
+      const CString caption = SkinText(150, nullptr) + L"/" + SkinText(110, nullptr);
+      if (ShowMessageBox(SkinText(1031, nullptr), caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) {
         if (pnResult) *pnResult = 2;
         return 0;
       }
@@ -628,7 +627,7 @@ int CMainFrame::StepDvdRate(CVideoWnd* view, bool forwardKey) {
   SetToolButtonState(3009, normal ? 0 : 3);
   if (CMorlPage* page = GetActivePage()) {
     CString text;
-    text.Format(L"%dx%s", static_cast<int>(next), SkinText(m_pResHolder.get(), forward ? 350 : 351).GetString());
+    text.Format(L"%dx%s", static_cast<int>(next), SkinText(forward ? 350 : 351, nullptr).GetString());
     page->ShowTextInfoOsd(text);
   }
   return 1;

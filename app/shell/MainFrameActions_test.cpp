@@ -13,6 +13,7 @@
 #include "engine/program/RecProgInfo.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/media/DvdInterfaces.h"
+#include "ui/controls/ControlMessages.h"
 
 namespace {
 
@@ -96,8 +97,12 @@ TEST_F(DeviceActions, NotMoreThan300MegabytesFreeRefusesRecordAndTimeShift) {
   ASSERT_EQ(frame_.StartPreview(nullptr), 1);
   {
     FreeSpace full(300);
+    // Each refusal says so in a box, which the user closes.
+    frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
     EXPECT_EQ(frame_.StartRecord(nullptr, L"MPEG2", folder_.Wide("saved"), -1), 0);
+    frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
     EXPECT_EQ(frame_.StartTimeShift(nullptr), 0);
+    EXPECT_EQ(frame_.GetMessageBox(), nullptr);
     EXPECT_EQ(View()->m_nState, vs::kPreview);
     EXPECT_EQ(frame_.m_nRecordTimer, 0u);
   }

@@ -34,22 +34,17 @@ void CMainFrame::SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pLis
 }
 
 // --- boxes ---
-int CMainFrame::ShowMessageBox(LPCWSTR, LPCWSTR, UINT, int*, BOOL) { return 0; }
-int CMainFrame::Show3DConfigBox(LPCWSTR, UINT) { return 0; }
-int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
-
-// --- loading window ---
-void CMainFrame::ShowLoading(const bool&) {}
-DWORD WINAPI CMainFrame::LoadingThreadProc(LPVOID) { return 0; }
 
 // --- conditional access ---
 void CMainFrame::StartInitCICAEx() {}
 void CMainFrame::StopCica() { m_bCicaActive = 0; }
 void CMainFrame::CheckCamStandard(BOOL) {}
+void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
+void CMainFrame::RestartDevicesAfterDisplayChange() {}
 void CMainFrame::OnRecordTimer() {}
 void CMainFrame::StartPendingRecord() {}
 
@@ -59,6 +54,7 @@ void CMainFrame::CheckParentalControlAll() {}
 void CMainFrame::ResetRatingRegionTables() {}
 void CMainFrame::LoadRatingRegionTables() {}
 void CMainFrame::StoreRatingRegionTable(const BYTE*) {}
+void CMainFrame::UpdateRatingTables() {}
 
 // --- tray ---
 void CMainFrame::InitTrayIcon() {}
@@ -66,7 +62,6 @@ void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
 void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
-void CMainFrame::RegisterSessionNotification(BOOL) {}
 void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
 UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
 BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }
@@ -74,17 +69,12 @@ BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBar
 // --- wizard ---
 void CMainFrame::PromptSetupWizard(BOOL) {}
 void CMainFrame::StartFirstRunWizard(BOOL) {}
-void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
-  m_bWizardRunning = bRunning;
-  m_nDeferredMessage = nDeferredMessage;
-}
 
 // --- timer recordings and iEPG ---
 BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
 void CMainFrame::AddIepgSchedule(const CString&) {}
 
 // --- the class library's handlers the frame chains ---
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CBarWnd::PreCreateWindow(cs); }
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) { return CBarWnd::PreTranslateMessage(pMsg); }
 void CMainFrame::OnHelp() {}
 void CMainFrame::OnClose() { CBarWnd::OnClose(); }
@@ -99,3 +89,9 @@ void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMen
 void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }
 void CMainFrame::OnSysCommand(UINT nId, LPARAM lParam) { CBarWnd::OnSysCommand(nId, lParam); }
 void CMainFrame::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) { CBarWnd::OnSettingChange(uFlags, lpszSection); }
+
+// --- what the 3D box and the device box ask ---
+BOOL CMainFrame::Is2dTo3dSupport(int) { return FALSE; }
+int CMainFrame::GetSupport3DMode(int) { return 0; }
+int CMainFrame::GetStbInputSource(const CString&) { return 0; }
+

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/testing/ActionFrame.h"
+#include "ui/controls/ControlMessages.h"
 
 namespace {
 
@@ -49,7 +50,11 @@ TEST_F(Source, EachKindSetsTheViewTheSwitchesAndTheStoredInput) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
+    // Tuner kinds without a channel list offer a scan, which the user declines.
+    const bool offers = row.kind == 1 || row.kind == 4;
+    if (offers) frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDNO);
     EXPECT_EQ(frame_.SetInputSource(row.kind, row.index, row.radio, FALSE), 1);
+    EXPECT_EQ(frame_.GetMessageBox(), nullptr);
     EXPECT_EQ(View()->m_nSourceKind, row.kind);
     EXPECT_EQ(View()->m_nInputIndex, row.index);
     EXPECT_EQ(View()->m_bNoVideo, row.noVideo);
@@ -68,7 +73,9 @@ TEST_F(Source, AComboHalfWithoutTheInputHandsTheViewToItsPartner) {
   ASSERT_TRUE(frame_.m_MorlControl.IsComboDevice(0));
   const int partner = frame_.m_MorlControl.GetComboPartner(0);
   ASSERT_GE(partner, 0);
+  frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDNO);  // no channel list yet: the scan is declined
   EXPECT_EQ(frame_.SetInputSource(5, 1, FALSE, FALSE), 1);
+  EXPECT_EQ(frame_.GetMessageBox(), nullptr);
   EXPECT_EQ(View()->m_nDeviceId, partner);
   EXPECT_EQ(View()->m_nSourceKind, 5);
 }

@@ -14,7 +14,6 @@
 #include "ui/pages/framework/MorlPage.h"
 
 using zanti::shell::actions::DeviceKey;
-using zanti::shell::actions::SkinText;
 using ZANTITV::PROGRAM::BaseProgramInfo;
 namespace vs = video_state;
 
@@ -132,8 +131,8 @@ void CMainFrame::OfferChannelScan(CVideoWnd* view) {
   }
   int page = 0, control = 0;
   if (!ScanPageFor(kind, view->m_bNoVideo != 0, byDish, &page, &control)) return;
-  const CString text = SkinText(m_pResHolder.get(), 1000, L"The channel list is empty. Scan now?");
-  if (ShowMessageBox(text, SkinText(m_pResHolder.get(), 155), MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) != IDYES)
+  const CString text = SkinText(1000, L"The channel list is empty. Scan now?");
+  if (ShowMessageBox(text, SkinText(155, nullptr), MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) != IDYES)
     return;
   m_bStartCicaAfterSource = 0;
   PostMessage(kPageRequestMessage, static_cast<WPARAM>(page), static_cast<LPARAM>(control));

@@ -38,19 +38,8 @@ void ActionFrameTest::SetUp() {
   frame_.SetConfigureForTesting(std::move(configure));
   ASSERT_EQ(frame_.m_MorlControl.Init(frame_.m_hWnd, folder_.Wide().GetString(), 1572, L"ZantiQuorvane", nullptr, L""),
             1);
-  // The status pictures of record, time shift and playback.
-  skin_.WriteIndex();
-  for (const char* aspect : {"5_4", "4_3", "16_9", "16_10"}) {
-    skin_.WriteStrings(std::string("strings_") + aspect + ".xml", "");
-    skin_.WritePages(std::string("pages_") + aspect + ".xml", "");
-  }
-  const uint8_t red[4] = {0, 0, 255, 255};
-  skin_.WriteBmp("mark.bmp", 8, 8, 24, red);
-  skin_.Write("images.xml",
-              "<resource><images><file id=\"2439\" cached=\"0\"><path>mark.bmp</path></file>"
-              "<file id=\"2440\" cached=\"0\"><path>mark.bmp</path></file>"
-              "<file id=\"2441\" cached=\"0\"><path>mark.bmp</path></file></images></resource>");
-  frame_.m_pResHolder = std::make_unique<CResHolder>(skin_.Folder(), L"Res.xml", 1033, 0);
+  // The generated default skin: its texts, status pictures and the boxes' looks.
+  frame_.m_pResHolder = std::make_unique<CResHolder>(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
   ASSERT_TRUE(frame_.m_pResHolder->Init());
   frame_.AddView(0);
   frame_.SetCurrentIndex(0);

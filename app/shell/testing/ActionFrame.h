@@ -1,12 +1,11 @@
 // ActionFrame.h: the frame of the device-action, switching and source tests: a view frame over
-// the simulated engine's default air, with the configuration in the test registry, a tiny skin
-// that has the status pictures, and the frame members those operations use opened to the test.
+// the simulated engine's default air, with the configuration in the test registry, the default
+// skin, and the frame members those operations use opened to the test.
 #pragma once
 
 #include <memory>
 
 #include "app/shell/testing/ViewHarness.h"
-#include "app/skin/testing/SkinFixture.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/win/testing/WinFixture.h"
@@ -45,7 +44,6 @@ class ActionFrameTest : public zplatform::win::testing::WinTest {
 
   zoutside::engine::testing::Harness h_;
   zplatform::base::testing::TempDir folder_{"actions"};
-  zanti::skin::testing::SkinFixture skin_;
   ActionFrame frame_;
 
  public:

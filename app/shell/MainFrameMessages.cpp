@@ -1,0 +1,225 @@
+// MainFrameMessages.cpp: the application messages the frame handles itself (1560 to 1592),
+// the iEPG handler's kept requests and the remote keys; every other number goes to the page.
+#include <algorithm>
+#include <cstring>
+
+#include "app/shell/Informer.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/SkinFormat.h"
+#include "app/shell/SplashWnd.h"
+#include "app/shell/VideoWnd.h"
+#include "platform/sys/Clock.h"
+#include "platform/win/WinUser.h"
+#include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace fr = zanti::shell::frame;
+
+namespace {
+
+constexpr UINT kViewRefresh = 1560, kShowPage = 1562, kScheduleActive = 1565, kWizard = 1571, kVolume = 1572,
+               kServiceFailed = 1575, kLogoSetting = 1578, kRatingTables = 1583, kCiMmi = 1585,
+               kDevicesStarted = 1587;
+constexpr int kMarkImage = 2473;
+constexpr size_t kMmiTextOffset = 8, kMmiTextSize = 256;
+
+}  // namespace
+
+namespace zanti::shell::frame {
+
+CString ServiceFailureText(CResHolder* res, WPARAM remoteFailed, LPARAM scheduleFailed) {
+  CString names;
+  if (remoteFailed) names = L"ZantiRemote";
+  if (scheduleFailed) {
+    if (!names.IsEmpty()) names += L", ";
+    names += L"ZantiScheduleService";
+  }
+  constexpr LPCWSTR kDefault = L"Please start %s manually.";
+  CString format = kDefault;
+  if (res) res->LoadStrById(1046, &format, kDefault);
+  return zanti::shell::FormatSkinText(format, {names}, kDefault);
+}
+
+CString MmiTextOf(const BYTE* mmi) {
+  if (!mmi) return CString();
+  // At most the field's 256 bytes, whether or not the module ended the text.
+  const char* text = reinterpret_cast<const char*>(mmi + kMmiTextOffset);
+  size_t length = strnlen(text, kMmiTextSize);
+  CString out;
+  for (size_t i = 0; i < length; ++i) out += static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+  return out;
+}
+
+}  // namespace zanti::shell::frame
+
+bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESULT* pResult) {
+  *pResult = 0;
+  switch (message) {
+    case kViewRefresh:
+      RefreshViewMark(wParam);
+      return false;
+    case kShowPage:
+      ShowRequestedPage(static_cast<int>(wParam), static_cast<UINT>(lParam));
+      return true;
+    case kScheduleActive: {
+      CSingleLock lock(&m_ScheduleLock, TRUE);
+      LPARAM replacement = 0;
+      if (OnActiveSchedule(lParam, &replacement)) lParam = replacement;
+      return false;
+    }
+    case kWizard:
+      if (lParam == 0) {
+        if (m_bWizardRunning) {
+          m_nDeferredMessage = kWizard;
+          return true;
+        }
+        SetWizardRunning(TRUE, 0);
+        if (wParam == 0)
+          PromptSetupWizard(TRUE);
+        else
+          StartFirstRunWizard(TRUE);
+        SetWizardRunning(FALSE, m_nDeferredMessage);
+      }
+      return false;
+    case kVolume:
+      SyncMute(m_nCurrentIndex);
+      if (CMorlPage* page = GetActivePage()) page->ShowVolumeOsd(static_cast<int>(wParam), lParam == 1);
+      return true;
+    case fr::kWatchRequest:
+      if (!m_bWatchRequestReady) {
+        m_bWatchRequestReady = TRUE;
+        m_nWatchRequestW = wParam;
+        m_nWatchRequestL = lParam;
+        return true;
+      }
+      return !OnWatchRequest(wParam, lParam);
+    case fr::kRecordRequest:
+      if (!m_bRecordRequestReady) {
+        m_bRecordRequestReady = TRUE;
+        m_nRecordRequestW = wParam;
+        m_nRecordRequestL = lParam;
+        return true;
+      }
+      OnRecordRequest(lParam);
+      return false;
+    case kServiceFailed:
+      if (wParam || lParam)
+        ::MessageBoxW(nullptr, fr::ServiceFailureText(m_pResHolder.get(), wParam, lParam), nullptr, MB_OK);
+      return true;
+    case kLogoSetting:
+      ApplyLogoSetting();
+      return false;
+    case kRatingTables:
+      UpdateRatingTables();
+      RefreshViewMark(wParam);
+      return false;
+    case kCiMmi:
+      OnCiMmiData(static_cast<int>(wParam));
+      return false;
+    case kDevicesStarted:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// 1560: the view of device wParam - 1 shows the mark picture, and a playing view with a
+// picture-in-picture view is nudged one pixel so that the renderer repaints.
+void CMainFrame::RefreshViewMark(WPARAM wParam) {
+  if (wParam == 0) return;
+  int device = static_cast<int>(wParam) - 1;
+  CVideoWnd* view = nullptr;
+  for (CVideoWnd* candidate : m_VideoWnds)
+    if (candidate && candidate->m_nDeviceId == device) {
+      view = candidate;
+      break;
+    }
+  if (!view) return;
+  HBITMAP mark = m_pResHolder ? m_pResHolder->LoadImageById(kMarkImage) : nullptr;
+  HBITMAP previous = view->ShowMark(mark ? TRUE : FALSE, mark, FALSE);
+  if (previous && previous != mark) DeleteObject(previous);
+  if (view->m_nState == video_state::kPlayback && view->m_pPipWnd && view->GetSafeHwnd()) {
+    CRect rc;
+    view->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    view->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height() + 1, SWP_NOZORDER);
+    view->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER);
+  }
+}
+
+// 1562: another page, and a button to press on it.
+void CMainFrame::ShowRequestedPage(int nPageId, UINT nButton) {
+  if (!m_pPageLinker) return;
+  if (m_pPageLinker->IsInWizard()) {
+    m_pPageLinker->ReturnToWizardList(nPageId);
+    return;
+  }
+  if (m_pPageLinker->ActivatePage(nPageId, 0) == 1 && nButton != 0)
+    if (CMorlPage* page = GetActivePage()) page->OnBtnClicked(nButton);
+}
+
+void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
+  m_bWizardRunning = bRunning;
+  m_nDeferredMessage = nDeferredMessage;
+  if (nDeferredMessage == 0) return;
+  Sleep(1000);
+  PostMessage(nDeferredMessage, 0, 0);
+}
+
+// 1573 after start-up; false when the request ends here (the page does not see it).
+bool CMainFrame::OnWatchRequest(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  WaitForDeviceInit();
+  if (!GetCurrentVideoWindow() || !m_pPageLinker) return false;
+  return m_pPageLinker->ActivatePage(2, 0) == 1;
+}
+
+// 1574 after start-up: the request file "<n>.iepg"; the number keeps the name a plain one.
+void CMainFrame::OnRecordRequest(LPARAM lParam) {
+  WaitForDeviceInit();
+  CString name;
+  name.Format(L"%d%s", static_cast<int>(lParam), L".iepg");
+  AddIepgSchedule(name);
+}
+
+void CMainFrame::ApplyLogoSetting() {
+  CVideoWnd* view = GetCurrentVideoWindow();
+  if (!view || !view->GetSafeHwnd() || !m_pConfigure) return;
+  DWORD enable = 0;
+  m_pConfigure->GetZantiLogoEnable(&enable);
+  view->ShowLogo(enable ? TRUE : FALSE);
+}
+
+// 1585: a CI menu, list or enquiry goes to the CI box; a text to the page.
+void CMainFrame::OnCiMmiData(int nKind) {
+  if (nKind == 2 || nKind == 3 || nKind == 5) {
+    if (!m_pCicaBox) {
+      ShowCicaBoxEx(m_pMmiData);
+    } else {
+      m_pCicaBox->SetMmiData(m_pMmiData);
+      m_pCicaBox->UpdateMmi();
+    }
+  } else if (nKind == 4) {
+    if (CMorlPage* page = GetActivePage()) page->ShowChannelTextOsd(fr::MmiTextOf(m_pMmiData));
+  }
+}
+
+// --- remote keys ---
+
+bool CMainFrame::OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  *pResult = 0;
+  if (m_bSuspended) return true;
+  if (m_b3DFullScreen && wParam != 27 && wParam != 28) return false;
+  if (!m_pInformer || !m_pPageLinker) {
+    // Start-up: the key ends the splash and comes back once the modules exist.
+    if (m_pSplash) {
+      m_pSplash->EndModalLoop(1);
+      m_pSplash = nullptr;
+    }
+    PostMessage(message, wParam, lParam);
+    return true;
+  }
+  if (!GetCurrentVideoWindow()) return false;
+  m_pInformer->m_bLivePageActive = m_pPageLinker->GetActivePageId() == 3 ? 1 : 0;
+  *pResult = m_pInformer->OnRemoteMessage(message, wParam, lParam);
+  return true;
+}

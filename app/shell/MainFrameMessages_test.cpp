@@ -1,0 +1,125 @@
+// MainFrameMessages_test.cpp: the application messages the frame handles itself, the requests
+// it keeps until start-up ends, the wizard's deferral and the remote keys.
+#include <gtest/gtest.h>
+
+#include "app/shell/testing/FrameFixture.h"
+#include "platform/sys/Clock.h"
+
+using zanti::shell::testing::FrameTest;
+using zanti::shell::testing::RecordingPage;
+using zplatform::win::testing::Pump;
+namespace fr = zanti::shell::frame;
+
+namespace {
+
+struct FrameMessages : FrameTest {};
+
+TEST_F(FrameMessages, AWatchRequestBeforeStartUpEndsIsKeptAndASecondOneIsHandledAtOnce) {
+  Create();
+  EXPECT_EQ(frame->SendMessage(fr::kWatchRequest, 1, MAKELPARAM(0, 7)), 0);
+  EXPECT_TRUE(frame->m_bWatchRequestReady);
+  EXPECT_EQ(frame->m_nWatchRequestW, 1u);
+  EXPECT_EQ(frame->m_nWatchRequestL, MAKELPARAM(0, 7));
+  EXPECT_FALSE(page->Saw(fr::kWatchRequest));
+  // The second one: no current view, so it ends quietly, and the kept one stays as it was.
+  frame->SendMessage(fr::kWatchRequest, 2, MAKELPARAM(1, 9));
+  EXPECT_EQ(frame->m_nWatchRequestW, 1u);
+  EXPECT_FALSE(page->Saw(fr::kWatchRequest));
+}
+
+TEST_F(FrameMessages, ARecordRequestIsKeptOnceThenGoesOnToThePage) {
+  Create();
+  frame->SendMessage(fr::kRecordRequest, 0, 12);
+  EXPECT_TRUE(frame->m_bRecordRequestReady);
+  EXPECT_EQ(frame->m_nRecordRequestL, 12);
+  EXPECT_FALSE(page->Saw(fr::kRecordRequest));
+  frame->SendMessage(fr::kRecordRequest, 0, 13);
+  EXPECT_TRUE(page->Saw(fr::kRecordRequest));
+  EXPECT_EQ(frame->m_nRecordRequestL, 12);
+}
+
+TEST_F(FrameMessages, MessagesTheFrameOnlyLooksAtStillReachThePage) {
+  Create();
+  struct Case {
+    UINT message;
+    bool reachesPage;
+  } cases[] = {{1560, true}, {1563, true}, {1565, true}, {1570, true}, {1578, true}, {1581, true},
+               {1585, true}, {1592, true}, {1575, false}, {1587, false}, {1572, false}, {1554, true},
+               {1596, true}, {1025, true}};
+  for (const Case& c : cases) {
+    page->messages.clear();
+    EXPECT_EQ(frame->SendMessage(c.message, 0, 0), 0) << c.message;
+    EXPECT_EQ(page->Saw(c.message), c.reachesPage) << c.message;
+  }
+}
+
+TEST_F(FrameMessages, ATimerRecordingReachesThePageWithItsOwnParameterWhenNotReplaced) {
+  Create();
+  frame->SendMessage(1565, 0, 0x1234);
+  ASSERT_TRUE(page->Saw(1565));
+  EXPECT_EQ(page->messages.back().lParam, 0x1234);
+}
+
+TEST_F(FrameMessages, AnotherPageIsActivatedAndItsButtonPressed) {
+  Create();
+  RecordingPage* first = page;
+  frame->SendMessage(1562, 5, 3012);
+  ASSERT_NE(page, first);
+  EXPECT_EQ(page->buttons, (std::vector<UINT>{3012}));
+  EXPECT_FALSE(first->Saw(1562));
+}
+
+TEST_F(FrameMessages, TheWizardQuestionWhileTheWizardRunsComesBackASecondAfterIt) {
+  Create();
+  frame->m_bWizardRunning = TRUE;
+  frame->SendMessage(1571, 1, 0);
+  EXPECT_EQ(frame->m_nDeferredMessage, 1571u);
+  EXPECT_FALSE(page->Saw(1571));
+  frame->SetWizardRunning(FALSE, frame->m_nDeferredMessage);  // the wizard ends
+  Pump();
+  EXPECT_TRUE(page->Saw(1571, 0));  // the question again, wParam 0
+  EXPECT_FALSE(frame->m_bWizardRunning);
+}
+
+TEST_F(FrameMessages, AServiceFailureNamesBothServicesInOneBox) {
+  EXPECT_EQ(fr::ServiceFailureText(nullptr, 1, 1), CString(L"Please start ZantiRemote, ZantiScheduleService manually."));
+  EXPECT_EQ(fr::ServiceFailureText(nullptr, 0, 1), CString(L"Please start ZantiScheduleService manually."));
+  Create();
+  EXPECT_EQ(frame->SendMessage(1575, 0, 0), 0);  // nothing failed: no box waits for an answer
+}
+
+TEST(MmiTextOf, TakesAtMostTheFieldsBytesWhetherOrNotTheTextEnds) {
+  std::vector<BYTE> block(8 + 300, 'x');
+  EXPECT_EQ(fr::MmiTextOf(block.data()).GetLength(), 256);
+  block[8 + 3] = 0;
+  EXPECT_EQ(fr::MmiTextOf(block.data()), CString(L"xxx"));
+  EXPECT_EQ(fr::MmiTextOf(nullptr), CString());
+}
+
+TEST_F(FrameMessages, RemoteKeysAreSwallowedWhileSuspendedAndComeBackDuringStartUp) {
+  Create();
+  frame->m_bSuspended = TRUE;
+  frame->SendMessage(fr::kRemoteKeyDown, 5, 0);
+  EXPECT_FALSE(page->Saw(fr::kRemoteKeyDown));
+  MSG msg{};
+  EXPECT_FALSE(PeekMessage(&msg, frame->GetSafeHwnd(), fr::kRemoteKeyDown, fr::kRemoteKeyDown, PM_NOREMOVE));
+  frame->m_bSuspended = FALSE;
+  frame->SendMessage(fr::kRemoteKeyDown, 5, 0);  // no remote-control input yet
+  EXPECT_TRUE(PeekMessage(&msg, frame->GetSafeHwnd(), fr::kRemoteKeyDown, fr::kRemoteKeyDown, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 5u);
+  EXPECT_FALSE(page->Saw(fr::kRemoteKeyDown));
+}
+
+TEST_F(FrameMessages, InThe3DModeOnlyKeys27And28AreTheFramesOwn) {
+  Create();
+  frame->m_b3DFullScreen = 1;
+  frame->SendMessage(fr::kRemoteKeyUp, 5, 0);
+  EXPECT_TRUE(page->Saw(fr::kRemoteKeyUp, 5));
+  frame->SendMessage(fr::kRemoteKeyUp, 27, 0);
+  EXPECT_FALSE(page->Saw(fr::kRemoteKeyUp, 27));
+  MSG msg{};
+  while (PeekMessage(&msg, frame->GetSafeHwnd(), fr::kRemoteKeyUp, fr::kRemoteKeyUp, PM_REMOVE)) {
+  }
+}
+
+}  // namespace
