@@ -581,6 +581,7 @@ class CMainFrame : public CBarWnd,
   void EndRecordingFirst(CVideoWnd* pView);
   void ApplyCaptionsAfterStart(CVideoWnd* pView);
   void RestoreProgramAudioMode(CVideoWnd* pView);
+  void TellRemoteInputOfDevice(CVideoWnd* pView);
   bool ChooseRecordProfile(CVideoWnd* pView, LPCWSTR pszFormat, int nServiceType,
                            zanti::config::RecordFormatProfile* pProfile, bool* pbAudioOnly);
   std::unique_ptr<CRecProgInfo> NewRecordedProgramme(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program,

@@ -186,6 +186,7 @@ int CMainFrame::StartPreview(const RECT* pRect) {
   StopHdFormatWatch();
   const int device = view->m_nDeviceId;
   if (m_MorlControl.StartPreview(device, &view->m_rcVideo, 1) == 0) return 0;
+  TellRemoteInputOfDevice(view);
   if (view->m_bCaption) m_MorlControl.SwitchSubtitle(device, -1);
   FinishStart(view, vs::kPreview, 0);
   UpdateTrayTip();
@@ -194,6 +195,19 @@ int CMainFrame::StartPreview(const RECT* pRect) {
   StartHdFormatWatch(1000);
   SetParentalTimer(TRUE);
   return 1;
+}
+
+// The remote-control input learns the device; a set-top box feeding its input is switched on
+// when the device sees no lock yet.
+void CMainFrame::TellRemoteInputOfDevice(CVideoWnd* view) {
+  if (!m_pInformer) return;
+  CString name = m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId);
+  if (name.GetLength() >= 2 && name[name.GetLength() - 1] != L'#') name = name.Left(name.GetLength() - 2);
+  m_pInformer->SetActiveDeviceName(name);
+  if (m_pInformer->GetIrInputSource(name) != view->m_nSourceKind) return;
+  LONG present = 0, lock = 1;
+  if (m_MorlControl.GetSignalPresent(view->m_nDeviceId, &present, nullptr, &lock) == 1 && lock == 0)
+    m_pInformer->IrSendPower(L"ZantiQuorvane", name);
 }
 
 // A timer recording tuned with an audio mode of its own; the programme gets its mode back.
