@@ -80,6 +80,21 @@ TEST_F(Switching, StepsTuneTheCurrentProgrammeOutsideRecordingAndTheNeighbourWhi
   View()->m_nState = vs::kBlank;
 }
 
+TEST_F(Switching, OnlyATuneThatSucceededRestartsTheParentalRecheck) {
+  View()->m_nState = vs::kPreview;
+  View()->m_nProgramUid = 3;
+  EXPECT_EQ(frame_.ChannelUp(), 1);
+  EXPECT_EQ(frame_.m_nParentalTimer, 0u);  // stopped while the tune runs
+  Drain();
+  EXPECT_NE(frame_.m_nParentalTimer, 0u);
+  // A device that is neither digital nor running refuses the tune.
+  frame_.m_MorlControl.Record(0)->m_nSourceKind = 0;
+  EXPECT_EQ(frame_.ChannelUp(), 1);
+  Drain();
+  EXPECT_EQ(frame_.m_nParentalTimer, 0u);
+  View()->m_nState = vs::kBlank;
+}
+
 TEST_F(Switching, NoStepInThreeDimensionalFullScreen) {
   frame_.m_b3DFullScreen = 1;
   View()->m_nProgramUid = 3;
