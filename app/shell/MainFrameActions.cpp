@@ -248,11 +248,8 @@ bool CMainFrame::ChooseRecordProfile(CVideoWnd* view, LPCWSTR pszFormat, int ser
     // profile records an analog source with 0, whether the caller or the settings named it.
     if (asked != L"H.264_ATV") profile->SetInt(604, 0);
   }
-  if (profile->FormatId() == zanti::config::RECORD_FORMAT_WM_CUSTOM) {
-    // The block keeps the profile's id, which the engine looks up; a pointer would not fit.
-    ZANTITV::PROGRAM::CWmfProfileManager* manager = GetWmfProfileManager();
-    if (!manager || !manager->HasCustomProfile(profile->ProfileGuid())) return false;
-  }
+  // A Windows Media profile stays named by its 16-byte id, which the engine looks up: a
+  // reference to the loaded profile would not fit the block's 4 bytes on this system.
   return true;
 }
 
