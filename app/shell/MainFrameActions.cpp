@@ -6,6 +6,7 @@
 
 #include "app/config/RecordFormatProfile.h"
 #include "app/shell/FrameActionSupport.h"
+#include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/RecordingFolder.h"
 #include "app/shell/VideoWnd.h"
@@ -21,7 +22,6 @@
 
 using zanti::config::RecordFormatProfile;
 using zanti::shell::actions::DeviceKey;
-using zanti::shell::actions::ScopedLoading;
 using zanti::shell::actions::ValueOr;
 namespace frame_ids = zanti::shell::frame;
 namespace vs = video_state;
@@ -173,7 +173,7 @@ int CMainFrame::StartPreview(const RECT* pRect) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
   m_TuneWorker.WaitIdle();  // the control object takes one caller at a time per device
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   const int before = view->m_nState;
   EndRecordingFirst(view);
   CreateVideoWindow(pRect);
@@ -257,7 +257,7 @@ int CMainFrame::StartRecord(const RECT* pRect, LPCWSTR pszFormat, LPCWSTR pszFol
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   OutputDebugStringW(L"StartRecord Entry\n");
   if (!CheckSignalForStart(view)) return 0;
   const int device = view->m_nDeviceId;
@@ -372,7 +372,7 @@ int CMainFrame::StartTimeShift(const RECT* pRect) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   EndRecordingFirst(view);
   if (!CheckSignalForStart(view)) return 0;
   CreateVideoWindow(pRect);
@@ -453,7 +453,7 @@ int CMainFrame::StartPlayback(const RECT* pRect, const std::vector<CString>& fil
   if (pnResult) *pnResult = 1;
   if (!GetCurrentVideoWindow()) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   const CRect rect = pRect ? CRect(*pRect) : CRect();
   if (m_bZonviewMode) {
     ToggleZonview();
@@ -527,7 +527,7 @@ void CMainFrame::ActivateOwnerOfFirstPip() {
 int CMainFrame::StartDvdPlayback(const RECT* pRect, const CString& strDiscPath) {
   if (!GetCurrentVideoWindow()) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   const CRect rect = pRect ? CRect(*pRect) : CRect();
   if (m_bZonviewMode) ToggleZonview();
   CVideoWnd* view = GetCurrentVideoWindow();
