@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,6 +76,7 @@ struct TrayIconRecord {
 
 // Application messages and timer ids of the frame.
 namespace zanti::shell::frame {
+struct BoxLook;
 inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
 inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
 inline constexpr UINT kRecordFileChange = 1561;
@@ -400,6 +402,16 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  // --- boxes ---
+  bool IsRightToLeftUi() const;
+  // The frame's window rectangle without a quarter on each side.
+  CRect BoxRect() const;
+  bool StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption, int nButtonTop);
+  int RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput);
+  // Styles the box by its look, creates it through `create` over BoxRect and runs it; -1 when
+  // the font or the window cannot be made.
+  int ShowBox(CMessageBox* pBox, const zanti::shell::frame::BoxLook& look,
+              const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
   // --- timer steps; the bool ones answer false when the handler ends there ---
   void OnAudioModeTimer();
   bool OnStbTimer(bool bRecordChain);
