@@ -82,6 +82,29 @@ void CMainFrame::RemovePlaybackItem(int index) {
   view->RebuildPlayOrder();
 }
 
+// --- recorded programmes being played ---
+
+namespace {
+// The index of the first entry equal to rec, or -1.
+int FindRecProg(const std::vector<std::unique_ptr<CRecProgInfo>>& list, const CRecProgInfo& rec) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] && list[i]->IsSame(rec)) return static_cast<int>(i);
+  return -1;
+}
+}  // namespace
+
+const CRecProgInfo* CMainFrame::GetNextRecProg(const CRecProgInfo& rec) const {
+  const int at = FindRecProg(m_RecProgList, rec);
+  if (at < 0 || at + 1 >= static_cast<int>(m_RecProgList.size())) return nullptr;
+  return m_RecProgList[static_cast<size_t>(at + 1)].get();
+}
+
+const CRecProgInfo* CMainFrame::GetPrevRecProg(const CRecProgInfo& rec) const {
+  const int at = FindRecProg(m_RecProgList, rec);
+  if (at <= 0) return nullptr;
+  return m_RecProgList[static_cast<size_t>(at - 1)].get();
+}
+
 // --- settings of every view ---
 
 int CMainFrame::SetAspectRatioMode(int mode) {

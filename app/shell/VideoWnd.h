@@ -141,6 +141,14 @@ class CVideoWnd : public CWnd {
   // --- playback side (play list order) ---
   // With the frame's shuffle on: a new shuffle order for the current play list, position 0.
   void RebuildPlayOrder();
+  // The next (previous) play-list entry by the frame's shuffle and repeat switches, moving on to
+  // the next (previous) recorded programme of the frame's list at the end; starts it and tells
+  // the frame (1568 for a later file of a recorded programme, 1569 for a plain file that failed,
+  // 1586 after a plain next file). An empty list, and a one-entry list while shuffling, start
+  // nothing.
+  void PlayNextFile();
+  void PlayPreviousFile();
+  static constexpr UINT kRecordedFileMessage = 1568, kPlainFileFailed = 1569, kPlayListStep = 1586;
   // The device's new recording file joins the record of its running recording (message 1561).
   void AddRecordedFile();
   // Writes m_pRecProgInfo over its first equal record in m_strRecStore. False, with the store
@@ -259,4 +267,8 @@ class CVideoWnd : public CWnd {
   HBITMAP SkinImage(int id) const;
   // A random order of every play-list index.
   void BuildShuffleOrder();
+  // m_pRecProgInfo becomes a copy of record and the play list its files, from the first.
+  void TakeRecord(const CRecProgInfo& record);
+  // Starts the entry at m_nPlayIndex and reports it; next: the forward step's 3D and notice.
+  void StartPlayListEntry(bool next);
 };

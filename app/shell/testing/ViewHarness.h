@@ -28,6 +28,7 @@ class ViewFrame : public CMainFrame {
   void SetMultiViewForTesting(bool on) { m_bMultiView = on ? 1 : 0; }
   void SetMainMuteForTesting(BOOL on) { m_bMainMute = on; }
   void SetShuffleForTesting(BOOL on) { m_bShuffle = on; }
+  void SetRepeatForTesting(BOOL on) { m_bRepeat = on ? 1 : 0; }
   void SetSeveralRunningForTesting(BOOL on) { m_bSeveralRunning = on; }
   void SetParentalUnlockedForTesting(BOOL on) { m_bParentalUnlocked = on; }
   int AspectModeForTesting() const { return m_nAspectRatioMode; }
