@@ -187,7 +187,6 @@ void CMorlPage::GetVideoRect(int index, CRect& rect) {
   ScaleRect(m_DeviceVideoRects[static_cast<size_t>(index)], rect);
 }
 
-BOOL CMorlPage::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
 void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
   if (key != VK_RETURN || m_bWizardStep) return;
   CMainFrame* frame = GetFrame();
@@ -337,7 +336,6 @@ void CMorlPage::OnLButtonUp(UINT, int, int) {}
 void CMorlPage::OnRButtonDblClk(UINT, int, int) {}
 void CMorlPage::OnRButtonDown(UINT, int, int) {}
 void CMorlPage::OnRButtonUp(UINT, int, int) {}
-BOOL CMorlPage::OnBtnClicked(UINT) { return FALSE; }
 void CMorlPage::OnCtrlChanged(UINT&) {}
 void CMorlPage::OnNotify(NMHDR*) {}
 void CMorlPage::HideOverlays() {}
@@ -488,10 +486,6 @@ void CMorlPage::LayoutVideoWindows() {}
 
 // --- keys, buttons and device actions ---
 
-CWnd* CMorlPage::FocusNextControl(BOOL) { return nullptr; }
-BOOL CMorlPage::OnRecordButton() { return FALSE; }
-BOOL CMorlPage::OnTimeShiftButton() { return FALSE; }
-BOOL CMorlPage::OnStopButton() { return FALSE; }
 BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
 void CMorlPage::ApplyCaptionMode(int) {}
 void CMorlPage::StepChannelLocked() {}

@@ -425,4 +425,18 @@ class CMorlPage {
   void SubViewButtons(ButtonContext& c);
   void DvdButtons(ButtonContext& c);
   void DefaultButtons(ButtonContext& c);
+
+  // --- shared buttons (MorlPageKeys.cpp) ---
+  // The current view and its device (-1 without a view).
+  CVideoWnd* CurrentView(int* device) const;
+  // The view's mark from the skin image; hidden when the image is missing.
+  void ShowStatusMark(CVideoWnd* video, int imageId, BOOL flash);
+  // "ShowStatusOsd", on when missing.
+  bool StatusOsdOn() const;
+  BOOL OnPlayButton();
+  BOOL OnPauseButton();
+  BOOL OnMuteButton(BOOL mute);
+  BOOL OnVolumeButton(BOOL up);
+  // The current view's rectangle in the multi-device view, else the page's video rectangle.
+  CRect DeviceTargetRect();
 };
