@@ -481,8 +481,6 @@ void CMorlPage::ShowNumberOsd(int) {}
 void CMorlPage::ShowSnapshotCountOsd(int) {}
 void CMorlPage::ShowAspectOsd() {}
 void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
-void CMorlPage::UpdateVideoArea() {}
-void CMorlPage::LayoutVideoWindows() {}
 
 // --- keys, buttons and device actions ---
 

@@ -404,6 +404,8 @@ class CMorlPage {
   void OnOsdFadeTimer();
   // The next display of the chain that follows the first item; true when the fade stops there.
   bool ContinueOsdChain();
+  // Wizard steps, and the music page on 16:9, show the video 30 design units lower.
+  bool IsVideoMovedDown() const;
   void OnCountdownTimer();
   void InvalidateBackgroundArea(bool band);
 
