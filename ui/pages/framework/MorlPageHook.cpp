@@ -31,7 +31,6 @@ constexpr UINT kMsgHideOverlays = 1595;
 constexpr UINT kMsgRestoreOverlays = 1596;
 
 constexpr int kMuteButton = 3014;
-constexpr int kPlaybackState = 5;
 
 }  // namespace
 
@@ -73,43 +72,26 @@ BOOL CMorlPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       if (wParam != VK_RETURN || !m_b3DMode) return FALSE;
       Leave3DMode();
       break;
-    case kMsgUpdateButtons:
-      UpdateButtonStates();
-      break;
-    case kMsgActiveSchedule:
-      m_pLinker->ActivateMainPage();
-      return FALSE;
-    case kMsgSnapshotCount:
-      ShowSnapshotCountOsd(static_cast<int>(wParam));
-      return FALSE;
+    case kMsgUpdateButtons: UpdateButtonStates(); break;
+    case kMsgActiveSchedule: m_pLinker->ActivateMainPage(); return FALSE;
+    case kMsgSnapshotCount: ShowSnapshotCountOsd(static_cast<int>(wParam)); return FALSE;
     case kMsgRecordedFile:
       OnRecordedFileMessage(reinterpret_cast<CVideoWnd*>(wParam), LOWORD(lParam), HIWORD(lParam) != 0);
       break;
-    case kMsgPlainFileFailed:
-      OnPlainFileFailed(reinterpret_cast<CVideoWnd*>(wParam));
-      break;
-    case kMsgDeviceChange:
-      OnDeviceChangeMessage(wParam, lParam);
-      break;
+    case kMsgPlainFileFailed: OnPlainFileFailed(reinterpret_cast<CVideoWnd*>(wParam)); break;
+    case kMsgDeviceChange: OnDeviceChangeMessage(wParam, lParam); break;
     case kMsgLayoutVideo:
       LayoutVideoWindows();
       UpdateButtonStates();
       return FALSE;
-    case kMsgShowLogos:
-      ShowViewLogos();
-      return FALSE;
+    case kMsgShowLogos: ShowViewLogos(); return FALSE;
     case kMsgCountdown:
       m_nCountdownSeconds = static_cast<int>(lParam);
       m_nCountdownTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_COUNTDOWN, 1000));
       break;
-    case kMsgHideOverlays:
-      HideOverlays();
-      return FALSE;
-    case kMsgRestoreOverlays:
-      RestoreOverlays();
-      return FALSE;
-    default:
-      return FALSE;
+    case kMsgHideOverlays: HideOverlays(); return FALSE;
+    case kMsgRestoreOverlays: RestoreOverlays(); return FALSE;
+    default: return FALSE;
   }
   if (result != nullptr) *result = 0;
   return TRUE;
@@ -284,7 +266,7 @@ void CMorlPage::RestoreBarsAfter3D(CMainFrame& frame) {
 void CMorlPage::RestartAfter3D(CMainFrame& frame) {
   CVideoWnd* video = frame.GetCurrentVideoWindow();
   if (video == nullptr) return;  // nothing to restart without a device view
-  if (frame.GetCurrentDeviceState() != kPlaybackState) {
+  if (frame.GetCurrentDeviceState() != video_state::kPlayback) {
     frame.StartPreview(&m_rcVideo);
     return;
   }
@@ -294,8 +276,8 @@ void CMorlPage::RestartAfter3D(CMainFrame& frame) {
     CString store;
     if (CMorlConfigure* config = GetConfigure()) config->GetUserPath(store);
     store += L"/RecVideo.dat";
-    frame.StartPlayback(&m_rcVideo, files, nullptr, m_n3DPlayPosition, video->m_pRecProgInfo, store,
-                        frame.GetShuffle(), frame.GetRepeat(), nullptr);
+    frame.StartPlayback(&m_rcVideo, files, nullptr, m_n3DPlayPosition, video->m_pRecProgInfo, store, frame.GetShuffle(),
+                        frame.GetRepeat(), nullptr);
   } else {
     // A plain file playback is the view's play list at its current entry.
     const std::vector<CString> list = frame.GetPlaybackList();
@@ -351,8 +333,8 @@ void CMorlPage::InvalidateBackgroundArea(bool band) {
   CWnd* wnd = GetFrameWnd();
   if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return;
   const PageLayoutMetrics& m = Metrics();
-  const CRect design = band ? CRect(0, 0, m.nDesignWidth, m.nBandHeight)
-                            : CRect(0, m.nBandHeight, m.nDesignWidth, m.nDesignHeight);
+  const CRect design =
+      band ? CRect(0, 0, m.nDesignWidth, m.nBandHeight) : CRect(0, m.nBandHeight, m.nDesignWidth, m.nDesignHeight);
   CRect window;
   ScaleRect(design, window);
   wnd->InvalidateRect(&window, FALSE);

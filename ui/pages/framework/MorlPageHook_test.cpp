@@ -54,8 +54,8 @@ struct HookCase {
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
-  int mode3D;    // the page's 3D flag before
-  int views;     // device views of the frame
+  int mode3D;  // the page's 3D flag before
+  int views;   // device views of the frame
   bool consumed;
   const char* calls;  // what the page's virtuals saw
   int mode3DAfter;
@@ -195,8 +195,8 @@ TEST_F(PageHookTest, CountdownWritesTheRemainingSecondsAndClosesTheBoxAtTheThird
   HookPage page(1, &harness.Linker());
   ProbeBox box(&harness.Res());
   box.SetControlSize(200, 100);
-  ASSERT_TRUE(box.Create(L"", L"", WS_CHILD | WS_VISIBLE, 0, CRect(0, 0, 200, 100), &harness.Frame(), 3024, nullptr,
-                         FALSE));
+  ASSERT_TRUE(
+      box.Create(L"", L"", WS_CHILD | WS_VISIBLE, 0, CRect(0, 0, 200, 100), &harness.Frame(), 3024, nullptr, FALSE));
   TestFrameOf(harness).m_pMessageBox = &box;
   LRESULT result = 1;
   ASSERT_TRUE(page.PreWindowProc(1589, 0, 3, &result));

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kStateRecord = 3;
-constexpr int kStateTimeShift = 4;
-constexpr int kStatePlayback = 5;
-constexpr int kStateDvd = 8;
 constexpr int kActionStop = 0;
 constexpr int kActionPause = 1;
 constexpr int kActionRun = 2;
@@ -32,15 +28,10 @@ BOOL CMorlPage::OnKeyDown(UINT key, UINT, UINT) {
   switch (key) {
     case VK_TAB:
     case VK_RIGHT:
-    case VK_DOWN:
-      FocusNextControl(FALSE);
-      return TRUE;
+    case VK_DOWN: FocusNextControl(FALSE); return TRUE;
     case VK_LEFT:
-    case VK_UP:
-      FocusNextControl(TRUE);
-      return TRUE;
-    default:
-      return FALSE;
+    case VK_UP: FocusNextControl(TRUE); return TRUE;
+    default: return FALSE;
   }
 }
 
@@ -75,9 +66,7 @@ BOOL CMorlPage::OnBtnClicked(UINT id) {
       ConfirmSaveSettings();
       m_pLinker->ActivatePage(1, 0);
       return TRUE;
-    case 3006:
-      m_pLinker->ActivatePreviousPage();
-      return TRUE;
+    case 3006: m_pLinker->ActivatePreviousPage(); return TRUE;
     case 3009: return OnPlayButton();
     case 3010: return OnPauseButton();
     case 3011: return OnRecordButton();
@@ -104,21 +93,12 @@ BOOL CMorlPage::OnBtnClicked(UINT id) {
         frame->Show3DConfigBox(caption, TRUE);
       }
       return TRUE;
-    case kWizardBackButton:
-      m_pLinker->ActivatePreviousWizardPage();
-      return TRUE;
-    case kWizardNextButton:
-      m_pLinker->ActivateNextWizardPage(nullptr);
-      return TRUE;
-    case kWizardSkipButton:
-      m_pLinker->ActivateNextWizardList(nullptr);
-      return TRUE;
+    case kWizardBackButton: m_pLinker->ActivatePreviousWizardPage(); return TRUE;
+    case kWizardNextButton: m_pLinker->ActivateNextWizardPage(nullptr); return TRUE;
+    case kWizardSkipButton: m_pLinker->ActivateNextWizardList(nullptr); return TRUE;
     case 3814:
-    case 3839:
-      m_pLinker->LeaveWizard();
-      return TRUE;
-    default:
-      return FALSE;
+    case 3839: m_pLinker->LeaveWizard(); return TRUE;
+    default: return FALSE;
   }
 }
 
@@ -150,14 +130,14 @@ BOOL CMorlPage::OnPlayButton() {
   CMorlControl* control = GetControl();
   if (frame == nullptr || video == nullptr || control == nullptr) return TRUE;
   const int state = frame->GetCurrentDeviceState();
-  if (state == kStateDvd && (!video->m_bDvdForward || video->m_dDvdRate != 1.0)) {
+  if (state == video_state::kDvd && (!video->m_bDvdForward || video->m_dDvdRate != 1.0)) {
     if (video->m_pDvdControl != nullptr) video->m_pDvdControl->PlayForwards(1.0, 0, nullptr);
     video->m_bDvdForward = 1;
     video->m_dDvdRate = 1.0;
   }
   if (!control->ChangeAction(device, kActionRun)) return TRUE;
-  if (StatusOsdOn() && (state == kStateTimeShift || state == kStatePlayback)) {
-    ShowStatusMark(video, state == kStatePlayback ? kMarkPlayback : kMarkTimeShift, TRUE);
+  if (StatusOsdOn() && (state == video_state::kTimeShift || state == video_state::kPlayback)) {
+    ShowStatusMark(video, state == video_state::kPlayback ? kMarkPlayback : kMarkTimeShift, TRUE);
   }
   UpdateButtonStates();
   return TRUE;
@@ -229,7 +209,7 @@ BOOL CMorlPage::OnRecordButton() {
     UpdateButtonStates();
     return TRUE;
   }
-  if (frame->GetCurrentDeviceState() != 2) frame->StartPreview(&rect);
+  if (frame->GetCurrentDeviceState() != video_state::kPreview) frame->StartPreview(&rect);
   return FALSE;
 }
 
@@ -252,13 +232,13 @@ BOOL CMorlPage::OnStopButton() {
   if (frame == nullptr || video == nullptr) return FALSE;
   const int state = frame->GetCurrentDeviceState();
   BOOL ok = TRUE;
-  if (state == kStatePlayback || state == kStateDvd) {
+  if (state == video_state::kPlayback || state == video_state::kDvd) {
     CMorlControl* control = GetControl();
     ok = control != nullptr && control->ChangeAction(device, kActionStop);
     ShowStatusMark(video, kMarkStopped, FALSE);
   } else {
-    video->SetStateFlag(kStateRecord, FALSE);
-    video->SetStateFlag(kStateTimeShift, FALSE);
+    video->SetStateFlag(video_state::kRecord, FALSE);
+    video->SetStateFlag(video_state::kTimeShift, FALSE);
     const CRect rect = DeviceTargetRect();
     ok = frame->StartPreview(&rect) != 0;
   }

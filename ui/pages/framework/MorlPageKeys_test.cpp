@@ -35,7 +35,7 @@ TEST_F(PageKeysTest, NavigationKeysStepTheFocusThroughTheTabItems) {
     HWND focusAfter;
     BOOL handled;
   } steps[] = {
-      {VK_TAB, second->GetSafeHwnd(), TRUE},  {VK_LEFT, first->GetSafeHwnd(), TRUE},
+      {VK_TAB, second->GetSafeHwnd(), TRUE},   {VK_LEFT, first->GetSafeHwnd(), TRUE},
       {VK_RIGHT, second->GetSafeHwnd(), TRUE}, {VK_UP, first->GetSafeHwnd(), TRUE},
       {VK_DOWN, second->GetSafeHwnd(), TRUE},  {VK_SPACE, second->GetSafeHwnd(), FALSE},
       {VK_HOME, second->GetSafeHwnd(), FALSE},

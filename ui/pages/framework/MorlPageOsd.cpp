@@ -6,8 +6,8 @@
 #include "app/shell/OsdWnd.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
-#include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/OsdStandIns.h"
+#include "ui/pages/framework/PageLinker.h"
 
 namespace {
 

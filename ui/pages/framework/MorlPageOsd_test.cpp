@@ -18,10 +18,10 @@ using zanti::pages::testing::PageHarness;
 class OsdPage : public CMorlPage {
  public:
   using CMorlPage::CMorlPage;
-  using CMorlPage::m_nOsdFadeTimer;
-  using CMorlPage::m_nOsdHideTimer;
   using CMorlPage::m_bShowVideoFrame;
   using CMorlPage::m_DeviceVideoRects;
+  using CMorlPage::m_nOsdFadeTimer;
+  using CMorlPage::m_nOsdHideTimer;
   using CMorlPage::m_OsdInfos;
   using CMorlPage::m_rcVideo;
   // An item shown as the display operations do: its hide timer armed for 5 s.

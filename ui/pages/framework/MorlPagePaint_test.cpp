@@ -30,8 +30,8 @@ std::string Golden(const char* name) { return std::string(ZANTI_SOURCE_DIR "/ui/
 // A page with the background a menu page asks for, and its painting state open to the tests.
 class PaintPage : public CMorlPage {
  public:
-  using CMorlPage::CMorlPage;
   using CMorlPage::ClockText;
+  using CMorlPage::CMorlPage;
   using CMorlPage::m_bShowSubtitle;
   using CMorlPage::m_bShowTitle;
   using CMorlPage::m_ptLogo;
