@@ -392,7 +392,8 @@ class CMorlPage {
   // Whether the next file plays muted: unmuted only for the current view with 3014 enabled.
   bool MuteArgumentForCurrent(CVideoWnd* video) const;
   void OnRecordedFileMessage(CVideoWnd* video, int index, bool started);
-  void AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index);
+  // False when the view or its record went away while the box was open.
+  bool AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index);
   void OnPlainFileFailed(CVideoWnd* video);
   void OnDeviceChangeMessage(WPARAM kind, LPARAM index);
   void ShowViewLogos();

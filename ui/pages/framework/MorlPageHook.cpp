@@ -125,8 +125,8 @@ void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started)
           entry.m_bState = TRUE;
           return;
         }
-      } else if (entry.m_bState) {
-        AskAboutFaultyFile(video, *record, index);
+      } else if (entry.m_bState && !AskAboutFaultyFile(video, *record, index)) {
+        return;
       }
     }
     mute = MuteArgumentForCurrent(video);
@@ -135,7 +135,7 @@ void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started)
   video->SetMute(mute ? TRUE : FALSE);
 }
 
-void CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index) {
+bool CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index) {
   CMainFrame* frame = GetFrame();
   CResHolder* res = GetResHolder();
   CString format;
@@ -145,9 +145,18 @@ void CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int i
     res->LoadStrById(111, &caption);
   }
   const CString path = record.m_Files[static_cast<size_t>(index)].m_strPath;
-  CString text;
-  text.Format(format.GetString(), path.GetString());
-  if (frame->ShowMessageBox(text, caption, 20, nullptr, FALSE) == IDYES) {
+  // The skin text is data, not a format: only its %s takes the path.
+  CString text = format;
+  text.Replace(L"%s", path.GetString());
+  const int answer = frame->ShowMessageBox(text, caption, 20, nullptr, FALSE);
+  // The box runs a modal loop: the view or its record may be gone when it returns.
+  if (!IsFrameVideoWindow(video) || video->m_pRecProgInfo != &record ||
+      index >= static_cast<int>(record.m_Files.size())) {
+    return false;
+  }
+  // No box (another one is open, or it could not be made) is no answer: the record stays.
+  if (answer <= 0) return true;
+  if (answer == IDYES) {
     record.m_Files[static_cast<size_t>(index)].m_bState = FALSE;
   } else {
     record.m_Files.erase(record.m_Files.begin() + index);
@@ -158,6 +167,7 @@ void CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int i
     dc->FillSolidRect(&m_rcVideo, RGB(0, 0, 0));
     ReleaseFrameDC(dc);
   }
+  return true;
 }
 
 void CMorlPage::OnPlainFileFailed(CVideoWnd* video) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell/VideoWnd.h"
+#include "engine/program/RecProgInfo.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MessageBox.h"
@@ -167,6 +168,30 @@ TEST_F(PageHookTest, AFileMessageFromAWindowThatIsNoViewIsIgnored) {
   EXPECT_TRUE(page.PreWindowProc(1569, reinterpret_cast<WPARAM>(&stranger), 0, &result));
   EXPECT_TRUE(page.PreWindowProc(1569, 0, 0, &result));
   EXPECT_EQ(result, 0);
+}
+
+TEST_F(PageHookTest, RecordedFileMessagesMarkTheFileAndKeepItWhenNoBoxCanAsk) {
+  PageHarness harness(2);
+  CVideoWnd* view = harness.AddView(5);
+  view->m_pRecProgInfo = new CRecProgInfo;
+  view->m_pRecProgInfo->m_Files = {CRecFileState(L"/rec/a.ts", FALSE), CRecFileState(L"/rec/b.ts", TRUE)};
+  view->m_PlayList = {L"/rec/a.ts", L"/rec/b.ts"};
+  HookPage page(1, &harness.Linker());
+  LRESULT result = 1;
+  // A faulty file that plays again is marked good, and nothing else happens.
+  EXPECT_TRUE(page.PreWindowProc(1568, reinterpret_cast<WPARAM>(view), MAKELPARAM(0, 1), &result));
+  EXPECT_EQ(view->m_pRecProgInfo->m_Files[0].m_bState, TRUE);
+  // Another box is open, so nobody can be asked about the failed file: it stays in the record.
+  CMessageBox other(&harness.Res());
+  TestFrameOf(harness).m_pMessageBox = &other;
+  EXPECT_TRUE(page.PreWindowProc(1568, reinterpret_cast<WPARAM>(view), MAKELPARAM(1, 0), &result));
+  TestFrameOf(harness).m_pMessageBox = nullptr;
+  ASSERT_EQ(view->m_pRecProgInfo->m_Files.size(), 2u);
+  EXPECT_EQ(view->m_pRecProgInfo->m_Files[1].m_bState, TRUE);
+  EXPECT_EQ(view->m_PlayList.size(), 2u);
+  // An index past the record touches nothing.
+  EXPECT_TRUE(page.PreWindowProc(1568, reinterpret_cast<WPARAM>(view), MAKELPARAM(7, 0), &result));
+  EXPECT_EQ(view->m_pRecProgInfo->m_Files.size(), 2u);
 }
 
 // The open box of the frame, noting the commands it receives.
