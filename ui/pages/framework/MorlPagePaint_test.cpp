@@ -89,16 +89,31 @@ TEST_F(PagePaintTest, MenuBackgroundMatchesTheGoldens) {
   struct Case {
     const char* golden;
     int aspect;
+    DWORD language;
     bool alternate;
-  } cases[] = {{"page_background_16x9.png", 2, false}, {"page_background_alternate_4x3.png", 1, true}};
+    bool wizard;
+    bool background;  // false: only the video frame
+  } cases[] = {
+      {"page_background_16x9.png", 2, 1033, false, false, true},
+      {"page_background_alternate_4x3.png", 1, 1033, true, false, true},
+      // A wizard step shows the video 30 design units lower; right to left puts it at x 1021 and
+      // does not move it down.
+      {"page_video_frame_wizard.png", 2, 1033, false, true, false},
+      {"page_video_frame_rtl_wizard.png", 2, 1025, false, true, false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
-    PageHarness harness(c.aspect);
+    PageHarness harness(c.aspect, c.language);
     const SIZE size{640, c.aspect == 2 ? 360 : 480};
     harness.Frame().MoveWindow(0, 0, size.cx, size.cy, FALSE);
     PaintPage page(1, &harness.Linker());
+    if (c.wizard) page.SetWizardStep();
     page.Lay(size.cx, size.cy);
-    DressMenuPage(page, c.alternate);
+    if (c.background) {
+      DressMenuPage(page, c.alternate);
+    } else {
+      page.ShowVideoFrame(TRUE);
+    }
     HBITMAP shot = PaintAll(page, size.cx, size.cy);
     EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden(c.golden), 2), "");
     ::DeleteObject(shot);
