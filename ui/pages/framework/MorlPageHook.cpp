@@ -41,9 +41,8 @@ BOOL CMorlPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_DRAWITEM:
       if (wParam == 0 && lParam != 0) {
         auto* dis = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
-        if (auto* menu = dynamic_cast<CMorlPopupMenu*>(CMenu::FromHandle(reinterpret_cast<HMENU>(dis->hwndItem)))) {
-          menu->DrawItem(dis);
-        }
+        // For a menu item the window field carries the menu handle.
+        if (auto* menu = CMorlPopupMenu::FromMenuHandle(reinterpret_cast<HMENU>(dis->hwndItem))) menu->DrawItem(dis);
       }
       return FALSE;
     case WM_MEASUREITEM:

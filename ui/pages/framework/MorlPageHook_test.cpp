@@ -12,6 +12,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MessageBox.h"
+#include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -102,6 +103,35 @@ TEST_F(PageHookTest, MessageTable) {
     EXPECT_EQ(page.m_b3DMode, c.mode3DAfter);
     harness.Pump();
   }
+}
+
+TEST_F(PageHookTest, MenuItemsAreDrawnByThePopupMenuOfTheirHandle) {
+  PageHarness harness(2);
+  HookPage page(1, &harness.Linker());
+  CMorlPopupMenu menu(nullptr);
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  ASSERT_TRUE(menu.AppendMenu(MF_STRING, 32800, L"Item", nullptr));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap canvas;
+  canvas.CreateBitmap(120, 24, 1, 32, nullptr);
+  CBitmap* old = dc.SelectObject(&canvas);
+  dc.FillSolidRect(0, 0, 120, 24, RGB(1, 2, 3));
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_MENU;
+  dis.itemID = 32800;
+  dis.itemAction = ODA_DRAWENTIRE;
+  dis.hwndItem = reinterpret_cast<HWND>(menu.GetSafeHmenu());
+  dis.hDC = dc.GetSafeHdc();
+  dis.rcItem = CRect(0, 0, 120, 24);
+  dis.itemData = reinterpret_cast<ULONG_PTR>(&menu);
+  LRESULT result = 42;
+  EXPECT_FALSE(page.PreWindowProc(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis), &result));
+  // The menu painted its item over the fill.
+  int painted = 0;
+  for (int x = 0; x < 120; x += 4) painted += dc.GetPixel(x, 12) != RGB(1, 2, 3) ? 1 : 0;
+  EXPECT_GT(painted, 0);
+  dc.SelectObject(old);
 }
 
 TEST_F(PageHookTest, LeavingThreeDModeRestoresOverlaysOnceAndClearsTheFrameFlag) {
