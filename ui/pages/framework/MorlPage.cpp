@@ -3,6 +3,7 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
+#include "app/shell/BarWnd.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
@@ -188,6 +189,13 @@ void CMorlPage::GetVideoRect(int index, CRect& rect) {
 }
 
 void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
+  if (key == VK_F1) {
+    CWnd* frame = GetFrameWnd();
+    if (!m_b3DMode && frame != nullptr && frame->GetSafeHwnd() != nullptr) {
+      frame->SendMessage(WM_COMMAND, MAKEWPARAM(zanti::shell::bar::kHelp, 0), 0);
+    }
+    return;
+  }
   if (key != VK_RETURN || m_bWizardStep) return;
   CMainFrame* frame = GetFrame();
   CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
@@ -581,8 +589,13 @@ COLORREF CMorlPage::CtlTextColor(CWnd* control, int index) const {
     case UICTRL_RADIO:
     case UICTRL_CHECKBOX: {
       const bool checked = control->SendMessage(BM_GETCHECK) == 1;
+      // The page's own object of the window tells a sliding switch (the frame may pass a wrapper).
+      CWnd* object = control;
+      for (const PageCtrlEntry& entry : m_CtrlTable) {
+        if (entry.pWnd && entry.pWnd->GetSafeHwnd() == hwnd) object = entry.pWnd.get();
+      }
       const bool unchecked = desc->type == UICTRL_RADIO
-                                 ? (dynamic_cast<CSlideCheckBox*>(control) != nullptr || !checked)
+                                 ? (dynamic_cast<CSlideCheckBox*>(object) != nullptr || !checked)
                                  : !checked;
       if (unchecked) {
         ColourSet(*desc, 8, 68, set);

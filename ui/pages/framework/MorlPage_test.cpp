@@ -11,7 +11,9 @@
 
 #include "app/skin/UiCtrlList.h"
 #include "platform/win/testing/WinFixture.h"
+#include "app/shell/BarWnd.h"
 #include "app/shell/VideoWnd.h"
+#include "platform/win/MessageJournal.h"
 #include "outside/services/irblaster/IrSettings.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
@@ -253,6 +255,48 @@ TEST_F(PageTest, ADeviceNameWithABackslashReachesNoOtherKey) {
   ASSERT_TRUE(page->Activated());
   EXPECT_EQ(page->GetIrInputSource(), 0);
   page->Deactivated();
+}
+
+// The normal (unfocused, enabled) text colour of a state group: the later of two codes wins.
+COLORREF NormalColour(const UiCtrlDesc& d, int first, int second) {
+  COLORREF colour = 0;
+  for (const UiCtrlState& s : d.states)
+    if (s.state == first || s.state == second) colour = s.textColor;
+  return colour;
+}
+
+TEST_F(PageTest, RadioTextColourFollowsItsCheckAndASlidingSwitchKeepsTheUncheckedOne) {
+  PageHarness harness(0);
+  auto page = harness.MakePage(5);
+  ASSERT_TRUE(page->Activated());
+  CUiCtrlList* list = page->GetCtrlList();
+  const UiCtrlDesc* radio = list->GetAt(list->FindCtrlIndex(3158));
+  ASSERT_NE(radio, nullptr);
+  ASSERT_EQ(radio->type, UICTRL_RADIO);
+  CWnd* wrapper = CWnd::FromHandle(harness.Frame().GetDlgItem(3158)->GetSafeHwnd());
+  harness.Frame().SetFocus();
+  CDC* dc = harness.Frame().GetDC();
+  for (int check : {0, 1}) {
+    wrapper->SendMessage(BM_SETCHECK, static_cast<WPARAM>(check));
+    page->OnCtlColor(dc, wrapper, WM_CTLCOLORBTN);
+    const bool unchecked = radio->mode != 0 || check == 0;
+    EXPECT_EQ(dc->GetTextColor(), unchecked ? NormalColour(*radio, 8, 68) : NormalColour(*radio, 4, 56)) << check;
+  }
+  harness.Frame().ReleaseDC(dc);
+  page->Deactivated();
+}
+
+TEST_F(PageTest, F1AsksTheFrameForHelp) {
+  PageHarness harness(0);
+  auto page = harness.MakePage(1);
+  StartMessageJournalForTesting({harness.Frame().GetSafeHwnd()});
+  page->OnKeyUp(VK_F1, 1, 0);
+  page->OnKeyUp(VK_F2, 1, 0);
+  const auto journal = StopMessageJournalForTesting();
+  int helps = 0;
+  for (const MessageJournalEntry& e : journal)
+    if (e.message == WM_COMMAND && e.wParam == MAKEWPARAM(zanti::shell::bar::kHelp, 0)) ++helps;
+  EXPECT_EQ(helps, 1);
 }
 
 TEST_F(PageTest, ControlHelpersActOnTheFramesChildOfTheIdOnly) {
