@@ -7,6 +7,7 @@
 #include "app/shell/VideoWnd.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
+#include "outside/engine/boundary/Records.h"
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Power.h"
@@ -29,11 +30,6 @@ constexpr UINT kKeepAwakePeriod = 30000;
 constexpr int kMinFrameWidth = 400;
 constexpr int kSizeGrip = 10;
 
-int32_t ReadLe32(const BYTE* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-
 }  // namespace
 
 namespace zanti::shell::frame {
@@ -42,7 +38,7 @@ namespace zanti::shell::frame {
 bool ParsePlacement(const BYTE* bytes, DWORD size, WINDOWPLACEMENT* placement) {
   if (size != sizeof(WINDOWPLACEMENT)) return false;
   int32_t f[11];
-  for (int i = 0; i < 11; ++i) f[i] = ReadLe32(bytes + 4 * i);
+  for (int i = 0; i < 11; ++i) f[i] = zoutside::engine::le::GetI32(bytes + 4 * i);
   placement->length = static_cast<UINT>(f[0]);
   placement->flags = static_cast<UINT>(f[1]);
   placement->showCmd = static_cast<UINT>(f[2]);
@@ -194,6 +190,14 @@ void CMainFrame::RegisterSessionNotification(BOOL bOn) {
 }
 
 // --- dispatch ---
+
+// Key messages go through the accelerator table first; the rest to the bars.
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
+  if (m_hAccel && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST &&
+      TranslateAcceleratorW(m_hWnd, m_hAccel, pMsg))
+    return TRUE;
+  return CBarWnd::PreTranslateMessage(pMsg);
+}
 
 bool CMainFrame::OfferToPage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   CMorlPage* page = GetActivePage();
