@@ -350,6 +350,8 @@ LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
       ForwardMouse(message, wParam, lParam);
       break;
+    case kGraphEventMessage:
+      return OnGraphEvent();
     case kRecordFileChanged:
       AddRecordedFile();
       break;

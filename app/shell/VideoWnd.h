@@ -149,6 +149,9 @@ class CVideoWnd : public CWnd {
   void PlayNextFile();
   void PlayPreviousFile();
   static constexpr UINT kRecordedFileMessage = 1568, kPlainFileFailed = 1569, kPlayListStep = 1586;
+  // Drains the device's engine events (message 1559): the end of a played file steps the play
+  // list on, a changed video size re-applies the overscan. Returns 0.
+  LRESULT OnGraphEvent();
   // The device's new recording file joins the record of its running recording (message 1561).
   void AddRecordedFile();
   // Writes m_pRecProgInfo over its first equal record in m_strRecStore. False, with the store
@@ -271,4 +274,10 @@ class CVideoWnd : public CWnd {
   void TakeRecord(const CRecProgInfo& record);
   // Starts the entry at m_nPlayIndex and reports it; next: the forward step's 3D and notice.
   void StartPlayListEntry(bool next);
+  // False when a step starts nothing: an empty list, or one entry while shuffling (index 0).
+  bool CanStepPlayList();
+  void OnPlaybackComplete();
+  // The end of a 3D full-screen playback: back to 2D, the bars and the windowed renderer.
+  void LeaveFullScreen3D();
+  void ApplyOverscan();
 };

@@ -193,3 +193,35 @@ TEST_F(PlayListTest, RecordedProgrammesContinueWithTheNeighbouringRecordsFirstFi
 }
 
 }  // namespace
+
+namespace {
+
+class GraphEventTest : public zanti::shell::testing::ViewTest {};
+
+TEST_F(GraphEventTest, TheEndOfAFileCountsOnlyInPlaybackAndStopsTheDevice) {
+  CVideoWnd* view = frame_.AddView(0);
+  frame_.SetCurrentIndex(0);
+  const RECT r{0, 0, 320, 240};
+  frame_.CreateVideoWindow(&r);
+  view->m_nState = video_state::kPreview;
+  ASSERT_EQ(control_->StartPreview(0, &r, TRUE), 1);
+  ASSERT_GT(h_.QueueEvent(zoutside::engine::testing::Dev(0).Digital(), 1, 0, 0), 0u);
+  EXPECT_EQ(SendMessageW(view->m_hWnd, CVideoWnd::kGraphEventMessage, 0, 0), 0);
+  int action = -1;
+  ASSERT_EQ(control_->GetCurrentAction(0, &action), 1);
+  EXPECT_EQ(action, 2) << "outside playback the end of a file is ignored";
+
+  view->m_nState = video_state::kPlayback;
+  frame_.received.clear();
+  ASSERT_GT(h_.QueueEvent(zoutside::engine::testing::Dev(0).Digital(), 1, 0, 0), 0u);
+  SendMessageW(view->m_hWnd, CVideoWnd::kGraphEventMessage, 0, 0);
+  ASSERT_EQ(control_->GetCurrentAction(0, &action), 1);
+  EXPECT_EQ(action, 0) << "stopped";
+  zplatform::win::testing::Pump();
+  std::vector<std::pair<UINT, WPARAM>> refresh;
+  for (const MSG& m : frame_.received)
+    if (m.message == CVideoWnd::kRefreshMessage) refresh.emplace_back(m.message, m.wParam);
+  EXPECT_EQ(refresh, (std::vector<std::pair<UINT, WPARAM>>{{CVideoWnd::kRefreshMessage, 1}})) << "device index + 1";
+}
+
+}  // namespace
