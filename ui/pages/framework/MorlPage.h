@@ -401,14 +401,18 @@ class CMorlPage {
   void Leave3DMode();
   void RestoreBarsAfter3D(CMainFrame& frame);
   void RestartAfter3D(CMainFrame& frame);
+  void OnCountdownTimer();
+  void InvalidateBackgroundArea(bool band);
+
+  // --- display timers and video area (MorlPageOsd.cpp) ---
+  // Timer 258: the display's 5 s are over; the fade timer takes over.
   void OnOsdHideTimer();
+  // Timer 259: the next display of the chain, or one 100-unit step of the slide-out.
   void OnOsdFadeTimer();
   // The next display of the chain that follows the first item; true when the fade stops there.
   bool ContinueOsdChain();
   // Wizard steps, and the music page on 16:9, show the video 30 design units lower.
   bool IsVideoMovedDown() const;
-  void OnCountdownTimer();
-  void InvalidateBackgroundArea(bool band);
 
   // --- button states by device state (MorlPageButtons.cpp); one column per state ---
   struct ButtonContext;
