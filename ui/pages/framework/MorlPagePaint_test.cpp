@@ -49,6 +49,7 @@ class PagePaintTest : public zplatform::win::testing::WinTest {
  protected:
   PagePaintTest() {
     // Clock texts in goldens: a fixed instant shown in UTC.
+    if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
     setenv("TZ", "UTC", 1);
     tzset();
     SYSTEMTIME st{2026, 3, 0, 14, 9, 26, 53, 0};
@@ -56,6 +57,17 @@ class PagePaintTest : public zplatform::win::testing::WinTest {
     SystemTimeToFileTime(&st, &ft);
     UseTestClockForTesting(ft);
   }
+  ~PagePaintTest() override {
+    if (savedTz_.empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", savedTz_.c_str(), 1);
+    }
+    tzset();
+  }
+
+ private:
+  std::string savedTz_;
 };
 
 // The page painted over the whole client into a bitmap of that size; the caller deletes it.
