@@ -121,7 +121,6 @@ void CMorlPage::GetOverscanText(CString& text) {
   text.Format(L"%d", static_cast<int>(overscan));
 }
 
-void CMorlPage::ShowVideoFrame(BOOL show) { m_bShowVideoFrame = show ? 1 : 0; }
 void CMorlPage::SetActivateData(void*) {}
 namespace {
 
@@ -189,7 +188,6 @@ void CMorlPage::GetVideoRect(int index, CRect& rect) {
   ScaleRect(m_DeviceVideoRects[static_cast<size_t>(index)], rect);
 }
 
-BOOL CMorlPage::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
 void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
   if (key == VK_F1) {
     CWnd* frame = GetFrameWnd();
@@ -314,7 +312,6 @@ int CMorlPage::OnAboutCommand(UINT id) {
   if ((id == 6000 || id == 6001) && m_pLinker != nullptr) m_pLinker->ActivatePage(kAboutPage, 0);
   return 0;
 }
-BOOL CMorlPage::PreWindowProc(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
 BOOL CMorlPage::StopBackgroundTimers() {
   KillTimer(PAGE_TIMER_BACKGROUND);
@@ -347,13 +344,11 @@ void CMorlPage::OnLButtonUp(UINT, int, int) {}
 void CMorlPage::OnRButtonDblClk(UINT, int, int) {}
 void CMorlPage::OnRButtonDown(UINT, int, int) {}
 void CMorlPage::OnRButtonUp(UINT, int, int) {}
-BOOL CMorlPage::OnBtnClicked(UINT) { return FALSE; }
 void CMorlPage::OnCtrlChanged(UINT&) {}
 void CMorlPage::OnNotify(NMHDR*) {}
 void CMorlPage::HideOverlays() {}
 void CMorlPage::RestoreOverlays() {}
 BOOL CMorlPage::OnCommand(UINT) { return FALSE; }
-void CMorlPage::OnTimer(UINT_PTR) {}
 void CMorlPage::OnContextMenu(CWnd*, int, int) {}
 int CMorlPage::GetSpecialState() { return 0; }
 void CMorlPage::SaveMemento() {}
@@ -364,7 +359,6 @@ void CMorlPage::Build3DMenu() {}
 void CMorlPage::Build2DTo3DMenu() {}
 void CMorlPage::DestroyPopupMenu() { m_pPopupMenu.reset(); }
 int CMorlPage::OnPopupMenuCommand(UINT) { return 0; }
-void CMorlPage::UpdateButtonStates() {}
 void CMorlPage::OnScrollTimer() {}
 
 // --- skin images ---
@@ -482,19 +476,6 @@ void CMorlPage::OnPaint(CDC* dc) {
   const CRect update(paint->m_ps.rcPaint);
   if (!update.IsRectEmpty()) DrawPage(dc, update);
 }
-void CMorlPage::DrawPage(CDC*, const CRect&) {}
-void CMorlPage::LoadBackground(int) {}
-void CMorlPage::EnableBackground(BOOL on) {
-  m_bBackground = on ? 1 : 0;
-  if (on) {
-    m_nBackgroundTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_BACKGROUND, 100));
-    m_nClockTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_CLOCK, 990));
-  } else {
-    StopBackgroundTimers();
-  }
-}
-void CMorlPage::ShowBkgTitle(BOOL show, int) { m_bShowTitle = show ? 1 : 0; }
-void CMorlPage::ShowBkgSubtitle(BOOL show, int) { m_bShowSubtitle = show ? 1 : 0; }
 
 // --- on-screen displays and video area ---
 
@@ -508,16 +489,9 @@ void CMorlPage::ShowNumberOsd(int) {}
 void CMorlPage::ShowSnapshotCountOsd(int) {}
 void CMorlPage::ShowAspectOsd() {}
 void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
-void CMorlPage::ClearOsd() {}
-void CMorlPage::UpdateVideoArea() {}
-void CMorlPage::LayoutVideoWindows() {}
 
 // --- keys, buttons and device actions ---
 
-CWnd* CMorlPage::FocusNextControl(BOOL) { return nullptr; }
-BOOL CMorlPage::OnRecordButton() { return FALSE; }
-BOOL CMorlPage::OnTimeShiftButton() { return FALSE; }
-BOOL CMorlPage::OnStopButton() { return FALSE; }
 BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
 void CMorlPage::ApplyCaptionMode(int) {}
 void CMorlPage::StepChannelLocked() {}
