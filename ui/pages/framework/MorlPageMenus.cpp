@@ -1,0 +1,235 @@
+// MorlPageMenus.cpp: the page base's right-click menus (the page area and the 3D buttons), the
+// menu commands the base carries out, and the source name shown after a source change.
+#include <memory>
+#include <vector>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+#include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/SourceKind.h"
+#include "platform/win/Menu.h"
+#include "ui/controls/MorlPopupMenu.h"
+#include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace {
+
+constexpr int kMenuCheckImage = 2470;
+constexpr int kSubmenuCheckImage = 2469;
+constexpr UINT k3DButton = 3032;
+constexpr UINT k2DTo3DButton = 3033;
+constexpr int kSleepMinutes[] = {30, 60, 90, 120};
+
+CString SkinText(CResHolder* res, int id) {
+  CString text;
+  if (res != nullptr) res->LoadStrById(id, &text);
+  return text;
+}
+
+// The skin text naming a source kind; 0 for a kind that has no name.
+int SourceTextId(int kind, bool audioOnly) {
+  switch (kind) {
+    case 1: return 115;
+    case 2: return 116;
+    case 3: return 117;
+    case 4: return 118;
+    case 5: return audioOnly ? 152 : 119;
+    case 6: return audioOnly ? 152 : 120;
+    case 8: return audioOnly ? 152 : 122;
+    case 10: return audioOnly ? 152 : 512;
+    case 11: return 520;
+    case 12: return 571;
+    case 13: return 740;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void CMorlPage::ShowSourceOsd() {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr) return;
+  CMorlControl* control = frame->GetMorlControl();
+  std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+  ZANTITV::DEVICE::InSourceEntry current;
+  control->GetInSources(view->m_nDeviceId, &sources, TRUE);
+  if (!control->GetCurrentInSource(&current, view->m_nDeviceId)) return;
+  const int textId = SourceTextId(current.m_SourceKind, view->m_bNoVideo != 0);
+  if (textId == 0) return;
+  CString text = SkinText(GetResHolder(), textId);
+  if (text.IsEmpty()) text = current.m_Name;
+  int sameKind = 0;
+  for (const auto& entry : sources) sameKind += entry.m_SourceKind == current.m_SourceKind ? 1 : 0;
+  if (sameKind > 1) {
+    CString number;
+    number.Format(L" %d", current.m_Number);
+    text += number;
+  }
+  ShowTextInfoOsd(text);
+}
+
+void CMorlPage::OnContextMenu(CWnd* wnd, int x, int y) {
+  CMainFrame* frame = GetFrame();
+  CWnd* frameWnd = GetFrameWnd();
+  if (frame == nullptr || frameWnd == nullptr || frame->IsBoxShown()) return;
+  DestroyPopupMenu();
+  CDC* dc = GetFrameDC();
+  m_pPopupMenu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kMenuCheckImage).release());
+  ReleaseFrameDC(dc);
+  m_pPopupMenu->CreatePopupMenu();
+  const HWND clicked = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
+  if (clicked != nullptr && clicked == frameWnd->GetSafeHwnd()) {
+    BuildPageMenu();
+  } else if (CVideoWnd* view = frame->GetCurrentVideoWindow(); view != nullptr && clicked == view->GetSafeHwnd()) {
+    BuildVideoMenu(view);
+  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k3DButton) {
+    Build3DMenu();
+  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k2DTo3DButton) {
+    Build2DTo3DMenu();
+  }
+  if (x == -1 && y == -1) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    x = cursor.x;
+    y = cursor.y;
+  }
+  m_pPopupMenu->TrackPopupMenu(TPM_RIGHTBUTTON, x, y, frameWnd);
+}
+
+void CMorlPage::BuildPageMenu() {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr || m_bWizardStep || !m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  CResHolder* res = GetResHolder();
+  if (view->m_bNoVideo && view->m_nState == video_state::kPlayback) {
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+  } else if (view->m_bNoVideo) {
+    AddWindowsSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6060, SkinText(res, 6060), dc);
+    if (view->m_nState == video_state::kPreview) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6061, SkinText(res, 6061), dc);
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6062, SkinText(res, 6062), dc);
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+  }
+  DWORD onTop = 0;
+  if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (onTop ? MF_CHECKED : 0), 6000, SkinText(res, 6000), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6001, SkinText(res, 6001), dc);
+  ReleaseFrameDC(dc);
+}
+
+void CMorlPage::BuildVideoMenu(CVideoWnd*) {}
+
+void CMorlPage::Build3DMenu() {
+  if (!m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6272, SkinText(GetResHolder(), 649), dc);
+  m_pPopupMenu->AppendSeparator();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6273, SkinText(GetResHolder(), 150), dc);
+  ReleaseFrameDC(dc);
+}
+
+void CMorlPage::Build2DTo3DMenu() {
+  if (!m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6274, SkinText(GetResHolder(), 649), dc);
+  m_pPopupMenu->AppendSeparator();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6275, SkinText(GetResHolder(), 150), dc);
+  ReleaseFrameDC(dc);
+}
+
+void CMorlPage::AddWindowsSubmenu(CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || !m_pPopupMenu || frame->GetVideoWindowCount() < 2 || !frame->IsMultiView() ||
+      frame->IsZonviewMode())
+    return;
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  const CString title = SkinText(GetResHolder(), 313);
+  // The command block holds eight windows.
+  for (int i = 0; i < frame->GetVideoWindowCount() && i < 8; ++i) {
+    if (frame->GetDeviceStateAt(i) <= video_state::kBlank) continue;
+    CString text;
+    text.Format(L"%s %d", static_cast<LPCWSTR>(title), i + 1);
+    menu->AppendMenu(MF_OWNERDRAW | (i == frame->GetCurrentIndex() ? MF_CHECKED : 0), 6011 + i, text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
+}
+
+void CMorlPage::AddAspectSubmenu(CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || !m_pPopupMenu) return;
+  CResHolder* res = GetResHolder();
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  constexpr UINT kMarked[4] = {6034, 6031, 6032, 6033};  // by the frame's aspect mode
+  const int mode = frame->GetAspectRatioMode();
+  const UINT marked = mode >= 0 && mode < 4 ? kMarked[mode] : 0;
+  const struct {
+    UINT id;
+    CString text;
+  } items[] = {{6031, L"4:3"}, {6032, L"16:9"}, {6033, SkinText(res, 311)}, {6034, SkinText(res, 426)}};
+  for (const auto& item : items) menu->AppendMenu(MF_OWNERDRAW | (item.id == marked ? MF_CHECKED : 0), item.id, item.text, dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 308), dc);
+}
+
+void CMorlPage::AddSleepSubmenu(CDC* dc) {
+  if (!m_pPopupMenu) return;
+  CResHolder* res = GetResHolder();
+  auto menu = std::make_unique<CMorlPopupMenu>(nullptr);
+  menu->CreatePopupMenu();
+  const CString minutes = SkinText(res, 427);
+  for (size_t i = 0; i < std::size(kSleepMinutes); ++i) {
+    CString text;
+    text.Format(L"%d %s", kSleepMinutes[i], static_cast<LPCWSTR>(minutes));
+    menu->AppendMenu(MF_OWNERDRAW, 6041 + static_cast<UINT>(i), text, dc);
+  }
+  menu->AppendMenu(MF_OWNERDRAW, 6045, SkinText(res, 163), dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 322), dc);
+}
+
+int CMorlPage::OnPopupMenuCommand(UINT id) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return 0;
+  if (id == 6000) {
+    CMorlConfigure* config = GetConfigure();
+    DWORD onTop = 0;
+    if (config == nullptr || config->GetAlwaysOnTop(&onTop) != ERROR_SUCCESS) return 0;
+    ::SetWindowPos(frame->GetSafeHwnd(), onTop ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    config->SetAlwaysOnTop(onTop ? 0 : 1);
+  } else if (id == 6001) {
+    OpenPageUnlessActive(kAboutPage);
+  } else if (id >= 6011 && id <= 6018) {
+    if (CVideoWnd* view = frame->GetVideoWindowAt(static_cast<int>(id - 6011))) {
+      view->Activate();
+      if (view->GetSafeHwnd() != nullptr)
+        ::SetWindowPos(view->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+  } else if (id >= 6031 && id <= 6034) {
+    constexpr int kModes[4] = {1, 2, 3, 0};
+    frame->SetAspectRatioMode(kModes[id - 6031]);
+    ShowAspectOsd();
+  } else if (id == 6060) {
+    if (frame->GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(frame->GetCurrentSourceKind())) {
+      ShowSourceOsd();
+    } else {
+      ShowChannelOsd();
+    }
+  } else if (id == 6062) {
+    CVideoWnd* view = frame->GetCurrentVideoWindow();
+    OpenPageUnlessActive(view != nullptr && view->m_bNoVideo ? 18 : 7);
+  } else if (id == 6064) {
+    frame->StopDevice();
+    ShowVideoFrame(FALSE);
+    UpdateButtonStates();
+  }
+  return 0;
+}
