@@ -48,6 +48,7 @@ constexpr WPARAM kCiBoxClose = 3031;
 constexpr UINT kFrameMaximise = 3000;
 constexpr UINT kFrameRestore = 3004;
 constexpr int kEnglishUs = 1033;
+constexpr int kButtonEnabled = 2;  // of the function bar's button state; 1 is shown
 
 CString SkinText(CResHolder* res, int id, LPCWSTR fallback = nullptr) {
   CString text;
@@ -59,7 +60,7 @@ CString SkinText(CResHolder* res, int id, LPCWSTR fallback = nullptr) {
 
 BOOL CMorlPage::ReplayButton(UINT id) {
   CMainFrame* frame = GetFrame();
-  if (frame == nullptr || (frame->GetToolButtonState(id) & 1) == 0) return FALSE;
+  if (frame == nullptr || (frame->GetToolButtonState(id) & kButtonEnabled) == 0) return FALSE;
   OnBtnClicked(id);
   return TRUE;
 }
@@ -239,7 +240,7 @@ void CMorlPage::OnMediaCentreCommand() {
 
 void CMorlPage::OnPlayPauseCommand() {
   CMainFrame* frame = GetFrame();
-  if ((frame->GetToolButtonState(3018) & 1) != 0) {
+  if ((frame->GetToolButtonState(3018) & kButtonEnabled) != 0) {
     CRect rect = m_rcVideo;
     if (frame->IsMultiView()) GetVideoRect(frame->GetCurrentIndex(), rect);
     if (frame->StartTimeShift(&rect) != 0) {
@@ -248,7 +249,7 @@ void CMorlPage::OnPlayPauseCommand() {
     } else {
       frame->StartPreview(&rect);
     }
-  } else if ((frame->GetToolButtonState(3010) & 1) != 0) {
+  } else if ((frame->GetToolButtonState(3010) & kButtonEnabled) != 0) {
     if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
   }
 }
