@@ -287,6 +287,15 @@ class CMorlPage {
   void AddWindowsSubmenu(CDC* dc);
   void AddAspectSubmenu(CDC* dc);
   void AddSleepSubmenu(CDC* dc);
+  // Nothing for a null view, one in playback, or a loopback device.
+  void AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc);
+  // The DVD submenus of a view with a navigator; nothing without one.
+  void AddChapterSubmenu(CVideoWnd* view, CDC* dc);
+  void AddDvdAudioSubmenu(CVideoWnd* view, CDC* dc);
+  void AddSubpictureSubmenu(CVideoWnd* view, CDC* dc);
+  void AddAngleSubmenu(CVideoWnd* view, CDC* dc);
+  // "1x", "2x", "3x" as firstId and the two after it, titled by the skin text.
+  void AddSpeedSubmenu(CDC* dc, UINT firstId, int titleId);
   CMorlPopupMenu* GetPopupMenu() const { return m_pPopupMenu.get(); }
 
   // --- channel and source stepping (MorlPageStepping.cpp) ---
@@ -433,6 +442,8 @@ class CMorlPage {
   void OnSleepCommand();
   void OnMediaCentreCommand();
   void OnPlayPauseCommand();
+  // The DVD navigator's commands (6110 to 6263) on the view.
+  void OnDvdMenuCommand(CVideoWnd* view, UINT id);
 
   void ResetScrollRows();
   void ReadIrInputSource();

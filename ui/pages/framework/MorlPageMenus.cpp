@@ -1,5 +1,6 @@
 // MorlPageMenus.cpp: the page base's right-click menus (the page area and the 3D buttons), the
 // menu commands the base carries out, and the source name shown after a source change.
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
+#include "platform/media/DvdInterfaces.h"
+#include "platform/sys/Locale.h"
 #include "platform/win/Menu.h"
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
@@ -126,7 +129,232 @@ void CMorlPage::BuildPageMenu() {
   ReleaseFrameDC(dc);
 }
 
-void CMorlPage::BuildVideoMenu(CVideoWnd*) {}
+namespace {
+
+// The small-video rectangle of each screen aspect class (design units); the stop item is offered
+// only for a view shown there.
+const CRect kSmallVideo[4] = {{65, 773, 268, 926}, {64, 722, 254, 866}, {62, 552, 203, 658}, {62, 596, 220, 715}};
+
+bool Near(const CRect& a, const CRect& b) {
+  return std::abs(a.left - b.left) <= 2 && std::abs(a.top - b.top) <= 2 && std::abs(a.right - b.right) <= 2 &&
+         std::abs(a.bottom - b.bottom) <= 2;
+}
+
+CString NativeLanguageName(LCID language) {
+  WCHAR name[128] = {};
+  if (language == 0 || GetLocaleInfoW(language, LOCALE_SNATIVELANGNAME, name, 128) <= 0) return CString();
+  return CString(name);
+}
+
+}  // namespace
+
+void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || view == nullptr || !m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  CResHolder* res = GetResHolder();
+  auto item = [&](UINT id, int textId, UINT flags = 0) {
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW | flags, id, SkinText(res, textId), dc);
+  };
+  // The stop item only for a view shown in the small-video place.
+  auto stopItem = [&]() {
+    CWnd* frameWnd = GetFrameWnd();
+    if (view->GetSafeHwnd() == nullptr || frameWnd == nullptr) return;
+    CRect rect;
+    view->GetWindowRect(&rect);
+    frameWnd->ScreenToClient(&rect);
+    UnscaleRect(rect);
+    const int aspect = frame->GetAspectRatioType();
+    if (Near(rect, kSmallVideo[aspect >= 0 && aspect < 4 ? aspect : 0])) item(6064, 6064);
+  };
+  const int state = view->m_nState;
+  const int kind = view->m_nSourceKind;
+  const bool preview = state == video_state::kPreview;
+  if (state == video_state::kDvd || state == video_state::kPlayback) {
+    AddWindowsSubmenu(dc);
+    AddAspectSubmenu(dc);
+    AddAudioChannelSubmenu(view, dc);
+    m_pPopupMenu->AppendSeparator();
+    if (state == video_state::kDvd) {
+      item(6110, 6110);
+      AddChapterSubmenu(view, dc);
+      AddDvdAudioSubmenu(view, dc);
+      item(6066, 431);
+      AddSubpictureSubmenu(view, dc);
+      AddAngleSubmenu(view, dc);
+      AddSpeedSubmenu(dc, 6251, 350);
+      AddSpeedSubmenu(dc, 6261, 351);
+      m_pPopupMenu->AppendSeparator();
+    }
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    stopItem();
+  } else if ((IsDigitalSource(kind) && !view->m_bNoVideo) || kind == 1 || IsExternalVideoSource(kind)) {
+    AddWindowsSubmenu(dc);
+    AddAspectSubmenu(dc);
+    AddAudioChannelSubmenu(view, dc);
+    m_pPopupMenu->AppendSeparator();
+    item(6060, 6060);
+    if ((kind == 1 || IsDigitalSource(kind)) && preview) item(6061, 6061);
+    if (state != video_state::kZonviewSub) item(6062, 6062);
+    DWORD country = 0;
+    if ((IsDigitalSource(kind) && (preview || state == video_state::kZonviewSub)) ||
+        (kind == 1 && preview && GetDeviceCountryCode(country) && country == 1))
+      item(6065, 6065);
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    stopItem();
+  } else if (view->m_bNoVideo) {
+    AddWindowsSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    item(6060, 6060);
+    if (preview) item(6061, 6061);
+    item(6062, 6062);
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+  }
+  DWORD onTop = 0;
+  if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
+  item(6000, 6000, onTop ? MF_CHECKED : 0);
+  item(6001, 6001);
+  if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) m_pPopupMenu->CheckMenuItem(6063, MF_CHECKED);
+  ReleaseFrameDC(dc);
+}
+
+void CMorlPage::AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (view == nullptr || frame == nullptr || config == nullptr || !m_pPopupMenu || view->m_nState == video_state::kPlayback)
+    return;
+  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  if (key == nullptr) return;
+  DWORD loopback = 0;
+  config->GetIsLoopbackDevice(key, &loopback);
+  config->CloseDeviceKey(key);
+  if (loopback) return;
+  CResHolder* res = GetResHolder();
+  LONG channel = 0;
+  frame->GetAudioChannel(&channel);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  const struct {
+    UINT id;
+    int textId;
+    LONG channel;
+  } items[] = {{6051, 428, 0}, {6052, 430, -1}, {6053, 429, 1}};
+  for (const auto& i : items)
+    menu->AppendMenu(MF_OWNERDRAW | (i.channel == channel ? MF_CHECKED : 0), i.id, SkinText(res, i.textId), dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 438), dc);
+}
+
+void CMorlPage::AddChapterSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  DVD_PLAYBACK_LOCATION2 location{};
+  ULONG chapters = 0;
+  view->m_pDvdInfo->GetCurrentLocation(&location);
+  view->m_pDvdInfo->GetNumberOfChapters(location.TitleNum, &chapters);
+  const CString title = SkinText(GetResHolder(), 434);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  for (ULONG n = 1; n <= chapters && n <= 99; ++n) {  // the command block holds 99 chapters
+    CString text;
+    text.Format(L"%s %d", static_cast<LPCWSTR>(title), static_cast<int>(n));
+    menu->AppendMenu(MF_OWNERDRAW | (n == location.ChapterNum ? MF_CHECKED : 0), 6120 + n, text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
+}
+
+void CMorlPage::AddDvdAudioSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  ULONG count = 0;
+  ULONG current = 0;
+  view->m_pDvdInfo->GetCurrentAudio(&count, &current);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  for (ULONG i = 0; i < count && i < 9; ++i) {
+    LCID language = 0;
+    view->m_pDvdInfo->GetAudioLanguage(i, &language);
+    menu->AppendMenu(MF_OWNERDRAW | (i == current ? MF_CHECKED : 0), 6221 + i, NativeLanguageName(language), dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), 360), dc);
+}
+
+void CMorlPage::AddSubpictureSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  ULONG count = 0;
+  ULONG current = 0;
+  BOOL disabled = FALSE;
+  view->m_pDvdInfo->GetCurrentSubpicture(&count, &current, &disabled);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  for (ULONG i = 0; i < count && i < 9; ++i) {
+    LCID language = 0;
+    view->m_pDvdInfo->GetSubpictureLanguage(i, &language);
+    menu->AppendMenu(MF_OWNERDRAW | (i == current ? MF_CHECKED : 0), 6231 + i, NativeLanguageName(language), dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), 436), dc);
+}
+
+void CMorlPage::AddAngleSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  ULONG count = 0;
+  ULONG current = 0;
+  view->m_pDvdInfo->GetCurrentAngle(&count, &current);
+  const CString title = SkinText(GetResHolder(), 435);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  for (ULONG n = 1; n <= count && n <= 9; ++n) {
+    CString text;
+    text.Format(L"%s %d", static_cast<LPCWSTR>(title), static_cast<int>(n));
+    menu->AppendMenu(MF_OWNERDRAW | (n == current ? MF_CHECKED : 0), 6240 + n, text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
+}
+
+void CMorlPage::AddSpeedSubmenu(CDC* dc, UINT firstId, int titleId) {
+  if (!m_pPopupMenu) return;
+  auto menu = std::make_unique<CMorlPopupMenu>(nullptr);
+  menu->CreatePopupMenu();
+  const LPCWSTR speeds[] = {L"1x", L"2x", L"3x"};
+  for (UINT i = 0; i < 3; ++i) menu->AppendMenu(MF_OWNERDRAW, firstId + i, speeds[i], dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), titleId), dc);
+}
+
+void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
+  IDvdControl2* dvd = view != nullptr ? view->m_pDvdControl : nullptr;
+  if (dvd == nullptr) return;
+  CMainFrame* frame = GetFrame();
+  // Failures of the navigator are left alone: the disc keeps its state.
+  if (id == 6110) {
+    dvd->ShowMenu(DVD_MENU_Title, 0, nullptr);
+    id = 6251;
+  }
+  if (id >= 6121 && id <= 6219) {
+    dvd->PlayChapter(id - 6120, 0, nullptr);
+  } else if (id >= 6221 && id <= 6229) {
+    dvd->SelectAudioStream(id - 6221, 0, nullptr);
+  } else if (id >= 6231 && id <= 6239) {
+    dvd->SelectSubpictureStream(id - 6231, 0, nullptr);
+  } else if (id >= 6241 && id <= 6249) {
+    dvd->SelectAngle(id - 6240, 0, nullptr);
+  } else if ((id >= 6251 && id <= 6253) || (id >= 6261 && id <= 6263)) {
+    const bool forward = id <= 6253;
+    const double rate = static_cast<double>(id - (forward ? 6250 : 6260));
+    view->m_dDvdRate = rate;
+    view->m_bDvdForward = forward ? 1 : 0;
+    if (forward) {
+      dvd->PlayForwards(rate, 0, nullptr);
+    } else {
+      dvd->PlayBackwards(rate, 0, nullptr);
+    }
+    // At normal speed forward the bar offers pause; at any other speed play.
+    const bool normal = id == 6251;
+    frame->SetToolButtonState(3010, normal ? 3 : 0);
+    frame->SetToolButtonState(3009, normal ? 0 : 3);
+  }
+}
 
 void CMorlPage::Build3DMenu() {
   if (!m_pPopupMenu) return;
@@ -226,6 +454,8 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
   } else if (id == 6062) {
     CVideoWnd* view = frame->GetCurrentVideoWindow();
     OpenPageUnlessActive(view != nullptr && view->m_bNoVideo ? 18 : 7);
+  } else if (id >= 6110 && id <= 6263) {
+    OnDvdMenuCommand(frame->GetCurrentVideoWindow(), id);
   } else if (id == 6064) {
     frame->StopDevice();
     ShowVideoFrame(FALSE);

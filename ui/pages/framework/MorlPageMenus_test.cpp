@@ -8,6 +8,8 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/VideoWnd.h"
+#include "app/shell/BarWnd.h"
+#include "platform/media/DvdInterfaces.h"
 #include "platform/win/Menu.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MorlPopupMenu.h"
@@ -147,6 +149,139 @@ TEST_F(MenuTest, PageCommandsOpenTheirPages) {
     page.OnPopupMenuCommand(c.id);
     EXPECT_EQ(harness.Linker().GetActivePageId(), c.page) << c.id;
   }
+}
+
+
+// --- DVD playback ---
+
+// A navigator that notes the calls made and answers a title of 12 chapters, playing chapter 3.
+struct FakeDvd : IDvdControl2, IDvdInfo2 {
+  std::vector<std::string> calls;
+  HRESULT QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+  HRESULT Note(const std::string& call) {
+    calls.push_back(call);
+    return S_OK;
+  }
+  HRESULT SetDVDDirectory(LPCWSTR) override { return S_OK; }
+  HRESULT PlayForwards(double speed, DWORD, IDvdCmd**) override { return Note("forwards " + std::to_string(int(speed))); }
+  HRESULT PlayBackwards(double speed, DWORD, IDvdCmd**) override { return Note("backwards " + std::to_string(int(speed))); }
+  HRESULT PlayChapter(ULONG n, DWORD, IDvdCmd**) override { return Note("chapter " + std::to_string(n)); }
+  HRESULT PlayNextChapter(DWORD, IDvdCmd**) override { return S_OK; }
+  HRESULT PlayPrevChapter(DWORD, IDvdCmd**) override { return S_OK; }
+  HRESULT PlayAtTime(DVD_HMSF_TIMECODE*, DWORD, IDvdCmd**) override { return S_OK; }
+  HRESULT ShowMenu(DVD_MENU_ID menu, DWORD, IDvdCmd**) override { return Note("menu " + std::to_string(int(menu))); }
+  HRESULT SelectRelativeButton(DVD_RELATIVE_BUTTON) override { return S_OK; }
+  HRESULT ActivateButton() override { return S_OK; }
+  HRESULT SelectAudioStream(ULONG n, DWORD, IDvdCmd**) override { return Note("audio " + std::to_string(n)); }
+  HRESULT SelectSubpictureStream(ULONG n, DWORD, IDvdCmd**) override { return Note("subpicture " + std::to_string(n)); }
+  HRESULT SelectAngle(ULONG n, DWORD, IDvdCmd**) override { return Note("angle " + std::to_string(n)); }
+  HRESULT GetCurrentLocation(DVD_PLAYBACK_LOCATION2* l) override {
+    l->TitleNum = 1;
+    l->ChapterNum = 3;
+    return S_OK;
+  }
+  HRESULT GetTotalTitleTime(DVD_HMSF_TIMECODE*, ULONG*) override { return E_NOTIMPL; }
+  HRESULT GetCurrentDomain(DVD_DOMAIN*) override { return E_NOTIMPL; }
+  HRESULT GetNumberOfChapters(ULONG, ULONG* n) override {
+    *n = 12;
+    return S_OK;
+  }
+  HRESULT GetCurrentAudio(ULONG* n, ULONG* current) override {
+    *n = 2;
+    *current = 1;
+    return S_OK;
+  }
+  HRESULT GetAudioLanguage(ULONG, LCID* l) override {
+    *l = 0;
+    return S_OK;
+  }
+  HRESULT GetCurrentSubpicture(ULONG* n, ULONG* current, BOOL* off) override {
+    *n = 1;
+    *current = 0;
+    *off = FALSE;
+    return S_OK;
+  }
+  HRESULT GetSubpictureLanguage(ULONG, LCID* l) override {
+    *l = 0;
+    return S_OK;
+  }
+  HRESULT GetCurrentAngle(ULONG* n, ULONG* current) override {
+    *n = 2;
+    *current = 1;
+    return S_OK;
+  }
+};
+
+std::vector<UINT> IdsOf(CMenu* menu) {
+  std::vector<UINT> ids;
+  for (int i = 0; menu != nullptr && i < menu->GetMenuItemCount(); ++i) ids.push_back(menu->GetMenuItemID(i));
+  return ids;
+}
+
+class DvdMenuTest : public MenuTest {
+ protected:
+  FakeDvd dvd;
+  CVideoWnd* view = nullptr;
+  void SetUp() override {
+    view = harness.AddView(8);
+    view->m_pDvdControl = &dvd;
+    view->m_pDvdInfo = &dvd;
+  }
+  void TearDown() override {
+    view->m_pDvdControl = nullptr;
+    view->m_pDvdInfo = nullptr;
+    static_cast<zanti::shell::testing::TestFrame&>(harness.Frame()).m_ToolBtnStates.clear();
+    MenuTest::TearDown();
+  }
+};
+
+TEST_F(DvdMenuTest, TheVideoMenuOffersTheDiscsChaptersStreamsAndAngles) {
+  page.NewMenu();
+  page.BuildVideoMenu(view);
+  const std::vector<UINT> expected = {kSubmenu, kSeparator, 6110,     kSubmenu, kSubmenu,   6066, kSubmenu, kSubmenu,
+                                      kSubmenu, kSubmenu,   kSeparator, kSubmenu, kSeparator, 6000, 6001};
+  EXPECT_EQ(page.Ids(), expected);
+  CMenu* chapters = page.GetPopupMenu()->GetSubMenu(3);
+  std::vector<UINT> chapterIds;
+  for (UINT n = 1; n <= 12; ++n) chapterIds.push_back(6120 + n);
+  EXPECT_EQ(IdsOf(chapters), chapterIds);
+  EXPECT_TRUE(chapters->GetMenuState(6123, MF_BYCOMMAND) & MF_CHECKED) << "the current chapter";
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(4)), (std::vector<UINT>{6221, 6222}));
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(7)), (std::vector<UINT>{6241, 6242}));
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(8)), (std::vector<UINT>{6251, 6252, 6253}));
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(9)), (std::vector<UINT>{6261, 6262, 6263}));
+}
+
+TEST_F(DvdMenuTest, CommandsDriveTheNavigatorAndTheSpeedButtons) {
+  auto& states = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame()).m_ToolBtnStates;
+  states.push_back(std::make_unique<ButtonState>(3009, 0));
+  states.push_back(std::make_unique<ButtonState>(3010, 0));
+  struct Case {
+    UINT id;
+    std::vector<std::string> calls;
+    int play, pause;  // the two buttons' states after; -1 unchanged
+  };
+  const Case cases[] = {
+      {6121, {"chapter 1"}, -1, -1},          {6132, {"chapter 12"}, -1, -1},
+      {6222, {"audio 1"}, -1, -1},            {6231, {"subpicture 0"}, -1, -1},
+      {6242, {"angle 2"}, -1, -1},            {6252, {"forwards 2"}, 3, 0},
+      {6251, {"forwards 1"}, 0, 3},           {6263, {"backwards 3"}, 3, 0},
+      {6110, {"menu 2", "forwards 1"}, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id));
+    dvd.calls.clear();
+    page.OnPopupMenuCommand(c.id);
+    EXPECT_EQ(dvd.calls, c.calls);
+    if (c.play >= 0) {
+      EXPECT_EQ(harness.Frame().GetToolButtonState(3009), c.play);
+      EXPECT_EQ(harness.Frame().GetToolButtonState(3010), c.pause);
+    }
+  }
+  EXPECT_EQ(view->m_bDvdForward, 1);
+  EXPECT_DOUBLE_EQ(view->m_dDvdRate, 1.0);
 }
 
 }  // namespace
