@@ -287,6 +287,8 @@ class CMorlPage {
   void AddWindowsSubmenu(CDC* dc);
   void AddAspectSubmenu(CDC* dc);
   void AddSleepSubmenu(CDC* dc);
+  // The current device's input sources, the current one marked.
+  void AddInputSourceSubmenu(CDC* dc);
   // Nothing for a null view, one in playback, or a loopback device.
   void AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc);
   // The DVD submenus of a view with a navigator; nothing without one.

@@ -9,6 +9,7 @@
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
+#include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
 #include "platform/media/DvdInterfaces.h"
 #include "platform/sys/Locale.h"
@@ -16,6 +17,7 @@
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/PageMenuItems.h"
 
 namespace {
 
@@ -114,6 +116,7 @@ void CMorlPage::BuildPageMenu() {
     m_pPopupMenu->AppendSeparator();
   } else if (view->m_bNoVideo) {
     AddWindowsSubmenu(dc);
+    AddInputSourceSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
     m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6060, SkinText(res, 6060), dc);
     if (view->m_nState == video_state::kPreview) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6061, SkinText(res, 6061), dc);
@@ -191,6 +194,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     stopItem();
   } else if ((IsDigitalSource(kind) && !view->m_bNoVideo) || kind == 1 || IsExternalVideoSource(kind)) {
     AddWindowsSubmenu(dc);
+    if (preview && !frame->IsZonviewMode()) AddInputSourceSubmenu(dc);
     AddAspectSubmenu(dc);
     AddAudioChannelSubmenu(view, dc);
     m_pPopupMenu->AppendSeparator();
@@ -207,6 +211,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     stopItem();
   } else if (view->m_bNoVideo) {
     AddWindowsSubmenu(dc);
+    if (preview) AddInputSourceSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
     item(6060, 6060);
     if (preview) item(6061, 6061);
@@ -221,6 +226,35 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
   item(6001, 6001);
   if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) m_pPopupMenu->CheckMenuItem(6063, MF_CHECKED);
   ReleaseFrameDC(dc);
+}
+
+void CMorlPage::AddInputSourceSubmenu(CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr || !m_pPopupMenu) return;
+  CMorlControl* control = frame->GetMorlControl();
+  const bool audioOnly = view->m_bNoVideo != 0;
+  std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+  ZANTITV::DEVICE::InSourceEntry current;
+  control->GetInSources(view->m_nDeviceId, &sources, audioOnly ? TRUE : view->m_bPaired);
+  const bool haveCurrent = control->GetCurrentInSource(&current, view->m_nDeviceId) != FALSE;
+  // A card with both DVB-T and DMB-TH shows DMB-TH only in the countries that use it.
+  CardInfo card;
+  DWORD country = 0;
+  const bool hideDmbth = frame->GetCardInfo(view->m_nDeviceId, &card, TRUE) && card.HasDVBT() && card.HasDMBTH() &&
+                         !(GetDeviceCountryCode(country) && (country == 86 || country == 852));
+  CResHolder* res = GetResHolder();
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  const auto items = zanti::pages::InputSourceMenuItems(sources, audioOnly, m_nPageId, hideDmbth,
+                                                        [res](int id) { return SkinText(res, id); });
+  for (const auto& item : items) {
+    const auto& entry = sources[item.id - 6020];
+    const bool isCurrent =
+        haveCurrent && entry.m_SourceKind == current.m_SourceKind && entry.m_Number == current.m_Number;
+    menu->AppendMenu(MF_OWNERDRAW | (isCurrent ? MF_CHECKED : 0), item.id, item.text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 216), dc);
 }
 
 void CMorlPage::AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc) {

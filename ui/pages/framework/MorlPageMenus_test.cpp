@@ -60,8 +60,9 @@ TEST_F(MenuTest, PageAreaMenuPerView) {
       {"wizard step", 2, 0, true, {}},
       {"television", 2, 0, false, {6000, 6001}},
       {"radio playback", 5, 1, false, {kSeparator, kSubmenu, kSeparator, 6000, 6001}},
-      {"radio preview", 2, 1, false, {kSeparator, 6060, 6061, 6062, kSeparator, kSubmenu, kSeparator, 6000, 6001}},
-      {"radio stopped", 1, 1, false, {kSeparator, 6060, 6062, kSeparator, kSubmenu, kSeparator, 6000, 6001}},
+      {"radio preview", 2, 1, false,
+       {kSubmenu, kSeparator, 6060, 6061, 6062, kSeparator, kSubmenu, kSeparator, 6000, 6001}},
+      {"radio stopped", 1, 1, false, {kSubmenu, kSeparator, 6060, 6062, kSeparator, kSubmenu, kSeparator, 6000, 6001}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
