@@ -1,6 +1,7 @@
 // MorlPage.h: CMorlPage, the root of every screen of the full-screen interface.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -446,6 +447,9 @@ class CMorlPage {
   void OnPlayPauseCommand();
   // The DVD navigator's commands (6110 to 6263) on the view.
   void OnDvdMenuCommand(CVideoWnd* view, UINT id);
+  // One item per DVD stream, named by its language, firstId + index, the current one marked.
+  void AddDvdStreamSubmenu(CDC* dc, UINT firstId, int titleId, ULONG count, ULONG current,
+                           const std::function<void(ULONG, LCID*)>& languageOf);
 
   void ResetScrollRows();
   void ReadIrInputSource();

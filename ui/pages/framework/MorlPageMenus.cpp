@@ -1,6 +1,7 @@
 // MorlPageMenus.cpp: the page base's right-click menus (the page area and the 3D buttons), the
 // menu commands the base carries out, and the source name shown after a source change.
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -301,34 +302,36 @@ void CMorlPage::AddChapterSubmenu(CVideoWnd* view, CDC* dc) {
 }
 
 void CMorlPage::AddDvdAudioSubmenu(CVideoWnd* view, CDC* dc) {
-  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  if (view == nullptr || view->m_pDvdInfo == nullptr) return;
+  IDvdInfo2* info = view->m_pDvdInfo;
   ULONG count = 0;
   ULONG current = 0;
-  view->m_pDvdInfo->GetCurrentAudio(&count, &current);
-  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
-  menu->CreatePopupMenu();
-  for (ULONG i = 0; i < count && i < 9; ++i) {
-    LCID language = 0;
-    view->m_pDvdInfo->GetAudioLanguage(i, &language);
-    menu->AppendMenu(MF_OWNERDRAW | (i == current ? MF_CHECKED : 0), 6221 + i, NativeLanguageName(language), dc);
-  }
-  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), 360), dc);
+  info->GetCurrentAudio(&count, &current);
+  AddDvdStreamSubmenu(dc, 6221, 360, count, current, [info](ULONG i, LCID* language) { info->GetAudioLanguage(i, language); });
 }
 
 void CMorlPage::AddSubpictureSubmenu(CVideoWnd* view, CDC* dc) {
-  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  if (view == nullptr || view->m_pDvdInfo == nullptr) return;
+  IDvdInfo2* info = view->m_pDvdInfo;
   ULONG count = 0;
   ULONG current = 0;
   BOOL disabled = FALSE;
-  view->m_pDvdInfo->GetCurrentSubpicture(&count, &current, &disabled);
+  info->GetCurrentSubpicture(&count, &current, &disabled);
+  AddDvdStreamSubmenu(dc, 6231, 436, count, current,
+                      [info](ULONG i, LCID* language) { info->GetSubpictureLanguage(i, language); });
+}
+
+void CMorlPage::AddDvdStreamSubmenu(CDC* dc, UINT firstId, int titleId, ULONG count, ULONG current,
+                                    const std::function<void(ULONG, LCID*)>& languageOf) {
+  if (!m_pPopupMenu) return;
   auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
   menu->CreatePopupMenu();
-  for (ULONG i = 0; i < count && i < 9; ++i) {
+  for (ULONG i = 0; i < count && i < 9; ++i) {  // the command blocks hold nine streams
     LCID language = 0;
-    view->m_pDvdInfo->GetSubpictureLanguage(i, &language);
-    menu->AppendMenu(MF_OWNERDRAW | (i == current ? MF_CHECKED : 0), 6231 + i, NativeLanguageName(language), dc);
+    languageOf(i, &language);
+    menu->AppendMenu(MF_OWNERDRAW | (i == current ? MF_CHECKED : 0), firstId + i, NativeLanguageName(language), dc);
   }
-  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), 436), dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), titleId), dc);
 }
 
 void CMorlPage::AddAngleSubmenu(CVideoWnd* view, CDC* dc) {
