@@ -300,6 +300,10 @@ class CMorlPage {
   // "1x", "2x", "3x" as firstId and the two after it, titled by the skin text.
   void AddSpeedSubmenu(CDC* dc, UINT firstId, int titleId);
   CMorlPopupMenu* GetPopupMenu() const { return m_pPopupMenu.get(); }
+  // The stored caption settings to the current device: digital ones ("DtvCC") or the analog
+  // service ("ClosedCaptionMode", 1 when unset).
+  void ApplyCaptionSettings(BOOL digital);
+  void ApplyDigitalCaptionSettings();
 
   // --- channel and source stepping (MorlPageStepping.cpp) ---
   // A channel button (up 3008, down 3007): moves the programme and shows the channel at once;

@@ -149,4 +149,32 @@ TEST_F(CommandTest, PlayPauseFallsBackToPreviewWhenTimeShiftFails) {
   EXPECT_TRUE(page.buttons.empty());
 }
 
+
+TEST_F(CommandTest, GuideAndTvOpenThePageOfTheSource) {
+  struct Case {
+    const char* name;
+    UINT command;
+    int kind, state;
+    bool wizardStep;
+    int page;  // the active page after; 0 none
+  };
+  const Case cases[] = {
+      {"guide of a digital source", 32773, 5, 2, false, 10},
+      {"guide of analog TV outside the guide country", 32773, 1, 2, false, 0},
+      {"TV while previewing", 32774, 1, 2, false, 3},
+      {"TV while time-shifting", 32774, 5, 4, false, 4},
+      {"TV on a wizard step", 32774, 1, 2, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness local(2);
+    CommandPage p(70, &local.Linker());
+    if (c.wizardStep) p.SetWizardStep();
+    CVideoWnd* view = local.AddView(c.state);
+    view->m_nSourceKind = c.kind;
+    EXPECT_TRUE(p.OnCommand(c.command));
+    EXPECT_EQ(local.Linker().GetActivePageId(), c.page);
+  }
+}
+
 }  // namespace

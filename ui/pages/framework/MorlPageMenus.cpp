@@ -491,6 +491,26 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
   } else if (id == 6062) {
     CVideoWnd* view = frame->GetCurrentVideoWindow();
     OpenPageUnlessActive(view != nullptr && view->m_bNoVideo ? 18 : 7);
+  } else if (id >= 6051 && id <= 6053) {
+    constexpr LONG kChannels[3] = {0, -1, 1};
+    if (frame->GetCurrentVideoWindow() != nullptr)
+      frame->GetMorlControl()->SetAudioChannel(frame->GetCurrentDeviceId(), kChannels[id - 6051]);
+  } else if (id == 6065) {
+    CVideoWnd* view = frame->GetCurrentVideoWindow();
+    if (view != nullptr && view->m_nSourceKind == 1 && view->m_nState == video_state::kPreview) {
+      frame->OpenProgramGuide();
+    } else {
+      OpenPageUnlessActive(10);
+    }
+  } else if (id == 6078 || id == 6079) {
+    if (frame->GetCurrentVideoWindow() == nullptr) return 0;
+    const bool on = id == 6078;
+    if (frame->GetMorlControl()->EnableDVBSubtitle(frame->GetCurrentDeviceId(), on ? 1 : 0) == 1) {
+      CString text;
+      CResHolder* res = GetResHolder();
+      if (res != nullptr && !res->LoadStrById(on ? 741 : 742, &text)) res->LoadStrById(on ? 319 : 320, &text);
+      ShowTextInfoOsd(text);
+    }
   } else if (id >= 6110 && id <= 6263) {
     OnDvdMenuCommand(frame->GetCurrentVideoWindow(), id);
   } else if (id == 6064) {
@@ -499,4 +519,45 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
     UpdateButtonStates();
   }
   return 0;
+}
+
+// --- captions ---
+
+void CMorlPage::ApplyDigitalCaptionSettings() {
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (frame == nullptr || config == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
+  CMorlControl* control = frame->GetMorlControl();
+  const int device = frame->GetCurrentDeviceId();
+  control->SetCCUsedMode(device, 2);
+  using Getter = LONG (CMorlConfigure::*)(DWORD*);
+  const struct {
+    Getter get;
+    LONG attribute;
+  } settings[] = {
+      {&CMorlConfigure::GetFontSize, 2},          {&CMorlConfigure::GetFontStyle, 1},
+      {&CMorlConfigure::GetForegroundColor, 3},   {&CMorlConfigure::GetBackgroundColor, 5},
+      {&CMorlConfigure::GetForegroundOpacity, 4}, {&CMorlConfigure::GetBackgroundOpacity, 6},
+      {&CMorlConfigure::GetEdgeColor, 10},        {&CMorlConfigure::GetEdgeType, 9},
+  };
+  for (const auto& setting : settings) {
+    DWORD value = 0;
+    (config->*setting.get)(&value);
+    control->SetDTVCCAttribute(device, setting.attribute, static_cast<LONG>(value));
+  }
+}
+
+void CMorlPage::ApplyCaptionSettings(BOOL digital) {
+  if (digital) {
+    ApplyDigitalCaptionSettings();
+    return;
+  }
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (frame == nullptr || config == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
+  DWORD service = 0;
+  config->GetClosedCaptionMode(&service);
+  CMorlControl* control = frame->GetMorlControl();
+  control->SetCCServiceType(frame->GetCurrentDeviceId(), service != 0 ? static_cast<LONG>(service) : 1);
+  control->SetCCUsedMode(frame->GetCurrentDeviceId(), 1);
 }
