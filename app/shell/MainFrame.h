@@ -290,6 +290,8 @@ class CMainFrame : public CBarWnd,
   int SwitchProgramList(const CString& strDevice, int nKind, BOOL bOfferScan);
   int ChannelUp();
   int ChannelDown();
+  // The web programme guide in the browser, with its own argument list; only a web address.
+  void OpenProgramGuide();
   int ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
   int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
   int FastForward();
@@ -436,7 +438,6 @@ class CMainFrame : public CBarWnd,
   void MergeSatelliteLists();
   void AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset);
   void SetStbUsed(const CString& device, DWORD value);
-  void OpenProgramGuide();
   // --- boxes ---
   bool IsRightToLeftUi() const;
   // The frame's window rectangle without a quarter on each side.

@@ -17,6 +17,7 @@
 #include "platform/registry/RegKey.h"
 #include "engine/core/Logger.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/PageScroll.h"
 
 #include <cwchar>
 #include <new>
@@ -246,7 +247,7 @@ void CMorlPage::Deactivated() {
   m_pResizeGrip.reset();
   m_pVideoFrame.reset();
   m_pVideoFocusFrame.reset();
-  ResetScrollRows();
+  ClearScrollRows();
   m_DeviceVideoRects.clear();
   DestroyCtrls();
   m_pCtrlList.reset();
@@ -348,18 +349,10 @@ void CMorlPage::OnCtrlChanged(UINT&) {}
 void CMorlPage::OnNotify(NMHDR*) {}
 void CMorlPage::HideOverlays() {}
 void CMorlPage::RestoreOverlays() {}
-BOOL CMorlPage::OnCommand(UINT) { return FALSE; }
-void CMorlPage::OnContextMenu(CWnd*, int, int) {}
 int CMorlPage::GetSpecialState() { return 0; }
 void CMorlPage::SaveMemento() {}
 void CMorlPage::RestoreMemento() {}
-void CMorlPage::BuildPageMenu() {}
-void CMorlPage::BuildVideoMenu(CVideoWnd*) {}
-void CMorlPage::Build3DMenu() {}
-void CMorlPage::Build2DTo3DMenu() {}
 void CMorlPage::DestroyPopupMenu() { m_pPopupMenu.reset(); }
-int CMorlPage::OnPopupMenuCommand(UINT) { return 0; }
-void CMorlPage::OnScrollTimer() {}
 
 // --- skin images ---
 
@@ -494,7 +487,6 @@ void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
 
 BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
 void CMorlPage::ApplyCaptionMode(int) {}
-void CMorlPage::StepChannelLocked() {}
 BOOL CMorlPage::StopCurrentDevice() {
   CMainFrame* frame = GetFrame();
   if (frame == nullptr || frame->GetCurrentDeviceState() == video_state::kBlank) return TRUE;
