@@ -486,7 +486,7 @@ void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
 // --- keys, buttons and device actions ---
 
 BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
-void CMorlPage::ApplyCaptionMode(int) {}
+void CMorlPage::ApplyCaptionMode(int mode) { ApplyCaptionSettings(mode != 0); }
 BOOL CMorlPage::StopCurrentDevice() {
   CMainFrame* frame = GetFrame();
   if (frame == nullptr || frame->GetCurrentDeviceState() == video_state::kBlank) return TRUE;
