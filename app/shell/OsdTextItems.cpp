@@ -1,0 +1,69 @@
+// OsdTextItems.cpp: the text kinds of on-screen-display item (declared in OsdItems.h).
+#include "app/shell/OsdItems.h"
+
+// --- CChOsd ---
+
+IMPLEMENT_DYNAMIC(CChOsd, COsdInfo)
+
+void CChOsd::AppendToRenderer(int show) { AppendRendered(show); }
+void CChOsd::UpdateInRenderer() { UpdateRendered(); }
+
+void CChOsd::DrawContent(CDC* dc, const CRect& rect) { DrawItemText(dc, m_strText, rect); }
+
+// --- CTextOsd ---
+
+IMPLEMENT_DYNAMIC(CTextOsd, CChOsd)
+
+// --- CTextInfoOsd ---
+
+IMPLEMENT_DYNAMIC(CTextInfoOsd, COsdInfo)
+
+void CTextInfoOsd::AppendToRenderer(int show) { AppendRendered(show); }
+void CTextInfoOsd::UpdateInRenderer() { UpdateRendered(); }
+
+void CTextInfoOsd::DrawContent(CDC* dc, const CRect& rect) {
+  CFont* old = dc->SelectObject(&m_Font);
+  SIZE extent{};
+  ::GetTextExtentPoint32W(dc->GetSafeHdc(), m_strText, m_strText.GetLength(), &extent);
+  dc->SelectObject(old);
+  if (!m_bAnimating || extent.cx <= rect.Width()) {
+    m_bStepping = false;
+    m_nScrollOffset = 0;
+    DrawItemText(dc, m_strText, rect);
+    return;
+  }
+  const int saved = dc->SaveDC();
+  dc->BeginPath();
+  ::Rectangle(dc->GetSafeHdc(), rect.left, rect.top, rect.right, rect.bottom);
+  dc->EndPath();
+  ::SelectClipPath(dc->GetSafeHdc(), RGN_COPY);
+  DrawItemText(dc, m_strText, CRect(rect.left - m_nScrollOffset, rect.top, rect.right, rect.bottom),
+               nullptr, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+  dc->RestoreDC(saved);
+  // Once the whole text has passed it starts over.
+  if (extent.cx < m_nScrollOffset) m_nScrollOffset = 0;
+}
+
+// --- CTextNumOsd ---
+
+IMPLEMENT_DYNAMIC(CTextNumOsd, COsdInfo)
+
+void CTextNumOsd::AppendToRenderer(int show) { AppendRendered(show); }
+void CTextNumOsd::UpdateInRenderer() { UpdateRendered(); }
+
+CString CTextNumOsd::GetText() {
+  CString text;
+  if (m_nNumber != 0)
+    text.Format(L"%s %d", static_cast<LPCWSTR>(m_strLabel), m_nNumber);
+  else
+    text = m_strLabel + L" --";
+  return text;
+}
+
+void CTextNumOsd::DrawContent(CDC* dc, const CRect& rect) {
+  const int middle = rect.top + rect.Height() / 2;
+  DrawItemText(dc, m_strLabel, CRect(rect.left, rect.top, rect.right, middle));
+  CString number = L"--";
+  if (m_nNumber != 0) number.Format(L"%d", m_nNumber);
+  DrawItemText(dc, number, CRect(rect.left, middle, rect.right, rect.bottom));
+}
