@@ -5,12 +5,10 @@
 
 #include "app/shell/OsdWnd.h"
 
-// CChOsd: the channel number shown after a channel change: one centred line.
-class CChOsd : public COsdInfo {
-  DECLARE_DYNAMIC(CChOsd)
-
+// COsdLine: what the channel number and the plain text share: one centred line in every path.
+class COsdLine : public COsdInfo {
  public:
-  CChOsd(CMainFrame* frame, LPCWSTR text) : COsdInfo(false, false, 0, frame), m_strText(text) {}
+  COsdLine(CMainFrame* frame, LPCWSTR text) : COsdInfo(false, false, 0, frame), m_strText(text) {}
   CString GetText() override { return m_strText; }
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;
@@ -21,13 +19,21 @@ class CChOsd : public COsdInfo {
   void DrawContent(CDC* dc, const CRect& rect) override;
 };
 
-// CTextOsd: a plain line drawn like the channel number; its own kind so that pages chain further
-// displays after channel items only (teletext page entry, picture zoom).
-class CTextOsd : public CChOsd {
+// CChOsd: the channel number shown after a channel change.
+class CChOsd : public COsdLine {
+  DECLARE_DYNAMIC(CChOsd)
+
+ public:
+  using COsdLine::COsdLine;
+};
+
+// CTextOsd: a plain line drawn like the channel number; a kind of its own, not a CChOsd, so that
+// pages chain further displays after channel items only (teletext page entry, picture zoom).
+class CTextOsd : public COsdLine {
   DECLARE_DYNAMIC(CTextOsd)
 
  public:
-  using CChOsd::CChOsd;
+  using COsdLine::COsdLine;
 };
 
 // CTextInfoOsd: one line that scrolls sideways 5 units per step while the page animates it and

@@ -1,18 +1,20 @@
 // OsdTextItems.cpp: the text kinds of on-screen-display item (declared in OsdItems.h).
 #include "app/shell/OsdItems.h"
 
+// --- COsdLine ---
+
+void COsdLine::AppendToRenderer(int show) { AppendRendered(show); }
+void COsdLine::UpdateInRenderer() { UpdateRendered(); }
+
+void COsdLine::DrawContent(CDC* dc, const CRect& rect) { DrawItemText(dc, m_strText, rect); }
+
 // --- CChOsd ---
 
 IMPLEMENT_DYNAMIC(CChOsd, COsdInfo)
 
-void CChOsd::AppendToRenderer(int show) { AppendRendered(show); }
-void CChOsd::UpdateInRenderer() { UpdateRendered(); }
-
-void CChOsd::DrawContent(CDC* dc, const CRect& rect) { DrawItemText(dc, m_strText, rect); }
-
 // --- CTextOsd ---
 
-IMPLEMENT_DYNAMIC(CTextOsd, CChOsd)
+IMPLEMENT_DYNAMIC(CTextOsd, COsdInfo)
 
 // --- CTextInfoOsd ---
 
