@@ -25,6 +25,15 @@ const CRect kMain(1051, 55, 1275, 260);
 
 void Fonts(COsdInfo* item, int tenths) { item->m_Font.CreatePointFont(tenths, L"MS Shell Dlg"); }
 
+// An item of kind T with its font of tenths of a point at rect.
+template <typename T, typename... Args>
+std::unique_ptr<T> Made(int tenths, const CRect& rect, Args... args) {
+  auto item = std::make_unique<T>(nullptr, args...);
+  Fonts(item.get(), tenths);
+  item->m_rcDesign = rect;
+  return item;
+}
+
 class OsdItemTest : public zplatform::win::testing::WinTest {
  protected:
   // The item shown 1:1 in a painted popup over a coloured background; the caller deletes it.
@@ -40,22 +49,15 @@ class OsdItemTest : public zplatform::win::testing::WinTest {
 };
 
 std::unique_ptr<COsdInfo> Channel(LPCWSTR text) {
-  auto item = std::make_unique<CChOsd>(nullptr, text);
-  Fonts(item.get(), 800);
-  item->m_rcDesign = kMain;
-  return item;
+  return Made<CChOsd>(800, kMain, text);
 }
 
 std::unique_ptr<COsdInfo> Volume(int volume, BOOL muted) {
-  auto item = std::make_unique<CVolumeOsd>(nullptr, volume, muted);
-  Fonts(item.get(), 800);
-  item->m_rcDesign = kMain;
-  return item;
+  return Made<CVolumeOsd>(800, kMain, volume, muted);
 }
 
 std::unique_ptr<COsdInfo> Signal(int quality) {
-  auto item = std::make_unique<CSignalQualityOsd>(nullptr);
-  Fonts(item.get(), 250);
+  auto item = Made<CSignalQualityOsd>(250, kMain);
   item->m_PercentFont.CreatePointFont(400, L"MS Shell Dlg");
   item->m_strLabel = L"Signal";
   item->m_nQuality = quality;
@@ -64,48 +66,37 @@ std::unique_ptr<COsdInfo> Signal(int quality) {
 }
 
 std::unique_ptr<COsdInfo> Snapshot(int count) {
-  auto item = std::make_unique<CSnapshotNumOsd>(nullptr);
-  Fonts(item.get(), 500);
+  auto item = Made<CSnapshotNumOsd>(500, kMain);
   item->m_strLabel = L"Snapshot";
   item->m_nCount = count;
-  item->m_rcDesign = kMain;
   return item;
 }
 
 std::unique_ptr<COsdInfo> Number(int number) {
-  auto item = std::make_unique<CTextNumOsd>(nullptr);
-  Fonts(item.get(), 500);
+  auto item = Made<CTextNumOsd>(500, kMain);
   item->m_strLabel = L"Sleep";
   item->m_nNumber = number;
-  item->m_rcDesign = kMain;
   return item;
 }
 
 std::unique_ptr<COsdInfo> AudioMode() {
-  auto item = std::make_unique<CAudioModeOsd>(nullptr);
-  Fonts(item.get(), 400);
+  auto item = Made<CAudioModeOsd>(400, CRect(kMain.left - 50, kMain.top, kMain.right, kMain.bottom));
   item->m_SmallFont.CreatePointFont(200, L"MS Shell Dlg");
   item->m_strCurrent = L"Stereo";
   item->m_strNext = L"Mono";
-  item->m_rcDesign = CRect(kMain.left - 50, kMain.top, kMain.right, kMain.bottom);
   return item;
 }
 
 std::unique_ptr<COsdInfo> VideoFormat() {
-  auto item = std::make_unique<CVideoInfoOsd>(nullptr);
-  Fonts(item.get(), 500);
+  auto item = Made<CVideoInfoOsd>(500, kMain);
   item->m_SmallFont.CreatePointFont(300, L"MS Shell Dlg");
   item->m_strFormat = L"HDTV";
   item->m_strScan = L"1080i";
-  item->m_rcDesign = kMain;
   return item;
 }
 
 std::unique_ptr<CTextInfoOsd> Information(LPCWSTR text) {
-  auto item = std::make_unique<CTextInfoOsd>(nullptr, text);
-  Fonts(item.get(), 400);
-  item->m_rcDesign = CRect(433, 854, 1169, 914);
-  return item;
+  return Made<CTextInfoOsd>(400, CRect(433, 854, 1169, 914), text);
 }
 
 TEST_F(OsdItemTest, EachKindDrawsAsItsGolden) {

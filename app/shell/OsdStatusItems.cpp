@@ -147,14 +147,7 @@ IMPLEMENT_DYNAMIC(CSnapshotNumOsd, COsdInfo)
 void CSnapshotNumOsd::AppendToRenderer(int show) { AppendRendered(show); }
 void CSnapshotNumOsd::UpdateInRenderer() { UpdateRendered(); }
 
-CString CSnapshotNumOsd::GetText() {
-  CString text;
-  if (m_nCount != 0)
-    text.Format(L"%s %d", static_cast<LPCWSTR>(m_strLabel), m_nCount);
-  else
-    text.Format(L"%s --", static_cast<LPCWSTR>(m_strLabel));
-  return text;
-}
+CString CSnapshotNumOsd::GetText() { return LabelAndNumber(m_strLabel, m_nCount); }
 
 void CSnapshotNumOsd::DrawContent(CDC* dc, const CRect& rect) {
   const int W = rect.Width();
@@ -176,7 +169,5 @@ void CSnapshotNumOsd::DrawContent(CDC* dc, const CRect& rect) {
   ::Ellipse(hdc, c.x - 13, c.y - 13, c.x + 13, c.y + 13);
   dc->SelectObject(oldBrush);
   FillRectIn(dc, RECT{body.left + 5, body.top - 5, body.left + 25, body.top}, m_crText);
-  CString number = L"--";
-  if (m_nCount != 0) number.Format(L"%d", m_nCount);
-  DrawItemText(dc, number, CRect(rect.left, body.bottom, rect.right, rect.bottom));
+  DrawItemText(dc, NumberOrDashes(m_nCount), CRect(rect.left, body.bottom, rect.right, rect.bottom));
 }

@@ -53,19 +53,10 @@ IMPLEMENT_DYNAMIC(CTextNumOsd, COsdInfo)
 void CTextNumOsd::AppendToRenderer(int show) { AppendRendered(show); }
 void CTextNumOsd::UpdateInRenderer() { UpdateRendered(); }
 
-CString CTextNumOsd::GetText() {
-  CString text;
-  if (m_nNumber != 0)
-    text.Format(L"%s %d", static_cast<LPCWSTR>(m_strLabel), m_nNumber);
-  else
-    text = m_strLabel + L" --";
-  return text;
-}
+CString CTextNumOsd::GetText() { return LabelAndNumber(m_strLabel, m_nNumber); }
 
 void CTextNumOsd::DrawContent(CDC* dc, const CRect& rect) {
   const int middle = rect.top + rect.Height() / 2;
   DrawItemText(dc, m_strLabel, CRect(rect.left, rect.top, rect.right, middle));
-  CString number = L"--";
-  if (m_nNumber != 0) number.Format(L"%d", m_nNumber);
-  DrawItemText(dc, number, CRect(rect.left, middle, rect.right, rect.bottom));
+  DrawItemText(dc, NumberOrDashes(m_nNumber), CRect(rect.left, middle, rect.right, rect.bottom));
 }

@@ -141,6 +141,12 @@ void COsdInfo::DrawItemText(CDC* dc, const CString& text, const CRect& rect, CFo
   dc->SelectObject(old);
 }
 
+CString COsdInfo::NumberOrDashes(int n) {
+  CString text = L"--";
+  if (n != 0) text.Format(L"%d", n);
+  return text;
+}
+
 void COsdInfo::RenderToRenderer(Hand hand, int show) {
   const int w = m_rcDesign.Width(), h = m_rcDesign.Height();
   if (w <= 0 || h <= 0) return;

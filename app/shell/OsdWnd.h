@@ -39,15 +39,18 @@ class COsdInfo : public CObject {
   // flag is set (its clip stays in force), then the content in the item's font and colour.
   virtual void Draw(CDC* dc);
   // Draws for a layered window at the design rectangle: default fills the design rectangle with
-  // opaque black when the box flag is set, then draws the content as Draw does.
+  // opaque black when the box flag is set, then draws the content as Draw does. GDI drawing on a
+  // transparent 32-bit surface writes opaque pixels, so what is not drawn stays see-through.
   virtual void DrawLayered(CDC* dc);
   // Renders the item and hands it to the renderer once (show value as given, every caller 1);
-  // default does nothing. Kinds that support the renderer call RenderToRenderer.
+  // default does nothing. Kinds that support the renderer call AppendRendered.
   virtual void AppendToRenderer(int show);
   // Renders again and replaces the renderer's copy; nothing before a hand-over. Default none.
   virtual void UpdateInRenderer();
 
-  // --- the renderer's copy ---
+  // --- the renderer's copy, always at the frame's current device ---
+  // Scale the design rectangle to the renderer's OSD design size (1280 x 1024 when it reports
+  // none) and add or replace the copy; a failed add leaves the id at -1.
   void AppendOsdBitmap(HBITMAP bitmap, int show);
   void UpdateOsdBitmap(HBITMAP bitmap);
   void ClearOsdBitmap();
@@ -85,6 +88,9 @@ class COsdInfo : public CObject {
   // text in rect with the item's colour and font (flags default: centred, single line).
   void DrawItemText(CDC* dc, const CString& text, const CRect& rect, CFont* font = nullptr,
                     UINT flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  // "%d" of n, or "--" for 0; and the label, a blank and that.
+  static CString NumberOrDashes(int n);
+  static CString LabelAndNumber(const CString& label, int n) { return label + L" " + NumberOrDashes(n); }
   // The renderer rectangle of the design rectangle, scaled to the renderer's OSD design size.
   CRect ScaledForRenderer();
 
