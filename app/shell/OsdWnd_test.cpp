@@ -143,6 +143,38 @@ TEST_F(OsdWndTest, ALayeredWindowDrawsTheMarkWithMagentaLeftOutAndTheRestTranslu
   wnd.DestroyWindow();
   backdrop.DestroyWindow();
   DeleteObject(picture);
+  DeleteObject(blue);
+}
+
+TEST_F(OsdWndTest, ALayeredTextItemIsBoxedInOpaqueBlackOrSeeThroughWithoutTheBox) {
+  HBITMAP blue = SolidBitmap(100, 100, RGB(0, 0, 255));
+  CMarkOsd backdropItem(nullptr, blue);
+  backdropItem.m_rcDesign = CRect(0, 0, 100, 100);
+  COsdWnd backdrop(0);
+  backdrop.SetOsdInfo(&backdropItem);
+  ASSERT_TRUE(backdrop.CreateEx(0, nullptr, L"back", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  for (const bool box : {true, false}) {
+    SCOPED_TRACE(box);
+    CChOsd item(nullptr, L"8");
+    item.m_Font.CreatePointFont(400, L"MS Shell Dlg");
+    item.m_rcDesign = CRect(1051, 55, 1151, 155);
+    item.m_bBox = box;
+    COsdWnd wnd(0);
+    wnd.SetOsdInfo(&item);
+    ASSERT_TRUE(wnd.CreateEx(WS_EX_LAYERED, nullptr, L"Zanti OSD", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100),
+                             nullptr, 0));
+    wnd.UpdateLayered();
+    Pump();
+    HBITMAP shown = CaptureScreenRect(RECT{0, 0, 100, 100});
+    EXPECT_EQ(PixelOf(shown, 3, 3), box ? RGB(0, 0, 0) : RGB(0, 0, 255));
+    bool white = false;
+    for (int x = 30; x < 70 && !white; ++x) white = PixelOf(shown, x, 50) == RGB(255, 255, 255);
+    EXPECT_TRUE(white) << "the text is drawn whole";
+    DeleteObject(shown);
+    wnd.DestroyWindow();
+  }
+  backdrop.DestroyWindow();
+  DeleteObject(blue);
 }
 
 TEST_F(OsdWndTest, TheLayeredLogoLeavesOutEveryPixelOfNinetyOrLess) {
