@@ -49,6 +49,24 @@ class Recorder : public CWnd {
   }
 };
 
+// A blue painted window at (0, 0)-(100, 100) for layered windows to be composed over.
+struct Backdrop {
+  Backdrop() : item(nullptr, bitmap), wnd(0) {
+    item.m_rcDesign = CRect(0, 0, 100, 100);
+    wnd.SetOsdInfo(&item);
+  }
+  ~Backdrop() {
+    wnd.DestroyWindow();
+    DeleteObject(bitmap);
+  }
+  bool Shown() {
+    return wnd.CreateEx(0, nullptr, L"back", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0) != FALSE;
+  }
+  HBITMAP bitmap = SolidBitmap(100, 100, RGB(0, 0, 255));
+  CMarkOsd item;
+  COsdWnd wnd;
+};
+
 class OsdWndTest : public zplatform::win::testing::WinTest {};
 
 TEST_F(OsdWndTest, APaintedWindowScalesTheItemFromItsDesignSize) {
@@ -119,12 +137,8 @@ TEST_F(OsdWndTest, KeysAndClicksReachTheParentInItsOwnCoordinates) {
 }
 
 TEST_F(OsdWndTest, ALayeredWindowDrawsTheMarkWithMagentaLeftOutAndTheRestTranslucent) {
-  HBITMAP blue = SolidBitmap(100, 100, RGB(0, 0, 255));
-  CMarkOsd backdropItem(nullptr, blue);
-  backdropItem.m_rcDesign = CRect(0, 0, 100, 100);
-  COsdWnd backdrop(0);
-  backdrop.SetOsdInfo(&backdropItem);
-  ASSERT_TRUE(backdrop.CreateEx(0, nullptr, L"back", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  Backdrop backdrop;
+  ASSERT_TRUE(backdrop.Shown());
   HBITMAP picture = HalvesBitmap(100, 100, RGB(255, 0, 255), RGB(255, 0, 0));
   CMarkOsd mark(nullptr, picture);
   mark.m_rcDesign = CRect(10, 10, 110, 110);
@@ -141,18 +155,12 @@ TEST_F(OsdWndTest, ALayeredWindowDrawsTheMarkWithMagentaLeftOutAndTheRestTranslu
   EXPECT_NEAR(GetBValue(red), 51, 2) << "20 per cent of what lies behind";
   DeleteObject(shown);
   wnd.DestroyWindow();
-  backdrop.DestroyWindow();
   DeleteObject(picture);
-  DeleteObject(blue);
 }
 
 TEST_F(OsdWndTest, ALayeredTextItemIsBoxedInOpaqueBlackOrSeeThroughWithoutTheBox) {
-  HBITMAP blue = SolidBitmap(100, 100, RGB(0, 0, 255));
-  CMarkOsd backdropItem(nullptr, blue);
-  backdropItem.m_rcDesign = CRect(0, 0, 100, 100);
-  COsdWnd backdrop(0);
-  backdrop.SetOsdInfo(&backdropItem);
-  ASSERT_TRUE(backdrop.CreateEx(0, nullptr, L"back", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+  Backdrop backdrop;
+  ASSERT_TRUE(backdrop.Shown());
   for (const bool box : {true, false}) {
     SCOPED_TRACE(box);
     CChOsd item(nullptr, L"8");
@@ -173,8 +181,6 @@ TEST_F(OsdWndTest, ALayeredTextItemIsBoxedInOpaqueBlackOrSeeThroughWithoutTheBox
     DeleteObject(shown);
     wnd.DestroyWindow();
   }
-  backdrop.DestroyWindow();
-  DeleteObject(blue);
 }
 
 TEST_F(OsdWndTest, TheLayeredLogoLeavesOutEveryPixelOfNinetyOrLess) {
