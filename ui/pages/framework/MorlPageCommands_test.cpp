@@ -145,6 +145,8 @@ TEST_F(CommandTest, PlayPauseFallsBackToPreviewWhenTimeShiftFails) {
   // The bare frame cannot start time-shift: the view is previewed, and no pause follows.
   SetButton(3018, kShownEnabled);
   SetButton(3010, kShownEnabled);
+  // The frame tells why the time shift could not start; the box is answered as soon as it runs.
+  PostMessageW(harness.Frame().GetSafeHwnd(), 2024, 3024, IDOK);
   EXPECT_TRUE(page.OnCommand(32830));
   EXPECT_TRUE(page.buttons.empty());
 }

@@ -6,7 +6,7 @@
 #include "app/shell/OsdWnd.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
-#include "ui/pages/framework/OsdStandIns.h"
+#include "app/shell/OsdItems.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {

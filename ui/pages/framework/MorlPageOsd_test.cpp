@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "app/shell/VideoWnd.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
-#include "ui/pages/framework/OsdStandIns.h"
+#include "app/shell/OsdItems.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -27,7 +29,12 @@ class OsdPage : public CMorlPage {
   // An item shown as the display operations do: its hide timer armed for 5 s.
   template <class Item>
   Item* Show(int left, int width) {
-    auto* item = new Item(GetFrame(), L"12");
+    Item* item = nullptr;
+    if constexpr (std::is_constructible_v<Item, CMainFrame*, LPCWSTR>) {
+      item = new Item(GetFrame(), L"12");
+    } else {
+      item = new Item(GetFrame());
+    }
     item->m_rcDesign.SetRect(left, 55, left + width, 260);
     m_OsdInfos.push_back(item);
     m_nOsdHideTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_OSD_HIDE, 5000));

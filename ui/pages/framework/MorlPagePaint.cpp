@@ -251,7 +251,7 @@ void CMorlPage::DrawOsdItems(CDC* dc, const CRect& design) {
   for (COsdInfo* item : m_OsdInfos) {
     if (item == nullptr) continue;
     if (item->m_rcDesign.left < design.right && item->m_rcDesign.top < design.bottom) {
-      item->Draw(dc->GetSafeHdc(), item->m_rcDesign);
+      item->Draw(dc);
     }
   }
 }
