@@ -10,6 +10,7 @@
 #include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageProbe.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using zanti::pages::testing::PageHarness;
 
 constexpr int kColorPage = 45;
 constexpr UINT kCheck = 3567;  // the colour pages' top and bottom control
-constexpr UINT kVideo = 0;
+constexpr UINT kVideo = zanti::pages::testing::kVideoId;
 constexpr UINT kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
 class CTestColorPage : public CCfgColorPage {
@@ -50,12 +51,8 @@ class CfgColorPageTest : public zplatform::win::testing::WinTest {
     harness_.reset();
     WinTest::TearDown();
   }
-  CWnd* Window(UINT id) { return id == kVideo ? static_cast<CWnd*>(view_) : page_->GetCtrl(id); }
-  UINT FocusId() {
-    CWnd* focus = CWnd::GetFocus();
-    if (focus == nullptr) return 9999;
-    return focus->GetSafeHwnd() == view_->GetSafeHwnd() ? kVideo : static_cast<UINT>(focus->GetDlgCtrlID());
-  }
+  CWnd* Window(UINT id) { return zanti::pages::testing::WindowById(*page_, view_, id); }
+  UINT FocusId() { return zanti::pages::testing::FocusedId(view_); }
   std::unique_ptr<PageHarness> harness_;
   CVideoWnd* view_ = nullptr;
   std::unique_ptr<CTestColorPage> page_;

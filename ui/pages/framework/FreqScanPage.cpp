@@ -30,6 +30,11 @@ using ZANTITV::PROGRAM::ProgramInfos;
 namespace {
 
 constexpr UINT kScanLockedCtrls[] = {3681, 3811, 3812, 3839};
+// Function-bar buttons while a scan runs: these hidden, the others shown disabled.
+constexpr int kScanHiddenTools[] = {3009, 3010, 3014, 3017};
+constexpr int kScanDisabledTools[] = {3007, 3008, 3011, 3012, 3013, 3015, 3016, 3018, 3019, 3020,
+                                      3021, 3025, 3026, 3027, 3028, 3029, 3032, 3033, 3034};
+constexpr int kToolShown = 1;
 constexpr UINT kListUp = 3166, kListDown = 3167;
 constexpr UINT kCopyStateCommand = 32815;
 constexpr int kGroupsPage = 83;
@@ -61,11 +66,8 @@ bool CFreqScanPage::IsDigitalSource() const { return ::IsDigitalSource(m_nSource
 
 void CFreqScanPage::InitLayout() {
   CMorlPage::InitLayout();
-  DWORD language = 0;
-  if (CMorlConfigure* config = GetConfigure()) config->GetCurrentLanguage(&language);
-  const int aspect = m_pLinker != nullptr ? m_pLinker->GetAspectClass() : 0;
-  const LayoutRow& row = kLayout[aspect >= 0 && aspect < 4 ? aspect : 0];
-  const bool rtl = language == kArabic;
+  const LayoutRow& row = kLayout[zanti::pages::PageAspectIndex(*this)];
+  const bool rtl = zanti::pages::PageLanguage(*this) == kArabic;
   m_rcList.SetRect(rtl ? 185 : 433, row.listTop, rtl ? 847 : 1095, row.listBottom);
   m_rcProgress.SetRect(rtl ? 130 : 431, row.progressTop, rtl ? 849 : 1150, row.progressBottom);
 }
@@ -98,8 +100,6 @@ void CFreqScanPage::Draw(CDC* dc, const CRect& rect) {
 // --- activation ---
 
 BOOL CFreqScanPage::CreateScanControls() {
-  DWORD language = 0;
-  if (CMorlConfigure* config = GetConfigure()) config->GetCurrentLanguage(&language);
   m_ListFont.DeleteObject();
   m_ListFont.CreatePointFont(200, L"MS Shell Dlg");
   m_pResultList = std::make_unique<CProgList>(TRUE);
@@ -126,7 +126,6 @@ BOOL CFreqScanPage::CreateScanControls() {
   m_pProgress->Create(WS_CHILD | WS_VISIBLE, window, GetFrameWnd(), kProgressBar);
   if (auto* percent = dynamic_cast<CCommonControl*>(GetCtrl(kPercentLabel)))
     percent->m_nTextFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
-  (void)language;
   UpdatePositionLabel();
   return TRUE;
 }
@@ -320,7 +319,11 @@ void CFreqScanPage::OnScanStarted() {
   const UINT running = m_nScanKind == 0 ? kProgramScanButton : kAllFreqScanButton;
   if (CWnd* button = GetCtrl(running)) button->SetWindowText(m_strStopCaption);
   SetScanButtons(FALSE);
-  if (CMainFrame* frame = GetFrame()) frame->StopAudioModeTimer();
+  if (CMainFrame* frame = GetFrame()) {
+    frame->StopAudioModeTimer();
+    for (int id : kScanHiddenTools) frame->SetToolButtonState(id, 0);
+    for (int id : kScanDisabledTools) frame->SetToolButtonState(id, kToolShown);
+  }
   const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
   if (!IsWizardStep() && empty && !m_bRadio) EnableCtrl(kGroupsButton, FALSE);
 }

@@ -21,6 +21,7 @@
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageProbe.h"
 
 namespace {
 
@@ -105,16 +106,7 @@ class FreqScanPageTest : public zplatform::win::testing::WinTest {
     WinTest::TearDown();
   }
   // The frame's messages offered to the page as the frame does for its active page.
-  void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      LRESULT result = 0;
-      if (msg.message >= CFreqScanPage::kScanRange && msg.message <= CFreqScanPage::kScanFinished &&
-          page_->PreWindowProc(msg.message, msg.wParam, msg.lParam, &result))
-        continue;
-      DispatchMessageW(&msg);
-    }
-  }
+  void Pump() { zanti::pages::testing::PumpToPage(*page_, CFreqScanPage::kScanRange, CFreqScanPage::kScanFinished); }
   void RunToEnd() {
     ASSERT_TRUE(page_->WaitForScanForTesting(10000));
     Pump();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "platform/sys/ChangeNotification.h"
 #include "platform/win/CommCtrl.h"
@@ -65,11 +64,8 @@ CFsPath::~CFsPath() { StopFolderWatch(); }
 // --- layout and painting ---
 
 void CFsPath::InitLayout() {
-  DWORD language = 0;
-  if (CMorlConfigure* config = GetConfigure()) config->GetCurrentLanguage(&language);
-  const int aspect = m_pLinker != nullptr ? m_pLinker->GetAspectClass() : 0;
-  const LayoutRow& row = kLayout[aspect >= 0 && aspect < 4 ? aspect : 0];
-  const bool rtl = language == kArabic;
+  const LayoutRow& row = kLayout[zanti::pages::PageAspectIndex(*this)];
+  const bool rtl = zanti::pages::PageLanguage(*this) == kArabic;
   m_rcList.SetRect(rtl ? 161 : 431, row.top, rtl ? 952 : 1222, row.bottom);
   m_szIcon = CSize(row.icon, row.icon);
   CMorlPage::InitLayout();

@@ -16,6 +16,7 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageProbe.h"
 
 namespace {
 
@@ -91,12 +92,7 @@ class FsPathTest : public zplatform::win::testing::WinTest {
   // Pumps the frame until the condition holds: the watch reports a real file-system notice.
   bool PumpUntil(const std::function<bool()>& done, int rounds = 2000) {
     for (int i = 0; i < rounds && !done(); ++i) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        LRESULT result = 0;
-        if (msg.message == CFsPath::kFolderChanged && page_->PreWindowProc(msg.message, msg.wParam, msg.lParam, &result)) continue;
-        DispatchMessageW(&msg);
-      }
+      zanti::pages::testing::PumpToPage(*page_, CFsPath::kFolderChanged, CFsPath::kFolderChanged);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();

@@ -9,13 +9,15 @@
 #include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageProbe.h"
 
 namespace {
 
 using zanti::pages::testing::PageHarness;
 
 constexpr int kMenuPage = 2;  // a column of buttons, a combo box and one more button
-constexpr UINT kVideo = 0;    // stands for the video window in the cases
+using zanti::pages::testing::kVideoId;
+constexpr UINT kVideo = kVideoId;
 constexpr UINT kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
 class MenuBaseTest : public zplatform::win::testing::WinTest {
@@ -40,12 +42,8 @@ class MenuBaseTest : public zplatform::win::testing::WinTest {
     harness_.reset();
     WinTest::TearDown();
   }
-  CWnd* Window(UINT id) { return id == kVideo ? static_cast<CWnd*>(view_) : page_->GetCtrl(id); }
-  UINT FocusId() {
-    CWnd* focus = CWnd::GetFocus();
-    if (focus == nullptr) return 9999;
-    return focus->GetSafeHwnd() == view_->GetSafeHwnd() ? kVideo : static_cast<UINT>(focus->GetDlgCtrlID());
-  }
+  CWnd* Window(UINT id) { return zanti::pages::testing::WindowById(*page_, view_, id); }
+  UINT FocusId() { return zanti::pages::testing::FocusedId(view_); }
   std::unique_ptr<PageHarness> harness_;
   CVideoWnd* view_ = nullptr;
   std::unique_ptr<CMenuBase> page_;

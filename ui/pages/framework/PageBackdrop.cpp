@@ -1,7 +1,9 @@
 // PageBackdrop.cpp: the common backdrop of the page bases.
 #include "ui/pages/framework/PageBackdrop.h"
 
+#include "app/config/MorlConfigure.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::pages {
 
@@ -22,6 +24,17 @@ void HideBackdrop(CMorlPage& page) {
   page.ShowBkgSubtitle(FALSE, 0);
   page.ShowDate(FALSE);
   page.ShowTime(FALSE);
+}
+
+DWORD PageLanguage(const CMorlPage& page) {
+  DWORD language = 0;
+  if (CMorlConfigure* config = page.GetConfigure()) config->GetCurrentLanguage(&language);
+  return language;
+}
+
+int PageAspectIndex(const CMorlPage& page) {
+  const int aspect = page.GetLinker() != nullptr ? page.GetLinker()->GetAspectClass() : 0;
+  return aspect >= 0 && aspect < 4 ? aspect : 0;
 }
 
 }  // namespace zanti::pages

@@ -6,6 +6,7 @@
 #include "platform/win/TabCtrl.h"
 #include "ui/controls/CommonControl.h"
 #include "ui/controls/TabBar.h"
+#include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -20,8 +21,7 @@ CRect DescRect(const UiCtrlDesc& d) { return CRect(d.x, d.y, d.x + d.width, d.y 
 }  // namespace
 
 CMorlTabbedPage::CMorlTabbedPage(const int* pageId, CPageLinker* linker) : CMorlPage(*pageId, linker) {
-  const int aspect = linker != nullptr ? linker->GetAspectClass() : 0;
-  m_rcTabBar = kTabBarRects[aspect >= 0 && aspect < 4 ? aspect : 0];
+  m_rcTabBar = kTabBarRects[zanti::pages::PageAspectIndex(*this)];
 }
 
 CMorlTabbedPage::~CMorlTabbedPage() { DestroyTabCtrls(); }
@@ -55,8 +55,7 @@ BOOL CMorlTabbedPage::Activated() {
   DestroyTabCtrls();
   if (!m_pTabBar) {
     m_pTabBar = std::make_unique<CTabBar>(res);
-    const int aspect = m_pLinker != nullptr ? m_pLinker->GetAspectClass() : 0;
-    m_rcTabBar = kTabBarRects[aspect >= 0 && aspect < 4 ? aspect : 0];
+    m_rcTabBar = kTabBarRects[zanti::pages::PageAspectIndex(*this)];
     m_pTabBar->SetBarRect(m_rcTabBar);
     CRect window;
     ScaleRect(m_rcTabBar, window);
