@@ -34,28 +34,12 @@ class CTestColorPage : public CCfgColorPage {
   }
 };
 
-class CfgColorPageTest : public zplatform::win::testing::WinTest {
+class CfgColorPageTest : public zanti::pages::testing::VideoPageTest<CTestColorPage> {
  protected:
   void Start(int state) {
-    harness_ = std::make_unique<PageHarness>(2);
-    view_ = harness_->AddView(state);
-    page_ = std::make_unique<CTestColorPage>(kColorPage, &harness_->Linker());
-    ASSERT_TRUE(page_->Activated());
-    page_->SetEdges(kCheck, kCheck);
-    ASSERT_TRUE(view_->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 50),
-                                &harness_->Frame(), 5000));
+    StartPage(kColorPage, state);
+    if (page_) page_->SetEdges(kCheck, kCheck);
   }
-  void TearDown() override {
-    if (page_) page_->Deactivated();
-    page_.reset();
-    harness_.reset();
-    WinTest::TearDown();
-  }
-  CWnd* Window(UINT id) { return zanti::pages::testing::WindowById(*page_, view_, id); }
-  UINT FocusId() { return zanti::pages::testing::FocusedId(view_); }
-  std::unique_ptr<PageHarness> harness_;
-  CVideoWnd* view_ = nullptr;
-  std::unique_ptr<CTestColorPage> page_;
 };
 
 struct FocusCase {

@@ -20,33 +20,17 @@ using zanti::pages::testing::kVideoId;
 constexpr UINT kVideo = kVideoId;
 constexpr UINT kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
-class MenuBaseTest : public zplatform::win::testing::WinTest {
+class MenuBaseTest : public zanti::pages::testing::VideoPageTest<CMenuBase> {
  protected:
   void Start(int state, BYTE noVideo) {
-    harness_ = std::make_unique<PageHarness>(2);
-    view_ = harness_->AddView(state);
-    view_->m_bNoVideo = noVideo;
-    page_ = std::make_unique<CMenuBase>(kMenuPage, &harness_->Linker());
-    ASSERT_TRUE(page_->Activated());
-    ASSERT_TRUE(view_->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 50, 50),
-                                &harness_->Frame(), 5000));
+    StartPage(kMenuPage, state, noVideo);
+    if (HasFatalFailure()) return;
     CWnd* frame = &harness_->Frame();
     first_ = frame->GetNextDlgTabItem(nullptr, FALSE)->GetDlgCtrlID();
     // The last control before the video window in the tab order.
     last_ = frame->GetNextDlgTabItem(view_, TRUE)->GetDlgCtrlID();
     second_ = frame->GetNextDlgTabItem(page_->GetCtrl(static_cast<UINT>(first_)), FALSE)->GetDlgCtrlID();
   }
-  void TearDown() override {
-    if (page_) page_->Deactivated();
-    page_.reset();
-    harness_.reset();
-    WinTest::TearDown();
-  }
-  CWnd* Window(UINT id) { return zanti::pages::testing::WindowById(*page_, view_, id); }
-  UINT FocusId() { return zanti::pages::testing::FocusedId(view_); }
-  std::unique_ptr<PageHarness> harness_;
-  CVideoWnd* view_ = nullptr;
-  std::unique_ptr<CMenuBase> page_;
   int first_ = 0, second_ = 0, last_ = 0;
 };
 
