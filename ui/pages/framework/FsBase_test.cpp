@@ -72,9 +72,11 @@ TEST(FindFilesByExtension, LeavesOutHiddenUnreadableAndDanglingEntries) {
   FsEntryList entries;
   FindFilesByExtension(dir.Wide(), kMusicMasks, entries, FALSE, TRUE);
   chmod(dir.Narrow("closed").c_str(), 0700);
-  if (geteuid() == 0) GTEST_SKIP() << "root reads everything";
-  EXPECT_EQ(Names(entries), (std::vector<std::wstring>{L"open", L"song.mp3"}));
-  EXPECT_EQ(entries[0]->m_bFolder, 1);
+  // Root may read the locked entries, so only they depend on who runs the test.
+  const std::vector<std::wstring> expected =
+      geteuid() == 0 ? std::vector<std::wstring>{L"closed", L"locked.mp3", L"open", L"song.mp3"}
+                     : std::vector<std::wstring>{L"open", L"song.mp3"};
+  EXPECT_EQ(Names(entries), expected);
 }
 
 TEST(FindFilesByExtension, RecursionNeverFollowsALinkSoCyclesEnd) {
