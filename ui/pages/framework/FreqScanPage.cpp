@@ -2,6 +2,7 @@
 // the result rows and the default channel groups.
 #include "ui/pages/framework/FreqScanPage.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/config/MorlConfigure.h"
@@ -21,6 +22,7 @@
 #include "ui/controls/CommonControl.h"
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
+#include "ui/pages/framework/MenuBase.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageLinker.h"
 
@@ -35,6 +37,8 @@ constexpr int kScanHiddenTools[] = {3009, 3010, 3014, 3017};
 constexpr int kScanDisabledTools[] = {3007, 3008, 3011, 3012, 3013, 3015, 3016, 3018, 3019, 3020,
                                       3021, 3025, 3026, 3027, 3028, 3029, 3032, 3033, 3034};
 constexpr int kToolShown = 1;
+// Controls from which Up and Down step the frame's tab order past the result list.
+constexpr UINT kScanFocusCtrls[] = {3164, 3165, 3681, 3701, 3811, 3812, 3839, 3888};
 constexpr UINT kListUp = 3166, kListDown = 3167;
 constexpr UINT kCopyStateCommand = 32815;
 constexpr int kGroupsPage = 83;
@@ -429,8 +433,27 @@ BOOL CFreqScanPage::OnBtnClicked(UINT id) {
 
 BOOL CFreqScanPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   const bool arrow = key >= 37 && key <= 40;
-  if (!arrow && IsScanning()) return TRUE;
-  return CMorlPage::OnKeyDown(key, repeat, flags);
+  if (!arrow) return IsScanning() ? TRUE : CMorlPage::OnKeyDown(key, repeat, flags);
+  CWnd* focus = CWnd::GetFocus();
+  CWnd* frameWnd = GetFrameWnd();
+  CWnd* list = m_pResultList && m_pResultList->GetSafeHwnd() != nullptr ? m_pResultList.get() : nullptr;
+  const bool inList = focus != nullptr && list != nullptr && focus->GetSafeHwnd() == list->GetSafeHwnd();
+  CWnd* target = nullptr;
+  if (key == 38 || key == 40) {
+    if (inList) return FALSE;  // the list moves its own rows
+    CMainFrame* frame = GetFrame();
+    CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+    const bool onVideo = focus != nullptr && video != nullptr && video->GetSafeHwnd() == focus->GetSafeHwnd();
+    const UINT id = focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
+    const bool known = onVideo || (focus != nullptr && std::find(std::begin(kScanFocusCtrls), std::end(kScanFocusCtrls), id) !=
+                                                           std::end(kScanFocusCtrls));
+    if (!known) return CMorlPage::OnKeyDown(key, repeat, flags);
+    target = zanti::pages::NextTabItemSkipping(frameWnd, focus, list, key == 38);
+  } else {
+    target = inList ? zanti::pages::NextTabItemSkipping(frameWnd, focus, list, FALSE) : list;
+  }
+  if (target != nullptr) target->SetFocus();
+  return TRUE;
 }
 
 void CFreqScanPage::OnKeyUp(UINT key, UINT repeat, UINT flags) {

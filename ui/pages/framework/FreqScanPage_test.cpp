@@ -207,4 +207,22 @@ TEST_F(FreqScanPageTest, HidingEncryptedProgrammesUnchecksTheScrambledOnes) {
   EXPECT_EQ(page_->Rows().size(), 2u);
 }
 
+TEST_F(FreqScanPageTest, ArrowsStepPastTheResultListAndLeftOrRightEnterIt) {
+  using zanti::pages::testing::FocusedId;
+  CWnd* start = page_->GetCtrl(CFreqScanPage::kProgramScanButton);
+  ASSERT_NE(start, nullptr);
+  for (UINT key : {40u, 38u}) {
+    start->SetFocus();
+    EXPECT_TRUE(page_->OnKeyDown(key, 1, 0));
+    EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kResultList) << key;
+    EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kProgramScanButton) << key;
+  }
+  start->SetFocus();
+  EXPECT_TRUE(page_->OnKeyDown(39, 1, 0));
+  EXPECT_EQ(FocusedId(nullptr), CFreqScanPage::kResultList);
+  EXPECT_FALSE(page_->OnKeyDown(40, 1, 0)) << "the list moves its own rows";
+  EXPECT_TRUE(page_->OnKeyDown(39, 1, 0));
+  EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kResultList);
+}
+
 }  // namespace
