@@ -11,6 +11,8 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Power.h"
 #include "platform/sys/Sync.h"
+#include "platform/win/MessageFilter.h"
+#include "platform/win/SystemNotify.h"
 #include "platform/win/WinUser.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/MorlPage.h"
@@ -167,6 +169,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   ZANTITV::LOG::Logger::Debug(m_pLogger, L"SetThreadExecutionState(ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED)");
   m_nKeepAwakeTimer = SetTimer(fr::kKeepAwakeTimer, kKeepAwakePeriod, nullptr);
   m_hAccel = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(128));
+  // Other programs (the iEPG handler) may post only the two request numbers, which carry no
+  // pointer; every other number comes from this process.
+  ChangeWindowMessageFilterEx(m_hWnd, fr::kWatchRequest, MSGFLT_ALLOW, nullptr);
+  ChangeWindowMessageFilterEx(m_hWnd, fr::kRecordRequest, MSGFLT_ALLOW, nullptr);
   BOOL active = FALSE;
   if (SystemParametersInfo(SPI_GETSCREENSAVEACTIVE, 0, &active, 0)) {
     m_bScreenSavingWasOn = active;
@@ -178,6 +184,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 BOOL CMainFrame::DestroyWindow() {
   if (CMorlPage* page = GetActivePage()) page->StopBackgroundTimers();
   return CBarWnd::DestroyWindow();
+}
+
+void CMainFrame::RegisterSessionNotification(BOOL bOn) {
+  if (bOn)
+    WTSRegisterSessionNotification(m_hWnd, NOTIFY_FOR_THIS_SESSION);
+  else
+    WTSUnRegisterSessionNotification(m_hWnd);
 }
 
 // --- dispatch ---
@@ -259,7 +272,9 @@ bool CMainFrame::OnCloseRequest() {
   if (state == video_state::kRecord || state == video_state::kTimeShift) {
     CString text = SkinText(1031, nullptr);
     CString caption = SkinText(150, nullptr) + L"/" + SkinText(110, nullptr);
-    if (ShowMessageBox(text, caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) return false;
+    // A question that could not be shown keeps the recording too.
+    int answer = ShowMessageBox(text, caption, MB_OKCANCEL, nullptr, FALSE);
+    if (answer == IDCANCEL || answer == -1) return false;
   }
   if (IsBoxShown()) return false;
   if (m_bCicaActive) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "app/shell/BarWnd.h"
 #include "app/shell/FrameLinks.h"
 #include "app/shell/LoadingWindow.h"
+#include "app/shell/MainFrameStartup.h"
+#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/USBDeviceChange.h"
@@ -75,6 +79,7 @@ struct TrayIconRecord {
 
 // Application messages and timer ids of the frame.
 namespace zanti::shell::frame {
+struct BoxLook;
 inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
 inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
 inline constexpr UINT kRecordFileChange = 1561;
@@ -147,12 +152,17 @@ class CMainFrame : public CBarWnd,
   BOOL InitializeDevices();
   static DWORD WINAPI DeviceInitThreadProc(LPVOID pParam);
   void CheckFirstRunDevices();
-  void InitDeviceDefaults(int nDevice, int nInsertPos, int nCountry, BOOL bCreate);
+  // First-run defaults of one device, each value written only when missing. *pnInsertPos is
+  // where its view goes in the view list (advanced for a multi-entry card at start-up);
+  // *pnCountry is the country to use when the device has none (0: the user's locale), and
+  // receives the device's. false when the card or its key cannot be read.
+  bool InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountry, BOOL bCreate);
   void EnsureMinimumWidth();
   void SetVideoRender(int nCode);
   int GetVideoRender() const { return m_nVideoRender; }
   // Waits without limit for the device-initialisation thread (no-op when it is not running).
   void WaitForDeviceInit();
+  void SetStartupHooksForTesting(FrameStartupHooks hooks) { m_StartupHooks = std::move(hooks); }
 
   // --- modules ---
   CMorlControl* GetMorlControl() { return &m_MorlControl; }
@@ -400,6 +410,16 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  // --- boxes ---
+  bool IsRightToLeftUi() const;
+  // The frame's window rectangle without a quarter on each side.
+  CRect BoxRect() const;
+  bool StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption, int nButtonTop);
+  int RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput);
+  // Styles the box by its look, creates it through `create` over BoxRect and runs it; -1 when
+  // the font or the window cannot be made.
+  int ShowBox(CMessageBox* pBox, const zanti::shell::frame::BoxLook& look,
+              const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
   // --- timer steps; the bool ones answer false when the handler ends there ---
   void OnAudioModeTimer();
   bool OnStbTimer(bool bRecordChain);
@@ -558,4 +578,23 @@ class CMainFrame : public CBarWnd,
 
   // --- CI progress ---
   int m_nCaWaitDots = 0;  // dots after the CI progress text while the CI thread runs
+
+  // --- module start-up ---
+  // Tool.xml's layout and the frame's minimum width from it; the error line when it does not load.
+  void ApplyFunctionBarLayout();
+  void LoadSharedPictures();
+  void FreeSharedPictures();
+  // Device start-up's parts (device-initialisation thread).
+  void SelectStartView(const CString& activeDevice);
+  void MarkStartDevice(const CString& name);
+  void ApplyStartCountry();
+  int RatingDataDevice();
+  void WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth);
+  static CString WithRrt(const CString& userPath);
+  // Ends the first-run poll and waits for the device thread; the user-interface thread.
+  void EndDeviceThread();
+  HANDLE m_hDeviceThread = nullptr;        // the device-initialisation thread until it is joined
+  std::atomic<bool> m_bStopDevicePoll{false};
+  FrameStartupHooks m_StartupHooks;  // empty outside tests
+  VideoWndPictures m_SharedPictures;  // what every view paints in place of video; start-up fills it
 };

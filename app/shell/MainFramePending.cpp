@@ -2,17 +2,6 @@
 // each keeps the frame linkable and does nothing (or reports failure) until its family lands.
 #include "app/shell/MainFrame.h"
 
-// --- module start-up and devices ---
-BOOL CMainFrame::InitializeModules() { return FALSE; }
-void CMainFrame::ReleaseModules() {}
-BOOL CMainFrame::InitializeDevices() { return FALSE; }
-DWORD WINAPI CMainFrame::DeviceInitThreadProc(LPVOID) { return 0; }
-void CMainFrame::CheckFirstRunDevices() {}
-void CMainFrame::InitDeviceDefaults(int, int, int, BOOL) {}
-void CMainFrame::EnsureMinimumWidth() {}
-void CMainFrame::WaitForDeviceInit() {}
-ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() { return m_pWmfProfileManager.get(); }
-
 // --- views ---
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
 void CMainFrame::SyncMute(int) {}
@@ -58,9 +47,6 @@ void CMainFrame::SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pLis
 }
 
 // --- boxes ---
-int CMainFrame::ShowMessageBox(LPCWSTR, LPCWSTR, UINT, int*, BOOL) { return 0; }
-int CMainFrame::Show3DConfigBox(LPCWSTR, UINT) { return 0; }
-int CMainFrame::ShowDeviceDlg(LPCWSTR, UINT, int*, DeviceChoice*) { return 0; }
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
@@ -87,7 +73,6 @@ void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
 void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
-void CMainFrame::RegisterSessionNotification(BOOL) {}
 void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
 UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
 BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }
@@ -109,7 +94,6 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKey
 void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyUp(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }
-void CMainFrame::OnMove(int x, int y) { CBarWnd::OnMove(x, y); }
 void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadId) { CBarWnd::OnActivateApp(bActive, dwThreadId); }
 void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
 void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }

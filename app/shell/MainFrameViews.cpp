@@ -12,6 +12,7 @@
 #include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
+#include "ui/pages/framework/MorlPage.h"
 
 // --- the view vector ---
 
@@ -199,6 +200,26 @@ void CMainFrame::MoveVideoWindow(const RECT& rect) { MoveVideoWindowAt(m_nCurren
 void CMainFrame::MoveVideoWindowAt(int index, const RECT& rect) {
   CVideoWnd* view = GetVideoWindowAt(index);
   if (view && view->m_hWnd) view->MoveWindow(&rect, TRUE);
+}
+
+// --- the frame moved ---
+
+void CMainFrame::OnMove(int x, int y) {
+  CBarWnd::OnMove(x, y);
+  if (CMorlPage* page = GetActivePage()) page->OnMove(x, y);
+  CRect client;
+  GetClientRect(&client);
+  const int boxX = x + client.Width() / 4, boxY = y + client.Height() / 4;
+  constexpr UINT kKeep = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+  if (m_pMessageBox && m_pMessageBox->m_hWnd)
+    ::SetWindowPos(m_pMessageBox->m_hWnd, nullptr, boxX, boxY, 0, 0, kKeep);
+  else if (m_pCicaBox && m_pCicaBox->m_hWnd)
+    ::SetWindowPos(m_pCicaBox->m_hWnd, nullptr, boxX, boxY, 0, 0, kKeep);
+  for (size_t i = 0; i < m_VideoWnds.size(); ++i) {
+    CVideoWnd* view = m_VideoWnds[i];
+    if (!view || view->m_nState == video_state::kBlank) continue;
+    view->FollowFrameMove(IsOsdUnavailable(static_cast<int>(i)) != FALSE);
+  }
 }
 
 CVideoWnd* CMainFrame::CurrentView() const {

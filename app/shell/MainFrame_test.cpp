@@ -7,6 +7,8 @@
 #include "app/shell/testing/FrameFixture.h"
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
+#include "platform/win/MessageFilter.h"
+#include "platform/win/testing/SystemNoticeTestSource.h"
 #include "ui/controls/ControlMessages.h"
 
 using zanti::shell::testing::FrameTest;
@@ -249,6 +251,75 @@ TEST_F(FrameTest, TheSizingCursorShowsNearTheBottomRightCornerUnlessMaximised) {
   frame->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(996, 596));
   EXPECT_NE(GetCursor(), sizing);
   EXPECT_TRUE(page->Saw(WM_MOUSEMOVE));
+}
+
+}  // namespace
+
+namespace {
+
+using zplatform::win::testing::RaiseSessionLock;
+using zplatform::win::testing::RaiseSleep;
+
+TEST_F(FrameTest, TheDesktopsSleepAndLockNoticesReachThePageOnce) {
+  Create();
+  frame->RegisterSessionNotification(TRUE);
+  RaiseSleep(true);
+  RaiseSessionLock(true);
+  Pump();
+  int power = 0;
+  for (const auto& seen : page->messages) power += seen.message == WM_POWERBROADCAST ? 1 : 0;
+  EXPECT_EQ(power, 1);
+  EXPECT_TRUE(page->Saw(WM_POWERBROADCAST, PBT_APMSUSPEND));
+  EXPECT_TRUE(page->Saw(WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK));
+  frame->RegisterSessionNotification(FALSE);
+}
+
+TEST_F(FrameTest, OnlyTheTwoRequestNumbersMayComeFromOtherPrograms) {
+  Create();
+  CHANGEFILTERSTRUCT status{sizeof status, 0};
+  // Allowing again reports that they are allowed already; the list is the frame's own.
+  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), fr::kWatchRequest, MSGFLT_ALLOW, &status));
+  EXPECT_EQ(status.ExtStatus, MSGFLTINFO_ALREADYALLOWED_FORWND);
+  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), 1565, MSGFLT_ALLOW, &status));
+  EXPECT_EQ(status.ExtStatus, static_cast<DWORD>(MSGFLTINFO_NONE));
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<CResHolder> DefaultSkin() {
+  auto res = std::make_unique<CResHolder>(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
+  if (!res->Init()) return nullptr;
+  return res;
+}
+
+TEST_F(FrameTest, CloseWhileRecordingAsksAndCancelKeepsTheFrame) {
+  Create();
+  frame->m_pResHolder = DefaultSkin();
+  ASSERT_NE(frame->m_pResHolder, nullptr);
+  AddView(video_state::kRecord);
+  frame->PostMessage(WM_CONTROL_RESULT, 3024, IDCANCEL);  // the user's answer, taken by the box's loop
+  frame->SendMessage(WM_CLOSE, 0, 0);
+  EXPECT_TRUE(frame->closes.empty());
+  EXPECT_FALSE(page->Saw(WM_CLOSE));
+  EXPECT_EQ(frame->GetMessageBox(), nullptr);
+  frame->PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
+  frame->SendMessage(WM_CLOSE, 0, 0);
+  EXPECT_EQ(frame->closes.size(), 1u);
+}
+
+TEST_F(FrameTest, AMessageBoxAnswersWithTheButtonAndIsRefusedWhileAnotherIsOpen) {
+  Create(1000, 600);
+  frame->m_pResHolder = DefaultSkin();
+  ASSERT_NE(frame->m_pResHolder, nullptr);
+  frame->PostMessage(WM_CONTROL_RESULT, 3024, IDYES);
+  EXPECT_EQ(frame->ShowMessageBox(L"text", L"caption", MB_YESNO, nullptr, FALSE), IDYES);
+  EXPECT_EQ(frame->GetMessageBox(), nullptr);
+  CMessageBox open(nullptr);
+  frame->m_pMessageBox = &open;
+  EXPECT_EQ(frame->ShowMessageBox(L"text", L"caption", MB_OK, nullptr, FALSE), 0);
+  frame->m_pMessageBox = nullptr;
 }
 
 }  // namespace

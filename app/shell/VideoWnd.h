@@ -131,6 +131,9 @@ class CVideoWnd : public CWnd {
   HBITMAP ShowMark(BOOL show, HBITMAP bitmap, BOOL flash);
   void ShowLogo(BOOL show);
   void ShowMinimizeButton(BOOL show);
+  // The frame moved: layered mark and logo windows follow in screen coordinates, and so does
+  // the minimise button (redrawn when layered).
+  void FollowFrameMove(bool layered);
 
   // --- multi-programme table ---
   ZonviewProgramTable& GetZonviewTable() { return m_ZonviewTable; }
@@ -138,6 +141,12 @@ class CVideoWnd : public CWnd {
   // --- playback side (play list order) ---
   // With the frame's shuffle on: a new shuffle order for the current play list, position 0.
   void RebuildPlayOrder();
+  // The device's new recording file joins the record of its running recording (message 1561).
+  void AddRecordedFile();
+  // Writes m_pRecProgInfo over its first equal record in m_strRecStore. False, with the store
+  // unchanged, when there is nothing to write, the store is missing or cannot be read whole, or
+  // the rewrite fails.
+  bool StoreRecProgInfo();
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT cs) override;
@@ -246,6 +255,8 @@ class CVideoWnd : public CWnd {
   // After a size: all three; after a move: only those placed in screen coordinates.
   void PlaceOsdWindows(bool moveOnly);
   void FlashMark();
+  // A skin image the caller owns; null without the frame's resources.
+  HBITMAP SkinImage(int id) const;
   // A random order of every play-list index.
   void BuildShuffleOrder();
 };
