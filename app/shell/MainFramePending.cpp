@@ -4,11 +4,9 @@
 
 // --- views ---
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
-void CMainFrame::SyncMute(int) {}
 
 // --- current device ---
 BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
-bool CMainFrame::HasFreeSpace(const CString&) { return false; }
 int CMainFrame::HasNativeCountryName(int*) { return 0; }
 int CMainFrame::HasNativeCountryData(int*) { return 0; }
 int CMainFrame::IsMultiDtvSystem(int nDevice) { return m_MorlControl.IsMultiDtvSystem(nDevice); }
@@ -35,7 +33,6 @@ int CMainFrame::FastForward() { return 0; }
 int CMainFrame::FastRewind() { return 0; }
 int CMainFrame::VolumeUp() { return 0; }
 int CMainFrame::VolumeDown() { return 0; }
-void CMainFrame::SetMainMute(int, BOOL bMute) { m_bMainMute = bMute; }
 int CMainFrame::OpenPip(const RECT*) { return 0; }
 int CMainFrame::ClosePip(int) { return 0; }
 int CMainFrame::ReturnFromPip() { return 0; }
@@ -73,13 +70,8 @@ void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
 void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
-void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
-UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
-BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }
 
 // --- wizard ---
-void CMainFrame::PromptSetupWizard(BOOL) {}
-void CMainFrame::StartFirstRunWizard(BOOL) {}
 
 // --- timer recordings and iEPG ---
 BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
@@ -88,7 +80,6 @@ void CMainFrame::AddIepgSchedule(const CString&) {}
 // --- the class library's handlers the frame chains ---
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) { return CBarWnd::PreTranslateMessage(pMsg); }
 void CMainFrame::OnHelp() {}
-void CMainFrame::OnClose() { CBarWnd::OnClose(); }
 void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyUp(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
@@ -96,9 +87,6 @@ void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::On
 void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }
 void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadId) { CBarWnd::OnActivateApp(bActive, dwThreadId); }
 void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
-void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }
-void CMainFrame::OnSysCommand(UINT nId, LPARAM lParam) { CBarWnd::OnSysCommand(nId, lParam); }
-void CMainFrame::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) { CBarWnd::OnSettingChange(uFlags, lpszSection); }
 
 // --- what the 3D box and the device box ask ---
 BOOL CMainFrame::Is2dTo3dSupport(int) { return FALSE; }
