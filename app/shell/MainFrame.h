@@ -127,6 +127,10 @@ CString MmiTextOf(const BYTE* mmi);
 // The set-top-box device name the power key is sent to: without its two-character number tail
 // unless it ends with "#".
 CString StbPowerDeviceName(const CString& device);
+// An http or https address without spaces, quotes or control characters.
+bool IsGuideAddress(const CString& address);
+// The browser's command line for the address: both parts quoted.
+CString GuideCommandLine(const CString& browser, const CString& address);
 }  // namespace zanti::shell::frame
 
 // CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
@@ -437,6 +441,9 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  bool OnSetTopBoxKey(UINT message, WPARAM key);
+  void SetStbUsed(const CString& device, DWORD value);
+  void OpenProgramGuide();
   // --- boxes ---
   bool IsRightToLeftUi() const;
   // The frame's window rectangle without a quarter on each side.

@@ -8,7 +8,9 @@
 #include "app/shell/SkinFormat.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/VideoWnd.h"
+#include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Process.h"
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -48,6 +50,20 @@ CString MmiTextOf(const BYTE* mmi) {
   CString out;
   for (size_t i = 0; i < length; ++i) out += static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
   return out;
+}
+
+bool IsGuideAddress(const CString& address) {
+  CString lower = address;
+  lower.MakeLower();
+  if (lower.Find(L"https://") != 0 && lower.Find(L"http://") != 0) return false;
+  for (int i = 0; i < address.GetLength(); ++i)
+    if (address[i] <= L' ' || address[i] == L'"' || address[i] == 0x7F) return false;
+  return true;
+}
+
+CString GuideCommandLine(const CString& browser, const CString& address) {
+  // Each part quoted, so neither can add arguments; the address has no quote or space.
+  return L"\"" + browser + L"\" \"" + address + L"\"";
 }
 
 }  // namespace zanti::shell::frame
@@ -220,6 +236,74 @@ bool CMainFrame::OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
   }
   if (!GetCurrentVideoWindow()) return false;
   m_pInformer->m_bLivePageActive = m_pPageLinker->GetActivePageId() == 3 ? 1 : 0;
+  if (!m_pInformer->GetActiveDeviceName().IsEmpty() && !OnSetTopBoxKey(message, wParam)) return false;
   *pResult = m_pInformer->OnRemoteMessage(message, wParam, lParam);
   return true;
+}
+
+// The set-top-box part of a remote key; false when the key goes to the page instead.
+bool CMainFrame::OnSetTopBoxKey(UINT message, WPARAM key) {
+  CString device = GetCurrentDeviceName();
+  m_pInformer->SetActivePnpId(device);
+  bool boxInput = m_pInformer->GetIrInputSource(device) == m_pInformer->GetDeviceInputSource(device);
+  if (!boxInput) {
+    SetStbUsed(device, 0);
+    if (m_nIrKeyTimer) KillTimer(m_nIrKeyTimer);
+    m_nIrKeyTimer = 0;
+    return true;
+  }
+  bool timeShiftKey = (key >= 29 && key <= 40) || key == 52 || key == 64;
+  if (GetCurrentDeviceState() == video_state::kTimeShift && timeShiftKey) return false;
+  SetStbUsed(device, 1);
+  if (message != fr::kRemoteKeyUp) return true;
+  if (key == 1) {
+    LONG present = 0, strength = 0, quality = 0;
+    if (m_MorlControl.GetSignalPresent(GetCurrentDeviceId(), &present, &strength, &quality) && present)
+      m_pInformer->IrSendPower(L"ZantiQuorvane", device);
+  } else if (key == 14 && m_pConfigure) {
+    OpenProgramGuide();
+  }
+  return true;
+}
+
+void CMainFrame::SetStbUsed(const CString& device, DWORD value) {
+  // The device's own subkey only: a name with a separator would reach another key.
+  if (device.IsEmpty() || device.Find(L'\\') >= 0) return;
+  CString path = L"software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device\\" + device;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+  RegSetValueExW(key, L"IsSTBUsed", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  RegCloseKey(key);
+}
+
+// Remote key 14 on a set-top box: the programme guide in the web browser, started with its own
+// argument list, and only for a web address.
+void CMainFrame::OpenProgramGuide() {
+  CString address;
+  if (m_pConfigure->GetTitanWeb(address) != ERROR_SUCCESS || address.IsEmpty())
+    address = L"https://guide.zantivo.example/";
+  if (!fr::IsGuideAddress(address)) {
+    ZANTITV::LOG::Logger::Warn(m_pLogger, L"The programme guide address is not a web address; nothing started.");
+    return;
+  }
+  WCHAR browser[MAX_PATH] = {};
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\IEXPLORE.EXE", 0,
+                    KEY_READ, &key) != ERROR_SUCCESS)
+    return;
+  DWORD size = sizeof browser - sizeof(WCHAR);
+  DWORD type = 0;
+  LSTATUS read = RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(browser), &size);
+  RegCloseKey(key);
+  if (read != ERROR_SUCCESS || type != REG_SZ || !browser[0]) return;
+  CString commandLine = fr::GuideCommandLine(browser, address);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (CreateProcessW(browser, commandLine.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                     &process)) {
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  commandLine.ReleaseBuffer();
 }

@@ -123,3 +123,24 @@ TEST_F(FrameMessages, InThe3DModeOnlyKeys27And28AreTheFramesOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IsGuideAddress, TakesOnlyWebAddressesThatCannotAddArguments) {
+  struct Case {
+    LPCWSTR address;
+    bool ok;
+  } cases[] = {{L"https://guide.zantivo.example/", true},
+               {L"HTTP://guide.example/a?b=1", true},
+               {L"https://guide.example/ --new-window file:///etc/passwd", false},
+               {L"https://guide.example/\" --x", false},
+               {L"file:///etc/passwd", false},
+               {L"javascript:alert(1)", false},
+               {L"https://a\tb", false},
+               {L"", false}};
+  for (const Case& c : cases) EXPECT_EQ(fr::IsGuideAddress(c.address), c.ok) << c.address;
+  EXPECT_EQ(fr::GuideCommandLine(L"/usr/bin/web browser", L"https://g.example/"),
+            CString(L"\"/usr/bin/web browser\" \"https://g.example/\""));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/gdi/Geometry.h"
 #include "platform/win/Wnd.h"
 
+class CCommonControl;
 class CMainFrame;
 class CMorlConfigure;
 class CMorlControl;
@@ -23,12 +24,24 @@ class COsdWnd;
 class CVideoWnd;
 class CPageLinker;
 struct PageLayoutMetrics;
+struct UiCtrlDesc;
 namespace ZANTITV::LOG {
 class Logger;
 }
 
 // Design units: every page is laid out 1280 wide and as high as the frame's aspect class gives.
 constexpr int kPageDesignWidth = 1280;
+
+// Page ids and controls the base itself uses.
+constexpr int kLivePage = 3;
+constexpr int kTimeShiftPage = 4;
+constexpr int kVideoLivePage = 22;
+constexpr int kMusicPage = 25;
+constexpr int kAboutPage = 58;
+constexpr UINT kWizardBackButton = 3811;
+constexpr UINT kWizardNextButton = 3812;
+constexpr UINT kWizardSkipButton = 3813;
+constexpr int kResizeGripImage = 2004;
 
 // Timer ids a page runs on the frame window; shared by whichever page is current.
 enum PageTimerId : UINT {
@@ -225,7 +238,9 @@ class CMorlPage {
   // background capture.
   void DrawPage(CDC* dc, const CRect& update);
   void LoadBackground(int logoId);
+  // On: the background (100 ms) and clock (990 ms) timers run; off: both stop.
   void EnableBackground(BOOL on);
+  BOOL IsBackgroundTimerRunning() const { return m_nBackgroundTimer != 0; }
   void ShowTitleBar(BOOL on) { m_bShowTitleBand = on ? 1 : 0; }
   void ShowDate(BOOL on) { m_bShowDate = on ? 1 : 0; }
   void ShowTime(BOOL on) { m_bShowTime = on ? 1 : 0; }
@@ -345,4 +360,11 @@ class CMorlPage {
   void ReadIrInputSource();
   void FocusFirstControl();
   COLORREF CtlTextColor(CWnd* control, int index) const;
+  DWORD CurrentLanguage() const;
+  // The aspect class as an index of the layout tables (others count as class 0).
+  int LayoutIndex() const;
+  // The frame's video windows (none without a frame).
+  bool HasVideoWindows() const;
+  bool IsCurrentVideoWindow(CWnd* wnd) const;
+  void PlaceCtrlImages(const UiCtrlDesc& desc, CCommonControl& ctrl, CDC* dc, int language);
 };

@@ -3,6 +3,7 @@
 
 #include <cwchar>
 
+#include "app/shell/MainFrame.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "platform/win/Wnd.h"
@@ -52,10 +53,24 @@ CPageLinker::~CPageLinker() {
   if (m_pLogger != nullptr) ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
-CWnd* CPageLinker::GetFrameWnd() const { return m_pHostWnd; }
-CResHolder* CPageLinker::GetResHolder() const { return m_pHostRes; }
-CMorlConfigure* CPageLinker::GetConfigure() const { return m_pHostConfig; }
-CMorlControl* CPageLinker::GetControl() const { return m_pHostControl; }
+// What a test gave stands in front of the frame's own.
+CWnd* CPageLinker::GetFrameWnd() const { return m_pHostWnd != nullptr ? m_pHostWnd : m_pFrame; }
+CResHolder* CPageLinker::GetResHolder() const {
+  return m_pHostRes != nullptr ? m_pHostRes : m_pFrame != nullptr ? m_pFrame->GetResHolder() : nullptr;
+}
+CMorlConfigure* CPageLinker::GetConfigure() const {
+  return m_pHostConfig != nullptr ? m_pHostConfig : m_pFrame != nullptr ? m_pFrame->GetConfigure() : nullptr;
+}
+CMorlControl* CPageLinker::GetControl() const {
+  return m_pHostControl != nullptr ? m_pHostControl : m_pFrame != nullptr ? m_pFrame->GetMorlControl() : nullptr;
+}
+int CPageLinker::GetAspectClass() const {
+  if (m_nHostAspect >= 0 || m_pFrame == nullptr) return m_nHostAspect >= 0 ? m_nHostAspect : 0;
+  return m_pFrame->GetAspectRatioType();
+}
+// The frame's device selection after the wizard lives with the wizard's start-up in the frame;
+// until the frame offers it, the current device stays as the wizard left it.
+void CPageLinker::SelectActiveDevice() {}
 
 void CPageLinker::InvalidateFrame() const {
   CWnd* wnd = GetFrameWnd();
@@ -196,11 +211,12 @@ BOOL CPageLinker::ActivatePage(int& pageId, void* data, int param) {
     return TRUE;
   }
   Logger::Warn(m_pLogger, L"ActivatePage() fail. (Page ID = %d)", pageId);
-  if (previous < 1) {
-    Logger::Warn(m_pLogger, L"Load first page(Main Page) fail.");
-    return FALSE;
-  }
+  if (previous < 1) Logger::Warn(m_pLogger, L"Load first page(Main Page) fail.");
+  // The refused page leaves the stack in every case, so that no page without its controls stays
+  // current: the previous page (the home page too) comes back, and a refused first page leaves
+  // the stack empty.
   RemovePageAt(m_nCurrent);
+  if (previous < 0) return FALSE;
   m_nCurrent = previous;
   if (CMorlPage* back = GetPageAt(m_nCurrent)) {
     if (data != nullptr) back->SetActivateData(data);
@@ -251,7 +267,10 @@ void CPageLinker::ActivateMainPage() {
   if (m_bWizardRunning) {
     if (WizardStep* step = CurrentStep(); step != nullptr && step->pPage) step->pPage->Deactivated();
     m_WizardLists.clear();
+    m_nWizardList = 0;
+    m_nWizardStep = 0;
     m_bWizardRunning = 0;
+    SelectActiveDevice();
     WizardEnded();
   } else if (CMorlPage* page = GetPageAt(m_nCurrent)) {
     page->Deactivated();

@@ -181,8 +181,14 @@ class CPageLinker {
   // Repaints the whole frame window.
   void InvalidateFrame() const;
   PageLayoutMetrics& GetLayoutMetrics() { return m_Metrics; }
+  // The frame's aspect class (0 5:4, 1 4:3, 2 16:9, 3 16:10).
+  int GetAspectClass() const;
 
   // --- test seams ---
+  // The visited flag of step `step` of list `list`; false outside the lists.
+  bool IsWizardStepVisitedForTesting(int list, int step) const;
+  // The aspect class pages see when there is no frame.
+  void SetAspectClassForTesting(int aspect) { m_nHostAspect = aspect; }
   // Pages are made by maker instead of the classes of this build (the table's aliases still
   // apply); an empty maker restores the build's classes.
   void SetPageMakerForTesting(PageMaker maker) { m_TestMaker = std::move(maker); }
@@ -196,10 +202,15 @@ class CPageLinker {
   }
 
  private:
+  enum EnterResult { kEnterOk, kEnterNoPage, kEnterRefused };
+
   void DropEntry(int index, int keepPageId);
   WizardStep* CurrentStep() const;
-  BOOL EnterStep(WizardStep* step, void* data);
+  EnterResult EnterStep(WizardStep* step, void* data);
   void LeaveStep();
+  void RestorePosition(int list, int step);
+  // The frame makes the device of "ActiveDevicePnpID" current again.
+  void SelectActiveDevice();
   BOOL AppendWizardLists(const WizardPageIdLists& lists);
   BOOL StepBack(void* data);
   void WizardEnded();
@@ -220,4 +231,5 @@ class CPageLinker {
   CResHolder* m_pHostRes = nullptr;
   CMorlConfigure* m_pHostConfig = nullptr;
   CMorlControl* m_pHostControl = nullptr;
+  int m_nHostAspect = -1;
 };
