@@ -45,6 +45,11 @@ class HotPlugOnAir : public ::testing::Test {
     ASSERT_TRUE(harness.StartFrame());
     harness.WaitForDevices();
     frame = harness.Frame();
+    storedActive_ = Active();
+  }
+  // The registry is the test program's: later tests start on the device this one found active.
+  void TearDown() override {
+    if (frame) frame->GetConfigure()->SetActiveDevicePnpID(storedActive_.c_str());
   }
   // Runs the frame's messages, the engine's announcements among them, for a while; the 1570
   // notices it handled.
@@ -80,6 +85,9 @@ class HotPlugOnAir : public ::testing::Test {
   using Notices = std::vector<std::pair<WPARAM, LPARAM>>;
   ShellHarness harness;
   CMainFrame* frame = nullptr;
+
+ private:
+  std::wstring storedActive_;
 };
 
 TEST_F(HotPlugOnAir, RemovingAnotherDeviceTakesItsViewAndShiftsTheLaterDeviceIndexes) {
