@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
@@ -109,6 +110,15 @@ CString NextFreeFileName(const CString& path, bool recording);
 // Whether a device-interface path names the device: its display name, cut before its last "$",
 // occurs in the path (both upper-cased).
 bool DeviceMatchesPath(const CString& displayName, const CString& path);
+// The status text of a CA status block: skin texts 598 (no module), 599 (initialising), 600
+// (formatted with the module name of bytes 2..51), 601 (ready); empty for another status.
+CString CaStatusText(CResHolder* res, const BYTE* block);
+struct CamStandardChoice {
+  LONG a, b, c;
+  bool operator==(const CamStandardChoice&) const = default;
+};
+// The three values handed to SetCamStandard for the source kind and the slots' standards.
+CamStandardChoice ChooseCamStandards(bool dualCam, int sourceKind, LONG slot1, LONG slot2, LONG defaultStandard);
 // One device the set-up wizard takes: its card (combo halves merged), whether it is the active
 // device, and whether it gets the CAM-module page (a two-CAM combo card with a module in slot 1).
 struct SetupDevice {
@@ -334,7 +344,20 @@ class CMainFrame : public CBarWnd,
   // --- conditional access ---
   void StartInitCICAEx();
   void StopCica();
-  void CheckCamStandard(BOOL bAsk);
+  // The CAM standards of a two-slot combo card for the current source (nDefaultStandard where
+  // the source names none); 1 when they were set, 0 on any other card or failure.
+  int CheckCamStandard(LONG nDefaultStandard);
+  // The combo card's model slots; without the model 0 (ready) and -1 (device).
+  int IsCiSlot1Ready() const;
+  int IsCiSlot2Ready() const;
+  int GetCiSlot1Id() const;
+  int GetCiSlot2Id() const;
+  // The engine's CA callbacks (its thread); context is the frame, null does nothing.
+  static void CicaStatusProc(const BYTE* data, void* context);
+  static void CicaMmiProc(const BYTE* data, void* context);
+  void OnCicaStatus(const BYTE* data);
+  void OnCicaMmiData(const BYTE* data);
+  CString CaStatus() const;
   void SetCicaActive(const BOOL* pbActive) { m_bCicaActive = *pbActive; }
   BOOL IsCicaActive() override { return m_bCicaActive; }
   const BYTE* GetPavoMmiBlock() override;
@@ -647,6 +670,18 @@ class CMainFrame : public CBarWnd,
   std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
   CString m_strLastInput;
   std::unique_ptr<CLoadingIndicator> m_pLoading;  // made on the first show
+
+  // --- the CA module's start and status (MainFrameCa.cpp) ---
+  bool IsComboCaDevice();
+  // The TV or radio main page is active: only they show what the module descrambles.
+  bool IsOnMainPage() const;
+  // The start on a card other than the two-slot combo one; 1.
+  int StartCaModule();
+  void SetCaStatus(const CString& text);
+  // Tunes the current programme again once the module is ready (after 1 s unless waited).
+  void RetuneAfterCa(bool bWaited);
+  BOOL m_bCaInitFailed = 0;
+  mutable std::mutex m_CaTextLock;  // guards m_strCaText: the engine's callback thread writes it
 
   // --- CI progress ---
   int m_nCaWaitDots = 0;  // dots after the CI progress text while the CI thread runs

@@ -48,7 +48,6 @@ int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
 // --- conditional access ---
-void CMainFrame::CheckCamStandard(BOOL) {}
 void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
