@@ -318,6 +318,14 @@ class CMainFrame : public CBarWnd,
   void RefreshZonviewPrograms();
   BOOL IsZonviewServiceScrambled();
   void ToggleZonview();
+  // Enters or leaves the multi-device view; the rectangles are the calling page's (a missing
+  // list or entry counts as empty); the last argument has no effect.
+  void ToggleMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips, BOOL bUnused);
+  void LeaveMultiView();
+  // The way out when both halves of a two-slot combo card are shown: recordings get no
+  // special handling.
+  void LeaveMultiViewCombo();
+  BOOL IsKeepMultiView() const { return m_bKeepMultiView; }
   // Takes the records (null: drops them all).
   void SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList);
 
@@ -681,6 +689,14 @@ class CMainFrame : public CBarWnd,
   // Tunes the current programme again once the module is ready (after 1 s unless waited).
   void RetuneAfterCa(bool bWaited);
   BOOL m_bCaInitFailed = 0;
+
+  // --- the multi-device view (MainFrameMultiView.cpp) ---
+  void EnterMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips);
+  void StartMultiViewDevice(CVideoWnd* pView, const CRect& rect);
+  void AddComboPartnerView(const std::vector<CRect>* pDevices, int nSaved);
+  void HandRenderersToDevice(int nDevice);
+  void LeaveMultiViewViews(bool bCombo);
+  BOOL m_bKeepMultiView = 0;  // a leave kept several views running: the next toggle enters again
   mutable std::mutex m_CaTextLock;  // guards m_strCaText: the engine's callback thread writes it
 
   // --- CI progress ---
