@@ -2,7 +2,9 @@
 // device-path match and the device switches of the settings pages.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/shell/MainFrame.h"
@@ -51,18 +53,20 @@ class HotPlugOnAir : public ::testing::Test {
   void TearDown() override {
     if (frame) frame->GetConfigure()->SetActiveDevicePnpID(storedActive_.c_str());
   }
-  // Runs the frame's messages, the engine's announcements among them, for a while; the 1570
-  // notices it handled.
-  std::vector<std::pair<WPARAM, LPARAM>> PumpNotices() {
+  // Runs the frame's messages, the engine's announcements among them, until `expected`
+  // notices 1570 came (at most 10 s on a loaded machine) and a while after; the notices.
+  std::vector<std::pair<WPARAM, LPARAM>> PumpNotices(size_t expected = 0) {
     std::vector<std::pair<WPARAM, LPARAM>> seen;
-    for (int round = 0; round < 200; ++round) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int after = 0; after < 100;) {
       MSG msg;
       while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == 1570 && msg.hwnd == frame->GetSafeHwnd()) seen.emplace_back(msg.wParam, msg.lParam);
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
       }
-      Sleep(0);
+      if (seen.size() >= expected || std::chrono::steady_clock::now() > deadline) ++after;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return seen;
   }
@@ -96,7 +100,7 @@ TEST_F(HotPlugOnAir, RemovingAnotherDeviceTakesItsViewAndShiftsTheLaterDeviceInd
   const int current = frame->GetCurrentIndex();  // the stored active device's, before the Sat view
   ASSERT_LT(current, 2);
   ASSERT_TRUE(Engine::Get().PlugEntryForTesting(2, false));  // the Sat card
-  EXPECT_EQ(PumpNotices(), (Notices{{0, 2}}));
+  EXPECT_EQ(PumpNotices(1), (Notices{{0, 2}}));
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Zantivo Hybrid", L"Zantivo Hybrid", L"Zantivo ATSC"}));
   EXPECT_EQ(ViewDevices(), (std::vector<int>{0, 2}));
   EXPECT_EQ(frame->GetCurrentIndex(), current);
@@ -105,7 +109,7 @@ TEST_F(HotPlugOnAir, RemovingAnotherDeviceTakesItsViewAndShiftsTheLaterDeviceInd
 TEST_F(HotPlugOnAir, RemovingTheCurrentCardMakesTheFirstRemainingViewCurrentAndActive) {
   Start();
   ASSERT_TRUE(Engine::Get().PlugEntryForTesting(0, false));  // one half names the whole Hybrid card
-  EXPECT_EQ(PumpNotices(), (Notices{{0, 0}}));
+  EXPECT_EQ(PumpNotices(1), (Notices{{0, 0}}));
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Zantivo Sat", L"Zantivo ATSC"}));
   EXPECT_EQ(ViewDevices(), (std::vector<int>{1, 0}));
   EXPECT_EQ(frame->GetCurrentIndex(), 0);
@@ -118,7 +122,7 @@ TEST_F(HotPlugOnAir, ANewDeviceGetsItsViewAfterTheLastMainViewAndA1570WithItsInd
   ASSERT_EQ(ViewDevices(), (std::vector<int>{0, 2}));
   const int current = frame->GetCurrentIndex();
   ASSERT_TRUE(Engine::Get().PlugEntryForTesting(2, true));
-  EXPECT_EQ(PumpNotices(), (Notices{{1, 2}}));
+  EXPECT_EQ(PumpNotices(1), (Notices{{1, 2}}));
   EXPECT_EQ(Names().size(), 4u);
   EXPECT_EQ(Names().back(), L"Zantivo Sat");
   EXPECT_EQ(ViewDevices(), (std::vector<int>{0, 2, 3}));
