@@ -4,7 +4,6 @@
 
 // --- views ---
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
-void CMainFrame::SyncMute(int) {}
 
 // --- current device ---
 BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
@@ -14,7 +13,6 @@ Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }
 // --- device actions ---
 int CMainFrame::ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo*) { return 1; }
 int CMainFrame::SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
-void CMainFrame::SetMainMute(int, BOOL bMute) { m_bMainMute = bMute; }
 void CMainFrame::RefreshZonviewPrograms() {}
 BOOL CMainFrame::IsZonviewServiceScrambled() { return FALSE; }
 void CMainFrame::ToggleZonview() {}
@@ -27,7 +25,6 @@ int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
 int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
 // --- conditional access ---
-void CMainFrame::CheckCamStandard(BOOL) {}
 
 // --- timers' actions ---
 void CMainFrame::OnRecordTimer() {}
@@ -47,13 +44,8 @@ void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
 void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
-void CMainFrame::OnSessionChange(WPARAM, LPARAM) {}
-UINT CMainFrame::OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) { return CBarWnd::OnPowerBroadcast(nPowerEvent, lParam); }
-BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) { return CBarWnd::OnDeviceChange(nEventType, dwData); }
 
 // --- wizard ---
-void CMainFrame::PromptSetupWizard(BOOL) {}
-void CMainFrame::StartFirstRunWizard(BOOL) {}
 
 // --- timer recordings and iEPG ---
 BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
@@ -61,7 +53,6 @@ void CMainFrame::AddIepgSchedule(const CString&) {}
 
 // --- the class library's handlers the frame chains ---
 void CMainFrame::OnHelp() {}
-void CMainFrame::OnClose() { CBarWnd::OnClose(); }
 void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyUp(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
@@ -69,9 +60,6 @@ void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::On
 void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }
 void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadId) { CBarWnd::OnActivateApp(bActive, dwThreadId); }
 void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
-void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }
-void CMainFrame::OnSysCommand(UINT nId, LPARAM lParam) { CBarWnd::OnSysCommand(nId, lParam); }
-void CMainFrame::OnSettingChange(UINT uFlags, LPCTSTR lpszSection) { CBarWnd::OnSettingChange(uFlags, lpszSection); }
 
 // --- what the 3D box and the device box ask ---
 BOOL CMainFrame::Is2dTo3dSupport(int) { return FALSE; }
