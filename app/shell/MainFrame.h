@@ -41,6 +41,7 @@ class CSplashWnd;
 class CDiseqcSender;
 namespace ZANTITV::PROGRAM {
 class BaseProgramInfo;
+class ProgramInfos;
 }
 
 // One rating-region table as the control layer delivers it: the 103,432-byte record (byte 0
@@ -62,8 +63,10 @@ struct RatingRegionTable {
 // The records the control layer fills for the CI initialisation timer, then the Pavo MMI block
 // the CA menu box shows (its last word, at offset 32,792, is the valid flag).
 struct FrameCaInfo {
-  std::array<BYTE, 64> m_Status{};
-  std::array<BYTE, 32796> m_Display{};
+  static constexpr size_t kStatusSize = 16, kControlSize = 16, kDisplaySize = 16540;
+  std::array<BYTE, kStatusSize> m_Status{};
+  std::array<BYTE, kControlSize> m_Control{};
+  std::array<BYTE, kDisplaySize> m_Display{};
   std::array<BYTE, zanti::controls::mmi::kPavoBlockSize> m_PavoMmi{};
 };
 
@@ -108,6 +111,13 @@ CString MmiTextOf(const BYTE* mmi);
 // The set-top-box device name the power key is sent to: without its two-character number tail
 // unless it ends with "#".
 CString StbPowerDeviceName(const CString& device);
+// Fills the Pavo MMI block from a CA display record (FrameCaInfo::kDisplaySize bytes): kind,
+// item count and answer flag, the two answer words, and the title, subtitle, bottom text and
+// items (at most 125) in the block's 256-byte fields; sets the valid flag.
+void FillPavoBlock(const BYTE* display, BYTE* block);
+// A name that can be part of a file name without leaving its folder: not empty, "." or "..",
+// without separators or control characters.
+bool IsPlainName(const CString& name);
 // An http or https address without spaces, quotes or control characters.
 bool IsGuideAddress(const CString& address);
 // The browser's command line for the address: both parts quoted.
@@ -406,7 +416,11 @@ class CMainFrame : public CBarWnd,
   void ApplyLogoSetting();
   void UpdateRatingTables();
   void OnCiMmiData(int nKind);
+  void RetuneAfterCaStatus(int nSourceKind);
+  void ShowCaSlotTexts();
   bool OnSetTopBoxKey(UINT message, WPARAM key);
+  void MergeSatelliteLists();
+  void AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset);
   void SetStbUsed(const CString& device, DWORD value);
   void OpenProgramGuide();
   // --- boxes ---
@@ -428,6 +442,8 @@ class CMainFrame : public CBarWnd,
   bool OnCiInitTimer();
   // Polls the CA module for the CI initialisation (status, progress, MMI objects).
   void PollCaModule();
+  void OnPavoMmiObject(int nDevice);
+  void RetuneCurrentProgram();
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
@@ -441,6 +457,7 @@ class CMainFrame : public CBarWnd,
   BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
   void OnDisplayChange(WPARAM wParam, LPARAM lParam);
   void RestartDevicesAfterDisplayChange();
+  void RestartViewGraph(CVideoWnd* view, int nIndex);
   void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;

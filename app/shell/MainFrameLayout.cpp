@@ -5,6 +5,7 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "outside/engine/boundary/Records.h"
 #include "platform/sys/FileApi.h"
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/MorlPage.h"
@@ -197,6 +198,97 @@ void CMainFrame::OnDisplayChange(WPARAM /*wParam*/, LPARAM lParam) {
     page->Activated();
   }
   RestartDevicesAfterDisplayChange();
+}
+
+// The digital views' graphs are rebuilt for the new display; a recording or time-shift goes on
+// in the next free file. The multi-programme view is not rebuilt here.
+void CMainFrame::RestartDevicesAfterDisplayChange() {
+  if (m_bZonviewMode) {
+    ZANTITV::LOG::Logger::Warn(m_pLogger, L"The multi-programme view is not rebuilt after a display change.");
+    return;
+  }
+  int previous = m_nCurrentIndex;
+  for (size_t j = 0; j < m_VideoWnds.size(); ++j) {
+    CVideoWnd* view = m_VideoWnds[j];
+    if (!view || view->m_nSourceKind < 5 || view->m_nSourceKind > 10) continue;
+    if (view->m_nState == video_state::kPlayback || view->m_nState == video_state::kDvd) continue;
+    m_nCurrentIndex = static_cast<int>(j);
+    RestartViewGraph(view, static_cast<int>(j));
+  }
+  m_nCurrentIndex = previous;
+}
+
+void CMainFrame::RestartViewGraph(CVideoWnd* view, int nIndex) {
+  using zplatform::base::detail::Utf16ToWide;
+  using zplatform::base::detail::WideToUtf16;
+  CRect rc;
+  if (view->GetSafeHwnd()) {
+    view->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+  }
+  BOOL mute = FALSE;
+  view->GetMute(&mute);
+  const int device = view->m_nDeviceId;
+  const int state = view->m_nState;
+  ZANTITV::PROGRAM::BaseProgramInfo program;
+  if (const ZANTITV::PROGRAM::BaseProgramInfo* current = m_MorlControl.GetProgramInfo(device)) program = *current;
+
+  zoutside::engine::RecordParamsBytes params{};
+  int split = 0;
+  int further = 0;
+  CString timeShiftFile;
+  switch (state) {
+    case video_state::kRecord: {
+      m_MorlControl.GetRecordParams(device, &params, &split);
+      auto record = zoutside::engine::RecordParams::Parse(params);
+      CString next = fr::NextFreeFileName(CString(Utf16ToWide(record.fileName).c_str()), true);
+      record.fileName = WideToUtf16(static_cast<LPCWSTR>(next));
+      params = record.Serialize();
+      if (auto* kept = static_cast<CRecProgInfo*>(m_MorlControl.GetRecParam(device)))
+        kept->m_Files.emplace_back(next, TRUE);
+      m_MorlControl.EnterBlankState(device);
+      break;
+    }
+    case video_state::kTimeShift:
+      m_MorlControl.GetTimeShiftFileName(device, &further, &timeShiftFile);
+      if (further == 1) timeShiftFile = fr::NextFreeFileName(timeShiftFile, false);
+      m_MorlControl.EnterBlankState(device);
+      break;
+    case video_state::kPip:
+      m_MorlControl.ClosePIPPreview(device);
+      break;
+    default:
+      m_MorlControl.EnterBlankState(device);
+      break;
+  }
+  CreateVideoWindow(&rc);
+  PlaceVideoWindow(nIndex, &rc);
+  switch (state) {
+    case video_state::kPreview:
+      m_MorlControl.SetProgram(device, program, TRUE, state);
+      m_MorlControl.StartPreview(device, &rc, TRUE);
+      break;
+    case video_state::kRecord:
+      m_MorlControl.SetProgram(device, program, TRUE, state);
+      m_MorlControl.StartRecord(device, &rc, &params, split, TRUE);
+      break;
+    case video_state::kTimeShift: {
+      DWORD quality = 0;
+      if (m_pConfigure) m_pConfigure->GetTimeshiftQuality(&quality);
+      m_MorlControl.SetProgram(device, program, TRUE, state);
+      m_MorlControl.StartTimeShift(device, &rc, further, static_cast<int>(quality), timeShiftFile, TRUE,
+                                   view->m_nSourceKind);
+      break;
+    }
+    case video_state::kPip:
+      m_MorlControl.SetPIPPreview(device, view->GetSafeHwnd(), TRUE);
+      m_MorlControl.SetProgram(device, program, TRUE, state);
+      break;
+    default:
+      break;
+  }
+  view->SetMute(mute);
+  view->ApplyAspectMode(m_nAspectRatioMode);
 }
 
 // --- what the bars ask ---

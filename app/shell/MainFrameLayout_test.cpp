@@ -113,3 +113,21 @@ TEST_F(FrameTest, ADisplayChangeSetsTheAspectClassAndReactivatesThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameTest, ADisplayChangeLeavesPlayingAndAnalogViewsAlone) {
+  Create(1000, 600);
+  frame->m_pResHolder = std::make_unique<CResHolder>(L"/nonexistent", L"index.xml", 1033, 2);
+  CVideoWnd* playing = AddView(video_state::kPlayback);
+  playing->m_nSourceKind = 6;
+  CVideoWnd* analog = AddView(video_state::kPreview);
+  analog->m_nSourceKind = 1;
+  frame->SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+  EXPECT_EQ(playing->m_nState, video_state::kPlayback);
+  EXPECT_EQ(analog->m_nState, video_state::kPreview);
+  EXPECT_EQ(frame->m_nCurrentIndex, 1);
+  EXPECT_EQ(playing->GetSafeHwnd(), nullptr);  // no window was made for it
+}
+
+}  // namespace

@@ -2,12 +2,15 @@
 // the iEPG handler's kept requests and the remote keys; every other number goes to the page.
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
+#include "app/shell/CicaModel.h"
 #include "app/shell/Informer.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SkinFormat.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/program/ProgramInfos.h"
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
@@ -21,7 +24,7 @@ namespace {
 
 constexpr UINT kViewRefresh = 1560, kShowPage = 1562, kScheduleActive = 1565, kWizard = 1571, kVolume = 1572,
                kServiceFailed = 1575, kLogoSetting = 1578, kRatingTables = 1583, kCiMmi = 1585,
-               kDevicesStarted = 1587;
+               kDevicesStarted = 1587, kCaSlotTexts = 1590, kCaSlotReady = 1592;
 constexpr int kMarkImage = 2473;
 constexpr size_t kMmiTextOffset = 8, kMmiTextSize = 256;
 
@@ -50,6 +53,13 @@ CString MmiTextOf(const BYTE* mmi) {
   CString out;
   for (size_t i = 0; i < length; ++i) out += static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
   return out;
+}
+
+bool IsPlainName(const CString& name) {
+  if (name.IsEmpty() || name == L"." || name == L"..") return false;
+  for (int i = 0; i < name.GetLength(); ++i)
+    if (name[i] == L'/' || name[i] == L'\\' || name[i] < L' ') return false;
+  return true;
 }
 
 bool IsGuideAddress(const CString& address) {
@@ -84,6 +94,7 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
       return false;
     }
     case kWizard:
+      if (lParam == 1) MergeSatelliteLists();
       if (lParam == 0) {
         if (m_bWizardRunning) {
           m_nDeferredMessage = kWizard;
@@ -134,6 +145,12 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
       return false;
     case kDevicesStarted:
       return true;
+    case kCaSlotTexts:
+      ShowCaSlotTexts();
+      return false;
+    case kCaSlotReady:
+      RetuneAfterCaStatus(LOWORD(lParam));
+      return false;
     default:
       return false;
   }
@@ -182,11 +199,92 @@ void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
   PostMessage(nDeferredMessage, 0, 0);
 }
 
-// 1573 after start-up; false when the request ends here (the page does not see it).
-bool CMainFrame::OnWatchRequest(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+// 1571 with lParam 1: the channels found per satellite position join the device's DVB-S lists.
+void CMainFrame::MergeSatelliteLists() {
+  if (!m_pConfigure || !m_pProgramCollector) return;
+  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  if (!key) return;
+  CString tvPath, radioPath, userPath;
+  m_pConfigure->GetProgramInfoFileName(key, 6, tvPath, 0);
+  m_pConfigure->GetProgramInfoFileName(key, 6, radioPath, 1);
+  m_pConfigure->GetUserPath(userPath);
+  try {
+    ZANTITV::PROGRAM::ProgramInfos* tv = m_pProgramCollector->FindProgramInfos(tvPath);
+    ZANTITV::PROGRAM::ProgramInfos* radio = m_pProgramCollector->FindProgramInfos(radioPath);
+    for (int position = 1; position <= 59; ++position) {
+      CString satellite;
+      if (m_pConfigure->GetMotorPos(key, position, satellite) != ERROR_SUCCESS || satellite.IsEmpty()) continue;
+      // The stored name becomes part of a file name: it must stay inside the user folder.
+      if (!fr::IsPlainName(satellite)) {
+        ZANTITV::LOG::Logger::Warn(m_pLogger, L"Satellite name of position %d is not a plain name; skipped.", position);
+        continue;
+      }
+      AppendSatelliteList(userPath + L"/PI_0_" + satellite, tv, 1);
+      AppendSatelliteList(userPath + L"/PI_1_" + satellite, radio, 0);
+      m_pConfigure->SetMotorPos(key, position, L"");
+    }
+  } catch (const std::invalid_argument&) {
+    // The device has no DVB-S list: nothing to merge into; what was appended stays.
+  }
+  m_pConfigure->CloseDeviceKey(key);
+}
+
+// Appends copies of the list's programmes, numbered after the target's count (plus offset),
+// saves the target and only then drops the merged list with its file.
+void CMainFrame::AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset) {
+  ZANTITV::PROGRAM::ProgramInfos* list = nullptr;
+  try {
+    list = m_pProgramCollector->FindProgramInfos(strPath);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* copy = new ZANTITV::PROGRAM::BaseProgramInfo(*list->GetAt(i));
+    int number = pTarget->GetCount() + nOffset;
+    CString text;
+    text.Format(L"%d", number);
+    copy->SetChannel(text);
+    copy->SetUid(number);
+    pTarget->AddProgram(copy);
+  }
+  if (pTarget->Save()) m_pProgramCollector->RemoveProgramInfos(list);
+}
+
+// 1573 after start-up: tune the channel the iEPG handler asks for on the current device and
+// show live TV; false when the request ends here (the page does not see it).
+bool CMainFrame::OnWatchRequest(WPARAM wParam, LPARAM lParam) {
   WaitForDeviceInit();
-  if (!GetCurrentVideoWindow() || !m_pPageLinker) return false;
-  return m_pPageLinker->ActivatePage(2, 0) == 1;
+  CVideoWnd* view = GetCurrentVideoWindow();
+  if (!view || !m_pPageLinker || !m_pConfigure || !m_pProgramCollector) return false;
+  if (m_pPageLinker->ActivatePage(2, 0) != 1) return false;
+  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  if (!key) return false;
+  if (m_bZonviewMode || view->m_pPipWnd) StopDevice();
+  const bool analog = wParam == 1;
+  const int kind = analog ? 1 : 8;
+  CString channel;
+  if (analog)
+    channel.Format(L"%d", static_cast<int>(HIWORD(lParam)));
+  else
+    channel.Format(L"%d.%d", static_cast<int>(HIWORD(lParam)), static_cast<int>(LOWORD(lParam)));
+  bool busyWithKind = view->m_nState != video_state::kBlank && view->m_nSourceKind == kind;
+  if (!busyWithKind && !SetInputSource(kind, 1, FALSE, FALSE)) {
+    m_pConfigure->CloseDeviceKey(key);
+    return false;
+  }
+  CString listPath;
+  m_pConfigure->GetProgramInfoFileName(key, kind, listPath, 0);
+  m_pConfigure->CloseDeviceKey(key);
+  try {
+    ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector->FindProgramInfos(listPath);
+    ZANTITV::PROGRAM::BaseProgramInfo* program = list->Find(channel, 0, m_nLookupMode);
+    if (m_MorlControl.SetProgram(view->m_nDeviceId, *program, TRUE, video_state::kPreview))
+      SetCurrentProgramId(program->GetUid());
+  } catch (const std::invalid_argument&) {
+    ShowMessageBox(SkinText(1005, nullptr), SkinText(261, nullptr), MB_OK, nullptr, FALSE);
+    return false;
+  }
+  return m_pPageLinker->ActivatePage(3, 0) == 1;
 }
 
 // 1574 after start-up: the request file "<n>.iepg"; the number keeps the name a plain one.
@@ -203,6 +301,36 @@ void CMainFrame::ApplyLogoSetting() {
   DWORD enable = 0;
   m_pConfigure->GetZantiLogoEnable(&enable);
   view->ShowLogo(enable ? TRUE : FALSE);
+}
+
+// 1590: the slot texts of the CI model. The message's parameters are the addresses of the
+// model's texts; they are never read, as the model may be gone by now: the texts are copied
+// from the model itself under its lock, when it still exists.
+void CMainFrame::ShowCaSlotTexts() {
+  if (!m_pCicaModel) return;
+  CString slot1, slot2;
+  m_pCicaModel->CopySlotTexts(&slot1, &slot2);
+  LONG first = 0, second = 0;
+  CString text;
+  if (m_MorlControl.GetCamSlotsExistence(GetCurrentDeviceId(), &first, &second)) {
+    if (first && second)
+      text.Format(L"Slot1:%s\n\nSlot2:%s\n\n", static_cast<LPCWSTR>(slot1), static_cast<LPCWSTR>(slot2));
+    else if (first)
+      text.Format(L"Slot1:%s\n", static_cast<LPCWSTR>(slot1));
+  }
+  if (!m_pMessageBox) {
+    ShowMessageBox(text, L"ZantiQuorvane", MB_OK, nullptr, FALSE);
+  } else {
+    m_pMessageBox->SetText(text);
+    m_pMessageBox->Invalidate(TRUE);
+  }
+}
+
+// 1592: a CAM slot of the current view's source kind changed; its programme is tuned again.
+void CMainFrame::RetuneAfterCaStatus(int nSourceKind) {
+  CVideoWnd* view = GetCurrentVideoWindow();
+  if (!view || view->m_nSourceKind != nSourceKind) return;
+  RetuneCurrentProgram();
 }
 
 // 1585: a CI menu, list or enquiry goes to the CI box; a text to the page.

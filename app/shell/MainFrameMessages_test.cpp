@@ -144,3 +144,35 @@ TEST(IsGuideAddress, TakesOnlyWebAddressesThatCannotAddArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameMessages, SlotTextsAreNeverReadFromTheMessagesAddresses) {
+  Create();
+  // Addresses of texts of a CI model that is gone: nothing may read them.
+  frame->SendMessage(1590, static_cast<WPARAM>(0xDEAD0000), static_cast<LPARAM>(0xBEEF0000));
+  EXPECT_TRUE(page->Saw(1590));
+  EXPECT_EQ(frame->GetMessageBox(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IsPlainName, KeepsStoredSatelliteNamesInsideTheUserFolder) {
+  struct Case {
+    LPCWSTR name;
+    bool ok;
+  } cases[] = {{L"Astra 19.2E", true}, {L"Hot-Bird", true}, {L"..", false},       {L".", false},
+               {L"../../x", false},    {L"a/b", false},     {L"a\\b", false},     {L"", false},
+               {L"tab\tname", false}};
+  for (const Case& c : cases) EXPECT_EQ(fr::IsPlainName(c.name), c.ok) << c.name;
+}
+
+TEST_F(FrameMessages, TheSatelliteMergeWithoutConfigurationChangesNothingAndReachesThePage) {
+  Create();
+  frame->SendMessage(1571, 0, 1);
+  EXPECT_TRUE(page->Saw(1571));
+}
+
+}  // namespace

@@ -63,10 +63,8 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
 // --- conditional access ---
 void CMainFrame::CheckCamStandard(BOOL) {}
-void CMainFrame::PollCaModule() {}
 
 // --- timers' actions ---
-void CMainFrame::RestartDevicesAfterDisplayChange() {}
 void CMainFrame::OnRecordTimer() {}
 void CMainFrame::StartPendingRecord() {}
 
@@ -97,7 +95,6 @@ BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
 void CMainFrame::AddIepgSchedule(const CString&) {}
 
 // --- the class library's handlers the frame chains ---
-BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) { return CBarWnd::PreTranslateMessage(pMsg); }
 void CMainFrame::OnHelp() {}
 void CMainFrame::OnClose() { CBarWnd::OnClose(); }
 void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags); }

@@ -1,13 +1,22 @@
 // MainFrameTimers.cpp: the frame's timers: keep-awake, analog audio mode, the high-definition
 // format watch, the CI initialisation, parental re-checks, the set-top-box chains and the
 // recording timer; every timer that goes on then reaches the active page and the bars.
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
 #include "app/shell/Informer.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/program/ProgramInfos.h"
+#include "outside/engine/boundary/Records.h"
 #include "engine/core/Logger.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/Power.h"
+#include "platform/sys/Clock.h"
 #include "platform/win/WinUser.h"
+#include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/MorlPage.h"
 
 namespace fr = zanti::shell::frame;
@@ -30,6 +39,28 @@ bool UsesHdInput(const CVideoWnd& view) {
 }  // namespace
 
 namespace zanti::shell::frame {
+
+void FillPavoBlock(const BYTE* display, BYTE* block) {
+  namespace le = zoutside::engine::le;
+  namespace mmi = zanti::controls::mmi;
+  constexpr size_t kTexts = 28, kTextStride = 128, kField = 256;
+  le::PutI32(block + mmi::kPavoKind, display[17]);
+  le::PutI32(block + mmi::kPavoCount, display[18]);
+  le::PutI32(block + mmi::kPavoExpected, display[19]);
+  le::PutI32(block + 16, le::GetI32(display + 20));
+  le::PutI32(block + 20, le::GetI32(display + 24));
+  // Title, subtitle and bottom text, then the items: the count the record gives, never more
+  // than the block's 125 items, and no read past the record.
+  size_t count = 3 + std::min<size_t>(display[18], mmi::kMaxChoices);
+  for (size_t k = 0; k < count; ++k) {
+    size_t from = kTexts + kTextStride * k;
+    size_t to = mmi::kPavoTitle + kField * k;
+    if (from + kField > FrameCaInfo::kDisplaySize || to + kField > mmi::kPavoBlockSize - 4) break;
+    std::memcpy(block + to, display + from, kField);
+    block[to + kField - 1] = 0;
+  }
+  le::PutI32(block + mmi::kPavoBlockSize - 4, 1);
+}
 
 CString StbPowerDeviceName(const CString& device) {
   // The name's two-character number tail goes, unless it ends with "#".
@@ -222,6 +253,77 @@ bool CMainFrame::OnCiInitTimer() {
   PollCaModule();
   m_nCiInitTimer = SetTimer(fr::kCiInitTimer, kOneSecond, nullptr);
   return true;
+}
+
+// Steps 3 to 7 of the CI initialisation: progress, the module's pending MMI object, one retune
+// when the module is ready, and a restart of the session when it falls back.
+void CMainFrame::PollCaModule() {
+  namespace le = zoutside::engine::le;
+  const int device = GetCurrentDeviceId();
+  CaStatusBlockBytes status{};
+  if (!m_MorlControl.PavoCaIoCtl(device, &status)) return;
+  std::memcpy(m_CaInfo.m_Status.data(), status.bytes, sizeof status.bytes);
+  const int progress = le::GetI32(status.bytes);
+  const bool present = le::GetI32(status.bytes + 4) != 0;
+  if (m_pMessageBox && m_bShowCaProgress) {
+    m_strCiProgress.Format(L"Initializing CI...%d%%\r\n", progress);
+    m_pMessageBox->SetText(m_strCiProgress);
+    m_pMessageBox->Invalidate(TRUE);
+  }
+  if (progress > 99 && present) {
+    m_bCaReady = 1;
+    m_bCaTextShown = 0;
+    CaMmiControlBlockBytes control{};
+    if (m_MorlControl.PavoCaMmiCtl(device, &control) && le::GetI32(control.bytes) != 0) OnPavoMmiObject(device);
+    if (m_bRetuneAfterCa) {
+      m_bRetuneAfterCa = 0;
+      Sleep(2000);
+      RetuneCurrentProgram();
+    }
+    if (m_pMessageBox && m_bShowCaProgress) {
+      m_bShowCaProgress = 0;
+      m_pMessageBox->SetText(L"Initializing CI...100%");
+      m_pMessageBox->Invalidate(TRUE);
+      PostMessage(WM_CONTROL_RESULT, fr::kMessageBoxId, 0);
+    }
+  }
+  if (progress < 100 && m_bCaReady) {
+    m_MorlControl.PavoCaClose(device);
+    m_MorlControl.PavoCaInit(device);
+    m_bCaReady = 0;
+  }
+}
+
+void CMainFrame::OnPavoMmiObject(int nDevice) {
+  m_MorlControl.PavoCaSetDisplayAck(nDevice);
+  CaDisplayBlockBytes display{};
+  if (!m_MorlControl.PavoCaDisplay(nDevice, &display)) return;
+  std::memcpy(m_CaInfo.m_Display.data(), display.bytes, sizeof display.bytes);
+  if (display.bytes[0] && !m_pCicaBox) {
+    m_bCaTextShown = 1;
+    const char* text = reinterpret_cast<const char*>(display.bytes + 28);
+    m_strCaText = CString(std::string(text, strnlen(text, 127)).c_str());
+    if (CMorlPage* page = GetActivePage()) page->ShowChannelTextOsd(m_strCaText);
+  }
+  fr::FillPavoBlock(display.bytes, m_CaInfo.m_PavoMmi.data());
+  if (m_pCicaBox)
+    m_pCicaBox->LoadMmi();
+  else
+    ShowCicaBoxEx(nullptr);
+}
+
+// The current view's programme tuned again (a pending typed number is dropped first).
+void CMainFrame::RetuneCurrentProgram() {
+  CVideoWnd* view = GetCurrentVideoWindow();
+  if (!view || !view->m_pProgramList) return;
+  m_pChannelEntry.reset();
+  try {
+    ZANTITV::PROGRAM::BaseProgramInfo* program = view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
+    // Found by the current uid, so it stays the current programme (the recall keeps its previous).
+    if (program) m_MorlControl.SetProgram(view->m_nDeviceId, *program, TRUE, view->m_nState);
+  } catch (const std::invalid_argument&) {
+    // A programme no longer in the list is left alone.
+  }
 }
 
 // --- arming ---

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/shell/testing/FrameFixture.h"
 #include "platform/sys/Clock.h"
@@ -99,6 +100,40 @@ TEST(StbPowerDeviceName, DropsTheTwoCharacterTailUnlessTheNameEndsWithAHash) {
     LPCWSTR in, out;
   } cases[] = {{L"Tuner#01", L"Tuner#"}, {L"Tuner#", L"Tuner#"}, {L"A", L"A"}, {L"Box 12", L"Box "}};
   for (const Case& c : cases) EXPECT_EQ(fr::StbPowerDeviceName(c.in), CString(c.out)) << c.in;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FillPavoBlock, CopiesTheTextsTheRecordCountsAndNeverMoreThanTheBlockHolds) {
+  namespace mmi = zanti::controls::mmi;
+  struct Case {
+    BYTE items;
+    size_t lastFilled;  // texts copied: title, subtitle, bottom and the items, at most 125
+  } cases[] = {{0, 3}, {2, 5}, {125, 128}, {255, 128}};
+  for (const Case& c : cases) {
+    std::vector<BYTE> display(FrameCaInfo::kDisplaySize, 0);
+    display[17] = 2;  // a menu
+    display[18] = c.items;
+    display[19] = 1;
+    for (size_t k = 0; k < 128; ++k) std::memset(display.data() + 28 + 128 * k, 'a' + static_cast<int>(k % 26), 127);
+    std::vector<BYTE> block(mmi::kPavoBlockSize, 0xEE);
+    fr::FillPavoBlock(display.data(), block.data());
+    EXPECT_EQ(block[mmi::kPavoKind], 2);
+    EXPECT_EQ(block[mmi::kPavoCount], c.items);
+    EXPECT_EQ(block[mmi::kPavoExpected], 1);
+    EXPECT_EQ(block[mmi::kPavoBlockSize - 4], 1) << "valid flag";
+    for (size_t k = 0; k < 128; ++k) {
+      const BYTE* field = block.data() + mmi::kPavoTitle + 256 * k;
+      if (k < c.lastFilled) {
+        EXPECT_EQ(field[0], 'a' + k % 26) << int(c.items) << " text " << k;
+        EXPECT_EQ(field[255], 0) << "every copied field ends";
+      } else {
+        EXPECT_EQ(field[0], 0xEE) << int(c.items) << " text " << k;
+      }
+    }
+  }
 }
 
 }  // namespace
