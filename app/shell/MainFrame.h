@@ -297,6 +297,10 @@ class CMainFrame : public CBarWnd,
   void ToggleZonview();
   // Takes the records (null: drops them all).
   void SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList);
+  const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const { return m_RecProgList; }
+  // The entry after (before) the first one equal to rec; null at the end (start) or when none is equal.
+  const CRecProgInfo* GetNextRecProg(const CRecProgInfo& rec) const;
+  const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& rec) const;
 
   // --- boxes (one open at a time; each returns 0 at once while another is open) ---
   // The command id chosen; -1 when the box cannot be created.

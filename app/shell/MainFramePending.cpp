@@ -78,7 +78,6 @@ void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKey
 void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyUp(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }
-void CMainFrame::OnMove(int x, int y) { CBarWnd::OnMove(x, y); }
 void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadId) { CBarWnd::OnActivateApp(bActive, dwThreadId); }
 void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
 void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }

@@ -12,6 +12,7 @@
 #include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
+#include "ui/pages/framework/MorlPage.h"
 
 // --- the view vector ---
 
@@ -79,6 +80,29 @@ void CMainFrame::RemovePlaybackItem(int index) {
   if (static_cast<unsigned>(index) >= view->m_PlayList.size()) return;
   view->m_PlayList.erase(view->m_PlayList.begin() + index);
   view->RebuildPlayOrder();
+}
+
+// --- recorded programmes being played ---
+
+namespace {
+// The index of the first entry equal to rec, or -1.
+int FindRecProg(const std::vector<std::unique_ptr<CRecProgInfo>>& list, const CRecProgInfo& rec) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] && list[i]->IsSame(rec)) return static_cast<int>(i);
+  return -1;
+}
+}  // namespace
+
+const CRecProgInfo* CMainFrame::GetNextRecProg(const CRecProgInfo& rec) const {
+  const int at = FindRecProg(m_RecProgList, rec);
+  if (at < 0 || at + 1 >= static_cast<int>(m_RecProgList.size())) return nullptr;
+  return m_RecProgList[static_cast<size_t>(at + 1)].get();
+}
+
+const CRecProgInfo* CMainFrame::GetPrevRecProg(const CRecProgInfo& rec) const {
+  const int at = FindRecProg(m_RecProgList, rec);
+  if (at <= 0) return nullptr;
+  return m_RecProgList[static_cast<size_t>(at - 1)].get();
 }
 
 // --- settings of every view ---
@@ -199,6 +223,26 @@ void CMainFrame::MoveVideoWindow(const RECT& rect) { MoveVideoWindowAt(m_nCurren
 void CMainFrame::MoveVideoWindowAt(int index, const RECT& rect) {
   CVideoWnd* view = GetVideoWindowAt(index);
   if (view && view->m_hWnd) view->MoveWindow(&rect, TRUE);
+}
+
+// --- the frame moved ---
+
+void CMainFrame::OnMove(int x, int y) {
+  CBarWnd::OnMove(x, y);
+  if (CMorlPage* page = GetActivePage()) page->OnMove(x, y);
+  CRect client;
+  GetClientRect(&client);
+  const int boxX = x + client.Width() / 4, boxY = y + client.Height() / 4;
+  constexpr UINT kKeep = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+  if (m_pMessageBox && m_pMessageBox->m_hWnd)
+    ::SetWindowPos(m_pMessageBox->m_hWnd, nullptr, boxX, boxY, 0, 0, kKeep);
+  else if (m_pCicaBox && m_pCicaBox->m_hWnd)
+    ::SetWindowPos(m_pCicaBox->m_hWnd, nullptr, boxX, boxY, 0, 0, kKeep);
+  for (size_t i = 0; i < m_VideoWnds.size(); ++i) {
+    CVideoWnd* view = m_VideoWnds[i];
+    if (!view || view->m_nState == video_state::kBlank) continue;
+    view->FollowFrameMove(IsOsdUnavailable(static_cast<int>(i)) != FALSE);
+  }
 }
 
 CVideoWnd* CMainFrame::CurrentView() const {

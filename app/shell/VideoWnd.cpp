@@ -3,6 +3,7 @@
 #include "app/shell/VideoWnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -133,7 +134,10 @@ void CVideoWnd::SetStateFlag(int code, BOOL on) {
 }
 
 BOOL CVideoWnd::TestStateFlag(int code) const {
-  // std::bitset::test throws for a position past its end: a caller's programming error.
+  if (code < 0 || static_cast<size_t>(code) >= m_StateFlags.size()) {
+    std::fprintf(stderr, "CVideoWnd::TestStateFlag: no state flag %d\n", code);
+    std::abort();
+  }
   return m_StateFlags.test(static_cast<size_t>(code)) ? TRUE : FALSE;
 }
 
@@ -346,6 +350,11 @@ LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
       ForwardMouse(message, wParam, lParam);
       break;
+    case kGraphEventMessage:
+      return OnGraphEvent();
+    case kRecordFileChanged:
+      AddRecordedFile();
+      break;
     default:
       break;
   }
@@ -525,8 +534,11 @@ void CVideoWnd::OnPaint() {
   const CRect rect = PaintRect();
   if (m_bNoVideo && !m_bStatusText) {
     PaintAnimation(dc, rect);
-  } else {
+  } else if (m_nAnimTimer || m_posAnimCur >= 0) {
+    // The next radio paint starts the animation again from its first frame.
     StopTimer(&m_nAnimTimer);
+    m_posAnimCur = m_posAnimNext = -1;
+    m_nAnimAlpha = 255;
   }
   if (m_bScrambled && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
   if (m_bNoProgram && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);
@@ -669,6 +681,14 @@ void CVideoWnd::PlaceOsdWindows(bool moveOnly) {
   PlaceOsd(m_pMinBtnWnd, true, layered);
 }
 
+void CVideoWnd::FollowFrameMove(bool layered) {
+  if (layered) {
+    PlaceOsd(m_pMarkWnd, true, true);
+    PlaceOsd(m_pLogoWnd, true, true);
+  }
+  PlaceOsd(m_pMinBtnWnd, true, layered);
+}
+
 HBITMAP CVideoWnd::ShowMark(BOOL show, HBITMAP bitmap, BOOL flash) {
   if (!show) {
     if (!m_pMarkWnd) {
@@ -698,14 +718,19 @@ HBITMAP CVideoWnd::ShowMark(BOOL show, HBITMAP bitmap, BOOL flash) {
   return nullptr;
 }
 
+HBITMAP CVideoWnd::SkinImage(int id) const {
+  CResHolder* res = m_pFrame->GetResHolder();
+  return res ? res->LoadImageById(id) : nullptr;
+}
+
 void CVideoWnd::ShowLogo(BOOL show) {
   DeleteOsd(&m_pLogoWnd);
-  if (show) m_pLogoWnd = CreateOsd(OsdKind::kLogo, m_pFrame->GetResHolder()->LoadImageById(kLogoImage));
+  if (show) m_pLogoWnd = CreateOsd(OsdKind::kLogo, SkinImage(kLogoImage));
 }
 
 void CVideoWnd::ShowMinimizeButton(BOOL show) {
   DeleteOsd(&m_pMinBtnWnd);
-  if (show) m_pMinBtnWnd = CreateOsd(OsdKind::kMinimize, m_pFrame->GetResHolder()->LoadImageById(kMinimizeImage));
+  if (show) m_pMinBtnWnd = CreateOsd(OsdKind::kMinimize, SkinImage(kMinimizeImage));
 }
 
 bool CVideoWnd::MinimizeButtonVisible() const {

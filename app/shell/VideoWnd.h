@@ -131,6 +131,9 @@ class CVideoWnd : public CWnd {
   HBITMAP ShowMark(BOOL show, HBITMAP bitmap, BOOL flash);
   void ShowLogo(BOOL show);
   void ShowMinimizeButton(BOOL show);
+  // The frame moved: layered mark and logo windows follow in screen coordinates, and so does
+  // the minimise button (redrawn when layered).
+  void FollowFrameMove(bool layered);
 
   // --- multi-programme table ---
   ZonviewProgramTable& GetZonviewTable() { return m_ZonviewTable; }
@@ -138,6 +141,23 @@ class CVideoWnd : public CWnd {
   // --- playback side (play list order) ---
   // With the frame's shuffle on: a new shuffle order for the current play list, position 0.
   void RebuildPlayOrder();
+  // The next (previous) play-list entry by the frame's shuffle and repeat switches, moving on to
+  // the next (previous) recorded programme of the frame's list at the end; starts it and tells
+  // the frame (1568 for a later file of a recorded programme, 1569 for a plain file that failed,
+  // 1586 after a plain next file). An empty list, and a one-entry list while shuffling, start
+  // nothing.
+  void PlayNextFile();
+  void PlayPreviousFile();
+  static constexpr UINT kRecordedFileMessage = 1568, kPlainFileFailed = 1569, kPlayListStep = 1586;
+  // Drains the device's engine events (message 1559): the end of a played file steps the play
+  // list on, a changed video size re-applies the overscan. Returns 0.
+  LRESULT OnGraphEvent();
+  // The device's new recording file joins the record of its running recording (message 1561).
+  void AddRecordedFile();
+  // Writes m_pRecProgInfo over its first equal record in m_strRecStore. False, with the store
+  // unchanged, when there is nothing to write, the store is missing or cannot be read whole, or
+  // the rewrite fails.
+  bool StoreRecProgInfo();
 
   // --- handlers ---
   int OnCreate(LPCREATESTRUCT cs) override;
@@ -247,6 +267,18 @@ class CVideoWnd : public CWnd {
   // After a size: all three; after a move: only those placed in screen coordinates.
   void PlaceOsdWindows(bool moveOnly);
   void FlashMark();
+  // A skin image the caller owns; null without the frame's resources.
+  HBITMAP SkinImage(int id) const;
   // A random order of every play-list index.
   void BuildShuffleOrder();
+  // m_pRecProgInfo becomes a copy of record and the play list its files, from the first.
+  void TakeRecord(const CRecProgInfo& record);
+  // Starts the entry at m_nPlayIndex and reports it; next: the forward step's 3D and notice.
+  void StartPlayListEntry(bool next);
+  // False when a step starts nothing: an empty list, or one entry while shuffling (index 0).
+  bool CanStepPlayList();
+  void OnPlaybackComplete();
+  // The end of a 3D full-screen playback: back to 2D, the bars and the windowed renderer.
+  void LeaveFullScreen3D();
+  void ApplyOverscan();
 };

@@ -33,6 +33,11 @@ CVideoWnd* ViewFrame::AddView(int device, int partner) {
   return m_VideoWnds.back();
 }
 
+LRESULT ViewFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message >= WM_USER) received.push_back(MSG{m_hWnd, message, wParam, lParam, 0, {0, 0}});
+  return CMainFrame::WindowProc(message, wParam, lParam);
+}
+
 bool ViewFrame::CreateWindowForTesting(const RECT& rect) {
   return CWnd::CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, rect, nullptr, 0) !=
          FALSE;
@@ -41,6 +46,30 @@ bool ViewFrame::CreateWindowForTesting(const RECT& rect) {
 std::string DigitalCardAir() {
   return R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
          R"({"names": ["DA A", "DA", "DA TV"], "caps": ["dvbt"]}]}]})";
+}
+
+void ViewTest::SetUp() {
+  ASSERT_TRUE(frame_.CreateWindowForTesting(RECT{0, 0, 1280, 720}));
+  control_ = frame_.GetMorlControl();
+  ASSERT_EQ(control_->Init(frame_.m_hWnd, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
+}
+
+void ViewTest::TearDown() {
+  CVideoWnd::SetSharedPictures(nullptr);
+  control_->Uninit();
+  WinTest::TearDown();
+}
+
+std::vector<std::string> ViewTest::CallsSince(size_t from, const std::string& containing) const {
+  const std::vector<std::string> texts = h_.Texts();
+  std::vector<std::string> out;
+  for (size_t i = from; i < texts.size(); ++i) {
+    const std::string& t = texts[i];
+    if (t.find(containing) == std::string::npos) continue;
+    const size_t call = t.find(' ') + 1;
+    out.push_back(t.substr(call, t.rfind(" = ") - call));
+  }
+  return out;
 }
 
 HBITMAP CaptureScreenRect(const RECT& rect) {
