@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <cstdint>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "app/shell/FrameLinks.h"
 #include "app/shell/TuneWorker.h"
 #include "app/shell/LoadingWindow.h"
+#include "app/shell/MainFrameStartup.h"
+#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/USBDeviceChange.h"
@@ -164,12 +167,17 @@ class CMainFrame : public CBarWnd,
   BOOL InitializeDevices();
   static DWORD WINAPI DeviceInitThreadProc(LPVOID pParam);
   void CheckFirstRunDevices();
-  void InitDeviceDefaults(int nDevice, int nInsertPos, int nCountry, BOOL bCreate);
+  // First-run defaults of one device, each value written only when missing. *pnInsertPos is
+  // where its view goes in the view list (advanced for a multi-entry card at start-up);
+  // *pnCountry is the country to use when the device has none (0: the user's locale), and
+  // receives the device's. false when the card or its key cannot be read.
+  bool InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountry, BOOL bCreate);
   void EnsureMinimumWidth();
   void SetVideoRender(int nCode);
   int GetVideoRender() const { return m_nVideoRender; }
   // Waits without limit for the device-initialisation thread (no-op when it is not running).
   void WaitForDeviceInit();
+  void SetStartupHooksForTesting(FrameStartupHooks hooks) { m_StartupHooks = std::move(hooks); }
 
   // --- modules ---
   CMorlControl* GetMorlControl() { return &m_MorlControl; }
@@ -629,5 +637,23 @@ class CMainFrame : public CBarWnd,
   void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind);
   void FillOverscanAndColour(int nDevice, const CardInfo& card, CRegKey* pKey, int nKind, CommParams* pParams);
   zanti::shell::TuneWorker m_TuneWorker;  // the tunes of programme switching and channel steps
+  // --- module start-up ---
+  // Tool.xml's layout and the frame's minimum width from it; the error line when it does not load.
+  void ApplyFunctionBarLayout();
+  void LoadSharedPictures();
+  void FreeSharedPictures();
+  // Device start-up's parts (device-initialisation thread).
+  void SelectStartView(const CString& activeDevice);
+  void MarkStartDevice(const CString& name);
+  void ApplyStartCountry();
+  int RatingDataDevice();
+  void WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth);
+  static CString WithRrt(const CString& userPath);
+  // Ends the first-run poll and waits for the device thread; the user-interface thread.
+  void EndDeviceThread();
+  HANDLE m_hDeviceThread = nullptr;        // the device-initialisation thread until it is joined
+  std::atomic<bool> m_bStopDevicePoll{false};
+  FrameStartupHooks m_StartupHooks;  // empty outside tests
+  VideoWndPictures m_SharedPictures;  // what every view paints in place of video; start-up fills it
 };
 

@@ -2,17 +2,6 @@
 // each keeps the frame linkable and does nothing (or reports failure) until its family lands.
 #include "app/shell/MainFrame.h"
 
-// --- module start-up and devices ---
-BOOL CMainFrame::InitializeModules() { return FALSE; }
-void CMainFrame::ReleaseModules() {}
-BOOL CMainFrame::InitializeDevices() { return FALSE; }
-DWORD WINAPI CMainFrame::DeviceInitThreadProc(LPVOID) { return 0; }
-void CMainFrame::CheckFirstRunDevices() {}
-void CMainFrame::InitDeviceDefaults(int, int, int, BOOL) {}
-void CMainFrame::EnsureMinimumWidth() {}
-void CMainFrame::WaitForDeviceInit() {}
-ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() { return m_pWmfProfileManager.get(); }
-
 // --- views ---
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
 void CMainFrame::SyncMute(int) {}

@@ -4,17 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
+#include "app/shell/testing/ClockDriver.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdiplus/GdiPlus.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/Sync.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace {
@@ -51,33 +48,20 @@ class SplashTest : public zplatform::win::testing::WinTest {
   }
   CString Folder() const { return CString(folder_.path().c_str()); }
 
-  // Plays on this thread while a helper moves the test clock on each time the loop waits, and
-  // runs `poke` with the splash window once it exists.
+  // Plays on this thread under the driven test clock; `poke` runs once with the splash window
+  // once it exists.
   void PlayDriven(CSplashWnd& splash, std::function<void(HWND)> poke = nullptr) { PlayDrivenFrom(splash, folder_, poke); }
   static void PlayDrivenFrom(CSplashWnd& splash, const TempDir& folder, std::function<void(HWND)> poke) {
-    std::atomic<bool> done{false};
-    HANDLE ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread driver([&] {
-      bool poked = false;
-      while (!done) {
-        if (!WaitForBlockedThreadsForTesting(1)) break;
-        if (done) break;
-        HWND window = ::FindWindowW(L"SplashWnd", L"Splash Wnd");
-        if (poke && window && !poked) {
+    bool poked = false;
+    zanti::shell::testing::DriveTestClockWhile(
+        [&] { splash.Play(CString(folder.path().c_str()), 2999, nullptr); },
+        [&] {
+          HWND window = ::FindWindowW(L"SplashWnd", L"Splash Wnd");
+          if (!poke || !window || poked) return false;
           poked = true;
           poke(window);
-          continue;
-        }
-        AdvanceTestClockForTesting(10);
-      }
-      ::SetEvent(ended);
-    });
-    splash.Play(CString(folder.path().c_str()), 2999, nullptr);
-    done = true;
-    // A wait the driver sees as blocked, so that it looks at `done` again.
-    ::WaitForSingleObject(ended, INFINITE);
-    driver.join();
-    ::CloseHandle(ended);
+          return true;
+        });
   }
 
   TempDir folder_{"splash"};
