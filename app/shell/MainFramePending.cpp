@@ -30,8 +30,6 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 void CMainFrame::CheckCamStandard(BOOL) {}
 
 // --- timers' actions ---
-void CMainFrame::OnRecordTimer() {}
-void CMainFrame::StartPendingRecord() {}
 
 // --- parental control and rating tables ---
 void CMainFrame::CheckParentalControl(int) {}
@@ -56,18 +54,10 @@ void CMainFrame::PromptSetupWizard(BOOL) {}
 void CMainFrame::StartFirstRunWizard(BOOL) {}
 
 // --- timer recordings and iEPG ---
-BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
-void CMainFrame::AddIepgSchedule(const CString&) {}
 
 // --- the class library's handlers the frame chains ---
 void CMainFrame::OnHelp() {}
 void CMainFrame::OnClose() { CBarWnd::OnClose(); }
-void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyUp(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyUp(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }
-void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadId) { CBarWnd::OnActivateApp(bActive, dwThreadId); }
 void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
 void CMainFrame::OnEndSession(BOOL bEnding) { CBarWnd::OnEndSession(bEnding); }
 void CMainFrame::OnSysCommand(UINT nId, LPARAM lParam) { CBarWnd::OnSysCommand(nId, lParam); }
