@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/CString.h"
+#include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
 
 namespace zanti::shell {
