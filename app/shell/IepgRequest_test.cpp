@@ -106,7 +106,9 @@ TEST(ParseIepgRequestText, AnExternalEntityIsNeverFetched) {
       "<ZantiIEPG><Record><RFChannel>7</RFChannel><Mode>analog</Mode><Duration>30</Duration>" +
       Start("2026", "12", "27", "12", "0") + "<Title>&t;</Title></Record></ZantiIEPG>";
   IepgRecordRequest request;
-  if (zanti::shell::ParseIepgRequestText(text, &request) == S_OK) EXPECT_EQ(request.title.Find(L"root"), -1);
+  if (zanti::shell::ParseIepgRequestText(text, &request) == S_OK) {
+    EXPECT_EQ(request.title.Find(L"root"), -1);
+  }
 }
 
 TEST(ParseIepgRequestText, TheUtcStartIsShownInLocalTime) {
