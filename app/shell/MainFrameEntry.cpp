@@ -2,6 +2,7 @@
 // the current view: typed channel numbers, recall, previous and next title, the programme name
 // for the on-screen display, snapshots.
 #include "app/shell/MainFrame.h"
+#include "app/shell/ProgramLookup.h"
 
 #include <cstring>
 #include <cwchar>
@@ -12,6 +13,7 @@
 #include "ui/pages/framework/MorlPage.h"
 
 namespace vs = video_state;
+using zanti::shell::FindOrNull;
 using ZANTITV::PROGRAM::BaseProgramInfo;
 
 namespace {
@@ -134,9 +136,9 @@ bool CMainFrame::ApplyTypedNumber(CVideoWnd* pView, bool bShowOsd) {
     Sleep(100);
   }
   ZANTITV::PROGRAM::ProgramInfos* list = pView->m_pProgramList;
-  const BaseProgramInfo* current = list->Find(pView->m_nProgramUid, m_nLookupMode);
+  const BaseProgramInfo* current = FindOrNull(list, pView->m_nProgramUid, m_nLookupMode);
   const int oldChannel = current ? current->GetChannelNumber(1) : -1;
-  BaseProgramInfo* program = list->Find(text, 0, m_nLookupMode);
+  BaseProgramInfo* program = FindOrNull(list, text, 0, m_nLookupMode);
   if (!program) return true;
   if (!ConfirmStopForChannelChange(program)) return false;
   if (m_MorlControl.SetProgram(pView->m_nDeviceId, *program, 1, pView->m_nState)) {
@@ -160,7 +162,7 @@ int CMainFrame::RecallProgram() {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view || view->m_nPrevProgramUid <= 0) return 0;
   m_pChannelEntry.reset();
-  BaseProgramInfo* program = view->m_pProgramList ? view->m_pProgramList->Find(view->m_nPrevProgramUid, m_nLookupMode) : nullptr;
+  BaseProgramInfo* program = FindOrNull(view->m_pProgramList, view->m_nPrevProgramUid, m_nLookupMode);
   if (!program) {
     view->m_nPrevProgramUid = 0;
     return 0;
@@ -183,19 +185,20 @@ bool CMainFrame::GetCurrentProgramName(CString* pChannel, CString* pName) {
   if (!view) return false;
   ZANTITV::PROGRAM::ProgramInfos* list = view->m_pProgramList;
   if (GetCurrentDeviceState() != kZonviewState) {
-    const BaseProgramInfo* program = list ? list->Find(view->m_nProgramUid, m_nLookupMode) : nullptr;
+    const BaseProgramInfo* program = FindOrNull(list, view->m_nProgramUid, m_nLookupMode);
     if (!program) return false;
     *pChannel = program->GetChNo();
     *pName = program->GetDisplayName();
     return true;
   }
   if (!list) return true;
-  const BaseProgramInfo* base = list->Find(view->m_nProgramUid, 1);
+  const BaseProgramInfo* base = FindOrNull(list, view->m_nProgramUid, 1);
   ZonviewProgramTable& table = view->GetZonviewTable();
   if (table.IsEmpty()) return true;
   const BaseProgramInfo* program = nullptr;
   if (base && view->m_nZonviewIndex >= 0 && view->m_nZonviewIndex < table.GetCount())
-    program = list->Find(base->GetChannelNumber(1), ZonviewProgramTable::EntryServiceId(table.GetAt(view->m_nZonviewIndex)), 1);
+    program = FindOrNull(list, base->GetChannelNumber(1),
+                         static_cast<int>(ZonviewProgramTable::EntryServiceId(table.GetAt(view->m_nZonviewIndex))), 1);
   if (!program) {
     pChannel->Format(L"%d", view->m_nZonviewIndex + 1);
     return false;

@@ -1,6 +1,7 @@
 // MainFrameIepg.cpp: the iEPG handler's record requests: read from the private request folder,
 // matched to a device and programme, and handed to the schedule service as a one-time entry.
 #include "app/shell/MainFrame.h"
+#include "app/shell/ProgramLookup.h"
 
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/SourceKind.h"
 
 namespace fr = zanti::shell::frame;
+using zanti::shell::FindOrNull;
 using zanti::shell::IepgRecordRequest;
 using zanti::shell::IepgRequestPlace;
 
@@ -102,7 +104,7 @@ bool CMainFrame::AddIepgEntry(const IepgRecordRequest& request, const DeviceChoi
   CString listPath;
   m_pConfigure->GetProgramInfoFileName(key.get(), kind, listPath, 0);
   ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector ? m_pProgramCollector->FindProgramInfos(listPath) : nullptr;
-  ZANTITV::PROGRAM::BaseProgramInfo* program = list ? list->Find(channel, 0, m_nLookupMode) : nullptr;
+  ZANTITV::PROGRAM::BaseProgramInfo* program = FindOrNull(list, channel, 0, m_nLookupMode);
   if (!program) return false;
 
   CString id;

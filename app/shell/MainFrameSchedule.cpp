@@ -3,6 +3,7 @@
 // through a set-top box); the record timer ends recordings by low disk space or by time and runs
 // the entry's after-recording action.
 #include "app/shell/MainFrame.h"
+#include "app/shell/ProgramLookup.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "ui/pages/framework/MorlPage.h"
 
 namespace fr = zanti::shell::frame;
+using zanti::shell::FindOrNull;
 namespace vs = video_state;
 using ZANTITV::LOG::Logger;
 using ZANTITV::SCHEDULE::ScheduleProgram;
@@ -89,7 +91,7 @@ bool CMainFrame::TuneScheduleProgram(CVideoWnd* pView, ScheduleProgram* pEntry) 
     ShowMessageBox(SkinText(1006, nullptr), SkinText(261, nullptr), MB_OK, nullptr, FALSE);
     return false;
   }
-  ZANTITV::PROGRAM::BaseProgramInfo* program = list->Find(pEntry->GetProgramUid(), m_nLookupMode);
+  ZANTITV::PROGRAM::BaseProgramInfo* program = FindOrNull(list, pEntry->GetProgramUid(), m_nLookupMode);
   if (!program) {
     ShowMessageBox(SkinText(1005, nullptr), SkinText(261, nullptr), MB_OK, nullptr, FALSE);
     return false;
