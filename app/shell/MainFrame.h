@@ -292,7 +292,15 @@ class CMainFrame : public CBarWnd,
   int SwitchProgramList(const CString& strDevice, int nKind, BOOL bOfferScan);
   int ChannelUp();
   int ChannelDown();
+  // TRUE: the caller changes the channel on the current device; FALSE: nothing to do (declined,
+  // or done on another device of the same country).
   int ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
+  // TRUE with *pnFound when another view's device can take the change; else *pnFound is nIndex
+  // (left as it was for a picture-in-picture view or a device without a country).
+  BOOL FindAlternativeDevice(int nIndex, int nSourceKind, int* pnFound);
+  // Tunes program on view nIndex (starting its device when it has no window); TRUE when tuned.
+  BOOL SwitchChannelToDevice(int nIndex, const CRect& rect, const ZANTITV::PROGRAM::BaseProgramInfo& program,
+                             BOOL bKeepCurrent);
   int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
   int FastForward();
   int FastRewind();
@@ -466,6 +474,8 @@ class CMainFrame : public CBarWnd,
   bool TuneScheduleProgram(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
   void StopRecordingView(int nIndex, int nFirstIndex);
   void RunAfterRecording(int nAction);
+  bool ReadDeviceCountry(int nIndex, DWORD* pnCountry);
+  bool TuneOnOtherDevice(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program);
   void StartStbSchedule(int nView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry, BOOL bRestoreMute, bool bRecord);
   ZANTITV::SCHEDULE::ScheduleProgram* m_pStbSchedule = nullptr;  // in m_ScheduleCache
   BOOL m_bStbSavedMute = 0;

@@ -12,7 +12,6 @@ int CMainFrame::ApplyDeviceCountry(int) { return 0; }
 Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }
 
 // --- device actions ---
-int CMainFrame::ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo*) { return 1; }
 int CMainFrame::SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
 void CMainFrame::SetMainMute(int, BOOL bMute) { m_bMainMute = bMute; }
 void CMainFrame::RefreshZonviewPrograms() {}
