@@ -210,30 +210,35 @@ bool CMainFrame::GetCurrentProgramName(CString* pChannel, CString* pName) {
 
 // --- play actions ---
 
-void CMainFrame::PlayPrevious() {
-  CVideoWnd* view = GetCurrentVideoWindow();
-  if (!view) return;
+namespace {
+
+// The previous or next title: a DVD chapter, else a file of the play list (true: the frame
+// tells the pages).
+bool StepTitle(CVideoWnd* view, bool next) {
   if (view->m_nState == vs::kDvd) {
-    if (view->m_pDvdControl) view->m_pDvdControl->PlayPrevChapter(0, nullptr);
+    if (view->m_pDvdControl) {
+      if (next) view->m_pDvdControl->PlayNextChapter(0, nullptr);
+      else view->m_pDvdControl->PlayPrevChapter(0, nullptr);
+    }
     view->m_bDvdForward = 1;
     view->m_dDvdRate = 1.0;
-    return;
+    return false;
   }
-  view->PlayPreviousFile();
-  PostMessage(kPlayListStep, 0, 0);
+  if (next) view->PlayNextFile();
+  else view->PlayPreviousFile();
+  return true;
+}
+
+}  // namespace
+
+void CMainFrame::PlayPrevious() {
+  CVideoWnd* view = GetCurrentVideoWindow();
+  if (view && StepTitle(view, false)) PostMessage(kPlayListStep, 0, 0);
 }
 
 void CMainFrame::PlayNext() {
   CVideoWnd* view = GetCurrentVideoWindow();
-  if (!view) return;
-  if (view->m_nState == vs::kDvd) {
-    if (view->m_pDvdControl) view->m_pDvdControl->PlayNextChapter(0, nullptr);
-    view->m_bDvdForward = 1;
-    view->m_dDvdRate = 1.0;
-    return;
-  }
-  view->PlayNextFile();
-  PostMessage(kPlayListStep, 0, 0);
+  if (view && StepTitle(view, true)) PostMessage(kPlayListStep, 0, 0);
 }
 
 int CMainFrame::StartSnapshot() {

@@ -3,7 +3,7 @@
 // same country that takes the change instead.
 #include <gtest/gtest.h>
 
-#include "app/shell/RecordingFolder.h"
+#include "app/shell/testing/FreeSpace.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "ui/controls/ControlMessages.h"
@@ -18,18 +18,10 @@ class RecordingChange : public ActionFrameTest {
   void SetUp() override {
     ActionFrameTest::SetUp();
     if (HasFatalFailure()) return;
-    zanti::shell::SetFreeSpaceProbeForTesting([](const CString&, ULONGLONG* bytes) {
-      *bytes = 100000ULL << 20;
-      return true;
-    });
     SetCountry(0, 1);
     ASSERT_EQ(frame_.SetInputSource(2, 1, FALSE, FALSE), 1);  // composite: no signal to wait for
     other_ = frame_.AddView(1);
     ASSERT_NE(other_, nullptr);
-  }
-  void TearDown() override {
-    zanti::shell::SetFreeSpaceProbeForTesting({});
-    ActionFrameTest::TearDown();
   }
   void SetCountry(int device, DWORD country) {
     CRegKey* key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(device));
@@ -37,6 +29,7 @@ class RecordingChange : public ActionFrameTest {
     frame_.m_pConfigure->SetCountryCode(key, country);
     frame_.m_pConfigure->CloseDeviceKey(key);
   }
+  zanti::shell::testing::ScopedFreeSpace space_{100000};
   CVideoWnd* other_ = nullptr;
   ZANTITV::PROGRAM::BaseProgramInfo program_;
 };

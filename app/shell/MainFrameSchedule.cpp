@@ -270,7 +270,9 @@ void CMainFrame::StartStbSchedule(int nView, ScheduleProgram* pEntry, BOOL bRest
   if (m_nStbTries > 0) {
     m_pInformer->IrSendKey(kAppName, device, pEntry->GetChannelText(), second);
     Sleep(500);
-  } else if (pEntry->GetSaveValue() >= 0 && pEntry->GetProgramUid() != 0) {
+  } else if (!pEntry->GetChannelText().IsEmpty()) {
+    // The entry offers no send-channel flag: a box that already shows a picture gets the
+    // channel when the entry names one.
     Sleep(1000);
     m_pInformer->IrSendKey(kAppName, device, pEntry->GetChannelText(), second);
   }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/shell/RecordingFolder.h"
+#include "app/shell/testing/FreeSpace.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "engine/program/RecProgInfo.h"
@@ -27,10 +27,6 @@ class TimerRecordings : public ActionFrameTest {
   void SetUp() override {
     ActionFrameTest::SetUp();
     if (HasFatalFailure()) return;
-    zanti::shell::SetFreeSpaceProbeForTesting([](const CString&, ULONGLONG* bytes) {
-      *bytes = 100000ULL << 20;
-      return true;
-    });
     CRegKey* key = DeviceKey();
     ASSERT_NE(key, nullptr);
     frame_.m_pConfigure->CloseDeviceKey(key);
@@ -42,7 +38,6 @@ class TimerRecordings : public ActionFrameTest {
   }
   void TearDown() override {
     zplatform::win::SetSessionTerminatorForTesting(nullptr);
-    zanti::shell::SetFreeSpaceProbeForTesting({});
     ActionFrameTest::TearDown();
   }
   // A one-time composite entry for device 0, owned by the caller until it is fired.
@@ -74,6 +69,7 @@ class TimerRecordings : public ActionFrameTest {
     while (PeekMessageW(&msg, frame_.m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) posted = true;
     return posted;
   }
+  zanti::shell::testing::ScopedFreeSpace space_{100000};
   int logOffs_ = 0;
   bool logOffAllowed_ = true;
 };
