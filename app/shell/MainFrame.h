@@ -38,6 +38,9 @@
 namespace ZANTITV::LOG {
 class Logger;
 }
+namespace zanti::shell {
+struct IepgRecordRequest;
+}
 
 class CPageLinker;
 class CMorlPage;
@@ -318,7 +321,15 @@ class CMainFrame : public CBarWnd,
   int ChannelDown();
   // The web programme guide in the browser, with its own argument list; only a web address.
   void OpenProgramGuide();
+  // TRUE: the caller changes the channel on the current device; FALSE: nothing to do (declined,
+  // or done on another device of the same country).
   int ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
+  // TRUE with *pnFound when another view's device can take the change; else *pnFound is nIndex
+  // (left as it was for a picture-in-picture view or a device without a country).
+  BOOL FindAlternativeDevice(int nIndex, int nSourceKind, int* pnFound);
+  // Tunes program on view nIndex (starting its device when it has no window); TRUE when tuned.
+  BOOL SwitchChannelToDevice(int nIndex, const CRect& rect, const ZANTITV::PROGRAM::BaseProgramInfo& program,
+                             BOOL bKeepCurrent);
   int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
   int FastForward();
   int FastRewind();
@@ -458,6 +469,25 @@ class CMainFrame : public CBarWnd,
   // Under m_ScheduleLock; TRUE: *pReplacement (the target view) replaces lParam for the page.
   BOOL OnActiveSchedule(LPARAM lData, LPARAM* pReplacement);
   void AddIepgSchedule(const CString& strFile);
+  // The due entry's recording, once the wait after an external-input switch is over; 0.
+  int StartScheduledRecord();
+  // Completes the device's recorded-programme record of a timer recording.
+  void CompleteScheduledRecord(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
+  // The entry whose recording the view's device makes; null for a recording started by hand.
+  ZANTITV::SCHEDULE::ScheduleProgram* GetScheduleOwner(int nDevice) const;
+  // EWX_LOGOFF through the session manager; false (nothing done) when it refuses.
+  bool LogOffAfterRecording();
+
+  // --- typed channel numbers and play actions ---
+  // "0"-"9", or "." in ATSC views.
+  void AddChannelDigit(wchar_t chDigit);
+  // 1 when a pending entry was applied or dropped; 0 without one or when the change was refused.
+  int ApplyChannelNumber();
+  int RecallProgram();
+  bool GetCurrentProgramName(CString* pChannel, CString* pName);
+  void PlayPrevious();
+  void PlayNext();
+  int StartSnapshot();
 
  protected:
   // --- dispatch ---
@@ -495,6 +525,27 @@ class CMainFrame : public CBarWnd,
   bool OnSetTopBoxKey(UINT message, WPARAM key);
   void MergeSatelliteLists();
   void AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset);
+  // --- iEPG requests ---
+  bool ChooseIepgDevice(int* pnMode, DeviceChoice* pChoice, bool* pbChosen);
+  bool AddIepgEntry(const zanti::shell::IepgRecordRequest& request, const DeviceChoice* pChoice, bool bStb);
+  void SetIepgDevice(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int nKind);
+  // --- timer recordings ---
+  bool FindScheduleView(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int* pnIndex);
+  // False when the entry stops here (the result is final).
+  bool TuneScheduleProgram(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
+  void StopRecordingView(int nIndex, int nFirstIndex);
+  void RunAfterRecording(int nAction);
+  bool ReadDeviceCountry(int nIndex, DWORD* pnCountry);
+  bool TuneOnOtherDevice(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program);
+  void StartStbSchedule(int nView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry, BOOL bRestoreMute, bool bRecord);
+  ZANTITV::SCHEDULE::ScheduleProgram* m_pStbSchedule = nullptr;  // in m_ScheduleCache
+  BOOL m_bStbSavedMute = 0;
+  // --- typed channel numbers ---
+  bool ApplyTypedNumber(CVideoWnd* pView, bool bShowOsd);
+  std::vector<std::pair<int, ZANTITV::SCHEDULE::ScheduleProgram*>> m_ScheduleOwners;  // device, entry
+  ZANTITV::SCHEDULE::ScheduleProgram* m_pPendingSchedule = nullptr;  // in m_ScheduleCache
+  int m_nPendingScheduleView = -1;
+  UINT m_nFocusedChild = 0;  // the child control that had the focus when the program was left
   void SetStbUsed(const CString& device, DWORD value);
   // --- boxes ---
   bool IsRightToLeftUi() const;

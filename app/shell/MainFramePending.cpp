@@ -11,7 +11,6 @@ int CMainFrame::ApplyDeviceCountry(int) { return 0; }
 Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }
 
 // --- device actions ---
-int CMainFrame::ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo*) { return 1; }
 int CMainFrame::SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
 void CMainFrame::RefreshZonviewPrograms() {}
 BOOL CMainFrame::IsZonviewServiceScrambled() { return FALSE; }
@@ -27,8 +26,6 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 // --- conditional access ---
 
 // --- timers' actions ---
-void CMainFrame::OnRecordTimer() {}
-void CMainFrame::StartPendingRecord() {}
 
 // --- parental control and rating tables ---
 void CMainFrame::CheckParentalControl(int) {}
@@ -48,17 +45,9 @@ void CMainFrame::UpdateTrayTip() {}
 // --- wizard ---
 
 // --- timer recordings and iEPG ---
-BOOL CMainFrame::OnActiveSchedule(LPARAM, LPARAM*) { return FALSE; }
-void CMainFrame::AddIepgSchedule(const CString&) {}
 
 // --- the class library's handlers the frame chains ---
 void CMainFrame::OnHelp() {}
-void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyUp(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyUp(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }
-void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadId) { CBarWnd::OnActivateApp(bActive, dwThreadId); }
 void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
 
 // --- what the 3D box and the device box ask ---

@@ -39,6 +39,17 @@ class Switching : public ActionFrameTest {
     }
     list_->ClearModified();
     View()->m_pProgramList = list_.get();
+    // A free device of the same country beside it: a step while recording goes on without a
+    // question (no page moves it there).
+    for (int device : {0, 1}) {
+      CRegKey* key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(device));
+      ASSERT_NE(key, nullptr);
+      frame_.m_pConfigure->SetCountryCode(key, 1);
+      frame_.m_pConfigure->CloseDeviceKey(key);
+    }
+    ASSERT_TRUE(frame_.m_MorlControl.IsInSourceSupported(1, 5, FALSE));
+    frame_.AddView(1);
+    frame_.SetCurrentIndex(0);
   }
   void TearDown() override {
     View()->m_pProgramList = nullptr;
