@@ -23,7 +23,6 @@ namespace {
 
 constexpr LPCWSTR kUiKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui";
 constexpr DWORD kPowerActionDelay = 5000;
-constexpr ULONGLONG kMinFreeMb = 300;
 
 void PutLe32(BYTE* p, int32_t v) {
   const auto u = static_cast<uint32_t>(v);
@@ -265,14 +264,3 @@ void CMainFrame::SyncMute(int nIndex) {
   view->SetMute(mute);
 }
 
-// --- free space ---
-
-bool CMainFrame::HasFreeSpace(const CString& strPath) {
-  ULARGE_INTEGER free{};
-  // A file that is not written yet: its folder tells.
-  if (!GetDiskFreeSpaceExW(strPath, &free, nullptr, nullptr)) {
-    std::filesystem::path folder = std::filesystem::path(strPath.GetString()).parent_path();
-    if (folder.empty() || !GetDiskFreeSpaceExW(folder.wstring().c_str(), &free, nullptr, nullptr)) return false;
-  }
-  return (free.QuadPart >> 20) > kMinFreeMb;
-}

@@ -1,5 +1,6 @@
 // MainFrameRecordingChange.cpp: a channel change on a recording or time-shifting device: moved
 // to a free device of the same country, else asked before the recording ends.
+#include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrame.h"
 
 #include <vector>
@@ -84,7 +85,7 @@ BOOL CMainFrame::SwitchChannelToDevice(int nIndex, const CRect& rect, const Base
   if (!view || !previousView) return FALSE;
   if (nIndex != m_nCurrentIndex)
     if (CMorlPage* page = GetActivePage()) page->ClearOsd();
-  zanti::shell::actions::ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   const int previous = m_nCurrentIndex;
   m_bSeveralRunning = 1;
   BOOL result = FALSE;

@@ -1,4 +1,4 @@
-// ExitWindows.cpp: ExitWindowsEx over logind's session interface.
+// ExitWindows.cpp: logging off over logind's session interface.
 #include "platform/win/ExitWindows.h"
 
 #include <gio/gio.h>
@@ -49,12 +49,10 @@ bool TerminateOwnSession() {
 
 }  // namespace
 
-BOOL ExitWindowsEx(UINT uFlags, DWORD) {
-  if ((uFlags & ~static_cast<UINT>(EWX_FORCE)) != EWX_LOGOFF) {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return FALSE;
-  }
-  zplatform::win::SessionTerminator terminator;
+namespace zplatform::win {
+
+BOOL LogOffOwnSession() {
+  SessionTerminator terminator;
   {
     std::lock_guard<std::mutex> lock(g_mutex);
     terminator = g_terminator;
@@ -65,6 +63,8 @@ BOOL ExitWindowsEx(UINT uFlags, DWORD) {
   }
   return TRUE;
 }
+
+}  // namespace zplatform::win
 
 namespace zplatform::win {
 

@@ -1,6 +1,8 @@
 // SystemPower.cpp: the power calls over the process's one power source.
 #include "platform/win/SystemPower.h"
 
+#include "platform/win/ExitWindows.h"
+
 #include <mutex>
 
 #include "platform/win/WinTrace_private.h"
@@ -47,7 +49,9 @@ BOOL SetSystemPowerState(BOOL fSuspend, BOOL fForce) {
 
 BOOL ExitWindowsEx(UINT uFlags, DWORD dwReason) {
   WIN_TRACE("ExitWindowsEx(0x%x, 0x%x)", uFlags, dwReason);
-  if ((uFlags & ~static_cast<UINT>(EWX_FORCE)) != EWX_POWEROFF) {
+  const UINT action = uFlags & ~static_cast<UINT>(EWX_FORCE);
+  if (action == EWX_LOGOFF) return zplatform::win::LogOffOwnSession();
+  if (action != EWX_POWEROFF) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

@@ -8,8 +8,8 @@
 //   fails with ERROR_PRIVILEGE_NOT_HELD and changes nothing;
 // - SetSystemPowerState returns once logind took the request, before the machine sleeps; the
 //   suspend and resume notices follow as WM_POWERBROADCAST (SystemNotify.h);
-// - of ExitWindowsEx only EWX_POWEROFF (with EWX_FORCE ignored) is offered; any other form fails
-//   with ERROR_INVALID_PARAMETER. The reason code is ignored.
+// - of ExitWindowsEx only EWX_POWEROFF and EWX_LOGOFF (ExitWindows.h; EWX_FORCE ignored) are
+//   offered; any other form fails with ERROR_INVALID_PARAMETER. The reason code is ignored.
 #pragma once
 
 #include <memory>

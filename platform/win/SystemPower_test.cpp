@@ -33,7 +33,7 @@ TEST(SetSystemPowerState, AsksForStandbyOrHibernationAndFailsWithPrivilegeNotHel
   }
 }
 
-TEST(ExitWindowsEx, OnlyPowerOffIsOfferedAndAnotherFormChangesNothing) {
+TEST(ExitWindowsEx, PowerOffGoesToThePowerSourceAndAnotherFormChangesNothing) {
   struct Case {
     UINT flags;
     bool refuse;
@@ -45,7 +45,6 @@ TEST(ExitWindowsEx, OnlyPowerOffIsOfferedAndAnotherFormChangesNothing) {
       {EWX_POWEROFF | EWX_FORCE, false, TRUE, 0xDEAD, 1},
       {EWX_POWEROFF, true, FALSE, ERROR_PRIVILEGE_NOT_HELD, 0},
       {EWX_REBOOT, false, FALSE, ERROR_INVALID_PARAMETER, 0},
-      {EWX_LOGOFF, false, FALSE, ERROR_INVALID_PARAMETER, 0},
       {EWX_SHUTDOWN | EWX_POWEROFF, false, FALSE, ERROR_INVALID_PARAMETER, 0},
   };
   for (const Case& c : cases) {
