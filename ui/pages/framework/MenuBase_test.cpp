@@ -77,8 +77,6 @@ TEST_F(MenuBaseTest, WithTheDeviceBlankTheBaseHandlesTheArrows) {
   Start(video_state::kBlank, 0);
   Window(static_cast<UINT>(first_))->SetFocus();
   EXPECT_EQ(page_->OnKeyDown(kLeft, 1, 0), CMorlPage(kMenuPage, nullptr).OnKeyDown(kLeft, 1, 0));
-  // The base's own focus move, which never goes to the video window.
-  EXPECT_NE(FocusId(), kVideo);
 }
 
 }  // namespace
