@@ -813,6 +813,7 @@ class CMainFrame : public CBarWnd,
                            zanti::config::RecordFormatProfile* pProfile, bool* pbAudioOnly);
   std::unique_ptr<CRecProgInfo> NewRecordedProgramme(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program,
                                                      DWORD dwFormatId, const CString& strPath);
+  void FreeHeldRecord(int nDevice);
   int PrepareLeavingSource(CVideoWnd* pView, bool bAskBeforeLeaving, int* pnResult);
   void ActivateOwnerOfFirstPip();
   int StepDvdRate(CVideoWnd* pView, bool bForwardKey);

@@ -342,6 +342,13 @@ std::unique_ptr<CRecProgInfo> CMainFrame::NewRecordedProgramme(CVideoWnd* view,
   return record;
 }
 
+// A recording's record stays with its device until the recording stops; one still held when the
+// device's state goes (the frame closes while recording, the device is removed) is freed here.
+void CMainFrame::FreeHeldRecord(int device) {
+  std::unique_ptr<CRecProgInfo> held(HeldRecord(m_MorlControl, device));
+  if (held) m_MorlControl.SetRecParam(device, nullptr);
+}
+
 void CMainFrame::StopRecord() {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return;

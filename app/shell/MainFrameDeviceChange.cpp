@@ -311,6 +311,7 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
 
   for (int d = m_MorlControl.GetDeviceCount() - 1; d >= 0; --d) {
     if (!fr::DeviceMatchesPath(m_MorlControl.GetDeviceDisplayName(d), path)) continue;
+    FreeHeldRecord(d);
     m_MorlControl.RemoveDevice(d);
     if (removedViews.empty()) PostMessage(kDeviceChanged, 2, d);
     for (CVideoWnd* view : m_VideoWnds)

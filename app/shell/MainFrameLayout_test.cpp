@@ -94,9 +94,10 @@ TEST_F(FrameTest, SizingFollowsMaximiseAndReCentresTheOpenBox) {
   frame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(1000, 600));
   EXPECT_FALSE(frame->m_bMaximized);
 
-  CWnd box;
+  CMessageBox box(nullptr);  // only its window is used here
+  box.SetControlSize(10, 10);
   ASSERT_TRUE(box.CreateEx(0, nullptr, L"Box", WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), frame.get(), 3024));
-  frame->m_pMessageBox = static_cast<CMessageBox*>(&box);  // only its window is used here
+  frame->m_pMessageBox = &box;
   frame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 400));
   frame->m_pMessageBox = nullptr;
   CRect rc;

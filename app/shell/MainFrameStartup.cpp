@@ -303,6 +303,7 @@ void CMainFrame::ReleaseModules() {
   // 9.
   m_pWmfProfileManager.reset();
   // 10. Every device state and the control layer.
+  for (int device = 0; device < m_MorlControl.GetDeviceCount(); ++device) FreeHeldRecord(device);
   m_MorlControl.Uninit();
 }
 

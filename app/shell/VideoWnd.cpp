@@ -85,6 +85,7 @@ CVideoWnd::~CVideoWnd() {
   DeleteOsd(&m_pMarkWnd);
   DeleteOsd(&m_pLogoWnd);
   DeleteOsd(&m_pMinBtnWnd);
+  delete m_pRecProgInfo;
 }
 
 void CVideoWnd::SetSharedPictures(const VideoWndPictures* pictures) { g_pictures = pictures; }

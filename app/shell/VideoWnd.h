@@ -189,7 +189,7 @@ class CVideoWnd : public CWnd {
   ZANTITV::PROGRAM::ProgramInfos* m_pProgramList = nullptr;
   std::vector<CString> m_PlayList;
   int m_nPlayIndex = 0;
-  CRecProgInfo* m_pRecProgInfo = nullptr;  // owned; deleted by the operations that replace it
+  CRecProgInfo* m_pRecProgInfo = nullptr;  // owned: deleted when replaced and with the view
   CString m_strRecStore;
   CVideoWnd* m_pPipWnd = nullptr;
   int m_nPartner;

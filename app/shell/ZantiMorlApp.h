@@ -8,6 +8,7 @@
 #include "engine/core/LogStartup.h"
 #include "engine/core/Logger.h"
 #include "platform/base/Guid.h"
+#include "platform/com/Dispatch.h"
 #include "platform/win/WinApp.h"
 
 class CMainFrame;
@@ -20,6 +21,12 @@ inline constexpr CLSID CLSID_ZantiCompanion = {
 // {BC699089-B57A-4649-B2C4-107A9BECF672}
 inline constexpr IID IID_IZantiCompanion = {
     0xBC699089, 0xB57A, 0x4649, {0xB2, 0xC4, 0x10, 0x7A, 0x9B, 0xEC, 0xF6, 0x72}};
+// The companion's interface: its third method after IUnknown and IDispatch takes the state.
+struct IZantiCompanion : IDispatch {
+  // VARIANT_FALSE when the program starts, VARIANT_TRUE when it ends.
+  virtual HRESULT SetClosing(VARIANT_BOOL closing) = 0;
+};
+DECLARE_INTERFACE_IID(IZantiCompanion, IID_IZantiCompanion);
 
 // CZantiMorlApp: one per process, on the user-interface thread. Holds the per-user
 // single-instance mutex from start to exit, installs the log sink before any window exists,

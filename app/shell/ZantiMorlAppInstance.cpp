@@ -11,13 +11,6 @@
 #include "platform/sys/Sync.h"
 #include "platform/sys/Thread.h"
 
-// The companion's interface: its third method after IUnknown and IDispatch takes the state.
-struct IZantiCompanion : IDispatch {
-  // VARIANT_FALSE when the program starts, VARIANT_TRUE when it ends.
-  virtual HRESULT SetClosing(VARIANT_BOOL closing) = 0;
-};
-DECLARE_INTERFACE_IID(IZantiCompanion, IID_IZantiCompanion);
-
 namespace {
 
 constexpr const wchar_t* kInstanceMutexName = L"Global\\ZantiMutexToProtectSingleInstance";

@@ -19,12 +19,6 @@
 #include "platform/win/testing/PeerProcess.h"
 #include "platform/win/testing/WinFixture.h"
 
-// The companion's interface as the program calls it.
-struct IZantiCompanionProbe : IDispatch {
-  virtual HRESULT SetClosing(VARIANT_BOOL closing) = 0;
-};
-DECLARE_INTERFACE_IID(IZantiCompanionProbe, IID_IZantiCompanion);
-
 namespace {
 
 using zplatform::win::testing::RunPeerForTesting;
@@ -145,7 +139,7 @@ TEST_F(SingleInstanceTest, ASecondProcessRaisesTheFirstAndEnds) {
 std::vector<VARIANT_BOOL> g_told;
 HRESULT g_answer = S_OK;
 
-class Companion : public zplatform::com::CUnknownImpl<IZantiCompanionProbe> {
+class Companion : public zplatform::com::CUnknownImpl<IZantiCompanion> {
  public:
   HRESULT GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }

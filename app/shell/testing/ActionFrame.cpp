@@ -49,6 +49,7 @@ void ActionFrameTest::TearDown() {
   frame_.m_TuneWorker.WaitIdle();
   for (CVideoWnd* view : frame_.m_VideoWnds)
     if (view->m_nState != video_state::kBlank) frame_.m_MorlControl.EnterBlankState(view->m_nDeviceId);
+  for (int device = 0; device < frame_.m_MorlControl.GetDeviceCount(); ++device) frame_.FreeHeldRecord(device);
   frame_.m_MorlControl.Uninit();
   frame_.SetConfigureForTesting(nullptr);
   zplatform::registry::CloseHivesForTesting();

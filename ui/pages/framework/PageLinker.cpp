@@ -1,6 +1,7 @@
 // PageLinker.cpp: the page stack, its activation order and the memento store.
 #include "ui/pages/framework/PageLinker.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "app/shell/MainFrame.h"
@@ -135,19 +136,18 @@ int CPageLinker::FindPageEntry(int pageId, int n) const {
   return -1;
 }
 
-// Erases the entry, deleting its page when no other entry has its id and that id is not
-// keepPageId (0 keeps nothing: page ids start at 1).
-void CPageLinker::DropEntry(int index, int keepPageId) {
+// Erases the entry, deleting its page when no other entry holds that page and it is not keep.
+// Entries are counted by page, not by id: an alias id makes a new page with its target's id.
+void CPageLinker::DropEntry(int index, const CMorlPage* keep) {
   CMorlPage* page = m_Pages[static_cast<size_t>(index)];
-  const int id = page->GetPageId();
-  const bool last = CountPageEntries(id) == 1;
   m_Pages.erase(m_Pages.begin() + index);
-  if (last && id != keepPageId) delete page;
+  const bool last = std::find(m_Pages.begin(), m_Pages.end(), page) == m_Pages.end();
+  if (last && page != keep) delete page;
 }
 
 BOOL CPageLinker::AppendPage(CMorlPage* page) {
   if (static_cast<int>(m_Pages.size()) >= m_nDepthLimit && m_Pages.size() > 1) {
-    DropEntry(1, page->GetPageId());
+    DropEntry(1, page);
     m_nCurrent = static_cast<int>(m_Pages.size()) - 1;
   }
   m_Pages.push_back(page);
@@ -166,7 +166,7 @@ BOOL CPageLinker::InsertPage(CMorlPage* page, int index, BOOL trim) {
   m_Pages.insert(m_Pages.begin() + index, page);
   if (trim) {
     while (static_cast<int>(m_Pages.size()) > m_nDepthLimit) {
-      DropEntry(static_cast<int>(m_Pages.size()) - 1, page->GetPageId());
+      DropEntry(static_cast<int>(m_Pages.size()) - 1, page);
     }
   }
   return TRUE;
@@ -174,7 +174,7 @@ BOOL CPageLinker::InsertPage(CMorlPage* page, int index, BOOL trim) {
 
 BOOL CPageLinker::RemovePageAt(int index) {
   if (index < 0 || index >= static_cast<int>(m_Pages.size())) return FALSE;
-  DropEntry(index, 0);
+  DropEntry(index, nullptr);
   m_nCurrent = static_cast<int>(m_Pages.size()) - 1;
   return TRUE;
 }
@@ -252,7 +252,7 @@ BOOL CPageLinker::ActivatePreviousPage() {
     --m_nCurrent;
     CMorlPage* page = GetPageAt(m_nCurrent);
     const BOOL ok = page != nullptr && page->Activated();
-    DropEntry(m_nCurrent + 1, 0);
+    DropEntry(m_nCurrent + 1, nullptr);
     if (ok) {
       InvalidateFrame();
       return TRUE;

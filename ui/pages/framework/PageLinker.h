@@ -204,7 +204,7 @@ class CPageLinker {
  private:
   enum EnterResult { kEnterOk, kEnterNoPage, kEnterRefused };
 
-  void DropEntry(int index, int keepPageId);
+  void DropEntry(int index, const CMorlPage* keep);
   WizardStep* CurrentStep() const;
   EnterResult EnterStep(WizardStep* step, void* data);
   void LeaveStep();
