@@ -9,10 +9,14 @@ function(zanti_discover_tests target)
 endfunction()
 
 # zanti_tests(<target> LIBS <libs...>): one test program from the *_test.cpp files of the
-# calling folder (and of its testing/ folder for shared fakes), discovered by CTest.
+# calling folder (and of its testing/ folder for shared fakes), discovered by CTest. EXCLUDE
+# <regex> leaves out the test files that another program of the folder runs.
 function(zanti_tests target)
-  cmake_parse_arguments(ZT "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ZT "" "EXCLUDE" "LIBS;SOURCES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(ZT_EXCLUDE)
+    list(FILTER tests EXCLUDE REGEX "${ZT_EXCLUDE}")
+  endif()
   file(GLOB fakes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
   if(NOT tests)
     return()

@@ -1,14 +1,85 @@
-// ZantiMorlApp.cpp: start-up logging and the orderly end of the application.
+// ZantiMorlApp.cpp: the application's start-up and orderly end.
 #include "app/shell/ZantiMorlApp.h"
 
+#include <clocale>
+
 #include "app/config/LogSettings.h"
+#include "app/shell/MainFrame.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/SystemFolders.h"
+#include "platform/com/CoInit.h"
+#include "platform/gdiplus/GdiPlus.h"
+
+namespace {
+// WS_POPUP | WS_CLIPCHILDREN | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+// WS_MAXIMIZEBOX.
+constexpr DWORD kFrameStyle = 0x824F0000;
+}  // namespace
 
 CZantiMorlApp::CZantiMorlApp(std::unique_ptr<ZANTITV::LOG::LogSettingsSource> logSettings)
-    : m_pLogSettings(std::move(logSettings)) {
+    : CWinApp(L"ZantiQuorvane"), m_pLogSettings(std::move(logSettings)) {
   if (!m_pLogSettings) m_pLogSettings = std::make_unique<zanti::config::RegistryLogSettings>();
+}
+
+CZantiMorlApp::~CZantiMorlApp() = default;
+
+BOOL CZantiMorlApp::InitInstance() {
+  if (FAILED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return FALSE;
+  m_bComStarted = true;
+  if (!ClaimSingleInstance()) return FALSE;
+  std::setlocale(LC_ALL, "");
+  InitLogTracker();
+  Gdiplus::GdiplusStartupInput gdiplusInput;
+  Gdiplus::GdiplusStartup(&m_GdiplusToken, &gdiplusInput, nullptr);
+  SetCompanionObjectState(true);
+
+  m_pMainFrame = std::make_unique<CMainFrame>();
+  m_pMainWnd = m_pMainFrame.get();
+  int cmdShow = m_nCmdShow;
+  if (m_pMainFrame->CreateFrame(&cmdShow, 0, kFrameStyle, nullptr, 0) != 1) {
+    ReleaseInstanceMutex();
+    m_pMainWnd = nullptr;
+    m_pMainFrame.reset();
+    return FALSE;
+  }
+  if (cmdShow == SW_SHOWMAXIMIZED) m_pMainFrame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
+  if (!m_pMainFrame->InitializeModules()) {
+    if (m_pRootLogger) m_pRootLogger->Warn(L"Main Frame Initializes fail !!");
+    return FALSE;  // the frame stays for ExitInstance
+  }
+  m_pMainFrame->ShowWindow(cmdShow);
+  m_pMainFrame->UpdateWindow();
+  ForceForegroundWindow(m_pMainFrame->GetSafeHwnd());
+  return TRUE;
+}
+
+int CZantiMorlApp::ExitInstance() {
+  bool restart = false;
+  if (m_pMainFrame) {
+    restart = m_pMainFrame->GetRestartFlag() != 0;
+    m_pMainWnd = nullptr;
+    m_pMainFrame.reset();
+  }
+  if (m_bComStarted) SetCompanionObjectState(false);
+  ReleaseInstanceMutex();
+  if (m_GdiplusToken) {
+    Gdiplus::GdiplusShutdown(m_GdiplusToken);
+    m_GdiplusToken = 0;
+  }
+  if (m_bComStarted) {
+    ::CoUninitialize();
+    m_bComStarted = false;
+  }
+  // The registry exists once logging was set up, whatever the mode: "LogMode" 3 leaves no root
+  // logger but still made it.
+  if (m_bLogConfigured) {
+    ZANTITV::LOG::InfoTracker::ReleaseInstance();
+    m_pRootLogger = nullptr;
+    m_bLogConfigured = false;
+  }
+  if (restart) RestartProgram();
+  return CWinApp::ExitInstance();
 }
 
 void CZantiMorlApp::InitLogTracker() {
@@ -19,15 +90,4 @@ void CZantiMorlApp::InitLogTracker() {
   CreateFolderPath(folders.defaultBasePath);
   m_pRootLogger = ZANTITV::LOG::ConfigureLogging(*m_pLogSettings, folders, m_pRootLogger);
   m_bLogConfigured = true;
-}
-
-int CZantiMorlApp::ExitInstance() {
-  // The registry exists once logging was set up, whatever the mode: "LogMode" 3 leaves no root
-  // logger but still made it.
-  if (m_bLogConfigured) {
-    ZANTITV::LOG::InfoTracker::ReleaseInstance();
-    m_pRootLogger = nullptr;
-    m_bLogConfigured = false;
-  }
-  return 0;
 }

@@ -16,23 +16,13 @@
 
 #include "app/config/ImageHelpers.h"
 #include "app/skin/ResHolder.h"
+#include "app/skin/testing/SkinFixture.h"
 
 namespace {
 
 const std::string kRequired = std::string(ZANTI_SOURCE_DIR) + "/data/tools/skin/required/";
 
-// A machine value of the "res" key as the installer writes it (data/machine.reg).
-std::string MachineResValue(const std::string& name) {
-  std::ifstream in(std::string(ZANTI_SOURCE_DIR) + "/data/machine.reg");
-  const std::string head = "\"" + name + "\"=\"";
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.compare(0, head.size(), head) != 0) continue;
-    std::string value = line.substr(head.size());
-    return value.substr(0, value.find('"'));
-  }
-  return std::string();
-}
+using zanti::skin::testing::MachineResValue;
 
 // Where the program looks: the resource folder beside it, the skin named by "ResType".
 const std::string kSkin = std::string(ZANTI_BIN_DIR) + "/Res/" + MachineResValue("ResType");

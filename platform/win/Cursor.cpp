@@ -3,6 +3,8 @@
 // or more.
 #include "platform/win/WinUser.h"
 
+#include "platform/win/SystemNotify.h"
+
 #include <atomic>
 #include <mutex>
 
@@ -11,7 +13,6 @@ namespace {
 std::mutex g_mu;
 HCURSOR g_cursor = nullptr;
 int g_showCount = 0;
-BOOL g_screenSaver = TRUE;
 DWORD g_foregroundLock = 200000;
 
 }  // namespace
@@ -54,15 +55,14 @@ int ShowCursor(BOOL show) {
 }
 
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, PVOID pvParam, UINT) {
+  // The screen saver is the desktop's (SystemNotify.h); asking it may wait on D-Bus.
+  if (action == SPI_GETSCREENSAVEACTIVE && pvParam) {
+    *static_cast<BOOL*>(pvParam) = zplatform::win::IsScreenSaverActive();
+    return TRUE;
+  }
+  if (action == SPI_SETSCREENSAVEACTIVE) return zplatform::win::SetScreenSaverActive(uiParam ? TRUE : FALSE);
   std::lock_guard lk(g_mu);
   switch (action) {
-    case SPI_GETSCREENSAVEACTIVE:
-      if (!pvParam) break;
-      *static_cast<BOOL*>(pvParam) = g_screenSaver;
-      return TRUE;
-    case SPI_SETSCREENSAVEACTIVE:
-      g_screenSaver = uiParam ? TRUE : FALSE;
-      return TRUE;
     case SPI_GETFOREGROUNDLOCKTIMEOUT:
       if (!pvParam) break;
       *static_cast<DWORD*>(pvParam) = g_foregroundLock;

@@ -436,6 +436,12 @@ LRESULT CCICABox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
     return 0;
   }
+  // A new object from the module arrives on the box's own thread.
+  if (message == WM_CICA_MMI_DATA) {
+    SetMmiData(reinterpret_cast<const BYTE*>(lParam));
+    UpdateMmi();
+    return 1;
+  }
   return CCommonControl::WindowProc(message, wParam, lParam);
 }
 

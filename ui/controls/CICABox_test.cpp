@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/testing/GoldenImage.h"
@@ -127,6 +129,24 @@ TEST_F(CicaTest, HeaderCountChoosesWhichTextsAreReplaced) {
   Key(*box, VK_RETURN);  // no items: the list takes the focus and the box stays
   EXPECT_TRUE(frame.answers.empty());
   EXPECT_TRUE(owner.calls.empty());
+}
+
+TEST_F(CicaTest, ABlockSentFromAnotherThreadReplacesTheShownObject) {
+  auto first = Menu(mmi::kMenu, 1, {"One"});
+  auto box = Make(&first);
+  auto next = Menu(mmi::kList, 3, {"A", "B"});
+  std::fill_n(next.begin() + mmi::kTitle, mmi::kTextSize, 0);
+  Put(next, mmi::kTitle, "Next list");
+  std::atomic<LRESULT> answer{-1};
+  std::thread sender([&] { answer = ::SendMessageW(box->m_hWnd, WM_CICA_MMI_DATA, 0, reinterpret_cast<LPARAM>(next.data())); });
+  for (int i = 0; i < 1000000 && answer == -1; ++i) {
+    Pump();  // the sent message is taken here, on the box's thread
+    std::this_thread::yield();
+  }
+  sender.join();
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(box->GetTitleForTesting(), L"Next list");
+  EXPECT_EQ(box->GetListForTesting()->GetItemCount(), 2);
 }
 
 TEST_F(CicaTest, UpOnTheFirstChoiceWrapsToTheLast) {

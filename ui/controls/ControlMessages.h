@@ -8,6 +8,8 @@
 #define WM_CONTROL_RESULT (WM_USER + 1000)
 // The CI menu box's answer.
 #define WM_CICA_COMMAND (WM_USER + 2000)
+// Sent to an open CI menu box from another thread: copy and show the MMI block at lParam.
+#define WM_CICA_MMI_DATA (WM_USER + 2001)
 // Focus changes of skinned buttons (wParam = id, lParam = NMHDR*, code NM_SETFOCUS/NM_KILLFOCUS).
 #define WM_BUTTON_FOCUS (WM_USER + 560)
 // A settings-panel choice.

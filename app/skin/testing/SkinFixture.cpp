@@ -2,6 +2,7 @@
 #include "app/skin/testing/SkinFixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace zanti::skin::testing {
 
@@ -61,6 +62,18 @@ void SkinFixture::WriteBmp(const std::string& name, int width, int height, int b
     out += line;
   }
   Write(name, out);
+}
+
+std::string MachineResValue(const std::string& name) {
+  std::ifstream in(std::string(ZANTI_SOURCE_DIR) + "/data/machine.reg");
+  const std::string head = "\"" + name + "\"=\"";
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, head.size(), head) != 0) continue;
+    std::string value = line.substr(head.size());
+    return value.substr(0, value.find('"'));
+  }
+  return std::string();
 }
 
 }  // namespace zanti::skin::testing

@@ -1,5 +1,6 @@
 // SkinFixture.h: a tiny skin written into a per-test folder, so the holder's tests read real
-// files without the generated default skin; and a reader of control lists for their checks.
+// files without the generated default skin; a reader of control lists for their checks; and
+// the machine value that names the generated skin.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,10 @@ class SkinFixture {
  private:
   zanti::core::testing::TempFolder folder_;
 };
+
+// A machine value of the "res" key as the installer writes it (data/machine.reg); empty when
+// the file does not hold it. Tests find the generated default skin with it.
+std::string MachineResValue(const std::string& name);
 
 // One field of every description of a list, in list order.
 inline std::vector<int> Field(const CUiCtrlList& list, int UiCtrlDesc::*field) {

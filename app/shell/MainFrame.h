@@ -1,0 +1,830 @@
+// MainFrame.h: CMainFrame, the program's one top-level window and the owner of the interface's
+// modules, views and boxes.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/Informer.h"
+#include "app/shell/BarWnd.h"
+#include "app/shell/FrameLinks.h"
+#include "app/shell/TuneWorker.h"
+#include "app/shell/LoadingWindow.h"
+#include "app/shell/MainFrameStartup.h"
+#include "app/shell/VideoWnd.h"
+#include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/USBDeviceChange.h"
+#include "engine/core/schedule/ScheduleProgram.h"
+#include "engine/program/ChInfo.h"
+#include "engine/program/ProgramCollector.h"
+#include "engine/program/RecProgInfo.h"
+#include "engine/program/ScheduleMonitor.h"
+#include "engine/program/WmfProfileManager.h"
+#include "outside/engine/boundary/Records.h"
+#include "platform/sys/SyncObject.h"
+#include "ui/controls/CICABox.h"
+#include "ui/controls/ConfigBox.h"
+#include "ui/controls/DeviceDlg.h"
+#include "ui/controls/LoadingWnd.h"
+#include "ui/controls/MessageBox.h"
+
+namespace ZANTITV::LOG {
+class Logger;
+}
+namespace zanti::shell {
+struct IepgRecordRequest;
+}
+
+class CPageLinker;
+class CMorlPage;
+class CVideoWnd;
+class CCicaModel;
+class CSplashWnd;
+class CDiseqcSender;
+namespace ZANTITV::PROGRAM {
+class BaseProgramInfo;
+class ProgramInfos;
+}
+
+// One rating-region table as the control layer delivers it: the 103,432-byte record (byte 0
+// the region: 1 US, 2 Canada, 5 downloadable; byte 1 the version). Empty when none is stored.
+struct RatingRegionTable {
+  static constexpr size_t kRecordSize = 103432;
+  std::vector<BYTE> m_Record;
+  bool IsEmpty() const { return m_Record.empty(); }
+  BYTE Region() const { return m_Record.empty() ? 0 : m_Record[0]; }
+  BYTE Version() const { return m_Record.size() < 2 ? 0 : m_Record[1]; }
+  // The 32-bit count at offset 68, never above the record's 20 dimensions.
+  int DimensionCount() const {
+    if (m_Record.size() < 72) return 0;
+    uint32_t n = zoutside::engine::le::Get32(m_Record.data() + 68);
+    return n > 20 ? 20 : static_cast<int>(n);
+  }
+};
+
+// The records the control layer fills for the CI initialisation timer, then the Pavo MMI block
+// the CA menu box shows (its last word, at offset 32,792, is the valid flag).
+struct FrameCaInfo {
+  static constexpr size_t kStatusSize = 16, kControlSize = 16, kDisplaySize = 16540;
+  std::array<BYTE, kStatusSize> m_Status{};
+  std::array<BYTE, kControlSize> m_Control{};
+  std::array<BYTE, kDisplaySize> m_Display{};
+  std::array<BYTE, zanti::controls::mmi::kPavoBlockSize> m_PavoMmi{};
+};
+
+// The tray icon record: what the icon would show; there is no system tray here, so the frame
+// keeps the state and the tip text only.
+struct TrayIconRecord {
+  CString m_strTip;
+  HICON m_hIcon = nullptr;
+};
+
+// Application messages and timer ids of the frame.
+namespace zanti::shell::frame {
+struct BoxLook;
+inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
+inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
+inline constexpr UINT kRecordFileChange = 1561;
+inline constexpr UINT kWatchRequest = 1573, kRecordRequest = 1574;
+inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 261, kAudioModeTimer = 264,
+                      kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
+inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
+                      kLoadingWndId = 3030;
+// The stored placement record (44 little-endian bytes); false when the size is not that.
+bool ParsePlacement(const BYTE* bytes, DWORD size, WINDOWPLACEMENT* placement);
+// The record ParsePlacement reads, as the close stores it.
+std::array<BYTE, 44> PlacementRecord(const WINDOWPLACEMENT& placement);
+// The frame's first rectangle on a w x h screen: the stored normal position (its left, top and
+// right), else the middle half when the key opened, else the top-left quarter; at least 400
+// wide and as high as the screen's shape (capped at 16:9) gives. *pRatio: the ratio used.
+CRect ComputeFrameRect(int w, int h, bool keyOpened, const WINDOWPLACEMENT* stored, float* pRatio);
+// Screen aspect class of a width/height ratio: 0 5:4, 1 4:3, 2 16:9, 3 16:10.
+int AspectClassOf(float ratio);
+// The skin text of a bar button's tooltip; 0 for a button without one.
+int TooltipTextId(UINT button);
+// Keeps a dragged frame rectangle in the screen's shape (capped at 16:9) and at least minWidth
+// wide, by the WMSZ_* edge being dragged; other edges leave it as it is.
+void ApplySizingEdge(UINT edge, int screenWidth, int screenHeight, int minWidth, RECT* rect);
+// The first free "<base>-<n><ext>" for a file that goes on after a restart. A recording starts
+// after the number its name ends with, a time-shift at that number; without one at 1.
+CString NextFreeFileName(const CString& path, bool recording);
+// Whether a device-interface path names the device: its display name, cut before its last "$",
+// occurs in the path (both upper-cased).
+bool DeviceMatchesPath(const CString& displayName, const CString& path);
+// The status text of a CA status block: skin texts 598 (no module), 599 (initialising), 600
+// (formatted with the module name of bytes 2..51), 601 (ready); empty for another status.
+CString CaStatusText(CResHolder* res, const BYTE* block);
+struct CamStandardChoice {
+  LONG a, b, c;
+  bool operator==(const CamStandardChoice&) const = default;
+};
+// The three values handed to SetCamStandard for the source kind and the slots' standards.
+CamStandardChoice ChooseCamStandards(bool dualCam, int sourceKind, LONG slot1, LONG slot2, LONG defaultStandard);
+// One device the set-up wizard takes: its card (combo halves merged), whether it is the active
+// device, and whether it gets the CAM-module page (a two-CAM combo card with a module in slot 1).
+struct SetupDevice {
+  CardInfo card;
+  bool active = false;
+  bool camModuleStep = false;
+};
+// The wizard's step lists: per device [95] (only with several devices or another than the
+// active one), [50], the CAM-module page, one list per source kind, [89]; a closing [95] after
+// them when any device had one.
+std::vector<std::vector<int>> SetupStepLists(const std::vector<SetupDevice>& devices);
+// The text of message 1575 naming the services that failed (skin text 1046 as the format).
+CString ServiceFailureText(CResHolder* res, WPARAM remoteFailed, LPARAM scheduleFailed);
+// The text of a CI MMI text block: at most its 256 bytes from offset 8, ended or not.
+CString MmiTextOf(const BYTE* mmi);
+// The set-top-box device name the power key is sent to: without its two-character number tail
+// unless it ends with "#".
+CString StbPowerDeviceName(const CString& device);
+// Fills the Pavo MMI block from a CA display record (FrameCaInfo::kDisplaySize bytes): kind,
+// item count and answer flag, the two answer words, and the title, subtitle, bottom text and
+// items (at most 125) in the block's 256-byte fields; sets the valid flag.
+void FillPavoBlock(const BYTE* display, BYTE* block);
+// A name that can be part of a file name without leaving its folder: not empty, "." or "..",
+// without separators or control characters.
+bool IsPlainName(const CString& name);
+// An http or https address without spaces, quotes or control characters.
+bool IsGuideAddress(const CString& address);
+// The browser's command line for the address: both parts quoted.
+CString GuideCommandLine(const CString& browser, const CString& address);
+}  // namespace zanti::shell::frame
+
+// CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
+// the control object, the programme lists, the schedule client, the remote input, the CI/CA
+// model and one video window per device view; runs the modal loop of the one open box. Lives
+// on the user-interface thread; other threads and programs only post messages to it (the
+// device-initialisation thread also works on the modules start-up made before starting it).
+// Its window procedure handles the frame's own messages and offers every other one to the
+// active page before the bars' and the class library's dispatch.
+class CMainFrame : public CBarWnd,
+                   public CCicaBoxOwner,
+                   public CConfigBoxOwner,
+                   public CDeviceDlgOwner,
+                   public CInformerOwner {
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+  CMainFrame(const CMainFrame&) = delete;
+  CMainFrame& operator=(const CMainFrame&) = delete;
+
+  // --- window ---
+  // Creates the window with the stored placement (or a quarter-screen default); may turn
+  // *pnCmdShow into SW_SHOWMAXIMIZED. 1 when the window was created; the last argument is unused.
+  virtual int CreateFrame(int* pnCmdShow, UINT nId, DWORD dwStyle, CWnd* pParent, int reserved);
+  // Stops the active page's background timers, then destroys the window.
+  BOOL DestroyWindow() override;
+  BOOL GetRestartFlag() const { return m_bRestart; }
+  void SetRestartFlag(const BOOL* pbRestart) { m_bRestart = *pbRestart; }
+
+  // --- the bars' supplies ---
+  HBITMAP LoadSkinImage(const CString& strText) override;
+  void GetButtonText(UINT nId, CString* pText) override;
+
+  // --- module start-up and devices ---
+  BOOL InitializeModules();
+  // Safe to call twice.
+  void ReleaseModules();
+  // Device-initialisation thread only.
+  BOOL InitializeDevices();
+  static DWORD WINAPI DeviceInitThreadProc(LPVOID pParam);
+  void CheckFirstRunDevices();
+  // First-run defaults of one device, each value written only when missing. *pnInsertPos is
+  // where its view goes in the view list (advanced for a multi-entry card at start-up);
+  // *pnCountry is the country to use when the device has none (0: the user's locale), and
+  // receives the device's. false when the card or its key cannot be read.
+  bool InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountry, BOOL bCreate);
+  void EnsureMinimumWidth();
+  void SetVideoRender(int nCode);
+  int GetVideoRender() const { return m_nVideoRender; }
+  // Waits without limit for the device-initialisation thread (no-op when it is not running).
+  void WaitForDeviceInit();
+  void SetStartupHooksForTesting(FrameStartupHooks hooks) { m_StartupHooks = std::move(hooks); }
+
+  // --- modules ---
+  CMorlControl* GetMorlControl() { return &m_MorlControl; }
+  CResHolder* GetResHolder() const { return m_pResHolder.get(); }
+  CMorlConfigure* GetConfigure() const { return m_pConfigure.get(); }
+  CPageLinker* GetPageLinker() const { return m_pPageLinker; }
+  ZANTITV::PROGRAM::ProgramCollector* GetProgramCollector() const { return m_pProgramCollector.get(); }
+  ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const { return m_pScheduleMonitor.get(); }
+  CInformer* GetInformer() const { return m_pInformer; }
+  CMutex* GetChannelChangeMutex() { return &m_ChannelChangeMutex; }
+  // Created on first use; null when it cannot be made.
+  ZANTITV::PROGRAM::CWmfProfileManager* GetWmfProfileManager();
+  // The active page, null without a page linker or page.
+  CMorlPage* GetActivePage() const;
+
+  // --- screen and aspect ---
+  // Screen aspect class 0 5:4, 1 4:3, 2 16:9, 3 16:10.
+  int GetAspectRatioType() const { return m_nAspectType; }
+  void SetAspectRatio(float fRatio);
+  int GetAspectRatioMode() const { return m_nAspectRatioMode; }
+  // 0..3 is stored, any other value steps the mode on (3 to 0); every running view applies it.
+  // Returns the new mode.
+  int SetAspectRatioMode(int nMode);
+  BOOL IsMaximized() const { return m_bMaximized; }
+  BOOL IsSuspended() const { return m_bSuspended; }
+
+  // --- views ---
+  int GetCurrentIndex() const { return m_nCurrentIndex; }
+  // Also discards a pending typed channel number.
+  void SetCurrentIndex(int nIndex);
+  int GetVideoWindowCount() const { return static_cast<int>(m_VideoWnds.size()); }
+  CVideoWnd* GetVideoWindowAt(int nIndex) const;
+  CVideoWnd* GetCurrentVideoWindow() const { return GetVideoWindowAt(m_nCurrentIndex); }
+  BOOL IsMultiView() const { return m_bMultiView; }
+  BOOL IsZonviewMode() const { return m_bZonviewMode; }
+  void CreateVideoWindow(const RECT* pRect);
+  void PlaceVideoWindow(int nIndex, const RECT* pRect);
+  void SaveViewProgram(CVideoWnd* pView);
+  void SyncMute(int nIndex);
+  int GetProgramLookupMode() const { return m_nLookupMode; }
+
+  // --- device views (MainFrameViews.cpp) ---
+  // Out-of-range indexes answer 0; the "current" accessors require a current view.
+  int GetDeviceIdAt(int nIndex) const;
+  int GetDeviceStateAt(int nIndex) const;
+  int GetCurrentSourceKind() const;
+  int GetSourceKindAt(int nIndex) const;
+  int GetCurrentProgramId() const;
+  // The previous uid becomes the current one's, then the current uid becomes nUid.
+  void SetCurrentProgramId(int nUid);
+  ZANTITV::PROGRAM::ProgramInfos* GetCurrentProgramList() const;
+  BOOL HasMultiplePrograms() const;
+  BOOL IsRadioMode() const;
+  std::vector<CString> GetPlaybackList() const;
+  // With a list: the current view's play list becomes a copy; null empties it and resets the index.
+  void SetPlaybackList(const std::vector<CString>* pList);
+  int GetPlaybackIndex() const;
+  // An index past the list does nothing.
+  void RemovePlaybackItem(int nIndex);
+  BOOL GetShuffle() const { return m_bShuffle; }
+  BOOL GetRepeat() const { return m_bRepeat; }
+  // Writes the frame's main mute state; returns 1.
+  BOOL GetMute(BOOL* pbMute) const;
+  // The output's mute through the control object; its result.
+  int GetMainMute(BOOL* pbMute);
+  // A view in playback answers -2 (no channel choice) with success, without the engine.
+  int GetAudioChannel(LONG* pnChannel);
+  // Makes the first entry equal to pView current; a view not in the vector changes nothing.
+  void SelectVideoWindow(CVideoWnd* pView);
+  // Whether the view's on-screen displays must be layered popups above the video.
+  BOOL IsOsdUnavailable(int nIndex);
+  void MoveVideoWindow(const RECT& rect);
+  void MoveVideoWindowAt(int nIndex, const RECT& rect);
+  BOOL IsOsdModeOn() const { return m_nVideoRender != 1; }
+  BOOL IsMaximizedBefore3D() const { return m_bMaximizedBefore3D; }
+  void SetMaximizedBefore3D(BOOL bOn) { m_bMaximizedBefore3D = bOn; }
+  UINT GetDeferredMessage() const { return m_nDeferredMessage; }
+  void SetDeferredMessage(UINT nMessage) { m_nDeferredMessage = nMessage; }
+
+  // --- current device ---
+  CString GetCurrentDeviceName() override;
+  int GetCurrentDeviceId() override;
+  // State code of the current view; 1 when there is none.
+  int GetCurrentDeviceState();
+  BOOL IsOnlyCaptureDevice() const { return m_bOnlyCaptureDevice; }
+  BOOL IsCurrentDeviceModel(int nModel);
+  // More than 300 MB free to the caller on the file system holding the path; false when the
+  // query fails.
+  bool HasFreeSpace(const CString& strPath);
+  int HasNativeCountryName(int* pnDevice);
+  int HasNativeCountryData(int* pnDevice);
+  int IsMultiDtvSystem(int nDevice);
+  // 0 when the country or its standard is not listed.
+  int ApplyDeviceCountry(int nDevice);
+  Stereo3DSettings* Get3DSettings();
+
+  // --- device actions ---
+  int StartPreview(const RECT* pRect);
+  int StartRecord(const RECT* pRect, LPCWSTR pszFormat, LPCWSTR pszFolder, int nSplitMb);
+  void StopRecord();
+  int StartTimeShift(const RECT* pRect);
+  int StartPlayback(const RECT* pRect, const std::vector<CString>& files, const std::vector<CString>* pPlayList,
+                    int nPlayIndex, const CRecProgInfo* pRecord, const CString& strRecordPath, BOOL bShuffle,
+                    BOOL bRepeat, int* pnResult);
+  int StartDvdPlayback(const RECT* pRect, const CString& strDiscPath);
+  int StopDevice();
+  int ChangeSource(const RECT* pRect, int nKind, int nIndex, BOOL bRadio, BOOL bOfferScan);
+  int SetInputSource(int nKind, int nIndex, BOOL bRadio, BOOL bOfferScan);
+  int SwitchProgramList(const CString& strDevice, int nKind, BOOL bOfferScan);
+  int ChannelUp();
+  int ChannelDown();
+  // The web programme guide in the browser, with its own argument list; only a web address.
+  void OpenProgramGuide();
+  // TRUE: the caller changes the channel on the current device; FALSE: nothing to do (declined,
+  // or done on another device of the same country).
+  int ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
+  // TRUE with *pnFound when another view's device can take the change; else *pnFound is nIndex
+  // (left as it was for a picture-in-picture view or a device without a country).
+  BOOL FindAlternativeDevice(int nIndex, int nSourceKind, int* pnFound);
+  // Tunes program on view nIndex (starting its device when it has no window); TRUE when tuned.
+  BOOL SwitchChannelToDevice(int nIndex, const CRect& rect, const ZANTITV::PROGRAM::BaseProgramInfo& program,
+                             BOOL bKeepCurrent);
+  int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
+  int FastForward();
+  int FastRewind();
+  int VolumeUp();
+  int VolumeDown();
+  void SetMainMute(int nDevice, BOOL bMute);
+  BOOL GetMainMute() const { return m_bMainMute; }
+  int OpenPip(const RECT* pRect);
+  int ClosePip(int nIndex);
+  int ReturnFromPip();
+  void RefreshZonviewPrograms();
+  BOOL IsZonviewServiceScrambled();
+  void ToggleZonview();
+  // Enters or leaves the multi-device view; the rectangles are the calling page's (a missing
+  // list or entry counts as empty); the last argument has no effect.
+  void ToggleMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips, BOOL bUnused);
+  void LeaveMultiView();
+  // The way out when both halves of a two-slot combo card are shown: recordings get no
+  // special handling.
+  void LeaveMultiViewCombo();
+  BOOL IsKeepMultiView() const { return m_bKeepMultiView; }
+  // Takes the records (null: drops them all).
+  void SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList);
+  const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const { return m_RecProgList; }
+  // The entry after (before) the first one equal to rec; null at the end (start) or when none is equal.
+  const CRecProgInfo* GetNextRecProg(const CRecProgInfo& rec) const;
+  const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& rec) const;
+
+  // --- boxes (one open at a time; each returns 0 at once while another is open) ---
+  // The command id chosen; -1 when the box cannot be created.
+  int ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, int* pnCheck, BOOL bInput);
+  int Show3DConfigBox(LPCWSTR pszCaption, UINT uType);
+  int ShowDeviceDlg(LPCWSTR pszCaption, UINT uType, int* pnMode, DeviceChoice* pResult);
+  // Any thread that runs the modal loop; 0, 102 or 105.
+  int ShowCicaBox(void* pSlotContext, int* pnSlot, const BYTE* pMmiBlock);
+  int ShowCicaBoxEx(const BYTE* pMmiData);
+  CCICABox* GetCicaBox() const { return m_pCicaBox; }
+  CMessageBox* GetMessageBox() const { return m_pMessageBox; }
+  BOOL IsBoxShown() const { return m_pMessageBox != nullptr || m_pCicaBox != nullptr; }
+  // The text typed into the last box with an input field.
+  const CString& GetMessageBoxText() const { return m_strLastInput; }
+
+  // --- loading window ---
+  // Reference-counted: the first show starts the loading thread, the last hide ends it.
+  void ShowLoading(const bool& bShow);
+  static DWORD WINAPI LoadingThreadProc(LPVOID pFrame);
+  BOOL IsLoadingShown() const { return m_pLoading && m_pLoading->GetShowCount() > 0; }
+
+  // --- conditional access ---
+  void StartInitCICAEx();
+  void StopCica();
+  // The CAM standards of a two-slot combo card for the current source (nDefaultStandard where
+  // the source names none); 1 when they were set, 0 on any other card or failure.
+  int CheckCamStandard(LONG nDefaultStandard);
+  // The combo card's model slots; without the model 0 (ready) and -1 (device).
+  int IsCiSlot1Ready() const;
+  int IsCiSlot2Ready() const;
+  int GetCiSlot1Id() const;
+  int GetCiSlot2Id() const;
+  // The engine's CA callbacks (its thread); context is the frame, null does nothing.
+  static void CicaStatusProc(const BYTE* data, void* context);
+  static void CicaMmiProc(const BYTE* data, void* context);
+  void OnCicaStatus(const BYTE* data);
+  void OnCicaMmiData(const BYTE* data);
+  CString CaStatus() const;
+  void SetCicaActive(const BOOL* pbActive) { m_bCicaActive = *pbActive; }
+  BOOL IsCicaActive() override { return m_bCicaActive; }
+  const BYTE* GetPavoMmiBlock() override;
+  int ZantiCaCloseMenu(int nDevice, BYTE nSlot) override;
+  int ZantiCaSendSelectedChoice(int nDevice, BYTE nSlot, BYTE nChoice) override;
+  int ZantiCaSendCurrentAnswerText(int nDevice, BYTE nSlot, const char* pszText, BYTE nLength) override;
+  int PavoCaCloseMmi(int nDevice) override;
+  int PavoCaSendSelectedChoice(int nDevice, BYTE nChoice) override;
+  int PavoCaSendCurrentAnswerText(int nDevice, const char* pszText, BYTE nLength) override;
+
+  // --- what the 3D and device boxes ask of the frame ---
+  BOOL Is2dTo3dSupport(int nDevice) override;
+  int GetSupport3DMode(int nDevice) override;
+  int GetDeviceCount() override;
+  BOOL GetCardInfo(int nDevice, CardInfo* pInfo, BOOL bMerge) override;
+  BOOL GetInSources(int nDevice, std::vector<ZANTITV::DEVICE::InSourceEntry>* pList, BOOL bMerged) override;
+  // 0 when the frame has no remote-control input.
+  int GetStbInputSource(const CString& strDisplayName) override;
+
+  // --- what the remote-control input asks of the frame ---
+  CWnd* GetFrameWnd() override { return this; }
+  void OnPageButton(UINT nId) override;
+  int GetToolButtonState(UINT nId) override { return CBarWnd::GetToolButtonState(static_cast<int>(nId)); }
+
+  // --- timers ---
+  void StartAudioModeTimer();
+  void StopAudioModeTimer();
+  void StartHdFormatWatch(UINT nPeriod);
+  void StopHdFormatWatch();
+  void SetParentalTimer(BOOL bOn);
+  void OnRecordTimer();
+  void StartPendingRecord();
+
+  // --- parental control and rating tables ---
+  void CheckParentalControl(int nIndex);
+  void CheckParentalControlAll();
+  BOOL IsParentalUnlocked() const { return m_bParentalUnlocked; }
+  void ResetRatingRegionTables();
+  void LoadRatingRegionTables();
+  // A record of RatingRegionTable::kRecordSize bytes.
+  void StoreRatingRegionTable(const BYTE* pRecord);
+  const RatingRegionTable& GetRatingRegionTable(int nIndex) const { return m_RatingTables[nIndex]; }
+
+  // --- tray ---
+  void InitTrayIcon();
+  void ShowTrayIcon(BOOL bShow);
+  void UpdateTrayTip();
+
+  // --- power, session and devices ---
+  void RegisterSessionNotification(BOOL bOn);
+  void OnSessionChange(WPARAM wParam, LPARAM lParam);
+  // 0 standby, 1 hibernate, 2 power off, after 5 s; a refusing system leaves everything running.
+  void PowerAction(int nMode);
+  // The device-choice page's new list of device indexes (the first becomes current).
+  void ReinitializeDevices(const std::vector<int>& devices);
+  void ApplyDeviceChange();
+  void ChangeDevice(int nIndex);
+
+  // --- wizard ---
+  void PromptSetupWizard(BOOL bAsk);
+  void StartFirstRunWizard(BOOL bStart);
+  // Stores both; a non-zero message is posted again 1 s later (wParam 0, lParam 0).
+  void SetWizardRunning(BOOL bRunning, UINT nDeferredMessage);
+  BOOL IsWizardRunning() const { return m_bWizardRunning; }
+  // The next view the wizard sets up, made current with its device; -1 when none is left.
+  int TakeNextSetupDevice();
+  // Makes the stored active device's view current again and enables Home.
+  void SelectActiveDevice();
+  const std::vector<int>& GetSetupViews() const { return m_SetupViews; }
+
+  // --- timer recordings and iEPG ---
+  // Under m_ScheduleLock; TRUE: *pReplacement (the target view) replaces lParam for the page.
+  BOOL OnActiveSchedule(LPARAM lData, LPARAM* pReplacement);
+  void AddIepgSchedule(const CString& strFile);
+  // The due entry's recording, once the wait after an external-input switch is over; 0.
+  int StartScheduledRecord();
+  // Completes the device's recorded-programme record of a timer recording.
+  void CompleteScheduledRecord(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
+  // The entry whose recording the view's device makes; null for a recording started by hand.
+  ZANTITV::SCHEDULE::ScheduleProgram* GetScheduleOwner(int nDevice) const;
+  // EWX_LOGOFF through the session manager; false (nothing done) when it refuses.
+  bool LogOffAfterRecording();
+
+  // --- typed channel numbers and play actions ---
+  // "0"-"9", or "." in ATSC views.
+  void AddChannelDigit(wchar_t chDigit);
+  // 1 when a pending entry was applied or dropped; 0 without one or when the change was refused.
+  int ApplyChannelNumber();
+  int RecallProgram();
+  bool GetCurrentProgramName(CString* pChannel, CString* pName);
+  void PlayPrevious();
+  void PlayNext();
+  int StartSnapshot();
+
+ protected:
+  // --- dispatch ---
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnCommandRange(UINT nId);
+  // Nothing without a current view or an active page.
+  void OnPageCommand(UINT nId) override;
+  void OnHelp();
+  // The active page's PreWindowProc; false without a page or when it does not consume.
+  bool OfferToPage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // The frame's own application messages; false when the message goes on to the page.
+  // 1565 may replace lParam for the page.
+  bool OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESULT* pResult);
+  bool OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+  // Closing: false when the window stays.
+  bool OnCloseRequest();
+  // The other messages the frame looks at before the page; false when it swallows the message.
+  bool OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The skin text, or the default (empty without one) when the skin has none.
+  CString SkinText(int nId, LPCWSTR pszDefault) const;
+  // --- application message handlers ---
+  void RefreshViewMark(WPARAM wParam);
+  void ShowRequestedPage(int nPageId, UINT nButton);
+  // False when the request ends without reaching the page.
+  bool OnWatchRequest(WPARAM wParam, LPARAM lParam);
+  void OnRecordRequest(LPARAM lParam);
+  void ApplyLogoSetting();
+  void UpdateRatingTables();
+  void OnCiMmiData(int nKind);
+  void RetuneAfterCaStatus(int nSourceKind);
+  void ShowCaSlotTexts();
+  bool OnSetTopBoxKey(UINT message, WPARAM key);
+  void MergeSatelliteLists();
+  void AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset);
+  // --- iEPG requests ---
+  bool ChooseIepgDevice(int* pnMode, DeviceChoice* pChoice, bool* pbChosen);
+  bool AddIepgEntry(const zanti::shell::IepgRecordRequest& request, const DeviceChoice* pChoice, bool bStb);
+  void SetIepgDevice(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int nKind);
+  // --- timer recordings ---
+  bool FindScheduleView(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int* pnIndex);
+  // False when the entry stops here (the result is final).
+  bool TuneScheduleProgram(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
+  void StopRecordingView(int nIndex, int nFirstIndex);
+  void RunAfterRecording(int nAction);
+  bool ReadDeviceCountry(int nIndex, DWORD* pnCountry);
+  bool TuneOnOtherDevice(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program);
+  void StartStbSchedule(int nView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry, BOOL bRestoreMute, bool bRecord);
+  ZANTITV::SCHEDULE::ScheduleProgram* m_pStbSchedule = nullptr;  // in m_ScheduleCache
+  BOOL m_bStbSavedMute = 0;
+  // --- typed channel numbers ---
+  bool ApplyTypedNumber(CVideoWnd* pView, bool bShowOsd);
+  std::vector<std::pair<int, ZANTITV::SCHEDULE::ScheduleProgram*>> m_ScheduleOwners;  // device, entry
+  ZANTITV::SCHEDULE::ScheduleProgram* m_pPendingSchedule = nullptr;  // in m_ScheduleCache
+  int m_nPendingScheduleView = -1;
+  UINT m_nFocusedChild = 0;  // the child control that had the focus when the program was left
+  void SetStbUsed(const CString& device, DWORD value);
+  // --- boxes ---
+  bool IsRightToLeftUi() const;
+  // The frame's window rectangle without a quarter on each side.
+  CRect BoxRect() const;
+  bool StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption, int nButtonTop);
+  int RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput);
+  // Styles the box by its look, creates it through `create` over BoxRect and runs it; -1 when
+  // the font or the window cannot be made.
+  int ShowBox(CMessageBox* pBox, const zanti::shell::frame::BoxLook& look,
+              const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
+  // --- timer steps; the bool ones answer false when the handler ends there ---
+  void OnAudioModeTimer();
+  bool OnStbTimer(bool bRecordChain);
+  bool OnHdFormatTimer();
+  void RestartHdView(int nIndex);
+  // Preview restarts at once, or at the next resume when !bRestartNow (a suspend left 3D).
+  void LeaveStereoMode(bool bRestartNow = true);
+  bool OnCiInitTimer();
+  // Polls the CA module for the CI initialisation (status, progress, MMI objects).
+  void PollCaModule();
+  void OnPavoMmiObject(int nDevice);
+  void RetuneCurrentProgram();
+
+  // --- handlers ---
+  int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+  void OnClose() override;
+  void OnTimer(UINT_PTR nIDEvent) override;
+  void OnPaint() override;
+  BOOL OnEraseBkgnd(CDC* pDC) override;
+  void OnSize(UINT nType, int cx, int cy) override;
+  void OnSizing(UINT fwSide, LPRECT pRect) override;
+  HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) override;
+  BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+  void OnDisplayChange(WPARAM wParam, LPARAM lParam);
+  void RestartDevicesAfterDisplayChange();
+  void RestartViewGraph(CVideoWnd* view, int nIndex);
+  void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  void OnSetFocus(CWnd* pOldWnd) override;
+  void OnMove(int x, int y) override;
+  void OnActivateApp(BOOL bActive, DWORD dwThreadId) override;
+  void OnContextMenu(CWnd* pWnd, CPoint point) override;
+  void OnEndSession(BOOL bEnding) override;
+  void OnSysCommand(UINT nId, LPARAM lParam) override;
+  void OnSettingChange(UINT uFlags, LPCTSTR lpszSection) override;
+  BOOL OnDeviceChange(UINT nEventType, DWORD_PTR dwData) override;
+  UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM lParam) override;
+  void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+  void OnLButtonDown(UINT nFlags, CPoint point) override;
+  void OnLButtonUp(UINT nFlags, CPoint point) override;
+  void OnRButtonDblClk(UINT nFlags, CPoint point) override;
+  void OnRButtonDown(UINT nFlags, CPoint point) override;
+  void OnRButtonUp(UINT nFlags, CPoint point) override;
+
+  // --- modules ---
+  CMorlControl m_MorlControl;
+  std::unique_ptr<CResHolder> m_pResHolder;
+  CPageLinker* m_pPageLinker = nullptr;  // owned; ReleaseModules deletes it
+  std::unique_ptr<CMorlConfigure> m_pConfigure;
+  std::unique_ptr<ZANTITV::PROGRAM::ProgramCollector> m_pProgramCollector;
+  std::unique_ptr<ZANTITV::PROGRAM::ScheduleMonitor> m_pScheduleMonitor;
+  BOOL m_bSuspended = 0;
+  ZANTITV::LOG::Logger* m_pLogger = nullptr;  // taken at construction, released at destruction
+  float m_fWidthToHeight = 1.0F;
+  float m_fHeightToWidth = 1.0F;
+
+  // --- views ---
+  // The current view; aborts when there is none (its accessors' callers require one).
+  CVideoWnd* CurrentView() const;
+  int m_nCurrentIndex = -1;
+  std::vector<CVideoWnd*> m_VideoWnds;  // owned; deleted when the frame closes
+  int m_bShuffle = 0;
+  BYTE m_bRepeat = 1;
+  BYTE m_bMultiView = 0;
+  BYTE m_bZonviewMode = 0;
+  std::unique_ptr<CChInfo> m_pChannelEntry;  // pending typed channel number
+  BOOL m_bSeveralRunning = 0;  // more than one view kept running after the multi-device view
+
+  // --- timers (ids while they run) ---
+  UINT_PTR m_nAudioModeTimer = 0;
+  UINT_PTR m_nRecordTimer = 0;
+  UINT_PTR m_nHdFormatTimer = 0;
+
+  // --- boxes, input and devices ---
+  CMessageBox* m_pMessageBox = nullptr;  // the open box, owned by the call that shows it
+  int m_nAspectRatioMode = 0;
+  CInformer* m_pInformer = nullptr;  // owned; ReleaseModules deletes it
+  CInformerFrameLink m_InformerLink{this};  // the frame as the informer is made with it
+  HANDLE m_hInitThread = nullptr;    // the device-initialisation thread while it runs
+  std::unique_ptr<CUSBDeviceChange> m_pDeviceChange;
+  UINT_PTR m_nKeepAwakeTimer = 0;
+  HACCEL m_hAccel = nullptr;
+  int m_nAspectType = 0;
+  CSplashWnd* m_pSplash = nullptr;  // while module start-up plays it; owned by start-up
+  BOOL m_bMainMute = 0;
+  int m_nVideoRender = 0;
+  int m_nAudioRender = 0;
+  int m_nTimeshiftMode = 1;
+  int m_nLookupMode = 1;
+
+  // --- conditional access ---
+  BOOL m_bStartCicaAfterSource = 0;
+  BOOL m_bCaSessionOpen = 0;
+  BOOL m_bCaReady = 0;          // the module was marked initialised
+  BOOL m_bShowCaProgress = 1;   // show the progress in the message box
+  BOOL m_bRetuneAfterCa = 1;    // retune the current programme once the module is ready
+  BOOL m_bCaTextShown = 0;
+  CString m_strCaText;
+  UINT_PTR m_nCiInitTimer = 0;
+  CString m_strCiProgress;
+  FrameCaInfo m_CaInfo;
+  CCICABox* m_pCicaBox = nullptr;     // the open CI box, owned by the call that shows it
+  CCicaModel* m_pCicaModel = nullptr;  // owned while CI handling runs; StopCica deletes it
+  BOOL m_bCicaStarted = 0;             // every slot that holds a module has its context
+  CCicaFrameLink m_CicaLink{this};     // the frame as the CI model is made with it
+
+  // --- kept requests, restart and window state ---
+  BOOL m_bScreenSavingWasOn = 0;
+  BOOL m_bWatchRequestReady = 0;
+  WPARAM m_nWatchRequestW = 0;
+  LPARAM m_nWatchRequestL = 0;
+  BOOL m_bRecordRequestReady = 0;
+  WPARAM m_nRecordRequestW = 0;
+  LPARAM m_nRecordRequestL = 0;
+  BOOL m_bRestart = 0;
+  BOOL m_bMaximized = 0;
+  BOOL m_bWizardRunning = 0;
+  UINT m_nDeferredMessage = 0;
+  BOOL m_bChineseUi = 0;
+  CCriticalSection m_ScheduleLock;  // held around the arrival of a timer recording
+
+  // --- parental control and tray ---
+  UINT_PTR m_nParentalTimer = 0;
+  std::array<RatingRegionTable, 3> m_RatingTables;  // US, Canadian, downloaded
+  BOOL m_bParentalUnlocked = 0;
+  BOOL m_bTrayIconShown = 0;
+  TrayIconRecord m_TrayIcon;
+  HICON m_hRecordTrayIcon = nullptr;
+  std::vector<std::unique_ptr<ZANTITV::SCHEDULE::ScheduleProgram>> m_ScheduleCache;
+
+  // --- CI thread, recordings and set-top box ---
+  HANDLE m_hCicaThread = nullptr;
+  BOOL m_bCicaActive = 0;
+  const BYTE* m_pMmiData = nullptr;  // the current CI MMI block, borrowed from the CI model
+  std::vector<std::unique_ptr<CRecProgInfo>> m_RecProgList;
+  UINT_PTR m_nIrKeyTimer = 0;
+  DWORD m_dwIrKeyTick = 0;
+  BOOL m_bIrKeyWaiting = 0;
+  UINT_PTR m_nStbRecordTimer = 0;
+  UINT_PTR m_nStbStopTimer = 0;
+  int m_nStbViewIndex = -1;
+  CString m_strStbDevice;
+  int m_nStbTries = 0;
+  int m_nStbStopTries = 0;
+  BOOL m_bDeviceChangeRunning = 0;
+  BOOL m_bMaximizedBefore3D = 0;
+  CDiseqcSender* m_pDiseqcSender = nullptr;  // owned; made on first use, ReleaseModules deletes it
+  int m_nDualCamMode = 0;
+  std::unique_ptr<ZANTITV::PROGRAM::CWmfProfileManager> m_pWmfProfileManager;
+  BOOL m_bOnlyCaptureDevice = 0;
+  CMutex m_ChannelChangeMutex;  // held by the pages around channel steps
+  BOOL m_bScheduleRecording = 0;
+
+  // --- power, session, device change and wizard (MainFramePower, MainFrameDeviceChange,
+  // MainFrameWizard) ---
+  // Mutes or unmutes the current view unless the main mute is on.
+  void MuteForSession(BOOL bMute);
+  // Stops every view with a window and releases the devices the views hold; bByPointer
+  // selects by view (the device-choice path) and then releases only paired views.
+  void StopAllViews(bool bByPointer);
+  void DeleteAllViews();
+  void ResetCaForDeviceChange();
+  void RebuildViewsFromDevices();
+  // The first view whose device still runs for the first time starts the wizard.
+  void CheckFirstRunViews(bool bStartWhenPending);
+  // Initialises the device and applies its stored country; with bCompare only when it differs
+  // from the one the control object keeps.
+  void InitDeviceWithCountry(int nDevice, bool bCompare);
+  // SetCountry with the country's audio standard and the video standard of its first TV-out.
+  void SetDeviceCountry(int nDevice, int nCountry);
+  void OnDeviceArrival(const CString& path);
+  void OnDeviceRemoval(const CString& path);
+  void AdjustSetupViewsForRemoval(const std::vector<int>& removed);
+  void ReleaseViewDevice(CVideoWnd* pView);
+  // Stops the current device (unless blank), releases its view's device, makes the view
+  // current and initialises its device.
+  void SwitchToView(int nIndex);
+  // The wizard question; true on Yes. No with the check box ticked marks every view's device set up.
+  bool AskSetupWizard();
+  void MarkViewsSetUp();
+  bool m_bWizardCheckTicked = false;  // the last wizard question's check box
+  BYTE m_bPowerActionBusy = 0;      // our own standby or hibernation is under way
+  BOOL m_bRestartPreview = 0;       // 3D was left at suspend; preview restarts at resume
+  BYTE m_bSessionDisconnected = 0;  // an unlock after a console disconnect does not unmute
+  BOOL m_bArrivalBusy = 0;
+  BOOL m_bRemovalBusy = 0;
+  BOOL m_bHdWatchRestart = 0;       // a removal stopped the HD watch; the next arrival restarts it
+  BOOL m_bFirstRunPending = 0;
+  std::vector<int> m_SetupViews;    // views the running wizard still sets up, in its order
+
+  // --- 3D settings, last input, loading window ---
+  std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
+  CString m_strLastInput;
+  std::unique_ptr<CLoadingIndicator> m_pLoading;  // made on the first show
+
+  // --- the CA module's start and status (MainFrameCa.cpp) ---
+  bool IsComboCaDevice();
+  // The TV or radio main page is active: only they show what the module descrambles.
+  bool IsOnMainPage() const;
+  // The start on a card other than the two-slot combo one; 1.
+  int StartCaModule();
+  void SetCaStatus(const CString& text);
+  // Tunes the current programme again once the module is ready (after 1 s unless waited).
+  void RetuneAfterCa(bool bWaited);
+  BOOL m_bCaInitFailed = 0;
+
+  // --- the multi-device view (MainFrameMultiView.cpp) ---
+  void EnterMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips);
+  void StartMultiViewDevice(CVideoWnd* pView, const CRect& rect);
+  void AddComboPartnerView(const std::vector<CRect>* pDevices, int nSaved);
+  void HandRenderersToDevice(int nDevice);
+  void LeaveMultiViewViews(bool bCombo);
+  BOOL m_bKeepMultiView = 0;  // a leave kept several views running: the next toggle enters again
+  mutable std::mutex m_CaTextLock;  // guards m_strCaText: the engine's callback thread writes it
+
+  // --- CI progress ---
+  int m_nCaWaitDots = 0;  // dots after the CI progress text while the CI thread runs
+
+  // --- module start-up ---
+  // Tool.xml's layout and the frame's minimum width from it; the error line when it does not load.
+  void ApplyFunctionBarLayout();
+  void LoadSharedPictures();
+  void FreeSharedPictures();
+  // Device start-up's parts (device-initialisation thread).
+  void SelectStartView(const CString& activeDevice);
+  void MarkStartDevice(const CString& name);
+  void ApplyStartCountry();
+  int RatingDataDevice();
+  void WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth);
+  static CString WithRrt(const CString& userPath);
+  // Ends the first-run poll and waits for the device thread; the user-interface thread.
+  void EndDeviceThread();
+  HANDLE m_hDeviceThread = nullptr;        // the device-initialisation thread until it is joined
+  std::atomic<bool> m_bStopDevicePoll{false};
+  FrameStartupHooks m_StartupHooks;  // empty outside tests
+  VideoWndPictures m_SharedPictures;  // what every view paints in place of video; start-up fills it
+  // --- device actions, programme switching and input source: their steps ---
+ public:
+  // Fills params for the current device's input of kind from its registry settings.
+  void BuildInputSourceSettings(int nKind, CommParams* pParams);
+
+ protected:
+  void FinishStart(CVideoWnd* pView, int nState, int nStatusPicture);
+  void ShowStatusPicture(CVideoWnd* pView, int nPicture);
+  bool CheckSignalForStart(CVideoWnd* pView);
+  bool CheckFreeSpaceForStart(const CString& strPath);
+  void EndRecordingFirst(CVideoWnd* pView);
+  void ApplyCaptionsAfterStart(CVideoWnd* pView);
+  void RestoreProgramAudioMode(CVideoWnd* pView);
+  void TellRemoteInputOfDevice(CVideoWnd* pView);
+  bool ChooseRecordProfile(CVideoWnd* pView, LPCWSTR pszFormat, int nServiceType,
+                           zanti::config::RecordFormatProfile* pProfile, bool* pbAudioOnly);
+  std::unique_ptr<CRecProgInfo> NewRecordedProgramme(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program,
+                                                     DWORD dwFormatId, const CString& strPath);
+  void FreeHeldRecord(int nDevice);
+  int PrepareLeavingSource(CVideoWnd* pView, bool bAskBeforeLeaving, int* pnResult);
+  void ActivateOwnerOfFirstPip();
+  int StepDvdRate(CVideoWnd* pView, bool bForwardKey);
+  int StepPosition(CVideoWnd* pView, bool bForward);
+  int StepChannel(bool bUp);
+  int StepZonview(CVideoWnd* pView, bool bUp);
+  void TuneInBackground(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program, int nOldChannel,
+                        bool bApplyAspect, bool bStepTail);
+  void OfferChannelScan(CVideoWnd* pView);
+  void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind);
+  void FillOverscanAndColour(int nDevice, const CardInfo& card, CRegKey* pKey, int nKind, CommParams* pParams);
+  zanti::shell::TuneWorker m_TuneWorker;  // the tunes of programme switching and channel steps
+};
+

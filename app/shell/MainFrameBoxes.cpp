@@ -1,0 +1,130 @@
+// MainFrameBoxes.cpp: the frame's modal boxes (message box, 3D settings box, device box): one
+// open at a time, centred over the frame, animated, and run in the frame's modal loop.
+#include "app/shell/MainFrame.h"
+#include "platform/win/WinUser.h"
+
+namespace fr = zanti::shell::frame;
+
+// How the frame shows one kind of box.
+struct zanti::shell::frame::BoxLook {
+  UINT id;
+  CSize design;
+  int pointTenths;
+  CRect caption;
+  int buttonTop;
+  DWORD showAnimation;
+  DWORD hideAnimation;  // 0: destroyed without animation
+};
+
+namespace {
+
+using BoxLook = zanti::shell::frame::BoxLook;
+constexpr DWORD kAnimationMs = 200;
+
+const BoxLook kMessageLook{fr::kMessageBoxId, CSize(640, 512), 200, CRect(40, 9, 630, 64), 435,
+                           AW_ACTIVATE | AW_CENTER, AW_HIDE | AW_CENTER};
+const BoxLook kConfigLook{fr::kConfigBoxId, CSize(960, 768), 180, CRect(80, 14, 945, 96), 685,
+                          AW_ACTIVATE | AW_BLEND, AW_HIDE | AW_BLEND};
+const BoxLook kDeviceLook{fr::kDeviceDlgId, CSize(640, 512), 160, CRect(40, 9, 630, 64), 435,
+                          AW_ACTIVATE | AW_CENTER, 0};
+
+void InvalidateChildren(CWnd* frame) {
+  for (CWnd* child = frame->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+    child->Invalidate(TRUE);
+}
+
+}  // namespace
+
+bool CMainFrame::IsRightToLeftUi() const {
+  DWORD language = 0;
+  if (m_pConfigure && m_pConfigure->GetCurrentLanguage(&language) == ERROR_SUCCESS) return language == 1025;
+  return m_bRightToLeft != 0;
+}
+
+CRect CMainFrame::BoxRect() const {
+  CRect rc;
+  GetWindowRect(&rc);
+  rc.DeflateRect(rc.Width() / 4, rc.Height() / 4);
+  return rc;
+}
+
+// Steps 5 and 6 of every box: design size, owned font, caption, colours, direction.
+bool CMainFrame::StyleBox(CMessageBox* pBox, int nPointTenths, const CSize& design, const CRect& caption,
+                          int nButtonTop) {
+  auto font = std::make_unique<CFont>();
+  if (!font->CreatePointFont(nPointTenths, L"MS Shell Dlg")) return false;
+  pBox->SetControlSize(design);
+  pBox->SetControlFont(font.release());
+  pBox->m_bOwnFont = TRUE;
+  pBox->m_rcCaption = caption;
+  pBox->m_nButtonTop = nButtonTop;
+  pBox->m_crCaption = 0xFFFFFF;
+  pBox->m_crText = 0xFFFFFF;
+  pBox->m_crChildNormal = 0;
+  pBox->m_crChildPressed = 0x282828;
+  pBox->m_crChildFocus = 0xF36200;
+  pBox->m_crChildDisabled = 0x8A8A8A;
+  pBox->m_bRightToLeft = IsRightToLeftUi();
+  return true;
+}
+
+// Steps 9 to 12: the box is open until the frame's modal loop ends with its answer.
+int CMainFrame::RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHideFirst, bool bInput) {
+  m_pMessageBox = pBox;
+  if (bHideFirst) pBox->ShowWindow(SW_HIDE);
+  AnimateWindow(pBox->GetSafeHwnd(), kAnimationMs, dwShow);
+  Invalidate(TRUE);
+  UpdateWindow();
+  pBox->SetFocus();
+  InvalidateChildren(this);
+  int result = RunModalLoop();
+  if (bInput) m_strLastInput = pBox->GetInputText();
+  if (dwHide) AnimateWindow(pBox->GetSafeHwnd(), kAnimationMs, dwHide);
+  pBox->DestroyWindow();
+  m_pMessageBox = nullptr;
+  InvalidateChildren(this);
+  Invalidate(TRUE);
+  UpdateWindow();
+  return result;
+}
+
+int CMainFrame::ShowBox(CMessageBox* pBox, const fr::BoxLook& look, const std::function<BOOL(const CRect&)>& create,
+                        bool bHideFirst, bool bInput) {
+  if (!StyleBox(pBox, look.pointTenths, look.design, look.caption, look.buttonTop)) return -1;
+  if (!create(BoxRect())) return -1;
+  return RunBox(pBox, look.showAnimation, look.hideAnimation, bHideFirst, bInput);
+}
+
+int CMainFrame::ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, int* pnCheck, BOOL bInput) {
+  if (IsBoxShown()) return 0;
+  CMessageBox box(m_pResHolder.get());
+  // The right-to-left box with a check box is shown without first hiding it.
+  bool hideFirst = !(IsRightToLeftUi() && pnCheck);
+  return ShowBox(&box, kMessageLook, [&](const CRect& rc) {
+    return box.Create(pszText, pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kMessageLook.id, pnCheck, bInput);
+  }, hideFirst, bInput != FALSE);
+}
+
+int CMainFrame::Show3DConfigBox(LPCWSTR pszCaption, UINT uType) {
+  if (IsBoxShown()) return 0;
+  WaitForDeviceInit();
+  Stereo3DSettings* settings = Get3DSettings();
+  if (!settings) return -1;
+  auto box = std::make_unique<CConfigBox>(m_pResHolder.get(), settings);
+  int result = ShowBox(box.get(), kConfigLook, [&](const CRect& rc) {
+    return box->Create(pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kConfigLook.id);
+  }, true, false);
+  SetFocus();
+  return result;
+}
+
+int CMainFrame::ShowDeviceDlg(LPCWSTR pszCaption, UINT uType, int* pnMode, DeviceChoice* pResult) {
+  if (IsBoxShown()) return 0;
+  WaitForDeviceInit();
+  auto box = std::make_unique<CDeviceDlg>(m_pResHolder.get(), pnMode, pResult);
+  int result = ShowBox(box.get(), kDeviceLook, [&](const CRect& rc) {
+    return box->Create(pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kDeviceLook.id);
+  }, true, false);
+  SetFocus();
+  return result;
+}

@@ -1,0 +1,171 @@
+// ShellHarness.cpp: the main frame under test on the headless screen.
+#include "app/shell/testing/ShellHarness.h"
+
+#include <cwchar>
+#include <fstream>
+#include <iterator>
+
+#include "app/shell/MainFrame.h"
+#include "app/shell/testing/ClockDriver.h"
+#include "engine/core/InfoTracker.h"
+#include "outside/engine/air/AirJson.h"
+#include "outside/engine/core/Engine.h"
+#include "platform/registry/Registry.h"
+#include "platform/registry/RegistryHives.h"
+#include "platform/sys/Thread.h"
+#include "platform/win/testing/WinHarness.h"
+
+namespace zanti::shell::testing {
+
+namespace fs = std::filesystem;
+namespace {
+constexpr DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+                              WS_MAXIMIZEBOX;
+}  // namespace
+using zplatform::base::testing::ScopedEnv;
+
+ShellHarness::ShellHarness() {
+  zplatform::win::testing::UseTestClock();
+  const fs::path root = home_.path();
+  fs::create_directories(root / "Documents");
+  fs::create_directories(root / "data");
+  fs::create_directories(UserFolder());
+  const std::string air = std::string(ZANTI_SOURCE_DIR) + "/data/air/default.json";
+  for (auto [name, value] : {std::pair<const char*, std::string>{"HOME", root.string()},
+                             {"XDG_DATA_HOME", (root / "data").string()},
+                             {"XDG_DOCUMENTS_DIR", (root / "Documents").string()},
+                             {"ZANTI_ENGINE_AIR", air},
+                             {"ZANTI_ENGINE_MEDIA", "sim"}})
+    env_.push_back(std::make_unique<ScopedEnv>(name, value.c_str()));
+  // The default air afresh: engine tests of the same program leave theirs (or none) behind.
+  std::ifstream airFile(air);
+  const std::string airJson((std::istreambuf_iterator<char>(airFile)), std::istreambuf_iterator<char>());
+  zoutside::engine::Air parsed;
+  std::vector<std::string> airErrors;
+  if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors)) zoutside::engine::Engine::Get().SetAir(std::move(parsed));
+  // The machine hive as the build installed it, in the test program's registry folder.
+  zplatform::registry::CloseHivesForTesting();
+  const fs::path machine = fs::path(zplatform::registry::MachineHivePath());
+  // Always afresh: other tests of the program install hives of their own there.
+  for (const char* suffix : {"-wal", "-shm"}) fs::remove(machine.string() + suffix);
+  fs::copy_file(fs::path(ZANTI_BIN_DIR) / "machine.db", machine, fs::copy_options::overwrite_existing);
+  // And a user hive of this test's own: the folder is the program's, shared by its tests.
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
+  // Errors of every logger land in a file of this harness (the sink only appends).
+  errorLog_ = root / "errors.log";
+  std::ofstream(errorLog_).flush();
+  ZANTITV::LOG::InfoTracker::ReleaseInstance();
+  ZANTITV::LOG::InfoTracker::GetInstance()->InstallConsoleTracker(3, CString(errorLog_.c_str()));
+}
+
+ShellHarness::~ShellHarness() {
+  EndFrame();
+  ZANTITV::LOG::InfoTracker::ReleaseInstance();
+}
+
+BOOL ShellHarness::StartFrame(FrameStartupHooks hooks, std::function<void(CMainFrame*)> duringStartup) {
+  frame_ = std::make_unique<CMainFrame>();
+  if (hooks.makeConfigure == nullptr) {
+    // The user data folder is this harness's own.
+    const CString user(UserFolder().c_str());
+    hooks.makeConfigure = [user] {
+      auto configure = std::make_unique<CMorlConfigure>();
+      if (configure->Init()) configure->SetUserPath(user);
+      return configure;
+    };
+  }
+  frame_->SetStartupHooksForTesting(std::move(hooks));
+  // As the application makes it: the stored placement or the default rectangle, then shown.
+  int show = SW_SHOWNORMAL;
+  if (frame_->CreateFrame(&show, 0, kFrameStyle, nullptr, 0) != 1) return FALSE;
+  frame_->ShowWindow(show);
+  BOOL result = FALSE;
+  CMainFrame* frame = frame_.get();
+  DriveClockWhile([&] { result = frame->InitializeModules(); },
+                  duringStartup ? std::function<void()>([frame, duringStartup] { duringStartup(frame); }) : nullptr);
+  return result;
+}
+
+void ShellHarness::EndFrame() {
+  if (!frame_) return;
+  DriveClockWhile([this] { frame_.reset(); });
+}
+
+void ShellHarness::WaitForDevices() {
+  DriveClockWhile([this] { frame_->WaitForDeviceInit(); });
+  PumpUntilIdle();
+}
+
+void ShellHarness::PressRemoteKey(int keyCode) {
+  frame_->PostMessage(zanti::shell::frame::kRemoteKeyDown, static_cast<WPARAM>(keyCode), 0);
+  frame_->PostMessage(zanti::shell::frame::kRemoteKeyUp, static_cast<WPARAM>(keyCode), 0);
+  PumpUntilIdle();
+}
+
+void ShellHarness::PumpUntilIdle() {
+  // Driven, since a message may open a box whose modal loop waits for an answer.
+  DriveClockWhile([] {
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+  });
+}
+
+// A system message box of the given thread, or null.
+HWND MessageBoxOf(DWORD thread) {
+  struct Search {
+    DWORD thread;
+    HWND found = nullptr;
+  } search{thread};
+  ::EnumWindows(
+      [](HWND hwnd, LPARAM lParam) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lParam);
+        WCHAR name[32] = {};
+        if (::GetWindowThreadProcessId(hwnd, nullptr) != s->thread || !::IsWindowVisible(hwnd)) return TRUE;
+        if (!::GetClassNameW(hwnd, name, 32) || std::wcscmp(name, L"ZantiMessageBox") != 0) return TRUE;
+        s->found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void ShellHarness::DriveClockWhile(const std::function<void()>& body, const std::function<void()>& onFirstWait) {
+  const DWORD uiThread = ::GetCurrentThreadId();
+  bool first = true;
+  DriveTestClockWhile(body, [&] {
+    if (first && onFirstWait) {
+      first = false;
+      onFirstWait();
+      return true;
+    }
+    first = false;
+    HWND box = MessageBoxOf(uiThread);
+    if (!box || box == answered_) return false;
+    // A box the user would answer: note it and press Enter on it.
+    WCHAR caption[256] = {};
+    ::GetWindowTextW(box, caption, 256);
+    boxCaptions_.emplace_back(caption);
+    answered_ = box;
+    ::PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+    return true;
+  });
+}
+
+std::vector<std::wstring> ShellHarness::ErrorLines() const {
+  std::ifstream in(errorLog_);
+  std::vector<std::wstring> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t colon = line.find("]: ");
+    if (colon == std::string::npos) continue;
+    CString text(line.substr(colon + 3).c_str());
+    lines.emplace_back(text.GetString());
+  }
+  return lines;
+}
+
+}  // namespace zanti::shell::testing

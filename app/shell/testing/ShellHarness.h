@@ -1,0 +1,68 @@
+// ShellHarness.h: the program's main frame on the headless screen for the shell's tests and the
+// frame and page tests that build on them: the simulated engine on the default air, a private
+// user data folder under TMPDIR, the test clock, injected remote keys and a pump until idle.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/MainFrameStartup.h"
+#include "platform/base/testing/ScopedEnv.h"
+#include "platform/base/testing/TempDir.h"
+#include "platform/win/WinUser.h"
+
+class CMainFrame;
+
+namespace zanti::shell::testing {
+
+// ShellHarness: one per test, on the test's (user-interface) thread. Its registry is the test
+// program's private one (TempRegistryEnvironment); the user data and documents folders, the
+// error log and the engine's air are its own. Destroying it deletes the frame, which joins the
+// device thread and releases every module.
+class ShellHarness {
+ public:
+  ShellHarness();
+  ~ShellHarness();
+  ShellHarness(const ShellHarness&) = delete;
+  ShellHarness& operator=(const ShellHarness&) = delete;
+
+  // Makes and shows the frame's window as the application does (CreateFrame) and runs its module
+  // start-up with the hooks, the test clock driven while the splash plays. `duringStartup` runs
+  // once with the frame while start-up waits in a modal loop (the splash). The result of
+  // InitializeModules; the frame stays for the test either way.
+  BOOL StartFrame(FrameStartupHooks hooks = {}, std::function<void(CMainFrame*)> duringStartup = nullptr);
+  CMainFrame* Frame() const { return frame_.get(); }
+  // Deletes the frame now (ReleaseModules through its destructor).
+  void EndFrame();
+
+  // Waits for the device-initialisation thread, then pumps until idle.
+  void WaitForDevices();
+  // Remote key down then up with the key code, as the remote-control sink posts them.
+  void PressRemoteKey(int keyCode);
+  // Dispatches this thread's messages until none is waiting (due timers included).
+  void PumpUntilIdle();
+  // Runs `body` on this thread while a helper moves the test clock 10 ms on each time a thread
+  // waits and answers each system message box of this thread with Enter; `onFirstWait` runs
+  // once, on the helper, at the first wait.
+  void DriveClockWhile(const std::function<void()>& body, const std::function<void()>& onFirstWait = nullptr);
+
+  // Lines the error log received (errors of every logger), in order, without their prefix.
+  std::vector<std::wstring> ErrorLines() const;
+  // Captions of the message boxes answered so far.
+  const std::vector<std::wstring>& BoxCaptions() const { return boxCaptions_; }
+
+  std::filesystem::path UserFolder() const { return home_.path() / "user"; }
+
+ private:
+  zplatform::base::testing::TempDir home_{"shell-harness"};
+  std::vector<std::unique_ptr<zplatform::base::testing::ScopedEnv>> env_;
+  std::filesystem::path errorLog_;
+  std::unique_ptr<CMainFrame> frame_;
+  std::vector<std::wstring> boxCaptions_;  // written by the clock's helper while the test waits
+  HWND answered_ = nullptr;
+};
+
+}  // namespace zanti::shell::testing

@@ -1,0 +1,89 @@
+// PageHarness.cpp: the page harness.
+#include "ui/pages/framework/testing/PageHarness.h"
+
+#include <filesystem>
+
+#include "app/config/testing/FakeConfigHost.h"
+#include "app/shell/VideoWnd.h"
+#include "app/skin/testing/SkinFixture.h"
+#include "platform/registry/RegistryHives.h"
+#include "platform/win/testing/WinHarness.h"
+
+namespace zanti::pages::testing {
+
+const SIZE kAspectClientSize[4] = {{1280, 1024}, {1280, 960}, {1280, 720}, {1280, 800}};
+
+using zanti::skin::testing::MachineResValue;
+
+namespace {
+
+constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
+
+// Clean hives: an installed, empty product key and an empty user hive.
+void ResetHives() {
+  namespace reg = zplatform::registry;
+  reg::CloseHivesForTesting();
+  std::filesystem::remove(std::filesystem::path(reg::RegistryFolder()) / "machine.db");
+  RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
+  reg::OpenMachineHiveForInstall(reg::MachineHivePath());
+  HKEY product = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &product, nullptr);
+  RegCloseKey(product);
+  reg::CloseHivesForTesting();
+}
+
+}  // namespace
+
+CString DefaultSkinFolder() {
+  return CString((std::string(ZANTI_BIN_DIR) + "/Res/" + MachineResValue("ResType")).c_str());
+}
+
+CString DefaultSkinIndex() { return CString(MachineResValue("ResFileName").c_str()); }
+
+PageHarness::PageHarness(int aspect, DWORD language) {
+  ResetHives();
+  root_ = (std::filesystem::path(zplatform::registry::RegistryFolder()) / "host").string();
+  std::filesystem::create_directories(root_);
+  config_ = std::make_unique<CMorlConfigure>(std::make_unique<config::testing::FakeConfigHost>(root_));
+  EXPECT_TRUE(config_->Init());
+  config_->SetCurrentLanguage(language);
+  const SIZE size = kAspectClientSize[aspect];
+  frame_ = std::make_unique<zanti::shell::testing::TestFrame>();
+  EXPECT_TRUE(frame_->CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                               CRect(0, 0, size.cx, size.cy), nullptr, 0));
+  frame_->SetAspectRatio(static_cast<float>(size.cx) / static_cast<float>(size.cy));
+  EXPECT_EQ(frame_->GetAspectRatioType(), aspect);
+  res_ = std::make_unique<CResHolder>(DefaultSkinFolder(), DefaultSkinIndex(), 1033, aspect);
+  EXPECT_TRUE(res_->Init()) << "the default skin of aspect class " << aspect;
+  linker_ = std::make_unique<CPageLinker>(frame_.get());
+  linker_->SetHostForTesting(nullptr, res_.get(), config_.get(), nullptr);
+  linker_->SetPageMakerForTesting(TestPageMaker(&journal_, true));
+}
+
+PageHarness::~PageHarness() {
+  linker_.reset();
+  if (frame_->GetSafeHwnd() != nullptr) frame_->DestroyWindow();
+  frame_.reset();
+  res_.reset();
+  config_.reset();
+  zplatform::registry::CloseHivesForTesting();
+}
+
+std::unique_ptr<CTestPage> PageHarness::MakePage(int pageId) {
+  PageClassSpec spec;
+  spec.nPageId = pageId;
+  spec.nConstructId = pageId;
+  return std::make_unique<CTestPage>(spec, linker_.get(), &journal_, true);
+}
+
+CVideoWnd* PageHarness::AddView(int state) {
+  auto* view = new CVideoWnd(0, frame_->GetMorlControl(), frame_.get(), -1);
+  view->m_nState = state;
+  frame_->m_VideoWnds.push_back(view);
+  frame_->m_nCurrentIndex = static_cast<int>(frame_->m_VideoWnds.size()) - 1;
+  return view;
+}
+
+void PageHarness::Pump() { zplatform::win::testing::Pump(); }
+
+}  // namespace zanti::pages::testing
