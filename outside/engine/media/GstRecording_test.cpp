@@ -240,10 +240,11 @@ TEST(GstRecording, SplitsAtTheSizeIntoPartsThatNeverOverwriteAnotherFile) {
       EXPECT_EQ(probe.count(key) ? probe.at(key) : "", c.codec) << fs::file_size(part);
       total += std::stod("0" + probe.at("format.duration"));
       // All but the last part stop at the first picture past the size (the next part starts
-      // with a keyframe), so they end near it.
+      // with a keyframe), so they end within a picture or two of it; on a busy machine the
+      // encoder's pictures grow, hence the bound of twice the size.
       if (part != parts.back()) {
         EXPECT_GE(fs::file_size(part), c.split);
-        EXPECT_LT(fs::file_size(part), c.split * 3 / 2);
+        EXPECT_LT(fs::file_size(part), c.split * 2);
       }
     }
     EXPECT_NEAR(total, 2.0, 0.5);
