@@ -69,9 +69,10 @@ int CPageLinker::GetAspectClass() const {
   if (m_nHostAspect >= 0 || m_pFrame == nullptr) return m_nHostAspect >= 0 ? m_nHostAspect : 0;
   return m_pFrame->GetAspectRatioType();
 }
-// The frame's device selection after the wizard lives with the wizard's start-up in the frame;
-// until the frame offers it, the current device stays as the wizard left it.
-void CPageLinker::SelectActiveDevice() {}
+// The device the user chose as active becomes current again once the wizard is left.
+void CPageLinker::SelectActiveDevice() {
+  if (m_pFrame != nullptr) m_pFrame->SelectActiveDevice();
+}
 
 void CPageLinker::InvalidateFrame() const {
   CWnd* wnd = GetFrameWnd();

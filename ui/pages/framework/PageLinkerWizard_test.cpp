@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/TestPage.h"
 
 namespace {
@@ -225,6 +227,26 @@ TEST_F(WizardTest, EmptyListsAreNotTakenAndNoListsCannotStart) {
   EXPECT_EQ(linker_.GetWizardListCount(), 1);
   CPageLinker empty(nullptr);
   EXPECT_FALSE(empty.StartWizard());
+}
+
+}  // namespace
+
+namespace {
+
+class WizardOnFrame : public zplatform::win::testing::WinTest {};
+
+// Leaving the wizard hands the device choice back to the frame, which gives the title bar's
+// home button back.
+TEST_F(WizardOnFrame, LeavingTheWizardGivesTheHomeButtonBack) {
+  zanti::pages::testing::PageHarness harness(2);
+  CPageLinker& linker = harness.Linker();
+  ASSERT_TRUE(linker.ActivatePage(1, 0));
+  ASSERT_TRUE(linker.SetWizardLists(kExample));
+  ASSERT_TRUE(linker.StartWizard());
+  harness.Frame().SetTitleButtonState(3005, 0);
+  linker.ActivateMainPage();
+  EXPECT_FALSE(linker.IsInWizard());
+  EXPECT_EQ(harness.Frame().GetTitleButtonState(3005), 3);
 }
 
 }  // namespace
