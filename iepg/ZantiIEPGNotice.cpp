@@ -25,6 +25,7 @@ namespace {
 // How long a starting main program may take to show its window, and how often to look.
 constexpr ULONGLONG kStartWaitMs = 30000;
 constexpr DWORD kLookIntervalMs = 200;
+constexpr ULONGLONG kPostRetryMs = 5000;
 
 // A 16-bit number written in decimal, as the typed value of a channel element.
 bool ToInt16(const CString& text, int16_t* value) {
@@ -138,11 +139,15 @@ bool CZantiIEPGApp::PostToMainWindow(bool watch, const IepgWatchInfo& info) {
     const uint32_t low = info.mode == 1 ? 0 : static_cast<uint16_t>(info.minorChannel);
     lParam = static_cast<LPARAM>(high << 16 | low);
   }
-  if (!PostMessageW(window, message, wParam, lParam)) {
-    Report("the main window did not take the request");
-    return false;
+  // A main program still starting has its window before it takes messages from other
+  // programs, so a refused post is tried again for a while.
+  for (const ULONGLONG end = GetTickCount64() + kPostRetryMs;;) {
+    if (PostMessageW(window, message, wParam, lParam)) return true;
+    if (!IsWindow(window) || GetTickCount64() >= end) break;
+    Sleep(kLookIntervalMs);
   }
-  return true;
+  Report("the main window did not take the request");
+  return false;
 }
 
 HRESULT CZantiIEPGApp::ReadWatchRequest(IepgWatchInfo* info, LPCWSTR path) {

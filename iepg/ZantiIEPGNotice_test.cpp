@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <grp.h>
@@ -32,23 +33,31 @@ const char kRecord[] =
     "<tvProgramInfo><program><station mode=\"analog\" rf=\"12\"/><title>T</title>"
     "<start>2027-01-05T18:30:00Z</start><duration>30</duration></program></tvProgramInfo>";
 
+// The started program may show its window before it takes the request from other programs (the
+// second row): the request is posted once it does.
 TEST_F(MainWindowHandOff, MissingMainWindowIsStartedAndWaitedFor) {
-  const std::string journal = scratch_ + "/journal";
-  setenv("ZANTI_FAKE_MAIN_JOURNAL", journal.c_str(), 1);
-  SetUserText(L"NoticeAP Path", L"" IEPG_TEST_DIR L"/iepg_fake_main");
-  TestIepgApp app(program_);
-  EXPECT_EQ(app.RunWith(Wide(WriteInput("a.tvpi", kRecord))), kIepgPosted);
-  EXPECT_TRUE(app.reports.empty()) << app.reports.front();
-  unsetenv("ZANTI_FAKE_MAIN_JOURNAL");
-  // The started program writes what it took and ends; it runs on its own clock.
-  std::string taken;
-  for (int i = 0; i < 200 && taken.empty(); ++i) {
-    taken = ReadAll(journal);
-    if (taken.empty()) usleep(50 * 1000);
+  for (const char* openAfterMs : {"0", "1000"}) {
+    SCOPED_TRACE(openAfterMs);
+    const std::string journal = scratch_ + "/journal";
+    std::remove(journal.c_str());
+    setenv("ZANTI_FAKE_MAIN_JOURNAL", journal.c_str(), 1);
+    setenv("ZANTI_FAKE_MAIN_OPEN_AFTER_MS", openAfterMs, 1);
+    SetUserText(L"NoticeAP Path", L"" IEPG_TEST_DIR L"/iepg_fake_main");
+    TestIepgApp app(program_);
+    EXPECT_EQ(app.RunWith(Wide(WriteInput("a.tvpi", kRecord))), kIepgPosted);
+    EXPECT_TRUE(app.reports.empty()) << app.reports.front();
+    unsetenv("ZANTI_FAKE_MAIN_JOURNAL");
+    unsetenv("ZANTI_FAKE_MAIN_OPEN_AFTER_MS");
+    // The started program writes what it took and ends; it runs on its own clock.
+    std::string taken;
+    for (int i = 0; i < 200 && taken.empty(); ++i) {
+      taken = ReadAll(journal);
+      if (taken.empty()) usleep(50 * 1000);
+    }
+    EXPECT_EQ(taken, "1574 0 " + std::to_string(app.RequestNumber()) + "\n");
+    // The started program ends by itself: a later test must not find its window while it goes.
+    for (int i = 0; i < 200 && FindWindowW(L"ZantiQuorvane", nullptr); ++i) usleep(50 * 1000);
   }
-  EXPECT_EQ(taken, "1574 0 " + std::to_string(app.RequestNumber()) + "\n");
-  // The started program ends by itself: a later test must not find its window while it goes.
-  for (int i = 0; i < 200 && FindWindowW(L"ZantiQuorvane", nullptr); ++i) usleep(50 * 1000);
 }
 
 TEST_F(MainWindowHandOff, OnlyAnExecutableFileIsStarted) {

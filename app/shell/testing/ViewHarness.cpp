@@ -3,21 +3,11 @@
 
 #include <vector>
 
-#include "platform/win/Screen.h"
 
 namespace zanti::shell::testing {
 
 namespace {
-HBITMAP MakeDib(int w, int h, void** bits) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  return ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
-}
+using zplatform::win::testing::MakeTopDownDib;
 }  // namespace
 
 ViewFrame::ViewFrame() = default;
@@ -72,41 +62,15 @@ std::vector<std::string> ViewTest::CallsSince(size_t from, const std::string& co
   return out;
 }
 
-HBITMAP CaptureScreenRect(const RECT& rect) {
-  std::vector<uint32_t> screen;
-  const SIZE size = CaptureScreenForTesting(&screen);
-  const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-  void* bits = nullptr;
-  HBITMAP bmp = MakeDib(w, h, &bits);
-  auto* out = static_cast<uint32_t*>(bits);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const int sx = rect.left + x, sy = rect.top + y;
-      const bool inside = sx >= 0 && sy >= 0 && sx < size.cx && sy < size.cy;
-      out[y * w + x] = inside ? (screen[static_cast<size_t>(sy * size.cx + sx)] | 0xFF000000u) : 0;
-    }
-  }
-  return bmp;
-}
-
 HBITMAP CaptureWindow(HWND window) {
   RECT r{};
   ::GetWindowRect(window, &r);
   return CaptureScreenRect(r);
 }
 
-COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, bitmap);
-  const COLORREF c = ::GetPixel(dc, x, y);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
-  return c;
-}
-
 HBITMAP SolidBitmap(int width, int height, COLORREF colour) {
   void* bits = nullptr;
-  HBITMAP bmp = MakeDib(width, height, &bits);
+  HBITMAP bmp = MakeTopDownDib(width, height, &bits);
   const uint32_t pixel = 0xFF000000u | (static_cast<uint32_t>(GetRValue(colour)) << 16) |
                          (static_cast<uint32_t>(GetGValue(colour)) << 8) | GetBValue(colour);
   auto* p = static_cast<uint32_t*>(bits);

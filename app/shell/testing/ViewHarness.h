@@ -11,6 +11,7 @@
 #include "app/shell/VideoWnd.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
+#include "platform/win/testing/ScreenCapture.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace zanti::shell::testing {
@@ -58,11 +59,10 @@ class ViewTest : public zplatform::win::testing::WinTest {
   CMorlControl* control_ = nullptr;
 };
 
-// The composed screen within rect (screen coordinates) as a 32-bit top-down DIB, owned by the caller.
-HBITMAP CaptureScreenRect(const RECT& rect);
+using zplatform::win::testing::CaptureScreenRect;
+using zplatform::win::testing::PixelOf;
 // A window's whole area on the composed screen.
 HBITMAP CaptureWindow(HWND window);
-COLORREF PixelOf(HBITMAP bitmap, int x, int y);
 // A 32-bit bitmap of one colour, owned by the caller.
 HBITMAP SolidBitmap(int width, int height, COLORREF colour);
 // A golden file of app/shell/testdata.

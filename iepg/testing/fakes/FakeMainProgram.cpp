@@ -1,10 +1,12 @@
 // FakeMainProgram.cpp: a stand-in for the main program that the handler starts when its window
 // is missing: a window of the main window's class that takes only the hand-off messages from
 // other processes, writes the first one it gets to $ZANTI_FAKE_MAIN_JOURNAL and ends (or ends
-// after 20 s without one).
+// after 20 s without one). $ZANTI_FAKE_MAIN_OPEN_AFTER_MS delays its opening to the record
+// message after the watch message, as a main program still starting takes one before the other.
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <thread>
+#include <chrono>
 
 #include "platform/win/MessageFilter.h"
 #include "platform/win/WinUser.h"
@@ -20,7 +22,10 @@ int main() {
   HWND h = CreateWindowExW(0, L"ZantiQuorvane", L"ZantiQuorvane", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                            nullptr);
   if (!h) return 3;
-  for (UINT m : {1573u, 1574u}) ChangeWindowMessageFilterEx(h, m, MSGFLT_ALLOW, nullptr);
+  ChangeWindowMessageFilterEx(h, 1573, MSGFLT_ALLOW, nullptr);
+  if (const char* after = std::getenv("ZANTI_FAKE_MAIN_OPEN_AFTER_MS"))
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(after)));
+  ChangeWindowMessageFilterEx(h, 1574, MSGFLT_ALLOW, nullptr);
   SetTimer(h, 1, 20000, nullptr);
   MSG m{};
   while (GetMessageW(&m, nullptr, 0, 0) > 0) {

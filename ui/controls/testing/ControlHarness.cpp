@@ -6,7 +6,6 @@
 
 #include "platform/sys/Clock.h"
 
-#include "platform/win/Screen.h"
 #include "ui/controls/ControlMessages.h"
 
 namespace zanti::controls::testing {
@@ -64,16 +63,7 @@ LRESULT TestParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 namespace {
-HBITMAP MakeDib(int w, int h, void** bits) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  return ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
-}
+using zplatform::win::testing::MakeTopDownDib;
 }  // namespace
 
 std::vector<UINT> TestParent::NotifyCodes() const {
@@ -110,7 +100,7 @@ HBITMAP PrintControl(CWnd* control) {
   CRect r;
   control->GetClientRect(&r);
   void* bits = nullptr;
-  HBITMAP bmp = MakeDib(r.Width(), r.Height(), &bits);
+  HBITMAP bmp = MakeTopDownDib(r.Width(), r.Height(), &bits);
   HDC dc = ::CreateCompatibleDC(nullptr);
   HGDIOBJ old = ::SelectObject(dc, bmp);
   control->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
@@ -119,34 +109,10 @@ HBITMAP PrintControl(CWnd* control) {
   return bmp;
 }
 
-HBITMAP CaptureScreenRect(RECT rect) {
-  std::vector<uint32_t> screen;
-  SIZE size = CaptureScreenForTesting(&screen);
-  int w = rect.right - rect.left, h = rect.bottom - rect.top;
-  void* bits = nullptr;
-  HBITMAP bmp = MakeDib(w, h, &bits);
-  auto* out = static_cast<uint32_t*>(bits);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int sx = rect.left + x, sy = rect.top + y;
-      out[y * w + x] = (sx < size.cx && sy < size.cy) ? (screen[static_cast<size_t>(sy * size.cx + sx)] | 0xFF000000u) : 0;
-    }
-  return bmp;
-}
-
-COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
-  HDC dc = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ old = ::SelectObject(dc, bitmap);
-  COLORREF c = ::GetPixel(dc, x, y);
-  ::SelectObject(dc, old);
-  ::DeleteDC(dc);
-  return c;
-}
-
 CBitmap* SolidBitmap(int width, int height, COLORREF color) {
   void* bits = nullptr;
   auto* b = new CBitmap;
-  b->Attach(MakeDib(width, height, &bits));
+  b->Attach(MakeTopDownDib(width, height, &bits));
   HDC dc = ::CreateCompatibleDC(nullptr);
   HGDIOBJ old = ::SelectObject(dc, *b);
   RECT r{0, 0, width, height};

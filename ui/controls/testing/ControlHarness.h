@@ -8,6 +8,7 @@
 
 #include "platform/win/Wnd.h"
 #include "ui/controls/CommonControl.h"
+#include "platform/win/testing/ScreenCapture.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace zanti::controls::testing {
@@ -37,10 +38,9 @@ class TestParent : public CWnd {
 
 // A 32-bit bitmap of the control's whole window rendered through WM_PRINTCLIENT.
 HBITMAP PrintControl(CWnd* control);
-// The composed screen's rectangle as a 32-bit bitmap (paint through the real cycle).
-HBITMAP CaptureScreenRect(RECT rect);
-// The pixel of a bitmap as COLORREF.
-COLORREF PixelOf(HBITMAP bitmap, int x, int y);
+// The composed screen's rectangle (paint through the real cycle), and a bitmap's pixel.
+using zplatform::win::testing::CaptureScreenRect;
+using zplatform::win::testing::PixelOf;
 // A solid bitmap of one colour (owned by the caller), for image tables.
 CBitmap* SolidBitmap(int width, int height, COLORREF color);
 // An Arial font of the given LOGFONT height.
