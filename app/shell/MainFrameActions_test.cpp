@@ -38,10 +38,8 @@ class DeviceActions : public ActionFrameTest {
   void SetUp() override {
     ActionFrameTest::SetUp();
     if (HasFatalFailure()) return;
-    CRegKey* key = DeviceKey();
-    ASSERT_NE(key, nullptr);
-    frame_.m_pConfigure->CloseDeviceKey(key);
-    ASSERT_EQ(frame_.SetInputSource(2, 1, FALSE, FALSE), 1);  // composite: no signal to wait for
+    UseCompositeInput();
+    if (HasFatalFailure()) return;
   }
   std::filesystem::path Saved() const { return folder_.path() / "saved"; }
   std::filesystem::path Store() const { return folder_.path() / "user" / "RecVideo.dat"; }

@@ -21,26 +21,9 @@ class ChannelEntry : public ActionFrameTest {
   void SetUp() override {
     ActionFrameTest::SetUp();
     if (HasFatalFailure()) return;
-    // A stopped digital device only stores the programme it is given; the test reads it back.
-    frame_.m_MorlControl.Record(0)->m_nSourceKind = 5;
-    View()->m_nSourceKind = 5;
-    list_ = std::make_unique<ProgramInfos>(folder_.Wide("user/list.xml"));
-    for (const auto& [uid, channel] : {std::pair{1, 1}, {2, 7}, {3, 12}, {4, 125}}) {
-      auto* program = new BaseProgramInfo;
-      program->SetUid(uid);
-      program->SetChNo(channel);
-      program->SetEnable(1);
-      program->servicetype = 1;
-      list_->AddProgram(program);
-    }
-    list_->ClearModified();
-    View()->m_pProgramList = list_.get();
+    UseDigitalList({{1, 1, 1}, {2, 7, 1}, {3, 12, 1}, {4, 125, 1}});
     View()->m_nProgramUid = 1;
     Tune(-1);
-  }
-  void TearDown() override {
-    View()->m_pProgramList = nullptr;
-    ActionFrameTest::TearDown();
   }
   void Tune(int uid) {
     *frame_.m_MorlControl.Record(0)->m_pProgram = BaseProgramInfo();
@@ -53,7 +36,6 @@ class ChannelEntry : public ActionFrameTest {
   void Type(const std::string& digits) {
     for (char c : digits) frame_.AddChannelDigit(static_cast<wchar_t>(c));
   }
-  std::unique_ptr<ProgramInfos> list_;
 };
 
 TEST_F(ChannelEntry, DigitsTuneAtTheListsWidthOrWhenThePageAppliesThem) {

@@ -27,10 +27,8 @@ class TimerRecordings : public ActionFrameTest {
   void SetUp() override {
     ActionFrameTest::SetUp();
     if (HasFatalFailure()) return;
-    CRegKey* key = DeviceKey();
-    ASSERT_NE(key, nullptr);
-    frame_.m_pConfigure->CloseDeviceKey(key);
-    ASSERT_EQ(frame_.SetInputSource(2, 1, FALSE, FALSE), 1);  // composite: no signal to wait for
+    UseCompositeInput();
+    if (HasFatalFailure()) return;
     zplatform::win::SetSessionTerminatorForTesting([this] {
       ++logOffs_;
       return logOffAllowed_;

@@ -25,20 +25,7 @@ class Switching : public ActionFrameTest {
   void SetUp() override {
     ActionFrameTest::SetUp();
     if (HasFatalFailure()) return;
-    // A digital device that is not running only stores the programme it is given, which the
-    // test then reads back.
-    frame_.m_MorlControl.Record(0)->m_nSourceKind = 5;
-    View()->m_nSourceKind = 5;
-    list_ = std::make_unique<ProgramInfos>(folder_.Wide("user/list.xml"));
-    for (const auto& [uid, enabled] : {std::pair{1, 1}, {2, 0}, {3, 1}, {4, 1}}) {
-      auto* program = new BaseProgramInfo;
-      program->SetUid(uid);
-      program->SetEnable(enabled);
-      program->servicetype = 1;  // television
-      list_->AddProgram(program);
-    }
-    list_->ClearModified();
-    View()->m_pProgramList = list_.get();
+    UseDigitalList({{1, 0, 1}, {2, 0, 0}, {3, 0, 1}, {4, 0, 1}});
     // A free device of the same country beside it: a step while recording goes on without a
     // question (no page moves it there).
     for (int device : {0, 1}) {
@@ -51,15 +38,10 @@ class Switching : public ActionFrameTest {
     frame_.AddView(1);
     frame_.SetCurrentIndex(0);
   }
-  void TearDown() override {
-    View()->m_pProgramList = nullptr;
-    ActionFrameTest::TearDown();
-  }
   int Tuned() const {
     const BaseProgramInfo* program = frame_.m_MorlControl.GetProgramInfo(0);
     return program ? program->GetUid() : -1;
   }
-  std::unique_ptr<ProgramInfos> list_;
 };
 
 TEST_F(Switching, StepsTuneTheCurrentProgrammeOutsideRecordingAndTheNeighbourWhileRecording) {

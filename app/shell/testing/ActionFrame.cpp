@@ -47,6 +47,7 @@ void ActionFrameTest::SetUp() {
 
 void ActionFrameTest::TearDown() {
   frame_.m_TuneWorker.WaitIdle();
+  if (CVideoWnd* view = View()) view->m_pProgramList = nullptr;  // list_ goes before the view
   for (CVideoWnd* view : frame_.m_VideoWnds)
     if (view->m_nState != video_state::kBlank) frame_.m_MorlControl.EnterBlankState(view->m_nDeviceId);
   for (int device = 0; device < frame_.m_MorlControl.GetDeviceCount(); ++device) frame_.FreeHeldRecord(device);
@@ -57,6 +58,29 @@ void ActionFrameTest::TearDown() {
 }
 
 CVideoWnd* ActionFrameTest::View() const { return frame_.GetCurrentVideoWindow(); }
+
+void ActionFrameTest::UseCompositeInput() {
+  CRegKey* key = DeviceKey();
+  ASSERT_NE(key, nullptr);
+  frame_.m_pConfigure->CloseDeviceKey(key);
+  ASSERT_EQ(frame_.SetInputSource(2, 1, FALSE, FALSE), 1);
+}
+
+void ActionFrameTest::UseDigitalList(std::initializer_list<TestService> services) {
+  frame_.m_MorlControl.Record(0)->m_nSourceKind = 5;
+  View()->m_nSourceKind = 5;
+  list_ = std::make_unique<ZANTITV::PROGRAM::ProgramInfos>(folder_.Wide("user/list.xml"));
+  for (const TestService& service : services) {
+    auto* program = new ZANTITV::PROGRAM::BaseProgramInfo;
+    program->SetUid(service.uid);
+    if (service.channel != 0) program->SetChNo(service.channel);
+    program->SetEnable(service.enabled);
+    program->servicetype = 1;  // television
+    list_->AddProgram(program);
+  }
+  list_->ClearModified();
+  View()->m_pProgramList = list_.get();
+}
 
 CRegKey* ActionFrameTest::DeviceKey() { return frame_.m_pConfigure->CreateDeviceKey(frame_.GetCurrentDeviceName()); }
 

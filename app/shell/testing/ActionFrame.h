@@ -3,9 +3,11 @@
 // skin, and the frame members those operations use opened to the test.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "app/shell/testing/ViewHarness.h"
+#include "engine/program/ProgramInfos.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/win/testing/WinFixture.h"
@@ -44,10 +46,21 @@ class ActionFrameTest : public zplatform::win::testing::WinTest {
   CRegKey* DeviceKey();
   // Runs the tune worker's jobs and their completions.
   void Drain() { frame_.m_TuneWorker.DrainForTesting(); }
+  // The current device on its composite input (a device key made first): starts need no signal.
+  void UseCompositeInput();
+  struct TestService {
+    int uid;
+    int channel;  // 0: none set
+    int enabled;
+  };
+  // The current device made a stopped digital one, which only stores the programme it is given
+  // (the test reads it back), and the view given list_ with these television services.
+  void UseDigitalList(std::initializer_list<TestService> services);
 
   zoutside::engine::testing::Harness h_;
   zplatform::base::testing::TempDir folder_{"actions"};
   ActionFrame frame_;
+  std::unique_ptr<ZANTITV::PROGRAM::ProgramInfos> list_;
 
  public:
   ActionFrameTest();
