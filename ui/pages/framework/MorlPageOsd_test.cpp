@@ -36,7 +36,7 @@ class OsdPage : public CMorlPage {
       item = new Item(GetFrame());
     }
     item->m_rcDesign.SetRect(left, 55, left + width, 260);
-    m_OsdInfos.push_back(item);
+    m_OsdInfos.emplace_back(item);
     m_nOsdHideTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_OSD_HIDE, 5000));
     return item;
   }

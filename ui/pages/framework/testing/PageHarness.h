@@ -47,6 +47,10 @@ class PageHarness {
   PageJournal journal_;
 };
 
+// The composed screen within rect (screen coordinates) as a 32-bit top-down DIB, opaque; the
+// caller deletes it. What the page's popups and layered windows show, for goldens.
+HBITMAP ScreenRect(const RECT& rect);
+
 // Where the program finds its skin: the resource folder beside it, the skin "ResType" names.
 CString DefaultSkinFolder();
 CString DefaultSkinIndex();
