@@ -17,15 +17,16 @@
 #include "engine/program/ProgramInfos.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdi/testing/GoldenImage.h"
-#include "platform/sys/Clock.h"
+#include "platform/win/testing/ScreenCapture.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {
 
+using zanti::pages::testing::DefaultSkinFolder;
 using zanti::pages::testing::PageHarness;
-using zanti::pages::testing::ScreenRect;
+using zplatform::win::testing::CaptureScreenRect;
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;
 
@@ -35,6 +36,7 @@ class ShowPage : public CMorlPage {
  public:
   using CMorlPage::CMorlPage;
   using CMorlPage::DrawOsdItems;
+  using CMorlPage::m_b3DMode;
   using CMorlPage::m_nOsdAnimationTimer;
   using CMorlPage::m_nOsdFadeTimer;
   using CMorlPage::m_nOsdHideTimer;
@@ -71,17 +73,7 @@ class PageOsdShowTest : public zplatform::win::testing::WinTest {
     view_->m_pProgramList = nullptr;
   }
 
-  // Advances the test clock and hands the frame's due timers to the page; the ids that fired.
-  std::vector<UINT_PTR> RunTimers(DWORD ms) {
-    AdvanceTestClockForTesting(ms);
-    std::vector<UINT_PTR> fired;
-    MSG msg;
-    while (PeekMessageW(&msg, harness_.Frame().GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
-      fired.push_back(msg.wParam);
-      page_.OnTimer(msg.wParam);
-    }
-    return fired;
-  }
+  std::vector<UINT_PTR> RunTimers(DWORD ms) { return harness_.RunTimers(page_, ms); }
 
   static CRect WindowRect(HWND wnd) {
     CRect rect;
@@ -150,7 +142,7 @@ TEST_F(PageOsdShowTest, EachShowOperationShowsItsItemInALayeredWindowAtItsPlace)
     EXPECT_EQ(page_.m_nOsdHideTimer, static_cast<UINT>(PAGE_TIMER_OSD_HIDE));
     CRect all = c.places[0];
     for (const CRect& place : c.places) all.UnionRect(&all, &place);
-    HBITMAP shot = ScreenRect(all);
+    HBITMAP shot = CaptureScreenRect(all);
     EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden(c.golden), 2), "");
     ::DeleteObject(shot);
     page_.ClearOsd();
@@ -301,7 +293,7 @@ TEST_F(PageOsdShowTest, AnItemWhoseWindowCannotBeMadeIsPaintedByThePageAndStopsS
   EXPECT_EQ(page_.Window(0), nullptr);
   EXPECT_TRUE(page_.Item(0)->m_bBox);
   // The page draws it (a short text clears its stepping flag) ...
-  HBITMAP bitmap = ScreenRect(CRect(0, 0, 1280, 720));
+  HBITMAP bitmap = CaptureScreenRect(CRect(0, 0, 1280, 720));
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), bitmap);
@@ -352,6 +344,93 @@ TEST_F(PageOsdShowTest, AResizeMovesTheVideoWindowToTheScaledVideoArea) {
     view_->GetWindowRect(&placed);
     harness_.Frame().ScreenToClient(&placed);
     EXPECT_EQ(placed, expected);
+  }
+}
+
+TEST_F(PageOsdShowTest, ATypedChannelNumberStillPendingAtTheHideShowsTheChannelAgain) {
+  harness_.Frame().AddChannelDigit(L'1');
+  page_.ShowChannelOsd();
+  ASSERT_EQ(page_.m_OsdInfos.size(), 1u);
+  EXPECT_EQ(page_.Item(0)->GetText().Left(1), CString(L"1"));
+  RunTimers(5000);
+  // The entry is applied (no channel 1: the programme stays) and the channel shows for 5 s more.
+  EXPECT_EQ(page_.m_nOsdFadeTimer, 0u);
+  ASSERT_EQ(page_.m_OsdInfos.size(), 2u);
+  EXPECT_EQ(page_.Item(0)->GetText(), CString(L"12"));
+  EXPECT_EQ(page_.Item(1)->GetText(), CString(L"Arte"));
+  RunTimers(4999);
+  EXPECT_EQ(page_.m_nOsdFadeTimer, 0u);
+  RunTimers(1);
+  EXPECT_NE(page_.m_nOsdFadeTimer, 0u);
+}
+
+TEST_F(PageOsdShowTest, DisplaysThatAskTheDeviceShowNothingWhenItCannotAnswer) {
+  // The harness's device is not loaded: every question fails.
+  const struct {
+    const char* name;
+    int kind;
+    bool radio;
+    std::function<BOOL(CMorlPage&)> show;
+    bool keepsShown;  // the text shown before stays
+  } cases[] = {
+      {"format on a tuner", 5, false, [](CMorlPage& p) { return p.ShowVideoInfoOsd(); }, true},
+      {"format on HDMI clears", 12, false, [](CMorlPage& p) { return p.ShowVideoInfoOsd(); }, false},
+      {"format in radio mode", 5, true, [](CMorlPage& p) { return p.ShowVideoInfoOsd(); }, true},
+      {"audio mode", 1, false, [](CMorlPage& p) { return p.ShowAudioModeOsd(); }, true},
+      {"signal", 5, false, [](CMorlPage& p) { p.ShowSignalQualityOsd(); return FALSE; }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->m_nSourceKind = c.kind;
+    view_->m_bNoVideo = c.radio ? 1 : 0;
+    page_.ShowTextInfoOsd(L"before");
+    EXPECT_EQ(c.show(page_), FALSE);
+    ASSERT_EQ(page_.m_OsdInfos.size(), c.keepsShown ? 1u : 0u);
+    if (c.keepsShown) {
+      EXPECT_EQ(page_.Item(0)->GetText(), CString(L"before"));
+    }
+    page_.ClearOsd();
+  }
+  view_->m_bNoVideo = 0;
+}
+
+TEST_F(PageOsdShowTest, AClickPutsThePopupsBackBehindTheirBar) {
+  auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness_.Frame());
+  frame.m_strSkinPath = DefaultSkinFolder();
+  const CRect window(0, 0, 1280, 720);
+  ASSERT_TRUE(frame.CreateTitleBar(window, window));
+  ASSERT_TRUE(frame.CreateFunctionBar(window, window));
+  const HWND title = frame.GetTitleBar()->GetSafeHwnd();
+  const HWND function = frame.GetFunctionBar()->GetSafeHwnd();
+  const struct {
+    const char* name;
+    std::function<void(CMorlPage&)> show;
+    HWND bar;
+    bool right;
+    bool in3D;
+  } cases[] = {
+      {"volume, left click", [](CMorlPage& p) { p.ShowVolumeOsd(40, FALSE); }, title, false, false},
+      {"sleep number, right click", [](CMorlPage& p) { p.ShowNumberOsd(30); }, function, true, false},
+      {"in 3D mode clicks leave it", [](CMorlPage& p) { p.ShowVolumeOsd(40, FALSE); }, title, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show(page_);
+    const HWND shown = page_.Window(0);
+    ASSERT_NE(shown, nullptr);
+    // Made just behind its bar.
+    EXPECT_EQ(::GetWindow(c.bar, GW_HWNDNEXT), shown);
+    ::SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_NE(::GetWindow(c.bar, GW_HWNDNEXT), shown);
+    page_.m_b3DMode = c.in3D ? 1 : 0;
+    if (c.right) {
+      page_.OnRButtonDown(0, 10, 10);
+    } else {
+      page_.OnLButtonDown(0, 10, 10);
+    }
+    EXPECT_EQ(::GetWindow(c.bar, GW_HWNDNEXT) == shown, !c.in3D);
+    page_.m_b3DMode = 0;
+    page_.ClearOsd();
   }
 }
 

@@ -1,15 +1,14 @@
 // PageHarness.cpp: the page harness.
 #include "ui/pages/framework/testing/PageHarness.h"
 
-#include <cstdint>
 #include <filesystem>
-#include <vector>
 
 #include "app/config/testing/FakeConfigHost.h"
 #include "app/shell/VideoWnd.h"
+#include "platform/sys/Clock.h"
+#include "ui/pages/framework/MorlPage.h"
 #include "app/skin/testing/SkinFixture.h"
 #include "platform/registry/RegistryHives.h"
-#include "platform/win/Screen.h"
 #include "platform/win/testing/WinHarness.h"
 
 namespace zanti::pages::testing {
@@ -89,31 +88,15 @@ CVideoWnd* PageHarness::AddView(int state) {
 
 void PageHarness::Pump() { zplatform::win::testing::Pump(); }
 
-HBITMAP ScreenRect(const RECT& rect) {
-  std::vector<uint32_t> screen;
-  const SIZE size = CaptureScreenForTesting(&screen);
-  const int w = rect.right - rect.left;
-  const int h = rect.bottom - rect.top;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr) return nullptr;
-  auto* out = static_cast<uint32_t*>(bits);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const int sx = rect.left + x;
-      const int sy = rect.top + y;
-      const bool inside = sx >= 0 && sy >= 0 && sx < size.cx && sy < size.cy;
-      out[y * w + x] = inside ? (screen[static_cast<size_t>(sy) * static_cast<size_t>(size.cx) + static_cast<size_t>(sx)] | 0xFF000000u) : 0;
-    }
+std::vector<UINT_PTR> PageHarness::RunTimers(CMorlPage& page, DWORD ms) {
+  AdvanceTestClockForTesting(ms);
+  std::vector<UINT_PTR> fired;
+  MSG msg;
+  while (PeekMessageW(&msg, frame_->GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    fired.push_back(msg.wParam);
+    page.OnTimer(msg.wParam);
   }
-  return bitmap;
+  return fired;
 }
 
 }  // namespace zanti::pages::testing
