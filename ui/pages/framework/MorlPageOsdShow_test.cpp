@@ -434,6 +434,27 @@ TEST_F(PageOsdShowTest, AClickPutsThePopupsBackBehindTheirBar) {
   }
 }
 
+TEST_F(PageOsdShowTest, OnADeviceWithOsdOfItsOwnTheWindowIsAPaintedChildOfTheVideo) {
+  harness_.Frame().SetVideoRender(1);
+  harness_.Frame().CreateVideoWindow(nullptr);
+  ASSERT_NE(view_->GetSafeHwnd(), nullptr);
+  page_.ShowVolumeOsd(40, FALSE);
+  const HWND wnd = page_.Window(0);
+  ASSERT_NE(wnd, nullptr);
+  EXPECT_EQ(::GetParent(wnd), view_->GetSafeHwnd());
+  EXPECT_TRUE(::GetWindowLongW(wnd, GWL_STYLE) & WS_CHILD);
+  EXPECT_FALSE(::GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+  EXPECT_TRUE(::IsWindowVisible(wnd));
+  EXPECT_FALSE(page_.Item(0)->m_bBox);
+  // The page's client coordinates, kept in the parent's; a second Show leaves it there.
+  CRect rect;
+  ::GetClientRect(wnd, &rect);
+  ::MapWindowPoints(wnd, view_->GetSafeHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_EQ(rect, kTitleBand);
+  page_.ShowVolumeOsd(50, FALSE);
+  EXPECT_EQ(page_.Window(0), wnd);
+}
+
 TEST_F(PageOsdShowTest, ADeactivatedOrDestroyedPageFreesItsDisplayWindows) {
   page_.ShowChannelOsd();
   const HWND number = page_.Window(0);
