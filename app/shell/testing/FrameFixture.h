@@ -94,6 +94,7 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_pMessageBox;
   using CMainFrame::m_pPageLinker;
   using CMainFrame::m_VideoWnds;
+  using CMainFrame::m_strSkinPath;
   using CMainFrame::m_ToolBtnStates;
   ~TestFrame() override;
   // Every message WindowProc saw, and the class library's close.

@@ -26,6 +26,7 @@ HBITMAP CaptureScreenRect(const RECT& rect) {
   const int w = rect.right - rect.left, h = rect.bottom - rect.top;
   void* bits = nullptr;
   HBITMAP bmp = MakeTopDownDib(w, h, &bits);
+  if (!bmp) return nullptr;
   auto* out = static_cast<uint32_t*>(bits);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {

@@ -5,6 +5,7 @@
 #include "app/config/MorlConfigure.h"
 #include "app/shell/BarWnd.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/OsdWnd.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
@@ -283,6 +284,11 @@ void CMorlPage::OnSize(UINT, int cx, int cy) {
     ScaleRect(m_rcPageScroll, rect);
     m_pPageScroll1->MoveWindow(&rect, TRUE);
   }
+  MoveVideoWithPage();
+  // The display windows follow the new size whether or not the page shows video.
+  FollowOsdWindows(true);
+}
+void CMorlPage::MoveVideoWithPage() {
   if (m_rcVideo.IsRectEmpty()) return;
   ScaleRect(m_rcDesignVideo, m_rcVideo);
   CMainFrame* frame = GetFrame();
@@ -297,7 +303,11 @@ void CMorlPage::OnSize(UINT, int cx, int cy) {
   }
   frame->MoveVideoWindow(m_rcVideo);
 }
-void CMorlPage::OnMove(int, int) {}
+void CMorlPage::OnMove(int, int) {
+  // Only popups sit in screen coordinates; child windows move with their parent.
+  CMainFrame* frame = GetFrame();
+  if (frame != nullptr && (frame->IsMultiView() || OsdLayered())) FollowOsdWindows(false);
+}
 LRESULT CMorlPage::OnSizing(UINT, LPRECT) {
   if (m_nBackgroundTimer != 0) {
     KillTimer(PAGE_TIMER_BACKGROUND);
@@ -340,10 +350,14 @@ void CMorlPage::OnLButtonDblClk(UINT, int, int) {
   }
   if (target != 0) m_pLinker->ActivatePage(target, 0);
 }
-void CMorlPage::OnLButtonDown(UINT, int, int) {}
+void CMorlPage::OnLButtonDown(UINT, int, int) {
+  if (!m_b3DMode) RestackOsdWindows();
+}
 void CMorlPage::OnLButtonUp(UINT, int, int) {}
 void CMorlPage::OnRButtonDblClk(UINT, int, int) {}
-void CMorlPage::OnRButtonDown(UINT, int, int) {}
+void CMorlPage::OnRButtonDown(UINT, int, int) {
+  if (!m_b3DMode) RestackOsdWindows();
+}
 void CMorlPage::OnRButtonUp(UINT, int, int) {}
 void CMorlPage::OnCtrlChanged(UINT&) {}
 void CMorlPage::OnNotify(NMHDR*) {}
@@ -469,19 +483,6 @@ void CMorlPage::OnPaint(CDC* dc) {
   const CRect update(paint->m_ps.rcPaint);
   if (!update.IsRectEmpty()) DrawPage(dc, update);
 }
-
-// --- on-screen displays and video area ---
-
-void CMorlPage::ShowChannelOsd() {}
-void CMorlPage::ShowChannelTextOsd(LPCWSTR) {}
-BOOL CMorlPage::ShowVideoInfoOsd() { return FALSE; }
-BOOL CMorlPage::ShowAudioModeOsd() { return FALSE; }
-void CMorlPage::ShowSignalQualityOsd() {}
-void CMorlPage::ShowVolumeOsd(int, BOOL) {}
-void CMorlPage::ShowNumberOsd(int) {}
-void CMorlPage::ShowSnapshotCountOsd(int) {}
-void CMorlPage::ShowAspectOsd() {}
-void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
 
 // --- keys, buttons and device actions ---
 

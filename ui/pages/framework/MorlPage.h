@@ -21,6 +21,7 @@ class CMorlScrollCtrl;
 class CRecProgInfo;
 class CResHolder;
 class CUiCtrlList;
+class CAudioModeOsd;
 class COsdInfo;
 class COsdWnd;
 class CVideoWnd;
@@ -267,6 +268,18 @@ class CMorlPage {
   void UpdateVideoArea();
   void LayoutVideoWindows();
 
+  // --- showing a display item in its window (MorlPageOsdShow.cpp) ---
+  // Binds item n to its window and places it (layered popup, painted popup or child of the
+  // device's video), making the window when there is none; arms the 5 s hide timer and, for a
+  // scrolling item, the step timer; stops a running slide-out. Nothing for an n out of range.
+  void ShowOsd(int n);
+  // The window of item n; FALSE without any video view or when the window cannot be made (the
+  // item keeps no window and the page paints it).
+  BOOL CreateOsdWindow(int n);
+  // The current and next texts of the audio-mode item for the current source; index is the
+  // analog mode bits, or the digital track index.
+  void FillAudioModeOsd(LONG index, CAudioModeOsd* item);
+
   // --- keys, buttons and device actions ---
   // The window given the focus, or null.
   CWnd* FocusNextControl(BOOL previous);
@@ -394,8 +407,12 @@ class CMorlPage {
   CRect m_rcDesignVideo{65, 773, 268, 926};
   std::vector<CRect> m_DeviceVideoRects;
   CFont m_TitleFont;
-  std::vector<COsdWnd*> m_OsdWnds;
-  std::vector<COsdInfo*> m_OsdInfos;
+  // The page owns its display items and their windows. Window n borrows item n (bound again on
+  // every ShowOsd) and never owns it; ClearOsd and the page's destruction free the windows before
+  // the items, so the items are declared first. A null or missing window entry: that item has
+  // no window and the page paints it.
+  std::vector<std::unique_ptr<COsdInfo>> m_OsdInfos;
+  std::vector<std::unique_ptr<COsdWnd>> m_OsdWnds;
   PageCtrlTable m_CtrlTable;
   std::unique_ptr<CUiCtrlList> m_pCtrlList;
   bool m_bLaidOut = false;
@@ -512,6 +529,27 @@ class CMorlPage {
   bool ContinueOsdChain();
   // Wizard steps, and the music page on 16:9, show the video 30 design units lower.
   bool IsVideoMovedDown() const;
+
+  // --- display items (MorlPageOsdShow.cpp) ---
+  // Keeps the items when they are exactly these kinds, else replaces them with new ones; false
+  // (everything cleared) when an item cannot be made. *rebuilt tells which.
+  template <class... Kinds>
+  bool PrepareOsdItems(bool* rebuilt);
+  // Item i takes rects[i] and is shown, in index order.
+  void PlaceOsdItems(const CRect* rects, size_t count);
+  // Timer 263: one scroll step of every item.
+  void OnOsdAnimationTimer();
+  // Popup display windows go just behind the function bar (number entry) or the title bar.
+  void RestackOsdWindows();
+  // Every display window at its item's rectangle again; layered ones are redrawn when redraw.
+  void FollowOsdWindows(bool redraw);
+  // OnSize's part for the video: the video rectangle and window follow the new scale.
+  void MoveVideoWithPage();
+  // The current view's display windows are layered popups (its device mixes no OSD).
+  bool OsdLayered() const;
+  // The device's renderer mixes display items into the picture.
+  bool RendererShowsOsd() const;
+  CString OsdSkinText(int id) const;
 
   // --- button states by device state (MorlPageButtons.cpp); one column per state ---
   struct ButtonContext;

@@ -306,6 +306,8 @@ void CMorlPage::OnTimer(UINT_PTR id) {
     OnOsdHideTimer();
   } else if (id == m_nOsdFadeTimer) {
     OnOsdFadeTimer();
+  } else if (id == m_nOsdAnimationTimer) {
+    OnOsdAnimationTimer();
   } else if (id == m_nScrollTimer) {
     OnScrollTimer();
   } else if (id == m_nCountdownTimer) {

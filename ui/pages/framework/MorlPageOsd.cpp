@@ -26,18 +26,22 @@ void CMorlPage::ClearOsd() {
     if (*timer != 0) KillTimer(*timer);
     *timer = 0;
   }
-  for (COsdWnd* wnd : m_OsdWnds) {
-    if (wnd == nullptr) continue;
-    if (wnd->GetSafeHwnd() != nullptr) wnd->DestroyWindow();
-    delete wnd;
+  // Windows first: each borrows its item.
+  for (std::unique_ptr<COsdWnd>& wnd : m_OsdWnds) {
+    if (wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->DestroyWindow();
   }
   m_OsdWnds.clear();
-  for (COsdInfo* item : m_OsdInfos) delete item;
   m_OsdInfos.clear();
   if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
 }
 
 void CMorlPage::OnOsdHideTimer() {
+  CMainFrame* frame = GetFrame();
+  // A typed channel number that is now tuned shows its channel for another 5 s.
+  if (frame != nullptr && frame->ApplyChannelNumber() != 0) {
+    ShowChannelOsd();
+    return;
+  }
   KillTimer(m_nOsdHideTimer);
   m_nOsdHideTimer = 0;
   if (m_nOsdAnimationTimer != 0) KillTimer(m_nOsdAnimationTimer);
@@ -49,7 +53,7 @@ bool CMorlPage::ContinueOsdChain() {
   if (m_OsdInfos.empty()) return false;
   CMainFrame* frame = GetFrame();
   const int kind = frame != nullptr && frame->GetCurrentVideoWindow() != nullptr ? frame->GetCurrentSourceKind() : 0;
-  COsdInfo* first = m_OsdInfos.front();
+  COsdInfo* first = m_OsdInfos.front().get();
   if (dynamic_cast<CChOsd*>(first) != nullptr) {
     if (kind != 1 && kind != 4 && ShowVideoInfoOsd()) return true;
     return ShowAudioModeOsd() != FALSE;
@@ -72,7 +76,7 @@ bool CMorlPage::ContinueOsdChain() {
 
 void CMorlPage::OnOsdFadeTimer() {
   if (ContinueOsdChain()) return;
-  for (COsdInfo* item : m_OsdInfos) {
+  for (std::unique_ptr<COsdInfo>& item : m_OsdInfos) {
     if (item == nullptr) continue;
     item->m_rcDesign.left += kOsdSlideStep;
     if (item->m_rcDesign.left > item->m_rcDesign.right) {

@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "app/shell/VideoWnd.h"
-#include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "app/shell/OsdItems.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -36,7 +35,7 @@ class OsdPage : public CMorlPage {
       item = new Item(GetFrame());
     }
     item->m_rcDesign.SetRect(left, 55, left + width, 260);
-    m_OsdInfos.push_back(item);
+    m_OsdInfos.emplace_back(item);
     m_nOsdHideTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_OSD_HIDE, 5000));
     return item;
   }
@@ -44,39 +43,27 @@ class OsdPage : public CMorlPage {
 
 class PageOsdTest : public zplatform::win::testing::WinTest {};
 
-// Advances the test clock and hands the frame's due timers to the page; the ids that fired.
-std::vector<UINT_PTR> RunTimers(PageHarness& harness, CMorlPage& page, DWORD ms) {
-  AdvanceTestClockForTesting(ms);
-  std::vector<UINT_PTR> fired;
-  MSG msg;
-  while (PeekMessageW(&msg, harness.Frame().GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
-    fired.push_back(msg.wParam);
-    page.OnTimer(msg.wParam);
-  }
-  return fired;
-}
-
 TEST_F(PageOsdTest, ADisplayStaysFiveSecondsThenSlidesAwayAndIsCleared) {
   PageHarness harness(2);
   CVideoWnd* view = harness.AddView(2);
   view->m_nSourceKind = 1;  // analog TV: no video-information display follows the channel
   OsdPage page(1, &harness.Linker());
   COsdInfo* item = page.Show<CChOsd>(1000, 300);
-  EXPECT_TRUE(RunTimers(harness, page, 4999).empty());
-  EXPECT_EQ(RunTimers(harness, page, 1), std::vector<UINT_PTR>{PAGE_TIMER_OSD_HIDE});
+  EXPECT_TRUE(harness.RunTimers(page, 4999).empty());
+  EXPECT_EQ(harness.RunTimers(page, 1), std::vector<UINT_PTR>{PAGE_TIMER_OSD_HIDE});
   EXPECT_EQ(page.m_nOsdHideTimer, 0u);
   ASSERT_NE(page.m_nOsdFadeTimer, 0u);
   // 300 wide: after the third step the left edge equals the right edge, which is not yet past it.
   for (int tick = 1; tick <= 3; ++tick) {
     SCOPED_TRACE(tick);
-    EXPECT_EQ(RunTimers(harness, page, 30), std::vector<UINT_PTR>{PAGE_TIMER_OSD_FADE});
+    EXPECT_EQ(harness.RunTimers(page, 30), std::vector<UINT_PTR>{PAGE_TIMER_OSD_FADE});
     ASSERT_EQ(page.m_OsdInfos.size(), 1u);
     EXPECT_EQ(item->m_rcDesign.left, 1000 + 100 * tick);
   }
-  RunTimers(harness, page, 30);
+  harness.RunTimers(page, 30);
   EXPECT_TRUE(page.m_OsdInfos.empty());
   EXPECT_EQ(page.m_nOsdFadeTimer, 0u);
-  EXPECT_TRUE(RunTimers(harness, page, 1000).empty());
+  EXPECT_TRUE(harness.RunTimers(page, 1000).empty());
 }
 
 TEST_F(PageOsdTest, AnAudioModeDisplayOnADigitalSourceWaitsForTheSignal) {
@@ -85,15 +72,15 @@ TEST_F(PageOsdTest, AnAudioModeDisplayOnADigitalSourceWaitsForTheSignal) {
   view->m_nSourceKind = 5;
   OsdPage page(1, &harness.Linker());
   COsdInfo* item = page.Show<CAudioModeOsd>(1000, 100);
-  RunTimers(harness, page, 5000);
+  harness.RunTimers(page, 5000);
   // Without a signal the signal display shows nothing and the fade keeps asking.
-  for (int tick = 0; tick < 5; ++tick) RunTimers(harness, page, 30);
+  for (int tick = 0; tick < 5; ++tick) harness.RunTimers(page, 30);
   ASSERT_EQ(page.m_OsdInfos.size(), 1u);
   EXPECT_EQ(item->m_rcDesign.left, 1000);
   EXPECT_NE(page.m_nOsdFadeTimer, 0u);
   page.ClearOsd();
   EXPECT_EQ(page.m_nOsdFadeTimer, 0u);
-  EXPECT_TRUE(RunTimers(harness, page, 1000).empty());
+  EXPECT_TRUE(harness.RunTimers(page, 1000).empty());
 }
 
 TEST_F(PageOsdTest, DeactivationClearsTheDisplaysAndTheirTimers) {
@@ -103,7 +90,7 @@ TEST_F(PageOsdTest, DeactivationClearsTheDisplaysAndTheirTimers) {
   page.Deactivated();
   EXPECT_TRUE(page.m_OsdInfos.empty());
   EXPECT_EQ(page.m_nOsdHideTimer, 0u);
-  EXPECT_TRUE(RunTimers(harness, page, 6000).empty());
+  EXPECT_TRUE(harness.RunTimers(page, 6000).empty());
 }
 
 TEST_F(PageOsdTest, VideoAreaKeepsOneDesignRectanglePerViewAndNoFrameWithoutVideo) {

@@ -247,9 +247,10 @@ void CMorlPage::DrawVideoFrame(CDC* dc, const CRect& design) {
 }
 
 void CMorlPage::DrawOsdItems(CDC* dc, const CRect& design) {
-  if (m_OsdInfos.empty() || !m_OsdWnds.empty()) return;
-  for (COsdInfo* item : m_OsdInfos) {
-    if (item == nullptr) continue;
+  // Items whose window is missing (none made, or its creation failed) are the page's to draw.
+  for (size_t i = 0; i < m_OsdInfos.size(); ++i) {
+    COsdInfo* item = m_OsdInfos[i].get();
+    if (item == nullptr || (i < m_OsdWnds.size() && m_OsdWnds[i] != nullptr)) continue;
     if (item->m_rcDesign.left < design.right && item->m_rcDesign.top < design.bottom) {
       item->Draw(dc);
     }

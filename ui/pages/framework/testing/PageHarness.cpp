@@ -5,6 +5,8 @@
 
 #include "app/config/testing/FakeConfigHost.h"
 #include "app/shell/VideoWnd.h"
+#include "platform/sys/Clock.h"
+#include "ui/pages/framework/MorlPage.h"
 #include "app/skin/testing/SkinFixture.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/win/testing/WinHarness.h"
@@ -85,5 +87,16 @@ CVideoWnd* PageHarness::AddView(int state) {
 }
 
 void PageHarness::Pump() { zplatform::win::testing::Pump(); }
+
+std::vector<UINT_PTR> PageHarness::RunTimers(CMorlPage& page, DWORD ms) {
+  AdvanceTestClockForTesting(ms);
+  std::vector<UINT_PTR> fired;
+  MSG msg;
+  while (PeekMessageW(&msg, frame_->GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    fired.push_back(msg.wParam);
+    page.OnTimer(msg.wParam);
+  }
+  return fired;
+}
 
 }  // namespace zanti::pages::testing

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
@@ -14,6 +15,8 @@
 #include "platform/win/Wnd.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/TestPage.h"
+
+class CMorlPage;
 
 namespace zanti::pages::testing {
 
@@ -37,6 +40,8 @@ class PageHarness {
   std::unique_ptr<CTestPage> MakePage(int pageId);
   // Takes and dispatches every waiting message.
   void Pump();
+  // Advances the test clock by ms and hands the frame's due timers to page; the ids that fired.
+  std::vector<UINT_PTR> RunTimers(CMorlPage& page, DWORD ms);
 
  private:
   std::string root_;
