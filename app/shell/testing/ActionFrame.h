@@ -29,6 +29,7 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_VideoWnds;
   using CMainFrame::m_nCurrentIndex;
   using CMainFrame::m_pProgramCollector;
+  using CMainFrame::m_nRatingMode;
 };
 
 // A frame window, its control object initialised on the engine's default air, the configuration
