@@ -241,6 +241,9 @@ TEST_F(Parental, TheRightPasswordOpensTheLockAndAWrongOneDoesNot) {
   ASSERT_EQ(frame_.m_pConfigure->SetVChipPW(L"4711"), ERROR_SUCCESS);
   frame_.CheckParentalControl(0);
   ASSERT_TRUE(view->m_bStatusText);
+  LONG muted = 0;
+  EXPECT_TRUE(frame_.m_MorlControl.DTVGetStreamMute(view->m_nDeviceId, &muted));
+  EXPECT_EQ(muted, 1) << "picture and sound are blocked";
   for (const wchar_t* wrong : {L"", L"4712", L"471", L"47111"}) {
     EXPECT_FALSE(frame_.UnlockParental(wrong)) << wrong;
     EXPECT_FALSE(frame_.IsParentalUnlocked());
@@ -250,6 +253,8 @@ TEST_F(Parental, TheRightPasswordOpensTheLockAndAWrongOneDoesNot) {
   EXPECT_TRUE(frame_.UnlockParental(L"4711"));
   EXPECT_TRUE(frame_.IsParentalUnlocked());
   EXPECT_FALSE(view->m_bStatusText);
+  EXPECT_TRUE(frame_.m_MorlControl.DTVGetStreamMute(view->m_nDeviceId, &muted));
+  EXPECT_EQ(muted, 0);
   // The password is kept as its hash only.
   HKEY ui = nullptr;
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui", 0, KEY_READ, &ui),
