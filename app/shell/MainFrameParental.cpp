@@ -54,11 +54,18 @@ bool IsSub(const CVideoWnd* view, BOOL zonview) { return zonview && view->m_nPar
 
 void Trace(const wchar_t* line) { OutputDebugStringW(line); }
 
-// The first event running now in a guide list of the service on either channel number; with
-// bAdvisory only events that carry a content advisory count.
-std::unique_ptr<CEpgEntry> RunningEvent(ZANTITV::CONTROL::GuideLists* lists, int serviceId, const int (&channels)[2],
-                                        bool bAdvisory) {
+// The view's programme in the current view's list (else its own), for the guide's lists.
+ZANTITV::PROGRAM::BaseProgramInfo* GuideProgramOf(const CVideoWnd* view, const CVideoWnd* current) {
+  if (!view->m_pProgramList || !current) return nullptr;
+  return FindOrNull(current->m_pProgramList ? current->m_pProgramList : view->m_pProgramList, view->m_nProgramUid, 1);
+}
+
+// The first event running now in a guide list of the service on either of the programme's
+// channel numbers; with bAdvisory only events that carry a content advisory count.
+std::unique_ptr<CEpgEntry> RunningEvent(ZANTITV::CONTROL::GuideLists* lists, const ZANTITV::PROGRAM::BaseProgramInfo& program,
+                                        int serviceId, bool bAdvisory) {
   if (!lists) return nullptr;
+  const int channels[2] = {program.GetChannelNumber(1), program.GetChannelNumber(0)};
   const int64_t now = CTime::GetCurrentTime().GetTime();
   for (int i = 0; i < lists->GetCount(); ++i) {
     const CEpgList* list = lists->GetAt(i);
@@ -236,9 +243,7 @@ BOOL CMainFrame::GetEitRating(int nIndex) {
   }
   // The guide's lists: the event running now on the view's service.
   CVideoWnd* current = GetCurrentVideoWindow();
-  if (!view->m_pProgramList || !current) return FALSE;
-  ZANTITV::PROGRAM::BaseProgramInfo* program =
-      FindOrNull(current->m_pProgramList ? current->m_pProgramList : view->m_pProgramList, view->m_nProgramUid, 1);
+  const ZANTITV::PROGRAM::BaseProgramInfo* program = GuideProgramOf(view, current);
   if (!program) return FALSE;
   int serviceId = program->GetServiceId();
   if (sub) {
@@ -246,8 +251,7 @@ BOOL CMainFrame::GetEitRating(int nIndex) {
     if (table.IsEmpty() || view->m_nPartner >= table.GetCount()) return FALSE;
     serviceId = ZonviewProgramTable::EntryServiceId(table.GetAt(view->m_nPartner));
   }
-  const int channels[2] = {program->GetChannelNumber(1), program->GetChannelNumber(0)};
-  const std::unique_ptr<CEpgEntry> event = RunningEvent(m_MorlControl.GetEpgList(), serviceId, channels, true);
+  const std::unique_ptr<CEpgEntry> event = RunningEvent(m_MorlControl.GetEpgList(), *program, serviceId, true);
   if (!event) return FALSE;
   const CEpgAtscCAEntry* advisory = event->GetFirstCAEntry();
   view->m_RatingPairs.assign(advisory->m_Pairs.begin(), advisory->m_Pairs.end());
@@ -266,13 +270,9 @@ BOOL CMainFrame::GetCurrentDvbRating(int nIndex, int32_t* pnRating) {
     *pnRating = rating;
     return TRUE;
   }
-  CVideoWnd* current = GetCurrentVideoWindow();
-  if (!view->m_pProgramList || !current) return FALSE;
-  ZANTITV::PROGRAM::BaseProgramInfo* program =
-      FindOrNull(current->m_pProgramList ? current->m_pProgramList : view->m_pProgramList, view->m_nProgramUid, 1);
+  const ZANTITV::PROGRAM::BaseProgramInfo* program = GuideProgramOf(view, GetCurrentVideoWindow());
   if (!program) return FALSE;
-  const int channels[2] = {program->GetChannelNumber(1), program->GetChannelNumber(0)};
-  const std::unique_ptr<CEpgEntry> event = RunningEvent(m_MorlControl.GetEpgList(), program->GetServiceId(), channels, false);
+  const std::unique_ptr<CEpgEntry> event = RunningEvent(m_MorlControl.GetEpgList(), *program, program->GetServiceId(), false);
   if (!event) return FALSE;
   *pnRating = event->m_nRating;
   return TRUE;
