@@ -378,4 +378,56 @@ TEST_F(Parental, ADamagedTableFileIsRefusedAndChangesNothing) {
   }
 }
 
+TEST_F(Parental, ANewDownloadedVersionDropsTheSettingsOfTheOldDimensions) {
+  Viewing(8, 1);
+  // The stored downloaded table: version 1 with two dimensions, each with its setting.
+  std::vector<BYTE> old = AirRecord(1);
+  old[0] = 5;
+  frame_.StoreRatingRegionTable(old.data());
+  ASSERT_EQ(frame_.GetRatingRegionTable(5).m_nDimensionCount, 2);
+  const BYTE setting[52] = {1};
+  for (int d = 0; d < 3; ++d) ASSERT_EQ(frame_.m_pConfigure->SetDownloadDim(d, setting), ERROR_SUCCESS);
+  // The engine now carries version 2 of the downloaded region beside the default tables.
+  zoutside::engine::Air air = zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR);
+  zoutside::engine::AirRrt downloaded = air.rrt.front();
+  downloaded.region = 5;
+  downloaded.version = 2;
+  downloaded.dimensions.resize(1);
+  air.rrt.push_back(downloaded);
+  h_.SetAir(std::move(air));
+  frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDOK);  // the notice that the tables were updated
+  frame_.UpdateRatingTables();
+  EXPECT_EQ(frame_.GetMessageBox(), nullptr);
+  EXPECT_EQ(frame_.GetRatingRegionTable(5).m_nVersion, 2);
+  EXPECT_EQ(frame_.GetRatingRegionTable(5).m_nDimensionCount, 1);
+  EXPECT_EQ(frame_.GetRatingRegionTable(1), RatingRegionTable::FromRecord(AirRecord(1).data()));
+  BYTE read[52] = {};
+  EXPECT_NE(frame_.m_pConfigure->GetDownloadDim(0, read), ERROR_SUCCESS);
+  EXPECT_NE(frame_.m_pConfigure->GetDownloadDim(1, read), ERROR_SUCCESS);
+  EXPECT_EQ(frame_.m_pConfigure->GetDownloadDim(2, read), ERROR_SUCCESS) << "not a dimension of the old table";
+  // The same version again keeps the settings.
+  ASSERT_EQ(frame_.m_pConfigure->SetDownloadDim(0, setting), ERROR_SUCCESS);
+  frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
+  frame_.UpdateRatingTables();
+  EXPECT_EQ(frame_.m_pConfigure->GetDownloadDim(0, read), ERROR_SUCCESS);
+}
+
+TEST_F(Parental, ABlockDisablesTheRecordButtonAndAReleaseInPreviewEnablesIt) {
+  CVideoWnd* view = Viewing(5, 61);
+  frame_.m_pConfigure->SetVChipRating(0);
+  OnAir(12);
+  view->m_nState = vs::kRecord;
+  frame_.SetToolButtonState(3011, 3);
+  ASSERT_EQ(frame_.GetToolButtonState(3011), 3);
+  frame_.CheckParentalControl(0);
+  EXPECT_TRUE(view->m_bStatusText);
+  EXPECT_EQ(frame_.GetToolButtonState(3011), 1) << "visible and disabled";
+  // Released in preview, the button comes back.
+  view->m_nState = vs::kPreview;
+  frame_.m_pConfigure->SetVChipTVBlocking(0);
+  frame_.CheckParentalControl(0);
+  EXPECT_FALSE(view->m_bStatusText);
+  EXPECT_EQ(frame_.GetToolButtonState(3011), 3);
+}
+
 }  // namespace
