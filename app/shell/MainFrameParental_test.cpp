@@ -168,8 +168,8 @@ TEST_F(Parental, AdvisoriesBlockByTheirRegionsSystemAndLimit) {
       {"US TV-14 under limit 4", 1, {{0, 3}}, 0, false, L"TV-14"},
       {"US TV-MA at limit 4", 1, {{0, 4}}, 0, true, L"TV-MA"},
       {"US TV-14 with dialogue", 1, {{0, 3}, {1, 1}}, 0, false, L"TV-14-D"},
-      {"MPAA R flagged", 1, {{7, 5}}, 1, true, L"MPAA-"},
-      {"MPAA PG-13 not flagged", 1, {{7, 4}}, 1, false, L"MPAA-"},
+      {"MPAA R flagged", 1, {{7, 5}}, 1, true, L"MPAA-R"},
+      {"MPAA PG-13 not flagged", 1, {{7, 4}}, 1, false, L"MPAA-PG-13"},
       {"Canadian English 14+ over 3", 2, {{0, 5}}, 2, true, L"14+"},
       {"Canadian English G at 3", 2, {{0, 3}}, 2, false, L"G"},
   };
@@ -380,13 +380,14 @@ TEST_F(Parental, ADamagedTableFileIsRefusedAndChangesNothing) {
 
 TEST_F(Parental, ANewDownloadedVersionDropsTheSettingsOfTheOldDimensions) {
   Viewing(8, 1);
-  // The stored downloaded table: version 1 with two dimensions, each with its setting.
+  // The stored downloaded table: version 1 with the US table's dimensions, each with its setting.
   std::vector<BYTE> old = AirRecord(1);
   old[0] = 5;
   frame_.StoreRatingRegionTable(old.data());
-  ASSERT_EQ(frame_.GetRatingRegionTable(5).m_nDimensionCount, 2);
+  const int dimensions = frame_.GetRatingRegionTable(5).m_nDimensionCount;
+  ASSERT_GE(dimensions, 2);
   const BYTE setting[52] = {1};
-  for (int d = 0; d < 3; ++d) ASSERT_EQ(frame_.m_pConfigure->SetDownloadDim(d, setting), ERROR_SUCCESS);
+  for (int d = 0; d <= dimensions; ++d) ASSERT_EQ(frame_.m_pConfigure->SetDownloadDim(d, setting), ERROR_SUCCESS);
   // The engine now carries version 2 of the downloaded region beside the default tables.
   zoutside::engine::Air air = zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR);
   zoutside::engine::AirRrt downloaded = air.rrt.front();
@@ -402,9 +403,8 @@ TEST_F(Parental, ANewDownloadedVersionDropsTheSettingsOfTheOldDimensions) {
   EXPECT_EQ(frame_.GetRatingRegionTable(5).m_nDimensionCount, 1);
   EXPECT_EQ(frame_.GetRatingRegionTable(1), RatingRegionTable::FromRecord(AirRecord(1).data()));
   BYTE read[52] = {};
-  EXPECT_NE(frame_.m_pConfigure->GetDownloadDim(0, read), ERROR_SUCCESS);
-  EXPECT_NE(frame_.m_pConfigure->GetDownloadDim(1, read), ERROR_SUCCESS);
-  EXPECT_EQ(frame_.m_pConfigure->GetDownloadDim(2, read), ERROR_SUCCESS) << "not a dimension of the old table";
+  for (int d = 0; d < dimensions; ++d) EXPECT_NE(frame_.m_pConfigure->GetDownloadDim(d, read), ERROR_SUCCESS) << d;
+  EXPECT_EQ(frame_.m_pConfigure->GetDownloadDim(dimensions, read), ERROR_SUCCESS) << "not a dimension of the old table";
   // The same version again keeps the settings.
   ASSERT_EQ(frame_.m_pConfigure->SetDownloadDim(0, setting), ERROR_SUCCESS);
   frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDOK);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "outside/engine/air/AirJson.h"
@@ -179,11 +180,6 @@ TEST(BuildRatingText, AbbreviatedTextsOfTheTableJoinedByDashes) {
   const RatingRegionTable us = AirTable(1), canada = AirTable(2);
   ASSERT_EQ(us.m_nRegion, 1);
   ASSERT_EQ(canada.m_nRegion, 2);
-  RatingRegionTable mpaa = us;
-  mpaa.m_Dimensions.resize(8);
-  mpaa.m_nDimensionCount = 8;
-  mpaa.m_Dimensions[7].m_Values = {{L"", L""}, {L"G", L""}, {L"PG", L""}, {L"PG-13", L""}, {L"R", L""}};
-  mpaa.m_Dimensions[7].m_nValueCount = 5;
   const struct {
     const char* what;
     const RatingRegionTable* table;
@@ -194,15 +190,16 @@ TEST(BuildRatingText, AbbreviatedTextsOfTheTableJoinedByDashes) {
       {"main and dialogue", &us, 1, {{0, 3}, {1, 1}}, L"TV-14-D"},
       {"main only", &us, 1, {{0, 4}}, L"TV-MA"},
       {"a value the dimension lacks is left out", &us, 1, {{0, 9}, {1, 1}}, L"D"},
-      {"a dimension the table lacks is left out", &us, 1, {{6, 1}}, L""},
-      {"MPAA", &mpaa, 1, {{7, 4}}, L"MPAA-R"},
-      {"MPAA of another region has no prefix", &mpaa, 2, {{7, 4}}, L"R"},
+      {"a dimension the table lacks is left out", &us, 1, {{8, 1}}, L""},
+      {"MPAA", &us, 1, {{7, 5}}, L"MPAA-R"},
+      {"MPAA of another region has no prefix", &us, 2, {{7, 4}}, L"PG-13"},
+      {"children", &us, 1, {{5, 2}}, L"TV-Y7"},
       {"Canadian English", &canada, 2, {{0, 5}}, L"14+"},
       {"no pairs", &us, 1, {}, L""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    EXPECT_EQ(pc::BuildRatingText(*row.table, row.region, row.pairs), CString(row.text));
+    EXPECT_EQ(std::wstring(pc::BuildRatingText(*row.table, row.region, row.pairs).GetString()), row.text);
   }
 }
 
