@@ -17,6 +17,7 @@
 #include "app/shell/TuneWorker.h"
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrameStartup.h"
+#include "app/shell/RatingRegionTable.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -52,22 +53,6 @@ namespace ZANTITV::PROGRAM {
 class BaseProgramInfo;
 class ProgramInfos;
 }
-
-// One rating-region table as the control layer delivers it: the 103,432-byte record (byte 0
-// the region: 1 US, 2 Canada, 5 downloadable; byte 1 the version). Empty when none is stored.
-struct RatingRegionTable {
-  static constexpr size_t kRecordSize = 103432;
-  std::vector<BYTE> m_Record;
-  bool IsEmpty() const { return m_Record.empty(); }
-  BYTE Region() const { return m_Record.empty() ? 0 : m_Record[0]; }
-  BYTE Version() const { return m_Record.size() < 2 ? 0 : m_Record[1]; }
-  // The 32-bit count at offset 68, never above the record's 20 dimensions.
-  int DimensionCount() const {
-    if (m_Record.size() < 72) return 0;
-    uint32_t n = zoutside::engine::le::Get32(m_Record.data() + 68);
-    return n > 20 ? 20 : static_cast<int>(n);
-  }
-};
 
 // The records the control layer fills for the CI initialisation timer, then the Pavo MMI block
 // the CA menu box shows (its last word, at offset 32,792, is the valid flag).
@@ -436,7 +421,19 @@ class CMainFrame : public CBarWnd,
   void LoadRatingRegionTables();
   // A record of RatingRegionTable::kRecordSize bytes.
   void StoreRatingRegionTable(const BYTE* pRecord);
-  const RatingRegionTable& GetRatingRegionTable(int nIndex) const { return m_RatingTables[nIndex]; }
+  // 2: the Canadian table, 5: the downloaded one, any other region the US table.
+  RatingRegionTable GetRatingRegionTable(int nRegion) const;
+  // The stored "DownloadDim" record of the dimension; all zero when it is missing.
+  void GetDownloadedRatingDimension(int nDimension, BYTE record[52]);
+  // Mutes or unmutes the view's digital stream and shows or clears its block message; bForce
+  // is accepted for the callers that release after a timer recording.
+  void SetParentalBlock(int nIndex, BOOL bBlock, BOOL bTextChanged, BOOL bForce);
+  // Asks for the parental password in the frame's box until it is right or the box is
+  // cancelled; TRUE when the lock was opened. The typed text is wiped after each try.
+  BOOL AskParentalPassword();
+  // Opens the lock for the rest of this run when the password matches the stored hash, then
+  // checks every view again; FALSE (and still locked) for a wrong or missing password.
+  BOOL UnlockParental(LPCWSTR pszPassword);
 
   // --- tray ---
   void InitTrayIcon();
@@ -795,6 +792,21 @@ class CMainFrame : public CBarWnd,
   std::atomic<bool> m_bStopDevicePoll{false};
   FrameStartupHooks m_StartupHooks;  // empty outside tests
   VideoWndPictures m_SharedPictures;  // what every view paints in place of video; start-up fills it
+  // --- parental control (MainFrameParental.cpp) ---
+  BOOL IsRatingBlocked(std::vector<RatingPair> pairs);
+  BOOL CheckTvRating(int nIndex, int32_t nRating);
+  BOOL GetEitRating(int nIndex);
+  BOOL GetCurrentDvbRating(int nIndex, int32_t* pnRating);
+  void BuildRatingText(int nIndex);
+  // The view's device country (0 when its key or value is missing).
+  DWORD ParentalCountryOf(const CVideoWnd* pView);
+  // Step 5.4 of the check: the view without a usable rating.
+  void ApplyUnrated(int nIndex, bool bTrace);
+  // Fetches the device's tables and stores those of the region; 0 stores every region, first
+  // deleting the dimension settings of a downloaded table whose version changed.
+  void FetchRatingTables(int nDevice, int nRegion);
+  CString RatingTablePath(int nSlot) const;
+  int m_nRatingMode = 0;  // the rating system of the last examined programme
   // --- device actions, programme switching and input source: their steps ---
  public:
   // Fills params for the current device's input of kind from its registry settings.

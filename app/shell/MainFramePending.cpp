@@ -27,14 +27,6 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 
 // --- timers' actions ---
 
-// --- parental control and rating tables ---
-void CMainFrame::CheckParentalControl(int) {}
-void CMainFrame::CheckParentalControlAll() {}
-void CMainFrame::ResetRatingRegionTables() {}
-void CMainFrame::LoadRatingRegionTables() {}
-void CMainFrame::StoreRatingRegionTable(const BYTE*) {}
-void CMainFrame::UpdateRatingTables() {}
-
 // --- tray ---
 void CMainFrame::InitTrayIcon() {}
 void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }

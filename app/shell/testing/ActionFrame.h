@@ -32,6 +32,8 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_nCurrentIndex;
   using CMainFrame::m_pProgramCollector;
   using CMainFrame::FreeHeldRecord;
+  using CMainFrame::m_nRatingMode;
+  using CMainFrame::UpdateRatingTables;
 };
 
 // A frame window, its control object initialised on the engine's default air, the configuration

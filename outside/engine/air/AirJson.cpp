@@ -343,6 +343,26 @@ void ReadCaptions(Object& o, Errors& errors, std::vector<AirCaption>* captions) 
   });
 }
 
+// An event's DVB rating and its content advisories.
+void ReadEventRatings(Object& go, Errors& errors, AirEvent* e) {
+  go.Int("rating", &e->rating, 0, 255);
+  go.Array("ratings", [&](const json& r, const std::string& rp) {
+    Object ro(r, rp, errors);
+    AirRating rating;
+    ro.Int("region", &rating.region, 0, 255);  // 0: an empty slot among the filled ones
+    ro.Text("region_name", &rating.regionName);
+    ro.Text("abbrev", &rating.abbreviation);
+    ro.Text("text", &rating.text);
+    ro.Text("description", &rating.description);
+    ro.Array("pairs", [&](const json& pair, const std::string& pp) {
+      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer())
+        return errors.Add(pp, "expected [dimension, value]");
+      rating.pairs.push_back({pair[0].get<int>(), pair[1].get<int>()});
+    });
+    e->ratings.push_back(rating);
+  });
+}
+
 void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarrier* c) {
   Object o(j, path, errors);
   o.Int("freq", &c->freq, 0, INT32_MAX);
@@ -411,22 +431,7 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
       go.Text("title", &e.title);
       go.Text("text", &e.text);
       go.Text("extended", &e.extended);
-      go.Int("rating", &e.rating, 0, 255);
-      go.Array("ratings", [&](const json& r, const std::string& rp) {
-        Object ro(r, rp, errors);
-        AirRating rating;
-        ro.Int("region", &rating.region, 0, 255);  // 0: an empty slot among the filled ones
-        ro.Text("region_name", &rating.regionName);
-        ro.Text("abbrev", &rating.abbreviation);
-        ro.Text("text", &rating.text);
-        ro.Text("description", &rating.description);
-        ro.Array("pairs", [&](const json& pair, const std::string& pp) {
-          if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer())
-            return errors.Add(pp, "expected [dimension, value]");
-          rating.pairs.push_back({pair[0].get<int>(), pair[1].get<int>()});
-        });
-        e.ratings.push_back(rating);
-      });
+      ReadEventRatings(go, errors, &e);
       s.guide.push_back(e);
     });
     // A rota repeats its events back to back from an hour before reception for seven days.
@@ -437,7 +442,7 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
       go.Int("min", &e.minutes, 1, 1440);
       go.Text("title", &e.title);
       go.Text("text", &e.text);
-      go.Int("rating", &e.rating, 0, 255);
+      ReadEventRatings(go, errors, &e);
       rota.push_back(e);
     });
     for (int start = -60; !rota.empty() && start < kRotaDays * 1440;) {

@@ -178,7 +178,8 @@ TEST(ParseAir, ServicesTracksRdsAndARotaThatFillsSevenDays) {
       "fm": [{"freq": 98500, "name": "One FM", "stereo": false, "rds": {"pi": "0xD3C1", "ps": "ONE FM", "rt": "Hello"}}],
       "dvbt": [{"freq": 474000, "onid": 1, "tsid": 2, "signal": {"parse_polls": 4}, "services": [
         {"sid": 5, "name": "S", "vpid": 100, "audio": [{"pid": 101, "lang": "eng"}],
-         "rota": [{"min": 30, "title": "A"}, {"min": 90, "title": "B", "rating": 8}]}]}]}}})",
+         "rota": [{"min": 30, "title": "A"}, {"min": 90, "title": "B", "rating": 8,
+                   "ratings": [{"region": 1, "abbrev": "TV-14", "pairs": [[0, 3], [1, 1]]}]}]}]}]}}})",
                        &air, &errors))
       << errors.front();
   const AirCarrier& fm = air.receptions["r"].byKind["fm"][0];
@@ -194,6 +195,9 @@ TEST(ParseAir, ServicesTracksRdsAndARotaThatFillsSevenDays) {
   EXPECT_EQ(s.guide[0].start, -60);
   EXPECT_EQ(s.guide[1].start, -30);
   EXPECT_EQ(s.guide[1].rating, 8);
+  ASSERT_EQ(s.guide[1].ratings.size(), 1u) << "a rota event keeps its content advisory";
+  EXPECT_EQ(s.guide[1].ratings[0].pairs, (std::vector<std::array<int, 2>>{{0, 3}, {1, 1}}));
+  EXPECT_TRUE(s.guide[0].ratings.empty());
   for (size_t i = 1; i < s.guide.size(); ++i)
     ASSERT_EQ(s.guide[i].start, s.guide[i - 1].start + s.guide[i - 1].minutes) << i;
   EXPECT_GE(s.guide.back().start + s.guide.back().minutes, 7 * 1440);
