@@ -27,6 +27,7 @@ void CMainFrame::StartInitCICAEx() {
 
 void CMainFrame::StopCica() {
   if (!m_bCicaActive && !m_pCicaModel) return;
+  StopCicaThread();
   m_bCicaStarted = 0;
   m_bCicaActive = 0;
   // A module that was ready must be started again on the next source.

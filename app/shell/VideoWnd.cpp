@@ -85,6 +85,8 @@ CVideoWnd::~CVideoWnd() {
   DeleteOsd(&m_pMarkWnd);
   DeleteOsd(&m_pLogoWnd);
   DeleteOsd(&m_pMinBtnWnd);
+  // A sub-view's table is its main view's buffer.
+  if (!IsZonviewSub()) m_ZonviewTable.Free();
 }
 
 void CVideoWnd::SetSharedPictures(const VideoWndPictures* pictures) { g_pictures = pictures; }
