@@ -696,7 +696,7 @@ class CMainFrame : public CBarWnd,
   // --- CI thread, recordings and set-top box ---
   HANDLE m_hCicaThread = nullptr;
   BOOL m_bCicaActive = 0;
-  const BYTE* m_pMmiData = nullptr;  // the current CI MMI block, borrowed from the CI model
+  const BYTE* m_pMmiData = nullptr;  // the current CI MMI block: the frame's copy (TakeMmiBlock)
   std::vector<std::unique_ptr<CRecProgInfo>> m_RecProgList;
   UINT_PTR m_nIrKeyTimer = 0;
   DWORD m_dwIrKeyTick = 0;
@@ -881,6 +881,16 @@ class CMainFrame : public CBarWnd,
   bool m_bCicaThreadDone = true;           // guarded by m_CicaThreadLock
   std::atomic<int> m_nCicaDevice{-1};      // the device whose status callback the thread registered
   std::atomic<bool> m_bCicaRestartBySchedule{false};
+  // The MMI block the engine's callback copied, taken over by the frame's thread on message 1585.
+  void TakeMmiBlock();
+  std::mutex m_MmiLock;
+  std::array<BYTE, zanti::controls::mmi::kBlockSize> m_MmiIncoming{};  // guarded by m_MmiLock
+  std::array<BYTE, zanti::controls::mmi::kBlockSize> m_MmiBlock{};     // the frame's thread's
+  bool m_bMmiWaiting = false;                                           // guarded by m_MmiLock
+
+ public:
+  // The MMI block the frame works with; null before the first one.
+  const BYTE* GetMmiData() const { return m_pMmiData; }
 
   // --- back from 3D full-screen (MainFrameStereo.cpp) ---
  public:

@@ -3,6 +3,7 @@
 // texts and readiness, the CAM standards of the two-slot combo cards and the slot queries.
 #include "app/shell/MainFrame.h"
 
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -106,8 +107,21 @@ void CMainFrame::CicaMmiProc(const BYTE* data, void* context) {
 
 void CMainFrame::OnCicaMmiData(const BYTE* data) {
   if (!data) return;
-  m_pMmiData = data;
+  // The engine's block lives only as long as its call: the frame's thread reads a copy.
+  {
+    std::lock_guard lock(m_MmiLock);
+    std::memcpy(m_MmiIncoming.data(), data, m_MmiIncoming.size());
+    m_bMmiWaiting = true;
+  }
   PostMessage(1585, data[0], 0);
+}
+
+void CMainFrame::TakeMmiBlock() {
+  std::lock_guard lock(m_MmiLock);
+  if (!m_bMmiWaiting) return;
+  m_MmiBlock = m_MmiIncoming;
+  m_bMmiWaiting = false;
+  m_pMmiData = m_MmiBlock.data();
 }
 
 void CMainFrame::SetCaStatus(const CString& text) {
