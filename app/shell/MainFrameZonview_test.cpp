@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/shell/MainFrame.h"
@@ -150,6 +151,31 @@ TEST_F(ZonviewTest, TheViewOnTheScreen) {
   HBITMAP shown = zanti::shell::testing::CaptureWindow(frame_.m_hWnd);
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shown, zanti::shell::testing::Golden("zonview.png"), 8), "");
   ::DeleteObject(shown);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's display-change restart, which only the window procedure calls.
+struct DisplayChange : CMainFrame {
+  static void Restart(CMainFrame& frame) { (frame.*(&DisplayChange::RestartDevicesAfterDisplayChange))(); }
+};
+
+TEST_F(ZonviewTest, ADisplayChangeRebuildsTheEnginesSubViewsAndKeepsTheirProgrammes) {
+  Watch(0);
+  frame_.ToggleZonview(2, &subRects_);
+  const size_t from = h_.Texts().size();
+  DisplayChange::Restart(frame_);
+  EXPECT_EQ(CallsSince(from, "Zonview("), (std::vector<std::string>{"EndZonview()", "StartZonview(2)"}));
+  std::vector<std::string> shown;
+  for (const std::string& call : CallsSince(from, "ShowService(")) shown.push_back(call.substr(0, 14));
+  EXPECT_EQ(shown, (std::vector<std::string>{"ShowService(0,", "ShowService(1,"}));
+  ASSERT_EQ(frame_.GetVideoWindowCount(), 3);
+  EXPECT_EQ(frame_.GetCurrentVideoWindow(), main_);
+  EXPECT_EQ(Sub(0)->m_nZonviewIndex, 1);
+  EXPECT_EQ(Sub(1)->m_nZonviewIndex, 2);
+  EXPECT_EQ(Sub(1)->m_bScrambled, 1);
 }
 
 }  // namespace
