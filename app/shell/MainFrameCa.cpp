@@ -91,6 +91,7 @@ int CMainFrame::StartCaModule() {
     m_nCiInitTimer = 0;
   } else {
     WakeCicaThread(&m_bCaInitFailed);
+    StopCicaThread();  // it ends at once
   }
   return 1;
 }

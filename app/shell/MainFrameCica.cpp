@@ -26,8 +26,8 @@ void CMainFrame::StartInitCICAEx() {
 }
 
 void CMainFrame::StopCica() {
-  if (!m_bCicaActive && !m_pCicaModel) return;
   StopCicaThread();
+  if (!m_bCicaActive && !m_pCicaModel) return;
   m_bCicaStarted = 0;
   m_bCicaActive = 0;
   // A module that was ready must be started again on the next source.

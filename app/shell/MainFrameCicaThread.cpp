@@ -27,6 +27,7 @@ void CMainFrame::StartCicaThread() {
     m_bCicaThreadStop = false;
     m_bCicaRegistered = false;
     m_bCicaThreadDone = false;
+    m_bCaInitFailed = 0;  // this start tries the module again
   }
   m_nCicaDevice = GetCurrentDeviceId();
   HANDLE thread = ::CreateThread(nullptr, 0, &CMainFrame::CicaThreadProc, this, CREATE_SUSPENDED, nullptr);
