@@ -69,4 +69,22 @@ TEST_F(StereoFallbackTest, In3DFullScreenTheRendererReturnsToItsViewAndThePictur
   EXPECT_EQ(view_->m_nState, video_state::kPreview);
 }
 
+// The frame's own leave of the 3D mode (suspend, timer recordings), which only the frame calls.
+struct Leave3D : CMainFrame {
+  // As at a suspend: the preview restarts only at the resume.
+  static void Run(CMainFrame& frame) { (frame.*(&Leave3D::LeaveStereoMode))(false); }
+};
+
+TEST_F(StereoFallbackTest, TheFramesOwnLeaveOf3DBringsTheRendererBackBeforeAnyRestart) {
+  frame_.m_b3DFullScreen = 1;
+  frame_.received.clear();
+  Leave3D::Run(frame_);
+  zplatform::win::testing::Pump();
+  EXPECT_EQ(frame_.m_b3DFullScreen, 0);
+  EXPECT_TRUE(Posted(kLeft3D));
+  HWND now = nullptr;
+  ASSERT_TRUE(control_->GetVideoWindow(0, &now));
+  EXPECT_EQ(::GetParent(now), view_->m_hWnd);
+}
+
 }  // namespace
