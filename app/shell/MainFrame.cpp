@@ -85,6 +85,7 @@ CMainFrame::CMainFrame() : m_MorlControl(fr::kRecordFileChange) {
 
 CMainFrame::~CMainFrame() {
   m_TuneWorker.WaitIdle();  // a running tune uses the control object the modules release
+  StopCicaThread();  // it registered the frame with the engine
   ReleaseModules();
   // Views still held when no close deleted them.
   for (CVideoWnd* view : m_VideoWnds) {
@@ -224,6 +225,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
   } else if (message >= 1560 && message <= 1592) {
     if (OnAppMessage(message, wParam, lParam, &result)) return result;
+  } else if (message == fr::kCaStatusPosted) {
+    OnCaStatusPosted(wParam, lParam);
+    return 0;
   } else if (message == fr::kRemoteKeyDown || message == fr::kRemoteKeyUp) {
     if (OnRemoteKey(message, wParam, lParam, &result)) return result;
   } else if (!OnFrameMessage(message, wParam, lParam)) {

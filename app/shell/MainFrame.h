@@ -6,6 +6,7 @@
 #include <functional>
 #include <cstdint>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -75,6 +76,8 @@ struct TrayIconRecord {
 namespace zanti::shell::frame {
 struct BoxLook;
 inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
+// Posted by the engine's CA status callback to the user-interface thread (wParam status, lParam retune).
+inline constexpr UINT kCaStatusPosted = 0x8000 + 0x208;
 inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
 inline constexpr UINT kRecordFileChange = 1561;
 inline constexpr UINT kWatchRequest = 1573, kRecordRequest = 1574;
@@ -325,7 +328,8 @@ class CMainFrame : public CBarWnd,
   int OpenPip(const RECT* pRect);
   int ClosePip(int nIndex);
   int ReturnFromPip();
-  void RefreshZonviewPrograms();
+  // 0 when the engine gives no table.
+  BOOL RefreshZonviewPrograms();
   BOOL IsZonviewServiceScrambled();
   void ToggleZonview();
   // Enters or leaves the multi-device view; the rectangles are the calling page's (a missing
@@ -689,7 +693,7 @@ class CMainFrame : public CBarWnd,
   // --- CI thread, recordings and set-top box ---
   HANDLE m_hCicaThread = nullptr;
   BOOL m_bCicaActive = 0;
-  const BYTE* m_pMmiData = nullptr;  // the current CI MMI block, borrowed from the CI model
+  const BYTE* m_pMmiData = nullptr;  // the current CI MMI block: the frame's copy (TakeMmiBlock)
   std::vector<std::unique_ptr<CRecProgInfo>> m_RecProgList;
   UINT_PTR m_nIrKeyTimer = 0;
   DWORD m_dwIrKeyTick = 0;
@@ -768,6 +772,8 @@ class CMainFrame : public CBarWnd,
   void AddComboPartnerView(const std::vector<CRect>* pDevices, int nSaved);
   void HandRenderersToDevice(int nDevice);
   void LeaveMultiViewViews(bool bCombo);
+  enum class ComboLeave { kNotCombo, kLeft, kKept };
+  ComboLeave LeaveComboMultiView();
   BOOL m_bKeepMultiView = 0;  // a leave kept several views running: the next toggle enters again
   mutable std::mutex m_CaTextLock;  // guards m_strCaText: the engine's callback thread writes it
 
@@ -838,5 +844,84 @@ class CMainFrame : public CBarWnd,
   void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind);
   void FillOverscanAndColour(int nDevice, const CardInfo& card, CRegKey* pKey, int nKind, CommParams* pParams);
   zanti::shell::TuneWorker m_TuneWorker;  // the tunes of programme switching and channel steps
+
+  // --- the multi-programme view (MainFrameZonview.cpp) ---
+ public:
+  // Enters (nCount sub-views in the rectangles; a missing one counts as empty) or leaves the
+  // view on the current device.
+  void ToggleZonview(int nCount, const std::vector<CRect>* pRects);
+  // Appends sub-view nSub of the main view's device and makes it current; FALSE without memory.
+  BOOL CreateZonviewSubView(const CRect& rect, int nMain, int nSub);
+  void RemoveZonviewViews();
+  // Whether the programme of the view's table entry nEntry is marked scrambled in its list.
+  bool IsZonviewEntryScrambled(CVideoWnd* pView, int nEntry);
+
+ protected:
+  void EnterZonview(int nCount, const std::vector<CRect>* pRects);
+  void LeaveZonview();
+  // The view's window rectangle in the frame's client coordinates; empty without a window.
+  CRect ViewRectInFrame(CVideoWnd* pView);
+  // Every sub-view shares the main view's table (it never frees it).
+  void ShareZonviewTable(const ZonviewProgramTable& table);
+  void RestartZonviewAfterDisplayChange();
+
+  // --- the CI/CA thread of the maker's CA interface (MainFrameCicaThread.cpp) ---
+ public:
+  // Joins a previous thread, then starts one that registers the status callback of the current
+  // device; returns once it is registered.
+  void StartCicaThread();
+  // Tells the thread to end and joins it; nothing without one. Not on the thread itself.
+  void StopCicaThread();
+  bool IsCicaThreadRunning() const;
+  bool HasCicaThread() const { return m_hCicaThread != nullptr; }
+  // The timer-recording start changed the input: a "no module" status ends the thread.
+  void SetCicaRestartBySchedule(bool bOn) { m_bCicaRestartBySchedule = bOn; }
+
+ protected:
+  static DWORD WINAPI CicaThreadProc(LPVOID pFrame);
+  int RegisterCicaCallback();
+  // Sets *pFlag (when given) under the thread's lock and wakes the thread to look at it.
+  void WakeCicaThread(BOOL* pFlag);
+  void RequestCicaThreadStop();
+  // The thread was told to end, or has a reason to: joining it does not wait for long.
+  bool IsCicaThreadEnding() const;
+  // What the engine's status callback posted: the box's text, its end and the retune.
+  void OnCaStatusPosted(WPARAM nStatus, LPARAM bRetune);
+  mutable std::mutex m_CicaThreadLock;     // guards the three flags below, m_bCaReady and m_bCaInitFailed for the thread
+  std::condition_variable m_CicaThreadWake;
+  bool m_bCicaThreadStop = false;          // guarded by m_CicaThreadLock
+  bool m_bCicaRegistered = false;          // guarded by m_CicaThreadLock
+  bool m_bCicaThreadDone = true;           // guarded by m_CicaThreadLock
+  std::atomic<int> m_nCicaDevice{-1};      // the device whose status callback the thread registered
+  std::atomic<bool> m_bCicaRestartBySchedule{false};
+  // The MMI block the engine's callback copied, taken over by the frame's thread on message 1585.
+  void TakeMmiBlock();
+  std::mutex m_MmiLock;
+  std::array<BYTE, zanti::controls::mmi::kBlockSize> m_MmiIncoming{};  // guarded by m_MmiLock
+  std::array<BYTE, zanti::controls::mmi::kBlockSize> m_MmiBlock{};     // the frame's thread's
+  bool m_bMmiWaiting = false;                                           // guarded by m_MmiLock
+
+ public:
+  // The MMI block the frame works with; null before the first one.
+  const BYTE* GetMmiData() const { return m_pMmiData; }
+
+  // --- back from 3D full-screen (MainFrameStereo.cpp) ---
+ public:
+  // The engine fell back to 2D: the windowed view, its bars and its picture again; only while
+  // 3D full-screen runs and no restart waits for the resume.
+  void FallBackTo2D();
+
+ protected:
+  // The device the 3D picture comes from: a combo card's component or HDMI input is the half's
+  // before the current one. -1 without a current view.
+  int StereoDevice();
+  // The current device's 2D-to-3D conversion off; nothing without a current view.
+  void Turn2dTo3dOff();
+  // In the display modes that show them: the bars again (made anew when none exists), then the frame.
+  void ShowBarsAfter3D();
+  // The renderer's full-screen popup back into the current view as a clipped child.
+  void ReturnRendererFrom3D(int nDevice);
+  // Preview again, or the view's playback from where it was, in rect.
+  void RestartAfter3D(CVideoWnd* pView, const CRect& rect);
 };
 

@@ -3,7 +3,9 @@
 // texts and readiness, the CAM standards of the two-slot combo cards and the slot queries.
 #include "app/shell/MainFrame.h"
 
+#include <cstring>
 #include <mutex>
+#include <stdexcept>
 
 #include "app/shell/CicaModel.h"
 #include "engine/core/SourceKind.h"
@@ -18,10 +20,10 @@ namespace {
 constexpr int kTvPage = 2, kRadioPage = 13;
 constexpr int kComboModels[] = {162, 607};
 constexpr UINT kOneSecond = 1000;
-constexpr UINT kViewRefresh = 1560, kShowPage = 1562, kEndBox = 2024;
+constexpr UINT kViewRefresh = 1560, kShowPage = 1562;
 constexpr int kCamPage = 168;
 constexpr LPCWSTR kCaption = L"ZantiQuorvane";
-constexpr BYTE kNoModule = 0, kInitialising = 1, kModuleName = 2, kCaReady = 3;
+constexpr BYTE kModuleName = 2, kCaReady = 3;
 constexpr int kModuleNameLength = 50;
 
 }  // namespace
@@ -80,8 +82,7 @@ int CMainFrame::StartCaModule() {
     return 1;
   }
   if (m_bCicaActive) return 1;
-  // The engine reports the module's status from its own thread, from the start of the module on.
-  m_MorlControl.ZantiCaSetStatusCallback(device, &CMainFrame::CicaStatusProc, this);
+  StartCicaThread();
   if (m_MorlControl.ZantiCaInit(device)) {
     m_bCicaActive = 1;
     m_nCiInitTimer = SetTimer(fr::kCiInitTimer, kOneSecond, nullptr);
@@ -89,7 +90,8 @@ int CMainFrame::StartCaModule() {
     if (m_nCiInitTimer) KillTimer(m_nCiInitTimer);
     m_nCiInitTimer = 0;
   } else {
-    m_bCaInitFailed = 1;
+    WakeCicaThread(&m_bCaInitFailed);
+    StopCicaThread();  // it ends at once
   }
   return 1;
 }
@@ -106,8 +108,21 @@ void CMainFrame::CicaMmiProc(const BYTE* data, void* context) {
 
 void CMainFrame::OnCicaMmiData(const BYTE* data) {
   if (!data) return;
-  m_pMmiData = data;
+  // The engine's block lives only as long as its call: the frame's thread reads a copy.
+  {
+    std::lock_guard lock(m_MmiLock);
+    std::memcpy(m_MmiIncoming.data(), data, m_MmiIncoming.size());
+    m_bMmiWaiting = true;
+  }
   PostMessage(1585, data[0], 0);
+}
+
+void CMainFrame::TakeMmiBlock() {
+  std::lock_guard lock(m_MmiLock);
+  if (!m_bMmiWaiting) return;
+  m_MmiBlock = m_MmiIncoming;
+  m_bMmiWaiting = false;
+  m_pMmiData = m_MmiBlock.data();
 }
 
 void CMainFrame::SetCaStatus(const CString& text) {
@@ -120,36 +135,16 @@ CString CMainFrame::CaStatus() const {
   return m_strCaText;
 }
 
-void CMainFrame::OnCicaStatus(const BYTE* data) {
-  if (!data) return;
-  SetCaStatus(fr::CaStatusText(m_pResHolder.get(), data));
-  const int device = GetCurrentDeviceId();
-  bool retune = false;
-  if (data[0] == kCaReady) {
-    m_MorlControl.ZantiCaSetMmiDataCallback(device, &CMainFrame::CicaMmiProc, this);
-    m_bCaReady = 1;
-    retune = true;
-  }
-  // A box opens only on the interface thread (the start shows it); here its text follows.
-  bool waited = false;
-  if (m_pMessageBox) {
-    m_nCaWaitDots = 0;
-    m_pMessageBox->SetText(CaStatus());
-    m_pMessageBox->Invalidate(TRUE);
-    if (m_bCaReady) {
-      Sleep(kOneSecond);
-      waited = true;
-      PostMessage(kEndBox, fr::kMessageBoxId, 0);
-    }
-  }
-  if (retune) RetuneAfterCa(waited);
-}
-
 void CMainFrame::RetuneAfterCa(bool bWaited) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view || !view->m_pProgramList) return;
   m_pChannelEntry.reset();
-  ZANTITV::PROGRAM::BaseProgramInfo* program = view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
+  ZANTITV::PROGRAM::BaseProgramInfo* program = nullptr;
+  try {
+    program = view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
+  } catch (const std::invalid_argument&) {
+    return;  // a programme no longer listed is not tuned again
+  }
   if (!program) return;
   if (!bWaited) Sleep(kOneSecond);
   const int device = view->m_nDeviceId;

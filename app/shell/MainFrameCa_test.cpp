@@ -2,6 +2,9 @@
 // the start's and queries' answers without a module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/FrameFixture.h"
 
@@ -99,11 +102,27 @@ TEST_F(FrameTest, TheReadyStatusMarksTheModuleReadyAndAStopForgetsIt) {
 
 TEST_F(FrameTest, AnMmiBlockIsKeptAndAnnouncedWithItsKind) {
   Create();
-  const BYTE menu[16] = {2};
-  CMainFrame::CicaMmiProc(menu, frame.get());
+  std::vector<BYTE> menu(zanti::controls::mmi::kBlockSize);
+  menu[0] = 2;
+  CMainFrame::CicaMmiProc(menu.data(), frame.get());
   MSG msg;
   ASSERT_TRUE(PeekMessageW(&msg, frame->GetSafeHwnd(), 1585, 1585, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 2u);
+}
+
+TEST_F(FrameTest, TheMmiBlockTheFrameShowsIsTheOneDeliveredEvenAfterTheEngineReusedItsBuffer) {
+  Create();
+  std::vector<BYTE> text(zanti::controls::mmi::kBlockSize);
+  text[0] = 4;
+  const char hello[] = "Hello";
+  std::copy(std::begin(hello), std::end(hello), text.begin() + 8);
+  CMainFrame::CicaMmiProc(text.data(), frame.get());
+  std::fill(text.begin(), text.end(), BYTE{0});  // the engine's buffer is gone once its call returns
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, frame->GetSafeHwnd(), 1585, 1585, PM_REMOVE));
+  DispatchMessageW(&msg);
+  ASSERT_NE(frame->GetMmiData(), nullptr);
+  EXPECT_EQ(fr::MmiTextOf(frame->GetMmiData()), CString(L"Hello"));
 }
 
 }  // namespace

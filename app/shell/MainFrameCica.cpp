@@ -26,6 +26,7 @@ void CMainFrame::StartInitCICAEx() {
 }
 
 void CMainFrame::StopCica() {
+  StopCicaThread();
   if (!m_bCicaActive && !m_pCicaModel) return;
   m_bCicaStarted = 0;
   m_bCicaActive = 0;

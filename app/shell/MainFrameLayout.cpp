@@ -202,10 +202,10 @@ void CMainFrame::OnDisplayChange(WPARAM /*wParam*/, LPARAM lParam) {
 }
 
 // The digital views' graphs are rebuilt for the new display; a recording or time-shift goes on
-// in the next free file. The multi-programme view is not rebuilt here.
+// in the next free file.
 void CMainFrame::RestartDevicesAfterDisplayChange() {
   if (m_bZonviewMode) {
-    ZANTITV::LOG::Logger::Warn(m_pLogger, L"The multi-programme view is not rebuilt after a display change.");
+    RestartZonviewAfterDisplayChange();
     return;
   }
   int previous = m_nCurrentIndex;

@@ -335,6 +335,7 @@ void CMainFrame::RetuneAfterCaStatus(int nSourceKind) {
 
 // 1585: a CI menu, list or enquiry goes to the CI box; a text to the page.
 void CMainFrame::OnCiMmiData(int nKind) {
+  TakeMmiBlock();
   if (nKind == 2 || nKind == 3 || nKind == 5) {
     if (!m_pCicaBox) {
       ShowCicaBoxEx(m_pMmiData);

@@ -2,14 +2,17 @@
 // (both halves of a combo card when it is the only card), entered and left by the pages.
 #include "app/shell/MainFrame.h"
 
+#include <algorithm>
+
 #include "app/shell/BarWnd.h"
 #include "engine/core/SourceKind.h"
+#include "engine/program/ProgramInfos.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
 
 constexpr int kMultiViewFlag = 6;
-constexpr int kFmRadio = 4, kDvbC = 7;
+constexpr int kFmRadio = 4, kDvbS = 6, kDvbC = 7;
 constexpr UINT kHdWatchPeriod = 1000;
 
 CRect RectAt(const std::vector<CRect>* rects, size_t i) {
@@ -43,13 +46,51 @@ void CMainFrame::ToggleMultiView(const std::vector<CRect>* pDevices, const std::
     EnterMultiView(pDevices, pPips);
     return;
   }
-  LeaveMultiView();
+  const ComboLeave combo = LeaveComboMultiView();
+  if (combo == ComboLeave::kKept) return;
+  if (combo == ComboLeave::kNotCombo) LeaveMultiView();
   int running = 0;
   for (CVideoWnd* view : m_VideoWnds) running += view->m_nState != video_state::kBlank ? 1 : 0;
   m_bSeveralRunning = running > 1;
   DestroyBars();
   Invalidate(TRUE);
   StartHdFormatWatch(kHdWatchPeriod);
+}
+
+// Both halves of a two-slot combo card are shown: leaving may stop a recording of the other
+// half, so the user is asked first.
+CMainFrame::ComboLeave CMainFrame::LeaveComboMultiView() {
+  CVideoWnd* current = GetCurrentVideoWindow();
+  if (!current || !(IsCurrentDeviceModel(162) || IsCurrentDeviceModel(607))) return ComboLeave::kNotCombo;
+  const int device = current->m_nDeviceId;
+  const int partner = m_MorlControl.GetComboPartner(device);
+  bool shown = false;
+  for (const CVideoWnd* view : m_VideoWnds) shown = shown || (partner >= 0 && view->m_nDeviceId == partner);
+  if (!shown) return ComboLeave::kNotCombo;
+  // The views are looked up by the devices' indexes.
+  const int k1 = GetSourceKindAt(device), k2 = GetSourceKindAt(partner);
+  auto records = [this](int index) {
+    const int state = GetDeviceStateAt(index);
+    return state == video_state::kRecord || state == video_state::kTimeShift;
+  };
+  const bool satelliteAndAnalog = (k1 == kDvbS && IsAnalogSource(k2)) || (k2 == kDvbS && IsAnalogSource(k1));
+  const bool ask = m_nDualCamMode ? satelliteAndAnalog && (records(device) || records(partner)) : records(partner);
+  bool restart = false;
+  if (ask) {
+    const int answer = ShowMessageBox(SkinText(1031, nullptr), SkinText(533, nullptr), MB_OKCANCEL | MB_ICONINFORMATION,
+                                      nullptr, FALSE);
+    if (answer != IDOK) {
+      m_bMultiView = 1;
+      return ComboLeave::kKept;
+    }
+    restart = !IsAnalogSource(k1);
+  }
+  LeaveMultiViewCombo();
+  if (restart) {
+    CRect none;
+    ChangeSource(&none, GetCurrentSourceKind(), 1, 0, 1);
+  }
+  return ComboLeave::kLeft;
 }
 
 // Starts a device that has no window yet in the rectangle, from its stored input and country.
@@ -155,11 +196,33 @@ void CMainFrame::LeaveMultiViewViews(bool bCombo) {
   SetVideoRender(static_cast<int>(render));
   m_nAudioRender = 0;
   int saved = m_nCurrentIndex;
+  // A picture-in-picture view that was current hands its input to its owner.
+  const CVideoWnd* current = GetCurrentVideoWindow();
+  const bool pipCurrent = current && current->m_nState == video_state::kPip;
+  const int pipKind = pipCurrent ? current->m_nSourceKind : 0;
+  const int pipInput = pipCurrent ? current->m_nInputIndex : 0;
 
   for (size_t i = 0; i < m_VideoWnds.size(); ++i) {
     CVideoWnd* view = m_VideoWnds[i];
     view->SetStateFlag(kMultiViewFlag, FALSE);
-    if (view->m_pPipWnd) ClosePip(static_cast<int>(i));
+    if (!view->m_pPipWnd) continue;
+    ClosePip(static_cast<int>(i));
+    if (!pipCurrent) continue;
+    // The vector shrank by the picture-in-picture view: find this view's index again.
+    const auto at = std::find(m_VideoWnds.begin(), m_VideoWnds.end(), view);
+    i = static_cast<size_t>(at - m_VideoWnds.begin());
+    SetCurrentIndex(static_cast<int>(i));
+    saved = static_cast<int>(i);
+    if (IsDigitalSource(view->m_nSourceKind) && view->m_pProgramList && m_pConfigure) {
+      CString television;
+      if (CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId))) {
+        m_pConfigure->GetProgramInfoFileName(key, view->m_nSourceKind, television, 0);
+        m_pConfigure->CloseDeviceKey(key);
+      }
+      view->m_bNoVideo = view->m_pProgramList->GetFilePath() != television ? 1 : 0;
+    }
+    CRect rect = view->m_rcVideo;
+    ChangeSource(&rect, pipKind, pipInput, view->m_bNoVideo, TRUE);
   }
 
   int recording = 0;
@@ -226,7 +289,7 @@ void CMainFrame::LeaveMultiViewViews(bool bCombo) {
 
   m_bKeepMultiView = running > 1;
   if (!m_VideoWnds.empty()) SetCurrentIndex(saved < static_cast<int>(m_VideoWnds.size()) ? saved : 0);
-  CVideoWnd* current = GetCurrentVideoWindow();
+  current = GetCurrentVideoWindow();
   if (current && current->m_bPaired && m_pConfigure) {
     if (CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(current->m_nDeviceId))) {
       m_pConfigure->SetInputSource(key, static_cast<DWORD>(current->m_nSourceKind));
@@ -234,9 +297,9 @@ void CMainFrame::LeaveMultiViewViews(bool bCombo) {
       m_pConfigure->CloseDeviceKey(key);
     }
   }
-  if (current) {
-    current->UpdateVideoPosition();
-    current->Highlight(m_bKeepMultiView ? 1 : 0);
+  if (CVideoWnd* view = GetCurrentVideoWindow()) {
+    view->UpdateVideoPosition();
+    view->Highlight(m_bKeepMultiView ? 1 : 0);
   }
   if (m_bKeepMultiView) m_bMultiView = 1;
   if (parentalWasOn && !m_bParentalUnlocked && !m_nParentalTimer && GetSafeHwnd()) SetParentalTimer(TRUE);

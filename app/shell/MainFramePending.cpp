@@ -12,9 +12,6 @@ Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }
 
 // --- device actions ---
 int CMainFrame::SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
-void CMainFrame::RefreshZonviewPrograms() {}
-BOOL CMainFrame::IsZonviewServiceScrambled() { return FALSE; }
-void CMainFrame::ToggleZonview() {}
 void CMainFrame::SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList) {
   if (pList) m_RecProgList = std::move(*pList); else m_RecProgList.clear();
 }

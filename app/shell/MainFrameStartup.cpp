@@ -247,6 +247,7 @@ void CMainFrame::LoadSharedPictures() {
     if (HBITMAP picture = m_pResHolder->LoadImageById(id)) m_SharedPictures.animation.push_back(picture);
   m_SharedPictures.scrambled = m_pResHolder->LoadImageById(2509);
   m_SharedPictures.noProgram = m_pResHolder->LoadImageById(2510);
+  m_SharedPictures.hdHidden = m_pResHolder->LoadImageById(2529);
   CVideoWnd::SetSharedPictures(&m_SharedPictures);
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "app/config/testing/FakeConfigHost.h"
 #include "app/shell/ZantiMorlApp.h"
@@ -18,6 +20,24 @@ namespace {
 
 namespace fs = std::filesystem;
 using zanti::shell::testing::ShellHarness;
+
+// The 32-bit pixels of a bitmap, empty for none.
+std::vector<uint32_t> PixelsOf(HBITMAP bitmap) {
+  BITMAP info{};
+  if (!bitmap || !::GetObjectW(bitmap, sizeof info, &info)) return {};
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = info.bmWidth;
+  bi.bmiHeader.biHeight = -info.bmHeight;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &bi, DIB_RGB_COLORS);
+  ::DeleteDC(dc);
+  return pixels;
+}
 
 const fs::path kDefaultSkin = fs::path(ZANTI_BIN_DIR) / "Res" / "Default";
 
@@ -144,8 +164,25 @@ TEST(MainFrameStartup, AWholeStartUpBringsTheFrameUpAndTheDevicesReady) {
   EXPECT_NE(nullptr, frame->GetResHolder());
   EXPECT_NE(nullptr, frame->GetPageLinker());
   EXPECT_GT(frame->m_nMinFrameWidth, 0);
-  ASSERT_NE(nullptr, CVideoWnd::GetSharedPictures());
-  EXPECT_EQ(2u, CVideoWnd::GetSharedPictures()->animation.size());
+  const VideoWndPictures* pictures = CVideoWnd::GetSharedPictures();
+  ASSERT_NE(nullptr, pictures);
+  ASSERT_EQ(2u, pictures->animation.size());
+  const struct {
+    const char* what;
+    HBITMAP picture;
+    int skinImage;
+  } shown[] = {{"first animation frame", pictures->animation[0], 2329},
+               {"second animation frame", pictures->animation[1], 2330},
+               {"scrambled", pictures->scrambled, 2509},
+               {"no programme", pictures->noProgram, 2510},
+               {"high definition hidden", pictures->hdHidden, 2529}};
+  for (const auto& row : shown) {
+    HBITMAP skin = frame->GetResHolder()->LoadImageById(row.skinImage);
+    const std::vector<uint32_t> expected = PixelsOf(skin);
+    ::DeleteObject(skin);
+    EXPECT_FALSE(expected.empty()) << row.what;
+    EXPECT_EQ(PixelsOf(row.picture), expected) << row.what;
+  }
   harness.WaitForDevices();
   // The test program runs neither outside service: one report names both.
   EXPECT_EQ(1, std::count(harness.BoxCaptions().begin(), harness.BoxCaptions().end(), L"Error"));

@@ -191,7 +191,7 @@ int CMainFrame::StepZonview(CVideoWnd* view, bool bUp) {
       },
       [this, view](int) {
         if (!HoldsView(*this, view)) return;
-        view->m_bScrambled = IsZonviewServiceScrambled() ? 1 : 0;
+        view->m_bScrambled = IsZonviewEntryScrambled(view, view->m_nZonviewIndex) ? 1 : 0;
         view->m_bNoProgram = 0;
         view->UpdateVideoPosition();
         if (view->GetSafeHwnd()) view->Invalidate();

@@ -226,6 +226,9 @@ void CMainFrame::LeaveStereoMode(bool bRestartNow) {
     m_bMaximizedBefore3D = 0;
   }
   m_MorlControl.Set3DMode(0);
+  Turn2dTo3dOff();
+  ShowBarsAfter3D();
+  ReturnRendererFrom3D(StereoDevice());
   CRect rc;
   if (CMorlPage* page = GetActivePage()) page->GetVideoRect(m_nCurrentIndex, rc);
   m_b3DFullScreen = 0;
@@ -241,7 +244,7 @@ bool CMainFrame::OnCiInitTimer() {
   KillTimer(m_nCiInitTimer);
   m_nCiInitTimer = 0;
   if (m_bCicaActive) {
-    if (m_hCicaThread && m_pMessageBox) {
+    if (IsCicaThreadRunning() && m_pMessageBox) {
       if (m_nCaWaitDots > 5) m_nCaWaitDots = 0;
       CString text = m_strCiProgress;
       for (int i = 0; i < m_nCaWaitDots; ++i) text += L".";

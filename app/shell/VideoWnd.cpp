@@ -86,6 +86,8 @@ CVideoWnd::~CVideoWnd() {
   DeleteOsd(&m_pLogoWnd);
   DeleteOsd(&m_pMinBtnWnd);
   delete m_pRecProgInfo;
+  // A sub-view's table is its main view's buffer.
+  if (!IsZonviewSub()) m_ZonviewTable.Free();
 }
 
 void CVideoWnd::SetSharedPictures(const VideoWndPictures* pictures) { g_pictures = pictures; }

@@ -18,6 +18,7 @@ namespace {
 constexpr int kPlayingMarkImage = 2441;
 constexpr LPARAM kFaultyFileBit = 1 << 16;
 constexpr LONG kPlaybackComplete = 1, kVideoSizeChanged = 10;
+constexpr LONG kStereoFallback = static_cast<LONG>(0xF0000001u);
 constexpr UINT kBackTo2D = 1596, kPlaybackEndedOnVideoPage = 1579, kVideoPageEndCommand = 32800;
 constexpr int kVideoPlaybackPage = 22, kPlaybackEndPage = 25;
 
@@ -32,6 +33,8 @@ LRESULT CVideoWnd::OnGraphEvent() {
       OnPlaybackComplete();
     else if (code == kVideoSizeChanged)
       ApplyOverscan();
+    else if (code == kStereoFallback)
+      m_pFrame->FallBackTo2D();
   }
   return 0;
 }

@@ -48,12 +48,15 @@ std::string DigitalCardAir();
 // A test with a 1280 x 720 frame window whose control object runs over that air.
 class ViewTest : public zplatform::win::testing::WinTest {
  protected:
+  ViewTest() : ViewTest(DigitalCardAir()) {}
+  // The same frame over another air.
+  explicit ViewTest(const std::string& air) : h_(air) {}
   void SetUp() override;
   void TearDown() override;
   // The engine's journal lines from entry `from` on, each without its object and its result.
   std::vector<std::string> CallsSince(size_t from, const std::string& containing) const;
 
-  zoutside::engine::testing::Harness h_{DigitalCardAir()};
+  zoutside::engine::testing::Harness h_;
   zplatform::base::testing::TempDir folder_{"views"};
   ViewFrame frame_;
   CMorlControl* control_ = nullptr;
