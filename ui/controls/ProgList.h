@@ -28,6 +28,8 @@ class CProgList : public CEffectList {
   void SetItemCheck(int row, int check);
   void ClearItemChecks() { m_Checks.clear(); }
   int GetFocusPart() const { return m_nFocusPart; }
+  // The part a click or Enter acts on until the mouse chooses another.
+  void SetFocusPart(int part) { m_nFocusPart = part; }
   int GetPartLook() const { return m_nPartLook; }
   int GetIconColumnWidth() const { return m_nIconColumnWidth; }
   // The part under a window x (the hit test's own arithmetic).

@@ -131,11 +131,23 @@ class CFreqScanPage : public CMorlPage {
  private:
   // The question box for a device without programmes whose country has no channel plan.
   bool AskForChannelPlan();
+  void ClearStaleStop();
+  // The collector's list of the file name; null when it holds none.
+  ZANTITV::PROGRAM::ProgramInfos* FindStoredList(const CString& fileName);
   void StartOrStopScan(UINT id);
   void OnScanRange(WPARAM first, LPARAM last);
   void OnScanStarted();
   void OnScanStep();
   void OnScanEnded();
   void SetScanButtons(BOOL enable);
+  void FocusWizardNext();
+  bool AnyFoundProgramEnabled();
+  // The one-tuner multi-programme view gives way to the scan.
+  void LeaveZonview();
+  // Puts the current device on the page's source (and radio mode) and in preview.
+  void ReadyDevice();
+  // A removal of the scanned device stops the scan and waits for the worker's end.
+  void OnDeviceRemoved(LPARAM data);
   HANDLE m_hScanHandle = nullptr;  // the last worker's handle, closed by the page
+  std::atomic<int> m_nTunedUid{0};  // the programme the worker tuned at the end, for the UI thread
 };
