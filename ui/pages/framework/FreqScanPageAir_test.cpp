@@ -264,4 +264,22 @@ TEST_F(FreqScanPageOnAir, LeavingThePageDuringAScanEndsTheScan) {
   EXPECT_EQ(page_->Rows().size(), static_cast<size_t>(page_->GetFoundList()->GetCount()));
 }
 
+TEST_F(FreqScanPageOnAir, InTheWizardTheCheckBoxTakesThePlaceOfTheWizardButton) {
+  auto placed = [this](UINT id) {
+    CRect rect;
+    if (CWnd* wnd = page_->GetCtrl(id)) wnd->GetWindowRect(&rect);
+    return rect.TopLeft();
+  };
+  const CPoint plain = placed(CFreqScanPage::kShowEncryptedCheck);
+  EXPECT_EQ(page_->GetCtrl(3839), nullptr) << "a wizard button only in the wizard";
+  page_->Deactivated();
+  page_->SetWizardStep();
+  ASSERT_TRUE(page_->Activated());
+  CWnd* slot = page_->GetCtrl(3839);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_FALSE(slot->IsWindowVisible());
+  EXPECT_EQ(placed(CFreqScanPage::kShowEncryptedCheck), placed(3839));
+  EXPECT_NE(placed(CFreqScanPage::kShowEncryptedCheck), plain);
+}
+
 }  // namespace

@@ -217,9 +217,13 @@ TEST_F(FreqScanPageTest, ArrowsStepPastTheResultListAndLeftOrRightEnterIt) {
     EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kResultList) << key;
     EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kProgramScanButton) << key;
   }
-  start->SetFocus();
-  EXPECT_TRUE(page_->OnKeyDown(39, 1, 0));
-  EXPECT_EQ(FocusedId(nullptr), CFreqScanPage::kResultList);
+  // Entering the list from the right lands on its last part, from the left on its first.
+  for (auto [key, part] : {std::pair{39u, 0}, std::pair{37u, 4}}) {
+    start->SetFocus();
+    EXPECT_TRUE(page_->OnKeyDown(key, 1, 0));
+    EXPECT_EQ(FocusedId(nullptr), CFreqScanPage::kResultList) << key;
+    EXPECT_EQ(page_->GetResultList()->GetFocusPart(), part) << key;
+  }
   EXPECT_FALSE(page_->OnKeyDown(40, 1, 0)) << "the list moves its own rows";
   EXPECT_TRUE(page_->OnKeyDown(39, 1, 0));
   EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kResultList);
