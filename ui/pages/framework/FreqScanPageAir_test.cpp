@@ -40,9 +40,11 @@ constexpr LONG kFound = 1003, kProgress = 1002;
 // becomes a programme named by its frequency, numbered in the order found.
 class CAnalogSweepPage : public CFreqScanPage {
  public:
-  explicit CAnalogSweepPage(CPageLinker* linker) : CFreqScanPage(kScanPage, linker, SOURCE_ANALOG_TV, false) {}
+  // plan: whether the page's country has a channel plan for it (the question box when not).
+  explicit CAnalogSweepPage(CPageLinker* linker, bool radio = false, bool plan = true)
+      : CFreqScanPage(kScanPage, linker, radio ? SOURCE_FM_RADIO : SOURCE_ANALOG_TV, radio), plan_(plan) {}
 
-  BOOL HasChannelPlan() override { return TRUE; }
+  BOOL HasChannelPlan() override { return plan_ ? TRUE : FALSE; }
   BOOL CreateProgramInfos(const CString& fileName) override {
     auto* list = new ProgramInfos(fileName);
     GetFrame()->GetProgramCollector()->AddProgramInfos(list);
@@ -68,6 +70,7 @@ class CAnalogSweepPage : public CFreqScanPage {
   int finished = 0;
 
  private:
+  bool plan_;
   // On the engine's thread: a stop asked by the page ends the sweep from inside its report.
   static void OnSweep(LONG event, LONG value, LONG, void* context) {
     auto* page = static_cast<CAnalogSweepPage*>(context);
@@ -138,18 +141,22 @@ class FreqScanPageOnAir : public ::testing::Test {
   // the empty list in its own box, which is answered No.
   BOOL Click(UINT id) {
     BOOL result = FALSE;
+    Answering(IDNO, [&] { result = page_->OnBtnClicked(id); });
+    return result;
+  }
+  // Runs body under the driven clock, answering each box of the frame with the command.
+  void Answering(UINT answer, const std::function<void()>& body) {
     HWND answered = nullptr;
-    zanti::shell::testing::DriveTestClockWhile([&] { result = page_->OnBtnClicked(id); },
+    zanti::shell::testing::DriveTestClockWhile(body,
                                                [&] {
                                                  CMessageBox* open = frame_->GetMessageBox();
                                                  HWND box = open != nullptr ? open->GetSafeHwnd() : nullptr;
                                                  if (box == nullptr || box == answered) return false;
                                                  answered = box;
                                                  ++boxes_;
-                                                 ::PostMessageW(box, WM_COMMAND, IDNO, 0);
+                                                 ::PostMessageW(box, WM_COMMAND, answer, 0);
                                                  return true;
                                                });
-    return result;
   }
   int boxes_ = 0;
   CString Text(UINT id) {
@@ -280,6 +287,34 @@ TEST_F(FreqScanPageOnAir, InTheWizardTheCheckBoxTakesThePlaceOfTheWizardButton) 
   EXPECT_FALSE(slot->IsWindowVisible());
   EXPECT_EQ(placed(CFreqScanPage::kShowEncryptedCheck), placed(3839));
   EXPECT_NE(placed(CFreqScanPage::kShowEncryptedCheck), plain);
+}
+
+TEST_F(FreqScanPageOnAir, WithoutStoredProgrammesOrAChannelPlanThePageAsks) {
+  page_->Deactivated();
+  struct Case {
+    UINT answer;
+    BOOL activated;
+  } cases[] = {{IDNO, FALSE}, {IDYES, TRUE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    CAnalogSweepPage radio(frame_->GetPageLinker(), true, false);
+    const int asked = boxes_;
+    BOOL activated = -1;
+    Answering(c.answer, [&] { activated = radio.Activated(); });
+    EXPECT_EQ(boxes_, asked + 1);
+    EXPECT_EQ(activated, c.activated);
+    MSG msg;
+    const bool requested = PeekMessageW(&msg, frame_->GetSafeHwnd(), 1562, 1562, PM_REMOVE) != FALSE;
+    EXPECT_EQ(requested, c.answer == IDYES) << "Yes asks for the channel-plan page";
+    if (requested) {
+      EXPECT_EQ(msg.wParam, 50u);
+    }
+    if (activated) {
+      EXPECT_EQ(radio.GetFoundList(), nullptr);
+      radio.Deactivated();
+    }
+  }
+  ASSERT_TRUE(page_->Activated());
 }
 
 }  // namespace
