@@ -52,6 +52,21 @@ constexpr UINT kWizardNext = 3812, kWizardSlot = 3839;
 constexpr DWORD kRemovalPoll = 200;
 constexpr int kWizardVideoDrop = 30;  // design pixels the video sits lower in wizard mode
 
+// The result list's images by slot: id, id for right-to-left languages, alpha blended.
+struct ListImage {
+  int id, rtlId;
+  bool alpha;
+};
+constexpr ListImage kListImages[] = {
+    {2349, 2494, false}, {2350, 2495, false}, {2351, 2496, false}, {2352, 2497, false}, {2353, 2498, false},
+    {2354, 2499, false}, {2355, 2500, false}, {2356, 2501, false}, {2357, 2502, false}, {2151, 2151, true},
+    {2205, 2205, true},  {2139, 2139, false}, {2141, 2141, false}, {2142, 2142, false}, {2140, 2140, false},
+    {2143, 2143, false}, {2145, 2145, false}, {2146, 2146, false}, {2144, 2144, false}, {2147, 2147, false},
+    {2149, 2149, false}, {2150, 2150, false}, {2148, 2148, false}, {2341, 2486, false}, {2344, 2489, true},
+    {2345, 2490, false}, {2348, 2493, true},
+};
+constexpr int kScrambledIcon = 2471;
+
 struct LayoutRow {
   int listTop, listBottom, progressTop, progressBottom;
 };
@@ -114,6 +129,7 @@ BOOL CFreqScanPage::CreateScanControls() {
   m_ListFont.CreatePointFont(200, L"MS Shell Dlg");
   m_pResultList = std::make_unique<CProgList>(TRUE);
   CProgList& list = *m_pResultList;
+  LoadResultImages();
   list.SetTextColor(0);
   list.SetSelectedTextColor(0x005AFF);
   list.SetControlFont(&m_ListFont);
@@ -140,9 +156,37 @@ BOOL CFreqScanPage::CreateScanControls() {
   return TRUE;
 }
 
+void CFreqScanPage::LoadResultImages() {
+  CProgList& list = *m_pResultList;
+  const bool rtl = zanti::pages::PageLanguage(*this) == kArabic;
+  if (rtl) {
+    list.m_bRightToLeft = TRUE;
+    list.m_nTextFormat |= DT_RIGHT;
+  }
+  CDC* dc = GetFrameDC();
+  int slot = 0;
+  for (const ListImage& image : kListImages) {
+    const int id = rtl ? image.rtlId : image.id;
+    std::unique_ptr<CBitmap> bitmap = image.alpha ? LoadAlphaBitmapById(dc, id) : LoadBitmapById(dc, id);
+    if (bitmap) delete list.SetImage(slot, bitmap.release());
+    ++slot;
+  }
+  m_Icons.clear();
+  m_IconMap.clear();
+  if (IsDigitalSource()) {
+    if (std::unique_ptr<CBitmap> icon = LoadAlphaBitmapById(dc, kScrambledIcon)) {
+      m_IconMap.push_back(icon.get());
+      m_Icons.push_back(std::move(icon));
+    }
+    list.SetIconMap(&m_IconMap);
+  }
+  ReleaseFrameDC(dc);
+}
+
 void CFreqScanPage::DestroyScanControls() {
   if (m_pResultList && m_pResultList->GetSafeHwnd() != nullptr) m_pResultList->DestroyWindow();
   m_pResultList.reset();
+  m_IconMap.clear();
   m_Icons.clear();
   if (m_pProgress && m_pProgress->GetSafeHwnd() != nullptr) m_pProgress->DestroyWindow();
   m_pProgress.reset();

@@ -100,6 +100,8 @@ class CFreqScanPage : public CMorlPage {
   // cannot be made.
   BOOL CreateScanControls();
   void DestroyScanControls();
+  // The result list's row images by language, and the scrambled icon for digital sources.
+  void LoadResultImages();
   bool IsDigitalSource() const;
   // "%s  %s" of the programme's channel text and display name.
   static CString RowText(const ZANTITV::PROGRAM::BaseProgramInfo& program);
@@ -123,6 +125,7 @@ class CFreqScanPage : public CMorlPage {
   int m_nScanKind = 0;
   int m_nDeviceId = -1;
   std::vector<std::unique_ptr<CBitmap>> m_Icons;
+  std::vector<CBitmap*> m_IconMap;  // the result list's view of m_Icons; outlives the list
   int m_bShowEncrypted = 1;
   CRect m_rcList{433, 300, 1095, 675};
   CRect m_rcProgress{431, 874, 1150, 952};
