@@ -46,11 +46,13 @@ class CFreqScanPage : public CMorlPage {
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
   BOOL Activated() override;
-  // Stops a running scan (waiting up to 10 s) before freeing the list and the bar.
+  // Stops a running scan (waiting up to 10 s) before freeing the list and the bar; a scan
+  // that outlives the wait keeps its stop and ends by itself.
   void Deactivated() override;
   void Draw(CDC* dc, const CRect& rect) override;
   void OnSize(UINT type, int cx, int cy) override;
-  // Messages 1554 to 1558 (consumed), WM_CLOSE refused while scanning, result-list clicks.
+  // Messages 1554 to 1558 (consumed), WM_CLOSE refused while scanning, result-list clicks; the
+  // removal of the scanned device waits for the scan's end before the frame goes on with it.
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnLButtonDblClk(UINT flags, int x, int y) override;
   BOOL OnBtnClicked(UINT id) override;
