@@ -106,6 +106,9 @@ CString NextFreeFileName(const CString& path, bool recording);
 // Whether a device-interface path names the device: its display name, cut before its last "$",
 // occurs in the path (both upper-cased).
 bool DeviceMatchesPath(const CString& displayName, const CString& path);
+// The device path of a WM_DEVICECHANGE record for an interface of the capture or digital
+// receiver classes; empty for any other record.
+CString WatchedInterfaceName(DWORD_PTR data);
 // The status text of a CA status block: skin texts 598 (no module), 599 (initialising), 600
 // (formatted with the module name of bytes 2..51), 601 (ready); empty for another status.
 CString CaStatusText(CResHolder* res, const BYTE* block);

@@ -16,7 +16,10 @@ constexpr DWORD kArrivalSettle = 1500;
 constexpr int kWizardDevicePage = 95;
 constexpr UINT kHdWatchPeriod = 1000;
 
-// The interface name of a broadcast of one of the two device classes we follow; empty else.
+}  // namespace
+
+namespace zanti::shell::frame {
+
 CString WatchedInterfaceName(DWORD_PTR data) {
   const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(data);
   if (!header || header->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE) return CString();
@@ -25,10 +28,6 @@ CString WatchedInterfaceName(DWORD_PTR data) {
     return CString();
   return CString(record->dbcc_name);
 }
-
-}  // namespace
-
-namespace zanti::shell::frame {
 
 bool DeviceMatchesPath(const CString& displayName, const CString& path) {
   CString name = displayName;
@@ -198,7 +197,7 @@ void CMainFrame::ChangeDevice(int nIndex) {
 BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) {
   if (nEventType == DBT_DEVICEARRIVAL && !m_bArrivalBusy) {
     m_bArrivalBusy = 1;
-    const CString path = WatchedInterfaceName(dwData);
+    const CString path = fr::WatchedInterfaceName(dwData);
     if (!path.IsEmpty()) OnDeviceArrival(path);
     if (m_bArrivalBusy && m_bHdWatchRestart) StartHdFormatWatch(kHdWatchPeriod);
     m_bArrivalBusy = 0;
@@ -206,7 +205,7 @@ BOOL CMainFrame::OnDeviceChange(UINT nEventType, DWORD_PTR dwData) {
     m_bRemovalBusy = 1;
     if (m_nHdFormatTimer) m_bHdWatchRestart = 1;
     StopHdFormatWatch();
-    const CString path = WatchedInterfaceName(dwData);
+    const CString path = fr::WatchedInterfaceName(dwData);
     if (!path.IsEmpty()) OnDeviceRemoval(path);
     m_bRemovalBusy = 0;
   }

@@ -25,9 +25,15 @@ class CProgList : public CEffectList {
   const std::vector<CBitmap*>* SetIconMap(const std::vector<CBitmap*>* icons);
   // The n-th bitmap of the icon list, or none when n is outside it.
   void SetItemIcon(int row, int n);
+  // The row's icon; null when it has none.
+  CBitmap* GetItemIcon(int row) const {
+    return row >= 0 && static_cast<size_t>(row) < m_Icons.size() ? m_Icons[static_cast<size_t>(row)] : nullptr;
+  }
   void SetItemCheck(int row, int check);
   void ClearItemChecks() { m_Checks.clear(); }
   int GetFocusPart() const { return m_nFocusPart; }
+  // The part a click or Enter acts on until the mouse chooses another.
+  void SetFocusPart(int part) { m_nFocusPart = part; }
   int GetPartLook() const { return m_nPartLook; }
   int GetIconColumnWidth() const { return m_nIconColumnWidth; }
   // The part under a window x (the hit test's own arithmetic).

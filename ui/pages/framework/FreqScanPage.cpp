@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
@@ -15,10 +16,12 @@
 #include "engine/program/ProgramGroup.h"
 #include "engine/program/ProgramInfos.h"
 #include "platform/registry/RegKey.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/Sync.h"
 #include "platform/sys/Thread.h"
 #include "platform/win/CommCtrl.h"
+#include "platform/win/DeviceNotify.h"
 #include "ui/controls/CommonControl.h"
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
@@ -45,6 +48,24 @@ constexpr int kGroupsPage = 83;
 constexpr int kScanCaption = 139, kAllFreqCaption = 140, kStopCaption = 146;
 constexpr int kFirstGroupName = 178, kOtherGroupName = 440;
 constexpr DWORD kArabic = 1025;
+constexpr UINT kWizardNext = 3812, kWizardSlot = 3839;
+constexpr DWORD kRemovalPoll = 200;
+constexpr int kWizardVideoDrop = 30;  // design pixels the video sits lower in wizard mode
+
+// The result list's images by slot: id, id for right-to-left languages, alpha blended.
+struct ListImage {
+  int id, rtlId;
+  bool alpha;
+};
+constexpr ListImage kListImages[] = {
+    {2349, 2494, false}, {2350, 2495, false}, {2351, 2496, false}, {2352, 2497, false}, {2353, 2498, false},
+    {2354, 2499, false}, {2355, 2500, false}, {2356, 2501, false}, {2357, 2502, false}, {2151, 2151, true},
+    {2205, 2205, true},  {2139, 2139, false}, {2141, 2141, false}, {2142, 2142, false}, {2140, 2140, false},
+    {2143, 2143, false}, {2145, 2145, false}, {2146, 2146, false}, {2144, 2144, false}, {2147, 2147, false},
+    {2149, 2149, false}, {2150, 2150, false}, {2148, 2148, false}, {2341, 2486, false}, {2344, 2489, true},
+    {2345, 2490, false}, {2348, 2493, true},
+};
+constexpr int kScrambledIcon = 2471;
 
 struct LayoutRow {
   int listTop, listBottom, progressTop, progressBottom;
@@ -108,6 +129,7 @@ BOOL CFreqScanPage::CreateScanControls() {
   m_ListFont.CreatePointFont(200, L"MS Shell Dlg");
   m_pResultList = std::make_unique<CProgList>(TRUE);
   CProgList& list = *m_pResultList;
+  LoadResultImages();
   list.SetTextColor(0);
   list.SetSelectedTextColor(0x005AFF);
   list.SetControlFont(&m_ListFont);
@@ -134,13 +156,57 @@ BOOL CFreqScanPage::CreateScanControls() {
   return TRUE;
 }
 
+void CFreqScanPage::LoadResultImages() {
+  CProgList& list = *m_pResultList;
+  const bool rtl = zanti::pages::PageLanguage(*this) == kArabic;
+  if (rtl) {
+    list.m_bRightToLeft = TRUE;
+    list.m_nTextFormat |= DT_RIGHT;
+  }
+  CDC* dc = GetFrameDC();
+  int slot = 0;
+  for (const ListImage& image : kListImages) {
+    const int id = rtl ? image.rtlId : image.id;
+    std::unique_ptr<CBitmap> bitmap = image.alpha ? LoadAlphaBitmapById(dc, id) : LoadBitmapById(dc, id);
+    if (bitmap) delete list.SetImage(slot, bitmap.release());
+    ++slot;
+  }
+  m_Icons.clear();
+  m_IconMap.clear();
+  if (IsDigitalSource()) {
+    if (std::unique_ptr<CBitmap> icon = LoadAlphaBitmapById(dc, kScrambledIcon)) {
+      m_IconMap.push_back(icon.get());
+      m_Icons.push_back(std::move(icon));
+    }
+    list.SetIconMap(&m_IconMap);
+  }
+  ReleaseFrameDC(dc);
+}
+
 void CFreqScanPage::DestroyScanControls() {
   if (m_pResultList && m_pResultList->GetSafeHwnd() != nullptr) m_pResultList->DestroyWindow();
   m_pResultList.reset();
+  m_IconMap.clear();
   m_Icons.clear();
   if (m_pProgress && m_pProgress->GetSafeHwnd() != nullptr) m_pProgress->DestroyWindow();
   m_pProgress.reset();
   m_ListFont.DeleteObject();
+}
+
+void CFreqScanPage::ClearStaleStop() {
+  // A worker that outlived the last deactivation keeps its stop until it has ended.
+  if (!IsScanning()) m_bStopScan = false;
+}
+
+ProgramInfos* CFreqScanPage::FindStoredList(const CString& fileName) {
+  CMainFrame* frame = GetFrame();
+  auto* collector = frame != nullptr ? frame->GetProgramCollector() : nullptr;
+  if (collector == nullptr) return nullptr;
+  try {
+    return collector->FindProgramInfos(fileName);
+  } catch (const std::invalid_argument&) {
+    return nullptr;  // no list stored yet for this device and source
+  }
 }
 
 bool CFreqScanPage::AskForChannelPlan() {
@@ -163,7 +229,14 @@ BOOL CFreqScanPage::Activated() {
   if (key == nullptr) return FALSE;
   DWORD showEncrypted = 1;
   if (config->GetShowEncryptedCh(&showEncrypted) == ERROR_SUCCESS) m_bShowEncrypted = showEncrypted != 0 ? 1 : 0;
-  if (CWnd* check = GetCtrl(kShowEncryptedCheck)) check->SendMessage(BM_SETCHECK, m_bShowEncrypted ? BST_CHECKED : 0, 0);
+  if (CWnd* check = GetCtrl(kShowEncryptedCheck)) {
+    check->SendMessage(BM_SETCHECK, m_bShowEncrypted ? BST_CHECKED : 0, 0);
+    if (IsWizardStep()) {
+      // The wizard's own button gives its place to the check box.
+      ShowCtrl(kWizardSlot, SW_HIDE);
+      PlaceCtrlRelative(kShowEncryptedCheck, kWizardSlot, 0, 0);
+    }
+  }
   if (CResHolder* res = GetResHolder()) {
     res->LoadStrById(kScanCaption, &m_strScanCaption);
     res->LoadStrById(kAllFreqCaption, &m_strAllFreqCaption);
@@ -173,11 +246,10 @@ BOOL CFreqScanPage::Activated() {
   if (config->GetCountryCode(key, &country) == ERROR_SUCCESS) m_nCountryCode = static_cast<int>(country);
   CString fileName;
   config->GetProgramInfoFileName(key, m_nSourceKind, fileName, m_bRadio ? 1 : 0);
-  auto* collector = frame->GetProgramCollector();
-  m_pFoundList = collector != nullptr ? collector->FindProgramInfos(fileName) : nullptr;
+  m_pFoundList = FindStoredList(fileName);
   if (m_pFoundList == nullptr) {
     if (HasChannelPlan()) {
-      m_bStopScan = false;
+      ClearStaleStop();
       if (!CreateProgramInfos(fileName)) {
         CMorlPage::Deactivated();
         config->CloseDeviceKey(key);
@@ -191,20 +263,28 @@ BOOL CFreqScanPage::Activated() {
       return FALSE;
     }
   }
-  m_bStopScan = false;
+  ClearStaleStop();
   config->CloseDeviceKey(key);
   if (!CreateScanControls()) return FALSE;
   const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
   if (!IsWizardStep() && !m_bRadio && empty) EnableCtrl(kGroupsButton, FALSE);
+  if (IsWizardStep() && m_pResultList->GetItemCount() > 0) FocusWizardNext();
   return TRUE;
+}
+
+void CFreqScanPage::FocusWizardNext() {
+  CWnd* next = GetCtrl(kWizardNext);
+  if (next != nullptr && next->IsWindowEnabled()) next->SetFocus();
 }
 
 void CFreqScanPage::Deactivated() {
   if (!m_bStopScan && m_hScanHandle != nullptr && IsScanning()) {
     m_bStopScan = true;
+    // On a time-out the stop stays asked, so the scan left behind still ends by itself.
     if (WaitForSingleObject(m_hScanHandle, kStopWait) == WAIT_TIMEOUT)
       OutputDebugStringW(L"[Error][CFreqScanPage::Deactivated] Timeout \n");
-    m_bStopScan = false;
+    else
+      m_bStopScan = false;
   }
   DestroyScanControls();
   if (CMorlConfigure* config = GetConfigure()) config->SetShowEncryptedCh(static_cast<DWORD>(m_bShowEncrypted));
@@ -222,7 +302,40 @@ BOOL CFreqScanPage::WaitForScanForTesting(DWORD milliseconds) {
   return WaitForSingleObject(m_hScanHandle, milliseconds) == WAIT_OBJECT_0;
 }
 
+void CFreqScanPage::LeaveZonview() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || !frame->IsZonviewMode()) return;
+  DWORD shown = 2;
+  CMorlConfigure* config = GetConfigure();
+  if (config == nullptr || config->GetZonviewNumber(&shown) != ERROR_SUCCESS) shown = 2;
+  const size_t drop = std::min<size_t>(shown, m_DeviceVideoRects.size());
+  m_DeviceVideoRects.erase(m_DeviceVideoRects.end() - static_cast<std::ptrdiff_t>(drop), m_DeviceVideoRects.end());
+  frame->ToggleZonview();
+}
+
+void CFreqScanPage::ReadyDevice() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
+  if (frame->GetCurrentSourceKind() != m_nSourceKind || (frame->IsRadioMode() != 0) != m_bRadio) {
+    CRect video;
+    if (m_bRadio) {
+      m_bShowVideoFrame = FALSE;
+    } else {
+      m_bShowVideoFrame = TRUE;
+      ScaleRect(m_rcDesignVideo, video);
+      if (IsWizardStep()) video.OffsetRect(0, static_cast<int>(static_cast<float>(kWizardVideoDrop) * GetScaleY()));
+    }
+    m_rcVideo = video;
+    frame->ChangeSource(&m_rcVideo, m_nSourceKind, 1, m_bRadio ? TRUE : FALSE, FALSE);
+  } else if (frame->GetCurrentDeviceState() != video_state::kPreview) {
+    frame->StartPreview(&m_rcVideo);
+  } else if (frame->GetCurrentProgramList() == nullptr) {
+    frame->SwitchProgramList(frame->GetCurrentDeviceName(), m_nSourceKind, FALSE);
+  }
+}
+
 void CFreqScanPage::StartOrStopScan(UINT id) {
+  if (id == kProgramScanButton) LeaveZonview();
   m_bShowEncrypted = 1;
   if (auto* check = GetCtrl(kShowEncryptedCheck)) check->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
   if (m_bStopScan) return;  // a stop is pending
@@ -233,6 +346,7 @@ void CFreqScanPage::StartOrStopScan(UINT id) {
       OnStopAllFreqScan();
     return;
   }
+  ReadyDevice();
   if (m_pResultList) {
     m_pResultList->DeleteAllItems();
     if (id == kProgramScanButton) m_pResultList->EnableWindow(FALSE);
@@ -269,6 +383,7 @@ DWORD WINAPI CFreqScanPage::RunAllFreqScan(LPVOID page) {
 
 void CFreqScanPage::RunScan(bool allFrequencies) {
   PostMessage(m_hFrameWnd, kScanStarted, 0, 0);
+  m_nTunedUid = 0;
   CMorlControl* control = GetControl();
   BOOL muted = FALSE;
   bool mutedHere = false;
@@ -287,7 +402,7 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
       BaseProgramInfo* program = m_pFoundList->GetAt(i);
       if (program->GetEnable() != 1) continue;
       if (CMainFrame* frame = GetFrame()) frame->SendProgramDiseqc(program);
-      control->SetProgram(m_nDeviceId, *program, TRUE, 2);
+      if (control->SetProgram(m_nDeviceId, *program, TRUE, 2)) m_nTunedUid = program->GetUid();
       break;
     }
   }
@@ -295,6 +410,14 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
   if (!m_bRadio) CreateDefaultProgramGroups();  // before the end is told, so the page sees it
   PostMessage(m_hFrameWnd, kScanFinished, 0, 0);
   m_hScanThread = nullptr;
+}
+
+bool CFreqScanPage::AnyFoundProgramEnabled() {
+  if (m_pFoundList == nullptr) return false;
+  CSingleLock lock(&m_FoundLock, TRUE);
+  for (int i = 0; i < m_pFoundList->GetCount(); ++i)
+    if (m_pFoundList->GetAt(i)->GetEnable() != 0) return true;
+  return false;
 }
 
 void CFreqScanPage::SetScanButtons(BOOL enable) {
@@ -354,15 +477,18 @@ void CFreqScanPage::OnScanEnded() {
   }
   OnScanFinished();
   m_bStopScan = false;
-  UpdateButtonStates();
   CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view != nullptr) {
+    // The frame's state belongs to this thread: the worker only noted what it tuned.
+    if (const int tuned = m_nTunedUid.exchange(0); tuned != 0) frame->SetCurrentProgramId(tuned);
+    if (AnyFoundProgramEnabled()) view->m_bHasPrograms = 1;
+  }
+  UpdateButtonStates();
   if (frame != nullptr) frame->StartAudioModeTimer();
   const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
   if (!IsWizardStep() && !m_bRadio) EnableCtrl(kGroupsButton, !empty);
-  if (IsWizardStep()) {
-    CWnd* next = GetCtrl(3812);
-    if (next != nullptr && next->IsWindowEnabled()) next->SetFocus();
-  }
+  if (IsWizardStep()) FocusWizardNext();
 }
 
 BOOL CFreqScanPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -378,6 +504,9 @@ BOOL CFreqScanPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LR
     case kScanFinished: OnScanEnded(); return consumed();
     case WM_CLOSE:
       if (IsScanning()) return consumed();  // the scan must end first
+      break;
+    case WM_DEVICECHANGE:
+      if (wParam == DBT_DEVICEREMOVECOMPLETE) OnDeviceRemoved(lParam);
       break;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -403,6 +532,17 @@ BOOL CFreqScanPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LR
     default: break;
   }
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
+}
+
+void CFreqScanPage::OnDeviceRemoved(LPARAM data) {
+  if (!IsScanning()) return;
+  CMainFrame* frame = GetFrame();
+  const CString path = zanti::shell::frame::WatchedInterfaceName(static_cast<DWORD_PTR>(data));
+  if (frame == nullptr || path.IsEmpty() || !zanti::shell::frame::DeviceMatchesPath(frame->GetCurrentDeviceName(), path))
+    return;
+  // The scanned device is gone: its scan must end before the frame releases it.
+  m_bStopScan = true;
+  while (IsScanning()) Sleep(kRemovalPoll);
 }
 
 // --- buttons, keys, commands ---
@@ -451,6 +591,7 @@ BOOL CFreqScanPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     target = zanti::pages::NextTabItemSkipping(frameWnd, focus, list, key == 38);
   } else {
     target = inList ? zanti::pages::NextTabItemSkipping(frameWnd, focus, list, FALSE) : list;
+    if (!inList && list != nullptr) m_pResultList->SetFocusPart(key == 39 ? 0 : 4);
   }
   if (target != nullptr) target->SetFocus();
   return TRUE;

@@ -46,11 +46,13 @@ class CFreqScanPage : public CMorlPage {
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
   BOOL Activated() override;
-  // Stops a running scan (waiting up to 10 s) before freeing the list and the bar.
+  // Stops a running scan (waiting up to 10 s) before freeing the list and the bar; a scan
+  // that outlives the wait keeps its stop and ends by itself.
   void Deactivated() override;
   void Draw(CDC* dc, const CRect& rect) override;
   void OnSize(UINT type, int cx, int cy) override;
-  // Messages 1554 to 1558 (consumed), WM_CLOSE refused while scanning, result-list clicks.
+  // Messages 1554 to 1558 (consumed), WM_CLOSE refused while scanning, result-list clicks; the
+  // removal of the scanned device waits for the scan's end before the frame goes on with it.
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnLButtonDblClk(UINT flags, int x, int y) override;
   BOOL OnBtnClicked(UINT id) override;
@@ -100,6 +102,8 @@ class CFreqScanPage : public CMorlPage {
   // cannot be made.
   BOOL CreateScanControls();
   void DestroyScanControls();
+  // The result list's row images by language, and the scrambled icon for digital sources.
+  void LoadResultImages();
   bool IsDigitalSource() const;
   // "%s  %s" of the programme's channel text and display name.
   static CString RowText(const ZANTITV::PROGRAM::BaseProgramInfo& program);
@@ -123,6 +127,7 @@ class CFreqScanPage : public CMorlPage {
   int m_nScanKind = 0;
   int m_nDeviceId = -1;
   std::vector<std::unique_ptr<CBitmap>> m_Icons;
+  std::vector<CBitmap*> m_IconMap;  // the result list's view of m_Icons; outlives the list
   int m_bShowEncrypted = 1;
   CRect m_rcList{433, 300, 1095, 675};
   CRect m_rcProgress{431, 874, 1150, 952};
@@ -131,11 +136,23 @@ class CFreqScanPage : public CMorlPage {
  private:
   // The question box for a device without programmes whose country has no channel plan.
   bool AskForChannelPlan();
+  void ClearStaleStop();
+  // The collector's list of the file name; null when it holds none.
+  ZANTITV::PROGRAM::ProgramInfos* FindStoredList(const CString& fileName);
   void StartOrStopScan(UINT id);
   void OnScanRange(WPARAM first, LPARAM last);
   void OnScanStarted();
   void OnScanStep();
   void OnScanEnded();
   void SetScanButtons(BOOL enable);
+  void FocusWizardNext();
+  bool AnyFoundProgramEnabled();
+  // The one-tuner multi-programme view gives way to the scan.
+  void LeaveZonview();
+  // Puts the current device on the page's source (and radio mode) and in preview.
+  void ReadyDevice();
+  // A removal of the scanned device stops the scan and waits for the worker's end.
+  void OnDeviceRemoved(LPARAM data);
   HANDLE m_hScanHandle = nullptr;  // the last worker's handle, closed by the page
+  std::atomic<int> m_nTunedUid{0};  // the programme the worker tuned at the end, for the UI thread
 };

@@ -159,6 +159,12 @@ TEST_F(FreqScanPageTest, TheStopButtonEndsAScanAndCloseIsRefusedMeanwhile) {
   EXPECT_FALSE(page_->PreWindowProc(WM_CLOSE, 0, 0, &result));
 }
 
+TEST_F(FreqScanPageTest, TheResultListHasItsRowAndButtonImages) {
+  const CProgList& list = *page_->GetResultList();
+  ASSERT_EQ(list.GetImageCount(), 27);
+  for (int slot = 0; slot < list.GetImageCount(); ++slot) EXPECT_NE(list.GetImage(slot), nullptr) << slot;
+}
+
 TEST_F(FreqScanPageTest, ADamagedGroupFileIsLeftAsItIs) {
   ASSERT_TRUE(dir_.Write("PG_0_5_0.xml", "not a group file"));
   page_->found = {{L"One", 0}};
@@ -199,6 +205,8 @@ TEST_F(FreqScanPageTest, HidingEncryptedProgrammesUnchecksTheScrambledOnes) {
   page_->found = {{L"Free", 0}, {L"Pay", 1}};
   page_->OnBtnClicked(CFreqScanPage::kProgramScanButton);
   RunToEnd();
+  EXPECT_EQ(page_->GetResultList()->GetItemIcon(0), nullptr);
+  EXPECT_NE(page_->GetResultList()->GetItemIcon(1), nullptr) << "a scrambled programme shows the icon";
   page_->ShowEncryptedPrograms(true);
   EXPECT_EQ(page_->GetFoundList()->GetAt(1)->GetEnable(), 1);
   page_->ShowEncryptedPrograms(false);
@@ -217,9 +225,13 @@ TEST_F(FreqScanPageTest, ArrowsStepPastTheResultListAndLeftOrRightEnterIt) {
     EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kResultList) << key;
     EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kProgramScanButton) << key;
   }
-  start->SetFocus();
-  EXPECT_TRUE(page_->OnKeyDown(39, 1, 0));
-  EXPECT_EQ(FocusedId(nullptr), CFreqScanPage::kResultList);
+  // Entering the list from the right lands on its last part, from the left on its first.
+  for (auto [key, part] : {std::pair{39u, 0}, std::pair{37u, 4}}) {
+    start->SetFocus();
+    EXPECT_TRUE(page_->OnKeyDown(key, 1, 0));
+    EXPECT_EQ(FocusedId(nullptr), CFreqScanPage::kResultList) << key;
+    EXPECT_EQ(page_->GetResultList()->GetFocusPart(), part) << key;
+  }
   EXPECT_FALSE(page_->OnKeyDown(40, 1, 0)) << "the list moves its own rows";
   EXPECT_TRUE(page_->OnKeyDown(39, 1, 0));
   EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kResultList);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr UINT kUp = 38, kDown = 40;
+constexpr UINT kScrollUpButton = 3880, kScrollDownButton = 3881;
 
 // By aspect class 0 (5:4), 1 (4:3), 2 (16:9), 3 (16:10).
 constexpr RECT kTabBarRects[4] = {{400, 250, 1200, 300}, {400, 234, 1200, 284}, {400, 176, 1200, 226}, {400, 195, 1200, 245}};
@@ -45,6 +46,13 @@ auto CMorlTabbedPage::WithCtrlList(CUiCtrlList* list, Fn fn) {
 
 CUiCtrlList* CMorlTabbedPage::CurrentTabList() const {
   return m_pTabList ? m_pTabList->GetTabCtrlList(m_nCurTab) : nullptr;
+}
+
+CUiCtrlList* CMorlTabbedPage::TabListById(int tabId) const {
+  if (!m_pTabList) return nullptr;
+  for (int i = 0; i < m_pTabList->GetCount(); ++i)
+    if (const UiTabDesc* tab = m_pTabList->GetAt(i); tab != nullptr && tab->id == tabId) return m_pTabList->GetTabCtrlList(i);
+  return nullptr;
 }
 
 BOOL CMorlTabbedPage::Activated() {
@@ -196,7 +204,17 @@ BOOL CMorlTabbedPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   return CMorlPage::OnKeyDown(key, repeat, flags);
 }
 
-BOOL CMorlTabbedPage::OnBtnClicked(UINT id) { return CMorlPage::OnBtnClicked(id); }
+BOOL CMorlTabbedPage::OnBtnClicked(UINT id) {
+  switch (id) {
+    case kScrollUpButton: ScrollUp(TRUE); return TRUE;
+    case kScrollDownButton: ScrollDown(TRUE); return TRUE;
+    default: return CMorlPage::OnBtnClicked(id);
+  }
+}
+
+void CMorlTabbedPage::AddTabScrollRow(UINT id, const std::vector<UINT>& companions, int tabId) {
+  WithCtrlList(TabListById(tabId), [&] { AddScrollRow(id, companions); });
+}
 
 void CMorlTabbedPage::OnScrollTimer() {
   WithCtrlList(CurrentTabList(), [&] { CMorlPage::OnScrollTimer(); });

@@ -38,10 +38,15 @@ class CMorlTabbedPage : public CMorlPage {
   void OnMove(int x, int y) override;
   // WM_NOTIFY goes to OnNotify and is not consumed; the rest to the base hook.
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  // 3880 and 3881 scroll the rows up and down, never while a scroll runs.
   BOOL OnBtnClicked(UINT id) override;
   // TCN_SELCHANGE from the bar selects the bar's tab; others go to the base.
   void OnNotify(NMHDR* header) override;
   void OnScrollTimer() override;
+
+  // A scroll row of controls described in the list of the tab with that id (the page's own
+  // list when no tab has it).
+  void AddTabScrollRow(UINT id, const std::vector<UINT>& companions, int tabId);
 
   // Shows the tab at index (hiding every other tab's controls) and tells OnTabSelected.
   virtual void SelectTab(int index);
@@ -69,6 +74,8 @@ class CMorlTabbedPage : public CMorlPage {
  private:
   // The current tab's description list, null when there is none.
   CUiCtrlList* CurrentTabList() const;
+  // The description list of the tab with that id, null when none has it.
+  CUiCtrlList* TabListById(int tabId) const;
   void DestroyTabCtrls();
   void LayoutTabCtrls();
   void PlaceTabBar();

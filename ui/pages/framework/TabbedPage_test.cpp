@@ -110,4 +110,40 @@ TEST_F(TabbedPageTest, TheBarLiesWhereTheAspectClassPutsIt) {
   }
 }
 
+struct TabRowCase {
+  UINT id;
+  std::vector<UINT> companions;
+  int tabId;
+  int left, top, right;  // the band the row gives, from the descriptions of that tab
+};
+
+TEST_F(TabbedPageTest, ATabScrollRowTakesItsPlaceFromItsTabsDescriptions) {
+  const TabRowCase cases[] = {
+      {kFirstTabCtrl, {6303}, 100, 445, 244, 1239},
+      {kSecondTabCtrl, {4187}, 101, 40, 244, 1240},
+      {3844, {}, 999, 300, 188, 620},  // no such tab: the page's own controls
+  };
+  Start(2);
+  for (const TabRowCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    page_->ClearScrollRows();
+    page_->AddTabScrollRow(c.id, c.companions, c.tabId);
+    const CRect& band = page_->GetScrollArea();
+    EXPECT_EQ(band.left, c.left);
+    EXPECT_EQ(band.top, c.top);
+    EXPECT_EQ(band.right, c.right);
+  }
+}
+
+TEST_F(TabbedPageTest, TheScrollButtonsMoveTheTabsRows) {
+  Start(2);
+  page_->ClearScrollRows();
+  for (UINT id : {kFirstTabCtrl, 4189u, 4190u, 4191u, 4198u}) page_->AddTabScrollRow(id, {}, 100);
+  page_->SetScrollAreaBottom(340);  // two rows fit
+  EXPECT_TRUE(page_->OnBtnClicked(3880));
+  EXPECT_FALSE(page_->IsScrolling()) << "nothing above the first row";
+  EXPECT_TRUE(page_->OnBtnClicked(3881));
+  EXPECT_TRUE(page_->IsScrolling());
+}
+
 }  // namespace
