@@ -389,6 +389,8 @@ class CMainFrame : public CBarWnd,
   int IsCiSlot2Ready() const;
   int GetCiSlot1Id() const;
   int GetCiSlot2Id() const;
+  // The CA module reported itself initialised.
+  BOOL IsCaReady() const { return m_bCaReady; }
   // The engine's CA callbacks (its thread); context is the frame, null does nothing.
   static void CicaStatusProc(const BYTE* data, void* context);
   static void CicaMmiProc(const BYTE* data, void* context);
@@ -432,6 +434,8 @@ class CMainFrame : public CBarWnd,
   void CheckParentalControl(int nIndex);
   void CheckParentalControlAll();
   BOOL IsParentalUnlocked() const { return m_bParentalUnlocked; }
+  // The parental password was entered: blocked programmes show until the program ends.
+  void SetParentalUnlocked(BOOL bOn) { m_bParentalUnlocked = bOn; }
   void ResetRatingRegionTables();
   void LoadRatingRegionTables();
   // A record of RatingRegionTable::kRecordSize bytes.

@@ -485,7 +485,6 @@ void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
 
 // --- keys, buttons and device actions ---
 
-BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
 void CMorlPage::ApplyCaptionMode(int mode) { ApplyCaptionSettings(mode != 0); }
 BOOL CMorlPage::StopCurrentDevice() {
   CMainFrame* frame = GetFrame();

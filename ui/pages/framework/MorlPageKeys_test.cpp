@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
+
+#include "app/skin/UiCtrlList.h"
+#include "engine/program/ProgramInfos.h"
+#include "ui/pages/framework/MorlPageStepping.h"
 
 #include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
@@ -88,6 +94,139 @@ TEST_F(PageKeysTest, SharedButtonsSetTheBarStates) {
     EXPECT_EQ(page.OnBtnClicked(c.id), c.handled);
     for (const auto& [id, value] : c.after) EXPECT_EQ(harness.Frame().GetToolButtonState(id), value) << id;
   }
+}
+
+// --- Up and Down over scroll rows ---
+
+constexpr UINT kRow = 4000;
+
+// A page whose rows are buttons (one of them a label) 50 high and 60 apart from design y 200,
+// in a band that shows the first three.
+class RowPage : public CMorlPage {
+ public:
+  using CMorlPage::CMorlPage;
+  void Build(int count, int labelRow) {
+    m_pCtrlList = std::make_unique<CUiCtrlList>();
+    for (int i = 0; i < count; ++i) {
+      auto desc = CUiCtrlList::NewCtrlDesc(i == labelRow ? UICTRL_LABEL : UICTRL_BUTTON);
+      desc->id = static_cast<int>(kRow) + i;
+      desc->x = 100;
+      desc->y = 200 + 60 * i;
+      desc->width = 300;
+      desc->height = 50;
+      desc->visible = 1;
+      desc->enabled = 1;
+      desc->tabStop = 1;
+      m_pCtrlList->AddCtrlDesc(std::move(desc));
+    }
+    ASSERT_TRUE(CreateCtrls(m_pCtrlList.get(), m_CtrlTable));
+    for (int i = 0; i < count; ++i) AddScrollRow(kRow + static_cast<UINT>(i), {});
+    SetScrollAreaBottom(200 + 60 * 2 + 50);
+  }
+  void RunScroll() {
+    for (int steps = 0; IsScrolling() && steps < 100; ++steps) OnScrollTimer();
+  }
+};
+
+UINT FocusedId() {
+  CWnd* focus = CWnd::GetFocus();
+  return focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
+}
+
+TEST_F(PageKeysTest, UpAndDownStepThroughTheRowsAndScrollTheHiddenOnesIn) {
+  struct Case {
+    const char* name;
+    int labelRow;  // -1: none
+    UINT focus;
+    UINT key;
+    bool scrolls;
+    UINT focusAfter;
+  };
+  const Case cases[] = {
+      {"Up on the first row does nothing", -1, kRow, VK_UP, false, kRow},
+      {"Down to a row in the band moves the focus", -1, kRow, VK_DOWN, false, kRow + 1},
+      {"Down past the band scrolls the next row in and focuses it", -1, kRow + 2, VK_DOWN, true, kRow + 3},
+      {"Down on the last row does nothing", -1, kRow + 4, VK_DOWN, false, kRow + 4},
+      {"a label row below the band is skipped", 3, kRow + 2, VK_DOWN, true, kRow + 4},
+      {"Up on the row under a label row as the first row does nothing", 0, kRow + 1, VK_UP, false, kRow + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness harness(0);
+    RowPage page(70, &harness.Linker());
+    page.Build(5, c.labelRow);
+    page.GetCtrl(c.focus)->SetFocus();
+    EXPECT_TRUE(page.OnKeyDown(c.key, 1, 0));
+    EXPECT_EQ(page.IsScrolling() != FALSE, c.scrolls);
+    page.RunScroll();
+    EXPECT_EQ(FocusedId(), c.focusAfter);
+    page.Deactivated();
+  }
+}
+
+// --- buttons over the current view ---
+
+class ViewButtonPage : public CMorlPage {
+ public:
+  using CMorlPage::CMorlPage;
+  using CMorlPage::m_DeviceVideoRects;
+  void Set3D(int on) { m_b3DMode = on; }
+  void SetIrSource(int kind) { m_nIrInputSource = kind; }
+};
+
+TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
+  struct Case {
+    const char* name;
+    UINT id;
+    int kind, irSource, threeD;
+    int uid;  // the view's programme after
+    size_t addedRects;
+  };
+  const Case cases[] = {
+      {"channel up moves to the next programme", 3008, 5, 0, 0, 12, 0},
+      {"channel down wraps to the last", 3007, 5, 0, 0, 15, 0},
+      {"channel up in 3D does nothing", 3008, 5, 0, 1, 11, 0},
+      {"channel up on the set-top-box input goes to the box", 3008, 2, 2, 0, 11, 0},
+      {"the multi-programme button adds the default two rectangles", 3028, 5, 0, 0, 11, 2},
+  };
+  zanti::pages::SetChannelRetuneForTesting([](CMainFrame*, BYTE) { return 1; });
+  ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
+  for (int uid = 11; uid <= 15; ++uid) {
+    auto* p = new ZANTITV::PROGRAM::BaseProgramInfo();
+    p->SetUid(uid);
+    p->SetServiceType(1);
+    p->SetEnable(1);
+    list.AddProgram(p);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness harness(2);
+    CVideoWnd* view = harness.AddView(2);
+    view->m_nSourceKind = c.kind;
+    view->m_pProgramList = &list;
+    view->m_nProgramUid = 11;
+    ViewButtonPage page(3, &harness.Linker());
+    page.Set3D(c.threeD);
+    page.SetIrSource(c.irSource);
+    const size_t rects = page.m_DeviceVideoRects.size();
+    EXPECT_TRUE(page.OnBtnClicked(c.id));
+    EXPECT_TRUE(CMorlPage::WaitForChannelStepWorkers(5000));
+    EXPECT_EQ(view->m_nProgramUid, c.uid);
+    EXPECT_EQ(page.m_DeviceVideoRects.size() - rects, c.addedRects);
+    view->m_pProgramList = nullptr;
+  }
+  zanti::pages::SetChannelRetuneForTesting({});
+}
+
+TEST_F(PageKeysTest, MultiDeviceButtonEntersAndLeavesTheView) {
+  PageHarness harness(2);
+  harness.AddView(2);
+  harness.AddView(2);
+  ViewButtonPage page(3, &harness.Linker());
+  EXPECT_TRUE(page.OnBtnClicked(3027));
+  EXPECT_TRUE(harness.Frame().IsMultiView());
+  EXPECT_TRUE(page.OnBtnClicked(3027));
+  EXPECT_FALSE(harness.Frame().IsMultiView());
 }
 
 }  // namespace
