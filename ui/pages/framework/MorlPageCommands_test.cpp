@@ -15,6 +15,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/ProgramLists.h"
 
 namespace {
 
@@ -195,14 +196,7 @@ class EntryTest : public CommandTest {
 
   void SetUp() override {
     CommandTest::SetUp();
-    for (int uid = 1; uid <= 12; ++uid) {
-      auto* p = new ZANTITV::PROGRAM::BaseProgramInfo();
-      p->SetUid(uid);
-      p->SetChNo(uid);
-      p->SetEnable(1);
-      p->servicetype = 1;
-      list.AddProgram(p);
-    }
+    zanti::pages::testing::AddPrograms(list, 1, 12);
   }
   void MakeView(int kind, int state) {
     view = harness.AddView(state);

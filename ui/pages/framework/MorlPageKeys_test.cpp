@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "app/skin/UiCtrlList.h"
+#include "outside/engine/testing/Harness.h"
+#include "outside/services/irblaster/IrBlasterInterfaces.h"
+#include "outside/services/irblaster/IrSettings.h"
+#include "platform/base/testing/TempDir.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Clock.h"
 #include "engine/program/ProgramInfos.h"
 #include "ui/pages/framework/MorlPageStepping.h"
 
@@ -16,6 +22,8 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageProbe.h"
+#include "ui/pages/framework/testing/ProgramLists.h"
 
 namespace {
 
@@ -128,11 +136,6 @@ class RowPage : public CMorlPage {
   }
 };
 
-UINT FocusedId() {
-  CWnd* focus = CWnd::GetFocus();
-  return focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
-}
-
 TEST_F(PageKeysTest, UpAndDownStepThroughTheRowsAndScrollTheHiddenOnesIn) {
   struct Case {
     const char* name;
@@ -159,7 +162,7 @@ TEST_F(PageKeysTest, UpAndDownStepThroughTheRowsAndScrollTheHiddenOnesIn) {
     EXPECT_TRUE(page.OnKeyDown(c.key, 1, 0));
     EXPECT_EQ(page.IsScrolling() != FALSE, c.scrolls);
     page.RunScroll();
-    EXPECT_EQ(FocusedId(), c.focusAfter);
+    EXPECT_EQ(zanti::pages::testing::FocusedId(nullptr), c.focusAfter);
     page.Deactivated();
   }
 }
@@ -191,13 +194,7 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
   };
   zanti::pages::SetChannelRetuneForTesting([](CMainFrame*, BYTE) { return 1; });
   ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
-  for (int uid = 11; uid <= 15; ++uid) {
-    auto* p = new ZANTITV::PROGRAM::BaseProgramInfo();
-    p->SetUid(uid);
-    p->SetServiceType(1);
-    p->SetEnable(1);
-    list.AddProgram(p);
-  }
+  zanti::pages::testing::AddPrograms(list, 11, 15);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PageHarness harness(2);
@@ -227,6 +224,59 @@ TEST_F(PageKeysTest, MultiDeviceButtonEntersAndLeavesTheView) {
   EXPECT_TRUE(harness.Frame().IsMultiView());
   EXPECT_TRUE(page.OnBtnClicked(3027));
   EXPECT_FALSE(harness.Frame().IsMultiView());
+}
+
+// --- the set-top box ---
+
+// The frame's control object over one simulated card, so the device has a display name.
+class StbButtonTest : public zplatform::win::testing::WinTest {
+ protected:
+  // Destroyed after the engine, which leaves the tick count on the real clock.
+  struct ClockBack {
+    ~ClockBack() { zanti::shell::testing::ResumeTestClock(); }
+  } clockBack;
+  zoutside::engine::testing::Harness engine{
+      R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
+      R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})"};
+  zplatform::base::testing::TempDir folder{"page-stb"};
+  PageHarness harness{2};
+  ViewButtonPage page{3, &harness.Linker()};
+
+  void SetUp() override {
+    ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(),
+                                                     1572, L"ZantiQuorvane", nullptr, L""),
+              1);
+    harness.AddView(2)->m_nSourceKind = 2;
+    page.SetIrSource(2);
+  }
+  void TearDown() override {
+    harness.Frame().GetMorlControl()->Uninit();
+    WinTest::TearDown();
+  }
+  void SetInterval(DWORD ms) {
+    const std::wstring subkey = zoutside::irblaster::DeviceSubkeyName(
+        static_cast<LPCWSTR>(harness.Frame().GetMorlControl()->GetDeviceDisplayName(0)));
+    ASSERT_FALSE(subkey.empty());
+    CRegKey key;
+    const std::wstring path =
+        std::wstring(zoutside::irblaster::kDeviceKey) + L"\\" + subkey + L"\\" + zoutside::irblaster::kApplication;
+    ASSERT_EQ(key.Create(HKEY_CURRENT_USER, path.c_str()), ERROR_SUCCESS);
+    ASSERT_EQ(key.SetDWORDValue(L"IntervalSpeed", ms), ERROR_SUCCESS);
+  }
+};
+
+TEST_F(StbButtonTest, ChannelKeysWaitTheBoxesPauseAtMostTheBound) {
+  const struct {
+    DWORD stored;
+    DWORD waited;
+  } cases[] = {{40, 40}, {60000, zoutside::irblaster::kMaxIrIntervalMs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    SetInterval(c.stored);
+    const DWORD before = GetTickCount();
+    EXPECT_TRUE(page.OnBtnClicked(3007));
+    EXPECT_EQ(GetTickCount() - before, c.waited);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/ProgramLists.h"
 
 namespace {
 
@@ -453,13 +454,7 @@ TEST_F(MenuTest, CommandsOnTheViewAndTheTeletextPage) {
       {"an unknown id", 6069, 5, 0, 0, 7, 0},
   };
   ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
-  for (int uid = 1; uid <= 9; ++uid) {
-    auto* p = new ZANTITV::PROGRAM::BaseProgramInfo();
-    p->SetUid(uid);
-    p->SetChNo(uid);
-    p->SetEnable(1);
-    list.AddProgram(p);
-  }
+  zanti::pages::testing::AddPrograms(list, 1, 9);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PageHarness local(2);
