@@ -26,6 +26,8 @@ constexpr int kMarkPaused = 2442;
 constexpr int kMarkStopped = 2473;
 constexpr LPCWSTR kApplicationName = L"ZantiQuorvane";
 constexpr int kSharedTunerModels[] = {149, 600};
+constexpr DWORD kDefaultZonviewCount = 2;
+constexpr DWORD kMaxZonviewCount = 16;  // the most programmes one multi-programme view shows
 
 }  // namespace
 
@@ -401,9 +403,11 @@ BOOL CMorlPage::OnMultiViewButton() {
 BOOL CMorlPage::OnZonviewButton() {
   CMainFrame* frame = GetFrame();
   if (frame == nullptr) return FALSE;
-  DWORD count = 2;
-  if (CMorlConfigure* config = GetConfigure(); config == nullptr || config->GetZonviewNumber(&count) != ERROR_SUCCESS)
-    count = 2;
+  DWORD count = kDefaultZonviewCount;
+  // A stored count the view cannot show would grow the rectangle list without bound.
+  if (CMorlConfigure* config = GetConfigure(); config == nullptr || config->GetZonviewNumber(&count) != ERROR_SUCCESS ||
+                                                count < 1 || count > kMaxZonviewCount)
+    count = kDefaultZonviewCount;
   if (frame->IsZonviewMode()) {
     const size_t remove = std::min<size_t>(count, m_DeviceVideoRects.size());
     m_DeviceVideoRects.resize(m_DeviceVideoRects.size() - remove);

@@ -184,6 +184,7 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
     int kind, irSource, threeD;
     int uid;  // the view's programme after
     size_t addedRects;
+    DWORD storedZonviewCount = 0;  // 0: none stored
   };
   const Case cases[] = {
       {"channel up moves to the next programme", 3008, 5, 0, 0, 12, 0},
@@ -191,6 +192,8 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
       {"channel up in 3D does nothing", 3008, 5, 0, 1, 11, 0},
       {"channel up on the set-top-box input goes to the box", 3008, 2, 2, 0, 11, 0},
       {"the multi-programme button adds the default two rectangles", 3028, 5, 0, 0, 11, 2},
+      {"the multi-programme button adds the stored count", 3028, 5, 0, 0, 11, 4, 4},
+      {"a stored count past what the view shows counts as the default", 3028, 5, 0, 0, 11, 2, 100000},
   };
   zanti::pages::SetChannelRetuneForTesting([](CMainFrame*, BYTE) { return 1; });
   ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
@@ -205,6 +208,11 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
     ViewButtonPage page(3, &harness.Linker());
     page.Set3D(c.threeD);
     page.SetIrSource(c.irSource);
+    if (c.storedZonviewCount != 0) {
+      CRegKey user;
+      ASSERT_EQ(user.Open(HKEY_CURRENT_USER, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane"), ERROR_SUCCESS);
+      ASSERT_EQ(user.SetDWORDValue(L"ZonviewNumber", c.storedZonviewCount), ERROR_SUCCESS);
+    }
     const size_t rects = page.m_DeviceVideoRects.size();
     EXPECT_TRUE(page.OnBtnClicked(c.id));
     EXPECT_TRUE(CMorlPage::WaitForChannelStepWorkers(5000));
