@@ -476,6 +476,11 @@ class CMorlPage {
   void OnSeparatorCommand();
   // The page's first display is the sleep minutes.
   bool IsSleepOsdShown() const;
+  // The DVD navigator's commands (6110 to 6263) on the view.
+  void OnDvdMenuCommand(CVideoWnd* view, UINT id);
+  // One item per DVD stream, named by its language, firstId + index, the current one marked.
+  void AddDvdStreamSubmenu(CDC* dc, UINT firstId, int titleId, ULONG count, ULONG current,
+                           const std::function<void(ULONG, LCID*)>& languageOf);
 
   // --- menu commands and items of their own (MorlPageMenus.cpp, MorlPageCaptions.cpp) ---
   void OnInputSourceCommand(UINT id);
@@ -504,11 +509,6 @@ class CMorlPage {
   void On3DMenuCommand(UINT id);
   void EnterStereoFullScreen(int device, bool twoDTo3D);
   void HideForStereo();
-  // The DVD navigator's commands (6110 to 6263) on the view.
-  void OnDvdMenuCommand(CVideoWnd* view, UINT id);
-  // One item per DVD stream, named by its language, firstId + index, the current one marked.
-  void AddDvdStreamSubmenu(CDC* dc, UINT firstId, int titleId, ULONG count, ULONG current,
-                           const std::function<void(ULONG, LCID*)>& languageOf);
 
   void ResetScrollRows();
   void ReadIrInputSource();
