@@ -12,6 +12,8 @@ void AddPrograms(ZANTITV::PROGRAM::ProgramInfos& list, int first, int last) {
     program->SetServiceType(1);
     list.AddProgram(program);
   }
+  // An unmodified list writes no file when it goes.
+  list.ClearModified();
 }
 
 }  // namespace zanti::pages::testing
