@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "app/skin/UiCtrlList.h"
-#include "outside/engine/testing/Harness.h"
 #include "outside/services/irblaster/IrBlasterInterfaces.h"
 #include "outside/services/irblaster/IrSettings.h"
-#include "platform/base/testing/TempDir.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
 #include "engine/program/ProgramInfos.h"
@@ -21,6 +19,7 @@
 #include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/PageProbe.h"
 #include "ui/pages/framework/testing/ProgramLists.h"
@@ -236,30 +235,15 @@ TEST_F(PageKeysTest, MultiDeviceButtonEntersAndLeavesTheView) {
 
 // --- the set-top box ---
 
-// The frame's control object over one simulated card, so the device has a display name.
-class StbButtonTest : public zplatform::win::testing::WinTest {
+class StbButtonTest : public zanti::pages::testing::PageEngineTest {
  protected:
-  // Destroyed after the engine, which leaves the tick count on the real clock.
-  struct ClockBack {
-    ~ClockBack() { zanti::shell::testing::ResumeTestClock(); }
-  } clockBack;
-  zoutside::engine::testing::Harness engine{
-      R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
-      R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})"};
-  zplatform::base::testing::TempDir folder{"page-stb"};
-  PageHarness harness{2};
   ViewButtonPage page{3, &harness.Linker()};
 
   void SetUp() override {
-    ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(),
-                                                     1572, L"ZantiQuorvane", nullptr, L""),
-              1);
+    PageEngineTest::SetUp();
+    if (HasFatalFailure()) return;
     harness.AddView(2)->m_nSourceKind = 2;
     page.SetIrSource(2);
-  }
-  void TearDown() override {
-    harness.Frame().GetMorlControl()->Uninit();
-    WinTest::TearDown();
   }
   void SetInterval(DWORD ms) {
     const std::wstring subkey = zoutside::irblaster::DeviceSubkeyName(

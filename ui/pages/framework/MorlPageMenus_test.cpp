@@ -9,8 +9,6 @@
 #include <algorithm>
 
 #include "app/config/MorlConfigure.h"
-#include "outside/engine/testing/Harness.h"
-#include "platform/base/testing/TempDir.h"
 #include "platform/registry/RegKey.h"
 #include "app/shell/VideoWnd.h"
 #include "app/shell/BarWnd.h"
@@ -20,6 +18,7 @@
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/ProgramLists.h"
 
@@ -294,25 +293,14 @@ TEST_F(DvdMenuTest, CommandsDriveTheNavigatorAndTheSpeedButtons) {
 
 // --- the caption, subtitle, CA and parental items of the video menu ---
 
-// The frame's control object over one simulated DVB-T card, so the device has a name and a key.
-class EngineMenuTest : public zplatform::win::testing::WinTest {
+class EngineMenuTest : public zanti::pages::testing::PageEngineTest {
  protected:
-  // Destroyed after the engine, which leaves the tick count on the real clock.
-  struct ClockBack {
-    ~ClockBack() { zanti::shell::testing::ResumeTestClock(); }
-  } clockBack;
-  zoutside::engine::testing::Harness engine{
-      R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
-      R"({"names": ["DA A", "DA", "DA TV"], "caps": ["dvbt"]}]}]})"};
-  zplatform::base::testing::TempDir folder{"page-menus"};
-  PageHarness harness{2};
   MenuPage page{3, &harness.Linker()};
   CRegKey* key = nullptr;
 
   void SetUp() override {
-    ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(),
-                                                     1572, L"ZantiQuorvane", nullptr, L""),
-              1);
+    PageEngineTest::SetUp();
+    if (HasFatalFailure()) return;
     harness.AddView(2);
     key = harness.Config().CreateDeviceKey(harness.Frame().GetCurrentDeviceName());
     ASSERT_NE(key, nullptr);
@@ -320,8 +308,7 @@ class EngineMenuTest : public zplatform::win::testing::WinTest {
   void TearDown() override {
     harness.Config().CloseDeviceKey(key);
     page.DestroyPopupMenu();
-    harness.Frame().GetMorlControl()->Uninit();
-    WinTest::TearDown();
+    PageEngineTest::TearDown();
   }
   // The items after 6062 or 6065 up to the separator before the sleep submenu.
   std::vector<UINT> CaptionItems() {
