@@ -194,13 +194,6 @@ void CMainFrame::RegisterSessionNotification(BOOL bOn) {
 // --- dispatch ---
 
 // Key messages go through the accelerator table first; the rest to the bars.
-BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
-  if (m_hAccel && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST &&
-      TranslateAcceleratorW(m_hWnd, m_hAccel, pMsg))
-    return TRUE;
-  return CBarWnd::PreTranslateMessage(pMsg);
-}
-
 bool CMainFrame::OfferToPage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   CMorlPage* page = GetActivePage();
   if (!page) return false;

@@ -21,6 +21,7 @@
 #include "app/shell/RatingRegionTable.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
+#include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/USBDeviceChange.h"
 #include "engine/core/schedule/ScheduleProgram.h"
@@ -49,7 +50,6 @@ class CMorlPage;
 class CVideoWnd;
 class CCicaModel;
 class CSplashWnd;
-class CDiseqcSender;
 namespace ZANTITV::PROGRAM {
 class BaseProgramInfo;
 class ProgramInfos;
@@ -343,8 +343,8 @@ class CMainFrame : public CBarWnd,
   // special handling.
   void LeaveMultiViewCombo();
   BOOL IsKeepMultiView() const { return m_bKeepMultiView; }
-  // Takes the records (null: drops them all).
-  void SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList);
+  // Copies of the records (null: none); the caller keeps its own.
+  void SetRecProgList(const std::vector<std::unique_ptr<CRecProgInfo>>* pList);
   const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const { return m_RecProgList; }
   // The entry after (before) the first one equal to rec; null at the end (start) or when none is equal.
   const CRecProgInfo* GetNextRecProg(const CRecProgInfo& rec) const;
@@ -381,6 +381,8 @@ class CMainFrame : public CBarWnd,
   int IsCiSlot2Ready() const;
   int GetCiSlot1Id() const;
   int GetCiSlot2Id() const;
+  // The CA module reported itself initialised.
+  BOOL IsCaReady() const { return m_bCaReady; }
   // The engine's CA callbacks (its thread); context is the frame, null does nothing.
   static void CicaStatusProc(const BYTE* data, void* context);
   static void CicaMmiProc(const BYTE* data, void* context);
@@ -424,6 +426,8 @@ class CMainFrame : public CBarWnd,
   void CheckParentalControl(int nIndex);
   void CheckParentalControlAll();
   BOOL IsParentalUnlocked() const { return m_bParentalUnlocked; }
+  // The parental password was entered: blocked programmes show until the program ends.
+  void SetParentalUnlocked(BOOL bOn) { m_bParentalUnlocked = bOn; }
   void ResetRatingRegionTables();
   void LoadRatingRegionTables();
   // A record of RatingRegionTable::kRecordSize bytes.
@@ -492,6 +496,41 @@ class CMainFrame : public CBarWnd,
   void PlayPrevious();
   void PlayNext();
   int StartSnapshot();
+
+  // --- frame utilities (MainFrameUtil.cpp) ---
+  // The sleep key while the sleep display shows: a remaining time that is a multiple of 30
+  // minutes steps on (0, 30, 60, 90, 120, off), any other is set again as it is. The minutes
+  // set; 0 when cancelled or when the remaining time cannot be read.
+  int CycleSleepTime();
+  // A typed sleep digit; the third one applies them and its result is returned, before that
+  // the number typed so far.
+  int AppendSleepDigit(wchar_t chDigit);
+  void SetSleepMinutes(int nMinutes);
+  // Applies the typed minutes (0 cancels the sleep time); 0 when nothing was typed.
+  int ApplySleepTime();
+  const CString& GetSleepDigits() const { return m_strSleepDigits; }
+  // DVD: the next audio stream; sub-view of the multi-programme view: its next audio; else
+  // the device's next audio mode for the view's programme.
+  void NextAudioTrack();
+  // Inverts the current view's caption switch.
+  void ToggleSubtitle();
+  BOOL IsRadioPageShown() const { return m_bRadioPageShown; }
+  void SetRadioPageShown(BOOL bShown) { m_bRadioPageShown = bShown; }
+  BOOL IsCCDumpEnabled() const { return m_bCCDumpEnabled; }
+  void SetCCDumpEnabled(BOOL bEnabled) { m_bCCDumpEnabled = bEnabled; }
+  // The remote-control input's IR blaster; nothing (0) without the input.
+  void IrSendNumber(LPCWSTR pszApplication, LPCWSTR pszDevice, LONG nNumber);
+  void IrSendKey(LPCWSTR pszApplication, LPCWSTR pszDevice, LPCWSTR pszKey, LPCWSTR pszSecond);
+  int GetIrDisplayMode(LPCWSTR pszApplication, LPCWSTR pszDevice);
+  // The DiSEqC sender pointed at the device; null for an invalid index or a device without DiSEqC.
+  ZANTITV::CONTROL::DiSEqCCommandTable* GetDiseqcSender(int nDevice);
+  // The multi-device view's input restore on the two-slot combo card (elsewhere nothing).
+  void RestoreViewInputSource(int nKind, int nIndex);
+  BOOL IsTrayIconShown() const { return m_bTrayIconShown; }
+  const TrayIconRecord& GetTrayIconRecord() const { return m_TrayIcon; }
+  // What opens a document with the desktop's opener: a ShellExecute result (above 32 on success).
+  using DocumentOpener = std::function<INT_PTR(const CString& strPath)>;
+  void SetDocumentOpenerForTesting(DocumentOpener opener) { m_DocumentOpener = std::move(opener); }
 
  protected:
   // --- dispatch ---
@@ -709,7 +748,7 @@ class CMainFrame : public CBarWnd,
   int m_nStbStopTries = 0;
   BOOL m_bDeviceChangeRunning = 0;
   BOOL m_bMaximizedBefore3D = 0;
-  CDiseqcSender* m_pDiseqcSender = nullptr;  // owned; made on first use, ReleaseModules deletes it
+  std::unique_ptr<ZANTITV::CONTROL::DiSEqCCommandTable> m_pDiseqcSender;  // made on first use
   int m_nDualCamMode = 0;
   std::unique_ptr<ZANTITV::PROGRAM::CWmfProfileManager> m_pWmfProfileManager;
   BOOL m_bOnlyCaptureDevice = 0;
@@ -926,5 +965,12 @@ class CMainFrame : public CBarWnd,
   void ReturnRendererFrom3D(int nDevice);
   // Preview again, or the view's playback from where it was, in rect.
   void RestartAfter3D(CVideoWnd* pView, const CRect& rect);
+  // --- frame utilities (MainFrameUtil.cpp) ---
+  // Sets the sleep time in the schedule client when the sleep mode can be read; logs a failure.
+  void SetSleepTimeMinutes(int nMinutes);
+  CString m_strSleepDigits;  // sleep minutes typed so far
+  BOOL m_bRadioPageShown = 0;
+  BOOL m_bCCDumpEnabled = 0;
+  DocumentOpener m_DocumentOpener;  // empty: ShellExecute
 };
 

@@ -8,13 +8,8 @@ void CMainFrame::SaveViewProgram(CVideoWnd*) {}
 // --- current device ---
 BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
 int CMainFrame::ApplyDeviceCountry(int) { return 0; }
-Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }
 
 // --- device actions ---
-int CMainFrame::SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
-void CMainFrame::SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList) {
-  if (pList) m_RecProgList = std::move(*pList); else m_RecProgList.clear();
-}
 
 // --- boxes ---
 int CMainFrame::ShowCicaBox(void*, int*, const BYTE*) { return 0; }
@@ -25,9 +20,6 @@ int CMainFrame::ShowCicaBoxEx(const BYTE*) { return 0; }
 // --- timers' actions ---
 
 // --- tray ---
-void CMainFrame::InitTrayIcon() {}
-void CMainFrame::ShowTrayIcon(BOOL bShow) { m_bTrayIconShown = bShow; }
-void CMainFrame::UpdateTrayTip() {}
 
 // --- power, session and devices ---
 
@@ -36,11 +28,8 @@ void CMainFrame::UpdateTrayTip() {}
 // --- timer recordings and iEPG ---
 
 // --- the class library's handlers the frame chains ---
-void CMainFrame::OnHelp() {}
-void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point) { CBarWnd::OnContextMenu(pWnd, point); }
 
 // --- what the 3D box and the device box ask ---
 BOOL CMainFrame::Is2dTo3dSupport(int) { return FALSE; }
 int CMainFrame::GetSupport3DMode(int) { return 0; }
-int CMainFrame::GetStbInputSource(const CString&) { return 0; }
 

@@ -486,7 +486,6 @@ void CMorlPage::OnPaint(CDC* dc) {
 
 // --- keys, buttons and device actions ---
 
-BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
 void CMorlPage::ApplyCaptionMode(int mode) { ApplyCaptionSettings(mode != 0); }
 BOOL CMorlPage::StopCurrentDevice() {
   CMainFrame* frame = GetFrame();

@@ -319,6 +319,17 @@ class CMorlPage {
   void ApplyCaptionSettings(BOOL digital);
   void ApplyDigitalCaptionSettings();
 
+  // --- captions, subtitles and language names (MorlPageCaptions.cpp) ---
+  // index -1: the next captions or subtitle page (on a DVB source the teletext page instead);
+  // otherwise that subtitle page. Shows the outcome as a text OSD. The device's answer
+  // (0 on, 1 off, -1 none, -2 not for this format, page + 2); -1 without a view.
+  int SelectSubtitle(int index);
+  // The current device's DVB subtitle pages (at most seven) and "off", the shown one marked.
+  void AddSubtitleSubmenu(CDC* dc);
+  // The native name of the language of the view's audio stream; FALSE when the device names
+  // none or the name comes out empty.
+  BOOL LoadLanguageName(CVideoWnd* view, int stream, CString& name);
+
   // --- channel and source stepping (MorlPageStepping.cpp) ---
   // A channel button (up 3008, down 3007): moves the programme and shows the channel at once;
   // in preview the retune follows on a step worker, while recording or time-shifting (and in
@@ -375,6 +386,16 @@ class CMorlPage {
   const CRect& GetScrollArea() const { return m_rcScrollArea; }
   // Index of the anchor among the main rows; -1 for none.
   int GetScrollAnchor() const { return m_nScrollAnchor; }
+
+  // --- set-top box (MorlPageCommands.cpp) ---
+  // The current view's source is the one an IR-blaster set-top box feeds: channel keys and
+  // digits go to the box.
+  bool IsStbSource() const;
+  // The current device's display name as the blaster's settings know it (they drop the
+  // instance tail themselves).
+  CString StbDeviceName() const;
+  // Waits the blaster's "IntervalSpeed" for the device (bounded; none when missing).
+  void PauseBeforeStbKey(const CString& device);
 
   // --- small helpers ---
   // The current device's "CountryCode"; FALSE when the device has no name or no key.
@@ -467,11 +488,44 @@ class CMorlPage {
   void OnSleepCommand();
   void OnMediaCentreCommand();
   void OnPlayPauseCommand();
+  // Digits 0 to 9 and the separator key: the set-top box, the sleep minutes or the typed channel.
+  void OnDigitCommand(int digit);
+  void OnSeparatorCommand();
+  // The page's first display is the sleep minutes.
+  bool IsSleepOsdShown() const;
   // The DVD navigator's commands (6110 to 6263) on the view.
   void OnDvdMenuCommand(CVideoWnd* view, UINT id);
   // One item per DVD stream, named by its language, firstId + index, the current one marked.
   void AddDvdStreamSubmenu(CDC* dc, UINT firstId, int titleId, ULONG count, ULONG current,
                            const std::function<void(ULONG, LCID*)>& languageOf);
+
+  // --- menu commands and items of their own (MorlPageMenus.cpp, MorlPageCaptions.cpp) ---
+  void OnInputSourceCommand(UINT id);
+  void AddCaptionItem(CVideoWnd* view, CDC* dc);
+  void AddCaItems(CDC* dc);
+  void AddParentalItem(CVideoWnd* view, CDC* dc);
+  // The two-slot CI/CA device.
+  bool IsDualCamDevice() const;
+  void OnCaMenuCommand(UINT id);
+  // Asks for the parental password until it matches or the box is not confirmed.
+  void OnParentalUnlock();
+  // The caption service after the switch turned captions on.
+  void ApplyCaptionServiceOnSwitch(bool digital);
+  // The teletext page gives way to live TV.
+  void LeaveTeletextPage();
+
+  // --- 3D full screen (MorlPage3D.cpp) ---
+  void On3DButton();
+  void On2DTo3DButton();
+  // The first-run question of the current device; false when it has no key or the user
+  // did not say yes.
+  bool AskFirst3DRun();
+  void Open3DButtonMenu(UINT button);
+  // The played file again in 3D (2D converted with twoDTo3D).
+  void Start3DPlayback(bool twoDTo3D);
+  void On3DMenuCommand(UINT id);
+  void EnterStereoFullScreen(int device, bool twoDTo3D);
+  void HideForStereo();
 
   void ResetScrollRows();
   void ReadIrInputSource();
@@ -583,4 +637,15 @@ class CMorlPage {
   BOOL OnVolumeButton(BOOL up);
   // The current view's rectangle in the multi-device view, else the page's video rectangle.
   CRect DeviceTargetRect();
+  // Up and Down: the next row that can take the focus, scrolled into the band when outside it.
+  void StepRow(BOOL up);
+  void OnChannelButton(BOOL up);
+  BOOL OnZonviewButton();
+  void RaiseCurrentView();
+  // Models whose devices share one tuner: they cannot record in the multi-device view.
+  bool IsSharedTunerModel() const;
+  void LeaveMultiViewAtOnce();
+  // Record and time-shift: leaves a multi-device view no other device can hold; the target
+  // rectangle of the current view.
+  CRect PrepareRecordTarget();
 };

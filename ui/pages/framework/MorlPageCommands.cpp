@@ -6,11 +6,15 @@
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "app/shell/OsdItems.h"
 #include "app/skin/ResHolder.h"
 #include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ScheduleMonitor.h"
+#include "outside/services/irblaster/IrBlasterInterfaces.h"
+#include "outside/services/irblaster/IrSettings.h"
 #include "platform/registry/RegKey.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Shell.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -49,6 +53,7 @@ constexpr UINT kFrameMaximise = 3000;
 constexpr UINT kFrameRestore = 3004;
 constexpr int kEnglishUs = 1033;
 constexpr int kButtonEnabled = 2;  // of the function bar's button state; 1 is shown
+constexpr LPCWSTR kApplicationName = L"ZantiQuorvane";
 
 CString SkinText(CResHolder* res, int id, LPCWSTR fallback = nullptr) {
   CString text;
@@ -112,11 +117,33 @@ BOOL CMorlPage::OnCommand(UINT id) {
     case 32786:
       OnRadioCommand();
       return TRUE;
+    case 32791:
+      frame->RecallProgram();
+      return TRUE;
+    case 32798:
+      SelectSubtitle(-1);
+      return TRUE;
     case 32799:
       OnSleepCommand();
       return TRUE;
     case 32800:
       if (m_pLinker != nullptr) m_pLinker->ActivatePreviousPage();
+      return TRUE;
+    case 32801:
+    case 32802:
+    case 32803:
+    case 32804:
+    case 32805:
+    case 32806:
+    case 32807:
+    case 32808:
+    case 32809:
+    case 32810:
+      OnDigitCommand(static_cast<int>(id - 32801));
+      return TRUE;
+    case 32823:
+    case 32827:
+      OnSeparatorCommand();
       return TRUE;
     case 32815: {
       CVideoWnd* view = frame->GetCurrentVideoWindow();
@@ -218,6 +245,10 @@ void CMorlPage::OnRadioCommand() {
 
 void CMorlPage::OnSleepCommand() {
   CMainFrame* frame = GetFrame();
+  if (IsSleepOsdShown()) {
+    ShowNumberOsd(frame->CycleSleepTime());
+    return;
+  }
   int minutes = 0;
   int mode = 0;
   int seconds = 0;
@@ -241,8 +272,10 @@ void CMorlPage::OnMediaCentreCommand() {
 void CMorlPage::OnPlayPauseCommand() {
   CMainFrame* frame = GetFrame();
   if ((frame->GetToolButtonState(3018) & kButtonEnabled) != 0) {
+    const bool multiView = frame->IsMultiView() != FALSE;
+    if (multiView && IsSharedTunerModel()) LeaveMultiViewAtOnce();
     CRect rect = m_rcVideo;
-    if (frame->IsMultiView()) GetVideoRect(frame->GetCurrentIndex(), rect);
+    if (multiView) GetVideoRect(frame->GetCurrentIndex(), rect);
     if (frame->StartTimeShift(&rect) != 0) {
       UpdateButtonStates();
       if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
@@ -251,5 +284,78 @@ void CMorlPage::OnPlayPauseCommand() {
     }
   } else if ((frame->GetToolButtonState(3010) & kButtonEnabled) != 0) {
     if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
+  }
+}
+
+// --- digits and the set-top box ---
+
+bool CMorlPage::IsSleepOsdShown() const {
+  return !m_OsdInfos.empty() && dynamic_cast<CTextNumOsd*>(m_OsdInfos.front()) != nullptr;
+}
+
+bool CMorlPage::IsStbSource() const {
+  CMainFrame* frame = GetFrame();
+  return frame != nullptr && frame->GetCurrentVideoWindow() != nullptr && m_nIrInputSource != 0 &&
+         frame->GetCurrentSourceKind() == m_nIrInputSource;
+}
+
+CString CMorlPage::StbDeviceName() const {
+  // The blaster's settings and sends drop the instance tail themselves; trimming here as well
+  // would name another device.
+  CMainFrame* frame = GetFrame();
+  return frame != nullptr ? frame->GetMorlControl()->GetDeviceDisplayName(frame->GetCurrentDeviceId()) : CString();
+}
+
+void CMorlPage::PauseBeforeStbKey(const CString& device) {
+  const std::wstring subkey = zoutside::irblaster::DeviceSubkeyName(static_cast<LPCWSTR>(device));
+  if (subkey.empty()) return;
+  const std::wstring path =
+      std::wstring(zoutside::irblaster::kDeviceKey) + L"\\" + subkey + L"\\" + zoutside::irblaster::kApplication;
+  CRegKey key;
+  DWORD ms = 0;
+  if (key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_READ) != ERROR_SUCCESS ||
+      key.QueryDWORDValue(L"IntervalSpeed", ms) != ERROR_SUCCESS)
+    return;
+  // A stored value past the bound would freeze the interface for that long.
+  Sleep(zoutside::irblaster::ClampIrIntervalMs(ms));
+}
+
+void CMorlPage::OnDigitCommand(int digit) {
+  CMainFrame* frame = GetFrame();
+  if (IsStbSource()) {
+    const CString device = StbDeviceName();
+    PauseBeforeStbKey(device);
+    CString key;
+    key.Format(L"%d", digit);
+    frame->IrSendKey(kApplicationName, device, key, L"");
+    return;
+  }
+  const wchar_t character = static_cast<wchar_t>(L'0' + digit);
+  if (IsSleepOsdShown()) {
+    ShowNumberOsd(frame->AppendSleepDigit(character));
+    return;
+  }
+  const int state = frame->GetCurrentDeviceState();
+  if (frame->GetCurrentVideoWindow() != nullptr &&
+      (state == video_state::kPreview || state == video_state::kPip || state == video_state::kZonviewSub)) {
+    frame->AddChannelDigit(character);
+    ShowChannelOsd();
+  }
+}
+
+void CMorlPage::OnSeparatorCommand() {
+  CMainFrame* frame = GetFrame();
+  if (IsStbSource()) {
+    const CString device = StbDeviceName();
+    if (frame->GetIrDisplayMode(kApplicationName, device) == 0) return;
+    PauseBeforeStbKey(device);
+    frame->IrSendKey(kApplicationName, device, L"", L"");
+    return;
+  }
+  const int state = frame->GetCurrentDeviceState();
+  if (frame->GetCurrentVideoWindow() != nullptr && frame->GetCurrentSourceKind() == 8 &&
+      (state == video_state::kPreview || state == video_state::kPip || state == video_state::kZonviewSub)) {
+    frame->AddChannelDigit(L'.');
+    ShowChannelOsd();
   }
 }

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "app/shell/BarWnd.h"
+#include "app/shell/OsdItems.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/program/ProgramInfos.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/ProgramLists.h"
 
 namespace {
 
@@ -29,6 +32,9 @@ class CommandPage : public CMorlPage {
     return TRUE;
   }
   void Set3D(int on) { m_b3DMode = on; }
+  void SetIrSource(int kind) { m_nIrInputSource = kind; }
+  // The sleep minutes' display as the page's first item, as the sleep command shows it.
+  void ShowSleepDisplay() { m_OsdInfos.push_back(new CTextNumOsd(GetFrame())); }
   std::vector<UINT> buttons;
 };
 
@@ -176,6 +182,103 @@ TEST_F(CommandTest, GuideAndTvOpenThePageOfTheSource) {
     view->m_nSourceKind = c.kind;
     EXPECT_TRUE(p.OnCommand(c.command));
     EXPECT_EQ(local.Linker().GetActivePageId(), c.page);
+  }
+}
+
+// --- commands that reach the frame's typed channel, the sleep minutes and the captions ---
+
+// A view of the kind and state over a list of channels 1 to 12 (uids 1 to 12), showing
+// channel 7 after channel 3.
+class EntryTest : public CommandTest {
+ protected:
+  ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
+  CVideoWnd* view = nullptr;
+
+  void SetUp() override {
+    CommandTest::SetUp();
+    zanti::pages::testing::AddPrograms(list, 1, 12);
+  }
+  void MakeView(int kind, int state) {
+    view = harness.AddView(state);
+    view->m_nSourceKind = kind;
+    view->m_pProgramList = &list;
+    view->m_nProgramUid = 7;
+    view->m_nPrevProgramUid = 3;
+  }
+  void TearDown() override {
+    page.ClearOsd();
+    if (view != nullptr) view->m_pProgramList = nullptr;
+    CommandTest::TearDown();
+  }
+};
+
+TEST_F(EntryTest, DigitsAndSeparatorsGoWhereTheDeviceListens) {
+  struct Case {
+    const char* name;
+    int kind, state, irSource;
+    bool sleepDisplay;
+    UINT command;
+    std::wstring channel;  // what the frame shows as the channel after
+    std::wstring sleepDigits;
+  };
+  const Case cases[] = {
+      {"a digit in preview types the channel", 5, 2, 0, false, 32802, L"1", L""},
+      {"digit 9 on analog TV", 1, 2, 0, false, 32810, L"9", L""},
+      {"a digit while the sleep display shows goes to the minutes", 5, 2, 0, true, 32803, L"7", L"2"},
+      {"a digit on the set-top-box input reaches neither", 2, 2, 2, false, 32802, L"7", L""},
+      {"a digit while recording types nothing", 5, 3, 0, false, 32802, L"7", L""},
+      {"the separator on DVB-T types nothing", 5, 2, 0, false, 32827, L"7", L""},
+      {"the separator on the set-top-box input types nothing", 2, 2, 2, false, 32823, L"7", L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness local(2);
+    CommandPage p(3, &local.Linker());
+    CVideoWnd* v = local.AddView(c.state);
+    v->m_nSourceKind = c.kind;
+    v->m_pProgramList = &list;
+    v->m_nProgramUid = 7;
+    p.SetIrSource(c.irSource);
+    if (c.sleepDisplay) p.ShowSleepDisplay();
+    EXPECT_TRUE(p.OnCommand(c.command));
+    CString channel, name;
+    local.Frame().GetCurrentProgramName(&channel, &name);
+    EXPECT_EQ(std::wstring(static_cast<LPCWSTR>(channel)), c.channel);
+    EXPECT_EQ(std::wstring(static_cast<LPCWSTR>(local.Frame().GetSleepDigits())), c.sleepDigits);
+    p.ClearOsd();
+    v->m_pProgramList = nullptr;
+  }
+}
+
+TEST_F(EntryTest, RecallTakesThePreviousProgramme) {
+  MakeView(5, 2);
+  EXPECT_TRUE(page.OnCommand(32791));
+  EXPECT_EQ(view->m_nProgramUid, 3);
+  EXPECT_EQ(view->m_nPrevProgramUid, 7);
+}
+
+TEST_F(EntryTest, SubtitleCommandSwitchesCaptionsOrLeavesThemToTeletext) {
+  struct Case {
+    const char* name;
+    int kind;
+    BYTE audioOnly;
+    int caption;  // the view's caption switch after
+  };
+  const Case cases[] = {
+      {"analog TV flips the caption switch", 1, 0, 1},
+      {"DVB-T without teletext shows a text and keeps the switch", 5, 0, 0},
+      {"DVB-T radio flips the switch", 5, 1, 1},
+      {"ATSC flips the switch", 8, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness local(2);
+    CommandPage p(3, &local.Linker());
+    CVideoWnd* v = local.AddView(2);
+    v->m_nSourceKind = c.kind;
+    v->m_bNoVideo = c.audioOnly;
+    EXPECT_TRUE(p.OnCommand(32798));
+    EXPECT_EQ(v->m_bCaption, c.caption);
   }
 }
 

@@ -2,12 +2,18 @@
 // shared buttons of the function bar and the wizard.
 #include "ui/pages/framework/MorlPage.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
+#include "engine/core/CardInfo.h"
 #include "platform/media/DvdInterfaces.h"
+#include "ui/controls/Label.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/PageScroll.h"
 
 namespace {
 
@@ -18,21 +24,65 @@ constexpr int kMarkPlayback = 2441;
 constexpr int kMarkTimeShift = 2440;
 constexpr int kMarkPaused = 2442;
 constexpr int kMarkStopped = 2473;
+constexpr LPCWSTR kApplicationName = L"ZantiQuorvane";
+constexpr int kSharedTunerModels[] = {149, 600};
+constexpr DWORD kDefaultZonviewCount = 2;
+constexpr DWORD kMaxZonviewCount = 16;  // the most programmes one multi-programme view shows
 
 }  // namespace
 
 // --- CMorlPage keys ---
 
 BOOL CMorlPage::OnKeyDown(UINT key, UINT, UINT) {
-  // Without scroll rows Up and Down step the focus like Shift+Tab and Tab.
   switch (key) {
     case VK_TAB:
-    case VK_RIGHT:
-    case VK_DOWN: FocusNextControl(FALSE); return TRUE;
-    case VK_LEFT:
-    case VK_UP: FocusNextControl(TRUE); return TRUE;
+    case VK_RIGHT: FocusNextControl(FALSE); return TRUE;
+    case VK_LEFT: FocusNextControl(TRUE); return TRUE;
+    case VK_UP: StepRow(TRUE); return TRUE;
+    case VK_DOWN: StepRow(FALSE); return TRUE;
     default: return FALSE;
   }
+}
+
+void CMorlPage::StepRow(BOOL up) {
+  // Without scroll rows Up and Down step the focus like Shift+Tab and Tab.
+  if (m_MainScrollRows.empty()) {
+    FocusNextControl(up);
+    return;
+  }
+  CWnd* focus = CWnd::GetFocus();
+  if (focus == nullptr) return;
+  const int focusId = focus->GetDlgCtrlID();
+  const int count = static_cast<int>(m_MainScrollRows.size());
+  const int step = up ? -1 : 1;
+  int found = -1;
+  for (int n = 0; n < count && found < 0; ++n) {
+    const int i = up ? count - 1 - n : n;
+    const PageScrollRow* row = m_MainScrollRows[static_cast<size_t>(i)];
+    if (row->pCtrl != nullptr && row->pCtrl->GetDlgCtrlID() == focusId) found = i;
+  }
+  if (found >= 0) {
+    const PageScrollRow* target = nullptr;
+    for (int i = found + step; i >= 0 && i < count && target == nullptr; i += step) {
+      const PageScrollRow* row = m_MainScrollRows[static_cast<size_t>(i)];
+      if (row->pCtrl != nullptr && row->pCtrl->IsWindowEnabled() && dynamic_cast<CLabel*>(row->pCtrl) == nullptr)
+        target = row;
+    }
+    // The focused row is the last one that can take the focus that way.
+    if (target == nullptr) return;
+    const bool outside =
+        up ? target->rcCurrent.top < m_rcScrollArea.top : target->rcCurrent.bottom > m_rcScrollArea.bottom;
+    if (outside) {
+      SetScrollFocusRow(static_cast<UINT>(target->pCtrl->GetDlgCtrlID()));
+      if (up) {
+        ScrollUp(FALSE);
+      } else {
+        ScrollDown(FALSE);
+      }
+      return;
+    }
+  }
+  FocusNextControl(up);
 }
 
 CWnd* CMorlPage::FocusNextControl(BOOL previous) {
@@ -67,9 +117,21 @@ BOOL CMorlPage::OnBtnClicked(UINT id) {
       m_pLinker->ActivatePage(1, 0);
       return TRUE;
     case 3006: m_pLinker->ActivatePreviousPage(); return TRUE;
+    case 3007: OnChannelButton(FALSE); return TRUE;
+    case 3008: OnChannelButton(TRUE); return TRUE;
     case 3009: return OnPlayButton();
     case 3010: return OnPauseButton();
     case 3011: return OnRecordButton();
+    case 3012:
+    case 3013:
+      if (frame == nullptr) return TRUE;
+      if (id == 3012) {
+        frame->PlayPrevious();
+      } else {
+        frame->PlayNext();
+      }
+      UpdateButtonStates();
+      return TRUE;
     case 3014: return OnMuteButton(TRUE);
     case 3015: return OnVolumeButton(FALSE);
     case 3016: return OnVolumeButton(TRUE);
@@ -81,11 +143,22 @@ BOOL CMorlPage::OnBtnClicked(UINT id) {
     case 3020:
       if (frame != nullptr) frame->FastRewind();
       return TRUE;
+    case 3021:
+      if (frame != nullptr) frame->StartSnapshot();
+      return TRUE;
+    case 3025:
+      if (frame != nullptr) frame->NextAudioTrack();
+      ShowAudioModeOsd();
+      return TRUE;
     case 3026: return OnMuteButton(FALSE);
+    case 3027: return OnMultiViewButton();
+    case 3028: return OnZonviewButton();
     case 3029:
       if (frame != nullptr) frame->SetAspectRatioMode(-1);
       ShowAspectOsd();
       return TRUE;
+    case 3032: On3DButton(); return TRUE;
+    case 3033: On2DTo3DButton(); return TRUE;
     case 3034:
       if (frame != nullptr) {
         CString caption;
@@ -201,10 +274,46 @@ CRect CMorlPage::DeviceTargetRect() {
   return m_rcVideo;
 }
 
+bool CMorlPage::IsSharedTunerModel() const {
+  CMainFrame* frame = GetFrame();
+  return frame != nullptr && (frame->IsCurrentDeviceModel(kSharedTunerModels[0]) ||
+                              frame->IsCurrentDeviceModel(kSharedTunerModels[1]));
+}
+
+void CMorlPage::LeaveMultiViewAtOnce() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return;
+  frame->ToggleMultiView(nullptr, nullptr, FALSE);
+  UpdateVideoArea();
+  UpdateButtonStates();
+}
+
+CRect CMorlPage::PrepareRecordTarget() {
+  CMainFrame* frame = GetFrame();
+  const bool multiView = frame->IsMultiView() != FALSE;
+  if (multiView && IsSharedTunerModel()) {
+    // Only when every device is of those models: another device can keep the view.
+    bool other = false;
+    for (int i = 0; i < frame->GetDeviceCount() && !other; ++i) {
+      CardInfo card;
+      if (frame->GetCardInfo(i, &card, FALSE) && card.GetModelCode() != kSharedTunerModels[0] &&
+          card.GetModelCode() != kSharedTunerModels[1])
+        other = true;
+    }
+    if (!other) LeaveMultiViewAtOnce();
+  }
+  if (multiView) {
+    CRect rect;
+    GetVideoRect(frame->GetCurrentIndex(), rect);
+    return rect;
+  }
+  return m_rcVideo;
+}
+
 BOOL CMorlPage::OnRecordButton() {
   CMainFrame* frame = GetFrame();
   if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return FALSE;
-  const CRect rect = DeviceTargetRect();
+  const CRect rect = PrepareRecordTarget();
   if (frame->StartRecord(&rect, nullptr, nullptr, -1)) {
     UpdateButtonStates();
     return TRUE;
@@ -216,7 +325,7 @@ BOOL CMorlPage::OnRecordButton() {
 BOOL CMorlPage::OnTimeShiftButton() {
   CMainFrame* frame = GetFrame();
   if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return FALSE;
-  const CRect rect = DeviceTargetRect();
+  const CRect rect = PrepareRecordTarget();
   if (frame->StartTimeShift(&rect) == 1) {
     UpdateButtonStates();
     return TRUE;
@@ -237,6 +346,9 @@ BOOL CMorlPage::OnStopButton() {
     ok = control != nullptr && control->ChangeAction(device, kActionStop);
     ShowStatusMark(video, kMarkStopped, FALSE);
   } else {
+    if (state == video_state::kRecord && frame->IsCCDumpEnabled()) {
+      if (CMorlControl* control = GetControl()) control->SetCCDumpState(video->m_nDeviceId, FALSE);
+    }
     video->SetStateFlag(video_state::kRecord, FALSE);
     video->SetStateFlag(video_state::kTimeShift, FALSE);
     const CRect rect = DeviceTargetRect();
@@ -244,4 +356,74 @@ BOOL CMorlPage::OnStopButton() {
   }
   UpdateButtonStates();
   return ok;
+}
+
+// --- channel, multi-device and multi-programme buttons ---
+
+void CMorlPage::OnChannelButton(BOOL up) {
+  if (m_b3DMode) return;
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return;
+  if (IsStbSource()) {
+    const CString device = StbDeviceName();
+    PauseBeforeStbKey(device);
+    frame->IrSendNumber(kApplicationName, device, up ? 0 : 1);
+    return;
+  }
+  StepChannel(up);
+}
+
+BOOL CMorlPage::OnMultiViewButton() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return FALSE;
+  if (frame->IsMultiView()) {
+    // The toggle clears the several-devices-running flag itself.
+    frame->ToggleMultiView(nullptr, nullptr, FALSE);
+    UpdateVideoArea();
+  } else {
+    const int state = frame->GetCurrentDeviceState();
+    const bool busy = state == video_state::kRecord || state == video_state::kTimeShift;
+    if (!(busy && IsSharedTunerModel())) {
+      std::vector<CRect> rects;
+      for (const CRect& design : m_DeviceVideoRects) {
+        CRect scaled;
+        ScaleRect(design, scaled);
+        rects.push_back(scaled);
+      }
+      if (rects.size() == 1) rects.push_back(m_rcVideo);
+      frame->ToggleMultiView(&rects, nullptr, FALSE);
+      RaiseCurrentView();
+      UpdateVideoArea();
+    }
+  }
+  UpdateButtonStates();
+  return TRUE;
+}
+
+BOOL CMorlPage::OnZonviewButton() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return FALSE;
+  DWORD count = kDefaultZonviewCount;
+  // A stored count the view cannot show would grow the rectangle list without bound.
+  if (CMorlConfigure* config = GetConfigure(); config == nullptr || config->GetZonviewNumber(&count) != ERROR_SUCCESS ||
+                                                count < 1 || count > kMaxZonviewCount)
+    count = kDefaultZonviewCount;
+  if (frame->IsZonviewMode()) {
+    const size_t remove = std::min<size_t>(count, m_DeviceVideoRects.size());
+    m_DeviceVideoRects.resize(m_DeviceVideoRects.size() - remove);
+    frame->ToggleZonview();
+  } else {
+    for (DWORD i = 0; i < count; ++i) m_DeviceVideoRects.push_back(m_rcDesignVideo);
+    frame->ToggleZonview();
+    RaiseCurrentView();
+  }
+  UpdateButtonStates();
+  return TRUE;
+}
+
+void CMorlPage::RaiseCurrentView() {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view != nullptr && view->GetSafeHwnd() != nullptr)
+    ::SetWindowPos(view->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }

@@ -27,32 +27,13 @@ constexpr int kSubmenuCheckImage = 2469;
 constexpr UINT k3DButton = 3032;
 constexpr UINT k2DTo3DButton = 3033;
 constexpr int kSleepMinutes[] = {30, 60, 90, 120};
-
-CString SkinText(CResHolder* res, int id) {
-  CString text;
-  if (res != nullptr) res->LoadStrById(id, &text);
-  return text;
-}
-
-// The skin text naming a source kind; 0 for a kind that has no name.
-int SourceTextId(int kind, bool audioOnly) {
-  switch (kind) {
-    case 1: return 115;
-    case 2: return 116;
-    case 3: return 117;
-    case 4: return 118;
-    case 5: return audioOnly ? 152 : 119;
-    case 6: return audioOnly ? 152 : 120;
-    case 8: return audioOnly ? 152 : 122;
-    case 10: return audioOnly ? 152 : 512;
-    case 11: return 520;
-    case 12: return 571;
-    case 13: return 740;
-    default: return 0;
-  }
-}
+// The texts of the plain items.
+constexpr int kOnTopText = 425, kAboutText = 108, kChannelText = 156, kPreviousText = 353,
+              kScheduleText = 261, kStopText = 146, kGuideText = 113, kTitleMenuText = 443;
 
 }  // namespace
+
+using zanti::pages::SkinText;
 
 void CMorlPage::ShowSourceOsd() {
   CMainFrame* frame = GetFrame();
@@ -63,17 +44,10 @@ void CMorlPage::ShowSourceOsd() {
   ZANTITV::DEVICE::InSourceEntry current;
   control->GetInSources(view->m_nDeviceId, &sources, TRUE);
   if (!control->GetCurrentInSource(&current, view->m_nDeviceId)) return;
-  const int textId = SourceTextId(current.m_SourceKind, view->m_bNoVideo != 0);
-  if (textId == 0) return;
-  CString text = SkinText(GetResHolder(), textId);
-  if (text.IsEmpty()) text = current.m_Name;
-  int sameKind = 0;
-  for (const auto& entry : sources) sameKind += entry.m_SourceKind == current.m_SourceKind ? 1 : 0;
-  if (sameKind > 1) {
-    CString number;
-    number.Format(L" %d", current.m_Number);
-    text += number;
-  }
+  CResHolder* res = GetResHolder();
+  const CString text = zanti::pages::SourceOsdText(sources, current, view->m_bNoVideo != 0,
+                                                   [res](int id) { return SkinText(res, id); });
+  if (text.IsEmpty()) return;
   ShowTextInfoOsd(text);
 }
 
@@ -89,7 +63,8 @@ void CMorlPage::OnContextMenu(CWnd* wnd, int x, int y) {
   const HWND clicked = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
   if (clicked != nullptr && clicked == frameWnd->GetSafeHwnd()) {
     BuildPageMenu();
-  } else if (CVideoWnd* view = frame->GetCurrentVideoWindow(); view != nullptr && clicked == view->GetSafeHwnd()) {
+  } else if (CVideoWnd* view = frame->GetCurrentVideoWindow();
+             clicked != nullptr && view != nullptr && clicked == view->GetSafeHwnd()) {
     BuildVideoMenu(view);
   } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k3DButton) {
     Build3DMenu();
@@ -119,17 +94,17 @@ void CMorlPage::BuildPageMenu() {
     AddWindowsSubmenu(dc);
     AddInputSourceSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
-    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6060, SkinText(res, 6060), dc);
-    if (view->m_nState == video_state::kPreview) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6061, SkinText(res, 6061), dc);
-    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6062, SkinText(res, 6062), dc);
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6060, SkinText(res, kChannelText), dc);
+    if (view->m_nState == video_state::kPreview) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6061, SkinText(res, kPreviousText), dc);
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6062, SkinText(res, kScheduleText), dc);
     m_pPopupMenu->AppendSeparator();
     AddSleepSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
   }
   DWORD onTop = 0;
   if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (onTop ? MF_CHECKED : 0), 6000, SkinText(res, 6000), dc);
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6001, SkinText(res, 6001), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (onTop ? MF_CHECKED : 0), 6000, SkinText(res, kOnTopText), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6001, SkinText(res, kAboutText), dc);
   ReleaseFrameDC(dc);
 }
 
@@ -169,7 +144,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     frameWnd->ScreenToClient(&rect);
     UnscaleRect(rect);
     const int aspect = frame->GetAspectRatioType();
-    if (Near(rect, kSmallVideo[aspect >= 0 && aspect < 4 ? aspect : 0])) item(6064, 6064);
+    if (Near(rect, kSmallVideo[aspect >= 0 && aspect < 4 ? aspect : 0])) item(6064, kStopText);
   };
   const int state = view->m_nState;
   const int kind = view->m_nSourceKind;
@@ -180,7 +155,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     AddAudioChannelSubmenu(view, dc);
     m_pPopupMenu->AppendSeparator();
     if (state == video_state::kDvd) {
-      item(6110, 6110);
+      item(6110, kTitleMenuText);
       AddChapterSubmenu(view, dc);
       AddDvdAudioSubmenu(view, dc);
       item(6066, 431);
@@ -199,13 +174,18 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     AddAspectSubmenu(dc);
     AddAudioChannelSubmenu(view, dc);
     m_pPopupMenu->AppendSeparator();
-    item(6060, 6060);
-    if ((kind == 1 || IsDigitalSource(kind)) && preview) item(6061, 6061);
-    if (state != video_state::kZonviewSub) item(6062, 6062);
+    item(6060, kChannelText);
+    if ((kind == 1 || IsDigitalSource(kind)) && preview) item(6061, kPreviousText);
+    if (state != video_state::kZonviewSub) item(6062, kScheduleText);
     DWORD country = 0;
     if ((IsDigitalSource(kind) && (preview || state == video_state::kZonviewSub)) ||
         (kind == 1 && preview && GetDeviceCountryCode(country) && country == 1))
-      item(6065, 6065);
+      item(6065, kGuideText);
+    const bool zonview = frame->IsZonviewMode() != FALSE;
+    if ((preview || state == video_state::kRecord) && !zonview) AddCaptionItem(view, dc);
+    if (preview && !zonview && (kind == 5 || kind == 6 || kind == 7 || kind == 10)) AddSubtitleSubmenu(dc);
+    if (IsDigitalSource(kind) && (preview || state == video_state::kZonviewSub)) AddCaItems(dc);
+    AddParentalItem(view, dc);
     m_pPopupMenu->AppendSeparator();
     AddSleepSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
@@ -214,17 +194,17 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     AddWindowsSubmenu(dc);
     if (preview) AddInputSourceSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
-    item(6060, 6060);
-    if (preview) item(6061, 6061);
-    item(6062, 6062);
+    item(6060, kChannelText);
+    if (preview) item(6061, kPreviousText);
+    item(6062, kScheduleText);
     m_pPopupMenu->AppendSeparator();
     AddSleepSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
   }
   DWORD onTop = 0;
   if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
-  item(6000, 6000, onTop ? MF_CHECKED : 0);
-  item(6001, 6001);
+  item(6000, kOnTopText, onTop ? MF_CHECKED : 0);
+  item(6001, kAboutText);
   if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) m_pPopupMenu->CheckMenuItem(6063, MF_CHECKED);
   ReleaseFrameDC(dc);
 }
@@ -478,6 +458,31 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
       if (view->GetSafeHwnd() != nullptr)
         ::SetWindowPos(view->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
+  } else if (id >= 6020 && id <= 6029) {
+    OnInputSourceCommand(id);
+  } else if (id >= 6041 && id <= 6045) {
+    const int minutes = id == 6045 ? 0 : kSleepMinutes[id - 6041];
+    frame->SetSleepMinutes(minutes);
+    ShowNumberOsd(minutes);
+  } else if (id == 6061) {
+    frame->RecallProgram();
+    ShowChannelOsd();
+  } else if (id == 6063) {
+    if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) {
+      m_pLinker->ReplaceActivatedPage(kLivePage);
+    } else {
+      OnPopupMenuCommand(6079);
+      OpenPageUnlessActive(12);
+    }
+  } else if (id == 6066 || (id >= 6070 && id <= 6077)) {
+    SelectSubtitle(id == 6066 ? -1 : static_cast<int>(id) - 6071);
+    LeaveTeletextPage();
+  } else if (id == 6067 || id == 6277 || id == 6278) {
+    OnCaMenuCommand(id);
+  } else if (id == 6068) {
+    OnParentalUnlock();
+  } else if (id >= 6272 && id <= 6275) {
+    On3DMenuCommand(id);
   } else if (id >= 6031 && id <= 6034) {
     constexpr int kModes[4] = {1, 2, 3, 0};
     frame->SetAspectRatioMode(kModes[id - 6031]);
@@ -510,6 +515,7 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
       CResHolder* res = GetResHolder();
       if (res != nullptr && !res->LoadStrById(on ? 741 : 742, &text)) res->LoadStrById(on ? 319 : 320, &text);
       ShowTextInfoOsd(text);
+      if (!on) frame->GetCurrentVideoWindow()->m_bCaption = 0;
     }
   } else if (id >= 6110 && id <= 6263) {
     OnDvdMenuCommand(frame->GetCurrentVideoWindow(), id);
@@ -560,4 +566,23 @@ void CMorlPage::ApplyCaptionSettings(BOOL digital) {
   CMorlControl* control = frame->GetMorlControl();
   control->SetCCServiceType(frame->GetCurrentDeviceId(), service != 0 ? static_cast<LONG>(service) : 1);
   control->SetCCUsedMode(frame->GetCurrentDeviceId(), 1);
+}
+
+void CMorlPage::OnInputSourceCommand(UINT id) {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame->GetCurrentVideoWindow();
+  if (view == nullptr) return;
+  CRect rect = m_rcVideo;
+  const int index = frame->GetCurrentIndex();
+  if (frame->IsMultiView() && index >= 0 && index < static_cast<int>(m_DeviceVideoRects.size()))
+    ScaleRect(m_DeviceVideoRects[static_cast<size_t>(index)], rect);
+  std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+  frame->GetMorlControl()->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
+  ClearOsd();
+  const size_t entry = id - 6020;
+  // The list may have changed since the menu was built.
+  if (entry < sources.size() &&
+      frame->ChangeSource(&rect, sources[entry].m_SourceKind, sources[entry].m_Number, view->m_bNoVideo, 1) == 1)
+    ShowSourceOsd();
+  UpdateButtonStates();
 }

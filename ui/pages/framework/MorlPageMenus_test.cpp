@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "app/config/MorlConfigure.h"
+#include "platform/registry/RegKey.h"
 #include "app/shell/VideoWnd.h"
 #include "app/shell/BarWnd.h"
 #include "platform/media/DvdInterfaces.h"
@@ -15,7 +18,9 @@
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/ProgramLists.h"
 
 namespace {
 
@@ -39,6 +44,7 @@ class MenuPage : public CMorlPage {
     return ids;
   }
   bool Checked(UINT id) const { return (m_pPopupMenu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+  int ThreeD() const { return m_b3DMode; }
 };
 
 class MenuTest : public zplatform::win::testing::WinTest {
@@ -283,6 +289,221 @@ TEST_F(DvdMenuTest, CommandsDriveTheNavigatorAndTheSpeedButtons) {
   }
   EXPECT_EQ(view->m_bDvdForward, 1);
   EXPECT_DOUBLE_EQ(view->m_dDvdRate, 1.0);
+}
+
+// --- the caption, subtitle, CA and parental items of the video menu ---
+
+class EngineMenuTest : public zanti::pages::testing::PageEngineTest {
+ protected:
+  MenuPage page{3, &harness.Linker()};
+  CRegKey* key = nullptr;
+
+  void SetUp() override {
+    PageEngineTest::SetUp();
+    if (HasFatalFailure()) return;
+    harness.AddView(2);
+    key = harness.Config().CreateDeviceKey(harness.Frame().GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+  }
+  void TearDown() override {
+    harness.Config().CloseDeviceKey(key);
+    page.DestroyPopupMenu();
+    PageEngineTest::TearDown();
+  }
+  // The items after 6062 or 6065 up to the separator before the sleep submenu.
+  std::vector<UINT> CaptionItems() {
+    page.NewMenu();
+    page.BuildVideoMenu(harness.Frame().GetCurrentVideoWindow());
+    std::vector<UINT> got;
+    bool in = false;
+    for (UINT id : page.Ids()) {
+      if (id == 6062 || id == 6065) {
+        in = true;
+        got.clear();
+      } else if (in && id == kSeparator) {
+        break;
+      } else if (in) {
+        got.push_back(id);
+      }
+    }
+    return got;
+  }
+};
+
+TEST_F(EngineMenuTest, CaptionItemsBySourceAndDeviceSettings) {
+  using Setter = LONG (CMorlConfigure::*)(CRegKey*, DWORD);
+  struct Case {
+    const char* name;
+    int kind, state;
+    Setter setter;  // set to its value, then back to 0
+    DWORD value;
+    std::vector<UINT> items;
+  };
+  const Case cases[] = {
+      {"ATSC preview: captions", 8, 2, nullptr, 0, {6066}},
+      {"analog TV: teletext", 1, 2, nullptr, 0, {6063}},
+      {"analog NTSC: captions", 1, 2, &CMorlConfigure::SetIsNTSC, 1, {6066}},
+      {"composite with a 525-line standard: captions", 2, 2, &CMorlConfigure::SetCompositeFormat, 2, {6066}},
+      {"composite with another standard: teletext", 2, 2, &CMorlConfigure::SetCompositeFormat, 0x10, {6063}},
+      {"HDMI with a 525-line standard: captions", 12, 2, &CMorlConfigure::SetHdmiFormat, 1, {6066}},
+      {"DVB-T preview: teletext and the subtitle pages", 5, 2, nullptr, 0, {6063, kSubmenu}},
+      {"DVB-T recording: teletext, no subtitle pages", 5, 3, nullptr, 0, {6063}},
+      {"ATSC in the US: captions and the parental unlock", 8, 2, &CMorlConfigure::SetCountryCode, 1, {6066, 6068}},
+      {"DVB-T in country 61: the parental unlock", 5, 2, &CMorlConfigure::SetCountryCode, 61, {6063, kSubmenu, 6068}},
+  };
+  CVideoWnd* view = harness.Frame().GetCurrentVideoWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->m_nSourceKind = c.kind;
+    view->m_nState = c.state;
+    if (c.setter != nullptr) (harness.Config().*c.setter)(key, c.value);
+    EXPECT_EQ(CaptionItems(), c.items);
+    if (c.setter != nullptr) (harness.Config().*c.setter)(key, 0);
+  }
+  view->m_nState = video_state::kBlank;
+}
+
+TEST_F(MenuTest, CaptionItemsAreGreyedWhenTheDeviceLacksThem) {
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 8;
+  page.NewMenu();
+  page.BuildVideoMenu(view);
+  EXPECT_TRUE(page.GetPopupMenu()->GetMenuState(6066, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(page.Checked(6066));
+}
+
+TEST_F(MenuTest, SubtitleSubmenuWithoutPagesOffersOnAndOff) {
+  harness.AddView(2)->m_nSourceKind = 5;
+  page.NewMenu();
+  page.AddSubtitleSubmenu(nullptr);
+  CMenu* sub = page.GetPopupMenu()->GetSubMenu(0);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(IdsOf(sub), (std::vector<UINT>{6078, 6079}));
+  EXPECT_TRUE(sub->GetMenuState(6079, MF_BYCOMMAND) & MF_CHECKED) << "subtitles off";
+}
+
+TEST_F(MenuTest, CaItemOnlyWhenTheModuleIsReady) {
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 6;
+  auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+  for (BOOL ready : {FALSE, TRUE}) {
+    frame.m_bCaReady = ready;
+    page.NewMenu();
+    page.BuildVideoMenu(view);
+    const std::vector<UINT> ids = page.Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 6067u), ready ? 1 : 0) << ready;
+  }
+}
+
+TEST_F(EngineMenuTest, ParentalUnlockIsOfferedOnlyForABlockedView) {
+  CVideoWnd* view = harness.Frame().GetCurrentVideoWindow();
+  view->m_nSourceKind = 8;
+  harness.Config().SetCountryCode(key, 1);
+  auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+  const struct {
+    int blocked;
+    BOOL unlocked;
+    bool greyed;
+  } cases[] = {{0, FALSE, true}, {1, FALSE, false}, {1, TRUE, true}};
+  for (const auto& c : cases) {
+    view->m_bStatusText = c.blocked;
+    frame.m_bParentalUnlocked = c.unlocked;
+    page.NewMenu();
+    page.BuildVideoMenu(view);
+    const UINT state = page.GetPopupMenu()->GetMenuState(6068, MF_BYCOMMAND);
+    ASSERT_NE(state, static_cast<UINT>(-1)) << "offered";
+    EXPECT_EQ((state & MF_GRAYED) != 0, c.greyed) << c.blocked << c.unlocked;
+  }
+  view->m_bStatusText = 0;
+  view->m_nState = video_state::kBlank;
+}
+
+// --- more menu commands ---
+
+TEST_F(MenuTest, CommandsOnTheViewAndTheTeletextPage) {
+  struct Case {
+    const char* name;
+    UINT id;
+    int kind;
+    int activeBefore;  // 0: none
+    int activeAfter;
+    int uid;      // the view's programme after
+    int caption;  // the view's caption switch after
+  };
+  const Case cases[] = {
+      {"recall", 6061, 5, 0, 0, 3, 0},
+      {"teletext opens its page", 6063, 5, 0, 12, 7, 0},
+      {"teletext again gives way to live TV", 6063, 5, 12, 3, 7, 0},
+      {"captions flip the switch", 6066, 1, 0, 0, 7, 1},
+      {"captions from the teletext page go back to live TV", 6066, 1, 12, 3, 7, 1},
+      {"a subtitle page", 6072, 8, 0, 0, 7, 1},
+      {"a subtitle page from the teletext page", 6077, 8, 12, 3, 7, 1},
+      {"an unknown id", 6069, 5, 0, 0, 7, 0},
+  };
+  ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
+  zanti::pages::testing::AddPrograms(list, 1, 9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness local(2);
+    MenuPage p(3, &local.Linker());
+    CVideoWnd* view = local.AddView(2);
+    view->m_nSourceKind = c.kind;
+    view->m_pProgramList = &list;
+    view->m_nProgramUid = 7;
+    view->m_nPrevProgramUid = 3;
+    if (c.activeBefore != 0) {
+      ASSERT_TRUE(local.Linker().ActivatePage(1, 0));
+      ASSERT_TRUE(local.Linker().ActivatePage(c.activeBefore, 0));
+    }
+    p.OnPopupMenuCommand(c.id);
+    EXPECT_EQ(local.Linker().GetActivePageId(), c.activeAfter);
+    EXPECT_EQ(view->m_nProgramUid, c.uid);
+    EXPECT_EQ(view->m_bCaption, c.caption);
+    view->m_pProgramList = nullptr;
+  }
+}
+
+TEST_F(MenuTest, TwoDTo3DWhosePreviewFailsGoesBackTo2D) {
+  harness.AddView(2);
+  auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+  MSG stale;
+  while (PeekMessageW(&stale, frame.GetSafeHwnd(), 1596, 1596, PM_REMOVE)) {
+  }
+  page.OnPopupMenuCommand(6274);
+  EXPECT_EQ(frame.m_b3DFullScreen, 0);
+  MSG back;
+  EXPECT_TRUE(PeekMessageW(&back, frame.GetSafeHwnd(), 1596, 1596, PM_REMOVE)) << "back to 2D posted";
+  EXPECT_EQ(page.ThreeD(), 0);
+}
+
+// --- the context menu ---
+
+TEST_F(MenuTest, ContextMenuIsBuiltForTheWindowClicked) {
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 5;
+  struct Case {
+    const char* name;
+    CWnd* wnd;
+    size_t minimum;  // items at least; 0: none
+  };
+  const Case cases[] = {
+      {"the page area", &harness.Frame(), 2},
+      {"no window", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The menu closes on the Escape waiting in the queue.
+    zplatform::win::testing::Key(VK_ESCAPE, true);
+    zplatform::win::testing::Key(VK_ESCAPE, false);
+    page.OnContextMenu(c.wnd, 10, 10);
+    ASSERT_NE(page.GetPopupMenu(), nullptr);
+    if (c.minimum == 0) {
+      EXPECT_EQ(page.GetPopupMenu()->GetMenuItemCount(), 0);
+    } else {
+      EXPECT_GE(static_cast<size_t>(page.GetPopupMenu()->GetMenuItemCount()), c.minimum);
+    }
+    harness.Pump();
+  }
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void CMorlPage::StepChannel(BOOL up) {
     ShowChannelOsd();
     return;
   }
+  if (!up) OutputDebugStringW(L"[Debug][CMorlPage::OnBtnClicked] ChannelSwitch Press \n");
   m_ChannelStepDirection = up ? 1 : 0;
   FastChChange();
   ShowChannelOsd();

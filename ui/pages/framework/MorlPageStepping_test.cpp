@@ -60,6 +60,7 @@ class StepTest : public zplatform::win::testing::WinTest {
       p->SetEnable(uid == 13 ? 0 : 1);
       list.AddProgram(p);
     }
+    list.ClearModified();  // so the list writes no file when it goes
     SetChannelRetuneForTesting([this](CMainFrame* frame, BYTE) {
       // Another thread holding the mutex makes the try fail; the worker holds it here.
       std::atomic<bool> held{false};

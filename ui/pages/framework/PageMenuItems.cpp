@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "app/skin/ResHolder.h"
 #include "engine/core/LocaleNames.h"
 #include "engine/core/SourceKind.h"
 #include "platform/sys/Profile.h"
@@ -31,9 +32,50 @@ int SourceItemTextId(int kind, bool audioOnly, int pageId) {
   }
 }
 
+// The skin text naming the current source; 0 for a kind that has no name.
+int SourceOsdTextId(int kind, bool audioOnly) {
+  switch (kind) {
+    case 1: return 115;
+    case 2: return 116;
+    case 3: return 117;
+    case 4: return 118;
+    case 5: return audioOnly ? 152 : 119;
+    case 6: return audioOnly ? 152 : 120;
+    case 8: return audioOnly ? 152 : 122;
+    case 10: return audioOnly ? 152 : 512;
+    case 11: return 520;
+    case 12: return 571;
+    case 13: return 740;
+    default: return 0;
+  }
+}
+
 bool Listed(int kind, bool hideDmbth) { return kind != kAtscQam && !(hideDmbth && kind == kDmbth); }
 
 }  // namespace
+
+CString SkinText(CResHolder* res, int id) {
+  CString text;
+  if (res != nullptr) res->LoadStrById(id, &text);
+  return text;
+}
+
+CString SourceOsdText(const std::vector<ZANTITV::DEVICE::InSourceEntry>& sources,
+                      const ZANTITV::DEVICE::InSourceEntry& current, bool audioOnly,
+                      const std::function<CString(int)>& skinText) {
+  const int textId = SourceOsdTextId(current.m_SourceKind, audioOnly);
+  if (textId == 0) return CString();
+  CString text = skinText(textId);
+  if (text.IsEmpty()) text = current.m_Name;
+  int sameKind = 0;
+  for (const auto& entry : sources) sameKind += entry.m_SourceKind == current.m_SourceKind ? 1 : 0;
+  if (sameKind > 1) {
+    CString number;
+    number.Format(L" %d", current.m_Number);
+    text += number;
+  }
+  return text;
+}
 
 std::vector<SourceMenuItem> InputSourceMenuItems(const std::vector<ZANTITV::DEVICE::InSourceEntry>& sources,
                                                  bool audioOnly, int pageId, bool hideDmbth,

@@ -9,7 +9,12 @@
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
+class CResHolder;
+
 namespace zanti::pages {
+
+// The skin text of the id; empty without a resource holder or when the skin lacks it.
+CString SkinText(CResHolder* res, int id);
 
 struct SourceMenuItem {
   UINT id;       // 6020 + the entry's index
@@ -24,6 +29,14 @@ struct SourceMenuItem {
 std::vector<SourceMenuItem> InputSourceMenuItems(const std::vector<ZANTITV::DEVICE::InSourceEntry>& sources,
                                                  bool audioOnly, int pageId, bool hideDmbth,
                                                  const std::function<CString(int)>& skinText);
+
+// The name shown after a source change: the skin text of the current source's kind (digital
+// kinds as the radio text when audio-only), the entry's own name when the skin has none, with
+// " %d" and its input number when the device has more sources of that kind. Empty for a kind
+// that has no name.
+CString SourceOsdText(const std::vector<ZANTITV::DEVICE::InSourceEntry>& sources,
+                      const ZANTITV::DEVICE::InSourceEntry& current, bool audioOnly,
+                      const std::function<CString(int)>& skinText);
 
 // The language of a stream's language code: the name of the known locale whose three-letter
 // abbreviation is the upper-cased code (cut before any "(", trailing blanks gone), else the line

@@ -73,6 +73,36 @@ TEST(InputSourceItems, StopAtTheCommandBlock) {
   EXPECT_EQ(items.back().id, 6029u);
 }
 
+TEST(SourceOsdText, ByKindModeAndNumber) {
+  struct Case {
+    const char* name;
+    std::vector<InSourceEntry> sources;
+    InSourceEntry current;
+    bool audioOnly;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      {"one composite alone", {{L"c", 2, 1}, {L"tv", 1, 0}}, {L"c", 2, 1}, false, L"t116"},
+      {"two composites: the input number", {{L"c1", 2, 1}, {L"c2", 2, 2}}, {L"c2", 2, 2}, false, L"t116 2"},
+      {"DVB-T as television", {{L"d", 5, 0}}, {L"d", 5, 0}, false, L"t119"},
+      {"DVB-T as radio", {{L"d", 5, 0}}, {L"d", 5, 0}, true, L"t152"},
+      {"DVB-C has no name", {{L"c", 7, 0}}, {L"c", 7, 0}, false, L""},
+      {"ATSC", {{L"a", 8, 0}}, {L"a", 8, 0}, false, L"t122"},
+      {"DMB-TH", {{L"m", 10, 0}}, {L"m", 10, 0}, false, L"t512"},
+      {"HDMI", {{L"h", 12, 3}}, {L"h", 12, 3}, false, L"t571"},
+      {"a text the skin lacks: the entry's name", {{L"VGA in", 13, 0}}, {L"VGA in", 13, 0}, false, L"VGA in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CString text = zanti::pages::SourceOsdText(c.sources, c.current, c.audioOnly, [](int id) {
+      CString t;
+      if (id != 740) t.Format(L"t%d", id);
+      return t;
+    });
+    EXPECT_EQ(std::wstring(static_cast<LPCWSTR>(text)), c.text);
+  }
+}
+
 TEST(LanguageNames, LocaleThenMapFileThenTheCode) {
   zplatform::base::testing::TempDir dir("language-map");
   const std::filesystem::path map = dir.path() / "iso639-3.map";

@@ -1,0 +1,23 @@
+// PageEngine.cpp: the page test over one simulated card.
+#include "ui/pages/framework/testing/PageEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace zanti::pages::testing {
+
+PageEngineTest::PageEngineTest()
+    : engine(R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
+             R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})") {}
+
+void PageEngineTest::SetUp() {
+  ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(), 1572,
+                                                   L"ZantiQuorvane", nullptr, L""),
+            1);
+}
+
+void PageEngineTest::TearDown() {
+  harness.Frame().GetMorlControl()->Uninit();
+  WinTest::TearDown();
+}
+
+}  // namespace zanti::pages::testing
