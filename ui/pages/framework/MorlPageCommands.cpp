@@ -290,7 +290,7 @@ void CMorlPage::OnPlayPauseCommand() {
 // --- digits and the set-top box ---
 
 bool CMorlPage::IsSleepOsdShown() const {
-  return !m_OsdInfos.empty() && dynamic_cast<CTextNumOsd*>(m_OsdInfos.front()) != nullptr;
+  return !m_OsdInfos.empty() && dynamic_cast<CTextNumOsd*>(m_OsdInfos.front().get()) != nullptr;
 }
 
 bool CMorlPage::IsStbSource() const {
