@@ -13,6 +13,7 @@
 #include "app/shell/Informer.h"
 #include "app/shell/BarWnd.h"
 #include "app/shell/FrameLinks.h"
+#include "app/shell/TuneWorker.h"
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrameStartup.h"
 #include "app/shell/VideoWnd.h"
@@ -626,4 +627,34 @@ class CMainFrame : public CBarWnd,
   std::atomic<bool> m_bStopDevicePoll{false};
   FrameStartupHooks m_StartupHooks;  // empty outside tests
   VideoWndPictures m_SharedPictures;  // what every view paints in place of video; start-up fills it
+  // --- device actions, programme switching and input source: their steps ---
+ public:
+  // Fills params for the current device's input of kind from its registry settings.
+  void BuildInputSourceSettings(int nKind, CommParams* pParams);
+
+ protected:
+  void FinishStart(CVideoWnd* pView, int nState, int nStatusPicture);
+  void ShowStatusPicture(CVideoWnd* pView, int nPicture);
+  bool CheckSignalForStart(CVideoWnd* pView);
+  bool CheckFreeSpaceForStart(const CString& strPath);
+  void EndRecordingFirst(CVideoWnd* pView);
+  void ApplyCaptionsAfterStart(CVideoWnd* pView);
+  void RestoreProgramAudioMode(CVideoWnd* pView);
+  bool ChooseRecordProfile(CVideoWnd* pView, LPCWSTR pszFormat, int nServiceType,
+                           zanti::config::RecordFormatProfile* pProfile, bool* pbAudioOnly);
+  std::unique_ptr<CRecProgInfo> NewRecordedProgramme(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program,
+                                                     DWORD dwFormatId, const CString& strPath);
+  int PrepareLeavingSource(CVideoWnd* pView, bool bAskBeforeLeaving, int* pnResult);
+  void ActivateOwnerOfFirstPip();
+  int StepDvdRate(CVideoWnd* pView, bool bForwardKey);
+  int StepPosition(CVideoWnd* pView, bool bForward);
+  int StepChannel(bool bUp);
+  int StepZonview(CVideoWnd* pView, bool bUp);
+  void TuneInBackground(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program, int nOldChannel,
+                        bool bApplyAspect, bool bStepTail);
+  void OfferChannelScan(CVideoWnd* pView);
+  void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind);
+  void FillOverscanAndColour(int nDevice, const CardInfo& card, CRegKey* pKey, int nKind, CommParams* pParams);
+  zanti::shell::TuneWorker m_TuneWorker;  // the tunes of programme switching and channel steps
 };
+

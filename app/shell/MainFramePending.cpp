@@ -8,37 +8,13 @@ void CMainFrame::SyncMute(int) {}
 
 // --- current device ---
 BOOL CMainFrame::IsCurrentDeviceModel(int) { return FALSE; }
-bool CMainFrame::HasFreeSpace(const CString&) { return false; }
-int CMainFrame::HasNativeCountryName(int*) { return 0; }
-int CMainFrame::HasNativeCountryData(int*) { return 0; }
-int CMainFrame::IsMultiDtvSystem(int nDevice) { return m_MorlControl.IsMultiDtvSystem(nDevice); }
 int CMainFrame::ApplyDeviceCountry(int) { return 0; }
 Stereo3DSettings* CMainFrame::Get3DSettings() { return nullptr; }
 
 // --- device actions ---
-int CMainFrame::StartPreview(const RECT*) { return 0; }
-int CMainFrame::StartRecord(const RECT*, LPCWSTR, LPCWSTR, int) { return 0; }
-void CMainFrame::StopRecord() {}
-int CMainFrame::StartTimeShift(const RECT*) { return 0; }
-int CMainFrame::StartPlayback(const RECT*, const std::vector<CString>&, const std::vector<CString>*, int,
-                              const CRecProgInfo*, const CString&, BOOL, BOOL, int*) { return 0; }
-int CMainFrame::StartDvdPlayback(const RECT*, const CString&) { return 0; }
-int CMainFrame::StopDevice() { return 0; }
-int CMainFrame::ChangeSource(const RECT*, int, int, BOOL, BOOL) { return 0; }
-int CMainFrame::SetInputSource(int, int, BOOL, BOOL) { return 0; }
-int CMainFrame::SwitchProgramList(const CString&, int, BOOL) { return 0; }
-int CMainFrame::ChannelUp() { return 0; }
-int CMainFrame::ChannelDown() { return 0; }
 int CMainFrame::ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo*) { return 1; }
 int CMainFrame::SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo*) { return 0; }
-int CMainFrame::FastForward() { return 0; }
-int CMainFrame::FastRewind() { return 0; }
-int CMainFrame::VolumeUp() { return 0; }
-int CMainFrame::VolumeDown() { return 0; }
 void CMainFrame::SetMainMute(int, BOOL bMute) { m_bMainMute = bMute; }
-int CMainFrame::OpenPip(const RECT*) { return 0; }
-int CMainFrame::ClosePip(int) { return 0; }
-int CMainFrame::ReturnFromPip() { return 0; }
 void CMainFrame::RefreshZonviewPrograms() {}
 BOOL CMainFrame::IsZonviewServiceScrambled() { return FALSE; }
 void CMainFrame::ToggleZonview() {}
@@ -102,10 +78,3 @@ BOOL CMainFrame::Is2dTo3dSupport(int) { return FALSE; }
 int CMainFrame::GetSupport3DMode(int) { return 0; }
 int CMainFrame::GetStbInputSource(const CString&) { return 0; }
 
-// --- mouse ---
-void CMainFrame::OnLButtonDblClk(UINT nFlags, CPoint point) { CBarWnd::OnLButtonDblClk(nFlags, point); }
-void CMainFrame::OnLButtonDown(UINT nFlags, CPoint point) { CBarWnd::OnLButtonDown(nFlags, point); }
-void CMainFrame::OnLButtonUp(UINT nFlags, CPoint point) { CBarWnd::OnLButtonUp(nFlags, point); }
-void CMainFrame::OnRButtonDblClk(UINT nFlags, CPoint point) { CBarWnd::OnRButtonDblClk(nFlags, point); }
-void CMainFrame::OnRButtonDown(UINT nFlags, CPoint point) { CBarWnd::OnRButtonDown(nFlags, point); }
-void CMainFrame::OnRButtonUp(UINT nFlags, CPoint point) { CBarWnd::OnRButtonUp(nFlags, point); }

@@ -209,6 +209,7 @@ class CVideoWnd : public CWnd {
   int m_nProgramAudioMode = 0;
   IDvdInfo2* m_pDvdInfo = nullptr;        // the frame's DVD playback holds them
   IDvdControl2* m_pDvdControl = nullptr;
+  CString m_strDvdPath;  // the disc folder of DVD playback; emptied by every other start
   int m_bDvdForward = 1;
   double m_dDvdRate = 1.0;
   int m_nZonviewIndex = 0;

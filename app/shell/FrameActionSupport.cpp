@@ -1,0 +1,57 @@
+// FrameActionSupport.cpp: the pieces shared by the frame's device actions.
+#include "app/shell/FrameActionSupport.h"
+
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+
+namespace zanti::shell::actions {
+
+ScopedLoading::ScopedLoading(CMainFrame& frame) : frame_(frame) { frame_.ShowLoading(true); }
+ScopedLoading::~ScopedLoading() { frame_.ShowLoading(false); }
+
+DeviceKey::DeviceKey(CMorlConfigure* configure, const CString& deviceName) : configure_(configure) {
+  if (configure_ && !deviceName.IsEmpty()) key_ = configure_->OpenDeviceKey(deviceName);
+}
+DeviceKey::~DeviceKey() {
+  if (configure_) configure_->CloseDeviceKey(key_);
+}
+
+CString FormatWithChar(const CString& text, wchar_t c) {
+  CString out;
+  const int n = text.GetLength();
+  for (int i = 0; i < n; ++i) {
+    const wchar_t ch = text[i];
+    if (ch == L'%' && i + 1 < n && text[i + 1] == L'c') {
+      out += c;
+      ++i;
+    } else if (ch == L'%' && i + 1 < n && text[i + 1] == L'%') {
+      out += L'%';
+      ++i;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+int CountViewsInState(const CMainFrame& frame, int state) {
+  int count = 0;
+  for (int i = 0; i < frame.GetVideoWindowCount(); ++i)
+    if (const CVideoWnd* view = frame.GetVideoWindowAt(i); view && view->m_nState == state) ++count;
+  return count;
+}
+
+bool AnyViewRunning(const CMainFrame& frame) {
+  for (int i = 0; i < frame.GetVideoWindowCount(); ++i)
+    if (const CVideoWnd* view = frame.GetVideoWindowAt(i); view && view->m_nState != video_state::kBlank) return true;
+  return false;
+}
+
+BYTE MoreThanOneWindow(const CMainFrame& frame) {
+  int windows = 0;
+  for (int i = 0; i < frame.GetVideoWindowCount(); ++i)
+    if (const CVideoWnd* view = frame.GetVideoWindowAt(i); view && view->GetSafeHwnd()) ++windows;
+  return windows > 1 ? 1 : 0;
+}
+
+}  // namespace zanti::shell::actions

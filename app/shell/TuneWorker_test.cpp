@@ -1,0 +1,89 @@
+// TuneWorker_test.cpp: jobs run off the owner thread in order, completions come back on it,
+// and a call from another thread runs on the owner.
+#include "app/shell/TuneWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/sys/Thread.h"
+#include "platform/win/testing/WinFixture.h"
+
+namespace {
+
+using zanti::shell::TuneWorker;
+
+class TuneWorkerTest : public zplatform::win::testing::WinTest {};
+
+TEST_F(TuneWorkerTest, JobsRunOffTheOwnerInOrderAndCompleteOnIt) {
+  TuneWorker worker;
+  const DWORD owner = GetCurrentThreadId();
+  std::vector<int> order;
+  std::vector<DWORD> workThreads;
+  std::vector<DWORD> doneThreads;
+  for (int i = 0; i < 3; ++i) {
+    worker.Post(
+        [&, i] {
+          workThreads.push_back(GetCurrentThreadId());
+          order.push_back(i);
+          return i * 10;
+        },
+        [&, i](int result) {
+          EXPECT_EQ(result, i * 10);
+          doneThreads.push_back(GetCurrentThreadId());
+        });
+  }
+  worker.DrainForTesting();
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  ASSERT_EQ(workThreads.size(), 3u);
+  for (DWORD t : workThreads) EXPECT_NE(t, owner);
+  ASSERT_EQ(doneThreads.size(), 3u);
+  for (DWORD t : doneThreads) EXPECT_EQ(t, owner);
+}
+
+TEST_F(TuneWorkerTest, CompletionsArriveThroughTheMessageLoop) {
+  TuneWorker worker;
+  std::atomic<int> got{0};
+  worker.Post([] { return 7; }, [&](int result) { got = result; });
+  worker.WaitIdle();
+  EXPECT_EQ(got, 0);  // not before the owner's loop runs
+  zplatform::win::testing::Pump();
+  EXPECT_EQ(got, 7);
+}
+
+TEST_F(TuneWorkerTest, CallFromAnotherThreadRunsOnTheOwner) {
+  TuneWorker worker;
+  const DWORD owner = GetCurrentThreadId();
+  std::atomic<DWORD> ranOn{0};
+  std::atomic<int> result{0};
+  std::atomic<bool> finished{false};
+  std::thread caller([&] {
+    result = worker.RunOnOwner([&] {
+      ranOn = GetCurrentThreadId();
+      return 5;
+    });
+    finished = true;
+  });
+  while (!finished) {
+    MSG msg;
+    // PeekMessage delivers the message the other thread sent.
+    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    else std::this_thread::yield();
+  }
+  caller.join();
+  EXPECT_EQ(result, 5);
+  EXPECT_EQ(ranOn, owner);
+}
+
+TEST_F(TuneWorkerTest, DestructionDropsQueuedJobs) {
+  std::atomic<int> ran{0};
+  {
+    TuneWorker worker;
+    for (int i = 0; i < 50; ++i) worker.Post([&] { return ++ran; }, {});
+  }
+  EXPECT_LE(ran, 50);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// ActionFrame.cpp: the device-action tests' frame set-up.
+#include "app/shell/testing/ActionFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/config/testing/FakeConfigHost.h"
+#include "outside/engine/air/AirJson.h"
+#include "platform/registry/RegistryHives.h"
+
+namespace zanti::shell::testing {
+
+ActionFrameTest::ActionFrameTest() : h_(zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR)) {}
+
+void ActionFrameTest::SetUp() {
+  ASSERT_TRUE(frame_.CreateWindowForTesting(RECT{0, 0, 800, 600}));
+  std::filesystem::create_directories(folder_.path() / "saved");
+  std::filesystem::create_directories(folder_.path() / "user");
+  std::filesystem::create_directories(folder_.path() / "host");
+  // An installed machine key and an empty user hive, as after a fresh installation.
+  zplatform::registry::CloseHivesForTesting();
+  std::filesystem::remove(std::filesystem::path(zplatform::registry::RegistryFolder()) / "machine.db");
+  RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
+  zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
+  HKEY product = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &product, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(product);
+  zplatform::registry::CloseHivesForTesting();
+  auto configure = std::make_unique<CMorlConfigure>(
+      std::make_unique<zanti::config::testing::FakeConfigHost>(folder_.Narrow("host")));
+  ASSERT_TRUE(configure->Init());
+  configure->SetSavedPath(folder_.Wide("saved"));
+  configure->SetUserPath(folder_.Wide("user"));
+  configure->SetZantiLogoEnable(0);
+  frame_.SetConfigureForTesting(std::move(configure));
+  ASSERT_EQ(frame_.m_MorlControl.Init(frame_.m_hWnd, folder_.Wide().GetString(), 1572, L"ZantiQuorvane", nullptr, L""),
+            1);
+  // The generated default skin: its texts, status pictures and the boxes' looks.
+  frame_.m_pResHolder = std::make_unique<CResHolder>(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
+  ASSERT_TRUE(frame_.m_pResHolder->Init());
+  frame_.AddView(0);
+  frame_.SetCurrentIndex(0);
+}
+
+void ActionFrameTest::TearDown() {
+  frame_.m_TuneWorker.WaitIdle();
+  for (CVideoWnd* view : frame_.m_VideoWnds)
+    if (view->m_nState != video_state::kBlank) frame_.m_MorlControl.EnterBlankState(view->m_nDeviceId);
+  frame_.m_MorlControl.Uninit();
+  frame_.SetConfigureForTesting(nullptr);
+  zplatform::registry::CloseHivesForTesting();
+  WinTest::TearDown();
+}
+
+CVideoWnd* ActionFrameTest::View() const { return frame_.GetCurrentVideoWindow(); }
+
+CRegKey* ActionFrameTest::DeviceKey() { return frame_.m_pConfigure->CreateDeviceKey(frame_.GetCurrentDeviceName()); }
+
+}  // namespace zanti::shell::testing

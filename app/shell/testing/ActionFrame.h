@@ -1,0 +1,53 @@
+// ActionFrame.h: the frame of the device-action, switching and source tests: a view frame over
+// the simulated engine's default air, with the configuration in the test registry, the default
+// skin, and the frame members those operations use opened to the test.
+#pragma once
+
+#include <memory>
+
+#include "app/shell/testing/ViewHarness.h"
+#include "outside/engine/testing/Harness.h"
+#include "platform/base/testing/TempDir.h"
+#include "platform/win/testing/WinFixture.h"
+
+namespace zanti::shell::testing {
+
+class ActionFrame : public ViewFrame {
+ public:
+  using CMainFrame::m_b3DFullScreen;
+  using CMainFrame::m_bMultiView;
+  using CMainFrame::m_bTrayIconShown;
+  using CMainFrame::m_bZonviewMode;
+  using CMainFrame::m_nLookupMode;
+  using CMainFrame::m_nRecordTimer;
+  using CMainFrame::m_TuneWorker;
+  using CMainFrame::m_pConfigure;
+  using CMainFrame::m_pResHolder;
+  using CMainFrame::m_MorlControl;
+  using CMainFrame::m_VideoWnds;
+  using CMainFrame::m_nCurrentIndex;
+  using CMainFrame::m_pProgramCollector;
+};
+
+// A frame window, its control object initialised on the engine's default air, the configuration
+// with the saved and user folders in a temporary folder, and one view of device 0, current.
+class ActionFrameTest : public zplatform::win::testing::WinTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The current view.
+  CVideoWnd* View() const;
+  // A device key of the current device, made when missing; closed by the caller's CloseDeviceKey.
+  CRegKey* DeviceKey();
+  // Runs the tune worker's jobs and their completions.
+  void Drain() { frame_.m_TuneWorker.DrainForTesting(); }
+
+  zoutside::engine::testing::Harness h_;
+  zplatform::base::testing::TempDir folder_{"actions"};
+  ActionFrame frame_;
+
+ public:
+  ActionFrameTest();
+};
+
+}  // namespace zanti::shell::testing
