@@ -121,7 +121,6 @@ void CMorlPage::GetOverscanText(CString& text) {
   text.Format(L"%d", static_cast<int>(overscan));
 }
 
-void CMorlPage::ShowVideoFrame(BOOL show) { m_bShowVideoFrame = show ? 1 : 0; }
 void CMorlPage::SetActivateData(void*) {}
 namespace {
 
@@ -314,7 +313,6 @@ int CMorlPage::OnAboutCommand(UINT id) {
   if ((id == 6000 || id == 6001) && m_pLinker != nullptr) m_pLinker->ActivatePage(kAboutPage, 0);
   return 0;
 }
-BOOL CMorlPage::PreWindowProc(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
 BOOL CMorlPage::StopBackgroundTimers() {
   KillTimer(PAGE_TIMER_BACKGROUND);
@@ -353,7 +351,6 @@ void CMorlPage::OnNotify(NMHDR*) {}
 void CMorlPage::HideOverlays() {}
 void CMorlPage::RestoreOverlays() {}
 BOOL CMorlPage::OnCommand(UINT) { return FALSE; }
-void CMorlPage::OnTimer(UINT_PTR) {}
 void CMorlPage::OnContextMenu(CWnd*, int, int) {}
 int CMorlPage::GetSpecialState() { return 0; }
 void CMorlPage::SaveMemento() {}
@@ -364,7 +361,6 @@ void CMorlPage::Build3DMenu() {}
 void CMorlPage::Build2DTo3DMenu() {}
 void CMorlPage::DestroyPopupMenu() { m_pPopupMenu.reset(); }
 int CMorlPage::OnPopupMenuCommand(UINT) { return 0; }
-void CMorlPage::UpdateButtonStates() {}
 void CMorlPage::OnScrollTimer() {}
 
 // --- skin images ---
@@ -482,19 +478,6 @@ void CMorlPage::OnPaint(CDC* dc) {
   const CRect update(paint->m_ps.rcPaint);
   if (!update.IsRectEmpty()) DrawPage(dc, update);
 }
-void CMorlPage::DrawPage(CDC*, const CRect&) {}
-void CMorlPage::LoadBackground(int) {}
-void CMorlPage::EnableBackground(BOOL on) {
-  m_bBackground = on ? 1 : 0;
-  if (on) {
-    m_nBackgroundTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_BACKGROUND, 100));
-    m_nClockTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_CLOCK, 990));
-  } else {
-    StopBackgroundTimers();
-  }
-}
-void CMorlPage::ShowBkgTitle(BOOL show, int) { m_bShowTitle = show ? 1 : 0; }
-void CMorlPage::ShowBkgSubtitle(BOOL show, int) { m_bShowSubtitle = show ? 1 : 0; }
 
 // --- on-screen displays and video area ---
 
@@ -508,7 +491,6 @@ void CMorlPage::ShowNumberOsd(int) {}
 void CMorlPage::ShowSnapshotCountOsd(int) {}
 void CMorlPage::ShowAspectOsd() {}
 void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
-void CMorlPage::ClearOsd() {}
 void CMorlPage::UpdateVideoArea() {}
 void CMorlPage::LayoutVideoWindows() {}
 

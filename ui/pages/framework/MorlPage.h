@@ -17,6 +17,7 @@ class CMorlConfigure;
 class CMorlControl;
 class CMorlPopupMenu;
 class CMorlScrollCtrl;
+class CRecProgInfo;
 class CResHolder;
 class CUiCtrlList;
 class COsdInfo;
@@ -367,4 +368,61 @@ class CMorlPage {
   bool HasVideoWindows() const;
   bool IsCurrentVideoWindow(CWnd* wnd) const;
   void PlaceCtrlImages(const UiCtrlDesc& desc, CCommonControl& ctrl, CDC* dc, int language);
+
+ protected:
+  // --- painting steps (MorlPagePaint.cpp); dc is the memory DC of DrawPage ---
+  void DrawLowerBackground(CDC* dc, int band, int width, int height);
+  void DrawTitleBand(CDC* dc);
+  void DrawStripTexts(CDC* dc);
+  void DrawVideoFrame(CDC* dc, const CRect& design);
+  void DrawOsdItems(CDC* dc, const CRect& design);
+  void CaptureCtrlBackgrounds(CDC* dc, const CRect& design);
+  void DimArea(CDC* dc, const CRect& area);
+  // The strip's clock by device state: recording time, time-shift position, or date and time.
+  CString ClockText();
+  // Vertical placement in the strip of a text of that height (design units).
+  CRect StripTextRect(int left, int right, int textHeight) const;
+  // The skin text of textId into text; logs the failure as who and leaves text as it was.
+  bool LoadBkgText(int textId, CString& text, LPCWSTR who);
+
+ private:
+  // --- message hook and timer steps (MorlPageHook.cpp) ---
+  // A video-window pointer from a message is used only when it is one of the frame's views.
+  bool IsFrameVideoWindow(const CVideoWnd* video) const;
+  // Whether the next file plays muted: unmuted only for the current view with 3014 enabled.
+  bool MuteArgumentForCurrent(CVideoWnd* video) const;
+  void OnRecordedFileMessage(CVideoWnd* video, int index, bool started);
+  void AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index);
+  void OnPlainFileFailed(CVideoWnd* video);
+  void OnDeviceChangeMessage(WPARAM kind, LPARAM index);
+  void ShowViewLogos();
+  // Esc, double click or remote Enter while the 3D flag is set: back to the windowed 2D view.
+  void Leave3DMode();
+  void RestoreBarsAfter3D(CMainFrame& frame);
+  void RestartAfter3D(CMainFrame& frame);
+  void OnOsdHideTimer();
+  void OnOsdFadeTimer();
+  // The next display of the chain that follows the first item; true when the fade stops there.
+  bool ContinueOsdChain();
+  void OnCountdownTimer();
+  void InvalidateBackgroundArea(bool band);
+
+  // --- button states by device state (MorlPageButtons.cpp); one column per state ---
+  struct ButtonContext;
+  static int ReadAction(ButtonContext& c);
+  // A failed capability query counts as no.
+  static bool CanCapture(const ButtonContext& c);
+  // Mute hidden and unmute shown while the main output is muted; a failed query is unmuted.
+  static void SetMutePair(const ButtonContext& c);
+  static void SetRadioOrCapture(const ButtonContext& c);
+  int RecordMultiDeviceState(const ButtonContext& c) const;
+  bool ZonviewAvailable(const ButtonContext& c) const;
+  void PreviewButtons(ButtonContext& c);
+  void RecordButtons(ButtonContext& c);
+  void TimeShiftButtons(ButtonContext& c);
+  void PlaybackButtons(ButtonContext& c);
+  void PipButtons(ButtonContext& c);
+  void SubViewButtons(ButtonContext& c);
+  void DvdButtons(ButtonContext& c);
+  void DefaultButtons(ButtonContext& c);
 };

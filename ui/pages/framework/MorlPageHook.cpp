@@ -1,0 +1,359 @@
+// MorlPageHook.cpp: the page's share of the frame's messages (the message hook), leaving 3D
+// full-screen mode, and the dispatch of the timers the page runs on the frame window.
+#include "ui/pages/framework/MorlPage.h"
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/OsdWnd.h"
+#include "app/shell/VideoWnd.h"
+#include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
+#include "engine/program/RecProgInfo.h"
+#include "platform/sys/Environment.h"
+#include "ui/controls/MessageBox.h"
+#include "ui/controls/MorlPopupMenu.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace {
+
+constexpr UINT kMsgCtrlChanged = 1125;
+constexpr UINT kMsgRemoteKeyUp = 1226;
+constexpr UINT kMsgUpdateButtons = 1560;
+constexpr UINT kMsgActiveSchedule = 1565;
+constexpr UINT kMsgSnapshotCount = 1566;
+constexpr UINT kMsgRecordedFile = 1568;
+constexpr UINT kMsgPlainFileFailed = 1569;
+constexpr UINT kMsgDeviceChange = 1570;
+constexpr UINT kMsgLayoutVideo = 1580;
+constexpr UINT kMsgShowLogos = 1581;
+constexpr UINT kMsgCountdown = 1589;
+constexpr UINT kMsgHideOverlays = 1595;
+constexpr UINT kMsgRestoreOverlays = 1596;
+
+constexpr int kMuteButton = 3014;
+constexpr int kPlaybackState = 5;
+
+}  // namespace
+
+// --- CMorlPage message hook ---
+
+BOOL CMorlPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  switch (message) {
+    case WM_DRAWITEM:
+      if (wParam == 0 && lParam != 0) {
+        auto* dis = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
+        if (auto* menu = dynamic_cast<CMorlPopupMenu*>(CMenu::FromHandle(reinterpret_cast<HMENU>(dis->hwndItem)))) {
+          menu->DrawItem(dis);
+        }
+      }
+      return FALSE;
+    case WM_MEASUREITEM:
+      if (wParam == 0 && lParam != 0) {
+        auto* mis = reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam);
+        if (auto* menu = reinterpret_cast<CMorlPopupMenu*>(mis->itemData)) menu->MeasureItem(mis);
+      }
+      return FALSE;
+    case WM_KEYDOWN:
+      if (wParam != VK_ESCAPE || !m_b3DMode) return FALSE;
+      Leave3DMode();
+      break;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == 0 && lParam == 0) OnPopupMenuCommand(LOWORD(wParam));
+      return FALSE;
+    case WM_LBUTTONDBLCLK:
+      if (!m_b3DMode) return FALSE;
+      Leave3DMode();
+      break;
+    case kMsgCtrlChanged: {
+      UINT id = LOWORD(wParam);
+      OnCtrlChanged(id);
+      return FALSE;
+    }
+    case kMsgRemoteKeyUp:
+      if (wParam != VK_RETURN || !m_b3DMode) return FALSE;
+      Leave3DMode();
+      break;
+    case kMsgUpdateButtons:
+      UpdateButtonStates();
+      break;
+    case kMsgActiveSchedule:
+      m_pLinker->ActivateMainPage();
+      return FALSE;
+    case kMsgSnapshotCount:
+      ShowSnapshotCountOsd(static_cast<int>(wParam));
+      return FALSE;
+    case kMsgRecordedFile:
+      OnRecordedFileMessage(reinterpret_cast<CVideoWnd*>(wParam), LOWORD(lParam), HIWORD(lParam) != 0);
+      break;
+    case kMsgPlainFileFailed:
+      OnPlainFileFailed(reinterpret_cast<CVideoWnd*>(wParam));
+      break;
+    case kMsgDeviceChange:
+      OnDeviceChangeMessage(wParam, lParam);
+      break;
+    case kMsgLayoutVideo:
+      LayoutVideoWindows();
+      UpdateButtonStates();
+      return FALSE;
+    case kMsgShowLogos:
+      ShowViewLogos();
+      return FALSE;
+    case kMsgCountdown:
+      m_nCountdownSeconds = static_cast<int>(lParam);
+      m_nCountdownTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_COUNTDOWN, 1000));
+      break;
+    case kMsgHideOverlays:
+      HideOverlays();
+      return FALSE;
+    case kMsgRestoreOverlays:
+      RestoreOverlays();
+      return FALSE;
+    default:
+      return FALSE;
+  }
+  if (result != nullptr) *result = 0;
+  return TRUE;
+}
+
+bool CMorlPage::IsFrameVideoWindow(const CVideoWnd* video) const {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || video == nullptr) return false;
+  for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
+    if (frame->GetVideoWindowAt(i) == video) return true;
+  }
+  return false;
+}
+
+bool CMorlPage::MuteArgumentForCurrent(CVideoWnd* video) const {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || video != frame->GetCurrentVideoWindow()) return true;
+  return (frame->GetToolButtonState(kMuteButton) & 2) == 0;
+}
+
+void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || video == nullptr || !IsFrameVideoWindow(video)) return;
+  bool mute = true;
+  if (video == frame->GetCurrentVideoWindow()) {
+    CRecProgInfo* record = video->m_pRecProgInfo;
+    if (record != nullptr && index >= 0 && index < static_cast<int>(record->m_Files.size())) {
+      CRecFileState& entry = record->m_Files[static_cast<size_t>(index)];
+      if (started) {
+        if (!entry.m_bState) {
+          entry.m_bState = TRUE;
+          return;
+        }
+      } else if (entry.m_bState) {
+        AskAboutFaultyFile(video, *record, index);
+      }
+    }
+    mute = MuteArgumentForCurrent(video);
+  }
+  video->PlayNextFile();
+  video->SetMute(mute ? TRUE : FALSE);
+}
+
+void CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index) {
+  CMainFrame* frame = GetFrame();
+  CResHolder* res = GetResHolder();
+  CString format;
+  CString caption;
+  if (res != nullptr) {
+    res->LoadStrById(1033, &format);
+    res->LoadStrById(111, &caption);
+  }
+  const CString path = record.m_Files[static_cast<size_t>(index)].m_strPath;
+  CString text;
+  text.Format(format.GetString(), path.GetString());
+  if (frame->ShowMessageBox(text, caption, 20, nullptr, FALSE) == IDYES) {
+    record.m_Files[static_cast<size_t>(index)].m_bState = FALSE;
+  } else {
+    record.m_Files.erase(record.m_Files.begin() + index);
+    if (index < static_cast<int>(video->m_PlayList.size())) video->m_PlayList.erase(video->m_PlayList.begin() + index);
+  }
+  video->StoreRecProgInfo();
+  if (CDC* dc = GetFrameDC()) {
+    dc->FillSolidRect(&m_rcVideo, RGB(0, 0, 0));
+    ReleaseFrameDC(dc);
+  }
+}
+
+void CMorlPage::OnPlainFileFailed(CVideoWnd* video) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || video == nullptr || !IsFrameVideoWindow(video)) return;
+  const bool mute = MuteArgumentForCurrent(video);
+  video->PlayNextFile();
+  video->SetMute(mute ? TRUE : FALSE);
+}
+
+void CMorlPage::OnDeviceChangeMessage(WPARAM kind, LPARAM index) {
+  CMainFrame* frame = GetFrame();
+  if (kind == 0) {
+    if (index >= 0 && static_cast<size_t>(index) < m_DeviceVideoRects.size()) {
+      m_DeviceVideoRects.erase(m_DeviceVideoRects.begin() + index);
+    }
+    if (frame != nullptr && frame->GetVideoWindowCount() > 0) {
+      UpdateButtonStates();
+    } else {
+      if (CWnd* wnd = GetFrameWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->Invalidate();
+      m_pLinker->ActivateMainPage();
+    }
+  } else if (kind == 1) {
+    if (!m_DeviceVideoRects.empty()) {
+      const size_t at = std::min(static_cast<size_t>(std::max<LPARAM>(index, 0)), m_DeviceVideoRects.size());
+      m_DeviceVideoRects.insert(m_DeviceVideoRects.begin() + static_cast<std::ptrdiff_t>(at), m_rcDesignVideo);
+    }
+    UpdateButtonStates();
+  }
+}
+
+void CMorlPage::ShowViewLogos() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return;
+  for (size_t i = 0; i < m_DeviceVideoRects.size(); ++i) {
+    CVideoWnd* video = frame->GetVideoWindowAt(static_cast<int>(i));
+    if (video != nullptr && video->m_pLogoWnd != nullptr) video->ShowLogo(TRUE);
+  }
+}
+
+// --- leaving 3D full-screen mode ---
+
+void CMorlPage::Leave3DMode() {
+  CMainFrame* frame = GetFrame();
+  CMorlControl* control = GetControl();
+  OutputDebugStringW(L"3D back to 2D");
+  if (CWnd* wnd = GetFrameWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {
+    wnd->PostMessage(kMsgRestoreOverlays, 0, 0);
+  }
+  m_b3DMode = 0;
+  const int device = frame != nullptr && frame->GetCurrentVideoWindow() != nullptr ? frame->GetCurrentDeviceId() : -1;
+  if (control != nullptr) {
+    control->Set3DMode(0);
+    if (control->Is2dTo3dEnabled(device)) {
+      control->Enable2dTo3d(device, FALSE);
+      control->Set2dTo3d(device, 0);
+    }
+  }
+  if (frame == nullptr) return;
+  RestoreBarsAfter3D(*frame);
+  frame->ShowWindow(SW_SHOW);
+  if (control != nullptr) {
+    control->EvrSetFullScreen(device, 0);
+    HWND renderer = nullptr;
+    CVideoWnd* video = frame->GetCurrentVideoWindow();
+    if (control->GetVideoWindow(device, &renderer) && renderer != nullptr && video != nullptr) {
+      LONG_PTR style = ::GetWindowLongPtrW(renderer, GWL_STYLE);
+      style = (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD | WS_CLIPSIBLINGS;
+      ::SetWindowLongPtrW(renderer, GWL_STYLE, style);
+      ::SetParent(renderer, video->GetSafeHwnd());
+      control->ResizeVideoWindow(device, m_rcVideo);
+    }
+    control->EvrRepaintVideo(device);
+  }
+  if (frame->IsMaximizedBefore3D()) {
+    frame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
+    frame->ShowWindow(SW_MAXIMIZE);
+    frame->SetMaximizedBefore3D(FALSE);
+  }
+  RestartAfter3D(*frame);
+  frame->m_b3DFullScreen = m_b3DMode;
+}
+
+void CMorlPage::RestoreBarsAfter3D(CMainFrame& frame) {
+  if (frame.GetTitleBar() != nullptr || frame.GetFunctionBar() != nullptr) {
+    if (frame.GetTitleBar() != nullptr) frame.GetTitleBar()->ShowWindow(SW_SHOW);
+    if (frame.GetFunctionBar() != nullptr) frame.GetFunctionBar()->ShowWindow(SW_SHOW);
+  } else {
+    CWnd* focus = CWnd::GetFocus();
+    CRect window;
+    CRect client;
+    frame.GetWindowRect(&window);
+    frame.GetClientRect(&client);
+    frame.CreateTitleBar(window, client);
+    frame.CreateFunctionBar(window, client);
+    if (focus != nullptr && focus->GetSafeHwnd() != nullptr) {
+      focus->SetFocus();
+    } else {
+      frame.SetFocus();
+    }
+    while (::ShowCursor(TRUE) < 0) {
+    }
+  }
+}
+
+void CMorlPage::RestartAfter3D(CMainFrame& frame) {
+  CVideoWnd* video = frame.GetCurrentVideoWindow();
+  if (video == nullptr) return;  // nothing to restart without a device view
+  if (frame.GetCurrentDeviceState() != kPlaybackState) {
+    frame.StartPreview(&m_rcVideo);
+    return;
+  }
+  if (video->m_pRecProgInfo != nullptr) {
+    std::vector<CString> files;
+    for (const CRecFileState& file : video->m_pRecProgInfo->m_Files) files.push_back(file.m_strPath);
+    CString store;
+    if (CMorlConfigure* config = GetConfigure()) config->GetUserPath(store);
+    store += L"/RecVideo.dat";
+    frame.StartPlayback(&m_rcVideo, files, nullptr, m_n3DPlayPosition, video->m_pRecProgInfo, store,
+                        frame.GetShuffle(), frame.GetRepeat(), nullptr);
+  } else {
+    // A plain file playback is the view's play list at its current entry.
+    const std::vector<CString> list = frame.GetPlaybackList();
+    if (!list.empty()) {
+      frame.StartPlayback(&m_rcVideo, list, &list, frame.GetPlaybackIndex(), nullptr, CString(), frame.GetShuffle(),
+                          frame.GetRepeat(), nullptr);
+    }
+  }
+  video->UpdateVideoPosition();
+}
+
+// --- timer dispatch ---
+
+void CMorlPage::OnTimer(UINT_PTR id) {
+  if (id == 0) return;
+  if (id == m_nOsdHideTimer) {
+    OnOsdHideTimer();
+  } else if (id == m_nOsdFadeTimer) {
+    OnOsdFadeTimer();
+  } else if (id == m_nScrollTimer) {
+    OnScrollTimer();
+  } else if (id == m_nCountdownTimer) {
+    OnCountdownTimer();
+  } else if (id == PAGE_TIMER_BACKGROUND || id == PAGE_TIMER_CLOCK) {
+    InvalidateBackgroundArea(id == PAGE_TIMER_BACKGROUND);
+  }
+}
+
+void CMorlPage::OnCountdownTimer() {
+  CMainFrame* frame = GetFrame();
+  CMessageBox* box = frame != nullptr ? frame->GetMessageBox() : nullptr;
+  if (frame == nullptr || !frame->IsBoxShown()) {
+    KillTimer(PAGE_TIMER_COUNTDOWN);
+    m_nCountdownTimer = 0;
+    return;
+  }
+  --m_nCountdownSeconds;
+  if (box != nullptr && box->GetSafeHwnd() != nullptr) {
+    CString text;
+    text.Format(L"Remain Time...%d sec", m_nCountdownSeconds);
+    box->SetText(text);
+    box->Invalidate();
+    box->UpdateWindow();
+  }
+  if (m_nCountdownSeconds < 1) {
+    KillTimer(PAGE_TIMER_COUNTDOWN);
+    m_nCountdownTimer = 0;
+    if (box != nullptr && box->GetSafeHwnd() != nullptr) box->PostMessage(WM_COMMAND, 1, 0);
+  }
+}
+
+void CMorlPage::InvalidateBackgroundArea(bool band) {
+  CWnd* wnd = GetFrameWnd();
+  if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return;
+  const PageLayoutMetrics& m = Metrics();
+  const CRect design = band ? CRect(0, 0, m.nDesignWidth, m.nBandHeight)
+                            : CRect(0, m.nBandHeight, m.nDesignWidth, m.nDesignHeight);
+  CRect window;
+  ScaleRect(design, window);
+  wnd->InvalidateRect(&window, FALSE);
+}

@@ -1,0 +1,81 @@
+// MorlPageOsd.cpp: the page's on-screen displays: clearing them, and the hide and fade timers
+// that hand a display on to the next one of its chain or slide it away.
+#include "ui/pages/framework/MorlPage.h"
+
+#include "app/shell/MainFrame.h"
+#include "app/shell/OsdWnd.h"
+#include "ui/pages/framework/OsdStandIns.h"
+
+namespace {
+
+constexpr UINT kOsdFadePeriod = 30;
+constexpr int kOsdSlideStep = 100;
+
+bool IsHdInput(int kind) { return kind == 11 || kind == 12 || kind == 13; }
+bool IsDigital(int kind) { return kind >= 5 && kind <= 10; }
+
+}  // namespace
+
+// --- CMorlPage on-screen displays ---
+
+void CMorlPage::ClearOsd() {
+  for (UINT* timer : {&m_nOsdHideTimer, &m_nOsdFadeTimer, &m_nOsdAnimationTimer}) {
+    if (*timer != 0) KillTimer(*timer);
+    *timer = 0;
+  }
+  for (COsdWnd* wnd : m_OsdWnds) {
+    if (wnd == nullptr) continue;
+    if (wnd->GetSafeHwnd() != nullptr) wnd->DestroyWindow();
+    delete wnd;
+  }
+  m_OsdWnds.clear();
+  for (COsdInfo* item : m_OsdInfos) delete item;
+  m_OsdInfos.clear();
+  if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
+}
+
+void CMorlPage::OnOsdHideTimer() {
+  KillTimer(m_nOsdHideTimer);
+  m_nOsdHideTimer = 0;
+  if (m_nOsdAnimationTimer != 0) KillTimer(m_nOsdAnimationTimer);
+  m_nOsdAnimationTimer = 0;
+  m_nOsdFadeTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_OSD_FADE, kOsdFadePeriod));
+}
+
+bool CMorlPage::ContinueOsdChain() {
+  if (m_OsdInfos.empty()) return false;
+  CMainFrame* frame = GetFrame();
+  const int kind = frame != nullptr && frame->GetCurrentVideoWindow() != nullptr ? frame->GetCurrentSourceKind() : 0;
+  COsdInfo* first = m_OsdInfos.front();
+  if (dynamic_cast<CChOsd*>(first) != nullptr) {
+    if (kind != 1 && kind != 4 && ShowVideoInfoOsd()) return true;
+    return ShowAudioModeOsd() != FALSE;
+  }
+  if (dynamic_cast<CVideoInfoOsd*>(first) != nullptr) return ShowAudioModeOsd() != FALSE;
+  if (dynamic_cast<CAudioModeOsd*>(first) != nullptr) {
+    if (frame != nullptr && !frame->IsRadioMode() && IsDigital(kind)) {
+      // Without a signal nothing shows and the fade keeps asking on the next tick.
+      ShowSignalQualityOsd();
+      return true;
+    }
+    return false;
+  }
+  if (m_OsdInfos.size() == 1 && dynamic_cast<CTextInfoOsd*>(first) != nullptr && IsHdInput(kind)) {
+    ShowVideoInfoOsd();
+    return true;
+  }
+  return false;
+}
+
+void CMorlPage::OnOsdFadeTimer() {
+  if (ContinueOsdChain()) return;
+  for (COsdInfo* item : m_OsdInfos) {
+    if (item == nullptr) continue;
+    item->m_rcDesign.left += kOsdSlideStep;
+    if (item->m_rcDesign.left > item->m_rcDesign.right) {
+      ClearOsd();
+      return;
+    }
+  }
+  if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
+}

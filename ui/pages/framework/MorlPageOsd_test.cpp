@@ -1,0 +1,99 @@
+// MorlPageOsd_test.cpp: the on-screen displays' hide and fade timers on the test clock, the
+// slide-out and the clearing.
+#include "ui/pages/framework/MorlPage.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shell/VideoWnd.h"
+#include "platform/sys/Clock.h"
+#include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/OsdStandIns.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/testing/PageHarness.h"
+
+namespace {
+
+using zanti::pages::testing::PageHarness;
+
+class OsdPage : public CMorlPage {
+ public:
+  using CMorlPage::CMorlPage;
+  using CMorlPage::m_nOsdFadeTimer;
+  using CMorlPage::m_nOsdHideTimer;
+  using CMorlPage::m_OsdInfos;
+  // An item shown as the display operations do: its hide timer armed for 5 s.
+  template <class Item>
+  Item* Show(int left, int width) {
+    auto* item = new Item(GetFrame(), L"12");
+    item->m_rcDesign.SetRect(left, 55, left + width, 260);
+    m_OsdInfos.push_back(item);
+    m_nOsdHideTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_OSD_HIDE, 5000));
+    return item;
+  }
+};
+
+class PageOsdTest : public zplatform::win::testing::WinTest {};
+
+// Advances the test clock and hands the frame's due timers to the page; the ids that fired.
+std::vector<UINT_PTR> RunTimers(PageHarness& harness, CMorlPage& page, DWORD ms) {
+  AdvanceTestClockForTesting(ms);
+  std::vector<UINT_PTR> fired;
+  MSG msg;
+  while (PeekMessageW(&msg, harness.Frame().GetSafeHwnd(), WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    fired.push_back(msg.wParam);
+    page.OnTimer(msg.wParam);
+  }
+  return fired;
+}
+
+TEST_F(PageOsdTest, ADisplayStaysFiveSecondsThenSlidesAwayAndIsCleared) {
+  PageHarness harness(2);
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 1;  // analog TV: no video-information display follows the channel
+  OsdPage page(1, &harness.Linker());
+  COsdInfo* item = page.Show<CChOsd>(1000, 300);
+  EXPECT_TRUE(RunTimers(harness, page, 4999).empty());
+  EXPECT_EQ(RunTimers(harness, page, 1), std::vector<UINT_PTR>{PAGE_TIMER_OSD_HIDE});
+  EXPECT_EQ(page.m_nOsdHideTimer, 0u);
+  ASSERT_NE(page.m_nOsdFadeTimer, 0u);
+  // 300 wide: after the third step the left edge equals the right edge, which is not yet past it.
+  for (int tick = 1; tick <= 3; ++tick) {
+    SCOPED_TRACE(tick);
+    EXPECT_EQ(RunTimers(harness, page, 30), std::vector<UINT_PTR>{PAGE_TIMER_OSD_FADE});
+    ASSERT_EQ(page.m_OsdInfos.size(), 1u);
+    EXPECT_EQ(item->m_rcDesign.left, 1000 + 100 * tick);
+  }
+  RunTimers(harness, page, 30);
+  EXPECT_TRUE(page.m_OsdInfos.empty());
+  EXPECT_EQ(page.m_nOsdFadeTimer, 0u);
+  EXPECT_TRUE(RunTimers(harness, page, 1000).empty());
+}
+
+TEST_F(PageOsdTest, AnAudioModeDisplayOnADigitalSourceWaitsForTheSignal) {
+  PageHarness harness(2);
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 5;
+  OsdPage page(1, &harness.Linker());
+  COsdInfo* item = page.Show<CAudioModeOsd>(1000, 100);
+  RunTimers(harness, page, 5000);
+  // Without a signal the signal display shows nothing and the fade keeps asking.
+  for (int tick = 0; tick < 5; ++tick) RunTimers(harness, page, 30);
+  ASSERT_EQ(page.m_OsdInfos.size(), 1u);
+  EXPECT_EQ(item->m_rcDesign.left, 1000);
+  EXPECT_NE(page.m_nOsdFadeTimer, 0u);
+  page.ClearOsd();
+  EXPECT_EQ(page.m_nOsdFadeTimer, 0u);
+  EXPECT_TRUE(RunTimers(harness, page, 1000).empty());
+}
+
+TEST_F(PageOsdTest, DeactivationClearsTheDisplaysAndTheirTimers) {
+  PageHarness harness(2);
+  OsdPage page(1, &harness.Linker());
+  page.Show<CTextInfoOsd>(433, 736);
+  page.Deactivated();
+  EXPECT_TRUE(page.m_OsdInfos.empty());
+  EXPECT_EQ(page.m_nOsdHideTimer, 0u);
+  EXPECT_TRUE(RunTimers(harness, page, 6000).empty());
+}
+
+}  // namespace
