@@ -272,7 +272,7 @@ void CMainPage::ScrollMenuNext() { SlideStrip(-1); }
 bool CMainPage::FocusOnCurrentVideo() const {
   CMainFrame* frame = GetFrame();
   CVideoWnd* video = frame ? frame->GetCurrentVideoWindow() : nullptr;
-  return video != nullptr && video->GetSafeHwnd() != nullptr && ::GetFocus() == video->GetSafeHwnd();
+  return video != nullptr && video->m_bHasFocus != 0;
 }
 
 void CMainPage::MoveFocusedCell(int step) {
@@ -300,6 +300,7 @@ void CMainPage::ToggleStripAndVideo() {
   if (video == nullptr || ::GetFocus() == nullptr) return;
   if (FocusOnCurrentVideo()) {
     if (CWnd* frameWnd = GetFrameWnd()) frameWnd->SetFocus();
+    video->m_bHasFocus = 0;
     m_bStripFocus = true;
   } else if (frame->GetCurrentDeviceState() > video_state::kBlank && !frame->IsRadioMode() &&
              video->GetSafeHwnd() != nullptr) {
