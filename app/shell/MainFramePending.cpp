@@ -2,6 +2,8 @@
 // each keeps the frame linkable and does nothing (or reports failure) until its family lands.
 #include "app/shell/MainFrame.h"
 
+#include "ui/pages/framework/MorlPage.h"
+
 // --- views ---
 void CMainFrame::SaveViewProgram(CVideoWnd*) {}
 void CMainFrame::SyncMute(int) {}
@@ -62,8 +64,15 @@ void CMainFrame::AddIepgSchedule(const CString&) {}
 // --- the class library's handlers the frame chains ---
 void CMainFrame::OnHelp() {}
 void CMainFrame::OnClose() { CBarWnd::OnClose(); }
-void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags); }
-void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnKeyUp(nChar, nRepCnt, nFlags); }
+// Keys go to the current page first; what it leaves goes on to the bars.
+void CMainFrame::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (CMorlPage* page = GetActivePage(); page && page->OnKeyDown(nChar, nRepCnt, nFlags)) return;
+  CBarWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+void CMainFrame::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+  if (CMorlPage* page = GetActivePage()) page->OnKeyUp(nChar, nRepCnt, nFlags);
+  CBarWnd::OnKeyUp(nChar, nRepCnt, nFlags);
+}
 void CMainFrame::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyDown(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { CBarWnd::OnSysKeyUp(nChar, nRepCnt, nFlags); }
 void CMainFrame::OnSetFocus(CWnd* pOldWnd) { CBarWnd::OnSetFocus(pOldWnd); }

@@ -23,6 +23,12 @@ constexpr int kTitleLeft = 140;
 constexpr int kDecorationLeft = 101;
 constexpr int kDecorationImage = 2137;
 constexpr int kRadioPage = 13;
+constexpr int kTvMenuPage = 2;
+
+bool FindBuiltPage(int pageId, CPageLinker* linker) {
+  const PageClassSpec* spec = FindPageClass(pageId);
+  return spec != nullptr && MakeBuiltPage(*spec, linker) != nullptr;
+}
 constexpr UINT kAnimationPeriod = 30;
 constexpr int kAnimationStart = kPageDesignWidth;
 constexpr DWORD kEnglish = 1033;
@@ -414,7 +420,9 @@ void CMainPage::OpenMenuItem() {
       if (frame->ShowMessageBox(PageText(1031), caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) return;
     }
   }
-  m_pLinker->ActivatePage(entry->nPageId, 0);
+  // Until the television menu joins the build, its entry goes straight to live television.
+  if (!m_pLinker->ActivatePage(entry->nPageId, 0) && entry->nPageId == kTvMenuPage && !FindBuiltPage(kTvMenuPage, m_pLinker))
+    m_pLinker->ActivatePage(kLivePage, 0);
 }
 
 // --- drawing ---

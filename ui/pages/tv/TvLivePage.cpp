@@ -304,11 +304,14 @@ BOOL CTvLivePage::Activated() {
     m_bMultiLayout = true;
   }
   LayoutVideoWindows();
-  // The picture fills the page: the current view goes to the full rectangle now.
+  // The picture fills the page: a blank view starts its preview there, a running one moves there.
   if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr) {
     CRect window;
     ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
-    frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
+    if (frame->GetCurrentDeviceState() == video_state::kBlank)
+      frame->StartPreview(&window);
+    else
+      frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
   }
   return TRUE;
 }
