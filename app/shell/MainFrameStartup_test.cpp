@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/controls/ControlMessages.h"
+
 #include <filesystem>
 
 #include "app/config/testing/FakeConfigHost.h"
@@ -163,6 +165,8 @@ TEST(MainFrameStartup, ASecondInstanceWithoutTheFirstsWindowStartsNoDevices) {
   ASSERT_EQ(2, second.State());
   ShellHarness harness;
   ASSERT_TRUE(harness.StartFrame());
+  // The home page tells this copy that another one runs; the box's OK waits behind its message.
+  harness.Frame()->PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
   harness.WaitForDevices();
   EXPECT_EQ(0, harness.Frame()->GetVideoWindowCount());
   EXPECT_EQ(-1, harness.Frame()->GetCurrentIndex());
