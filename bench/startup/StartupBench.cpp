@@ -108,7 +108,10 @@ void Stop(Run& r) {
     }
   }
   // The schedule daemon the program started runs on these folders: it ends with them.
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+  std::error_code listing;
+  for (auto it = std::filesystem::directory_iterator("/proc", listing); !listing && it != std::filesystem::directory_iterator();
+       it.increment(listing)) {
+    const auto& entry = *it;
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream environ_file(entry.path() / "environ");
