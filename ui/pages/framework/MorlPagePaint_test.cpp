@@ -47,15 +47,7 @@ class PaintPage : public CMorlPage {
 
 class PagePaintTest : public zplatform::win::testing::WinTest {
  protected:
-  PagePaintTest() {
-    // Clock texts in goldens: a fixed instant shown in UTC.
-    setenv("TZ", "UTC", 1);
-    tzset();
-    SYSTEMTIME st{2026, 3, 0, 14, 9, 26, 53, 0};
-    FILETIME ft{};
-    SystemTimeToFileTime(&st, &ft);
-    UseTestClockForTesting(ft);
-  }
+  PagePaintTest() { zanti::pages::testing::UseGoldenClock(); }
 };
 
 // The page painted over the whole client into a bitmap of that size; the caller deletes it.

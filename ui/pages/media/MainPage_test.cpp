@@ -28,14 +28,7 @@ constexpr UINT kControlResult = WM_USER + 1;  // placeholder, replaced below
 
 class MainPageTest : public zplatform::win::testing::WinTest {
  protected:
-  MainPageTest() {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    SYSTEMTIME st{2026, 3, 0, 14, 9, 26, 53, 0};
-    FILETIME ft{};
-    SystemTimeToFileTime(&st, &ft);
-    UseTestClockForTesting(ft);
-  }
+  MainPageTest() { zanti::pages::testing::UseGoldenClock(); }
   // The home page is the build's own class; every other page a test page.
   static void UseHomePage(PageHarness& harness) {
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
