@@ -6,9 +6,6 @@
 
 namespace zanti::shell::actions {
 
-ScopedLoading::ScopedLoading(CMainFrame& frame) : frame_(frame) { frame_.ShowLoading(true); }
-ScopedLoading::~ScopedLoading() { frame_.ShowLoading(false); }
-
 DeviceKey::DeviceKey(CMorlConfigure* configure, const CString& deviceName) : configure_(configure) {
   if (configure_ && !deviceName.IsEmpty()) key_ = configure_->OpenDeviceKey(deviceName);
 }

@@ -1,5 +1,5 @@
 // FrameActionSupport.h: small pieces the frame's device actions, programme switching and input
-// source changes share: the loading scope, a device key scope, the "%c" text and the view checks.
+// source changes share: a device key scope, the "%c" text and the view checks.
 #pragma once
 
 #include "app/config/MorlConfigure.h"
@@ -11,18 +11,6 @@ class CMainFrame;
 class CVideoWnd;
 
 namespace zanti::shell::actions {
-
-// Shows the frame's reference-counted loading window for the life of the scope.
-class ScopedLoading {
- public:
-  explicit ScopedLoading(CMainFrame& frame);
-  ~ScopedLoading();
-  ScopedLoading(const ScopedLoading&) = delete;
-  ScopedLoading& operator=(const ScopedLoading&) = delete;
-
- private:
-  CMainFrame& frame_;
-};
 
 // An opened device key, closed when the scope ends; null when the key does not exist.
 class DeviceKey {

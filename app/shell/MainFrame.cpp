@@ -84,6 +84,7 @@ CMainFrame::CMainFrame() : m_MorlControl(fr::kRecordFileChange) {
 }
 
 CMainFrame::~CMainFrame() {
+  m_TuneWorker.WaitIdle();  // a running tune uses the control object the modules release
   ReleaseModules();
   // Views still held when no close deleted them.
   for (CVideoWnd* view : m_VideoWnds) {

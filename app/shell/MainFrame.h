@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
@@ -36,6 +37,9 @@
 
 namespace ZANTITV::LOG {
 class Logger;
+}
+namespace zanti::shell {
+struct IepgRecordRequest;
 }
 
 class CPageLinker;
@@ -95,6 +99,8 @@ inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 
                       kLoadingWndId = 3030;
 // The stored placement record (44 little-endian bytes); false when the size is not that.
 bool ParsePlacement(const BYTE* bytes, DWORD size, WINDOWPLACEMENT* placement);
+// The record ParsePlacement reads, as the close stores it.
+std::array<BYTE, 44> PlacementRecord(const WINDOWPLACEMENT& placement);
 // The frame's first rectangle on a w x h screen: the stored normal position (its left, top and
 // right), else the middle half when the key opened, else the top-left quarter; at least 400
 // wide and as high as the screen's shape (capped at 16:9) gives. *pRatio: the ratio used.
@@ -109,6 +115,29 @@ void ApplySizingEdge(UINT edge, int screenWidth, int screenHeight, int minWidth,
 // The first free "<base>-<n><ext>" for a file that goes on after a restart. A recording starts
 // after the number its name ends with, a time-shift at that number; without one at 1.
 CString NextFreeFileName(const CString& path, bool recording);
+// Whether a device-interface path names the device: its display name, cut before its last "$",
+// occurs in the path (both upper-cased).
+bool DeviceMatchesPath(const CString& displayName, const CString& path);
+// The status text of a CA status block: skin texts 598 (no module), 599 (initialising), 600
+// (formatted with the module name of bytes 2..51), 601 (ready); empty for another status.
+CString CaStatusText(CResHolder* res, const BYTE* block);
+struct CamStandardChoice {
+  LONG a, b, c;
+  bool operator==(const CamStandardChoice&) const = default;
+};
+// The three values handed to SetCamStandard for the source kind and the slots' standards.
+CamStandardChoice ChooseCamStandards(bool dualCam, int sourceKind, LONG slot1, LONG slot2, LONG defaultStandard);
+// One device the set-up wizard takes: its card (combo halves merged), whether it is the active
+// device, and whether it gets the CAM-module page (a two-CAM combo card with a module in slot 1).
+struct SetupDevice {
+  CardInfo card;
+  bool active = false;
+  bool camModuleStep = false;
+};
+// The wizard's step lists: per device [95] (only with several devices or another than the
+// active one), [50], the CAM-module page, one list per source kind, [89]; a closing [95] after
+// them when any device had one.
+std::vector<std::vector<int>> SetupStepLists(const std::vector<SetupDevice>& devices);
 // The text of message 1575 naming the services that failed (skin text 1046 as the format).
 CString ServiceFailureText(CResHolder* res, WPARAM remoteFailed, LPARAM scheduleFailed);
 // The text of a CI MMI text block: at most its 256 bytes from offset 8, ended or not.
@@ -290,7 +319,17 @@ class CMainFrame : public CBarWnd,
   int SwitchProgramList(const CString& strDevice, int nKind, BOOL bOfferScan);
   int ChannelUp();
   int ChannelDown();
+  // The web programme guide in the browser, with its own argument list; only a web address.
+  void OpenProgramGuide();
+  // TRUE: the caller changes the channel on the current device; FALSE: nothing to do (declined,
+  // or done on another device of the same country).
   int ConfirmStopForChannelChange(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
+  // TRUE with *pnFound when another view's device can take the change; else *pnFound is nIndex
+  // (left as it was for a picture-in-picture view or a device without a country).
+  BOOL FindAlternativeDevice(int nIndex, int nSourceKind, int* pnFound);
+  // Tunes program on view nIndex (starting its device when it has no window); TRUE when tuned.
+  BOOL SwitchChannelToDevice(int nIndex, const CRect& rect, const ZANTITV::PROGRAM::BaseProgramInfo& program,
+                             BOOL bKeepCurrent);
   int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* pProgram);
   int FastForward();
   int FastRewind();
@@ -304,6 +343,14 @@ class CMainFrame : public CBarWnd,
   void RefreshZonviewPrograms();
   BOOL IsZonviewServiceScrambled();
   void ToggleZonview();
+  // Enters or leaves the multi-device view; the rectangles are the calling page's (a missing
+  // list or entry counts as empty); the last argument has no effect.
+  void ToggleMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips, BOOL bUnused);
+  void LeaveMultiView();
+  // The way out when both halves of a two-slot combo card are shown: recordings get no
+  // special handling.
+  void LeaveMultiViewCombo();
+  BOOL IsKeepMultiView() const { return m_bKeepMultiView; }
   // Takes the records (null: drops them all).
   void SetRecProgList(std::vector<std::unique_ptr<CRecProgInfo>>* pList);
   const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const { return m_RecProgList; }
@@ -334,7 +381,20 @@ class CMainFrame : public CBarWnd,
   // --- conditional access ---
   void StartInitCICAEx();
   void StopCica();
-  void CheckCamStandard(BOOL bAsk);
+  // The CAM standards of a two-slot combo card for the current source (nDefaultStandard where
+  // the source names none); 1 when they were set, 0 on any other card or failure.
+  int CheckCamStandard(LONG nDefaultStandard);
+  // The combo card's model slots; without the model 0 (ready) and -1 (device).
+  int IsCiSlot1Ready() const;
+  int IsCiSlot2Ready() const;
+  int GetCiSlot1Id() const;
+  int GetCiSlot2Id() const;
+  // The engine's CA callbacks (its thread); context is the frame, null does nothing.
+  static void CicaStatusProc(const BYTE* data, void* context);
+  static void CicaMmiProc(const BYTE* data, void* context);
+  void OnCicaStatus(const BYTE* data);
+  void OnCicaMmiData(const BYTE* data);
+  CString CaStatus() const;
   void SetCicaActive(const BOOL* pbActive) { m_bCicaActive = *pbActive; }
   BOOL IsCicaActive() override { return m_bCicaActive; }
   const BYTE* GetPavoMmiBlock() override;
@@ -386,6 +446,12 @@ class CMainFrame : public CBarWnd,
   // --- power, session and devices ---
   void RegisterSessionNotification(BOOL bOn);
   void OnSessionChange(WPARAM wParam, LPARAM lParam);
+  // 0 standby, 1 hibernate, 2 power off, after 5 s; a refusing system leaves everything running.
+  void PowerAction(int nMode);
+  // The device-choice page's new list of device indexes (the first becomes current).
+  void ReinitializeDevices(const std::vector<int>& devices);
+  void ApplyDeviceChange();
+  void ChangeDevice(int nIndex);
 
   // --- wizard ---
   void PromptSetupWizard(BOOL bAsk);
@@ -393,11 +459,35 @@ class CMainFrame : public CBarWnd,
   // Stores both; a non-zero message is posted again 1 s later (wParam 0, lParam 0).
   void SetWizardRunning(BOOL bRunning, UINT nDeferredMessage);
   BOOL IsWizardRunning() const { return m_bWizardRunning; }
+  // The next view the wizard sets up, made current with its device; -1 when none is left.
+  int TakeNextSetupDevice();
+  // Makes the stored active device's view current again and enables Home.
+  void SelectActiveDevice();
+  const std::vector<int>& GetSetupViews() const { return m_SetupViews; }
 
   // --- timer recordings and iEPG ---
   // Under m_ScheduleLock; TRUE: *pReplacement (the target view) replaces lParam for the page.
   BOOL OnActiveSchedule(LPARAM lData, LPARAM* pReplacement);
   void AddIepgSchedule(const CString& strFile);
+  // The due entry's recording, once the wait after an external-input switch is over; 0.
+  int StartScheduledRecord();
+  // Completes the device's recorded-programme record of a timer recording.
+  void CompleteScheduledRecord(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
+  // The entry whose recording the view's device makes; null for a recording started by hand.
+  ZANTITV::SCHEDULE::ScheduleProgram* GetScheduleOwner(int nDevice) const;
+  // EWX_LOGOFF through the session manager; false (nothing done) when it refuses.
+  bool LogOffAfterRecording();
+
+  // --- typed channel numbers and play actions ---
+  // "0"-"9", or "." in ATSC views.
+  void AddChannelDigit(wchar_t chDigit);
+  // 1 when a pending entry was applied or dropped; 0 without one or when the change was refused.
+  int ApplyChannelNumber();
+  int RecallProgram();
+  bool GetCurrentProgramName(CString* pChannel, CString* pName);
+  void PlayPrevious();
+  void PlayNext();
+  int StartSnapshot();
 
  protected:
   // --- dispatch ---
@@ -435,8 +525,28 @@ class CMainFrame : public CBarWnd,
   bool OnSetTopBoxKey(UINT message, WPARAM key);
   void MergeSatelliteLists();
   void AppendSatelliteList(const CString& strPath, ZANTITV::PROGRAM::ProgramInfos* pTarget, int nOffset);
+  // --- iEPG requests ---
+  bool ChooseIepgDevice(int* pnMode, DeviceChoice* pChoice, bool* pbChosen);
+  bool AddIepgEntry(const zanti::shell::IepgRecordRequest& request, const DeviceChoice* pChoice, bool bStb);
+  void SetIepgDevice(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int nKind);
+  // --- timer recordings ---
+  bool FindScheduleView(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int* pnIndex);
+  // False when the entry stops here (the result is final).
+  bool TuneScheduleProgram(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
+  void StopRecordingView(int nIndex, int nFirstIndex);
+  void RunAfterRecording(int nAction);
+  bool ReadDeviceCountry(int nIndex, DWORD* pnCountry);
+  bool TuneOnOtherDevice(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program);
+  void StartStbSchedule(int nView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry, BOOL bRestoreMute, bool bRecord);
+  ZANTITV::SCHEDULE::ScheduleProgram* m_pStbSchedule = nullptr;  // in m_ScheduleCache
+  BOOL m_bStbSavedMute = 0;
+  // --- typed channel numbers ---
+  bool ApplyTypedNumber(CVideoWnd* pView, bool bShowOsd);
+  std::vector<std::pair<int, ZANTITV::SCHEDULE::ScheduleProgram*>> m_ScheduleOwners;  // device, entry
+  ZANTITV::SCHEDULE::ScheduleProgram* m_pPendingSchedule = nullptr;  // in m_ScheduleCache
+  int m_nPendingScheduleView = -1;
+  UINT m_nFocusedChild = 0;  // the child control that had the focus when the program was left
   void SetStbUsed(const CString& device, DWORD value);
-  void OpenProgramGuide();
   // --- boxes ---
   bool IsRightToLeftUi() const;
   // The frame's window rectangle without a quarter on each side.
@@ -452,7 +562,8 @@ class CMainFrame : public CBarWnd,
   bool OnStbTimer(bool bRecordChain);
   bool OnHdFormatTimer();
   void RestartHdView(int nIndex);
-  void LeaveStereoMode();
+  // Preview restarts at once, or at the next resume when !bRestartNow (a suspend left 3D).
+  void LeaveStereoMode(bool bRestartNow = true);
   bool OnCiInitTimer();
   // Polls the CA module for the CI initialisation (status, progress, MMI objects).
   void PollCaModule();
@@ -601,10 +712,67 @@ class CMainFrame : public CBarWnd,
   CMutex m_ChannelChangeMutex;  // held by the pages around channel steps
   BOOL m_bScheduleRecording = 0;
 
+  // --- power, session, device change and wizard (MainFramePower, MainFrameDeviceChange,
+  // MainFrameWizard) ---
+  // Mutes or unmutes the current view unless the main mute is on.
+  void MuteForSession(BOOL bMute);
+  // Stops every view with a window and releases the devices the views hold; bByPointer
+  // selects by view (the device-choice path) and then releases only paired views.
+  void StopAllViews(bool bByPointer);
+  void DeleteAllViews();
+  void ResetCaForDeviceChange();
+  void RebuildViewsFromDevices();
+  // The first view whose device still runs for the first time starts the wizard.
+  void CheckFirstRunViews(bool bStartWhenPending);
+  // Initialises the device and applies its stored country; with bCompare only when it differs
+  // from the one the control object keeps.
+  void InitDeviceWithCountry(int nDevice, bool bCompare);
+  // SetCountry with the country's audio standard and the video standard of its first TV-out.
+  void SetDeviceCountry(int nDevice, int nCountry);
+  void OnDeviceArrival(const CString& path);
+  void OnDeviceRemoval(const CString& path);
+  void AdjustSetupViewsForRemoval(const std::vector<int>& removed);
+  void ReleaseViewDevice(CVideoWnd* pView);
+  // Stops the current device (unless blank), releases its view's device, makes the view
+  // current and initialises its device.
+  void SwitchToView(int nIndex);
+  // The wizard question; true on Yes. No with the check box ticked marks every view's device set up.
+  bool AskSetupWizard();
+  void MarkViewsSetUp();
+  bool m_bWizardCheckTicked = false;  // the last wizard question's check box
+  BYTE m_bPowerActionBusy = 0;      // our own standby or hibernation is under way
+  BOOL m_bRestartPreview = 0;       // 3D was left at suspend; preview restarts at resume
+  BYTE m_bSessionDisconnected = 0;  // an unlock after a console disconnect does not unmute
+  BOOL m_bArrivalBusy = 0;
+  BOOL m_bRemovalBusy = 0;
+  BOOL m_bHdWatchRestart = 0;       // a removal stopped the HD watch; the next arrival restarts it
+  BOOL m_bFirstRunPending = 0;
+  std::vector<int> m_SetupViews;    // views the running wizard still sets up, in its order
+
   // --- 3D settings, last input, loading window ---
   std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
   CString m_strLastInput;
   std::unique_ptr<CLoadingIndicator> m_pLoading;  // made on the first show
+
+  // --- the CA module's start and status (MainFrameCa.cpp) ---
+  bool IsComboCaDevice();
+  // The TV or radio main page is active: only they show what the module descrambles.
+  bool IsOnMainPage() const;
+  // The start on a card other than the two-slot combo one; 1.
+  int StartCaModule();
+  void SetCaStatus(const CString& text);
+  // Tunes the current programme again once the module is ready (after 1 s unless waited).
+  void RetuneAfterCa(bool bWaited);
+  BOOL m_bCaInitFailed = 0;
+
+  // --- the multi-device view (MainFrameMultiView.cpp) ---
+  void EnterMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips);
+  void StartMultiViewDevice(CVideoWnd* pView, const CRect& rect);
+  void AddComboPartnerView(const std::vector<CRect>* pDevices, int nSaved);
+  void HandRenderersToDevice(int nDevice);
+  void LeaveMultiViewViews(bool bCombo);
+  BOOL m_bKeepMultiView = 0;  // a leave kept several views running: the next toggle enters again
+  mutable std::mutex m_CaTextLock;  // guards m_strCaText: the engine's callback thread writes it
 
   // --- CI progress ---
   int m_nCaWaitDots = 0;  // dots after the CI progress text while the CI thread runs
@@ -640,6 +808,7 @@ class CMainFrame : public CBarWnd,
   void EndRecordingFirst(CVideoWnd* pView);
   void ApplyCaptionsAfterStart(CVideoWnd* pView);
   void RestoreProgramAudioMode(CVideoWnd* pView);
+  void TellRemoteInputOfDevice(CVideoWnd* pView);
   bool ChooseRecordProfile(CVideoWnd* pView, LPCWSTR pszFormat, int nServiceType,
                            zanti::config::RecordFormatProfile* pProfile, bool* pbAudioOnly);
   std::unique_ptr<CRecProgInfo> NewRecordedProgramme(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program,

@@ -6,6 +6,7 @@
 
 #include "app/config/RecordFormatProfile.h"
 #include "app/shell/FrameActionSupport.h"
+#include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/RecordingFolder.h"
 #include "app/shell/VideoWnd.h"
@@ -21,7 +22,6 @@
 
 using zanti::config::RecordFormatProfile;
 using zanti::shell::actions::DeviceKey;
-using zanti::shell::actions::ScopedLoading;
 using zanti::shell::actions::ValueOr;
 namespace frame_ids = zanti::shell::frame;
 namespace vs = video_state;
@@ -173,7 +173,7 @@ int CMainFrame::StartPreview(const RECT* pRect) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
   m_TuneWorker.WaitIdle();  // the control object takes one caller at a time per device
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   const int before = view->m_nState;
   EndRecordingFirst(view);
   CreateVideoWindow(pRect);
@@ -186,6 +186,7 @@ int CMainFrame::StartPreview(const RECT* pRect) {
   StopHdFormatWatch();
   const int device = view->m_nDeviceId;
   if (m_MorlControl.StartPreview(device, &view->m_rcVideo, 1) == 0) return 0;
+  TellRemoteInputOfDevice(view);
   if (view->m_bCaption) m_MorlControl.SwitchSubtitle(device, -1);
   FinishStart(view, vs::kPreview, 0);
   UpdateTrayTip();
@@ -194,6 +195,19 @@ int CMainFrame::StartPreview(const RECT* pRect) {
   StartHdFormatWatch(1000);
   SetParentalTimer(TRUE);
   return 1;
+}
+
+// The remote-control input learns the device; a set-top box feeding its input is switched on
+// when the device sees no lock yet.
+void CMainFrame::TellRemoteInputOfDevice(CVideoWnd* view) {
+  if (!m_pInformer) return;
+  CString name = m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId);
+  if (name.GetLength() >= 2 && name[name.GetLength() - 1] != L'#') name = name.Left(name.GetLength() - 2);
+  m_pInformer->SetActiveDeviceName(name);
+  if (m_pInformer->GetIrInputSource(name) != view->m_nSourceKind) return;
+  LONG present = 0, lock = 1;
+  if (m_MorlControl.GetSignalPresent(view->m_nDeviceId, &present, nullptr, &lock) == 1 && lock == 0)
+    m_pInformer->IrSendPower(L"ZantiQuorvane", name);
 }
 
 // A timer recording tuned with an audio mode of its own; the programme gets its mode back.
@@ -234,11 +248,8 @@ bool CMainFrame::ChooseRecordProfile(CVideoWnd* view, LPCWSTR pszFormat, int ser
     // profile records an analog source with 0, whether the caller or the settings named it.
     if (asked != L"H.264_ATV") profile->SetInt(604, 0);
   }
-  if (profile->FormatId() == zanti::config::RECORD_FORMAT_WM_CUSTOM) {
-    // The block keeps the profile's id, which the engine looks up; a pointer would not fit.
-    ZANTITV::PROGRAM::CWmfProfileManager* manager = GetWmfProfileManager();
-    if (!manager || !manager->HasCustomProfile(profile->ProfileGuid())) return false;
-  }
+  // A Windows Media profile stays named by its 16-byte id, which the engine looks up: a
+  // reference to the loaded profile would not fit the block's 4 bytes on this system.
   return true;
 }
 
@@ -246,7 +257,7 @@ int CMainFrame::StartRecord(const RECT* pRect, LPCWSTR pszFormat, LPCWSTR pszFol
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   OutputDebugStringW(L"StartRecord Entry\n");
   if (!CheckSignalForStart(view)) return 0;
   const int device = view->m_nDeviceId;
@@ -361,7 +372,7 @@ int CMainFrame::StartTimeShift(const RECT* pRect) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   EndRecordingFirst(view);
   if (!CheckSignalForStart(view)) return 0;
   CreateVideoWindow(pRect);
@@ -442,7 +453,7 @@ int CMainFrame::StartPlayback(const RECT* pRect, const std::vector<CString>& fil
   if (pnResult) *pnResult = 1;
   if (!GetCurrentVideoWindow()) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   const CRect rect = pRect ? CRect(*pRect) : CRect();
   if (m_bZonviewMode) {
     ToggleZonview();
@@ -516,7 +527,7 @@ void CMainFrame::ActivateOwnerOfFirstPip() {
 int CMainFrame::StartDvdPlayback(const RECT* pRect, const CString& strDiscPath) {
   if (!GetCurrentVideoWindow()) return 0;
   m_TuneWorker.WaitIdle();
-  ScopedLoading loading(*this);
+  LoadingGuard loading(this);
   const CRect rect = pRect ? CRect(*pRect) : CRect();
   if (m_bZonviewMode) ToggleZonview();
   CVideoWnd* view = GetCurrentVideoWindow();

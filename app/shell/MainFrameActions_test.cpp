@@ -54,16 +54,16 @@ TEST_F(DeviceActions, EachStartAndStopLeavesItsStateTimerStatusPictureAndTray) {
     const char* what;
     Action action;
     int result, state;
-    bool recordTimer, statusPicture, tray;
+    bool recordTimer, audioModeTimer, statusPicture, tray;
   } rows[] = {
-      {"preview", kPreview, 1, vs::kPreview, false, false, false},
-      {"record from preview", kRecord, 1, vs::kRecord, true, true, true},
-      {"stop a recording", kStop, 1, vs::kBlank, false, false, true},
-      {"time shift from blank", kTimeShift, 1, vs::kTimeShift, false, true, true},
-      {"preview ends the time shift", kPreview, 1, vs::kPreview, false, false, true},
-      {"record again", kRecord, 1, vs::kRecord, true, true, true},
-      {"preview ends the recording", kPreview, 1, vs::kPreview, false, false, true},
-      {"stop from preview", kStop, 1, vs::kBlank, false, false, true},
+      {"preview", kPreview, 1, vs::kPreview, false, true, false, false},
+      {"record from preview", kRecord, 1, vs::kRecord, true, true, true, true},
+      {"stop a recording", kStop, 1, vs::kBlank, false, false, false, true},
+      {"time shift from blank", kTimeShift, 1, vs::kTimeShift, false, true, true, true},
+      {"preview ends the time shift", kPreview, 1, vs::kPreview, false, true, false, true},
+      {"record again", kRecord, 1, vs::kRecord, true, true, true, true},
+      {"preview ends the recording", kPreview, 1, vs::kPreview, false, true, false, true},
+      {"stop from preview", kStop, 1, vs::kBlank, false, false, false, true},
   };
   const CString saved = folder_.Wide("saved");
   for (const auto& row : rows) {
@@ -79,6 +79,7 @@ TEST_F(DeviceActions, EachStartAndStopLeavesItsStateTimerStatusPictureAndTray) {
     EXPECT_EQ(View()->m_nState, row.state);
     EXPECT_EQ(View()->TestStateFlag(row.state == vs::kBlank ? 2 : row.state) != FALSE, row.state != vs::kBlank);
     EXPECT_EQ(frame_.m_nRecordTimer != 0, row.recordTimer);
+    EXPECT_EQ(frame_.m_nAudioModeTimer != 0, row.audioModeTimer);
     EXPECT_EQ(View()->m_pMarkWnd != nullptr, row.statusPicture);
     EXPECT_EQ(frame_.m_bTrayIconShown != FALSE, row.tray);
   }

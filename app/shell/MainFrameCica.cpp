@@ -3,16 +3,18 @@
 #include "app/shell/MainFrame.h"
 
 #include "app/shell/CicaModel.h"
-
-namespace {
-constexpr int kComboModels[] = {162, 607};
-}  // namespace
+#include "engine/core/SourceKind.h"
 
 void CMainFrame::StartInitCICAEx() {
-  if (m_bCicaStarted) return;
-  bool combo = false;
-  for (int model : kComboModels) combo = combo || IsCurrentDeviceModel(model);
-  if (!combo) return;
+  if (m_bCicaStarted || !IsOnMainPage()) return;
+  if (!IsComboCaDevice()) {
+    StartCaModule();
+    return;
+  }
+  CardInfo card;
+  if (!IsDigitalSource(GetCurrentSourceKind()) || !m_MorlControl.GetCardInfo(GetCurrentDeviceId(), &card, TRUE) ||
+      !card.HasCISupport())
+    return;
   if (!m_pCicaModel) m_pCicaModel = new CCicaModel(&m_CicaLink, GetCurrentDeviceId());
   if (!m_pCicaModel->InitialZantiCica()) return;
   int present = 0, contexts = 0;
@@ -27,6 +29,9 @@ void CMainFrame::StopCica() {
   if (!m_bCicaActive && !m_pCicaModel) return;
   m_bCicaStarted = 0;
   m_bCicaActive = 0;
+  // A module that was ready must be started again on the next source.
+  m_bCaReady = 0;
+  m_bCaInitFailed = 0;
   if (!m_pCicaModel) return;
   // The modules are closed before the model, whose slot contexts the callbacks hold, goes.
   m_pCicaModel->UninitialZanticica();

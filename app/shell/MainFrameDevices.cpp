@@ -191,10 +191,7 @@ void CMainFrame::ApplyStartCountry() {
     m_pConfigure->GetCountryCode(key, &country);
     m_pConfigure->CloseDeviceKey(key);
   }
-  std::vector<CString> tvOuts = m_pProgramCollector->GetCountryTvOuts(static_cast<int>(country));
-  const int videoStandard = tvOuts.empty() ? 0 : static_cast<int>(VideoStandardFromName(tvOuts.front()));
-  const int audioStandard = m_pProgramCollector->GetCountryAudioStandard(static_cast<int>(country));
-  m_MorlControl.SetCountry(view->m_nDeviceId, static_cast<int>(country), audioStandard, videoStandard);
+  SetDeviceCountry(view->m_nDeviceId, static_cast<int>(country));
 }
 
 int CMainFrame::RatingDataDevice() {

@@ -99,13 +99,14 @@ void ApplySizingEdge(UINT edge, int screenWidth, int screenHeight, int minWidth,
 }
 
 CString NextFreeFileName(const CString& path, bool recording) {
-  int dot = path.ReverseFind(L'.');
+  // A dot or dash inside the folder part is neither the extension nor a number tail.
+  const int slash = path.ReverseFind(L'/');
+  const int found = path.ReverseFind(L'.');
+  const int dot = found > slash ? found : -1;
   CString base = dot >= 0 ? path.Left(dot) : path;
   CString ext = dot >= 0 ? path.Mid(dot) : CString();
   int number = 1;
   int dash = base.ReverseFind(L'-');
-  // A separator inside the folder part is no number tail.
-  int slash = base.ReverseFind(L'/');
   if (dash > slash) {
     CString tail = base.Mid(dash + 1);
     bool digits = !tail.IsEmpty();

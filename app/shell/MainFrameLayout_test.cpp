@@ -2,6 +2,8 @@
 // recording goes on in after a display change, the bars' tooltips, and the display change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/shell/testing/FrameFixture.h"
 #include "platform/base/testing/TempDir.h"
 
@@ -9,6 +11,7 @@ using zanti::shell::testing::FrameTest;
 using zplatform::base::testing::TempDir;
 using zplatform::base::testing::WriteFileBytes;
 namespace fr = zanti::shell::frame;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,7 +44,14 @@ TEST(ApplySizingEdge, KeepsTheScreensShapeCappedAt16To9AndTheMinimumWidth) {
 }
 
 TEST(NextFreeFileName, CountsOnFromTheNamesNumberPastFilesThatExist) {
-  TempDir dir{"restart"};
+  // The folder's own dot and dash must not count as the extension or a number.
+  TempDir outer{"restart"};
+  fs::create_directories(outer.path() / "rec.d-7");
+  struct InFolder {
+    fs::path root;
+    CString Wide(const char* name) const { return CString((root / name).wstring().c_str()); }
+    const fs::path& path() const { return root; }
+  } dir{outer.path() / "rec.d-7"};
   for (const char* name : {"show-3.ts", "tv-5.ts", "news-1.ts"}) WriteFileBytes(dir.path() / name, "x");
   struct Case {
     const char* name;

@@ -39,6 +39,17 @@ class Switching : public ActionFrameTest {
     }
     list_->ClearModified();
     View()->m_pProgramList = list_.get();
+    // A free device of the same country beside it: a step while recording goes on without a
+    // question (no page moves it there).
+    for (int device : {0, 1}) {
+      CRegKey* key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(device));
+      ASSERT_NE(key, nullptr);
+      frame_.m_pConfigure->SetCountryCode(key, 1);
+      frame_.m_pConfigure->CloseDeviceKey(key);
+    }
+    ASSERT_TRUE(frame_.m_MorlControl.IsInSourceSupported(1, 5, FALSE));
+    frame_.AddView(1);
+    frame_.SetCurrentIndex(0);
   }
   void TearDown() override {
     View()->m_pProgramList = nullptr;
@@ -77,6 +88,21 @@ TEST_F(Switching, StepsTuneTheCurrentProgrammeOutsideRecordingAndTheNeighbourWhi
     Drain();
     EXPECT_EQ(Tuned(), row.tuned);
   }
+  View()->m_nState = vs::kBlank;
+}
+
+TEST_F(Switching, OnlyATuneThatSucceededRestartsTheParentalRecheck) {
+  View()->m_nState = vs::kPreview;
+  View()->m_nProgramUid = 3;
+  EXPECT_EQ(frame_.ChannelUp(), 1);
+  EXPECT_EQ(frame_.m_nParentalTimer, 0u);  // stopped while the tune runs
+  Drain();
+  EXPECT_NE(frame_.m_nParentalTimer, 0u);
+  // A device that is neither digital nor running refuses the tune.
+  frame_.m_MorlControl.Record(0)->m_nSourceKind = 0;
+  EXPECT_EQ(frame_.ChannelUp(), 1);
+  Drain();
+  EXPECT_EQ(frame_.m_nParentalTimer, 0u);
   View()->m_nState = vs::kBlank;
 }
 

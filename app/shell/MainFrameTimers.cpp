@@ -216,7 +216,7 @@ void CMainFrame::RestartHdView(int nIndex) {
 }
 
 // Back from the stereoscopic full-screen mode to the normal view.
-void CMainFrame::LeaveStereoMode() {
+void CMainFrame::LeaveStereoMode(bool bRestartNow) {
   if (!m_b3DFullScreen) return;
   OutputDebugStringW(L"3D back to 2D");
   PostMessage(kLeft3D, 0, 0);
@@ -229,7 +229,10 @@ void CMainFrame::LeaveStereoMode() {
   CRect rc;
   if (CMorlPage* page = GetActivePage()) page->GetVideoRect(m_nCurrentIndex, rc);
   m_b3DFullScreen = 0;
-  StartPreview(&rc);
+  if (bRestartNow)
+    StartPreview(&rc);
+  else
+    m_bRestartPreview = TRUE;
   if (CMorlPage* page = GetActivePage()) page->UpdateButtonStates();
 }
 

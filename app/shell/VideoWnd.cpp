@@ -411,7 +411,7 @@ void CVideoWnd::OnKillFocus(CWnd* newWnd) {
 void CVideoWnd::OnDestroy() {
   CWnd::OnDestroy();
   if (m_pMarkWnd) {
-    if (HBITMAP held = static_cast<CMarkOsd*>(m_pMarkWnd->GetItem())->SwapBitmap(nullptr)) ::DeleteObject(held);
+    if (HBITMAP held = static_cast<CMarkOsd*>(m_pMarkWnd->GetItem())->SetBitmap(nullptr)) ::DeleteObject(held);
     DeleteOsd(&m_pMarkWnd);
   }
   DeleteOsd(&m_pLogoWnd);
@@ -625,7 +625,7 @@ COsdWnd* CVideoWnd::CreateOsd(OsdKind kind, HBITMAP bitmap) {
                                               : CRect(kDesignWidth - bm.bmWidth, 0, kDesignWidth, bm.bmHeight);
   }
   const CRect local = ScaleToVideo(item->m_rcDesign);
-  wnd->SetItem(std::move(item));
+  wnd->AdoptItem(std::move(item));
   static constexpr LPCWSTR kNames[] = {L"OSD MARK", L"OSD LOGO", L"OSD MINBTN"};
   static constexpr UINT kIds[] = {20000, 30000, 40000};
   const auto k = static_cast<size_t>(kind);
@@ -658,7 +658,7 @@ COsdWnd* CVideoWnd::CreateOsd(OsdKind kind, HBITMAP bitmap) {
       wnd->ShowWindow(SW_SHOWNA);
       wnd->Invalidate(FALSE);
     } else if (mode == 1) {
-      wnd->GetItem()->AppendToRenderer(m_pControl, m_nDeviceId, local, key);
+      wnd->GetItem()->AppendToRenderer(1);
     }
   }
   return wnd;
@@ -695,13 +695,13 @@ HBITMAP CVideoWnd::ShowMark(BOOL show, HBITMAP bitmap, BOOL flash) {
       StopTimer(&m_nMarkTimer);
       return bitmap;
     }
-    HBITMAP held = static_cast<CMarkOsd*>(m_pMarkWnd->GetItem())->SwapBitmap(nullptr);
+    HBITMAP held = static_cast<CMarkOsd*>(m_pMarkWnd->GetItem())->SetBitmap(nullptr);
     DeleteOsd(&m_pMarkWnd);
     StopTimer(&m_nMarkTimer);
     return held;
   }
   if (m_pMarkWnd) {
-    HBITMAP old = static_cast<CMarkOsd*>(m_pMarkWnd->GetItem())->SwapBitmap(bitmap);
+    HBITMAP old = static_cast<CMarkOsd*>(m_pMarkWnd->GetItem())->SetBitmap(bitmap);
     if (OsdLayered()) {
       m_pMarkWnd->UpdateLayered();
     } else if (flash) {

@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/InfoTracker.h"
 #include "platform/base/testing/TempDir.h"
@@ -40,6 +44,10 @@ class ModeOnly : public ZANTITV::LOG::LogSettingsSource {
 class ZantiMorlAppTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"}) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
     tmp_ = std::make_unique<zplatform::base::testing::TempDir>("shell-home");
     home_ = tmp_->path();
     fs::create_directories(home_ / "Documents");
@@ -50,8 +58,14 @@ class ZantiMorlAppTest : public ::testing::Test {
   }
   void TearDown() override {
     InfoTracker::ReleaseInstance();
+    // Later tests of the program must not write into the removed home (and make it again).
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
     tmp_.reset();
   }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
   std::unique_ptr<zplatform::base::testing::TempDir> tmp_;
   fs::path home_;
 };

@@ -186,7 +186,7 @@ void CMessageBox::LoadButtonTexts(UINT type) {
 }
 
 void CMessageBox::AddButton(int index, UINT id, const CRect& rect) {
-  auto info = std::make_unique<CMessageButtonInfo>(m_bmButton, id, rect);
+  auto info = std::make_unique<CMessageButtonInfo>(rect.Size(), id, rect);
   info->m_pButton = std::make_unique<CSlideButton>();
   info->m_pButton->m_bDrawByCallback = TRUE;
   info->m_pButton->m_bOwnImages = FALSE;
@@ -196,8 +196,10 @@ void CMessageBox::AddButton(int index, UINT id, const CRect& rect) {
 
 void CMessageBox::SetButtons(UINT type) {
   std::vector<ButtonDef> defs = ButtonsOf(type);
-  const int bw = m_bmButton.cx;
-  const int bh = m_bmButton.cy;
+  // A skin without the button picture still gets buttons that can be pressed.
+  constexpr SIZE kButtonWithoutPicture{150, 45};
+  const int bw = m_bmButton.cx > 0 ? m_bmButton.cx : kButtonWithoutPicture.cx;
+  const int bh = m_bmButton.cy > 0 ? m_bmButton.cy : kButtonWithoutPicture.cy;
   const int W = m_szControl.cx;
   if (m_nButtonTop == 0) m_nButtonTop = m_szControl.cy - 20 - bh;
   int left[kMaxButtons] = {};

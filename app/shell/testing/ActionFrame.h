@@ -20,6 +20,8 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_bZonviewMode;
   using CMainFrame::m_nLookupMode;
   using CMainFrame::m_nRecordTimer;
+  using CMainFrame::m_nAudioModeTimer;
+  using CMainFrame::m_nParentalTimer;
   using CMainFrame::m_TuneWorker;
   using CMainFrame::m_pConfigure;
   using CMainFrame::m_pResHolder;

@@ -72,6 +72,10 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_bRecordRequestReady;
   using CMainFrame::m_bScreenSavingWasOn;
   using CMainFrame::m_bSuspended;
+  using CMainFrame::m_bRestartPreview;
+  using CMainFrame::m_bCaReady;
+  using CMainFrame::m_SetupViews;
+  using CMainFrame::m_bFirstRunPending;
   using CMainFrame::m_bWatchRequestReady;
   using CMainFrame::m_hInitThread;
   using CMainFrame::m_nAudioModeTimer;
@@ -90,6 +94,7 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_pMessageBox;
   using CMainFrame::m_pPageLinker;
   using CMainFrame::m_VideoWnds;
+  using CMainFrame::m_ToolBtnStates;
   ~TestFrame() override;
   // Every message WindowProc saw, and the class library's close.
   std::vector<UINT> closes;

@@ -32,6 +32,7 @@ class ViewFrame : public CMainFrame {
   void SetSeveralRunningForTesting(BOOL on) { m_bSeveralRunning = on; }
   void SetParentalUnlockedForTesting(BOOL on) { m_bParentalUnlocked = on; }
   int AspectModeForTesting() const { return m_nAspectRatioMode; }
+  void SetAspectTypeForTesting(int type) { m_nAspectType = type; }
   void SetConfigureForTesting(std::unique_ptr<CMorlConfigure> configure) { m_pConfigure = std::move(configure); }
   // Application messages (WM_USER and above) the frame's window received, oldest first.
   std::vector<MSG> received;

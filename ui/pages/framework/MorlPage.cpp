@@ -17,6 +17,7 @@
 #include "platform/registry/RegKey.h"
 #include "engine/core/Logger.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/PageScroll.h"
 
 #include <cwchar>
 #include <new>
@@ -188,7 +189,6 @@ void CMorlPage::GetVideoRect(int index, CRect& rect) {
   ScaleRect(m_DeviceVideoRects[static_cast<size_t>(index)], rect);
 }
 
-BOOL CMorlPage::OnKeyDown(UINT, UINT, UINT) { return FALSE; }
 void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
   if (key == VK_F1) {
     CWnd* frame = GetFrameWnd();
@@ -247,7 +247,7 @@ void CMorlPage::Deactivated() {
   m_pResizeGrip.reset();
   m_pVideoFrame.reset();
   m_pVideoFocusFrame.reset();
-  ResetScrollRows();
+  ClearScrollRows();
   m_DeviceVideoRects.clear();
   DestroyCtrls();
   m_pCtrlList.reset();
@@ -345,23 +345,14 @@ void CMorlPage::OnLButtonUp(UINT, int, int) {}
 void CMorlPage::OnRButtonDblClk(UINT, int, int) {}
 void CMorlPage::OnRButtonDown(UINT, int, int) {}
 void CMorlPage::OnRButtonUp(UINT, int, int) {}
-BOOL CMorlPage::OnBtnClicked(UINT) { return FALSE; }
 void CMorlPage::OnCtrlChanged(UINT&) {}
 void CMorlPage::OnNotify(NMHDR*) {}
 void CMorlPage::HideOverlays() {}
 void CMorlPage::RestoreOverlays() {}
-BOOL CMorlPage::OnCommand(UINT) { return FALSE; }
-void CMorlPage::OnContextMenu(CWnd*, int, int) {}
 int CMorlPage::GetSpecialState() { return 0; }
 void CMorlPage::SaveMemento() {}
 void CMorlPage::RestoreMemento() {}
-void CMorlPage::BuildPageMenu() {}
-void CMorlPage::BuildVideoMenu(CVideoWnd*) {}
-void CMorlPage::Build3DMenu() {}
-void CMorlPage::Build2DTo3DMenu() {}
 void CMorlPage::DestroyPopupMenu() { m_pPopupMenu.reset(); }
-int CMorlPage::OnPopupMenuCommand(UINT) { return 0; }
-void CMorlPage::OnScrollTimer() {}
 
 // --- skin images ---
 
@@ -491,18 +482,11 @@ void CMorlPage::ShowNumberOsd(int) {}
 void CMorlPage::ShowSnapshotCountOsd(int) {}
 void CMorlPage::ShowAspectOsd() {}
 void CMorlPage::ShowTextInfoOsd(LPCWSTR) {}
-void CMorlPage::UpdateVideoArea() {}
-void CMorlPage::LayoutVideoWindows() {}
 
 // --- keys, buttons and device actions ---
 
-CWnd* CMorlPage::FocusNextControl(BOOL) { return nullptr; }
-BOOL CMorlPage::OnRecordButton() { return FALSE; }
-BOOL CMorlPage::OnTimeShiftButton() { return FALSE; }
-BOOL CMorlPage::OnStopButton() { return FALSE; }
 BOOL CMorlPage::OnMultiViewButton() { return FALSE; }
-void CMorlPage::ApplyCaptionMode(int) {}
-void CMorlPage::StepChannelLocked() {}
+void CMorlPage::ApplyCaptionMode(int mode) { ApplyCaptionSettings(mode != 0); }
 BOOL CMorlPage::StopCurrentDevice() {
   CMainFrame* frame = GetFrame();
   if (frame == nullptr || frame->GetCurrentDeviceState() == video_state::kBlank) return TRUE;

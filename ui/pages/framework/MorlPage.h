@@ -1,6 +1,7 @@
 // MorlPage.h: CMorlPage, the root of every screen of the full-screen interface.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@ class COsdWnd;
 class CVideoWnd;
 class CPageLinker;
 struct PageLayoutMetrics;
+struct PageScrollRow;
 struct UiCtrlDesc;
 namespace ZANTITV::LOG {
 class Logger;
@@ -279,6 +281,88 @@ class CMorlPage {
   // Unless the device is blank: stops it, hides the video frame, updates the buttons; TRUE.
   BOOL StopCurrentDevice();
 
+  // --- popup menus and source names (MorlPageMenus.cpp) ---
+  // The name of the current view's input source, numbered when the device has more than one of
+  // its kind, as a text OSD; nothing for a view without a named source.
+  void ShowSourceOsd();
+  // Submenus appended to the page popup menu (the frame's DC measures their texts).
+  void AddWindowsSubmenu(CDC* dc);
+  void AddAspectSubmenu(CDC* dc);
+  void AddSleepSubmenu(CDC* dc);
+  // The current device's input sources, the current one marked.
+  void AddInputSourceSubmenu(CDC* dc);
+  // Nothing for a null view, one in playback, or a loopback device.
+  void AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc);
+  // The DVD submenus of a view with a navigator; nothing without one.
+  void AddChapterSubmenu(CVideoWnd* view, CDC* dc);
+  void AddDvdAudioSubmenu(CVideoWnd* view, CDC* dc);
+  void AddSubpictureSubmenu(CVideoWnd* view, CDC* dc);
+  void AddAngleSubmenu(CVideoWnd* view, CDC* dc);
+  // "1x", "2x", "3x" as firstId and the two after it, titled by the skin text.
+  void AddSpeedSubmenu(CDC* dc, UINT firstId, int titleId);
+  CMorlPopupMenu* GetPopupMenu() const { return m_pPopupMenu.get(); }
+  // The stored caption settings to the current device: digital ones ("DtvCC") or the analog
+  // service ("ClosedCaptionMode", 1 when unset).
+  void ApplyCaptionSettings(BOOL digital);
+  void ApplyDigitalCaptionSettings();
+
+  // --- channel and source stepping (MorlPageStepping.cpp) ---
+  // A channel button (up 3008, down 3007): moves the programme and shows the channel at once;
+  // in preview the retune follows on a step worker, while recording or time-shifting (and in
+  // the multi-programme sub-view) the frame retunes first and may refuse. Nothing in 3D mode.
+  void StepChannel(BOOL up);
+  // Moves the current view's programme uid to the next enabled programme in the last step's
+  // direction, wrapping (and sub-views showing the same programme with it); nothing in state 7.
+  void FastChChange();
+  // Step worker entry; param is a ChannelStepContext, owned and deleted by the worker.
+  static DWORD WINAPI ChannelStepThreadProc(LPVOID param);
+  // The next input source of the current view (radio: FM or digital; TV: anything but FM);
+  // the kind now selected, 0 unless the view previews a source.
+  int SwitchToNextSource();
+  // Waits until no step worker runs (the frame's close, the tests); FALSE on the time-out.
+  static BOOL WaitForChannelStepWorkers(DWORD timeoutMs);
+
+  // --- page commands (MorlPageCommands.cpp) ---
+  // Replays the function-bar button through OnBtnClicked when it is enabled; FALSE otherwise.
+  BOOL ReplayButton(UINT id);
+  // The linker's ActivatePage unless that page is the active one.
+  void OpenPageUnlessActive(int pageId);
+
+  // --- scroll rows and page scroll bars (PageScroll.cpp) ---
+  // A main row for the control and its companions (which move, show and hide with it); widens
+  // the band's left, top and right unless the row has a negative coordinate.
+  void AddScrollRow(UINT id, const std::vector<UINT>& companions);
+  // Deletes every row, stops a running scroll and resets the band so the next row sets it.
+  void ClearScrollRows();
+  // The band's bottom (design y); the first main row becomes the anchor, then UpdateScrollRows.
+  void SetScrollAreaBottom(int bottom);
+  // Shows the main rows lying fully inside the band, hides the others; the last shown is the anchor.
+  void UpdateScrollRows();
+  // Start the 45-unit animation bringing the next (previous) row that does not fit to the band's
+  // top; with notWhileScrolling a running scroll makes them do nothing.
+  void ScrollDown(BOOL notWhileScrolling);
+  void ScrollUp(BOOL notWhileScrolling);
+  // The row whose control gets the focus when the next animation step ends.
+  void SetScrollFocusRow(UINT id);
+  BOOL IsScrolling() const { return m_nScrollTimer != 0; }
+  // "%d / %d": the main row holding the window (a companion counts as its main row), of all.
+  BOOL GetScrollPosText(HWND wnd, CString& text) const;
+  // Stacks the descriptions of the found controls under the first found one, gap apart; FALSE
+  // when none was found. Only descriptions change.
+  BOOL StackCtrls(const std::vector<UINT>& ids, int gap, BOOL visibleOnly);
+  BOOL CopyCtrlTop(UINT id, UINT sourceId, BOOL move);
+  // top in: 0 to place under above (hidden above: at its top), else the top to use; out: the
+  // next free top. FALSE when the control has no window.
+  BOOL PlaceCtrlBelow(UINT id, UINT above, BOOL show, int& top);
+  void PlaceCtrlRelative(UINT id, UINT reference, int dx, int dy);
+  // Style 1 (vertical, moves with the window) or 2; FALSE for any other style.
+  BOOL EnablePageScrollBar(int style, BOOL show);
+  BOOL SetScrollBarRange(const std::vector<UINT>& ids);
+  CMorlScrollCtrl* GetPageScrollBar(int style) const;
+  const CRect& GetScrollArea() const { return m_rcScrollArea; }
+  // Index of the anchor among the main rows; -1 for none.
+  int GetScrollAnchor() const { return m_nScrollAnchor; }
+
   // --- small helpers ---
   // The current device's "CountryCode"; FALSE when the device has no name or no key.
   BOOL GetDeviceCountryCode(DWORD& value);
@@ -344,12 +428,13 @@ class CMorlPage {
   int m_bAlternateBackground = 0;
 
   // --- scroll rows and page scroll bars ---
-  CPtrList m_ScrollRows{10};
-  CPtrList m_ScrollRowsSpare{10};
+  std::vector<std::unique_ptr<PageScrollRow>> m_ScrollRowStore;  // owns every row object
+  std::vector<PageScrollRow*> m_ScrollRows;      // all rows, main rows and companions, as added
+  std::vector<PageScrollRow*> m_MainScrollRows;  // main rows, as added
   CRect m_rcScrollArea;
-  void* m_pScrollRowFirst = nullptr;
-  void* m_pScrollRowLast = nullptr;
-  int m_nScrollState = 0;
+  int m_nScrollAnchor = -1;  // index in m_MainScrollRows; -1 for none
+  PageScrollRow* m_pScrollFocusRow = nullptr;
+  int m_nScrollStep = 0;
   UINT m_nCountdownTimer = 0;
   int m_nCountdownSeconds = 0;
   std::unique_ptr<CMorlScrollCtrl> m_pPageScroll1;
@@ -357,6 +442,20 @@ class CMorlPage {
   CRect m_rcPageScroll{1050, 300, 1075, 800};
 
  private:
+  // --- page commands with their own action (MorlPageCommands.cpp) ---
+  void OnGuideCommand();
+  void OnTvCommand();
+  BOOL IsRadioAvailable();
+  void OnRadioCommand();
+  void OnSleepCommand();
+  void OnMediaCentreCommand();
+  void OnPlayPauseCommand();
+  // The DVD navigator's commands (6110 to 6263) on the view.
+  void OnDvdMenuCommand(CVideoWnd* view, UINT id);
+  // One item per DVD stream, named by its language, firstId + index, the current one marked.
+  void AddDvdStreamSubmenu(CDC* dc, UINT firstId, int titleId, ULONG count, ULONG current,
+                           const std::function<void(ULONG, LCID*)>& languageOf);
+
   void ResetScrollRows();
   void ReadIrInputSource();
   void FocusFirstControl();
@@ -392,7 +491,8 @@ class CMorlPage {
   // Whether the next file plays muted: unmuted only for the current view with 3014 enabled.
   bool MuteArgumentForCurrent(CVideoWnd* video) const;
   void OnRecordedFileMessage(CVideoWnd* video, int index, bool started);
-  void AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index);
+  // False when the view or its record went away while the box was open.
+  bool AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index);
   void OnPlainFileFailed(CVideoWnd* video);
   void OnDeviceChangeMessage(WPARAM kind, LPARAM index);
   void ShowViewLogos();
@@ -400,12 +500,18 @@ class CMorlPage {
   void Leave3DMode();
   void RestoreBarsAfter3D(CMainFrame& frame);
   void RestartAfter3D(CMainFrame& frame);
+  void OnCountdownTimer();
+  void InvalidateBackgroundArea(bool band);
+
+  // --- display timers and video area (MorlPageOsd.cpp) ---
+  // Timer 258: the display's 5 s are over; the fade timer takes over.
   void OnOsdHideTimer();
+  // Timer 259: the next display of the chain, or one 100-unit step of the slide-out.
   void OnOsdFadeTimer();
   // The next display of the chain that follows the first item; true when the fade stops there.
   bool ContinueOsdChain();
-  void OnCountdownTimer();
-  void InvalidateBackgroundArea(bool band);
+  // Wizard steps, and the music page on 16:9, show the video 30 design units lower.
+  bool IsVideoMovedDown() const;
 
   // --- button states by device state (MorlPageButtons.cpp); one column per state ---
   struct ButtonContext;
@@ -425,4 +531,18 @@ class CMorlPage {
   void SubViewButtons(ButtonContext& c);
   void DvdButtons(ButtonContext& c);
   void DefaultButtons(ButtonContext& c);
+
+  // --- shared buttons (MorlPageKeys.cpp) ---
+  // The current view and its device (-1 without a view).
+  CVideoWnd* CurrentView(int* device) const;
+  // The view's mark from the skin image; hidden when the image is missing.
+  void ShowStatusMark(CVideoWnd* video, int imageId, BOOL flash);
+  // "ShowStatusOsd", on when missing.
+  bool StatusOsdOn() const;
+  BOOL OnPlayButton();
+  BOOL OnPauseButton();
+  BOOL OnMuteButton(BOOL mute);
+  BOOL OnVolumeButton(BOOL up);
+  // The current view's rectangle in the multi-device view, else the page's video rectangle.
+  CRect DeviceTargetRect();
 };

@@ -2,10 +2,13 @@
 // device state (preview, record, time-shift, playback, PIP, multi-programme sub-view, DVD).
 #include "ui/pages/framework/MorlPage.h"
 
+#include <initializer_list>
+
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/BaseProgramInfo.h"
+#include "platform/com/TaskMem.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -17,11 +20,29 @@ constexpr int kHiddenEnabled = 2;
 constexpr int kOn = 3;
 
 enum Button : int {
-  kChannelDown = 3007, kChannelUp = 3008, kPlay = 3009, kPause = 3010, kRecord = 3011,
-  kPrevTitle = 3012, kNextTitle = 3013, kMute = 3014, kVolumeDown = 3015, kVolumeUp = 3016,
-  kStop = 3017, kTimeShift = 3018, kForward = 3019, kRewind = 3020, kSnapshot = 3021,
-  kAudioTrack = 3025, kUnmute = 3026, kMultiDevice = 3027, kMultiProgramme = 3028, kAspect = 3029,
-  k3D = 3032, k2DTo3D = 3033, k3DSettings = 3034,
+  kChannelDown = 3007,
+  kChannelUp = 3008,
+  kPlay = 3009,
+  kPause = 3010,
+  kRecord = 3011,
+  kPrevTitle = 3012,
+  kNextTitle = 3013,
+  kMute = 3014,
+  kVolumeDown = 3015,
+  kVolumeUp = 3016,
+  kStop = 3017,
+  kTimeShift = 3018,
+  kForward = 3019,
+  kRewind = 3020,
+  kSnapshot = 3021,
+  kAudioTrack = 3025,
+  kUnmute = 3026,
+  kMultiDevice = 3027,
+  kMultiProgramme = 3028,
+  kAspect = 3029,
+  k3D = 3032,
+  k2DTo3D = 3033,
+  k3DSettings = 3034,
 };
 
 constexpr int kActionStopped = 0;
@@ -40,7 +61,7 @@ struct CMorlPage::ButtonContext {
   CMorlControl* control = nullptr;
   CVideoWnd* video = nullptr;
   int device = -1;
-  int state = 1;
+  int state = video_state::kBlank;
   int kind = 0;
   int views = 0;
   bool multi = false;
@@ -50,6 +71,9 @@ struct CMorlPage::ButtonContext {
   bool combo = false;
   int action = kActionStopped;
   void Set(int id, int value) const { frame->SetToolButtonState(id, value); }
+  void Set(std::initializer_list<int> ids, int value) const {
+    for (int id : ids) Set(id, value);
+  }
 };
 
 // --- CMorlPage button states ---
@@ -73,15 +97,15 @@ void CMorlPage::UpdateButtonStates() {
     c.combo = c.control != nullptr && c.control->IsComboDevice(c.device);
   }
   c.Set(kMultiProgramme, kShownDisabled);
-  for (int id : {k3D, k2DTo3D, k3DSettings}) c.Set(id, kShownDisabled);
+  c.Set({k3D, k2DTo3D, k3DSettings}, kShownDisabled);
   switch (c.state) {
-    case 2: PreviewButtons(c); break;
-    case 3: RecordButtons(c); break;
-    case 4: TimeShiftButtons(c); break;
-    case 5: PlaybackButtons(c); break;
-    case 6: PipButtons(c); break;
-    case 7: SubViewButtons(c); break;
-    case 8: DvdButtons(c); break;
+    case video_state::kPreview: PreviewButtons(c); break;
+    case video_state::kRecord: RecordButtons(c); break;
+    case video_state::kTimeShift: TimeShiftButtons(c); break;
+    case video_state::kPlayback: PlaybackButtons(c); break;
+    case video_state::kPip: PipButtons(c); break;
+    case video_state::kZonviewSub: SubViewButtons(c); break;
+    case video_state::kDvd: DvdButtons(c); break;
     default: DefaultButtons(c); break;
   }
 }
@@ -116,8 +140,7 @@ int CMorlPage::RecordMultiDeviceState(const ButtonContext& c) const {
 
 void CMorlPage::SetRadioOrCapture(const ButtonContext& c) {
   if (c.radio) {
-    c.Set(kSnapshot, kShownDisabled);
-    c.Set(kAspect, kShownDisabled);
+    c.Set({kSnapshot, kAspect}, kShownDisabled);
   } else {
     c.Set(kAspect, kOn);
     c.Set(kSnapshot, OnIf(CanCapture(c)));
@@ -134,8 +157,7 @@ void CMorlPage::PreviewButtons(ButtonContext& c) {
     } else if (IsDigital(c.kind) || IsExternal(c.kind)) {
       c.Set(k3D, kOn);
     }
-    c.Set(k2DTo3D, kOn);
-    c.Set(k3DSettings, kOn);
+    c.Set({k2DTo3D, k3DSettings}, kOn);
   }
   ReadIrInputSource();
   if (c.views > 1 && !c.zonview) {
@@ -145,43 +167,37 @@ void CMorlPage::PreviewButtons(ButtonContext& c) {
   } else {
     c.Set(kMultiDevice, kShownDisabled);
   }
-  c.Set(kVolumeDown, kOn);
-  c.Set(kVolumeUp, kOn);
-  c.Set(kForward, kShownDisabled);
-  c.Set(kRewind, kShownDisabled);
-  c.Set(kPlay, kOff);
-  c.Set(kPause, kOff);
-  c.Set(kPrevTitle, kShownDisabled);
-  c.Set(kNextTitle, kShownDisabled);
+  c.Set({kVolumeDown, kVolumeUp}, kOn);
+  c.Set({kForward, kRewind}, kShownDisabled);
+  c.Set({kPlay, kPause}, kOff);
+  c.Set({kPrevTitle, kNextTitle}, kShownDisabled);
   c.Set(kAspect, kOn);
   c.Set(kStop, kHiddenEnabled);  // hidden, but the stop command still works
   c.Set(kMultiProgramme, ZonviewAvailable(c) ? kOn : kShownDisabled);
   c.frame->CheckParentalControl(c.frame->GetCurrentIndex());
   const bool blocked = c.video->m_bStatusText != 0 && !c.frame->IsParentalUnlocked();
   const int recordState = c.zonview || blocked ? kShownDisabled : kOn;
-  c.Set(kRecord, recordState);
-  c.Set(kTimeShift, recordState);
+  c.Set({kRecord, kTimeShift}, recordState);
   c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
   if (c.radio) {
-    for (int id : {kSnapshot, kAspect, k3D, k2DTo3D, k3DSettings}) c.Set(id, kShownDisabled);
+    c.Set({kSnapshot, kAspect, k3D, k2DTo3D, k3DSettings}, kShownDisabled);
   } else {
     c.Set(kAspect, kOn);
     c.Set(kSnapshot, CanCapture(c) && c.video->m_bStatusText == 0 ? kOn : kShownDisabled);
   }
   const int channels = OnIf(c.multiple || c.kind == m_nIrInputSource);
-  c.Set(kChannelDown, channels);
-  c.Set(kChannelUp, channels);
+  c.Set({kChannelDown, kChannelUp}, channels);
   SetMutePair(c);
   if (c.kind == 5 || c.kind == 6 || c.kind == 7 || c.kind == 10) {
-    const ZANTITV::PROGRAM::BaseProgramInfo* program = c.control != nullptr ? c.control->GetProgramInfo(c.device) : nullptr;
+    const ZANTITV::PROGRAM::BaseProgramInfo* program =
+        c.control != nullptr ? c.control->GetProgramInfo(c.device) : nullptr;
     if (program != nullptr && program->GetServiceType() == 7) c.Set(kTimeShift, kOn);
   }
   if (!IsExternal(c.kind) && !c.video->m_bHasPrograms) {
-    for (int id : {kMultiDevice, kForward, kRewind, kVolumeDown, kVolumeUp, kMute, kSnapshot, kPrevTitle, kNextTitle,
-                   kChannelUp, kChannelDown, kRecord, kTimeShift, kAudioTrack, kAspect, kMultiProgramme}) {
-      c.Set(id, kShownDisabled);
-    }
-    for (int id : {kPlay, kStop, kPause, kUnmute}) c.Set(id, kOff);
+    c.Set({kMultiDevice, kForward, kRewind, kVolumeDown, kVolumeUp, kMute, kSnapshot, kPrevTitle, kNextTitle,
+           kChannelUp, kChannelDown, kRecord, kTimeShift, kAudioTrack, kAspect, kMultiProgramme},
+          kShownDisabled);
+    c.Set({kPlay, kStop, kPause, kUnmute}, kOff);
   }
 }
 
@@ -193,6 +209,7 @@ bool CMorlPage::ZonviewAvailable(const ButtonContext& c) const {
   LONG count = 2;
   BYTE* table = nullptr;
   c.control->GetZonviewServiceInfo(c.device, &count, &table);
+  CoTaskMemFree(table);  // only the count is asked; the views fetch their own tables
   return count != 0;
 }
 
@@ -203,52 +220,46 @@ void CMorlPage::RecordButtons(ButtonContext& c) {
   c.Set(kChannelDown, OnIf(c.multiple));
   c.Set(kChannelUp, OnIf(c.multiple));
   c.Set(kStop, kOn);
-  for (int id : {kForward, kRewind, kPrevTitle, kNextTitle}) c.Set(id, kShownDisabled);
-  c.Set(kPlay, kOff);
-  c.Set(kPause, kOff);
-  c.Set(kVolumeDown, kOn);
-  c.Set(kVolumeUp, kOn);
+  c.Set({kForward, kRewind, kPrevTitle, kNextTitle}, kShownDisabled);
+  c.Set({kPlay, kPause}, kOff);
+  c.Set({kVolumeDown, kVolumeUp}, kOn);
   c.Set(kMultiProgramme, kShownDisabled);
   c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
   SetRadioOrCapture(c);
   SetMutePair(c);
-  for (int id : {k3D, k2DTo3D, k3DSettings}) c.Set(id, kShownDisabled);
+  c.Set({k3D, k2DTo3D, k3DSettings}, kShownDisabled);
 }
 
 void CMorlPage::TimeShiftButtons(ButtonContext& c) {
   const bool timeShiftPage = m_pLinker->GetActivePageId() == kTimeShiftPage;
   c.Set(kMultiDevice, timeShiftPage ? kShownDisabled : RecordMultiDeviceState(c));
   const bool running = ReadAction(c) == kActionRunning;
-  c.Set(kRecord, kOff);
-  c.Set(kTimeShift, kOff);
-  for (int id : {kChannelUp, kChannelDown, kPrevTitle, kNextTitle}) c.Set(id, kShownDisabled);
-  c.Set(kVolumeDown, kOn);
-  c.Set(kVolumeUp, kOn);
+  c.Set({kRecord, kTimeShift}, kOff);
+  c.Set({kChannelUp, kChannelDown, kPrevTitle, kNextTitle}, kShownDisabled);
+  c.Set({kVolumeDown, kVolumeUp}, kOn);
   c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
   SetRadioOrCapture(c);
-  c.Set(kForward, kOn);
-  c.Set(kRewind, kOn);
+  c.Set({kForward, kRewind}, kOn);
   c.Set(kPlay, running ? kOff : kOn);
   c.Set(kPause, running ? kOn : kOff);
   c.Set(kStop, kOn);
   SetMutePair(c);
   c.Set(kMultiProgramme, kShownDisabled);
-  for (int id : {k3D, k2DTo3D, k3DSettings}) c.Set(id, kShownDisabled);
+  c.Set({k3D, k2DTo3D, k3DSettings}, kShownDisabled);
 }
 
 void CMorlPage::PlaybackButtons(ButtonContext& c) {
   c.Set(kMultiDevice, kOn);
   const int action = ReadAction(c);
-  for (int id : {kMute, kVolumeDown, kVolumeUp}) c.Set(id, kOn);
+  c.Set({kMute, kVolumeDown, kVolumeUp}, kOn);
   c.Set(kRecord, kOff);
-  c.Set(kChannelUp, kShownDisabled);
-  c.Set(kChannelDown, kShownDisabled);
+  c.Set({kChannelUp, kChannelDown}, kShownDisabled);
   c.Set(kTimeShift, kOff);
   c.Set(kStop, kOn);
   c.Set(kAudioTrack, kShownDisabled);
-  const bool titles = c.frame->GetPlaybackList().size() >= 2 ||
-                      (c.video->m_pRecProgInfo != nullptr && c.frame->GetRecProgList().size() > 1 &&
-                       action != kActionStopped);
+  const bool titles =
+      c.frame->GetPlaybackList().size() >= 2 ||
+      (c.video->m_pRecProgInfo != nullptr && c.frame->GetRecProgList().size() > 1 && action != kActionStopped);
   c.Set(kPrevTitle, OnIf(titles));
   c.Set(kNextTitle, OnIf(titles));
   c.Set(kAspect, kOn);
@@ -256,8 +267,7 @@ void CMorlPage::PlaybackButtons(ButtonContext& c) {
   if (action == kActionRunning) {
     c.Set(kPause, kOn);
     c.Set(kPlay, kOff);
-    c.Set(kForward, kOn);
-    c.Set(kRewind, kOn);
+    c.Set({kForward, kRewind}, kOn);
   } else {
     c.Set(kPlay, kOn);
     c.Set(kPause, kOff);
@@ -269,35 +279,31 @@ void CMorlPage::PlaybackButtons(ButtonContext& c) {
   LONG mode = 0;
   const bool has3D = c.control != nullptr && c.control->GetAvalible3dMode(c.device, &mode) && mode != 0;
   const int state3D = has3D && !c.multi && !c.zonview ? kOn : kShownDisabled;
-  for (int id : {k3D, k2DTo3D, k3DSettings}) c.Set(id, state3D);
+  c.Set({k3D, k2DTo3D, k3DSettings}, state3D);
 }
 
 void CMorlPage::PipButtons(ButtonContext& c) {
   c.Set(kChannelDown, OnIf(c.multiple));
   c.Set(kChannelUp, OnIf(c.multiple));
-  for (int id : {kPlay, kPause, kStop}) c.Set(id, kOff);
-  for (int id : {kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kSnapshot, kMultiProgramme}) {
-    c.Set(id, kShownDisabled);
-  }
+  c.Set({kPlay, kPause, kStop}, kOff);
+  c.Set({kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kSnapshot, kMultiProgramme}, kShownDisabled);
   SetMutePair(c);
-  for (int id : {kVolumeDown, kVolumeUp, kMultiDevice, kAspect}) c.Set(id, kOn);
+  c.Set({kVolumeDown, kVolumeUp, kMultiDevice, kAspect}, kOn);
   c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
 }
 
 void CMorlPage::SubViewButtons(ButtonContext& c) {
   c.Set(kChannelDown, c.video->GetZonviewTable().IsEmpty() ? kShownDisabled : kOn);
   c.Set(kChannelUp, c.video->GetZonviewTable().IsEmpty() ? kShownDisabled : kOn);
-  for (int id : {kPlay, kPause, kStop}) c.Set(id, kOff);
-  for (int id : {kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kMultiDevice}) {
-    c.Set(id, kShownDisabled);
-  }
+  c.Set({kPlay, kPause, kStop}, kOff);
+  c.Set({kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kMultiDevice}, kShownDisabled);
   SetMutePair(c);
   LONG supported = 0;
   const bool capture = c.control != nullptr &&
                        c.control->IsZonviewCaptureImageSupported(c.device, c.video->m_nZonviewIndex, &supported) &&
                        supported != 0;
   c.Set(kSnapshot, OnIf(capture));
-  for (int id : {kVolumeDown, kVolumeUp, kAudioTrack, kMultiProgramme, kAspect}) c.Set(id, kOn);
+  c.Set({kVolumeDown, kVolumeUp, kAudioTrack, kMultiProgramme, kAspect}, kOn);
 }
 
 void CMorlPage::DvdButtons(ButtonContext& c) {
@@ -307,24 +313,19 @@ void CMorlPage::DvdButtons(ButtonContext& c) {
       action != kActionStopped && action != kActionPaused && c.video->m_dDvdRate == 1.0 && c.video->m_bDvdForward;
   c.Set(kPause, playing ? kOn : kOff);
   c.Set(kPlay, playing ? kOff : kOn);
-  c.Set(kChannelDown, kShownDisabled);
-  c.Set(kChannelUp, kShownDisabled);
-  c.Set(kRecord, kOff);
-  c.Set(kTimeShift, kOff);
+  c.Set({kChannelDown, kChannelUp}, kShownDisabled);
+  c.Set({kRecord, kTimeShift}, kOff);
   // The unmute button keeps its state: the disc's own sound is not the main mute.
-  for (int id : {kPrevTitle, kNextTitle, kMute, kVolumeDown, kVolumeUp, kStop, kForward, kRewind, kSnapshot,
-                 kAudioTrack, kAspect}) {
-    c.Set(id, kOn);
-  }
+  c.Set({kPrevTitle, kNextTitle, kMute, kVolumeDown, kVolumeUp, kStop, kForward, kRewind, kSnapshot, kAudioTrack,
+         kAspect},
+        kOn);
 }
 
 void CMorlPage::DefaultButtons(ButtonContext& c) {
-  for (int id : {kChannelDown, kChannelUp, kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kSnapshot,
-                 kAudioTrack, kMultiDevice, kAspect}) {
-    c.Set(id, kShownDisabled);
-  }
-  for (int id : {kPlay, kPause, kStop}) c.Set(id, kOff);
-  c.Set(kVolumeDown, kOn);
-  c.Set(kVolumeUp, kOn);
+  c.Set({kChannelDown, kChannelUp, kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kSnapshot,
+         kAudioTrack, kMultiDevice, kAspect},
+        kShownDisabled);
+  c.Set({kPlay, kPause, kStop}, kOff);
+  c.Set({kVolumeDown, kVolumeUp}, kOn);
   SetMutePair(c);
 }

@@ -31,7 +31,6 @@ constexpr UINT kMsgHideOverlays = 1595;
 constexpr UINT kMsgRestoreOverlays = 1596;
 
 constexpr int kMuteButton = 3014;
-constexpr int kPlaybackState = 5;
 
 }  // namespace
 
@@ -42,9 +41,8 @@ BOOL CMorlPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_DRAWITEM:
       if (wParam == 0 && lParam != 0) {
         auto* dis = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
-        if (auto* menu = dynamic_cast<CMorlPopupMenu*>(CMenu::FromHandle(reinterpret_cast<HMENU>(dis->hwndItem)))) {
-          menu->DrawItem(dis);
-        }
+        // For a menu item the window field carries the menu handle.
+        if (auto* menu = CMorlPopupMenu::FromMenuHandle(reinterpret_cast<HMENU>(dis->hwndItem))) menu->DrawItem(dis);
       }
       return FALSE;
     case WM_MEASUREITEM:
@@ -73,43 +71,26 @@ BOOL CMorlPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       if (wParam != VK_RETURN || !m_b3DMode) return FALSE;
       Leave3DMode();
       break;
-    case kMsgUpdateButtons:
-      UpdateButtonStates();
-      break;
-    case kMsgActiveSchedule:
-      m_pLinker->ActivateMainPage();
-      return FALSE;
-    case kMsgSnapshotCount:
-      ShowSnapshotCountOsd(static_cast<int>(wParam));
-      return FALSE;
+    case kMsgUpdateButtons: UpdateButtonStates(); break;
+    case kMsgActiveSchedule: m_pLinker->ActivateMainPage(); return FALSE;
+    case kMsgSnapshotCount: ShowSnapshotCountOsd(static_cast<int>(wParam)); return FALSE;
     case kMsgRecordedFile:
       OnRecordedFileMessage(reinterpret_cast<CVideoWnd*>(wParam), LOWORD(lParam), HIWORD(lParam) != 0);
       break;
-    case kMsgPlainFileFailed:
-      OnPlainFileFailed(reinterpret_cast<CVideoWnd*>(wParam));
-      break;
-    case kMsgDeviceChange:
-      OnDeviceChangeMessage(wParam, lParam);
-      break;
+    case kMsgPlainFileFailed: OnPlainFileFailed(reinterpret_cast<CVideoWnd*>(wParam)); break;
+    case kMsgDeviceChange: OnDeviceChangeMessage(wParam, lParam); break;
     case kMsgLayoutVideo:
       LayoutVideoWindows();
       UpdateButtonStates();
       return FALSE;
-    case kMsgShowLogos:
-      ShowViewLogos();
-      return FALSE;
+    case kMsgShowLogos: ShowViewLogos(); return FALSE;
     case kMsgCountdown:
       m_nCountdownSeconds = static_cast<int>(lParam);
       m_nCountdownTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_COUNTDOWN, 1000));
       break;
-    case kMsgHideOverlays:
-      HideOverlays();
-      return FALSE;
-    case kMsgRestoreOverlays:
-      RestoreOverlays();
-      return FALSE;
-    default:
-      return FALSE;
+    case kMsgHideOverlays: HideOverlays(); return FALSE;
+    case kMsgRestoreOverlays: RestoreOverlays(); return FALSE;
+    default: return FALSE;
   }
   if (result != nullptr) *result = 0;
   return TRUE;
@@ -143,8 +124,8 @@ void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started)
           entry.m_bState = TRUE;
           return;
         }
-      } else if (entry.m_bState) {
-        AskAboutFaultyFile(video, *record, index);
+      } else if (entry.m_bState && !AskAboutFaultyFile(video, *record, index)) {
+        return;
       }
     }
     mute = MuteArgumentForCurrent(video);
@@ -153,7 +134,7 @@ void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started)
   video->SetMute(mute ? TRUE : FALSE);
 }
 
-void CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index) {
+bool CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index) {
   CMainFrame* frame = GetFrame();
   CResHolder* res = GetResHolder();
   CString format;
@@ -163,9 +144,18 @@ void CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int i
     res->LoadStrById(111, &caption);
   }
   const CString path = record.m_Files[static_cast<size_t>(index)].m_strPath;
-  CString text;
-  text.Format(format.GetString(), path.GetString());
-  if (frame->ShowMessageBox(text, caption, 20, nullptr, FALSE) == IDYES) {
+  // The skin text is data, not a format: only its %s takes the path.
+  CString text = format;
+  text.Replace(L"%s", path.GetString());
+  const int answer = frame->ShowMessageBox(text, caption, 20, nullptr, FALSE);
+  // The box runs a modal loop: the view or its record may be gone when it returns.
+  if (!IsFrameVideoWindow(video) || video->m_pRecProgInfo != &record ||
+      index >= static_cast<int>(record.m_Files.size())) {
+    return false;
+  }
+  // No box (another one is open, or it could not be made) is no answer: the record stays.
+  if (answer <= 0) return true;
+  if (answer == IDYES) {
     record.m_Files[static_cast<size_t>(index)].m_bState = FALSE;
   } else {
     record.m_Files.erase(record.m_Files.begin() + index);
@@ -176,6 +166,7 @@ void CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int i
     dc->FillSolidRect(&m_rcVideo, RGB(0, 0, 0));
     ReleaseFrameDC(dc);
   }
+  return true;
 }
 
 void CMorlPage::OnPlainFileFailed(CVideoWnd* video) {
@@ -284,7 +275,7 @@ void CMorlPage::RestoreBarsAfter3D(CMainFrame& frame) {
 void CMorlPage::RestartAfter3D(CMainFrame& frame) {
   CVideoWnd* video = frame.GetCurrentVideoWindow();
   if (video == nullptr) return;  // nothing to restart without a device view
-  if (frame.GetCurrentDeviceState() != kPlaybackState) {
+  if (frame.GetCurrentDeviceState() != video_state::kPlayback) {
     frame.StartPreview(&m_rcVideo);
     return;
   }
@@ -294,8 +285,8 @@ void CMorlPage::RestartAfter3D(CMainFrame& frame) {
     CString store;
     if (CMorlConfigure* config = GetConfigure()) config->GetUserPath(store);
     store += L"/RecVideo.dat";
-    frame.StartPlayback(&m_rcVideo, files, nullptr, m_n3DPlayPosition, video->m_pRecProgInfo, store,
-                        frame.GetShuffle(), frame.GetRepeat(), nullptr);
+    frame.StartPlayback(&m_rcVideo, files, nullptr, m_n3DPlayPosition, video->m_pRecProgInfo, store, frame.GetShuffle(),
+                        frame.GetRepeat(), nullptr);
   } else {
     // A plain file playback is the view's play list at its current entry.
     const std::vector<CString> list = frame.GetPlaybackList();
@@ -351,8 +342,8 @@ void CMorlPage::InvalidateBackgroundArea(bool band) {
   CWnd* wnd = GetFrameWnd();
   if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return;
   const PageLayoutMetrics& m = Metrics();
-  const CRect design = band ? CRect(0, 0, m.nDesignWidth, m.nBandHeight)
-                            : CRect(0, m.nBandHeight, m.nDesignWidth, m.nDesignHeight);
+  const CRect design =
+      band ? CRect(0, 0, m.nDesignWidth, m.nBandHeight) : CRect(0, m.nBandHeight, m.nDesignWidth, m.nDesignHeight);
   CRect window;
   ScaleRect(design, window);
   wnd->InvalidateRect(&window, FALSE);

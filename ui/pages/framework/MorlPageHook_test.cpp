@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/shell/VideoWnd.h"
+#include "engine/program/RecProgInfo.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MessageBox.h"
+#include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -54,8 +56,8 @@ struct HookCase {
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
-  int mode3D;    // the page's 3D flag before
-  int views;     // device views of the frame
+  int mode3D;  // the page's 3D flag before
+  int views;   // device views of the frame
   bool consumed;
   const char* calls;  // what the page's virtuals saw
   int mode3DAfter;
@@ -101,6 +103,35 @@ TEST_F(PageHookTest, MessageTable) {
     EXPECT_EQ(page.m_b3DMode, c.mode3DAfter);
     harness.Pump();
   }
+}
+
+TEST_F(PageHookTest, MenuItemsAreDrawnByThePopupMenuOfTheirHandle) {
+  PageHarness harness(2);
+  HookPage page(1, &harness.Linker());
+  CMorlPopupMenu menu(nullptr);
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  ASSERT_TRUE(menu.AppendMenu(MF_STRING, 32800, L"Item", nullptr));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CBitmap canvas;
+  canvas.CreateBitmap(120, 24, 1, 32, nullptr);
+  CBitmap* old = dc.SelectObject(&canvas);
+  dc.FillSolidRect(0, 0, 120, 24, RGB(1, 2, 3));
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_MENU;
+  dis.itemID = 32800;
+  dis.itemAction = ODA_DRAWENTIRE;
+  dis.hwndItem = reinterpret_cast<HWND>(menu.GetSafeHmenu());
+  dis.hDC = dc.GetSafeHdc();
+  dis.rcItem = CRect(0, 0, 120, 24);
+  dis.itemData = reinterpret_cast<ULONG_PTR>(&menu);
+  LRESULT result = 42;
+  EXPECT_FALSE(page.PreWindowProc(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis), &result));
+  // The menu painted its item over the fill.
+  int painted = 0;
+  for (int x = 0; x < 120; x += 4) painted += dc.GetPixel(x, 12) != RGB(1, 2, 3) ? 1 : 0;
+  EXPECT_GT(painted, 0);
+  dc.SelectObject(old);
 }
 
 TEST_F(PageHookTest, LeavingThreeDModeRestoresOverlaysOnceAndClearsTheFrameFlag) {
@@ -169,6 +200,30 @@ TEST_F(PageHookTest, AFileMessageFromAWindowThatIsNoViewIsIgnored) {
   EXPECT_EQ(result, 0);
 }
 
+TEST_F(PageHookTest, RecordedFileMessagesMarkTheFileAndKeepItWhenNoBoxCanAsk) {
+  PageHarness harness(2);
+  CVideoWnd* view = harness.AddView(5);
+  view->m_pRecProgInfo = new CRecProgInfo;
+  view->m_pRecProgInfo->m_Files = {CRecFileState(L"/rec/a.ts", FALSE), CRecFileState(L"/rec/b.ts", TRUE)};
+  view->m_PlayList = {L"/rec/a.ts", L"/rec/b.ts"};
+  HookPage page(1, &harness.Linker());
+  LRESULT result = 1;
+  // A faulty file that plays again is marked good, and nothing else happens.
+  EXPECT_TRUE(page.PreWindowProc(1568, reinterpret_cast<WPARAM>(view), MAKELPARAM(0, 1), &result));
+  EXPECT_EQ(view->m_pRecProgInfo->m_Files[0].m_bState, TRUE);
+  // Another box is open, so nobody can be asked about the failed file: it stays in the record.
+  CMessageBox other(&harness.Res());
+  TestFrameOf(harness).m_pMessageBox = &other;
+  EXPECT_TRUE(page.PreWindowProc(1568, reinterpret_cast<WPARAM>(view), MAKELPARAM(1, 0), &result));
+  TestFrameOf(harness).m_pMessageBox = nullptr;
+  ASSERT_EQ(view->m_pRecProgInfo->m_Files.size(), 2u);
+  EXPECT_EQ(view->m_pRecProgInfo->m_Files[1].m_bState, TRUE);
+  EXPECT_EQ(view->m_PlayList.size(), 2u);
+  // An index past the record touches nothing.
+  EXPECT_TRUE(page.PreWindowProc(1568, reinterpret_cast<WPARAM>(view), MAKELPARAM(7, 0), &result));
+  EXPECT_EQ(view->m_pRecProgInfo->m_Files.size(), 2u);
+}
+
 // The open box of the frame, noting the commands it receives.
 class ProbeBox : public CMessageBox {
  public:
@@ -195,8 +250,8 @@ TEST_F(PageHookTest, CountdownWritesTheRemainingSecondsAndClosesTheBoxAtTheThird
   HookPage page(1, &harness.Linker());
   ProbeBox box(&harness.Res());
   box.SetControlSize(200, 100);
-  ASSERT_TRUE(box.Create(L"", L"", WS_CHILD | WS_VISIBLE, 0, CRect(0, 0, 200, 100), &harness.Frame(), 3024, nullptr,
-                         FALSE));
+  ASSERT_TRUE(
+      box.Create(L"", L"", WS_CHILD | WS_VISIBLE, 0, CRect(0, 0, 200, 100), &harness.Frame(), 3024, nullptr, FALSE));
   TestFrameOf(harness).m_pMessageBox = &box;
   LRESULT result = 1;
   ASSERT_TRUE(page.PreWindowProc(1589, 0, 3, &result));

@@ -4,7 +4,10 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/OsdWnd.h"
-#include "ui/pages/framework/OsdStandIns.h"
+#include "app/shell/VideoWnd.h"
+#include "engine/control/MorlControl.h"
+#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/PageLinker.h"
 
 namespace {
 
@@ -78,4 +81,62 @@ void CMorlPage::OnOsdFadeTimer() {
     }
   }
   if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
+}
+
+// --- CMorlPage video area ---
+
+bool CMorlPage::IsVideoMovedDown() const {
+  return m_bWizardStep || (m_nPageId == kMusicPage && m_pLinker->GetAspectClass() == 2);
+}
+
+void CMorlPage::UpdateVideoArea() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return;
+  m_DeviceVideoRects.assign(static_cast<size_t>(frame->GetVideoWindowCount()), m_rcDesignVideo);
+  CVideoWnd* video = frame->GetCurrentVideoWindow();
+  if (frame->GetCurrentDeviceState() < 2) {
+    ShowVideoFrame(FALSE);
+    m_rcVideo.SetRectEmpty();
+  }
+  if (video != nullptr && !frame->IsMultiView()) {
+    CMorlControl* control = GetControl();
+    CRect engineRect;
+    const bool placed = control != nullptr && control->GetVideoWindowPos(frame->GetCurrentDeviceId(), &engineRect);
+    ShowVideoFrame(TRUE);
+    if (!placed || frame->IsRadioMode()) {
+      if (m_rcVideo.IsRectNull()) ShowVideoFrame(FALSE);
+      CRect rect = m_rcVideo;
+      if (m_nPageId == kVideoLivePage) GetVideoRect(frame->GetCurrentIndex(), rect);
+      frame->MoveVideoWindow(rect);
+    } else {
+      ScaleRect(m_rcDesignVideo, m_rcVideo);
+      if (IsVideoMovedDown()) m_rcVideo.OffsetRect(0, static_cast<int>(m_fScaleY * 30.0f));
+      frame->MoveVideoWindow(m_rcVideo);
+    }
+  } else if (frame->IsMultiView() && !m_rcDesignVideo.IsRectEmpty()) {
+    ShowVideoFrame(TRUE);
+    ScaleRect(m_rcDesignVideo, m_rcVideo);
+    LayoutVideoWindows();
+  }
+  UpdateButtonStates();
+}
+
+void CMorlPage::LayoutVideoWindows() {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return;
+  for (size_t i = 0; i < m_DeviceVideoRects.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (frame->GetDeviceStateAt(index) < 2) continue;
+    CRect rect;
+    ScaleRect(m_DeviceVideoRects[i], rect);
+    if (IsVideoMovedDown()) {
+      ShowVideoFrame(TRUE);
+      rect.OffsetRect(0, static_cast<int>(m_fScaleY * 30.0f));
+    }
+    frame->MoveVideoWindowAt(index, rect);
+  }
+  CVideoWnd* video = frame->GetCurrentVideoWindow();
+  if (video != nullptr && video->GetSafeHwnd() != nullptr) {
+    ::SetWindowPos(video->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
 }

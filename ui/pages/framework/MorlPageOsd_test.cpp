@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "app/shell/VideoWnd.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
-#include "ui/pages/framework/OsdStandIns.h"
+#include "app/shell/OsdItems.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -18,13 +20,21 @@ using zanti::pages::testing::PageHarness;
 class OsdPage : public CMorlPage {
  public:
   using CMorlPage::CMorlPage;
+  using CMorlPage::m_bShowVideoFrame;
+  using CMorlPage::m_DeviceVideoRects;
   using CMorlPage::m_nOsdFadeTimer;
   using CMorlPage::m_nOsdHideTimer;
   using CMorlPage::m_OsdInfos;
+  using CMorlPage::m_rcVideo;
   // An item shown as the display operations do: its hide timer armed for 5 s.
   template <class Item>
   Item* Show(int left, int width) {
-    auto* item = new Item(GetFrame(), L"12");
+    Item* item = nullptr;
+    if constexpr (std::is_constructible_v<Item, CMainFrame*, LPCWSTR>) {
+      item = new Item(GetFrame(), L"12");
+    } else {
+      item = new Item(GetFrame());
+    }
     item->m_rcDesign.SetRect(left, 55, left + width, 260);
     m_OsdInfos.push_back(item);
     m_nOsdHideTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_OSD_HIDE, 5000));
@@ -94,6 +104,30 @@ TEST_F(PageOsdTest, DeactivationClearsTheDisplaysAndTheirTimers) {
   EXPECT_TRUE(page.m_OsdInfos.empty());
   EXPECT_EQ(page.m_nOsdHideTimer, 0u);
   EXPECT_TRUE(RunTimers(harness, page, 6000).empty());
+}
+
+TEST_F(PageOsdTest, VideoAreaKeepsOneDesignRectanglePerViewAndNoFrameWithoutVideo) {
+  struct Case {
+    const char* name;
+    int views;
+    int state;
+  } cases[] = {{"no view", 0, 0}, {"one blank view", 1, 1}, {"two previews the engine cannot place", 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness harness(2);
+    for (int i = 0; i < c.views; ++i) harness.AddView(c.state);
+    OsdPage page(1, &harness.Linker());
+    page.InitLayout();
+    page.m_DeviceVideoRects.assign(5, CRect(1, 2, 3, 4));
+    page.m_rcVideo.SetRect(10, 10, 20, 20);
+    page.UpdateVideoArea();
+    ASSERT_EQ(page.m_DeviceVideoRects.size(), static_cast<size_t>(c.views));
+    for (const CRect& rect : page.m_DeviceVideoRects) EXPECT_EQ(rect, page.GetDesignVideoRect());
+    // Without a device picture the area is emptied and has no frame; a preview the engine
+    // cannot place keeps the area it had, framed.
+    EXPECT_EQ(page.m_bShowVideoFrame, c.state >= 2 ? 1 : 0);
+    EXPECT_EQ(page.m_rcVideo, c.state >= 2 ? CRect(10, 10, 20, 20) : CRect());
+  }
 }
 
 }  // namespace

@@ -27,15 +27,13 @@ constexpr int kTitleIcon = 2003;
 constexpr int kVideoFrameImage = 2119;
 constexpr int kVideoFocusFrameImage = 2328;
 constexpr DWORD kLanguageRightToLeft = 1025;
-constexpr int kRecordState = 3;
-constexpr int kTimeShiftState = 4;
 
 // Logo tops that differ from the aspect class's default.
 struct LogoTop {
   int id, top;
 };
-constexpr LogoTop kLogoTops[] = {{2010, 71}, {2011, 71}, {2022, 71}, {2528, 71}, {2012, 82},
-                                 {2013, 79}, {2014, 73}, {2015, 61}};
+constexpr LogoTop kLogoTops[] = {{2010, 71}, {2011, 71}, {2022, 71}, {2528, 71},
+                                 {2012, 82}, {2013, 79}, {2014, 73}, {2015, 61}};
 
 int Trunc(float v) { return static_cast<int>(v); }
 
@@ -176,12 +174,12 @@ CString CMorlPage::ClockText() {
   CMorlControl* control = GetControl();
   const int device = frame != nullptr && frame->GetCurrentVideoWindow() != nullptr ? frame->GetCurrentDeviceId() : -1;
   const CTime now = CTime::GetCurrentTime();
-  if (state == kRecordState) {
+  if (state == video_state::kRecord) {
     const auto* record = control != nullptr ? static_cast<const CRecProgInfo*>(control->GetRecParam(device)) : nullptr;
     if (record == nullptr) return CString();
     return CTimeSpan(now.GetTime() - record->m_tStart).Format(L"%H:%M:%S");
   }
-  if (state == kTimeShiftState) {
+  if (state == video_state::kTimeShift) {
     double duration = 0.0;
     double position = 0.0;
     if (control == nullptr || !control->GetCurrentDuration(device, &duration) ||
@@ -253,7 +251,7 @@ void CMorlPage::DrawOsdItems(CDC* dc, const CRect& design) {
   for (COsdInfo* item : m_OsdInfos) {
     if (item == nullptr) continue;
     if (item->m_rcDesign.left < design.right && item->m_rcDesign.top < design.bottom) {
-      item->Draw(dc->GetSafeHdc(), item->m_rcDesign);
+      item->Draw(dc);
     }
   }
 }

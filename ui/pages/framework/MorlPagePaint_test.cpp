@@ -30,8 +30,8 @@ std::string Golden(const char* name) { return std::string(ZANTI_SOURCE_DIR "/ui/
 // A page with the background a menu page asks for, and its painting state open to the tests.
 class PaintPage : public CMorlPage {
  public:
-  using CMorlPage::CMorlPage;
   using CMorlPage::ClockText;
+  using CMorlPage::CMorlPage;
   using CMorlPage::m_bShowSubtitle;
   using CMorlPage::m_bShowTitle;
   using CMorlPage::m_ptLogo;
@@ -47,7 +47,27 @@ class PaintPage : public CMorlPage {
 
 class PagePaintTest : public zplatform::win::testing::WinTest {
  protected:
-  PagePaintTest() { zanti::pages::testing::UseGoldenClock(); }
+  PagePaintTest() {
+    // Clock texts in goldens: a fixed instant shown in UTC.
+    if (const char* tz = std::getenv("TZ")) savedTz_ = tz;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    SYSTEMTIME st{2026, 3, 0, 14, 9, 26, 53, 0};
+    FILETIME ft{};
+    SystemTimeToFileTime(&st, &ft);
+    UseTestClockForTesting(ft);
+  }
+  ~PagePaintTest() override {
+    if (savedTz_.empty()) {
+      unsetenv("TZ");
+    } else {
+      setenv("TZ", savedTz_.c_str(), 1);
+    }
+    tzset();
+  }
+
+ private:
+  std::string savedTz_;
 };
 
 // The page painted over the whole client into a bitmap of that size; the caller deletes it.
@@ -81,16 +101,31 @@ TEST_F(PagePaintTest, MenuBackgroundMatchesTheGoldens) {
   struct Case {
     const char* golden;
     int aspect;
+    DWORD language;
     bool alternate;
-  } cases[] = {{"page_background_16x9.png", 2, false}, {"page_background_alternate_4x3.png", 1, true}};
+    bool wizard;
+    bool background;  // false: only the video frame
+  } cases[] = {
+      {"page_background_16x9.png", 2, 1033, false, false, true},
+      {"page_background_alternate_4x3.png", 1, 1033, true, false, true},
+      // A wizard step shows the video 30 design units lower; right to left puts it at x 1021 and
+      // does not move it down.
+      {"page_video_frame_wizard.png", 2, 1033, false, true, false},
+      {"page_video_frame_rtl_wizard.png", 2, 1025, false, true, false},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
-    PageHarness harness(c.aspect);
+    PageHarness harness(c.aspect, c.language);
     const SIZE size{640, c.aspect == 2 ? 360 : 480};
     harness.Frame().MoveWindow(0, 0, size.cx, size.cy, FALSE);
     PaintPage page(1, &harness.Linker());
+    if (c.wizard) page.SetWizardStep();
     page.Lay(size.cx, size.cy);
-    DressMenuPage(page, c.alternate);
+    if (c.background) {
+      DressMenuPage(page, c.alternate);
+    } else {
+      page.ShowVideoFrame(TRUE);
+    }
     HBITMAP shot = PaintAll(page, size.cx, size.cy);
     EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden(c.golden), 2), "");
     ::DeleteObject(shot);

@@ -1,0 +1,243 @@
+// MainFrameMultiView.cpp: the multi-device view: every loaded device in its own view at once
+// (both halves of a combo card when it is the only card), entered and left by the pages.
+#include "app/shell/MainFrame.h"
+
+#include "app/shell/BarWnd.h"
+#include "engine/core/SourceKind.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace {
+
+constexpr int kMultiViewFlag = 6;
+constexpr int kFmRadio = 4, kDvbC = 7;
+constexpr UINT kHdWatchPeriod = 1000;
+
+CRect RectAt(const std::vector<CRect>* rects, size_t i) {
+  return rects && i < rects->size() ? (*rects)[i] : CRect();
+}
+
+// Shows the loading window for the life of the operation.
+class LoadingScope {
+ public:
+  explicit LoadingScope(CMainFrame* frame) : frame_(frame) { frame_->ShowLoading(kOn); }
+  ~LoadingScope() { frame_->ShowLoading(kOff); }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  static constexpr bool kOn = true, kOff = false;
+  CMainFrame* frame_;
+};
+
+}  // namespace
+
+void CMainFrame::ToggleMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips, BOOL) {
+  LoadingScope loading(this);
+  m_bMultiView = !m_bMultiView;
+  m_bSeveralRunning = 0;
+  if (m_bKeepMultiView) {
+    m_bMultiView = 1;
+    m_bKeepMultiView = 0;
+  }
+  if (m_bMultiView) {
+    EnterMultiView(pDevices, pPips);
+    return;
+  }
+  LeaveMultiView();
+  int running = 0;
+  for (CVideoWnd* view : m_VideoWnds) running += view->m_nState != video_state::kBlank ? 1 : 0;
+  m_bSeveralRunning = running > 1;
+  DestroyBars();
+  Invalidate(TRUE);
+  StartHdFormatWatch(kHdWatchPeriod);
+}
+
+// Starts a device that has no window yet in the rectangle, from its stored input and country.
+void CMainFrame::StartMultiViewDevice(CVideoWnd* pView, const CRect& rect) {
+  if (!m_pConfigure) return;
+  CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(pView->m_nDeviceId));
+  if (!key) return;
+  DWORD kind = 0, index = 0, country = 0;
+  m_pConfigure->GetInputSource(key, &kind);
+  m_pConfigure->GetInputSourceIdx(key, &index);
+  m_pConfigure->GetCountryCode(key, &country);
+  m_MorlControl.CreateDevice(pView->m_nDeviceId);
+  SetDeviceCountry(pView->m_nDeviceId, static_cast<int>(country));
+  SetInputSource(static_cast<int>(kind), static_cast<int>(index), 0, 0);
+  CheckCamStandard(pView->m_nSourceKind == kDvbC ? 4 : 1);
+  HandRenderersToDevice(pView->m_nDeviceId);
+  StartPreview(&rect);
+  m_MorlControl.SetMute(pView->m_nDeviceId, TRUE);
+  m_pConfigure->CloseDeviceKey(key);
+}
+
+void CMainFrame::HandRenderersToDevice(int nDevice) {
+  m_MorlControl.SetAudioRender(nDevice, m_nAudioRender);
+  m_MorlControl.SetVideoRender(nDevice, m_nVideoRender);
+  m_MorlControl.SetOSDMode(nDevice, 0);
+}
+
+void CMainFrame::EnterMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips) {
+  const int saved = m_nCurrentIndex;
+  if (m_nVideoRender != 4) m_nVideoRender = 3;
+  m_nAudioRender = 2;
+  const size_t count = m_VideoWnds.size();
+  bool pipOpened = false;
+  if (GetCurrentDeviceState() == video_state::kPlayback) {
+    CRect pip = RectAt(pPips, 0);
+    OpenPip(&pip);
+    pipOpened = true;
+  }
+  if (count > 1) {
+    for (size_t i = 0; i < count; ++i) {
+      SetCurrentIndex(static_cast<int>(i));
+      CVideoWnd* view = m_VideoWnds[i];
+      if (!view->GetSafeHwnd()) StartMultiViewDevice(view, RectAt(pDevices, i));
+      CheckParentalControl(static_cast<int>(i));
+    }
+  } else if (count == 1 && !pipOpened) {
+    AddComboPartnerView(pDevices, saved);
+  }
+  if (saved >= 0 && saved < static_cast<int>(m_VideoWnds.size())) SetCurrentIndex(saved);
+  if (CVideoWnd* view = GetCurrentVideoWindow()) {
+    view->UpdateVideoPosition();
+    view->Highlight(1);
+  }
+  for (CVideoWnd* view : m_VideoWnds) {
+    if (view->m_bNoVideo)
+      m_MorlControl.ResizePIPVideoWindow(view->m_nDeviceId, CRect());
+    else
+      view->UpdateVideoPosition();
+    view->SetStateFlag(kMultiViewFlag, TRUE);
+  }
+  StartHdFormatWatch(kHdWatchPeriod);
+}
+
+// One device, typically one half of a combo card: its other half joins in the second rectangle.
+void CMainFrame::AddComboPartnerView(const std::vector<CRect>* pDevices, int nSaved) {
+  CVideoWnd* current = GetCurrentVideoWindow();
+  const int partner = current ? m_MorlControl.GetComboPartner(current->m_nDeviceId) : -1;
+  // A card without a second half has nothing to add.
+  if (partner < 0) return;
+  auto* view = new CVideoWnd(partner, &m_MorlControl, this, -1);
+  m_VideoWnds.push_back(view);
+  current->m_bPaired = 0;
+  view->m_bPaired = 0;
+  SetCurrentIndex(1);
+  CRegKey* key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(partner)) : nullptr;
+  if (!key) return;
+  DWORD country = 0;
+  m_pConfigure->GetCountryCode(key, &country);
+  SetDeviceCountry(partner, static_cast<int>(country));
+  for (const auto& input : m_MorlControl.GetInSources(partner, FALSE)) {
+    if (input.m_SourceKind == kFmRadio) continue;
+    SetInputSource(input.m_SourceKind, input.m_Number, 0, 0);
+    break;
+  }
+  CheckCamStandard(GetSourceKindAt(nSaved) == kDvbC ? 4 : 1);
+  HandRenderersToDevice(partner);
+  CRect rect = RectAt(pDevices, 1);
+  StartPreview(&rect);
+  m_MorlControl.SetMute(partner, TRUE);
+  m_pConfigure->CloseDeviceKey(key);
+  CheckParentalControl(m_nCurrentIndex);
+}
+
+void CMainFrame::LeaveMultiView() { LeaveMultiViewViews(false); }
+
+void CMainFrame::LeaveMultiViewCombo() { LeaveMultiViewViews(true); }
+
+void CMainFrame::LeaveMultiViewViews(bool bCombo) {
+  const bool parentalWasOn = m_nParentalTimer != 0;
+  if (parentalWasOn) SetParentalTimer(FALSE);
+  DWORD render = 0;
+  if (m_pConfigure) m_pConfigure->GetVideoRender(&render);
+  SetVideoRender(static_cast<int>(render));
+  m_nAudioRender = 0;
+  int saved = m_nCurrentIndex;
+
+  for (size_t i = 0; i < m_VideoWnds.size(); ++i) {
+    CVideoWnd* view = m_VideoWnds[i];
+    view->SetStateFlag(kMultiViewFlag, FALSE);
+    if (view->m_pPipWnd) ClosePip(static_cast<int>(i));
+  }
+
+  int recording = 0;
+  bool savedRecords = false;
+  if (!bCombo) {
+    for (size_t i = 0; i < m_VideoWnds.size(); ++i) {
+      CVideoWnd* view = m_VideoWnds[i];
+      if (view->GetSafeHwnd() && view->m_nState == video_state::kRecord) {
+        ++recording;
+        savedRecords = savedRecords || static_cast<int>(i) == saved;
+      }
+    }
+  }
+  int running = 0;
+  for (int i = 0; i < static_cast<int>(m_VideoWnds.size());) {
+    CVideoWnd* view = m_VideoWnds[static_cast<size_t>(i)];
+    if (!view->GetSafeHwnd()) {
+      ++i;
+      continue;
+    }
+    const bool comboHalf = m_MorlControl.IsComboDevice(view->m_nDeviceId) != 0;
+    if (!bCombo && view->m_nState == video_state::kRecord) {
+      if (comboHalf && recording <= 1) view->m_bPaired = 1;
+      if (!savedRecords) {
+        saved = i;
+        savedRecords = true;
+      }
+      ++running;
+      ++i;
+      continue;
+    }
+    if (comboHalf && !view->m_bPaired) {
+      view->m_bPaired = 1;
+      if (recording > 0 || i != saved) {
+        SetCurrentIndex(i);
+        m_MorlControl.SetOSDMode(view->m_nDeviceId, IsOsdModeOn());
+        StopDevice();
+        if (bCombo) UpdateTrayTip();
+        if (view->GetSafeHwnd()) view->DestroyWindow();
+        delete view;
+        m_VideoWnds.erase(m_VideoWnds.begin() + i);
+        if (m_nCurrentIndex >= static_cast<int>(m_VideoWnds.size())) m_nCurrentIndex = 0;
+        if (saved >= static_cast<int>(m_VideoWnds.size())) saved = 0;
+        else if (i < saved) --saved;
+        continue;
+      }
+      ++running;
+      ++i;
+      continue;
+    }
+    m_MorlControl.SetAudioRender(view->m_nDeviceId, 0);
+    if (recording == 0 && i == saved) {
+      ++running;
+      ++i;
+      continue;
+    }
+    m_MorlControl.SetOSDMode(view->m_nDeviceId, IsOsdModeOn());
+    SetCurrentIndex(i);
+    StopDevice();
+    view->m_nSourceKind = 0;
+    StopCica();
+    ++i;
+  }
+
+  m_bKeepMultiView = running > 1;
+  if (!m_VideoWnds.empty()) SetCurrentIndex(saved < static_cast<int>(m_VideoWnds.size()) ? saved : 0);
+  CVideoWnd* current = GetCurrentVideoWindow();
+  if (current && current->m_bPaired && m_pConfigure) {
+    if (CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(current->m_nDeviceId))) {
+      m_pConfigure->SetInputSource(key, static_cast<DWORD>(current->m_nSourceKind));
+      m_pConfigure->SetInputSourceIdx(key, static_cast<DWORD>(current->m_nInputIndex));
+      m_pConfigure->CloseDeviceKey(key);
+    }
+  }
+  if (current) {
+    current->UpdateVideoPosition();
+    current->Highlight(m_bKeepMultiView ? 1 : 0);
+  }
+  if (m_bKeepMultiView) m_bMultiView = 1;
+  if (parentalWasOn && !m_bParentalUnlocked && !m_nParentalTimer && GetSafeHwnd()) SetParentalTimer(TRUE);
+}

@@ -1,0 +1,629 @@
+// FreqScanPage.cpp: the channel-scan page base: the worker protocol, the progress messages,
+// the result rows and the default channel groups.
+#include "ui/pages/framework/FreqScanPage.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+#include "app/skin/ResHolder.h"
+#include "engine/core/SourceKind.h"
+#include "engine/program/BaseProgramInfo.h"
+#include "engine/program/ProgramCollector.h"
+#include "engine/program/ProgramGroup.h"
+#include "engine/program/ProgramInfos.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Environment.h"
+#include "platform/sys/Sync.h"
+#include "platform/sys/Thread.h"
+#include "platform/win/CommCtrl.h"
+#include "ui/controls/CommonControl.h"
+#include "ui/controls/EffectProgress.h"
+#include "ui/controls/ProgList.h"
+#include "ui/pages/framework/MenuBase.h"
+#include "ui/pages/framework/PageBackdrop.h"
+#include "ui/pages/framework/PageLinker.h"
+
+using ZANTITV::PROGRAM::BaseProgramInfo;
+using ZANTITV::PROGRAM::ProgramInfos;
+
+namespace {
+
+constexpr UINT kScanLockedCtrls[] = {3681, 3811, 3812, 3839};
+// Function-bar buttons while a scan runs: these hidden, the others shown disabled.
+constexpr int kScanHiddenTools[] = {3009, 3010, 3014, 3017};
+constexpr int kScanDisabledTools[] = {3007, 3008, 3011, 3012, 3013, 3015, 3016, 3018, 3019, 3020,
+                                      3021, 3025, 3026, 3027, 3028, 3029, 3032, 3033, 3034};
+constexpr int kToolShown = 1;
+// Controls from which Up and Down step the frame's tab order past the result list.
+constexpr UINT kScanFocusCtrls[] = {3164, 3165, 3681, 3701, 3811, 3812, 3839, 3888};
+constexpr UINT kListUp = 3166, kListDown = 3167;
+constexpr UINT kCopyStateCommand = 32815;
+constexpr int kGroupsPage = 83;
+constexpr int kScanCaption = 139, kAllFreqCaption = 140, kStopCaption = 146;
+constexpr int kFirstGroupName = 178, kOtherGroupName = 440;
+constexpr DWORD kArabic = 1025;
+
+struct LayoutRow {
+  int listTop, listBottom, progressTop, progressBottom;
+};
+constexpr LayoutRow kLayout[4] = {{300, 675, 874, 952}, {281, 656, 820, 898}, {211, 511, 635, 713}, {234, 609, 715, 793}};
+
+}  // namespace
+
+CFreqScanPage::CFreqScanPage(int pageId, CPageLinker* linker, int sourceKind, bool radio)
+    : CMorlPage(pageId, linker), m_nSourceKind(sourceKind), m_bRadio(radio) {}
+
+CFreqScanPage::~CFreqScanPage() {
+  m_bStopScan = true;
+  if (m_hScanHandle != nullptr) {
+    WaitForSingleObject(m_hScanHandle, INFINITE);
+    CloseHandle(m_hScanHandle);
+  }
+}
+
+bool CFreqScanPage::IsDigitalSource() const { return ::IsDigitalSource(m_nSourceKind) != 0; }
+
+// --- layout, painting ---
+
+void CFreqScanPage::InitLayout() {
+  CMorlPage::InitLayout();
+  const LayoutRow& row = kLayout[zanti::pages::PageAspectIndex(*this)];
+  const bool rtl = zanti::pages::PageLanguage(*this) == kArabic;
+  m_rcList.SetRect(rtl ? 185 : 433, row.listTop, rtl ? 847 : 1095, row.listBottom);
+  m_rcProgress.SetRect(rtl ? 130 : 431, row.progressTop, rtl ? 849 : 1150, row.progressBottom);
+}
+
+void CFreqScanPage::OnSize(UINT type, int cx, int cy) {
+  CMorlPage::OnSize(type, cx, cy);
+  CRect window;
+  if (m_pResultList && m_pResultList->GetSafeHwnd() != nullptr) {
+    ScaleRect(m_rcList, window);
+    m_pResultList->MoveWindow(&window, TRUE);
+  }
+  if (m_pProgress && m_pProgress->GetSafeHwnd() != nullptr) {
+    ScaleRect(m_rcProgress, window);
+    m_pProgress->MoveWindow(&window, TRUE);
+  }
+}
+
+void CFreqScanPage::Draw(CDC* dc, const CRect& rect) {
+  CMorlPage::Draw(dc, rect);
+  const std::pair<CCommonControl*, const CRect*> parts[] = {{m_pResultList.get(), &m_rcList}, {m_pProgress.get(), &m_rcProgress}};
+  for (const auto& [control, area] : parts) {
+    CRect meet;
+    if (control == nullptr || control->GetSafeHwnd() == nullptr || !meet.IntersectRect(&rect, area)) continue;
+    const CPoint at(area->left, area->top);
+    control->CaptureBackground(dc, &at);
+    control->Invalidate(FALSE);
+  }
+}
+
+// --- activation ---
+
+BOOL CFreqScanPage::CreateScanControls() {
+  m_ListFont.DeleteObject();
+  m_ListFont.CreatePointFont(200, L"MS Shell Dlg");
+  m_pResultList = std::make_unique<CProgList>(TRUE);
+  CProgList& list = *m_pResultList;
+  list.SetTextColor(0);
+  list.SetSelectedTextColor(0x005AFF);
+  list.SetControlFont(&m_ListFont);
+  list.SetControlSize(m_rcList.Width(), m_rcList.Height());
+  list.SetColumnCount(1);
+  list.SetColumn(0, L"Program", 300);
+  CRect window;
+  ScaleRect(m_rcList, window);
+  if (!list.Create(nullptr, L"List", WS_CHILD | WS_VISIBLE | WS_TABSTOP, window, GetFrameWnd(), kResultList)) {
+    m_pResultList.reset();
+    return FALSE;
+  }
+  if (m_pFoundList != nullptr) {
+    CSingleLock lock(&m_FoundLock, TRUE);
+    for (int i = 0; i < m_pFoundList->GetCount(); ++i) InsertRow(i, *m_pFoundList->GetAt(i));
+  }
+  m_pProgress = std::make_unique<CEffectProgress>();
+  m_pProgress->SetControlSize(m_rcProgress.Width(), m_rcProgress.Height());
+  ScaleRect(m_rcProgress, window);
+  m_pProgress->Create(WS_CHILD | WS_VISIBLE, window, GetFrameWnd(), kProgressBar);
+  if (auto* percent = dynamic_cast<CCommonControl*>(GetCtrl(kPercentLabel)))
+    percent->m_nTextFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
+  UpdatePositionLabel();
+  return TRUE;
+}
+
+void CFreqScanPage::DestroyScanControls() {
+  if (m_pResultList && m_pResultList->GetSafeHwnd() != nullptr) m_pResultList->DestroyWindow();
+  m_pResultList.reset();
+  m_Icons.clear();
+  if (m_pProgress && m_pProgress->GetSafeHwnd() != nullptr) m_pProgress->DestroyWindow();
+  m_pProgress.reset();
+  m_ListFont.DeleteObject();
+}
+
+bool CFreqScanPage::AskForChannelPlan() {
+  CMainFrame* frame = GetFrame();
+  CResHolder* res = GetResHolder();
+  if (frame == nullptr || res == nullptr) return false;
+  CString text, caption;
+  res->LoadStrById(1007, &text);
+  res->LoadStrById(155, &caption);
+  return frame->ShowMessageBox(text, caption, MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) == IDYES;
+}
+
+BOOL CFreqScanPage::Activated() {
+  if (!CMorlPage::Activated()) return FALSE;
+  const int subtitle = m_bRadio ? (IsFmRadioSource(m_nSourceKind) ? 118 : 152) : (IsAnalogTvSource(m_nSourceKind) ? 115 : 309);
+  zanti::pages::ShowBackdrop(*this, 2015, 106, subtitle);
+  CMorlConfigure* config = GetConfigure();
+  CMainFrame* frame = GetFrame();
+  CRegKey* key = config != nullptr && frame != nullptr ? config->OpenDeviceKey(frame->GetCurrentDeviceName()) : nullptr;
+  if (key == nullptr) return FALSE;
+  DWORD showEncrypted = 1;
+  if (config->GetShowEncryptedCh(&showEncrypted) == ERROR_SUCCESS) m_bShowEncrypted = showEncrypted != 0 ? 1 : 0;
+  if (CWnd* check = GetCtrl(kShowEncryptedCheck)) check->SendMessage(BM_SETCHECK, m_bShowEncrypted ? BST_CHECKED : 0, 0);
+  if (CResHolder* res = GetResHolder()) {
+    res->LoadStrById(kScanCaption, &m_strScanCaption);
+    res->LoadStrById(kAllFreqCaption, &m_strAllFreqCaption);
+    res->LoadStrById(kStopCaption, &m_strStopCaption);
+  }
+  DWORD country = 0;
+  if (config->GetCountryCode(key, &country) == ERROR_SUCCESS) m_nCountryCode = static_cast<int>(country);
+  CString fileName;
+  config->GetProgramInfoFileName(key, m_nSourceKind, fileName, m_bRadio ? 1 : 0);
+  auto* collector = frame->GetProgramCollector();
+  m_pFoundList = collector != nullptr ? collector->FindProgramInfos(fileName) : nullptr;
+  if (m_pFoundList == nullptr) {
+    if (HasChannelPlan()) {
+      m_bStopScan = false;
+      if (!CreateProgramInfos(fileName)) {
+        CMorlPage::Deactivated();
+        config->CloseDeviceKey(key);
+        return FALSE;
+      }
+    } else if (AskForChannelPlan()) {
+      frame->PostMessage(1562, 50, 0);
+    } else {
+      CMorlPage::Deactivated();
+      config->CloseDeviceKey(key);
+      return FALSE;
+    }
+  }
+  m_bStopScan = false;
+  config->CloseDeviceKey(key);
+  if (!CreateScanControls()) return FALSE;
+  const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
+  if (!IsWizardStep() && !m_bRadio && empty) EnableCtrl(kGroupsButton, FALSE);
+  return TRUE;
+}
+
+void CFreqScanPage::Deactivated() {
+  if (!m_bStopScan && m_hScanHandle != nullptr && IsScanning()) {
+    m_bStopScan = true;
+    if (WaitForSingleObject(m_hScanHandle, kStopWait) == WAIT_TIMEOUT)
+      OutputDebugStringW(L"[Error][CFreqScanPage::Deactivated] Timeout \n");
+    m_bStopScan = false;
+  }
+  DestroyScanControls();
+  if (CMorlConfigure* config = GetConfigure()) config->SetShowEncryptedCh(static_cast<DWORD>(m_bShowEncrypted));
+  zanti::pages::HideBackdrop(*this);
+  CMorlPage::Deactivated();
+}
+
+// --- scanning ---
+
+void CFreqScanPage::OnScanFinished() {}
+void CFreqScanPage::OnStopAllFreqScan() { m_bStopScan = true; }
+
+BOOL CFreqScanPage::WaitForScanForTesting(DWORD milliseconds) {
+  if (m_hScanHandle == nullptr) return TRUE;
+  return WaitForSingleObject(m_hScanHandle, milliseconds) == WAIT_OBJECT_0;
+}
+
+void CFreqScanPage::StartOrStopScan(UINT id) {
+  m_bShowEncrypted = 1;
+  if (auto* check = GetCtrl(kShowEncryptedCheck)) check->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+  if (m_bStopScan) return;  // a stop is pending
+  if (IsScanning()) {
+    if (id == kProgramScanButton)
+      m_bStopScan = true;
+    else
+      OnStopAllFreqScan();
+    return;
+  }
+  if (m_pResultList) {
+    m_pResultList->DeleteAllItems();
+    if (id == kProgramScanButton) m_pResultList->EnableWindow(FALSE);
+  }
+  SetLabelText(kPositionLabel, L"0 / 0");
+  m_bStopScan = false;
+  CMainFrame* frame = GetFrame();
+  m_nDeviceId = frame != nullptr && frame->GetVideoWindowCount() > 0 ? frame->GetCurrentDeviceId() : -1;
+  CWnd* frameWnd = GetFrameWnd();
+  m_hFrameWnd = frameWnd != nullptr ? frameWnd->GetSafeHwnd() : nullptr;
+  if (m_hScanHandle != nullptr) {
+    WaitForSingleObject(m_hScanHandle, INFINITE);  // the last worker has cleared its field
+    CloseHandle(m_hScanHandle);
+    m_hScanHandle = nullptr;
+  }
+  HANDLE thread = CreateThread(nullptr, 0, id == kProgramScanButton ? RunProgramScan : RunAllFreqScan, this,
+                               CREATE_SUSPENDED, nullptr);
+  if (thread == nullptr) return;
+  m_hScanHandle = thread;
+  m_hScanThread = thread;
+  m_nScanKind = id == kProgramScanButton ? 0 : 1;
+  ResumeThread(thread);
+}
+
+DWORD WINAPI CFreqScanPage::RunProgramScan(LPVOID page) {
+  static_cast<CFreqScanPage*>(page)->RunScan(false);
+  return 0;
+}
+
+DWORD WINAPI CFreqScanPage::RunAllFreqScan(LPVOID page) {
+  static_cast<CFreqScanPage*>(page)->RunScan(true);
+  return 0;
+}
+
+void CFreqScanPage::RunScan(bool allFrequencies) {
+  PostMessage(m_hFrameWnd, kScanStarted, 0, 0);
+  CMorlControl* control = GetControl();
+  BOOL muted = FALSE;
+  bool mutedHere = false;
+  if (control != nullptr && control->GetMainMute(&muted) && !muted) mutedHere = control->SetMainMute(TRUE) != 0;
+  if (m_pFoundList != nullptr) {
+    CSingleLock lock(&m_FoundLock, TRUE);
+    m_pFoundList->RemoveAll();
+  }
+  if (allFrequencies)
+    OnAllFreqScan();
+  else
+    OnScan();
+  if (control != nullptr && m_pFoundList != nullptr) {
+    CSingleLock lock(&m_FoundLock, TRUE);
+    for (int i = 0; i < m_pFoundList->GetCount(); ++i) {
+      BaseProgramInfo* program = m_pFoundList->GetAt(i);
+      if (program->GetEnable() != 1) continue;
+      if (CMainFrame* frame = GetFrame()) frame->SendProgramDiseqc(program);
+      control->SetProgram(m_nDeviceId, *program, TRUE, 2);
+      break;
+    }
+  }
+  if (mutedHere) control->SetMainMute(FALSE);
+  if (!m_bRadio) CreateDefaultProgramGroups();  // before the end is told, so the page sees it
+  PostMessage(m_hFrameWnd, kScanFinished, 0, 0);
+  m_hScanThread = nullptr;
+}
+
+void CFreqScanPage::SetScanButtons(BOOL enable) {
+  const UINT other = m_nScanKind == 0 ? kAllFreqScanButton : kProgramScanButton;
+  EnableCtrl(other, enable);
+  for (UINT id : kScanLockedCtrls) EnableCtrl(id, enable);
+}
+
+void CFreqScanPage::OnScanRange(WPARAM first, LPARAM last) {
+  const int from = static_cast<int>(first), to = static_cast<int>(last);
+  if (from >= to) {
+    OnScanStarted();
+    return;
+  }
+  SetLabelText(kPercentLabel, L"0 %");
+  if (m_pProgress) {
+    m_pProgress->EnableWindow(TRUE);
+    m_pProgress->SetRange(from, to);
+    m_pProgress->SetPos(from);
+  }
+  if (m_pResultList) m_pResultList->ClearItemChecks();
+}
+
+void CFreqScanPage::OnScanStarted() {
+  if (m_pProgress) m_pProgress->StartAnimation();
+  const UINT running = m_nScanKind == 0 ? kProgramScanButton : kAllFreqScanButton;
+  if (CWnd* button = GetCtrl(running)) button->SetWindowText(m_strStopCaption);
+  SetScanButtons(FALSE);
+  if (CMainFrame* frame = GetFrame()) {
+    frame->StopAudioModeTimer();
+    for (int id : kScanHiddenTools) frame->SetToolButtonState(id, 0);
+    for (int id : kScanDisabledTools) frame->SetToolButtonState(id, kToolShown);
+  }
+  const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
+  if (!IsWizardStep() && empty && !m_bRadio) EnableCtrl(kGroupsButton, FALSE);
+}
+
+void CFreqScanPage::OnScanStep() {
+  if (!m_pProgress) return;
+  m_pProgress->StepIt();
+  int low = 0, high = 0;
+  m_pProgress->GetRange(low, high);
+  if (high == low) return;  // a range never set
+  CString text;
+  text.Format(L"%d %%", (m_pProgress->GetPos() - low) * 100 / (high - low));
+  SetLabelText(kPercentLabel, text);
+}
+
+void CFreqScanPage::OnScanEnded() {
+  const UINT finished = m_nScanKind == 0 ? kProgramScanButton : kAllFreqScanButton;
+  if (CWnd* button = GetCtrl(finished)) button->SetWindowText(m_nScanKind == 0 ? m_strScanCaption : m_strAllFreqCaption);
+  SetScanButtons(TRUE);
+  if (m_pResultList) m_pResultList->EnableWindow(TRUE);
+  if (m_pProgress) {
+    m_pProgress->StopAnimation();
+    m_pProgress->EnableWindow(FALSE);
+  }
+  OnScanFinished();
+  m_bStopScan = false;
+  UpdateButtonStates();
+  CMainFrame* frame = GetFrame();
+  if (frame != nullptr) frame->StartAudioModeTimer();
+  const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
+  if (!IsWizardStep() && !m_bRadio) EnableCtrl(kGroupsButton, !empty);
+  if (IsWizardStep()) {
+    CWnd* next = GetCtrl(3812);
+    if (next != nullptr && next->IsWindowEnabled()) next->SetFocus();
+  }
+}
+
+BOOL CFreqScanPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  auto consumed = [result] {
+    if (result != nullptr) *result = 0;
+    return TRUE;
+  };
+  switch (message) {
+    case kScanRange: OnScanRange(wParam, lParam); return consumed();
+    case kScanStarted: OnScanStarted(); return consumed();
+    case kScanFound: AppendFoundPrograms(); return consumed();
+    case kScanStep: OnScanStep(); return consumed();
+    case kScanFinished: OnScanEnded(); return consumed();
+    case WM_CLOSE:
+      if (IsScanning()) return consumed();  // the scan must end first
+      break;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header == nullptr || header->idFrom != kResultList || !m_pResultList) break;
+      if (header->code == static_cast<UINT>(NM_CLICK)) {
+        const int row = m_pResultList->GetFocusItem();
+        if (row >= 0) {
+          switch (m_pResultList->GetFocusPart()) {
+            case 0: ToggleFoundProgram(row); break;
+            case 1: if (!IsWizardStep()) PlayFoundProgram(row); break;
+            case 2: MoveFoundProgramDown(row); break;
+            case 3: MoveFoundProgramUp(row); break;
+            case 4: DeleteFoundProgram(row); break;
+            default: break;
+          }
+        }
+        return consumed();
+      }
+      if (header->code == static_cast<UINT>(NM_DBLCLK)) return consumed();
+      if (header->code == static_cast<UINT>(LVN_ITEMCHANGED)) UpdatePositionLabel();
+      break;
+    }
+    default: break;
+  }
+  return CMorlPage::PreWindowProc(message, wParam, lParam, result);
+}
+
+// --- buttons, keys, commands ---
+
+BOOL CFreqScanPage::OnBtnClicked(UINT id) {
+  switch (id) {
+    case kProgramScanButton:
+    case kAllFreqScanButton: StartOrStopScan(id); return TRUE;
+    case kListUp:
+    case kListDown:
+      if (m_pResultList) m_pResultList->Scroll(id == kListUp ? -1 : 1);
+      return TRUE;
+    case kGroupsButton: {
+      if (m_pLinker == nullptr || !m_pLinker->ActivatePage(kGroupsPage, 0)) return TRUE;
+      if (CWnd* frame = GetFrameWnd()) frame->Invalidate(FALSE);
+      return TRUE;
+    }
+    case kShowEncryptedCheck: {
+      CWnd* check = GetCtrl(kShowEncryptedCheck);
+      ShowEncryptedPrograms(check != nullptr && check->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED);
+      return TRUE;
+    }
+    default: break;
+  }
+  if (IsScanning()) return TRUE;
+  return CMorlPage::OnBtnClicked(id);
+}
+
+BOOL CFreqScanPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  const bool arrow = key >= 37 && key <= 40;
+  if (!arrow) return IsScanning() ? TRUE : CMorlPage::OnKeyDown(key, repeat, flags);
+  CWnd* focus = CWnd::GetFocus();
+  CWnd* frameWnd = GetFrameWnd();
+  CWnd* list = m_pResultList && m_pResultList->GetSafeHwnd() != nullptr ? m_pResultList.get() : nullptr;
+  const bool inList = focus != nullptr && list != nullptr && focus->GetSafeHwnd() == list->GetSafeHwnd();
+  CWnd* target = nullptr;
+  if (key == 38 || key == 40) {
+    if (inList) return FALSE;  // the list moves its own rows
+    CMainFrame* frame = GetFrame();
+    CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+    const bool onVideo = focus != nullptr && video != nullptr && video->GetSafeHwnd() == focus->GetSafeHwnd();
+    const UINT id = focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
+    const bool known = onVideo || (focus != nullptr && std::find(std::begin(kScanFocusCtrls), std::end(kScanFocusCtrls), id) !=
+                                                           std::end(kScanFocusCtrls));
+    if (!known) return CMorlPage::OnKeyDown(key, repeat, flags);
+    target = zanti::pages::NextTabItemSkipping(frameWnd, focus, list, key == 38);
+  } else {
+    target = inList ? zanti::pages::NextTabItemSkipping(frameWnd, focus, list, FALSE) : list;
+  }
+  if (target != nullptr) target->SetFocus();
+  return TRUE;
+}
+
+void CFreqScanPage::OnKeyUp(UINT key, UINT repeat, UINT flags) {
+  if (!IsScanning()) CMorlPage::OnKeyUp(key, repeat, flags);
+}
+
+BOOL CFreqScanPage::OnCommand(UINT id) {
+  if (IsScanning() || id == kCopyStateCommand) return TRUE;
+  return CMorlPage::OnCommand(id);
+}
+
+void CFreqScanPage::OnContextMenu(CWnd* wnd, int x, int y) {
+  if (!IsScanning()) CMorlPage::OnContextMenu(wnd, x, y);
+}
+
+void CFreqScanPage::OnLButtonDblClk(UINT flags, int x, int y) {
+  if (!IsScanning()) CMorlPage::OnLButtonDblClk(flags, x, y);
+}
+
+// --- rows ---
+
+CString CFreqScanPage::RowText(const BaseProgramInfo& program) {
+  CString text;
+  text.Format(L"%s  %s", program.ch.GetString(), program.GetDisplayName().GetString());
+  return text;
+}
+
+void CFreqScanPage::InsertRow(int row, const BaseProgramInfo& program) {
+  if (!m_pResultList) return;
+  const int at = m_pResultList->InsertItemEx(row, RowText(program), program.GetEnable());
+  if (at >= 0 && IsDigitalSource() && !program.IsNotScrambled()) m_pResultList->SetItemIcon(at, 0);
+}
+
+void CFreqScanPage::SetLabelText(UINT id, const CString& text) {
+  if (CWnd* label = GetCtrl(id)) {
+    label->SetWindowText(text);
+    label->Invalidate(FALSE);
+  }
+}
+
+void CFreqScanPage::UpdatePositionLabel() {
+  const int rows = m_pResultList ? m_pResultList->GetItemCount() : 0;
+  const int focus = m_pResultList ? m_pResultList->GetFocusItem() : -1;
+  CString text;
+  text.Format(L"%d / %d", focus + 1, rows);
+  SetLabelText(kPositionLabel, text);
+}
+
+void CFreqScanPage::AppendFoundPrograms() {
+  if (!m_pResultList || m_pFoundList == nullptr) return;
+  {
+    CSingleLock lock(&m_FoundLock, TRUE);
+    for (int i = m_pResultList->GetItemCount(); i < m_pFoundList->GetCount(); ++i) InsertRow(i, *m_pFoundList->GetAt(i));
+  }
+  if (m_pResultList->GetSafeHwnd() != nullptr) m_pResultList->Invalidate(FALSE);
+  UpdatePositionLabel();
+}
+
+void CFreqScanPage::MoveFoundProgramUp(int row) {
+  if (row < 1) return;
+  MoveFoundProgramDown(row - 1);
+  if (m_pResultList) m_pResultList->SetFocusItem(row - 1);
+}
+
+void CFreqScanPage::MoveFoundProgramDown(int row) {
+  if (m_pFoundList == nullptr || !m_pResultList) return;
+  const int rows = m_pFoundList->GetCount();
+  if (row < 0 || row > rows - 2 || row + 1 >= m_pResultList->GetItemCount()) return;
+  BaseProgramInfo* upper = m_pFoundList->GetAt(row);
+  BaseProgramInfo* lower = m_pFoundList->GetAt(row + 1);
+  // uid and channel number stay with the position; the rest of the records swap places.
+  auto copy = std::make_unique<BaseProgramInfo>();
+  BaseProgramInfo::CopyTo(*upper, *copy);
+  copy->SetUid(lower->GetUid());
+  copy->ch = lower->ch;
+  lower->SetUid(upper->GetUid());
+  lower->ch = upper->ch;
+  m_pFoundList->InsertProgram(row + 2, copy.release());
+  m_pFoundList->RemoveProgram(row);
+  m_pResultList->DeleteItem(row + 1);
+  m_pResultList->DeleteItem(row);
+  InsertRow(row, *m_pFoundList->GetAt(row));
+  InsertRow(row + 1, *m_pFoundList->GetAt(row + 1));
+  m_pResultList->SetFocusItem(row + 1);
+  if (m_pResultList->GetSafeHwnd() != nullptr) m_pResultList->Invalidate(FALSE);
+}
+
+void CFreqScanPage::DeleteFoundProgram(int row) {
+  if (m_pFoundList == nullptr || !m_pResultList || row < 0 || row >= m_pFoundList->GetCount()) return;
+  BaseProgramInfo* program = m_pFoundList->GetAt(row);
+  CMainFrame* frame = GetFrame();
+  CMorlControl* control = GetControl();
+  if (frame != nullptr && control != nullptr && frame->GetVideoWindowCount() > 0 &&
+      frame->GetCurrentProgramId() == program->GetUid()) {
+    ProgramInfos* current = frame->GetCurrentProgramList();
+    BaseProgramInfo* next =
+        current != nullptr ? current->FindNext(1, program->GetUid(), 1, frame->GetProgramLookupMode()) : nullptr;
+    if (next != nullptr && next->GetUid() != program->GetUid()) {
+      control->SetProgram(frame->GetCurrentDeviceId(), *next, TRUE, 2);
+      frame->SetCurrentProgramId(next->GetUid());
+    }
+  }
+  m_pFoundList->RemoveProgram(row);
+  if (row < m_pResultList->GetItemCount()) m_pResultList->DeleteItem(row);
+  if (!IsWizardStep() && !m_bRadio && m_pFoundList->GetCount() == 0) EnableCtrl(kGroupsButton, FALSE);
+  UpdatePositionLabel();
+}
+
+void CFreqScanPage::ShowEncryptedPrograms(bool show) {
+  m_bShowEncrypted = show ? 1 : 0;
+  if (IsDigitalSource() && m_pFoundList != nullptr && m_pResultList) {
+    m_pResultList->DeleteAllItems();
+    m_pResultList->ClearItemChecks();
+    for (int i = 0; i < m_pFoundList->GetCount(); ++i) {
+      BaseProgramInfo* program = m_pFoundList->GetAt(i);
+      program->SetEnable(show || program->IsNotScrambled() ? 1 : 0);
+      InsertRow(i, *program);
+    }
+  }
+  UpdatePositionLabel();
+}
+
+BOOL CFreqScanPage::CreateDefaultProgramGroups() {
+  CMorlConfigure* config = GetConfigure();
+  if (config == nullptr || m_pFoundList == nullptr) return FALSE;
+  CString folder;
+  if (config->GetUserPath(folder) != ERROR_SUCCESS || folder.IsEmpty()) return FALSE;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(zplatform::base::detail::WideToUtf8(folder.GetString()), ec)) return FALSE;
+  int analogType = 0;
+  if (!IsDigitalSource()) {
+    CMainFrame* frame = GetFrame();
+    CRegKey* key = frame != nullptr ? config->OpenDeviceKey(frame->GetCurrentDeviceName()) : nullptr;
+    if (key == nullptr) return FALSE;
+    DWORD value = 0;
+    if (key->QueryDWORDValue(L"AnalogSourceType", value) == ERROR_SUCCESS) analogType = static_cast<int>(value);
+    config->CloseDeviceKey(key);
+  }
+  CString path;
+  path.Format(L"%s/PG_%d_%d_%d.xml", folder.GetString(), m_nCountryCode, m_nSourceKind, analogType);
+  std::unique_ptr<CProgramGroup> groups;
+  if (!std::filesystem::exists(zplatform::base::detail::WideToUtf8(path.GetString()), ec)) {
+    CProgramGroup defaults;
+    CResHolder* res = GetResHolder();
+    CString first, other;
+    if (res != nullptr) {
+      res->LoadStrById(kFirstGroupName, &first);
+      res->LoadStrById(kOtherGroupName, &other);
+    }
+    defaults.m_strDefaultNames[0] = first;
+    for (int i = 1; i < 4; ++i) defaults.m_strDefaultNames[i].Format(L"%s %d", other.GetString(), i);
+    if (FAILED(defaults.SaveDefault(path))) return FALSE;
+    groups = LoadProgramGroups(path);
+    if (!groups) return FALSE;
+  } else {
+    groups = LoadProgramGroups(path);
+    if (!groups) return FALSE;  // a damaged file stays as it is
+  }
+  if (groups->m_Groups.empty()) return FALSE;
+  CChannelGroup& all = *groups->m_Groups.front();
+  all.m_Channels.clear();
+  {
+    CSingleLock lock(&m_FoundLock, TRUE);
+    for (int i = 0; i < m_pFoundList->GetCount(); ++i) {
+      const BaseProgramInfo* program = m_pFoundList->GetAt(i);
+      if (program->GetEnable() == 0) continue;
+      auto channel = std::make_unique<CGChannel>();
+      channel->m_nUid = program->GetUid();
+      all.m_Channels.push_back(std::move(channel));
+    }
+  }
+  return SUCCEEDED(SaveProgramGroups(groups.get(), path));
+}

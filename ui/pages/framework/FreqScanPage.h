@@ -1,0 +1,141 @@
+// FreqScanPage.h: CFreqScanPage, the common base of the channel-scan pages.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "platform/sys/SyncObject.h"
+#include "ui/pages/framework/MorlPage.h"
+
+class CEffectProgress;
+class CProgList;
+namespace ZANTITV::PROGRAM {
+class BaseProgramInfo;
+class ProgramInfos;
+}  // namespace ZANTITV::PROGRAM
+
+// CFreqScanPage: owns the result list (window 10001), the progress bar (10002), the start and
+// stop buttons of the programme scan (3164) and the all-frequency scan (3165), the scan worker
+// thread, muting while scanning and the default channel-group file written after a TV scan.
+// The kind pages supply the scan bodies and row actions through the added virtuals.
+// Threads: the worker runs RunProgramScan / RunAllFreqScan and the kind page's scan body; it
+// talks to the page only by posting messages 1554 to 1558 to the frame, by the stop flag and
+// through the found list under m_FoundLock. Everything else runs on the UI thread. While a
+// scan runs, the frame's WM_CLOSE is refused. Owned by the page linker; it outlives a worker.
+class CFreqScanPage : public CMorlPage {
+ public:
+  // Messages the worker and the scan bodies post to the frame.
+  static constexpr UINT kScanRange = 1554;    // wParam first step, lParam last step
+  static constexpr UINT kScanStarted = 1555;
+  static constexpr UINT kScanFound = 1556;    // programmes were added to the found list
+  static constexpr UINT kScanStep = 1557;
+  static constexpr UINT kScanFinished = 1558;
+  static constexpr UINT kResultList = 10001, kProgressBar = 10002;
+  static constexpr UINT kProgramScanButton = 3164, kAllFreqScanButton = 3165;
+  static constexpr UINT kPositionLabel = 3535, kPercentLabel = 3536, kGroupsButton = 3701;
+  static constexpr UINT kShowEncryptedCheck = 3888;
+  static constexpr DWORD kStopWait = 10000;
+
+  CFreqScanPage(int pageId, CPageLinker* linker, int sourceKind, bool radio);
+  // Waits for a worker that outlived the deactivation's wait: it uses the page.
+  ~CFreqScanPage() override;
+
+  void InitLayout() override;
+  // Other keys reach the base only while no scan runs.
+  BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+  BOOL Activated() override;
+  // Stops a running scan (waiting up to 10 s) before freeing the list and the bar.
+  void Deactivated() override;
+  void Draw(CDC* dc, const CRect& rect) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  // Messages 1554 to 1558 (consumed), WM_CLOSE refused while scanning, result-list clicks.
+  BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnLButtonDblClk(UINT flags, int x, int y) override;
+  BOOL OnBtnClicked(UINT id) override;
+  BOOL OnCommand(UINT id) override;
+  void OnContextMenu(CWnd* wnd, int x, int y) override;
+
+  // --- what a kind page supplies ---
+  // Default nothing: UI thread, after a scan ended and before the buttons are refreshed.
+  virtual void OnScanFinished();
+  virtual BOOL HasChannelPlan() = 0;
+  // The scan bodies, on the worker: post 1554 (0, steps) first, poll m_bStopScan each step,
+  // add found programmes under m_FoundLock and post 1556, post 1557 after each step.
+  virtual void OnScan() = 0;
+  virtual void OnAllFreqScan() = 0;
+  // Default sets the stop flag; an override must end with it set.
+  virtual void OnStopAllFreqScan();
+  virtual void PlayFoundProgram(int row) = 0;
+  virtual void OnFoundProgramIndex(int index) = 0;
+  virtual void ToggleFoundProgram(int row) = 0;
+  // Makes the device's empty programme list under the file name the found list; FALSE on
+  // memory failure.
+  virtual BOOL CreateProgramInfos(const CString& fileName) = 0;
+
+  // --- worker bodies (argument: the page) ---
+  static DWORD WINAPI RunProgramScan(LPVOID page);
+  static DWORD WINAPI RunAllFreqScan(LPVOID page);
+
+  // --- result rows ---
+  void AppendFoundPrograms();
+  void MoveFoundProgramUp(int row);
+  void MoveFoundProgramDown(int row);
+  void DeleteFoundProgram(int row);
+  void ShowEncryptedPrograms(bool show);
+  // The default group file after a TV scan; FALSE when nothing was written.
+  BOOL CreateDefaultProgramGroups();
+
+  bool IsScanning() const { return m_hScanThread.load() != nullptr; }
+  bool IsStopRequested() const { return m_bStopScan.load(); }
+  CProgList* GetResultList() const { return m_pResultList.get(); }
+  CEffectProgress* GetProgressBar() const { return m_pProgress.get(); }
+  ZANTITV::PROGRAM::ProgramInfos* GetFoundList() const { return m_pFoundList; }
+  // Waits (really) for the worker; for tests that let a scan run to its end.
+  BOOL WaitForScanForTesting(DWORD milliseconds);
+
+ protected:
+  // The result list and the progress bar as children of the frame; FALSE when the list
+  // cannot be made.
+  BOOL CreateScanControls();
+  void DestroyScanControls();
+  bool IsDigitalSource() const;
+  // "%s  %s" of the programme's channel text and display name.
+  static CString RowText(const ZANTITV::PROGRAM::BaseProgramInfo& program);
+  void InsertRow(int row, const ZANTITV::PROGRAM::BaseProgramInfo& program);
+  void UpdatePositionLabel();
+  void SetLabelText(UINT id, const CString& text);
+  // The worker's body around the kind page's scan.
+  void RunScan(bool allFrequencies);
+
+  CFont m_ListFont;
+  int m_nSourceKind;
+  bool m_bRadio;
+  std::unique_ptr<CEffectProgress> m_pProgress;
+  std::unique_ptr<CProgList> m_pResultList;
+  CCriticalSection m_FoundLock;
+  std::atomic<HANDLE> m_hScanThread{nullptr};  // cleared by the worker when it ends
+  CString m_strAllFreqCaption, m_strScanCaption, m_strStopCaption;
+  ZANTITV::PROGRAM::ProgramInfos* m_pFoundList = nullptr;  // the collector's (or the kind page's)
+  std::atomic<bool> m_bStopScan{false};
+  int m_nCountryCode = 0;
+  int m_nScanKind = 0;
+  int m_nDeviceId = -1;
+  std::vector<std::unique_ptr<CBitmap>> m_Icons;
+  int m_bShowEncrypted = 1;
+  CRect m_rcList{433, 300, 1095, 675};
+  CRect m_rcProgress{431, 874, 1150, 952};
+  HWND m_hFrameWnd = nullptr;  // where the worker posts, taken when a scan starts
+
+ private:
+  // The question box for a device without programmes whose country has no channel plan.
+  bool AskForChannelPlan();
+  void StartOrStopScan(UINT id);
+  void OnScanRange(WPARAM first, LPARAM last);
+  void OnScanStarted();
+  void OnScanStep();
+  void OnScanEnded();
+  void SetScanButtons(BOOL enable);
+  HANDLE m_hScanHandle = nullptr;  // the last worker's handle, closed by the page
+};

@@ -1,0 +1,563 @@
+// MorlPageMenus.cpp: the page base's right-click menus (the page area and the 3D buttons), the
+// menu commands the base carries out, and the source name shown after a source change.
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+#include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/CardInfo.h"
+#include "engine/core/SourceKind.h"
+#include "platform/media/DvdInterfaces.h"
+#include "platform/sys/Locale.h"
+#include "platform/win/Menu.h"
+#include "ui/controls/MorlPopupMenu.h"
+#include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/PageMenuItems.h"
+
+namespace {
+
+constexpr int kMenuCheckImage = 2470;
+constexpr int kSubmenuCheckImage = 2469;
+constexpr UINT k3DButton = 3032;
+constexpr UINT k2DTo3DButton = 3033;
+constexpr int kSleepMinutes[] = {30, 60, 90, 120};
+
+CString SkinText(CResHolder* res, int id) {
+  CString text;
+  if (res != nullptr) res->LoadStrById(id, &text);
+  return text;
+}
+
+// The skin text naming a source kind; 0 for a kind that has no name.
+int SourceTextId(int kind, bool audioOnly) {
+  switch (kind) {
+    case 1: return 115;
+    case 2: return 116;
+    case 3: return 117;
+    case 4: return 118;
+    case 5: return audioOnly ? 152 : 119;
+    case 6: return audioOnly ? 152 : 120;
+    case 8: return audioOnly ? 152 : 122;
+    case 10: return audioOnly ? 152 : 512;
+    case 11: return 520;
+    case 12: return 571;
+    case 13: return 740;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void CMorlPage::ShowSourceOsd() {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr) return;
+  CMorlControl* control = frame->GetMorlControl();
+  std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+  ZANTITV::DEVICE::InSourceEntry current;
+  control->GetInSources(view->m_nDeviceId, &sources, TRUE);
+  if (!control->GetCurrentInSource(&current, view->m_nDeviceId)) return;
+  const int textId = SourceTextId(current.m_SourceKind, view->m_bNoVideo != 0);
+  if (textId == 0) return;
+  CString text = SkinText(GetResHolder(), textId);
+  if (text.IsEmpty()) text = current.m_Name;
+  int sameKind = 0;
+  for (const auto& entry : sources) sameKind += entry.m_SourceKind == current.m_SourceKind ? 1 : 0;
+  if (sameKind > 1) {
+    CString number;
+    number.Format(L" %d", current.m_Number);
+    text += number;
+  }
+  ShowTextInfoOsd(text);
+}
+
+void CMorlPage::OnContextMenu(CWnd* wnd, int x, int y) {
+  CMainFrame* frame = GetFrame();
+  CWnd* frameWnd = GetFrameWnd();
+  if (frame == nullptr || frameWnd == nullptr || frame->IsBoxShown()) return;
+  DestroyPopupMenu();
+  CDC* dc = GetFrameDC();
+  m_pPopupMenu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kMenuCheckImage).release());
+  ReleaseFrameDC(dc);
+  m_pPopupMenu->CreatePopupMenu();
+  const HWND clicked = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
+  if (clicked != nullptr && clicked == frameWnd->GetSafeHwnd()) {
+    BuildPageMenu();
+  } else if (CVideoWnd* view = frame->GetCurrentVideoWindow(); view != nullptr && clicked == view->GetSafeHwnd()) {
+    BuildVideoMenu(view);
+  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k3DButton) {
+    Build3DMenu();
+  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k2DTo3DButton) {
+    Build2DTo3DMenu();
+  }
+  if (x == -1 && y == -1) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    x = cursor.x;
+    y = cursor.y;
+  }
+  m_pPopupMenu->TrackPopupMenu(TPM_RIGHTBUTTON, x, y, frameWnd);
+}
+
+void CMorlPage::BuildPageMenu() {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr || m_bWizardStep || !m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  CResHolder* res = GetResHolder();
+  if (view->m_bNoVideo && view->m_nState == video_state::kPlayback) {
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+  } else if (view->m_bNoVideo) {
+    AddWindowsSubmenu(dc);
+    AddInputSourceSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6060, SkinText(res, 6060), dc);
+    if (view->m_nState == video_state::kPreview) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6061, SkinText(res, 6061), dc);
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6062, SkinText(res, 6062), dc);
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+  }
+  DWORD onTop = 0;
+  if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (onTop ? MF_CHECKED : 0), 6000, SkinText(res, 6000), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6001, SkinText(res, 6001), dc);
+  ReleaseFrameDC(dc);
+}
+
+namespace {
+
+// The small-video rectangle of each screen aspect class (design units); the stop item is offered
+// only for a view shown there.
+const CRect kSmallVideo[4] = {{65, 773, 268, 926}, {64, 722, 254, 866}, {62, 552, 203, 658}, {62, 596, 220, 715}};
+
+bool Near(const CRect& a, const CRect& b) {
+  return std::abs(a.left - b.left) <= 2 && std::abs(a.top - b.top) <= 2 && std::abs(a.right - b.right) <= 2 &&
+         std::abs(a.bottom - b.bottom) <= 2;
+}
+
+CString NativeLanguageName(LCID language) {
+  WCHAR name[128] = {};
+  if (language == 0 || GetLocaleInfoW(language, LOCALE_SNATIVELANGNAME, name, 128) <= 0) return CString();
+  return CString(name);
+}
+
+}  // namespace
+
+void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || view == nullptr || !m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  CResHolder* res = GetResHolder();
+  auto item = [&](UINT id, int textId, UINT flags = 0) {
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW | flags, id, SkinText(res, textId), dc);
+  };
+  // The stop item only for a view shown in the small-video place.
+  auto stopItem = [&]() {
+    CWnd* frameWnd = GetFrameWnd();
+    if (view->GetSafeHwnd() == nullptr || frameWnd == nullptr) return;
+    CRect rect;
+    view->GetWindowRect(&rect);
+    frameWnd->ScreenToClient(&rect);
+    UnscaleRect(rect);
+    const int aspect = frame->GetAspectRatioType();
+    if (Near(rect, kSmallVideo[aspect >= 0 && aspect < 4 ? aspect : 0])) item(6064, 6064);
+  };
+  const int state = view->m_nState;
+  const int kind = view->m_nSourceKind;
+  const bool preview = state == video_state::kPreview;
+  if (state == video_state::kDvd || state == video_state::kPlayback) {
+    AddWindowsSubmenu(dc);
+    AddAspectSubmenu(dc);
+    AddAudioChannelSubmenu(view, dc);
+    m_pPopupMenu->AppendSeparator();
+    if (state == video_state::kDvd) {
+      item(6110, 6110);
+      AddChapterSubmenu(view, dc);
+      AddDvdAudioSubmenu(view, dc);
+      item(6066, 431);
+      AddSubpictureSubmenu(view, dc);
+      AddAngleSubmenu(view, dc);
+      AddSpeedSubmenu(dc, 6251, 350);
+      AddSpeedSubmenu(dc, 6261, 351);
+      m_pPopupMenu->AppendSeparator();
+    }
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    stopItem();
+  } else if ((IsDigitalSource(kind) && !view->m_bNoVideo) || kind == 1 || IsExternalVideoSource(kind)) {
+    AddWindowsSubmenu(dc);
+    if (preview && !frame->IsZonviewMode()) AddInputSourceSubmenu(dc);
+    AddAspectSubmenu(dc);
+    AddAudioChannelSubmenu(view, dc);
+    m_pPopupMenu->AppendSeparator();
+    item(6060, 6060);
+    if ((kind == 1 || IsDigitalSource(kind)) && preview) item(6061, 6061);
+    if (state != video_state::kZonviewSub) item(6062, 6062);
+    DWORD country = 0;
+    if ((IsDigitalSource(kind) && (preview || state == video_state::kZonviewSub)) ||
+        (kind == 1 && preview && GetDeviceCountryCode(country) && country == 1))
+      item(6065, 6065);
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    stopItem();
+  } else if (view->m_bNoVideo) {
+    AddWindowsSubmenu(dc);
+    if (preview) AddInputSourceSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+    item(6060, 6060);
+    if (preview) item(6061, 6061);
+    item(6062, 6062);
+    m_pPopupMenu->AppendSeparator();
+    AddSleepSubmenu(dc);
+    m_pPopupMenu->AppendSeparator();
+  }
+  DWORD onTop = 0;
+  if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
+  item(6000, 6000, onTop ? MF_CHECKED : 0);
+  item(6001, 6001);
+  if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) m_pPopupMenu->CheckMenuItem(6063, MF_CHECKED);
+  ReleaseFrameDC(dc);
+}
+
+void CMorlPage::AddInputSourceSubmenu(CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr || !m_pPopupMenu) return;
+  CMorlControl* control = frame->GetMorlControl();
+  const bool audioOnly = view->m_bNoVideo != 0;
+  std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+  ZANTITV::DEVICE::InSourceEntry current;
+  control->GetInSources(view->m_nDeviceId, &sources, audioOnly ? TRUE : view->m_bPaired);
+  const bool haveCurrent = control->GetCurrentInSource(&current, view->m_nDeviceId) != FALSE;
+  // A card with both DVB-T and DMB-TH shows DMB-TH only in the countries that use it.
+  CardInfo card;
+  DWORD country = 0;
+  const bool hideDmbth = frame->GetCardInfo(view->m_nDeviceId, &card, TRUE) && card.HasDVBT() && card.HasDMBTH() &&
+                         !(GetDeviceCountryCode(country) && (country == 86 || country == 852));
+  CResHolder* res = GetResHolder();
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  const auto items = zanti::pages::InputSourceMenuItems(sources, audioOnly, m_nPageId, hideDmbth,
+                                                        [res](int id) { return SkinText(res, id); });
+  for (const auto& item : items) {
+    const auto& entry = sources[item.id - 6020];
+    const bool isCurrent =
+        haveCurrent && entry.m_SourceKind == current.m_SourceKind && entry.m_Number == current.m_Number;
+    menu->AppendMenu(MF_OWNERDRAW | (isCurrent ? MF_CHECKED : 0), item.id, item.text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 216), dc);
+}
+
+void CMorlPage::AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (view == nullptr || frame == nullptr || config == nullptr || !m_pPopupMenu || view->m_nState == video_state::kPlayback)
+    return;
+  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  if (key == nullptr) return;
+  DWORD loopback = 0;
+  config->GetIsLoopbackDevice(key, &loopback);
+  config->CloseDeviceKey(key);
+  if (loopback) return;
+  CResHolder* res = GetResHolder();
+  LONG channel = 0;
+  frame->GetAudioChannel(&channel);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  const struct {
+    UINT id;
+    int textId;
+    LONG channel;
+  } items[] = {{6051, 428, 0}, {6052, 430, -1}, {6053, 429, 1}};
+  for (const auto& i : items)
+    menu->AppendMenu(MF_OWNERDRAW | (i.channel == channel ? MF_CHECKED : 0), i.id, SkinText(res, i.textId), dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 438), dc);
+}
+
+void CMorlPage::AddChapterSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  DVD_PLAYBACK_LOCATION2 location{};
+  ULONG chapters = 0;
+  view->m_pDvdInfo->GetCurrentLocation(&location);
+  view->m_pDvdInfo->GetNumberOfChapters(location.TitleNum, &chapters);
+  const CString title = SkinText(GetResHolder(), 434);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  for (ULONG n = 1; n <= chapters && n <= 99; ++n) {  // the command block holds 99 chapters
+    CString text;
+    text.Format(L"%s %d", static_cast<LPCWSTR>(title), static_cast<int>(n));
+    menu->AppendMenu(MF_OWNERDRAW | (n == location.ChapterNum ? MF_CHECKED : 0), 6120 + n, text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
+}
+
+void CMorlPage::AddDvdAudioSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr) return;
+  IDvdInfo2* info = view->m_pDvdInfo;
+  ULONG count = 0;
+  ULONG current = 0;
+  info->GetCurrentAudio(&count, &current);
+  AddDvdStreamSubmenu(dc, 6221, 360, count, current, [info](ULONG i, LCID* language) { info->GetAudioLanguage(i, language); });
+}
+
+void CMorlPage::AddSubpictureSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr) return;
+  IDvdInfo2* info = view->m_pDvdInfo;
+  ULONG count = 0;
+  ULONG current = 0;
+  BOOL disabled = FALSE;
+  info->GetCurrentSubpicture(&count, &current, &disabled);
+  AddDvdStreamSubmenu(dc, 6231, 436, count, current,
+                      [info](ULONG i, LCID* language) { info->GetSubpictureLanguage(i, language); });
+}
+
+void CMorlPage::AddDvdStreamSubmenu(CDC* dc, UINT firstId, int titleId, ULONG count, ULONG current,
+                                    const std::function<void(ULONG, LCID*)>& languageOf) {
+  if (!m_pPopupMenu) return;
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  for (ULONG i = 0; i < count && i < 9; ++i) {  // the command blocks hold nine streams
+    LCID language = 0;
+    languageOf(i, &language);
+    menu->AppendMenu(MF_OWNERDRAW | (i == current ? MF_CHECKED : 0), firstId + i, NativeLanguageName(language), dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), titleId), dc);
+}
+
+void CMorlPage::AddAngleSubmenu(CVideoWnd* view, CDC* dc) {
+  if (view == nullptr || view->m_pDvdInfo == nullptr || !m_pPopupMenu) return;
+  ULONG count = 0;
+  ULONG current = 0;
+  view->m_pDvdInfo->GetCurrentAngle(&count, &current);
+  const CString title = SkinText(GetResHolder(), 435);
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  for (ULONG n = 1; n <= count && n <= 9; ++n) {
+    CString text;
+    text.Format(L"%s %d", static_cast<LPCWSTR>(title), static_cast<int>(n));
+    menu->AppendMenu(MF_OWNERDRAW | (n == current ? MF_CHECKED : 0), 6240 + n, text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
+}
+
+void CMorlPage::AddSpeedSubmenu(CDC* dc, UINT firstId, int titleId) {
+  if (!m_pPopupMenu) return;
+  auto menu = std::make_unique<CMorlPopupMenu>(nullptr);
+  menu->CreatePopupMenu();
+  const LPCWSTR speeds[] = {L"1x", L"2x", L"3x"};
+  for (UINT i = 0; i < 3; ++i) menu->AppendMenu(MF_OWNERDRAW, firstId + i, speeds[i], dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(GetResHolder(), titleId), dc);
+}
+
+void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
+  IDvdControl2* dvd = view != nullptr ? view->m_pDvdControl : nullptr;
+  if (dvd == nullptr) return;
+  CMainFrame* frame = GetFrame();
+  // Failures of the navigator are left alone: the disc keeps its state.
+  if (id == 6110) {
+    dvd->ShowMenu(DVD_MENU_Title, 0, nullptr);
+    id = 6251;
+  }
+  if (id >= 6121 && id <= 6219) {
+    dvd->PlayChapter(id - 6120, 0, nullptr);
+  } else if (id >= 6221 && id <= 6229) {
+    dvd->SelectAudioStream(id - 6221, 0, nullptr);
+  } else if (id >= 6231 && id <= 6239) {
+    dvd->SelectSubpictureStream(id - 6231, 0, nullptr);
+  } else if (id >= 6241 && id <= 6249) {
+    dvd->SelectAngle(id - 6240, 0, nullptr);
+  } else if ((id >= 6251 && id <= 6253) || (id >= 6261 && id <= 6263)) {
+    const bool forward = id <= 6253;
+    const double rate = static_cast<double>(id - (forward ? 6250 : 6260));
+    view->m_dDvdRate = rate;
+    view->m_bDvdForward = forward ? 1 : 0;
+    if (forward) {
+      dvd->PlayForwards(rate, 0, nullptr);
+    } else {
+      dvd->PlayBackwards(rate, 0, nullptr);
+    }
+    // At normal speed forward the bar offers pause; at any other speed play.
+    const bool normal = id == 6251;
+    frame->SetToolButtonState(3010, normal ? 3 : 0);
+    frame->SetToolButtonState(3009, normal ? 0 : 3);
+  }
+}
+
+void CMorlPage::Build3DMenu() {
+  if (!m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6272, SkinText(GetResHolder(), 649), dc);
+  m_pPopupMenu->AppendSeparator();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6273, SkinText(GetResHolder(), 150), dc);
+  ReleaseFrameDC(dc);
+}
+
+void CMorlPage::Build2DTo3DMenu() {
+  if (!m_pPopupMenu) return;
+  CDC* dc = GetFrameDC();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6274, SkinText(GetResHolder(), 649), dc);
+  m_pPopupMenu->AppendSeparator();
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6275, SkinText(GetResHolder(), 150), dc);
+  ReleaseFrameDC(dc);
+}
+
+void CMorlPage::AddWindowsSubmenu(CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || !m_pPopupMenu || frame->GetVideoWindowCount() < 2 || !frame->IsMultiView() ||
+      frame->IsZonviewMode())
+    return;
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  const CString title = SkinText(GetResHolder(), 313);
+  // The command block holds eight windows.
+  for (int i = 0; i < frame->GetVideoWindowCount() && i < 8; ++i) {
+    if (frame->GetDeviceStateAt(i) <= video_state::kBlank) continue;
+    CString text;
+    text.Format(L"%s %d", static_cast<LPCWSTR>(title), i + 1);
+    menu->AppendMenu(MF_OWNERDRAW | (i == frame->GetCurrentIndex() ? MF_CHECKED : 0), 6011 + i, text, dc);
+  }
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
+}
+
+void CMorlPage::AddAspectSubmenu(CDC* dc) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || !m_pPopupMenu) return;
+  CResHolder* res = GetResHolder();
+  auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
+  menu->CreatePopupMenu();
+  constexpr UINT kMarked[4] = {6034, 6031, 6032, 6033};  // by the frame's aspect mode
+  const int mode = frame->GetAspectRatioMode();
+  const UINT marked = mode >= 0 && mode < 4 ? kMarked[mode] : 0;
+  const struct {
+    UINT id;
+    CString text;
+  } items[] = {{6031, L"4:3"}, {6032, L"16:9"}, {6033, SkinText(res, 311)}, {6034, SkinText(res, 426)}};
+  for (const auto& item : items) menu->AppendMenu(MF_OWNERDRAW | (item.id == marked ? MF_CHECKED : 0), item.id, item.text, dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 308), dc);
+}
+
+void CMorlPage::AddSleepSubmenu(CDC* dc) {
+  if (!m_pPopupMenu) return;
+  CResHolder* res = GetResHolder();
+  auto menu = std::make_unique<CMorlPopupMenu>(nullptr);
+  menu->CreatePopupMenu();
+  const CString minutes = SkinText(res, 427);
+  for (size_t i = 0; i < std::size(kSleepMinutes); ++i) {
+    CString text;
+    text.Format(L"%d %s", kSleepMinutes[i], static_cast<LPCWSTR>(minutes));
+    menu->AppendMenu(MF_OWNERDRAW, 6041 + static_cast<UINT>(i), text, dc);
+  }
+  menu->AppendMenu(MF_OWNERDRAW, 6045, SkinText(res, 163), dc);
+  m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 322), dc);
+}
+
+int CMorlPage::OnPopupMenuCommand(UINT id) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr) return 0;
+  if (id == 6000) {
+    CMorlConfigure* config = GetConfigure();
+    DWORD onTop = 0;
+    if (config == nullptr || config->GetAlwaysOnTop(&onTop) != ERROR_SUCCESS) return 0;
+    ::SetWindowPos(frame->GetSafeHwnd(), onTop ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    config->SetAlwaysOnTop(onTop ? 0 : 1);
+  } else if (id == 6001) {
+    OpenPageUnlessActive(kAboutPage);
+  } else if (id >= 6011 && id <= 6018) {
+    if (CVideoWnd* view = frame->GetVideoWindowAt(static_cast<int>(id - 6011))) {
+      view->Activate();
+      if (view->GetSafeHwnd() != nullptr)
+        ::SetWindowPos(view->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+  } else if (id >= 6031 && id <= 6034) {
+    constexpr int kModes[4] = {1, 2, 3, 0};
+    frame->SetAspectRatioMode(kModes[id - 6031]);
+    ShowAspectOsd();
+  } else if (id == 6060) {
+    if (frame->GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(frame->GetCurrentSourceKind())) {
+      ShowSourceOsd();
+    } else {
+      ShowChannelOsd();
+    }
+  } else if (id == 6062) {
+    CVideoWnd* view = frame->GetCurrentVideoWindow();
+    OpenPageUnlessActive(view != nullptr && view->m_bNoVideo ? 18 : 7);
+  } else if (id >= 6051 && id <= 6053) {
+    constexpr LONG kChannels[3] = {0, -1, 1};
+    if (frame->GetCurrentVideoWindow() != nullptr)
+      frame->GetMorlControl()->SetAudioChannel(frame->GetCurrentDeviceId(), kChannels[id - 6051]);
+  } else if (id == 6065) {
+    CVideoWnd* view = frame->GetCurrentVideoWindow();
+    if (view != nullptr && view->m_nSourceKind == 1 && view->m_nState == video_state::kPreview) {
+      frame->OpenProgramGuide();
+    } else {
+      OpenPageUnlessActive(10);
+    }
+  } else if (id == 6078 || id == 6079) {
+    if (frame->GetCurrentVideoWindow() == nullptr) return 0;
+    const bool on = id == 6078;
+    if (frame->GetMorlControl()->EnableDVBSubtitle(frame->GetCurrentDeviceId(), on ? 1 : 0) == 1) {
+      CString text;
+      CResHolder* res = GetResHolder();
+      if (res != nullptr && !res->LoadStrById(on ? 741 : 742, &text)) res->LoadStrById(on ? 319 : 320, &text);
+      ShowTextInfoOsd(text);
+    }
+  } else if (id >= 6110 && id <= 6263) {
+    OnDvdMenuCommand(frame->GetCurrentVideoWindow(), id);
+  } else if (id == 6064) {
+    frame->StopDevice();
+    ShowVideoFrame(FALSE);
+    UpdateButtonStates();
+  }
+  return 0;
+}
+
+// --- captions ---
+
+void CMorlPage::ApplyDigitalCaptionSettings() {
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (frame == nullptr || config == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
+  CMorlControl* control = frame->GetMorlControl();
+  const int device = frame->GetCurrentDeviceId();
+  control->SetCCUsedMode(device, 2);
+  using Getter = LONG (CMorlConfigure::*)(DWORD*);
+  const struct {
+    Getter get;
+    LONG attribute;
+  } settings[] = {
+      {&CMorlConfigure::GetFontSize, 2},          {&CMorlConfigure::GetFontStyle, 1},
+      {&CMorlConfigure::GetForegroundColor, 3},   {&CMorlConfigure::GetBackgroundColor, 5},
+      {&CMorlConfigure::GetForegroundOpacity, 4}, {&CMorlConfigure::GetBackgroundOpacity, 6},
+      {&CMorlConfigure::GetEdgeColor, 10},        {&CMorlConfigure::GetEdgeType, 9},
+  };
+  for (const auto& setting : settings) {
+    DWORD value = 0;
+    (config->*setting.get)(&value);
+    control->SetDTVCCAttribute(device, setting.attribute, static_cast<LONG>(value));
+  }
+}
+
+void CMorlPage::ApplyCaptionSettings(BOOL digital) {
+  if (digital) {
+    ApplyDigitalCaptionSettings();
+    return;
+  }
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (frame == nullptr || config == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
+  DWORD service = 0;
+  config->GetClosedCaptionMode(&service);
+  CMorlControl* control = frame->GetMorlControl();
+  control->SetCCServiceType(frame->GetCurrentDeviceId(), service != 0 ? static_cast<LONG>(service) : 1);
+  control->SetCCUsedMode(frame->GetCurrentDeviceId(), 1);
+}

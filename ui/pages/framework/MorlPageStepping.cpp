@@ -1,0 +1,213 @@
+// MorlPageStepping.cpp: the page base's channel step (the programme and the channel display at
+// once, the retune on a worker under the frame's channel-change mutex) and the step to the next
+// input source.
+#include "ui/pages/framework/MorlPageStepping.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/SourceKind.h"
+#include "engine/program/ProgramInfos.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Environment.h"
+#include "platform/sys/SyncObject.h"
+#include "platform/sys/Thread.h"
+#include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace zanti::pages {
+
+namespace {
+
+constexpr DWORD kChannelMutexWaitMs = 5000;
+
+std::mutex g_retuneLock;
+ChannelRetune g_retune;  // empty: the frame's own
+
+// Running step workers, so the frame's close (and a test) can wait for them.
+std::mutex g_workersLock;
+std::condition_variable g_workersDone;
+int g_workers = 0;
+
+// Waits for the frame's mutex, retunes, releases; a worker that cannot get it drops its step.
+void StepLocked(const ChannelStepContext& context) {
+  if (context.pFrame == nullptr) return;
+  CMutex* mutex = context.pFrame->GetChannelChangeMutex();
+  if (!mutex->Lock(kChannelMutexWaitMs)) return;
+  RetuneChannel(context.pFrame, context.direction);
+  mutex->Unlock();
+}
+
+}  // namespace
+
+int RetuneChannel(CMainFrame* frame, BYTE direction) {
+  ChannelRetune retune;
+  {
+    std::lock_guard<std::mutex> lock(g_retuneLock);
+    retune = g_retune;
+  }
+  if (retune) return retune(frame, direction);
+  return direction ? frame->ChannelUp() : frame->ChannelDown();
+}
+
+void SetChannelRetuneForTesting(ChannelRetune retune) {
+  std::lock_guard<std::mutex> lock(g_retuneLock);
+  g_retune = std::move(retune);
+}
+
+size_t NextSourceIndex(const std::vector<ZANTITV::DEVICE::InSourceEntry>& sources, size_t current, bool radio,
+                       bool removeDigitalRadio) {
+  const size_t count = sources.size();
+  if (count == 0) return current;
+  size_t i = current >= count ? 0 : (current + 1) % count;
+  for (size_t tried = 0; tried < count && i != current; ++tried, i = (i + 1) % count) {
+    const int kind = sources[i].m_SourceKind;
+    if (radio) {
+      if (IsFmRadioSource(kind)) return i;
+      if (IsDigitalSource(kind)) return kind == 8 && removeDigitalRadio ? current : i;
+    } else if (!IsFmRadioSource(kind)) {
+      return i;
+    }
+  }
+  return current;
+}
+
+}  // namespace zanti::pages
+
+using zanti::pages::ChannelStepContext;
+
+void CMorlPage::StepChannel(BOOL up) {
+  if (m_b3DMode) return;
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
+  const int state = frame->GetCurrentDeviceState();
+  if (state == video_state::kRecord || state == video_state::kTimeShift || state == video_state::kZonviewSub) {
+    // The frame may ask before it stops a recording; a refusal leaves everything as it was.
+    if (zanti::pages::RetuneChannel(frame, up ? 1 : 0) == 0) return;
+    m_ChannelStepDirection = up ? 1 : 0;
+    FastChChange();
+    ShowChannelOsd();
+    return;
+  }
+  m_ChannelStepDirection = up ? 1 : 0;
+  FastChChange();
+  ShowChannelOsd();
+  // The worker takes the active page's direction now, so it never reads a page that may be gone.
+  auto context = std::make_unique<ChannelStepContext>();
+  context->pFrame = frame;
+  CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr;
+  context->direction = (active != nullptr ? active : this)->GetChannelStepDirection();
+  {
+    std::lock_guard<std::mutex> lock(zanti::pages::g_workersLock);
+    ++zanti::pages::g_workers;
+  }
+  HANDLE thread = CreateThread(nullptr, 0, &CMorlPage::ChannelStepThreadProc, context.get(), CREATE_SUSPENDED, nullptr);
+  if (thread == nullptr) {
+    std::lock_guard<std::mutex> lock(zanti::pages::g_workersLock);
+    if (--zanti::pages::g_workers == 0) zanti::pages::g_workersDone.notify_all();
+    return;
+  }
+  context.release();  // the worker's now
+  ResumeThread(thread);
+  CloseHandle(thread);
+}
+
+void CMorlPage::FastChChange() {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* current = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (current == nullptr || current->m_nState == video_state::kZonviewSub) return;
+  const ZANTITV::PROGRAM::BaseProgramInfo* next = nullptr;
+  try {
+    if (current->m_pProgramList == nullptr) throw std::invalid_argument("no programme list");
+    next = current->m_pProgramList->FindNext(m_ChannelStepDirection, current->m_nProgramUid, 0,
+                                             frame->GetProgramLookupMode());
+  } catch (const std::exception& e) {
+    CString line;
+    line.Format(L"[Debug][%s] %s %s\n", L"CMorlPage::FastChChange", L"Exception", static_cast<LPCWSTR>(CString(e.what())));
+    OutputDebugStringW(line);
+    return;
+  }
+  if (next == nullptr) return;
+  const int from = current->m_nProgramUid;
+  for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
+    CVideoWnd* view = frame->GetVideoWindowAt(i);
+    if (view == nullptr || view == current || view->m_nState != video_state::kZonviewSub) continue;
+    if (view->m_nProgramUid != from) continue;
+    view->m_nPrevProgramUid = view->m_nProgramUid;
+    view->m_nProgramUid = next->GetUid();
+  }
+  current->m_nPrevProgramUid = from;
+  current->m_nProgramUid = next->GetUid();
+}
+
+DWORD WINAPI CMorlPage::ChannelStepThreadProc(LPVOID param) {
+  std::unique_ptr<ChannelStepContext> context(static_cast<ChannelStepContext*>(param));
+  zanti::pages::StepLocked(*context);
+  std::lock_guard<std::mutex> lock(zanti::pages::g_workersLock);
+  if (--zanti::pages::g_workers == 0) zanti::pages::g_workersDone.notify_all();
+  return 0;
+}
+
+void CMorlPage::StepChannelLocked() {
+  ChannelStepContext context;
+  context.pFrame = GetFrame();
+  context.direction = m_ChannelStepDirection;
+  zanti::pages::StepLocked(context);
+}
+
+BOOL CMorlPage::WaitForChannelStepWorkers(DWORD timeoutMs) {
+  std::unique_lock<std::mutex> lock(zanti::pages::g_workersLock);
+  return zanti::pages::g_workersDone.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                              [] { return zanti::pages::g_workers == 0; })
+             ? TRUE
+             : FALSE;
+}
+
+int CMorlPage::SwitchToNextSource() {
+  CMainFrame* frame = GetFrame();
+  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr || view->m_nSourceKind == 0 || view->m_nState != video_state::kPreview) return 0;
+  CMorlControl* control = frame->GetMorlControl();
+  std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+  ZANTITV::DEVICE::InSourceEntry now;
+  control->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
+  control->GetCurrentInSource(&now, view->m_nDeviceId);
+  size_t current = sources.size();
+  for (size_t i = 0; i < sources.size(); ++i) {
+    if (sources[i].m_SourceKind == now.m_SourceKind && sources[i].m_Number == now.m_Number) {
+      current = i;
+      break;
+    }
+  }
+  const bool radio = view->m_bNoVideo != 0;
+  bool removeDigitalRadio = false;
+  if (CMorlConfigure* config = GetConfigure(); radio && config != nullptr) {
+    CString active;
+    if (config->GetActiveDevicePnpID(active) == ERROR_SUCCESS) {
+      if (CRegKey* key = config->OpenDeviceKey(active)) {
+        DWORD value = 0;
+        config->GetRemoveDigitalRadio(key, &value);
+        removeDigitalRadio = value != 0;
+        config->CloseDeviceKey(key);
+      }
+    }
+  }
+  const size_t next = zanti::pages::NextSourceIndex(sources, current, radio, removeDigitalRadio);
+  if (next != current && next < sources.size()) {
+    CRect rect;
+    if (frame->IsMultiView()) {
+      GetVideoRect(frame->GetCurrentIndex(), rect);
+    } else {
+      rect = m_rcVideo;
+    }
+    frame->ChangeSource(&rect, sources[next].m_SourceKind, sources[next].m_Number, radio ? 1 : 0, 1);
+  }
+  return next < sources.size() ? sources[next].m_SourceKind : now.m_SourceKind;
+}

@@ -1,0 +1,35 @@
+// MorlPageStepping.h: what the page base's channel and source stepping shares with its tests:
+// the step worker's context, its retune seam and the source search.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/device/InSourceEntry.h"
+#include "platform/base/WinTypes.h"
+
+class CMainFrame;
+
+namespace zanti::pages {
+
+// What a step worker needs, copied when it starts so that it outlives the page.
+struct ChannelStepContext {
+  CMainFrame* pFrame = nullptr;
+  BYTE direction = 0;  // 1 up (next programme), 0 down
+};
+
+// The retune a step worker runs under the frame's channel-change mutex: the frame's ChannelUp
+// or ChannelDown. Tests put their own in its place; an empty function restores the frame's.
+using ChannelRetune = std::function<int(CMainFrame* frame, BYTE direction)>;
+void SetChannelRetuneForTesting(ChannelRetune retune);
+// The frame's ChannelUp (direction 1) or ChannelDown, or the tests' retune; 1 when it tuned.
+int RetuneChannel(CMainFrame* frame, BYTE direction);
+
+// The index of the source to switch to from current (sources.size() when none matched): the
+// next entry after it, wrapping, that is FM radio or digital for a radio view, or anything but
+// FM radio otherwise. current itself when nothing else qualifies or when the first digital
+// entry a radio view finds is ATSC on a device whose digital radio is removed.
+size_t NextSourceIndex(const std::vector<ZANTITV::DEVICE::InSourceEntry>& sources, size_t current, bool radio,
+                       bool removeDigitalRadio);
+
+}  // namespace zanti::pages
