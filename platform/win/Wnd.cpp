@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/win/ModalHook.h"
 #include "platform/win/Window_private.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
@@ -384,6 +385,7 @@ int CWnd::RunModalLoop(DWORD) {
     std::lock_guard lk(m_modalMutex);
     return m_modalLoops.size() >= depth && m_modalLoops[depth - 1].continueModal;
   };
+  zplatform::win::detail::NotifyModalLoopStart(m_hWnd);
   MSG msg;
   while (going()) {
     BOOL r = ::GetMessageW(&msg, nullptr, 0, 0);
