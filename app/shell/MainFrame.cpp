@@ -226,6 +226,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (OnAppMessage(message, wParam, lParam, &result)) return result;
   } else if (message == fr::kRemoteKeyDown || message == fr::kRemoteKeyUp) {
     if (OnRemoteKey(message, wParam, lParam, &result)) return result;
+  } else if (message == fr::kTerminateRequest) {
+    OnTerminateRequest();
+    return 0;
   } else if (!OnFrameMessage(message, wParam, lParam)) {
     return 0;
   }
@@ -282,6 +285,11 @@ bool CMainFrame::OnCloseRequest() {
     if (answer == IDCANCEL || answer == -1) return false;
   }
   if (IsBoxShown()) return false;
+  EndCaSessionForClose();
+  return true;
+}
+
+void CMainFrame::EndCaSessionForClose() {
   if (m_bCicaActive) {
     StopCica();
   } else {
@@ -289,7 +297,6 @@ bool CMainFrame::OnCloseRequest() {
     m_nCiInitTimer = 0;
     if (m_bCaSessionOpen) m_MorlControl.PavoCaClose(GetCurrentDeviceId());
   }
-  return true;
 }
 
 CString CMainFrame::SkinText(int nId, LPCWSTR pszDefault) const {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/win/ModalHook.h"
+#include "platform/win/WinApp.h"
 #include "platform/win/Window_private.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
@@ -308,6 +309,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
 void CWnd::OnDestroy() { Default(); }
 void CWnd::OnNcDestroy() {
+  // The application's main window ends its message loop, whatever class it is.
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    app->m_pMainWnd = nullptr;
+    ::PostQuitMessage(0);
+  }
   Default();
   Detach();
   PostNcDestroy();
