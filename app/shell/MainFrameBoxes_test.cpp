@@ -1,24 +1,36 @@
-// ShellHarness_test.cpp: the harness answers every box the program opens, skinned or system,
-// whichever pump runs it, and notes its caption.
-#include "app/shell/testing/ShellHarness.h"
-
+// MainFrameBoxes_test.cpp: the frame's boxes under the shell harness, which answers every box
+// (skinned or system) whichever pump runs it; after a skinned message box the keys go where they
+// went before it.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "app/shell/MainFrame.h"
+#include "app/shell/testing/ShellHarness.h"
 #include "platform/com/CoInit.h"
 
 namespace zanti::shell::testing {
 namespace {
 
-class ShellHarnessBoxes : public ::testing::Test {
+class FrameMessageBox : public ::testing::Test {
  protected:
-  ShellHarnessBoxes() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
-  ~ShellHarnessBoxes() override { CoUninitialize(); }
+  FrameMessageBox() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
+  ~FrameMessageBox() override { CoUninitialize(); }
 };
 
-TEST_F(ShellHarnessBoxes, EveryBoxIsAnsweredWithItsDefaultButtonOutsideTheDrivenPump) {
+TEST_F(FrameMessageBox, TheFocusComesBackToTheWindowThatHadItBeforeTheBox) {
+  ShellHarness harness;
+  ASSERT_TRUE(harness.StartFrame());
+  harness.WaitForDevices();
+  CMainFrame* frame = harness.Frame();
+  frame->SetFocus();
+  ASSERT_EQ(::GetFocus(), frame->GetSafeHwnd());
+  EXPECT_EQ(frame->ShowMessageBox(L"Done.", L"Notice", MB_OK, nullptr, FALSE), IDOK);  // the harness answers it
+  EXPECT_EQ(::GetFocus(), frame->GetSafeHwnd());
+  harness.EndFrame();
+}
+
+TEST_F(FrameMessageBox, EveryBoxIsAnsweredWithItsDefaultButtonOutsideTheDrivenPump) {
   ShellHarness harness;
   ASSERT_TRUE(harness.StartFrame());
   harness.WaitForDevices();
