@@ -66,3 +66,22 @@ function(zanti_check_exports target)
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}> -DMAP=${map}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
+
+# zanti_page_family(<library>): a folder of pages as one static library that the page factory
+# links, with its tests under the page harness (the skin drawn beside the programs).
+function(zanti_page_family library)
+  zanti_sources(sources)
+  add_library(${library} STATIC ${sources})
+  target_link_libraries(${library} PUBLIC zpages)
+  zanti_tests(${library}_test LIBS ${library} zpages zplatform_win_testing zplatform_gdi_testing
+    SOURCES ${PROJECT_SOURCE_DIR}/app/config/testing/FakeConfigHost.cpp
+            ${PROJECT_SOURCE_DIR}/app/config/testing/TempRegistry.cpp
+            ${PROJECT_SOURCE_DIR}/app/skin/testing/SkinFixture.cpp
+            ${PROJECT_SOURCE_DIR}/app/shell/testing/FrameFixture.cpp
+            ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/PageHarness.cpp
+            ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/TestPage.cpp)
+  if(TARGET ${library}_test)
+    target_compile_definitions(${library}_test PRIVATE ZANTI_BIN_DIR="${ZANTI_BIN_DIR}")
+    add_dependencies(${library}_test default_skin)
+  endif()
+endfunction()

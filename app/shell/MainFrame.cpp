@@ -223,6 +223,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   } else if (message == fr::kRemoteKeyDown || message == fr::kRemoteKeyUp) {
     if (OnRemoteKey(message, wParam, lParam, &result)) return result;
+  } else if (message == fr::kTerminateRequest) {
+    OnTerminateRequest();
+    return 0;
   } else if (!OnFrameMessage(message, wParam, lParam)) {
     return 0;
   }
@@ -279,6 +282,11 @@ bool CMainFrame::OnCloseRequest() {
     if (answer == IDCANCEL || answer == -1) return false;
   }
   if (IsBoxShown()) return false;
+  EndCaSessionForClose();
+  return true;
+}
+
+void CMainFrame::EndCaSessionForClose() {
   if (m_bCicaActive) {
     StopCica();
   } else {
@@ -286,7 +294,6 @@ bool CMainFrame::OnCloseRequest() {
     m_nCiInitTimer = 0;
     if (m_bCaSessionOpen) m_MorlControl.PavoCaClose(GetCurrentDeviceId());
   }
-  return true;
 }
 
 CString CMainFrame::SkinText(int nId, LPCWSTR pszDefault) const {

@@ -81,6 +81,8 @@ inline constexpr UINT kCaStatusPosted = 0x8000 + 0x208;
 inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
 inline constexpr UINT kRecordFileChange = 1561;
 inline constexpr UINT kWatchRequest = 1573, kRecordRequest = 1574;
+// Posted by the termination signals (SIGTERM, SIGINT): the program ends with nobody to answer.
+inline constexpr UINT kTerminateRequest = WM_APP + 0x100;
 inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 261, kAudioModeTimer = 264,
                       kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
 inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
@@ -550,6 +552,11 @@ class CMainFrame : public CBarWnd,
   bool OnRemoteKey(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // Closing: false when the window stays.
   bool OnCloseRequest();
+  // The CI menu or the CA session ends before the frame closes.
+  void EndCaSessionForClose();
+  // A termination signal: an open box gets its way out and the frame closes once its caller is
+  // done, without the questions a user's close asks.
+  void OnTerminateRequest();
   // The other messages the frame looks at before the page; false when it swallows the message.
   bool OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // The skin text, or the default (empty without one) when the skin has none.

@@ -97,12 +97,16 @@ int CMainFrame::ShowBox(CMessageBox* pBox, const fr::BoxLook& look, const std::f
 
 int CMainFrame::ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, int* pnCheck, BOOL bInput) {
   if (IsBoxShown()) return 0;
+  const HWND focusBefore = ::GetFocus();
   CMessageBox box(m_pResHolder.get());
   // The right-to-left box with a check box is shown without first hiding it.
   bool hideFirst = !(IsRightToLeftUi() && pnCheck);
-  return ShowBox(&box, kMessageLook, [&](const CRect& rc) {
+  const int result = ShowBox(&box, kMessageLook, [&](const CRect& rc) {
     return box.Create(pszText, pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kMessageLook.id, pnCheck, bInput);
   }, hideFirst, bInput != FALSE);
+  // The box took the focus with it: the keys go back where they went before it.
+  if (::GetFocus() == nullptr && GetSafeHwnd()) ::SetFocus(focusBefore && ::IsWindow(focusBefore) ? focusBefore : m_hWnd);
+  return result;
 }
 
 int CMainFrame::Show3DConfigBox(LPCWSTR pszCaption, UINT uType) {

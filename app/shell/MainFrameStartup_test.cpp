@@ -11,6 +11,7 @@
 
 #include "app/config/testing/FakeConfigHost.h"
 #include "app/shell/ZantiMorlApp.h"
+#include "ui/controls/ControlMessages.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/sys/Sync.h"
@@ -200,6 +201,8 @@ TEST(MainFrameStartup, ASecondInstanceWithoutTheFirstsWindowStartsNoDevices) {
   ASSERT_EQ(2, second.State());
   ShellHarness harness;
   ASSERT_TRUE(harness.StartFrame());
+  // The home page tells this copy that another one runs; the box's OK waits behind its message.
+  harness.Frame()->PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
   harness.WaitForDevices();
   EXPECT_EQ(0, harness.Frame()->GetVideoWindowCount());
   EXPECT_EQ(-1, harness.Frame()->GetCurrentIndex());

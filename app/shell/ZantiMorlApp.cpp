@@ -10,6 +10,7 @@
 #include "engine/core/SystemFolders.h"
 #include "platform/com/CoInit.h"
 #include "platform/gdiplus/GdiPlus.h"
+#include "platform/win/TerminationSignal.h"
 
 namespace {
 // WS_POPUP | WS_CLIPCHILDREN | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
@@ -28,6 +29,8 @@ BOOL CZantiMorlApp::InitInstance() {
   if (FAILED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return FALSE;
   m_bComStarted = true;
   if (!ClaimSingleInstance()) return FALSE;
+  // SIGTERM and SIGINT end the program through its frame; those during start-up wait for it.
+  zplatform::win::PostMessageOnTerminationSignal(nullptr, zanti::shell::frame::kTerminateRequest);
   std::setlocale(LC_ALL, "");
   InitLogTracker();
   Gdiplus::GdiplusStartupInput gdiplusInput;
@@ -51,11 +54,13 @@ BOOL CZantiMorlApp::InitInstance() {
   m_pMainFrame->ShowWindow(cmdShow);
   m_pMainFrame->UpdateWindow();
   ForceForegroundWindow(m_pMainFrame->GetSafeHwnd());
+  zplatform::win::PostMessageOnTerminationSignal(m_pMainFrame->GetSafeHwnd(), zanti::shell::frame::kTerminateRequest);
   return TRUE;
 }
 
 int CZantiMorlApp::ExitInstance() {
   bool restart = false;
+  zplatform::win::PostMessageOnTerminationSignal(nullptr, 0);
   if (m_pMainFrame) {
     restart = m_pMainFrame->GetRestartFlag() != 0;
     m_pMainWnd = nullptr;

@@ -45,15 +45,6 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
 
 void CFrameWnd::OnClose() { DestroyWindow(); }
 
-void CFrameWnd::OnNcDestroy() {
-  CWinApp* app = AfxGetApp();
-  if (app && app->m_pMainWnd == this) {
-    app->m_pMainWnd = nullptr;
-    ::PostQuitMessage(0);
-  }
-  CWnd::OnNcDestroy();
-}
-
 void CFrameWnd::PostNcDestroy() {
   if (m_bAutoDelete) delete this;
 }

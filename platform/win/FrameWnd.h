@@ -27,8 +27,6 @@ class CFrameWnd : public CWnd {
   BOOL PreTranslateMessage(MSG* msg) override;
   // Default destroys the window.
   void OnClose() override;
-  // The application's main frame ends the message loop (PostQuitMessage(0)) as it goes.
-  void OnNcDestroy() override;
   void PostNcDestroy() override;
 
   HACCEL m_hAccelTable = nullptr;  // borrowed; the creator destroys the table

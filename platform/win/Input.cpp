@@ -259,8 +259,14 @@ void ProcessInput(const InputEvent& e) {
     case InputKind::Restored:
       break;
     case InputKind::Quit: {
+      // The close goes to the program's own window: the active one's root owner, else the first
+      // shown top-level window that no other owns (not a box or bar that happens to be first).
       WindowRec* w = FindLocked(s.active);
-      if (!w && !s.topLevels.empty()) w = FindLocked(s.topLevels.front());
+      while (w && w->owner && FindLocked(w->owner)) w = FindLocked(w->owner);
+      for (auto it = s.topLevels.begin(); !w && it != s.topLevels.end(); ++it) {
+        WindowRec* top = FindLocked(*it);
+        if (top && !top->owner && (top->style & WS_VISIBLE)) w = top;
+      }
       if (w) PostLocked(w, WM_CLOSE, 0, 0, false);
       break;
     }

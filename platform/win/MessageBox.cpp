@@ -4,6 +4,7 @@
 // type has a way out, a button's first letter picks it, and the mouse clicks buttons.
 #include "platform/win/WinUser.h"
 
+#include "platform/win/ModalHook.h"
 #include "platform/win/WinTrace_private.h"
 
 #include <algorithm>
@@ -217,6 +218,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   if (disabledOwner) EnableWindow(top, FALSE);
   ShowWindow(h, SW_SHOW);
   SetFocus(h);
+  zplatform::win::detail::NotifyModalLoopStart(h);
   MSG msg;
   // The box goes with its owner; then nothing was chosen and the answer is 0.
   while (!box.done && IsWindow(h)) {

@@ -213,6 +213,8 @@ class Translator {
       case SDL_WINDOWEVENT_MINIMIZED: e.kind = InputKind::Minimized; break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED: e.kind = InputKind::Restored; break;
+      // The window manager's close (WM_DELETE_WINDOW); SDL may follow it with a quit of its own.
+      case SDL_WINDOWEVENT_CLOSE: e.kind = InputKind::Quit; break;
       default: return;
     }
     out_.push_back(e);

@@ -167,6 +167,7 @@ TEST(TranslateSdlEvents, MouseButtonsWheelsAndLeaving) {
       {"leaving the window", WindowEvent(SDL_WINDOWEVENT_LEAVE), InputKind::MouseLeave, 0, 0},
       {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), InputKind::Minimized, 0, 0},
       {"restored", WindowEvent(SDL_WINDOWEVENT_RESTORED), InputKind::Restored, 0, 0},
+      {"closed by the window manager", WindowEvent(SDL_WINDOWEVENT_CLOSE), InputKind::Quit, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

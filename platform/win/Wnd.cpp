@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/win/ModalHook.h"
+#include "platform/win/WinApp.h"
 #include "platform/win/Window_private.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
@@ -307,6 +309,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
 void CWnd::OnDestroy() { Default(); }
 void CWnd::OnNcDestroy() {
+  // The application's main window ends its message loop, whatever class it is.
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    app->m_pMainWnd = nullptr;
+    ::PostQuitMessage(0);
+  }
   Default();
   Detach();
   PostNcDestroy();
@@ -384,6 +392,7 @@ int CWnd::RunModalLoop(DWORD) {
     std::lock_guard lk(m_modalMutex);
     return m_modalLoops.size() >= depth && m_modalLoops[depth - 1].continueModal;
   };
+  zplatform::win::detail::NotifyModalLoopStart(m_hWnd);
   MSG msg;
   while (going()) {
     BOOL r = ::GetMessageW(&msg, nullptr, 0, 0);

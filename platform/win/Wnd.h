@@ -166,7 +166,8 @@ class CWnd : public CObject {
   // --- handlers; each default calls Default() ---
   virtual int OnCreate(LPCREATESTRUCT cs);
   virtual void OnDestroy();
-  // Default calls Default(), detaches the object and calls PostNcDestroy.
+  // Default: the application's main window ends the message loop (PostQuitMessage(0)); then
+  // Default(), the object is detached and PostNcDestroy runs.
   virtual void OnNcDestroy();
   virtual void OnPaint();
   virtual BOOL OnEraseBkgnd(CDC* dc);

@@ -13,7 +13,9 @@
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/sys/Thread.h"
+#include "platform/win/ModalHook.h"
 #include "platform/win/testing/WinHarness.h"
+#include "ui/controls/MessageBox.h"
 
 namespace zanti::shell::testing {
 
@@ -56,10 +58,13 @@ ShellHarness::ShellHarness() {
   std::ofstream(errorLog_).flush();
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
   ZANTITV::LOG::InfoTracker::GetInstance()->InstallConsoleTracker(3, CString(errorLog_.c_str()));
+  thread_ = ::GetCurrentThreadId();
+  zplatform::win::SetModalLoopHookForTesting([this](HWND loopWindow) { AnswerBox(loopWindow); });
 }
 
 ShellHarness::~ShellHarness() {
   EndFrame();
+  zplatform::win::SetModalLoopHookForTesting(nullptr);
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
 }
 
@@ -113,45 +118,46 @@ void ShellHarness::PumpUntilIdle() {
   });
 }
 
-// A system message box of the given thread, or null.
-HWND MessageBoxOf(DWORD thread) {
-  struct Search {
-    DWORD thread;
-    HWND found = nullptr;
-  } search{thread};
-  ::EnumWindows(
-      [](HWND hwnd, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lParam);
-        WCHAR name[32] = {};
-        if (::GetWindowThreadProcessId(hwnd, nullptr) != s->thread || !::IsWindowVisible(hwnd)) return TRUE;
-        if (!::GetClassNameW(hwnd, name, 32) || std::wcscmp(name, L"ZantiMessageBox") != 0) return TRUE;
-        s->found = hwnd;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 void ShellHarness::DriveClockWhile(const std::function<void()>& body, const std::function<void()>& onFirstWait) {
-  const DWORD uiThread = ::GetCurrentThreadId();
   bool first = true;
   DriveTestClockWhile(body, [&] {
-    if (first && onFirstWait) {
-      first = false;
-      onFirstWait();
-      return true;
-    }
+    if (!first || !onFirstWait) return false;
     first = false;
-    HWND box = MessageBoxOf(uiThread);
-    if (!box || box == answered_) return false;
-    // A box the user would answer: note it and press Enter on it.
-    WCHAR caption[256] = {};
-    ::GetWindowTextW(box, caption, 256);
-    boxCaptions_.emplace_back(caption);
-    answered_ = box;
-    ::PostMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+    onFirstWait();
     return true;
   });
+}
+
+namespace {
+
+// The skinned box that has the focus (itself or one of its buttons), or null.
+CMessageBox* FocusedSkinnedBox() {
+  for (HWND h = ::GetFocus(); h != nullptr; h = ::GetParent(h))
+    if (auto* box = dynamic_cast<CMessageBox*>(CWnd::FromHandlePermanent(h))) return box;
+  return nullptr;
+}
+
+}  // namespace
+
+// Every box is answered as a user pressing its default button would, as its loop starts: the
+// loop then pumps the answer itself, whoever pumps around it.
+void ShellHarness::AnswerBox(HWND loopWindow) {
+  if (::GetCurrentThreadId() != thread_) return;  // the test's own thread only
+  WCHAR name[32] = {};
+  ::GetClassNameW(loopWindow, name, 32);
+  WCHAR caption[256] = {};
+  if (std::wcscmp(name, L"ZantiMessageBox") == 0) {
+    ::GetWindowTextW(loopWindow, caption, 256);
+    boxCaptions_.emplace_back(caption);
+    ::PostMessageW(loopWindow, WM_KEYDOWN, VK_RETURN, 0);
+    return;
+  }
+  CMessageBox* box = FocusedSkinnedBox();
+  if (box == nullptr) return;  // a loop of another kind: the splash, a wait
+  ::GetWindowTextW(box->GetSafeHwnd(), caption, 256);
+  boxCaptions_.emplace_back(caption);
+  const CSlideButton* button = box->GetButtonForTesting(0);
+  if (button != nullptr) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), 0), 0);
 }
 
 std::vector<std::wstring> ShellHarness::ErrorLines() const {

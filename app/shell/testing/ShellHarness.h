@@ -45,13 +45,13 @@ class ShellHarness {
   // Dispatches this thread's messages until none is waiting (due timers included).
   void PumpUntilIdle();
   // Runs `body` on this thread while a helper moves the test clock 10 ms on each time a thread
-  // waits and answers each system message box of this thread with Enter; `onFirstWait` runs
-  // once, on the helper, at the first wait.
+  // waits; `onFirstWait` runs once, on the helper, at the first wait.
   void DriveClockWhile(const std::function<void()>& body, const std::function<void()>& onFirstWait = nullptr);
 
   // Lines the error log received (errors of every logger), in order, without their prefix.
   std::vector<std::wstring> ErrorLines() const;
-  // Captions of the message boxes answered so far.
+  // Captions of the message boxes answered so far. Every box the program opens while the harness
+  // lives (system or skinned) is answered with its default button as its loop starts.
   const std::vector<std::wstring>& BoxCaptions() const { return boxCaptions_; }
 
   std::filesystem::path UserFolder() const { return home_.path() / "user"; }
@@ -61,8 +61,10 @@ class ShellHarness {
   std::vector<std::unique_ptr<zplatform::base::testing::ScopedEnv>> env_;
   std::filesystem::path errorLog_;
   std::unique_ptr<CMainFrame> frame_;
-  std::vector<std::wstring> boxCaptions_;  // written by the clock's helper while the test waits
-  HWND answered_ = nullptr;
+  void AnswerBox(HWND loopWindow);
+
+  DWORD thread_ = 0;  // the test's thread, whose boxes are answered
+  std::vector<std::wstring> boxCaptions_;
 };
 
 }  // namespace zanti::shell::testing

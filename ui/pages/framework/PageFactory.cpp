@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/media/MainPage.h"
+#include "ui/pages/tv/TvLivePage.h"
 
 namespace {
 
@@ -195,5 +197,11 @@ const PageClassSpec* FindPageClass(int pageId) {
   return it != std::end(kPageClasses) && it->nPageId == pageId ? it : nullptr;
 }
 
-// No page class has joined the build yet: every id answers as one without a class.
-std::unique_ptr<CMorlPage> MakeBuiltPage(const PageClassSpec&, CPageLinker*) { return nullptr; }
+// A class not listed here answers as one without a class.
+std::unique_ptr<CMorlPage> MakeBuiltPage(const PageClassSpec& spec, CPageLinker* linker) {
+  switch (spec.nPageId) {
+    case 1: return std::make_unique<CMainPage>(linker);
+    case 3: return std::make_unique<CTvLivePage>(linker);
+    default: return nullptr;
+  }
+}

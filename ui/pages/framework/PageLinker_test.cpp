@@ -220,8 +220,9 @@ TEST(PageFactory, EveryIdFromOneTo180HasAClassButTheSevenGaps) {
 
 TEST(PageFactory, AClassNotInThisBuildGivesNoPage) {
   CPageLinker linker(nullptr);
-  EXPECT_EQ(linker.CreatePage(1, 0), nullptr);
-  EXPECT_FALSE(linker.ActivatePage(1, 0));
+  // The export page's class has not joined the build.
+  EXPECT_EQ(linker.CreatePage(180, 0), nullptr);
+  EXPECT_FALSE(linker.ActivatePage(180, 0));
   EXPECT_EQ(linker.GetStackSize(), 0);
 }
 

@@ -1,6 +1,8 @@
 // PageHarness.cpp: the page harness.
 #include "ui/pages/framework/testing/PageHarness.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "app/config/testing/FakeConfigHost.h"
@@ -9,6 +11,8 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "app/skin/testing/SkinFixture.h"
 #include "platform/registry/RegistryHives.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Time.h"
 #include "platform/win/testing/WinHarness.h"
 
 namespace zanti::pages::testing {
@@ -35,6 +39,15 @@ void ResetHives() {
 }
 
 }  // namespace
+
+void UseGoldenClock() {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  SYSTEMTIME st{2026, 3, 0, 14, 9, 26, 53, 0};
+  FILETIME ft{};
+  SystemTimeToFileTime(&st, &ft);
+  UseTestClockForTesting(ft);
+}
 
 CString DefaultSkinFolder() {
   return CString((std::string(ZANTI_BIN_DIR) + "/Res/" + MachineResValue("ResType")).c_str());

@@ -52,6 +52,9 @@ class PageHarness {
   PageJournal journal_;
 };
 
+// Clock texts in goldens: the test clock at one fixed instant, shown in UTC.
+void UseGoldenClock();
+
 // Where the program finds its skin: the resource folder beside it, the skin "ResType" names.
 CString DefaultSkinFolder();
 CString DefaultSkinIndex();

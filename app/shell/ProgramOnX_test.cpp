@@ -1,0 +1,190 @@
+// ProgramOnX_test.cpp: the program as a user starts it, on a private X server (Xvfb) with its own
+// user folders: the home menu comes up on the screen, and the program ends cleanly (exit code 0,
+// in order) on SIGTERM, on SIGINT and on Alt+F4. Waits on what the
+// screen shows and on the process, with generous limits; skipped without Xvfb.
+#include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/testing/TempDir.h"
+#include "platform/win/testing/XServer.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using zplatform::base::testing::TempDir;
+using zplatform::win::testing::XServer;
+
+// The program on the server, with user folders of its own; killed if a test leaves it running.
+class Program {
+ public:
+  Program(const XServer& x, const TempDir& home) : runtime_(home.path() / "run") {
+    for (const char* sub : {"cfg", "data", "run", "home"}) fs::create_directories(home.path() / sub);
+    fs::permissions(runtime_, fs::perms::owner_all);
+    std::vector<std::string> env;
+    // None of the test program's own settings (its registry folder, its screen): the program's defaults.
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0)
+        env.emplace_back(*e);
+    env.push_back("DISPLAY=" + x.display());
+    env.push_back("HOME=" + home.Narrow("home"));
+    env.push_back("XDG_CONFIG_HOME=" + home.Narrow("cfg"));
+    env.push_back("XDG_DATA_HOME=" + home.Narrow("data"));
+    env.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
+    env.push_back("ZANTI_ENGINE_MEDIA=sim");
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = ZANTI_BIN_DIR "/ZantiQuorvane";
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = home.Narrow("program.log");
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Program() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    EndDaemons();
+  }
+  pid_t pid() const { return pid_; }
+
+  // Until the program ended (its wait status) or the limit passed (-1); `meanwhile` runs every
+  // half second while it lives.
+  int WaitForEnd(std::chrono::seconds limit, const std::function<void()>& meanwhile = nullptr) {
+    const auto until = Clock::now() + limit;
+    auto next = Clock::now();
+    while (Clock::now() < until) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return status;
+      }
+      if (meanwhile && Clock::now() >= next) {
+        meanwhile();
+        next = Clock::now() + std::chrono::milliseconds(500);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+  }
+
+ private:
+  // The schedule service the program started runs on these folders: it ends with the test.
+  void EndDaemons() const {
+    std::error_code listing;
+    for (auto it = fs::directory_iterator("/proc", listing); !listing && it != fs::directory_iterator();
+         it.increment(listing)) {
+      const std::string name = it->path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream file(it->path() / "environ");
+      const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      if (text.find("XDG_RUNTIME_DIR=" + runtime_.string() + '\0') != std::string::npos) kill(std::atoi(name.c_str()), SIGTERM);
+    }
+  }
+
+  fs::path runtime_;
+  pid_t pid_ = -1;
+};
+
+// The server's screen as 0xRRGGBB pixels; empty when it cannot be read.
+std::vector<uint32_t> Screen(Display* d, int* width) {
+  const Window root = DefaultRootWindow(d);
+  XWindowAttributes a{};
+  XGetWindowAttributes(d, root, &a);
+  XImage* image = XGetImage(d, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  std::vector<uint32_t> pixels;
+  if (image == nullptr) return pixels;
+  *width = a.width;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) pixels.push_back(static_cast<uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF);
+  XDestroyImage(image);
+  return pixels;
+}
+
+// The home menu's look: its title band is blue from edge to edge, under a screen that is
+// otherwise not black.
+bool ShowsTheHomeMenu(Display* d) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  if (pixels.empty() || width < 1280) return false;
+  for (int x : {20, 520, 1260}) {
+    const uint32_t px = pixels[static_cast<size_t>(100 * width + x)];
+    const int r = static_cast<int>(px >> 16), g = static_cast<int>((px >> 8) & 0xFF), b = static_cast<int>(px & 0xFF);
+    if (!(b > 100 && b > r + 40 && b > g)) return false;
+  }
+  return true;
+}
+
+bool WaitForHomeMenu(Display* d, std::chrono::seconds limit) {
+  const auto until = Clock::now() + limit;
+  while (Clock::now() < until) {
+    if (ShowsTheHomeMenu(d)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+void Keys(const XServer& x, const char* keys) {
+  const std::string command = "DISPLAY=" + x.display() + " xdotool mousemove 640 360 key " + keys + " >/dev/null 2>&1";
+  [[maybe_unused]] const int ignored = std::system(command.c_str());
+}
+
+TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
+  XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  const bool xdotool = std::system("command -v xdotool >/dev/null 2>&1") == 0;
+  Display* d = XOpenDisplay(x.display().c_str());
+  ASSERT_NE(d, nullptr);
+  struct Case {
+    const char* name;
+    bool needsKeys;
+    std::function<void(Program&)> end;      // once, when the home menu shows
+    std::function<void()> meanwhile;        // again while the program lives
+  } cases[] = {
+      {"SIGTERM", false, [](Program& p) { kill(p.pid(), SIGTERM); }, nullptr},
+      {"SIGINT", false, [](Program& p) { kill(p.pid(), SIGINT); }, nullptr},
+      // The first start asks whether to run the set-up: Alt+F4 answers the box, then closes.
+      {"Alt+F4", true, [&](Program&) { Keys(x, "alt+F4"); }, [&] { Keys(x, "alt+F4"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsKeys && !xdotool) continue;
+    TempDir home("program-on-x");
+    Program program(x, home);
+    ASSERT_GT(program.pid(), 0);
+    ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)))
+        << zplatform::base::testing::ReadFileBytes(home.path() / "program.log");
+    c.end(program);
+    const int status = program.WaitForEnd(std::chrono::seconds(30), c.meanwhile);
+    ASSERT_NE(status, -1) << "still running";
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+  }
+  XCloseDisplay(d);
+}
+
+}  // namespace

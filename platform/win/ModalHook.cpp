@@ -1,0 +1,30 @@
+// ModalHook.cpp: the one hook the modal loops tell.
+#include "platform/win/ModalHook.h"
+
+#include <mutex>
+
+namespace zplatform::win {
+namespace {
+
+std::mutex g_mutex;
+ModalLoopHook g_hook;  // GUARDED_BY(g_mutex)
+
+}  // namespace
+
+void SetModalLoopHookForTesting(ModalLoopHook hook) {
+  std::lock_guard hold(g_mutex);
+  g_hook = std::move(hook);
+}
+
+namespace detail {
+void NotifyModalLoopStart(HWND loopWindow) {
+  ModalLoopHook hook;
+  {
+    std::lock_guard hold(g_mutex);
+    hook = g_hook;
+  }
+  if (hook) hook(loopWindow);
+}
+}  // namespace detail
+
+}  // namespace zplatform::win

@@ -1,0 +1,324 @@
+// TvLivePage.cpp: the live page's view layouts, key modes, stored floating positions and its
+// channel keys.
+#include "ui/pages/tv/TvLivePage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+#include "app/skin/ResHolder.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace {
+
+constexpr int kStep = 10;
+constexpr char kVideoPosName[] = "VideoPos.dat";
+
+void PutLe(std::ostream& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+bool GetLe(std::istream& in, uint64_t& value, int bytes) {
+  value = 0;
+  for (int i = 0; i < bytes; ++i) {
+    const int c = in.get();
+    if (c == EOF) return false;
+    value |= static_cast<uint64_t>(c & 0xFF) << (8 * i);
+  }
+  return true;
+}
+
+std::string PathOf(const CString& path) { return zplatform::base::detail::WideToUtf8(path.GetString()); }
+
+}  // namespace
+
+CTvLivePage::CTvLivePage(CPageLinker* linker) : CMorlPage(kLivePage, linker) {
+  m_rcFull = CRect(0, 0, kPageDesignWidth, Metrics().nDesignHeight);
+  m_rcDesignVideo = m_rcFull;
+}
+
+CTvLivePage::~CTvLivePage() = default;
+
+void CTvLivePage::ShowVideoFrame(BOOL) {}
+
+void CTvLivePage::InitLayout() {
+  CMorlPage::InitLayout();
+  m_rcFull = CRect(0, 0, kPageDesignWidth, Metrics().nDesignHeight);
+  m_rcDesignVideo = m_rcFull;
+}
+
+int CTvLivePage::CurrentIndex() const {
+  if (m_nTestCurrent >= 0) return m_nTestCurrent;
+  CMainFrame* frame = GetFrame();
+  return frame ? frame->GetCurrentIndex() : 0;
+}
+
+void CTvLivePage::GetVideoRect(int index, CRect& rect) {
+  rect.SetRectEmpty();
+  CMainFrame* frame = GetFrame();
+  const int views = frame ? frame->GetVideoWindowCount() : static_cast<int>(m_DeviceVideoRects.size());
+  if (static_cast<int>(m_DeviceVideoRects.size()) < views) m_DeviceVideoRects.resize(views, m_rcFull);
+  if (frame != nullptr && frame->IsMultiView()) {
+    LoadVideoPos(FALSE);
+    LayoutPip();
+  }
+  if (index < 0 || index >= static_cast<int>(m_DeviceVideoRects.size())) {
+    ScaleRect(m_rcFull, rect);
+    return;
+  }
+  ScaleRect(m_DeviceVideoRects[index], rect);
+}
+
+// --- layouts ---
+
+void CTvLivePage::LayoutGrid() {
+  const int n = static_cast<int>(m_DeviceVideoRects.size());
+  int cols = 2, rows = 1;
+  while (cols * rows < n) {
+    if (cols > rows) ++rows; else ++cols;
+  }
+  const int w = m_rcFull.Width(), h = m_rcFull.Height();
+  const int cw = w / cols, ch = h / rows;
+  int x = 0, y = 0;
+  for (int i = 0; i < n; ++i) {
+    m_DeviceVideoRects[i] = CRect(x, y, x + cw, y + ch);
+    if (x + cw + cw > w) {
+      x = 0;
+      y += ch;
+    } else {
+      x += cw;
+    }
+  }
+}
+
+void CTvLivePage::LayoutPip() {
+  const int n = static_cast<int>(m_DeviceVideoRects.size());
+  const int current = CurrentIndex();
+  if (current >= 0 && current < n) m_DeviceVideoRects[current] = m_rcFull;
+  const int w = m_rcFull.Width(), h = m_rcFull.Height();
+  CRect slot(w - w / 3, h - h / 3, w, h);
+  for (int i = n - 1; i >= 0; --i) {
+    if (i == current) continue;
+    CRect& rect = m_DeviceVideoRects[i];
+    if (rect != m_rcFull && !rect.IsRectEmpty()) continue;
+    rect = slot;
+    if (slot.top - h / 3 < 0) {
+      slot = CRect(slot.left - w / 3, h - h / 3, slot.left, h);
+    } else {
+      slot.OffsetRect(0, -(h / 3));
+    }
+  }
+}
+
+BOOL CTvLivePage::SaveVideoPos() {
+  if (m_strVideoPosFile.IsEmpty()) return FALSE;
+  std::ofstream out(PathOf(m_strVideoPosFile), std::ios::binary | std::ios::trunc);
+  if (!out) return FALSE;
+  PutLe(out, m_DeviceVideoRects.size(), 8);
+  for (const CRect& rect : m_DeviceVideoRects) {
+    if (rect == m_rcFull) continue;
+    for (LONG v : {rect.left, rect.top, rect.right, rect.bottom}) PutLe(out, static_cast<uint32_t>(v), 4);
+  }
+  return out.good() ? TRUE : FALSE;
+}
+
+BOOL CTvLivePage::LoadVideoPos(BOOL zonview) {
+  if (m_strVideoPosFile.IsEmpty()) return FALSE;
+  std::ifstream in(PathOf(m_strVideoPosFile), std::ios::binary);
+  if (!in) return FALSE;
+  const int n = static_cast<int>(m_DeviceVideoRects.size());
+  int s = zonview ? n - m_nZonviewNumber : 0;
+  const int skipped = zonview ? m_nZonviewMain : CurrentIndex();
+  uint64_t count = 0;
+  if (!GetLe(in, count, 8)) return FALSE;
+  for (uint64_t record = 0; record < count && s >= 0 && s < n; ++record) {
+    uint64_t v[4];
+    bool whole = true;
+    for (uint64_t& value : v) whole = whole && GetLe(in, value, 4);
+    // A short file ends reading; the rectangles not read keep their slots.
+    if (!whole) break;
+    const CRect rect(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]),
+                     static_cast<int32_t>(v[3]));
+    if (s == skipped) ++s;
+    if (s < n) m_DeviceVideoRects[s] = rect;
+    ++s;
+  }
+  return TRUE;
+}
+
+// --- moving and sizing the current floating view ---
+
+void CTvLivePage::MoveCurrentView(const CRect& rect) {
+  const int current = CurrentIndex();
+  if (current < 0 || current >= static_cast<int>(m_DeviceVideoRects.size())) return;
+  m_DeviceVideoRects[current] = rect;
+  if (CMainFrame* frame = GetFrame(); frame != nullptr && current < frame->GetVideoWindowCount()) {
+    CRect window;
+    ScaleRect(rect, window);
+    frame->MoveVideoWindowAt(current, window);
+  }
+}
+
+void CTvLivePage::MoveViewByKey(UINT key) {
+  const int current = CurrentIndex();
+  if (current < 0 || current >= static_cast<int>(m_DeviceVideoRects.size())) return;
+  CRect rect = m_DeviceVideoRects[current];
+  const int w = rect.Width(), h = rect.Height();
+  switch (key) {
+    case VK_LEFT: rect.OffsetRect(-kStep, 0); break;
+    case VK_RIGHT: rect.OffsetRect(kStep, 0); break;
+    case VK_UP: rect.OffsetRect(0, -kStep); break;
+    case VK_DOWN: rect.OffsetRect(0, kStep); break;
+    default: return;
+  }
+  if (rect.left < 0) rect = CRect(0, rect.top, w, rect.bottom);
+  if (rect.top < 0) rect = CRect(rect.left, 0, rect.right, h);
+  if (rect.right > m_rcFull.right) rect = CRect(m_rcFull.right - w, rect.top, m_rcFull.right, rect.bottom);
+  if (rect.bottom > m_rcFull.bottom) rect = CRect(rect.left, m_rcFull.bottom - h, rect.right, m_rcFull.bottom);
+  MoveCurrentView(rect);
+}
+
+void CTvLivePage::SizeViewByKey(UINT key) {
+  const int current = CurrentIndex();
+  if (current < 0 || current >= static_cast<int>(m_DeviceVideoRects.size())) return;
+  CRect rect = m_DeviceVideoRects[current];
+  const int w = rect.Width(), h = rect.Height();
+  if (w <= 0) return;
+  int width = w;
+  if (key == VK_RIGHT || key == VK_DOWN) {
+    width = std::min(w + kStep, static_cast<int>(m_rcFull.right - rect.left));
+  } else if (key == VK_LEFT || key == VK_UP) {
+    width = std::max(w - kStep, kStep);
+  } else {
+    return;
+  }
+  rect.right = rect.left + width;
+  rect.bottom = rect.top + h * width / w;
+  MoveCurrentView(rect);
+}
+
+void CTvLivePage::ToggleKeyMode(int mode) {
+  if (m_nKeyMode == mode) {
+    m_nKeyMode = kNoKeyMode;
+    ClearOsd();
+    return;
+  }
+  m_nKeyMode = mode;
+  CString text;
+  if (CResHolder* res = GetResHolder()) res->LoadStrById(mode == kMoveMode ? kMoveTextId : kSizeTextId, &text);
+  ShowTextInfoOsd(text);
+  // The text stays until the mode ends.
+  if (m_nOsdHideTimer != 0) KillTimer(m_nOsdHideTimer);
+  m_nOsdHideTimer = 0;
+}
+
+// --- input ---
+
+bool CTvLivePage::StepChannel(bool up) {
+  CMainFrame* frame = GetFrame();
+  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return false;
+  if ((up ? frame->ChannelUp() : frame->ChannelDown()) != 1) return false;
+  ShowChannelOsd();
+  return true;
+}
+
+BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  CMainFrame* frame = GetFrame();
+  if (m_nTestCurrent < 0 && (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr)) return FALSE;
+  switch (key) {
+    case VK_RETURN:
+    case VK_SPACE:
+      if (m_nKeyMode != kNoKeyMode) {
+        m_nKeyMode = kNoKeyMode;
+        ClearOsd();
+      }
+      return TRUE;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+      if (m_nKeyMode == kMoveMode) {
+        MoveViewByKey(key);
+        return TRUE;
+      }
+      if (m_nKeyMode == kSizeMode) {
+        SizeViewByKey(key);
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  if (CMorlPage::OnKeyDown(key, repeat, flags)) return TRUE;
+  // Channel keys of the keyboard (Page Up and Down, Up and Down on a single view) and the remote.
+  const bool single = frame == nullptr || !frame->IsMultiView();
+  if (key == VK_PRIOR || (single && key == VK_UP)) return StepChannel(true) ? TRUE : FALSE;
+  if (key == VK_NEXT || (single && key == VK_DOWN)) return StepChannel(false) ? TRUE : FALSE;
+  return FALSE;
+}
+
+BOOL CTvLivePage::OnBtnClicked(UINT id) {
+  if (id == 3007 || id == 3008) {
+    if (CMorlPage::OnBtnClicked(id)) return TRUE;
+    return StepChannel(id == 3008) ? TRUE : FALSE;
+  }
+  return CMorlPage::OnBtnClicked(id);
+}
+
+BOOL CTvLivePage::OnCommand(UINT id) {
+  if (id == kMoveCommand || id == kSizeCommand) {
+    CMainFrame* frame = GetFrame();
+    const int current = CurrentIndex();
+    const bool floating = current >= 0 && current < static_cast<int>(m_DeviceVideoRects.size()) &&
+                          m_DeviceVideoRects[current] != m_rcFull;
+    if (frame != nullptr && frame->IsMultiView() && m_bMultiLayout && floating)
+      ToggleKeyMode(id == kMoveCommand ? kMoveMode : kSizeMode);
+    return TRUE;
+  }
+  return CMorlPage::OnCommand(id);
+}
+
+// --- lifecycle ---
+
+BOOL CTvLivePage::Activated() {
+  if (!CMorlPage::Activated()) return FALSE;
+  if (CMorlConfigure* config = GetConfigure()) {
+    CString user;
+    if (config->GetUserPath(user) == ERROR_SUCCESS && !user.IsEmpty()) {
+      if (user.Right(1) != L"/") user += L"/";
+      m_strVideoPosFile = user + CString(kVideoPosName);
+    }
+    DWORD number = 0;
+    m_nZonviewNumber = config->GetZonviewNumber(&number) == ERROR_SUCCESS ? static_cast<int>(number) : 2;
+  }
+  CMainFrame* frame = GetFrame();
+  const int views = frame ? frame->GetVideoWindowCount() : 0;
+  m_DeviceVideoRects.assign(std::max(views, 1), m_rcFull);
+  if (frame != nullptr && frame->IsMultiView()) {
+    LoadVideoPos(FALSE);
+    LayoutPip();
+    m_bMultiLayout = true;
+  }
+  LayoutVideoWindows();
+  // The picture fills the page: a blank view starts its preview there, a running one moves there.
+  if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr) {
+    CRect window;
+    ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
+    if (frame->GetCurrentDeviceState() == video_state::kBlank)
+      frame->StartPreview(&window);
+    else
+      frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
+  }
+  return TRUE;
+}
+
+void CTvLivePage::Deactivated() {
+  CMainFrame* frame = GetFrame();
+  if (frame != nullptr && frame->IsMultiView() && m_bMultiLayout) SaveVideoPos();
+  m_nKeyMode = kNoKeyMode;
+  CMorlPage::Deactivated();
+}
