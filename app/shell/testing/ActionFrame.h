@@ -29,6 +29,12 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_VideoWnds;
   using CMainFrame::m_nCurrentIndex;
   using CMainFrame::m_pProgramCollector;
+  using CMainFrame::m_pScheduleMonitor;
+  using CMainFrame::m_pInformer;
+  using CMainFrame::m_hAccel;
+  using CMainFrame::m_3DSettings;
+  using CMainFrame::PreTranslateMessage;
+  using CMainFrame::OnHelp;
 };
 
 // A frame window, its control object initialised on the engine's default air, the configuration
