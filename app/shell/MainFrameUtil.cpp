@@ -3,7 +3,9 @@
 // icon, the recorded-programme list, the 3D settings, DiSEqC, the input restore and the
 // set-top-box forwards.
 #include <cwchar>
+#include <limits>
 
+#include "app/shell/FrameUtil.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/ProgramLookup.h"
 #include "app/shell/SkinFormat.h"
@@ -37,6 +39,14 @@ int TrayInputText(int kind) {
   }
 }
 }  // namespace
+
+int32_t zanti::shell::frame::FileTimeDiffMs(uint64_t a, uint64_t b) {
+  // Modular subtraction read as signed gives the right sign for any order of the two times.
+  const double ms = static_cast<double>(static_cast<int64_t>(b - a)) * 0.0001;
+  if (ms >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (ms <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(ms);
+}
 
 // --- sleep time ---
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/FrameUtil.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FakeDvd.h"
 #include "engine/program/ProgramInfos.h"
@@ -473,10 +474,27 @@ TEST_F(FrameUtil, SetTopBoxFormsForwardToTheRemoteInputOrDoNothing) {
   informer.m_nPendingKeyState = 1;
   frame_.IrSendNumber(L"ZantiQuorvane", kBox, 0);
   EXPECT_EQ(informer.m_nPendingKeyState, 0);
-  EXPECT_EQ(informer.m_strPendingKey, L"7");
+  EXPECT_EQ(informer.GetPendingIrText(), L"7");
   frame_.IrSendKey(L"ZantiQuorvane", kBox, L"12", L"");
-  EXPECT_TRUE(informer.m_strPendingKey.IsEmpty());
+  EXPECT_TRUE(informer.GetPendingIrText().IsEmpty());
   frame_.m_pInformer = nullptr;
+}
+
+TEST(FileTimeDiff, MillisecondsOfTheDifferenceInEitherOrderWithoutWrapping) {
+  using zanti::shell::frame::FileTimeDiffMs;
+  constexpr uint64_t kBase = 133000000000000000ULL;  // a time of this century
+  const struct {
+    uint64_t a, b;
+    int32_t ms;
+  } rows[] = {
+      {kBase, kBase, 0},
+      {kBase, kBase + 10000, 1},
+      {kBase, kBase + 19999, 1},  // truncated
+      {kBase + 25000, kBase, -2},
+      {kBase, kBase + 10000ULL * 86400 * 1000, 2147483647},  // 1000 days: beyond 32 bits
+      {kBase + 10000ULL * 86400 * 1000, kBase, -2147483647 - 1},
+  };
+  for (const auto& row : rows) EXPECT_EQ(FileTimeDiffMs(row.a, row.b), row.ms) << row.a << " " << row.b;
 }
 
 }  // namespace
