@@ -57,12 +57,18 @@ void CMainFrame::SetSleepTimeMinutes(int nMinutes) {
     Logger::Error(m_pLogger, L"%s", L"ERROR: SetSleepTime fail.");
 }
 
+bool CMainFrame::GetSleepMinutesLeft(int* pnMinutes) {
+  *pnMinutes = 0;
+  int mode = 0, seconds = 0;
+  if (!m_pScheduleMonitor || !m_pScheduleMonitor->GetSleepTime(mode, seconds)) return false;
+  if (seconds > 0) *pnMinutes = seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+  return true;
+}
+
 int CMainFrame::CycleSleepTime() {
   m_strSleepDigits.Empty();
-  int mode = 0, seconds = 0;
-  if (!m_pScheduleMonitor || !m_pScheduleMonitor->GetSleepTime(mode, seconds)) return 0;
-  if (seconds < 0) seconds = 0;
-  int minutes = seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+  int minutes = 0;
+  if (!GetSleepMinutesLeft(&minutes)) return 0;
   // Only the menu's steps move on; a time typed by hand is set again as it is.
   if (minutes % 30 == 0) minutes = minutes == 120 ? 0 : minutes + 30;
   if (minutes == 0)
@@ -79,11 +85,11 @@ int CMainFrame::AppendSleepDigit(wchar_t chDigit) {
   return static_cast<int>(std::wcstol(m_strSleepDigits.GetString(), nullptr, 10));
 }
 
-void CMainFrame::SetSleepMinutes(int nMinutes) {
+int CMainFrame::SetSleepMinutes(int nMinutes) {
   // A negative time would reach the service as a negative count of seconds.
-  if (nMinutes < 0) return;
+  if (nMinutes < 0) return 0;
   m_strSleepDigits.Format(L"%d", nMinutes);
-  ApplySleepTime();
+  return ApplySleepTime();
 }
 
 int CMainFrame::ApplySleepTime() {

@@ -103,6 +103,23 @@ TEST_F(FrameUtil, TheSleepKeyStepsMultiplesOfThirtyAndSetsOtherTimesAgain) {
   EXPECT_EQ(presses, (std::vector<int>{30, 60, 90, 120, 0}));
 }
 
+TEST_F(FrameUtil, TheSleepTimeLeftCountsAStartedMinuteWhole) {
+  const struct {
+    int remaining, minutes;
+  } rows[] = {{0, 0}, {1, 1}, {60, 1}, {61, 2}, {44 * 60 + 10, 45}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.remaining);
+    Remaining(row.remaining);
+    int minutes = -1;
+    EXPECT_TRUE(frame_.GetSleepMinutesLeft(&minutes));
+    EXPECT_EQ(minutes, row.minutes);
+  }
+  fake_->SetResult(zs::kGetSleepTime, E_FAIL);
+  int minutes = -1;
+  EXPECT_FALSE(frame_.GetSleepMinutesLeft(&minutes));
+  EXPECT_EQ(minutes, 0);
+}
+
 TEST_F(FrameUtil, TheSleepTimeGoesWithTheStoredSleepMode) {
   ASSERT_EQ(frame_.m_pConfigure->SetSleepMode(3), ERROR_SUCCESS);
   EXPECT_EQ(frame_.CycleSleepTime(), 30);
@@ -154,12 +171,12 @@ TEST_F(FrameUtil, TypedSleepDigitsApplyAtTheThirdOrWhenTheDisplayTimesOut) {
 
 TEST_F(FrameUtil, MenuSleepItemsSetTheirMinutesAndTheSleepKeyDropsTypedDigits) {
   const struct {
-    int minutes, seconds;
-  } rows[] = {{30, 1800}, {120, 7200}, {0, 0}, {-5, 0}};
+    int minutes, answer, seconds;
+  } rows[] = {{30, 30, 1800}, {120, 120, 7200}, {0, 0, 0}, {-5, 0, 0}};
   Remaining(600);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.minutes);
-    frame_.SetSleepMinutes(row.minutes);
+    EXPECT_EQ(frame_.SetSleepMinutes(row.minutes), row.answer);
     EXPECT_EQ(fake_->SleepSeconds(), row.seconds);
   }
   frame_.AppendSleepDigit(L'9');
@@ -483,6 +500,7 @@ TEST_F(FrameUtil, SetTopBoxFormsForwardToTheRemoteInputOrDoNothing) {
 TEST(FileTimeDiff, MillisecondsOfTheDifferenceInEitherOrderWithoutWrapping) {
   using zanti::shell::frame::FileTimeDiffMs;
   constexpr uint64_t kBase = 133000000000000000ULL;  // a time of this century
+  constexpr uint64_t kDay = 10000ULL * 1000 * 86400;
   const struct {
     uint64_t a, b;
     int32_t ms;
@@ -491,8 +509,9 @@ TEST(FileTimeDiff, MillisecondsOfTheDifferenceInEitherOrderWithoutWrapping) {
       {kBase, kBase + 10000, 1},
       {kBase, kBase + 19999, 1},  // truncated
       {kBase + 25000, kBase, -2},
-      {kBase, kBase + 10000ULL * 86400 * 1000, 2147483647},  // 1000 days: beyond 32 bits
-      {kBase + 10000ULL * 86400 * 1000, kBase, -2147483647 - 1},
+      {kBase, kBase + kDay, 86400000},
+      {kBase, kBase + 100 * kDay, 2147483647},  // beyond 32 bits
+      {kBase + 100 * kDay, kBase, -2147483647 - 1},
   };
   for (const auto& row : rows) EXPECT_EQ(FileTimeDiffMs(row.a, row.b), row.ms) << row.a << " " << row.b;
 }
