@@ -111,6 +111,8 @@ TEST_F(DeviceActions, NotMoreThan300MegabytesFreeRefusesRecordAndTimeShift) {
   FreeSpace enough(301);
   EXPECT_EQ(frame_.StartRecord(nullptr, L"MPEG2", folder_.Wide("saved"), -1), 1);
   EXPECT_EQ(View()->m_nState, vs::kRecord);
+  // The stop hands the device's recorded-programme record back; the fixture's teardown does not.
+  EXPECT_EQ(frame_.StopDevice(), 1);
 }
 
 TEST_F(DeviceActions, StoppingARecordingAppendsToTheStoreAndKeepsWhatWasThere) {

@@ -26,8 +26,6 @@ constexpr int kHelpMissingText = 1025, kHelpNoHandlerText = 1024;
 constexpr int kTrayRecordingText = 229, kTrayTunerText = 577;
 constexpr size_t kTrayTipLimit = 127;
 constexpr int kSleepDigitsToApply = 3;
-// The two-slot CI/CA combo card's models.
-constexpr int kComboModels[] = {162, 607};
 // The skin text naming an external input in the tray tip; 0 for D-Sub, which has none.
 int TrayInputText(int kind) {
   switch (kind) {
@@ -53,7 +51,9 @@ int32_t zanti::shell::frame::FileTimeDiffMs(uint64_t a, uint64_t b) {
 void CMainFrame::SetSleepTimeMinutes(int nMinutes) {
   DWORD mode = 0;
   if (!m_pConfigure || m_pConfigure->GetSleepMode(&mode) != ERROR_SUCCESS) return;
-  if (!m_pScheduleMonitor || !m_pScheduleMonitor->SetSleepTime(static_cast<int>(mode), nMinutes * 60))
+  // A menu item or the frame's callers may hand any int; seconds must stay an int too.
+  const bool fits = nMinutes > 0 && nMinutes <= std::numeric_limits<int>::max() / 60;
+  if (!fits || !m_pScheduleMonitor || !m_pScheduleMonitor->SetSleepTime(static_cast<int>(mode), nMinutes * 60))
     Logger::Error(m_pLogger, L"%s", L"ERROR: SetSleepTime fail.");
 }
 

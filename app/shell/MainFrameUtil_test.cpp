@@ -4,6 +4,7 @@
 // forwards.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,7 +173,9 @@ TEST_F(FrameUtil, TypedSleepDigitsApplyAtTheThirdOrWhenTheDisplayTimesOut) {
 TEST_F(FrameUtil, MenuSleepItemsSetTheirMinutesAndTheSleepKeyDropsTypedDigits) {
   const struct {
     int minutes, answer, seconds;
-  } rows[] = {{30, 30, 1800}, {120, 120, 7200}, {0, 0, 0}, {-5, 0, 0}};
+  } rows[] = {{30, 30, 1800}, {120, 120, 7200}, {0, 0, 0}, {-5, 0, 0}, {1800, 1800, 108000},
+               // too long for the seconds: nothing set, the earlier time stays
+               {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 108000}};
   Remaining(600);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.minutes);
@@ -468,6 +471,26 @@ TEST_F(FrameUtil, AProgrammesSwitchCommandGoesFirstElseItsPositionerCommand) {
     }
   }
   frame_.SetCurrentIndex(0);
+}
+
+TEST_F(FrameUtil, The3DSettingsAreTheCurrentDevicesOwn) {
+  EXPECT_EQ(frame_.Get3DSettings(), nullptr) << "none loaded";
+  frame_.m_3DSettings.resize(2);
+  frame_.m_3DSettings[1].nDisplayMode = 4;
+  frame_.AddView(1);
+  frame_.SetCurrentIndex(1);
+  ASSERT_NE(frame_.Get3DSettings(), nullptr);
+  EXPECT_EQ(frame_.Get3DSettings()->nDisplayMode, 4);
+  frame_.SetCurrentIndex(0);
+  EXPECT_EQ(frame_.Get3DSettings(), &frame_.m_3DSettings[0]);
+}
+
+TEST_F(FrameUtil, TheInputRestoreLeavesOtherCardsAlone) {
+  View()->m_nSourceKind = 2;
+  View()->m_nInputIndex = 1;
+  frame_.RestoreViewInputSource(1, 0);
+  EXPECT_EQ(View()->m_nSourceKind, 2);
+  EXPECT_EQ(View()->m_nInputIndex, 1);
 }
 
 TEST_F(FrameUtil, SetTopBoxFormsForwardToTheRemoteInputOrDoNothing) {
