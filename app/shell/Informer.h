@@ -84,6 +84,7 @@ class CInformer {
 
   // The frame's key timer sends this text later; 0 = nothing pending.
   CString m_strPendingKey;
+  CString GetPendingIrText() const { return m_strPendingKey; }
   int m_nPendingKeyState = 0;
   // Set by the frame before every key: the live-TV page is the active page.
   int m_bLivePageActive = 0;

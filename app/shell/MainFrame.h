@@ -507,7 +507,11 @@ class CMainFrame : public CBarWnd,
   // A typed sleep digit; the third one applies them and its result is returned, before that
   // the number typed so far.
   int AppendSleepDigit(wchar_t chDigit);
-  void SetSleepMinutes(int nMinutes);
+  // The minutes set (0: cancelled; a negative time sets nothing and gives 0).
+  int SetSleepMinutes(int nMinutes);
+  // The sleep time left in minutes, a started minute counting whole; false (and 0) when the
+  // schedule service cannot tell.
+  bool GetSleepMinutesLeft(int* pnMinutes);
   // Applies the typed minutes (0 cancels the sleep time); 0 when nothing was typed.
   int ApplySleepTime();
   const CString& GetSleepDigits() const { return m_strSleepDigits; }

@@ -10,6 +10,7 @@
 #include "app/shell/FrameActionSupport.h"
 #include "app/shell/RecordingFolder.h"
 #include "app/shell/testing/ActionFrame.h"
+#include "app/shell/testing/FakeDvd.h"
 #include "engine/program/RecProgInfo.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/media/DvdInterfaces.h"
@@ -58,10 +59,10 @@ TEST_F(DeviceActions, EachStartAndStopLeavesItsStateTimerStatusPictureAndTray) {
       {"record from preview", kRecord, 1, vs::kRecord, true, true, true, true},
       {"stop a recording", kStop, 1, vs::kBlank, false, false, false, true},
       {"time shift from blank", kTimeShift, 1, vs::kTimeShift, false, true, true, true},
-      {"preview ends the time shift", kPreview, 1, vs::kPreview, false, true, false, true},
+      {"preview without a recording view removes the tray", kPreview, 1, vs::kPreview, false, true, false, false},
       {"record again", kRecord, 1, vs::kRecord, true, true, true, true},
-      {"preview ends the recording", kPreview, 1, vs::kPreview, false, true, false, true},
-      {"stop from preview", kStop, 1, vs::kBlank, false, false, false, true},
+      {"preview ends the recording", kPreview, 1, vs::kPreview, false, true, false, false},
+      {"stop from preview", kStop, 1, vs::kBlank, false, false, false, false},
   };
   const CString saved = folder_.Wide("saved");
   for (const auto& row : rows) {
@@ -108,6 +109,8 @@ TEST_F(DeviceActions, NotMoreThan300MegabytesFreeRefusesRecordAndTimeShift) {
   FreeSpace enough(301);
   EXPECT_EQ(frame_.StartRecord(nullptr, L"MPEG2", folder_.Wide("saved"), -1), 1);
   EXPECT_EQ(View()->m_nState, vs::kRecord);
+  // The stop hands the device's recorded-programme record back; the fixture's teardown does not.
+  EXPECT_EQ(frame_.StopDevice(), 1);
 }
 
 TEST_F(DeviceActions, StoppingARecordingAppendsToTheStoreAndKeepsWhatWasThere) {
@@ -174,32 +177,6 @@ TEST(SkinTextFormat, OnlyTheCharacterPlaceholderIsFilled) {
   EXPECT_EQ(FormatWithChar(L"trailing %", L'/'), L"trailing %");
 }
 
-// A DVD navigator that notes the rates asked for.
-class RateDvd : public IDvdControl2 {
- public:
-  std::vector<double> forwards, backwards;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE SetDVDDirectory(LPCWSTR) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE PlayForwards(double speed, DWORD, IDvdCmd**) override {
-    return forwards.push_back(speed), S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE PlayBackwards(double speed, DWORD, IDvdCmd**) override {
-    return backwards.push_back(speed), S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE PlayChapter(ULONG, DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE PlayNextChapter(DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE PlayPrevChapter(DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE PlayAtTime(DVD_HMSF_TIMECODE*, DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE ShowMenu(DVD_MENU_ID, DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SelectRelativeButton(DVD_RELATIVE_BUTTON) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE ActivateButton() override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SelectAudioStream(ULONG, DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SelectSubpictureStream(ULONG, DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE SelectAngle(ULONG, DWORD, IDvdCmd**) override { return E_NOTIMPL; }
-};
-
 TEST_F(ActionFrameTest, DvdRateStepsWrapAfterThreeInBothDirections) {
   const struct {
     const char* what;
@@ -212,9 +189,9 @@ TEST_F(ActionFrameTest, DvdRateStepsWrapAfterThreeInBothDirections) {
       {"FR wraps forward", false, 1, 1}, {"FF after normal", true, 2, 1}, {"FR from 2x forward", false, 1, 0},
       {"FF from backward", true, 2, 1},
   };
-  RateDvd dvd;
+  zanti::shell::testing::FakeDvd dvd;
   View()->m_nState = vs::kDvd;
-  View()->m_pDvdControl = &dvd;
+  View()->m_pDvdControl = static_cast<IDvdControl2*>(&dvd);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     EXPECT_EQ(row.forwardKey ? frame_.FastForward() : frame_.FastRewind(), 1);

@@ -3,7 +3,9 @@
 // icon, the recorded-programme list, the 3D settings, DiSEqC, the input restore and the
 // set-top-box forwards.
 #include <cwchar>
+#include <limits>
 
+#include "app/shell/FrameUtil.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/ProgramLookup.h"
 #include "app/shell/SkinFormat.h"
@@ -24,8 +26,6 @@ constexpr int kHelpMissingText = 1025, kHelpNoHandlerText = 1024;
 constexpr int kTrayRecordingText = 229, kTrayTunerText = 577;
 constexpr size_t kTrayTipLimit = 127;
 constexpr int kSleepDigitsToApply = 3;
-// The two-slot CI/CA combo card's models.
-constexpr int kComboModels[] = {162, 607};
 // The skin text naming an external input in the tray tip; 0 for D-Sub, which has none.
 int TrayInputText(int kind) {
   switch (kind) {
@@ -38,21 +38,37 @@ int TrayInputText(int kind) {
 }
 }  // namespace
 
+int32_t zanti::shell::frame::FileTimeDiffMs(uint64_t a, uint64_t b) {
+  // Modular subtraction read as signed gives the right sign for any order of the two times.
+  const double ms = static_cast<double>(static_cast<int64_t>(b - a)) * 0.0001;
+  if (ms >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (ms <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(ms);
+}
+
 // --- sleep time ---
 
 void CMainFrame::SetSleepTimeMinutes(int nMinutes) {
   DWORD mode = 0;
   if (!m_pConfigure || m_pConfigure->GetSleepMode(&mode) != ERROR_SUCCESS) return;
-  if (!m_pScheduleMonitor || !m_pScheduleMonitor->SetSleepTime(static_cast<int>(mode), nMinutes * 60))
+  // A menu item or the frame's callers may hand any int; seconds must stay an int too.
+  const bool fits = nMinutes > 0 && nMinutes <= std::numeric_limits<int>::max() / 60;
+  if (!fits || !m_pScheduleMonitor || !m_pScheduleMonitor->SetSleepTime(static_cast<int>(mode), nMinutes * 60))
     Logger::Error(m_pLogger, L"%s", L"ERROR: SetSleepTime fail.");
+}
+
+bool CMainFrame::GetSleepMinutesLeft(int* pnMinutes) {
+  *pnMinutes = 0;
+  int mode = 0, seconds = 0;
+  if (!m_pScheduleMonitor || !m_pScheduleMonitor->GetSleepTime(mode, seconds)) return false;
+  if (seconds > 0) *pnMinutes = seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+  return true;
 }
 
 int CMainFrame::CycleSleepTime() {
   m_strSleepDigits.Empty();
-  int mode = 0, seconds = 0;
-  if (!m_pScheduleMonitor || !m_pScheduleMonitor->GetSleepTime(mode, seconds)) return 0;
-  if (seconds < 0) seconds = 0;
-  int minutes = seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+  int minutes = 0;
+  if (!GetSleepMinutesLeft(&minutes)) return 0;
   // Only the menu's steps move on; a time typed by hand is set again as it is.
   if (minutes % 30 == 0) minutes = minutes == 120 ? 0 : minutes + 30;
   if (minutes == 0)
@@ -69,11 +85,11 @@ int CMainFrame::AppendSleepDigit(wchar_t chDigit) {
   return static_cast<int>(std::wcstol(m_strSleepDigits.GetString(), nullptr, 10));
 }
 
-void CMainFrame::SetSleepMinutes(int nMinutes) {
+int CMainFrame::SetSleepMinutes(int nMinutes) {
   // A negative time would reach the service as a negative count of seconds.
-  if (nMinutes < 0) return;
+  if (nMinutes < 0) return 0;
   m_strSleepDigits.Format(L"%d", nMinutes);
-  ApplySleepTime();
+  return ApplySleepTime();
 }
 
 int CMainFrame::ApplySleepTime() {

@@ -34,6 +34,12 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::FreeHeldRecord;
   using CMainFrame::m_nRatingMode;
   using CMainFrame::UpdateRatingTables;
+  using CMainFrame::m_pScheduleMonitor;
+  using CMainFrame::m_pInformer;
+  using CMainFrame::m_hAccel;
+  using CMainFrame::m_3DSettings;
+  using CMainFrame::PreTranslateMessage;
+  using CMainFrame::OnHelp;
 };
 
 // A frame window, its control object initialised on the engine's default air, the configuration
