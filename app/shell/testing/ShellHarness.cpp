@@ -156,6 +156,10 @@ void ShellHarness::AnswerBox(HWND loopWindow) {
   if (box == nullptr) return;  // a loop of another kind: the splash, a wait
   ::GetWindowTextW(box->GetSafeHwnd(), caption, 256);
   boxCaptions_.emplace_back(caption);
+  if (skinnedAnswer_ != 0) {
+    ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(skinnedAnswer_, 0), 0);
+    return;
+  }
   const CSlideButton* button = box->GetButtonForTesting(0);
   if (button != nullptr) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), 0), 0);
 }

@@ -53,6 +53,9 @@ class ShellHarness {
   // Captions of the message boxes answered so far. Every box the program opens while the harness
   // lives (system or skinned) is answered with its default button as its loop starts.
   const std::vector<std::wstring>& BoxCaptions() const { return boxCaptions_; }
+  // The command a skinned box gets instead of its first button (IDYES, IDNO, ...); 0: the first
+  // button again.
+  void SetSkinnedBoxAnswer(UINT command) { skinnedAnswer_ = command; }
 
   std::filesystem::path UserFolder() const { return home_.path() / "user"; }
 
@@ -65,6 +68,7 @@ class ShellHarness {
 
   DWORD thread_ = 0;  // the test's thread, whose boxes are answered
   std::vector<std::wstring> boxCaptions_;
+  UINT skinnedAnswer_ = 0;
 };
 
 }  // namespace zanti::shell::testing

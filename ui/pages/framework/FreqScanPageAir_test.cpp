@@ -146,17 +146,11 @@ class FreqScanPageOnAir : public ::testing::Test {
   }
   // Runs body under the driven clock, answering each box of the frame with the command.
   void Answering(UINT answer, const std::function<void()>& body) {
-    HWND answered = nullptr;
-    zanti::shell::testing::DriveTestClockWhile(body,
-                                               [&] {
-                                                 CMessageBox* open = frame_->GetMessageBox();
-                                                 HWND box = open != nullptr ? open->GetSafeHwnd() : nullptr;
-                                                 if (box == nullptr || box == answered) return false;
-                                                 answered = box;
-                                                 ++boxes_;
-                                                 ::PostMessageW(box, WM_COMMAND, answer, 0);
-                                                 return true;
-                                               });
+    const size_t before = harness_.BoxCaptions().size();
+    harness_.SetSkinnedBoxAnswer(answer);
+    zanti::shell::testing::DriveTestClockWhile(body);
+    harness_.SetSkinnedBoxAnswer(0);
+    boxes_ += static_cast<int>(harness_.BoxCaptions().size() - before);
   }
   int boxes_ = 0;
   CString Text(UINT id) {
