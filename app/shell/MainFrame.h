@@ -238,7 +238,7 @@ class CMainFrame : public CBarWnd,
   BOOL IsZonviewMode() const { return m_bZonviewMode; }
   void CreateVideoWindow(const RECT* pRect);
   void PlaceVideoWindow(int nIndex, const RECT* pRect);
-  void SaveViewProgram(CVideoWnd* pView);
+  BOOL SaveViewProgram(CVideoWnd* pView);
   void SyncMute(int nIndex);
   int GetProgramLookupMode() const { return m_nLookupMode; }
 
@@ -360,6 +360,8 @@ class CMainFrame : public CBarWnd,
   // Any thread that runs the modal loop; 0, 102 or 105.
   int ShowCicaBox(void* pSlotContext, int* pnSlot, const BYTE* pMmiBlock);
   int ShowCicaBoxEx(const BYTE* pMmiData);
+  // Both forms: the box laid out and opened with its animation, timer 77 while it is open.
+  int RunCicaBox(CCICABox* pBox, const BYTE* pMmiBlock, DWORD dwAnimationMs);
   CCICABox* GetCicaBox() const { return m_pCicaBox; }
   CMessageBox* GetMessageBox() const { return m_pMessageBox; }
   BOOL IsBoxShown() const { return m_pMessageBox != nullptr || m_pCicaBox != nullptr; }

@@ -360,3 +360,25 @@ void CMainFrame::EnsureMinimumWidth() {
   if (rect.Width() >= m_nMinFrameWidth || screenW <= 0) return;
   MoveWindow((screenW - m_nMinFrameWidth) / 2, 0, m_nMinFrameWidth, m_nMinFrameWidth * screenH / screenW, TRUE);
 }
+
+// --- the current device's model and its last programme ---
+
+BOOL CMainFrame::IsCurrentDeviceModel(int nModel) {
+  if (m_VideoWnds.empty()) return FALSE;
+  CardInfo card;
+  return m_MorlControl.GetCardInfo(GetCurrentDeviceId(), &card, TRUE) && card.GetModelCode() == nModel;
+}
+
+BOOL CMainFrame::SaveViewProgram(CVideoWnd* pView) {
+  if (!pView || !m_pConfigure) return FALSE;
+  const CString name = m_MorlControl.GetDeviceDisplayName(pView->m_nDeviceId);
+  if (name.IsEmpty()) return FALSE;
+  CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+  if (!key) return FALSE;
+  LONG result = ERROR_INVALID_DATA;
+  if (pView->m_pProgramList)
+    result = m_pConfigure->SetSourceCh(key, pView->m_nSourceKind, static_cast<DWORD>(pView->m_nProgramUid),
+                                       pView->m_bNoVideo);
+  m_pConfigure->CloseDeviceKey(key);
+  return result == ERROR_SUCCESS;
+}

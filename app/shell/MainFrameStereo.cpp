@@ -124,3 +124,12 @@ void CMainFrame::RestartAfter3D(CVideoWnd* pView, const CRect& rect) {
   const std::vector<CString> list = pView->m_PlayList;
   if (!list.empty()) StartPlayback(&rect, list, &list, pView->m_nPlayIndex, nullptr, CString(), FALSE, FALSE, nullptr);
 }
+
+// --- what the 3D settings box asks ---
+
+BOOL CMainFrame::Is2dTo3dSupport(int nDevice) { return m_MorlControl.Is2dTo3dSupport(nDevice); }
+
+int CMainFrame::GetSupport3DMode(int nDevice) {
+  LONG mask = 0;
+  return m_MorlControl.GetSupport3DMode(nDevice, &mask) ? static_cast<int>(mask) : 0;
+}

@@ -280,3 +280,21 @@ void CMainFrame::RestoreViewInputSource(int nKind, int nIndex) {
   if (m_nDualCamMode && IsAnalogSource(nKind)) nKind = SOURCE_DVBT;
   SetInputSource(nKind, nIndex, 0, 0);
 }
+
+// The stored country of the device with its audio standard and its first TV-out's video
+// standard, when the country names a known one.
+int CMainFrame::ApplyDeviceCountry(int nDevice) {
+  if (!m_pConfigure || !m_pProgramCollector) return FALSE;
+  CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(nDevice));
+  if (!key) return FALSE;
+  DWORD country = 0;
+  const bool read = m_pConfigure->GetCountryCode(key, &country) == ERROR_SUCCESS;
+  m_pConfigure->CloseDeviceKey(key);
+  if (!read) return FALSE;
+  const std::vector<CString> tvOuts = m_pProgramCollector->GetCountryTvOuts(static_cast<int>(country));
+  const DWORD standard = tvOuts.empty() ? 0 : VideoStandardFromName(tvOuts.front());
+  if (standard == 0) return FALSE;
+  return m_MorlControl.SetCountry(nDevice, static_cast<int>(country),
+                                  m_pProgramCollector->GetCountryAudioStandard(static_cast<int>(country)),
+                                  static_cast<int>(standard)) != 0;
+}
