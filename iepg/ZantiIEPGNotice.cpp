@@ -143,7 +143,7 @@ bool CZantiIEPGApp::PostToMainWindow(bool watch, const IepgWatchInfo& info) {
   // programs, so a refused post is tried again for a while.
   for (const ULONGLONG end = GetTickCount64() + kPostRetryMs;;) {
     if (PostMessageW(window, message, wParam, lParam)) return true;
-    if (!IsWindow(window) || GetTickCount64() >= end) break;
+    if (GetTickCount64() >= end) break;
     Sleep(kLookIntervalMs);
   }
   Report("the main window did not take the request");

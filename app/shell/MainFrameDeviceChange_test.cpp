@@ -11,6 +11,7 @@
 #include "app/shell/testing/ShellHarness.h"
 #include "outside/engine/core/Engine.h"
 #include "platform/sys/Clock.h"
+#include "platform/win/MessageJournal.h"
 #include "platform/com/CoInit.h"
 #include "platform/win/DeviceNotify.h"
 
@@ -56,15 +57,20 @@ class HotPlugOnAir : public ::testing::Test {
   // Runs the frame's messages, the engine's announcements among them, until `expected`
   // notices 1570 came (at most 10 s on a loaded machine) and a while after; the notices.
   std::vector<std::pair<WPARAM, LPARAM>> PumpNotices(size_t expected = 0) {
+    // The frame's own handling may run a nested loop that takes the notice first: the journal
+    // sees each one that reaches the frame, whoever dispatched it.
     std::vector<std::pair<WPARAM, LPARAM>> seen;
+    const HWND window = frame->GetSafeHwnd();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (int after = 0; after < 100;) {
+      StartMessageJournalForTesting({window});
       MSG msg;
       while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == 1570 && msg.hwnd == frame->GetSafeHwnd()) seen.emplace_back(msg.wParam, msg.lParam);
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
       }
+      for (const MessageJournalEntry& e : StopMessageJournalForTesting())
+        if (e.message == 1570 && e.posted) seen.emplace_back(e.wParam, e.lParam);
       if (seen.size() >= expected || std::chrono::steady_clock::now() > deadline) ++after;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
