@@ -197,8 +197,9 @@ void CMainFrame::CreateVideoWindow(const RECT* rect) {
       m_MorlControl.SetPIPVideoWindow(view->m_nDeviceId, view->m_hWnd);
       break;
     case video_state::kZonviewSub:
-      m_MorlControl.Layer()->SetZonviewParentWindow(view->m_nDeviceId, view->m_nPartner, view->m_hWnd, 1,
-                                                  static_cast<LONG>(WS_CHILD | WS_CLIPSIBLINGS));
+      if (m_MorlControl.Layer())
+        m_MorlControl.Layer()->SetZonviewParentWindow(view->m_nDeviceId, view->m_nPartner, view->m_hWnd, 1,
+                                                    static_cast<LONG>(WS_CHILD | WS_CLIPSIBLINGS));
       break;
     default:
       m_MorlControl.SetVideoWindowHandle(view->m_nDeviceId, view->m_hWnd);

@@ -191,7 +191,7 @@ BOOL CMainFrame::RefreshZonviewPrograms() {
     if (view->m_nState != video_state::kZonviewSub) continue;
     view->GetZonviewTable() = table;
     view->m_nZonviewIndex = next;
-    m_MorlControl.Layer()->SetZonviewMute(device, view->m_nPartner, 1);
+    if (m_MorlControl.Layer()) m_MorlControl.Layer()->SetZonviewMute(device, view->m_nPartner, 1);
     zoutside::engine::ZonviewServiceInfoBytes entry;
     std::memcpy(entry.bytes, table.GetAt(next), sizeof entry.bytes);
     m_MorlControl.SetZonviewService(device, view->m_nPartner, entry);

@@ -148,7 +148,7 @@ BOOL CVideoWnd::TestStateFlag(int code) const {
 
 int CVideoWnd::SetMute(BOOL on) {
   if (IsPip()) return m_pControl->SetPIPMute(m_nDeviceId, on);
-  if (IsZonviewSub()) return m_pControl->Layer()->SetZonviewMute(m_nDeviceId, m_nPartner, on);
+  if (IsZonviewSub()) return m_pControl->Layer() ? m_pControl->Layer()->SetZonviewMute(m_nDeviceId, m_nPartner, on) : 0;
   return m_pControl->SetMute(m_nDeviceId, on);
 }
 
@@ -156,7 +156,7 @@ int CVideoWnd::GetMute(BOOL* on) {
   if (IsPip()) return m_pControl->GetPIPMute(m_nDeviceId, on);
   if (IsZonviewSub()) {
     LONG muted = 0;
-    const int result = m_pControl->Layer()->GetZonviewMute(m_nDeviceId, m_nPartner, &muted);
+    const int result = m_pControl->Layer() ? m_pControl->Layer()->GetZonviewMute(m_nDeviceId, m_nPartner, &muted) : 0;
     if (result && on) *on = muted;
     return result;
   }
@@ -164,7 +164,7 @@ int CVideoWnd::GetMute(BOOL* on) {
 }
 
 int CVideoWnd::CaptureImage(BYTE** dib) {
-  if (IsZonviewSub()) return m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib);
+  if (IsZonviewSub()) return m_pControl->Layer() ? m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib) : 0;
   return m_pControl->CaptureImage(m_nDeviceId, dib);
 }
 
@@ -209,7 +209,7 @@ void CVideoWnd::ApplyAspectMode(int mode) {
     m_pControl->SetPIPAspectRatioMode(m_nDeviceId, keep);
     m_pControl->SetPIPVideoDestPos(m_nDeviceId, r);
   } else if (IsZonviewSub()) {
-    m_pControl->Layer()->SetZonviewVideoDestPos(m_nDeviceId, m_nPartner, &r);
+    if (m_pControl->Layer()) m_pControl->Layer()->SetZonviewVideoDestPos(m_nDeviceId, m_nPartner, &r);
   } else {
     m_pControl->SetAspectRatioMode(m_nDeviceId, keep);
     m_pControl->SetVideoDestPos(m_nDeviceId, r);
@@ -240,7 +240,7 @@ void CVideoWnd::UpdateVideoPosition() {
   if (IsPip())
     m_pControl->ResizePIPVideoWindow(m_nDeviceId, handed.left, handed.top, handed.right, handed.bottom);
   else if (IsZonviewSub())
-    m_pControl->Layer()->SetZonviewVideoRect(m_nDeviceId, m_nPartner, handed);
+    m_pControl->SetZonviewVideoRect(m_nDeviceId, m_nPartner, handed.left, handed.top, handed.right, handed.bottom);
   else
     m_pControl->ResizeVideoWindow(m_nDeviceId, handed);
   ApplyAspectMode(m_pFrame->GetAspectRatioMode());

@@ -50,8 +50,10 @@ void CVideoWnd::LeaveFullScreen3D() {
   const int current = m_pFrame->GetCurrentDeviceId();
   if (m_nPlayIndex + 1 >= static_cast<int>(m_PlayList.size())) {
     m_pControl->Set3DMode(0);
-    m_pControl->Layer()->Enable2dTo3d(current, FALSE);
-    m_pControl->Layer()->Set2dTo3d(current, 0);
+    if (auto* layer = m_pControl->Layer()) {
+      layer->Enable2dTo3d(current, FALSE);
+      layer->Set2dTo3d(current, 0);
+    }
     m_pFrame->m_b3DFullScreen = 0;
   }
   const Stereo3DSettings* settings = m_pFrame->Get3DSettings();

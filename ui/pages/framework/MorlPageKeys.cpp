@@ -411,10 +411,16 @@ BOOL CMorlPage::OnZonviewButton() {
   if (frame->IsZonviewMode()) {
     const size_t remove = std::min<size_t>(count, m_DeviceVideoRects.size());
     m_DeviceVideoRects.resize(m_DeviceVideoRects.size() - remove);
-    frame->ToggleZonview();
+    frame->ToggleZonview(0, nullptr);
   } else {
-    for (DWORD i = 0; i < count; ++i) m_DeviceVideoRects.push_back(m_rcDesignVideo);
-    frame->ToggleZonview();
+    CRect scaled;
+    ScaleRect(m_rcDesignVideo, scaled);
+    std::vector<CRect> rects;
+    for (DWORD i = 0; i < count; ++i) {
+      m_DeviceVideoRects.push_back(m_rcDesignVideo);
+      rects.push_back(scaled);
+    }
+    frame->ToggleZonview(static_cast<int>(count), &rects);
     RaiseCurrentView();
   }
   UpdateButtonStates();
