@@ -1,6 +1,7 @@
-// MainFrameBoxes.cpp: the frame's modal boxes (message box, 3D settings box, device box): one
-// open at a time, centred over the frame, animated, and run in the frame's modal loop.
+// MainFrameBoxes.cpp: the frame's modal boxes (message box, 3D settings box, device box, CI menu
+// box): one open at a time, centred over the frame, animated, and run in the frame's modal loop.
 #include "app/shell/MainFrame.h"
+#include "app/shell/CicaModel.h"
 #include "platform/win/WinUser.h"
 
 namespace fr = zanti::shell::frame;
@@ -131,4 +132,45 @@ int CMainFrame::ShowDeviceDlg(LPCWSTR pszCaption, UINT uType, int* pnMode, Devic
   }, true, false);
   SetFocus();
   return result;
+}
+
+// The CI menu box runs in the modal loop on the thread that asks for it.
+int CMainFrame::RunCicaBox(CCICABox* pBox, const BYTE* pMmiBlock, DWORD dwAnimationMs) {
+  if (m_pCicaBox) return 0;
+  pBox->SetControlSize(640, 512);
+  pBox->m_bRightToLeft = IsRightToLeftUi();
+  const HWND focusBefore = ::GetFocus();
+  if (!pBox->Create(pMmiBlock, WS_POPUP | WS_VISIBLE, BoxRect(), this, fr::kCicaBoxId)) return -1;
+  m_pCicaBox = pBox;
+  pBox->ShowWindow(SW_HIDE);
+  AnimateWindow(pBox->GetSafeHwnd(), dwAnimationMs, AW_ACTIVATE | AW_CENTER);
+  Invalidate(TRUE);
+  UpdateWindow();
+  pBox->SetFocus();
+  InvalidateChildren(this);
+  m_nCiInitTimer = SetTimer(fr::kCiInitTimer, 1000, nullptr);
+  const int result = RunModalLoop();
+  KillTimer(fr::kCiInitTimer);
+  m_nCiInitTimer = 0;
+  pBox->DestroyWindow();
+  m_pCicaBox = nullptr;
+  InvalidateChildren(this);
+  Invalidate(TRUE);
+  UpdateWindow();
+  ::SetFocus(focusBefore && ::IsWindow(focusBefore) ? focusBefore : m_hWnd);
+  return result;
+}
+
+int CMainFrame::ShowCicaBox(void* pSlotContext, int* pnSlot, const BYTE* pMmiBlock) {
+  if (m_pCicaBox || !pSlotContext) return 0;
+  const auto* context = static_cast<const CiSlotContext*>(pSlotContext);
+  const BYTE slot = static_cast<BYTE>(pnSlot ? *pnSlot : context->m_nSlot);
+  CCICABox box(m_pResHolder.get(), context->m_nDeviceIndex, slot, this);
+  return RunCicaBox(&box, pMmiBlock, 100);
+}
+
+int CMainFrame::ShowCicaBoxEx(const BYTE* pMmiData) {
+  if (m_pCicaBox) return 0;
+  CCICABox box(m_pResHolder.get());
+  return RunCicaBox(&box, pMmiData, 200);
 }
