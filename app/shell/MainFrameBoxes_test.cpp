@@ -3,6 +3,8 @@
 // went before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 #include "app/shell/MainFrame.h"
@@ -39,19 +41,25 @@ TEST_F(FrameMessageBox, EveryBoxIsAnsweredWithItsDefaultButtonOutsideTheDrivenPu
     const char* name;
     std::function<int()> open;
     int answer;
+    const wchar_t* caption;
   } cases[] = {
       {"skinned question", [frame] { return frame->ShowMessageBox(L"Go on?", L"Skinned", MB_YESNO, nullptr, FALSE); },
-       IDYES},
-      {"skinned notice", [frame] { return frame->ShowMessageBox(L"Done.", L"Notice", MB_OK, nullptr, FALSE); }, IDOK},
+       IDYES, L"Skinned"},
+      {"skinned notice", [frame] { return frame->ShowMessageBox(L"Done.", L"Notice", MB_OK, nullptr, FALSE); }, IDOK,
+       L"Notice"},
       {"system box", [frame] { return ::MessageBoxW(frame->GetSafeHwnd(), L"Go on?", L"System", MB_OKCANCEL); },
-       IDOK},
+       IDOK, L"System"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t before = harness.BoxCaptions().size();
     EXPECT_EQ(c.open(), c.answer);  // called straight from the test: no clock driver around it
-    ASSERT_EQ(harness.BoxCaptions().size(), before + 1);
-    EXPECT_FALSE(harness.BoxCaptions().back().empty());
+    // A box the start-up left pending may open inside this one's loop and be answered too.
+    const auto& captions = harness.BoxCaptions();
+    ASSERT_GE(captions.size(), before + 1);
+    EXPECT_NE(std::find(captions.begin() + static_cast<std::ptrdiff_t>(before), captions.end(),
+                        std::wstring(c.caption)),
+              captions.end());
   }
   harness.EndFrame();
 }
