@@ -105,9 +105,13 @@ class CAudioModeOsd : public COsdInfo {
   CString m_strCurrent;
   CString m_strNext;
   CFont m_SmallFont;  // owned; the lower line
+  std::unique_ptr<Gdiplus::Font> m_pSmallGdiplusFont;  // the lower line in the layered path
 
  protected:
   void DrawContent(CDC* dc, const CRect& rect) override;
+  Gdiplus::Font* GdiplusFontFor(CFont* font) override {
+    return font == &m_SmallFont ? m_pSmallGdiplusFont.get() : COsdInfo::GdiplusFontFor(font);
+  }
 };
 
 // CVideoInfoOsd: the format class ("HDTV", or an input's name) over the scan format ("1080i").
@@ -126,6 +130,10 @@ class CVideoInfoOsd : public COsdInfo {
 
  protected:
   void DrawContent(CDC* dc, const CRect& rect) override;
+  // The layered path draws both lines in the one GDI+ font.
+  Gdiplus::Font* GdiplusFontFor(CFont* font) override {
+    return font == &m_SmallFont ? m_pGdiplusFont.get() : COsdInfo::GdiplusFontFor(font);
+  }
 };
 
 // CSignalQualityOsd: a label, the quality in per cent and a staircase of ten bars, one filled
@@ -142,9 +150,13 @@ class CSignalQualityOsd : public COsdInfo {
   CString m_strLabel;
   CFont m_PercentFont;  // owned
   int m_nQuality = 0;   // 0 to 100
+  std::unique_ptr<Gdiplus::Font> m_pPercentGdiplusFont;  // the percentage in the layered path
 
  protected:
   void DrawContent(CDC* dc, const CRect& rect) override;
+  Gdiplus::Font* GdiplusFontFor(CFont* font) override {
+    return font == &m_PercentFont ? m_pPercentGdiplusFont.get() : COsdInfo::GdiplusFontFor(font);
+  }
 };
 
 // CSnapshotNumOsd: a camera with the number of snapshots below it, "--" while the count is 0.

@@ -98,7 +98,15 @@ void COsdInfo::Draw(CDC* dc) {
 
 void COsdInfo::DrawLayered(CDC* dc) {
   if (m_bBox) dc->FillSolidRect(&m_rcDesign, 0);
+  if (m_pGdiplusFont == nullptr) {
+    DrawContentAtDesign(dc);
+    return;
+  }
+  // Text goes through GDI+ (on the same DC, so its transform and clip hold); shapes stay GDI.
+  Gdiplus::Graphics graphics(dc->GetSafeHdc());
+  m_pLayeredGraphics = graphics.GetLastStatus() == Gdiplus::Ok ? &graphics : nullptr;
   DrawContentAtDesign(dc);
+  m_pLayeredGraphics = nullptr;
 }
 
 void COsdInfo::DrawContentAtDesign(CDC* dc) {
@@ -134,6 +142,21 @@ void COsdInfo::DrawBackingBox(CDC* dc) {
 }
 
 void COsdInfo::DrawItemText(CDC* dc, const CString& text, const CRect& rect, CFont* font, UINT flags) {
+  if (Gdiplus::Font* layered = m_pLayeredGraphics != nullptr ? GdiplusFontFor(font) : nullptr) {
+    const int noWrap = (flags & DT_SINGLELINE) != 0 ? Gdiplus::StringFormatFlagsNoWrap : 0;
+    Gdiplus::StringFormat format(noWrap | ((flags & DT_NOCLIP) != 0 ? Gdiplus::StringFormatFlagsNoClip : 0));
+    format.SetAlignment((flags & DT_CENTER) != 0  ? Gdiplus::StringAlignmentCenter
+                        : (flags & DT_RIGHT) != 0 ? Gdiplus::StringAlignmentFar
+                                                  : Gdiplus::StringAlignmentNear);
+    format.SetLineAlignment((flags & DT_VCENTER) != 0  ? Gdiplus::StringAlignmentCenter
+                            : (flags & DT_BOTTOM) != 0 ? Gdiplus::StringAlignmentFar
+                                                       : Gdiplus::StringAlignmentNear);
+    const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(m_crText), GetGValue(m_crText), GetBValue(m_crText)));
+    const Gdiplus::RectF layout(static_cast<Gdiplus::REAL>(rect.left), static_cast<Gdiplus::REAL>(rect.top),
+                                static_cast<Gdiplus::REAL>(rect.Width()), static_cast<Gdiplus::REAL>(rect.Height()));
+    m_pLayeredGraphics->DrawString(text, text.GetLength(), layered, layout, &format, &brush);
+    return;
+  }
   CFont* old = dc->SelectObject(font ? font : &m_Font);
   dc->SetTextColor(m_crText);
   CRect r = rect;

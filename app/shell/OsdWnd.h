@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/Geometry.h"
+#include "platform/gdiplus/GdiPlus.h"
 #include "platform/win/Wnd.h"
 
 class CMainFrame;
@@ -61,6 +62,9 @@ class COsdInfo : public CObject {
 
   COLORREF m_crText = 0xFFFFFF;
   CFont m_Font;            // owned; GDI and renderer paths
+  // The layered path's font, in pixels; set by the creator only for a layered window. Without
+  // it the layered path draws with m_Font too.
+  std::unique_ptr<Gdiplus::Font> m_pGdiplusFont;
   bool m_bBox = true;      // draw a backing box
   bool m_bAnimating;       // the page's step timer runs for this item
   bool m_bStepping;        // the item wants step ticks
@@ -85,7 +89,11 @@ class COsdInfo : public CObject {
   void UpdateRendered() {
     if (m_nRendererId >= 0) RenderToRenderer(Hand::kUpdate, 0);
   }
-  // text in rect with the item's colour and font (flags default: centred, single line).
+  // The layered path's font standing for one of the item's GDI fonts (null: the base font);
+  // null when it has none, so that text keeps the GDI font.
+  virtual Gdiplus::Font* GdiplusFontFor(CFont* font) { return font == nullptr || font == &m_Font ? m_pGdiplusFont.get() : nullptr; }
+  // text in rect with the item's colour and font (flags default: centred, single line); in the
+  // layered path with the matching GDI+ font when there is one.
   void DrawItemText(CDC* dc, const CString& text, const CRect& rect, CFont* font = nullptr,
                     UINT flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   // "%d" of n, or "--" for 0; and the label, a blank and that.
@@ -95,6 +103,9 @@ class COsdInfo : public CObject {
   CRect ScaledForRenderer();
 
   CMainFrame* m_pFrame;  // not owned; outlives the item
+
+ private:
+  Gdiplus::Graphics* m_pLayeredGraphics = nullptr;  // while DrawLayered draws with a GDI+ font
 };
 
 // CLogoOsd: a bitmap whose black parts are transparent: the view's logo and minimise button.

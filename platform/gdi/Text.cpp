@@ -115,6 +115,35 @@ FontFace& FaceOf(Dc& d) {
   return *f.face;
 }
 
+}  // namespace
+
+void WithTextLayout(const TextStyle& style, const std::wstring& text, const std::function<void(PangoLayout*)>& use) {
+  std::lock_guard<std::recursive_mutex> hold(TextLock());
+  const char* mapped = MapFace(style.face);
+  const std::string family = mapped ? mapped : WideToUtf8(style.face);
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, family.c_str());
+  pango_font_description_set_weight(desc, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_font_description_set_absolute_size(desc, std::max(1.0, style.emPixels) * PANGO_SCALE);
+  PangoLayout* layout = pango_layout_new(Context(true));
+  pango_layout_set_font_description(layout, desc);
+  const std::string utf8 = WideToUtf8(text);
+  pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+  if (style.underline || style.strike) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (style.underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (style.strike) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+  use(layout);
+  g_object_unref(layout);
+  pango_font_description_free(desc);
+}
+
+namespace {
+
 // A layout of one line (or a wrapped block when width > 0) in the DC's font.
 // Holds the text lock for its whole life, so everything done with the layout is serialised.
 struct Layout {

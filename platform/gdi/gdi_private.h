@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,8 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiSurface.h"
+
+typedef struct _PangoLayout PangoLayout;
 
 namespace zplatform::gdi::detail {
 
@@ -209,6 +213,15 @@ bool SetBrushSource(Dc& dc, const Brush& brush);
 
 // Text: a path of the given text at logical (x, y) with the DC's font, for BeginPath users.
 void AddTextPath(Dc& dc, int x, int y, const std::wstring& text);
+
+// Text for the other drawing layer (GDI+): one layout of text in the face GDI would pick for
+// the name, with an em of emPixels, handed to `use` under the text lock (see Text.cpp).
+struct TextStyle {
+  std::wstring face;
+  double emPixels = 16;
+  bool bold = false, italic = false, underline = false, strike = false;
+};
+void WithTextLayout(const TextStyle& style, const std::wstring& text, const std::function<void(PangoLayout*)>& use);
 
 std::shared_ptr<Bitmap> FindBitmap(HBITMAP handle);
 

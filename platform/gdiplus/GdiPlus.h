@@ -13,12 +13,15 @@
 // - Only the encoder parameters quality (JPEG) and save flag (multi-page TIFF) are read.
 // - GIF and multi-frame files load their first frame, TIFF loads every page (frame dimension
 //   "page"). Embedded colour management is never applied.
-// - Graphics draws images with its interpolation mode and shapes with its smoothing mode;
-//   text drawing is not offered.
+// - Graphics draws images with its interpolation mode and shapes with its smoothing mode.
+// - Text goes through the GDI substitute's font back-end (Pango): a face name picks the face GDI
+//   would pick for it; a point is 96/72 pixels. Lines break at words unless the format says
+//   StringFormatFlagsNoWrap, and a layout rectangle clips unless StringFormatFlagsNoClip.
 // - Calls work without GdiplusStartup; the start-up pair is counted and kept for the callers.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/base/Guid.h"
@@ -84,7 +87,7 @@ enum SmoothingMode {
   SmoothingModeNone = 3,
   SmoothingModeAntiAlias = 4,
 };
-enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2 };
+enum Unit { UnitWorld = 0, UnitDisplay = 1, UnitPixel = 2, UnitPoint = 3 };
 
 // --- start-up ---
 struct GdiplusStartupInput {
@@ -247,6 +250,67 @@ class SolidBrush : public Brush {
   Color color_;
 };
 
+// --- text ---
+enum FontStyle {
+  FontStyleRegular = 0,
+  FontStyleBold = 1,
+  FontStyleItalic = 2,
+  FontStyleBoldItalic = 3,
+  FontStyleUnderline = 4,
+  FontStyleStrikeout = 8,
+};
+
+// A face by name at a size; no face file is opened until text is drawn.
+class Font {
+ public:
+  // A size that is not positive, a unit other than world, pixel or point, or no name gives
+  // InvalidParameter through GetLastStatus.
+  Font(const WCHAR* familyName, REAL emSize, INT style = FontStyleRegular, Unit unit = UnitPoint);
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+  Status GetLastStatus() const { return status_; }
+  REAL GetSize() const { return size_; }
+  INT GetStyle() const { return style_; }
+  Unit GetUnit() const { return unit_; }
+  const std::wstring& GetFamilyName() const { return family_; }
+  // The em in device pixels.
+  REAL GetEmPixels() const { return unit_ == UnitPoint ? size_ * 96.0f / 72.0f : size_; }
+
+ private:
+  std::wstring family_;
+  REAL size_;
+  INT style_;
+  Unit unit_;
+  Status status_ = Ok;
+};
+
+enum StringAlignment { StringAlignmentNear = 0, StringAlignmentCenter = 1, StringAlignmentFar = 2 };
+enum StringFormatFlags { StringFormatFlagsNoWrap = 0x1000, StringFormatFlagsNoClip = 0x4000 };
+
+class StringFormat {
+ public:
+  explicit StringFormat(INT flags = 0, LANGID language = 0) : flags_(flags) { (void)language; }
+  Status SetAlignment(StringAlignment a) { return Set(&align_, a); }
+  Status SetLineAlignment(StringAlignment a) { return Set(&lineAlign_, a); }
+  StringAlignment GetAlignment() const { return align_; }
+  StringAlignment GetLineAlignment() const { return lineAlign_; }
+  INT GetFormatFlags() const { return flags_; }
+  Status SetFormatFlags(INT flags) {
+    flags_ = flags;
+    return Ok;
+  }
+
+ private:
+  static Status Set(StringAlignment* to, StringAlignment a) {
+    if (a < StringAlignmentNear || a > StringAlignmentFar) return InvalidParameter;
+    *to = a;
+    return Ok;
+  }
+  INT flags_;
+  StringAlignment align_ = StringAlignmentNear;
+  StringAlignment lineAlign_ = StringAlignmentNear;
+};
+
 // Colour key of DrawImage: pixels whose colour lies between low and high (inclusive, per
 // channel) are not drawn.
 class ImageAttributes {
@@ -294,6 +358,13 @@ class Graphics {
   Status DrawImage(Image* image, const Rect& dest) { return DrawImage(image, dest.X, dest.Y, dest.Width, dest.Height); }
   Status DrawImage(Image* image, const Rect& dest, INT srcx, INT srcy, INT srcwidth, INT srcheight, Unit unit,
                    const ImageAttributes* attributes = nullptr);
+  // length -1: up to the terminating zero. A layout rectangle of no width (or no height) sets
+  // no bound that way. A null format is the default one (near, near, flags 0).
+  Status DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                    const StringFormat* format, const Brush* brush);
+  // Where DrawString would put the text's lines: their box, within a bounded layout rectangle.
+  Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                       const StringFormat* format, RectF* boundingBox);
 
  private:
   struct Target;

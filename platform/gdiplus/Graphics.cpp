@@ -2,6 +2,7 @@
 #include "platform/gdiplus/gdiplus_private.h"
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include "platform/gdi/gdi_private.h"
 #include "platform/gdiplus/GdiplusTrace_private.h"
@@ -203,6 +204,34 @@ Status Graphics::DrawImage(Image* image, const Rect& dest, INT sx, INT sy, INT s
   target_->End();
   cairo_surface_destroy(ss);
   return Ok;
+}
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& rect,
+                            const StringFormat* format, const Brush* brush) {
+  GDIPLUS_TRACE("Graphics::DrawString(%.1f, %.1f, %.1f x %.1f)", rect.X, rect.Y, rect.Width, rect.Height);
+  if (status_ != Ok) return status_;
+  if (!brush) return InvalidParameter;
+  const bool clips = rect.Width > 0 && rect.Height > 0 &&
+                     (format == nullptr || (format->GetFormatFlags() & StringFormatFlagsNoClip) == 0);
+  return detail::LayOutText(string, length, font, rect, format, [&](PangoLayout* layout, const detail::TextPlacement& place) {
+    cairo_t* cr = target_->Begin();
+    if (clips) {
+      cairo_rectangle(cr, rect.X, rect.Y, rect.Width, rect.Height);
+      cairo_clip(cr);
+    }
+    const Color c = brush->GetColorValue();
+    cairo_set_source_rgba(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
+    cairo_move_to(cr, place.x, place.y);
+    pango_cairo_show_layout(cr, layout);
+    target_->End();
+  });
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& rect,
+                               const StringFormat* format, RectF* box) {
+  if (status_ != Ok) return status_;
+  if (!box) return InvalidParameter;
+  return detail::LayOutText(string, length, font, rect, format, [&](PangoLayout*, const detail::TextPlacement& place) { *box = place.box; });
 }
 
 }  // namespace Gdiplus

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/gdiplus/GdiPlus.h"
+
+typedef struct _PangoLayout PangoLayout;
 
 namespace zplatform::gdiplus::detail {
 
@@ -45,6 +48,16 @@ Gdiplus::Status SaveFrame(const Frame& f, Gdiplus::PixelFormat format, Kind kind
 Gdiplus::Status TiffBegin(const std::string& path, ImageData& data, const Frame& first, Gdiplus::PixelFormat format);
 Gdiplus::Status TiffAdd(ImageData& data, const Frame& page, Gdiplus::PixelFormat format);
 Gdiplus::Status TiffEnd(ImageData& data);
+
+// Text laid out as DrawString lays it out: the point to draw the layout from and the box of
+// its lines, handed to `use` with the layout under the font back-end's lock.
+struct TextPlacement {
+  double x = 0, y = 0;
+  Gdiplus::RectF box;
+};
+Gdiplus::Status LayOutText(const WCHAR* string, INT length, const Gdiplus::Font* font, const Gdiplus::RectF& rect,
+                           const Gdiplus::StringFormat* format,
+                           const std::function<void(PangoLayout*, const TextPlacement&)>& use);
 
 bool EncoderKind(const CLSID& clsid, Kind* kind);
 bool HasAlpha(Gdiplus::PixelFormat f);

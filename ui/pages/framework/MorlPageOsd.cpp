@@ -42,6 +42,9 @@ void CMorlPage::OnOsdHideTimer() {
     ShowChannelOsd();
     return;
   }
+  // Sleep minutes typed while their display showed take effect as it goes.
+  if (frame != nullptr && !m_OsdInfos.empty() && dynamic_cast<CTextNumOsd*>(m_OsdInfos.front().get()) != nullptr)
+    frame->ApplySleepTime();
   KillTimer(m_nOsdHideTimer);
   m_nOsdHideTimer = 0;
   if (m_nOsdAnimationTimer != 0) KillTimer(m_nOsdAnimationTimer);
@@ -84,6 +87,8 @@ void CMorlPage::OnOsdFadeTimer() {
       return;
     }
   }
+  // A window shows its item at the window's place: it goes with the item's narrower place.
+  FollowOsdWindows(true);
   if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
 }
 

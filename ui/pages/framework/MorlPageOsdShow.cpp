@@ -63,6 +63,12 @@ void SetOsdFont(CFont& font, int tenths) {
   font.CreatePointFont(tenths, kOsdFace);
 }
 
+// The layered path's font, in pixels; none for the other paths.
+void SetOsdGdiplusFont(std::unique_ptr<Gdiplus::Font>& font, Gdiplus::REAL pixels, bool layered) {
+  font.reset(layered ? new (std::nothrow) Gdiplus::Font(kOsdFace, pixels, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel)
+                     : nullptr);
+}
+
 template <class T>
 bool IsKind(const COsdInfo* item) {
   return item != nullptr && typeid(*item) == typeid(T);
@@ -161,6 +167,7 @@ void CMorlPage::ShowChannelOsd() {
   if (rebuilt) {
     channel->m_crText = kOsdWhite;
     SetOsdFont(channel->m_Font, atsc ? 550 : 800);
+    SetOsdGdiplusFont(channel->m_pGdiplusFont, atsc ? 60.0f : 100.0f, OsdLayered());
   }
   if (name.IsEmpty()) {
     PlaceOsdItems(&m_rcTitleBand, 1);
@@ -172,6 +179,7 @@ void CMorlPage::ShowChannelOsd() {
   if (rebuilt) {
     label->m_crText = kOsdWhite;
     SetOsdFont(label->m_Font, 400);
+    SetOsdGdiplusFont(label->m_pGdiplusFont, 50.0f, OsdLayered());
   }
   const CRect rects[] = {m_rcTitleBand, m_rcBottomText};
   PlaceOsdItems(rects, 2);
@@ -251,6 +259,7 @@ BOOL CMorlPage::ShowVideoInfoOsd() {
     format->m_crText = kOsdWhite;
     SetOsdFont(format->m_Font, IsExternalInput(kind) ? 400 : 500);
     SetOsdFont(format->m_SmallFont, 300);
+    SetOsdGdiplusFont(format->m_pGdiplusFont, 35.0f, OsdLayered());
   }
   if (lone) {
     PlaceOsdItems(&m_rcTitleBand, 1);
@@ -261,6 +270,7 @@ BOOL CMorlPage::ShowVideoInfoOsd() {
   if (rebuilt) {
     sizeItem->m_crText = kOsdWhite;
     SetOsdFont(sizeItem->m_Font, 400);
+    SetOsdGdiplusFont(sizeItem->m_pGdiplusFont, 50.0f, OsdLayered());
   }
   const CRect rects[] = {m_rcTitleBand, m_rcBottomText};
   PlaceOsdItems(rects, 2);
@@ -284,6 +294,8 @@ BOOL CMorlPage::ShowAudioModeOsd() {
     item->m_crText = kOsdWhite;
     SetOsdFont(item->m_Font, 400);
     SetOsdFont(item->m_SmallFont, 200);
+    SetOsdGdiplusFont(item->m_pGdiplusFont, 48.0f, OsdLayered());
+    SetOsdGdiplusFont(item->m_pSmallGdiplusFont, 24.0f, OsdLayered());
   }
   FillAudioModeOsd(index, item);
   CRect rect = m_rcTitleBand;
@@ -314,7 +326,12 @@ void CMorlPage::FillAudioModeOsd(LONG index, CAudioModeOsd* item) {
   } else if (kind == kSourceFmRadio) {
     item->m_strCurrent = text(AnalogAudioModeTexts(index, 0, -1).current);
   } else if (HasAudioTracks(kind)) {
-    auto trackText = [&](LONG track) { return FormatSkinNumber(OsdSkinText(442), static_cast<int>(track) + 1); };
+    // A track is named by its language; one without is numbered from 1.
+    auto trackText = [&](LONG track) {
+      CString name;
+      if (LoadLanguageName(view, static_cast<int>(track), name)) return name;
+      return FormatSkinNumber(OsdSkinText(442), static_cast<int>(track) + 1);
+    };
     item->m_strCurrent = trackText(index);
     LONG count = 0;
     const BOOL counted = view->m_nState == video_state::kZonviewSub
@@ -341,6 +358,8 @@ void CMorlPage::ShowSignalQualityOsd() {
     item->m_strLabel = OsdSkinText(515);
     SetOsdFont(item->m_Font, 250);
     SetOsdFont(item->m_PercentFont, 400);
+    SetOsdGdiplusFont(item->m_pGdiplusFont, 31.25f, OsdLayered());
+    SetOsdGdiplusFont(item->m_pPercentGdiplusFont, 50.0f, OsdLayered());
   }
   item->m_nQuality = static_cast<int>(quality);
   PlaceOsdItems(&m_rcTitleBand, 1);
@@ -353,6 +372,7 @@ void CMorlPage::ShowVolumeOsd(int volume, BOOL muted) {
   if (rebuilt) {
     item->m_crText = kOsdWhite;
     SetOsdFont(item->m_Font, 800);
+    SetOsdGdiplusFont(item->m_pGdiplusFont, 100.0f, OsdLayered());
   }
   item->m_bMuted = muted != FALSE;
   item->m_nVolume = volume;
@@ -366,6 +386,7 @@ void CMorlPage::ShowNumberOsd(int number) {
   if (rebuilt) {
     item->m_crText = kOsdWhite;
     SetOsdFont(item->m_Font, 500);
+    SetOsdGdiplusFont(item->m_pGdiplusFont, 62.5f, OsdLayered());
   }
   item->m_strLabel = OsdSkinText(322);
   item->m_nNumber = number;
@@ -380,6 +401,7 @@ void CMorlPage::ShowSnapshotCountOsd(int count) {
     item->m_crText = kOsdWhite;
     item->m_strLabel = OsdSkinText(349);
     SetOsdFont(item->m_Font, 500);
+    SetOsdGdiplusFont(item->m_pGdiplusFont, 62.5f, OsdLayered());
   }
   item->m_nCount = count;
   PlaceOsdItems(&m_rcTitleBand, 1);
@@ -404,6 +426,7 @@ void CMorlPage::ShowTextInfoOsd(LPCWSTR text) {
   if (rebuilt) {
     item->m_crText = kOsdWhite;
     SetOsdFont(item->m_Font, 400);
+    SetOsdGdiplusFont(item->m_pGdiplusFont, 50.0f, OsdLayered());
   }
   item->m_strText = text != nullptr ? text : L"";
   PlaceOsdItems(&m_rcBottomText, 1);
@@ -590,6 +613,7 @@ void CMorlPage::FollowOsdWindows(bool redraw) {
     ScaleRect(m_OsdInfos[i]->m_rcDesign, rect);
     if (screen) frame->ClientToScreen(&rect);
     wnd->MoveWindow(&rect, TRUE);
-    if (screen && redraw) wnd->UpdateLayered();
+    // Only a layered window keeps what it was given last; the others repaint as they move.
+    if (redraw && (::GetWindowLongW(wnd->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0) wnd->UpdateLayered();
   }
 }

@@ -149,6 +149,55 @@ TEST_F(PageOsdShowTest, EachShowOperationShowsItsItemInALayeredWindowAtItsPlace)
   }
 }
 
+// The pixel sizes of an item's layered-path fonts: the base font's, then a second one's.
+std::vector<float> GdiplusSizes(COsdInfo* item) {
+  std::vector<float> sizes;
+  auto add = [&](const std::unique_ptr<Gdiplus::Font>& font) {
+    if (font == nullptr) return;
+    EXPECT_EQ(font->GetUnit(), Gdiplus::UnitPixel);
+    EXPECT_EQ(font->GetStyle(), Gdiplus::FontStyleRegular);
+    EXPECT_EQ(font->GetFamilyName(), std::wstring(L"MS Shell Dlg"));
+    sizes.push_back(font->GetSize());
+  };
+  add(item->m_pGdiplusFont);
+  if (auto* audio = dynamic_cast<CAudioModeOsd*>(item)) add(audio->m_pSmallGdiplusFont);
+  if (auto* signal = dynamic_cast<CSignalQualityOsd*>(item)) add(signal->m_pPercentGdiplusFont);
+  return sizes;
+}
+
+TEST_F(PageOsdShowTest, LayeredDisplaysGetPixelFontsAndTheOthersNone) {
+  const struct Case {
+    const char* name;
+    std::function<void(CMorlPage&)> show;
+    std::vector<std::vector<float>> sizes;  // per item
+  } cases[] = {
+      {"channel with name", [](CMorlPage& p) { p.ShowChannelOsd(); }, {{100}, {50}}},
+      {"channel text has none", [](CMorlPage& p) { p.ShowChannelTextOsd(L"Insert card"); }, {{}, {}}},
+      {"volume", [](CMorlPage& p) { p.ShowVolumeOsd(40, FALSE); }, {{100}}},
+      {"sleep number", [](CMorlPage& p) { p.ShowNumberOsd(30); }, {{62.5f}}},
+      {"snapshot count", [](CMorlPage& p) { p.ShowSnapshotCountOsd(3); }, {{62.5f}}},
+      {"text", [](CMorlPage& p) { p.ShowTextInfoOsd(L"2x"); }, {{50}}},
+  };
+  for (bool layered : {true, false}) {
+    // Code 1: a device that mixes OSD of its own.
+    harness_.Frame().SetVideoRender(layered ? 3 : 1);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (layered ? ", layered" : ", own OSD"));
+      c.show(page_);
+      ASSERT_EQ(page_.m_OsdInfos.size(), c.sizes.size());
+      for (size_t i = 0; i < c.sizes.size(); ++i) {
+        EXPECT_EQ(GdiplusSizes(page_.Item(i)), layered ? c.sizes[i] : std::vector<float>{}) << i;
+      }
+      page_.ClearOsd();
+    }
+  }
+  // An ATSC channel number is smaller.
+  harness_.Frame().SetVideoRender(3);
+  view_->m_nSourceKind = 8;
+  page_.ShowChannelOsd();
+  EXPECT_EQ(GdiplusSizes(page_.Item(0)), std::vector<float>{60});
+}
+
 TEST_F(PageOsdShowTest, TheSleepNumberAndTheSnapshotCountShowDashesForZero) {
   page_.ShowNumberOsd(0);
   EXPECT_TRUE(page_.Item(0)->GetText().Find(L"--") >= 0);
@@ -254,6 +303,84 @@ TEST_F(PageOsdShowTest, ADisplayHidesAfterFiveSecondsSlidesAwayAndFreesItsWindow
   EXPECT_TRUE(page_.m_OsdWnds.empty());
   EXPECT_FALSE(::IsWindow(wnd));
   EXPECT_TRUE(RunTimers(6000).empty());
+}
+
+TEST_F(PageOsdShowTest, ALayeredWindowSlidesAwayWithItsItem) {
+  page_.ShowChannelOsd();
+  const HWND number = page_.Window(0);
+  const HWND name = page_.Window(1);
+  RunTimers(5000);
+  // The channel chains on only over a device that answers; this one does not.
+  for (int tick = 1; tick <= 2; ++tick) {
+    SCOPED_TRACE(tick);
+    RunTimers(30);
+    ASSERT_EQ(page_.m_OsdInfos.size(), 2u);
+    EXPECT_EQ(WindowRect(number), CRect(kTitleBand.left + 100 * tick, kTitleBand.top, kTitleBand.right, kTitleBand.bottom));
+    EXPECT_EQ(WindowRect(name), CRect(kBottomText.left + 100 * tick, kBottomText.top, kBottomText.right, kBottomText.bottom));
+  }
+}
+
+TEST_F(PageOsdShowTest, TypedSleepMinutesTakeEffectWhenTheirDisplayHides) {
+  const struct {
+    const char* name;
+    std::function<void(CMorlPage&)> show;
+    bool applied;
+  } cases[] = {
+      {"the sleep number", [](CMorlPage& p) { p.ShowNumberOsd(45); }, true},
+      {"another display keeps them", [](CMorlPage& p) { p.ShowVolumeOsd(40, FALSE); }, false},
+  };
+  CMainFrame& frame = harness_.Frame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame.AppendSleepDigit(L'4');
+    frame.AppendSleepDigit(L'5');
+    c.show(page_);
+    RunTimers(4999);
+    EXPECT_EQ(frame.GetSleepDigits(), CString(L"45"));
+    RunTimers(1);
+    EXPECT_EQ(frame.GetSleepDigits().IsEmpty(), c.applied);
+    EXPECT_NE(page_.m_nOsdFadeTimer, 0u);
+    page_.ClearOsd();
+    frame.ApplySleepTime();
+  }
+}
+
+TEST_F(PageOsdShowTest, InTheMultiDeviceViewADisplayIsAPaintedPopupOverTheFrame) {
+  CVideoWnd* second = harness_.AddView(2);
+  second->m_nSourceKind = 5;
+  second->m_pProgramList = list_.get();
+  second->m_nProgramUid = 1;
+  harness_.Frame().MoveWindow(100, 50, 1280, 720, FALSE);
+  const std::vector<CRect> devices = {CRect(0, 0, 640, 360), CRect(640, 0, 1280, 360)};
+  harness_.Frame().ToggleMultiView(&devices, nullptr, FALSE);
+  ASSERT_TRUE(harness_.Frame().IsMultiView());
+  // A device that mixes OSD of its own, so the windows are not layered.
+  harness_.Frame().SetVideoRender(1);
+  page_.ShowChannelOsd();
+  ASSERT_EQ(page_.m_OsdInfos.size(), 2u);
+  const CRect places[] = {kTitleBand, kBottomText};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const HWND wnd = page_.Window(i);
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_TRUE(::GetWindowLongW(wnd, GWL_STYLE) & WS_POPUP);
+    EXPECT_FALSE(::GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+    EXPECT_TRUE(::IsWindowVisible(wnd));
+    EXPECT_FALSE(page_.Item(i)->m_bBox);
+    EXPECT_EQ(page_.m_OsdWnds[i]->m_crBackground, 0u) << "no colour key over several views";
+    CRect screen = places[i];
+    screen.OffsetRect(100, 50);
+    EXPECT_EQ(WindowRect(wnd), screen);
+  }
+  // Shown again, the same popups move with the frame.
+  const HWND number = page_.Window(0);
+  harness_.Frame().MoveWindow(0, 0, 1280, 720, FALSE);
+  page_.ShowChannelOsd();
+  EXPECT_EQ(page_.Window(0), number);
+  EXPECT_EQ(WindowRect(number), kTitleBand);
+  page_.ClearOsd();
+  harness_.Frame().ToggleMultiView(&devices, nullptr, FALSE);
+  second->m_pProgramList = nullptr;
 }
 
 TEST_F(PageOsdShowTest, AShowDuringTheSlideOutStopsItAndStartsTheFiveSecondsAgain) {

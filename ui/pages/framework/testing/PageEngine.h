@@ -1,6 +1,9 @@
 // PageEngine.h: a page test whose frame's control object runs over one simulated DVB-T card,
-// so the current device has a display name, a device key and the engine's answers.
+// so the current device has a display name, a device key and the engine's answers. A test
+// that tunes gives an air of its own.
 #pragma once
+
+#include <string>
 
 #include "app/shell/testing/FrameFixture.h"
 #include "outside/engine/testing/Harness.h"
@@ -25,6 +28,7 @@ class PageEngineTest : public zplatform::win::testing::WinTest {
 
  public:
   PageEngineTest();
+  explicit PageEngineTest(const std::string& airJson);
 };
 
 }  // namespace zanti::pages::testing
