@@ -24,11 +24,8 @@ void CTextInfoOsd::AppendToRenderer(int show) { AppendRendered(show); }
 void CTextInfoOsd::UpdateInRenderer() { UpdateRendered(); }
 
 void CTextInfoOsd::DrawContent(CDC* dc, const CRect& rect) {
-  CFont* old = dc->SelectObject(&m_Font);
-  SIZE extent{};
-  ::GetTextExtentPoint32W(dc->GetSafeHdc(), m_strText, m_strText.GetLength(), &extent);
-  dc->SelectObject(old);
-  if (!m_bAnimating || extent.cx <= rect.Width()) {
+  const int width = ItemTextWidth(dc, m_strText);
+  if (!m_bAnimating || width <= rect.Width()) {
     m_bStepping = false;
     m_nScrollOffset = 0;
     DrawItemText(dc, m_strText, rect);
@@ -43,7 +40,7 @@ void CTextInfoOsd::DrawContent(CDC* dc, const CRect& rect) {
                nullptr, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
   dc->RestoreDC(saved);
   // Once the whole text has passed it starts over.
-  if (extent.cx < m_nScrollOffset) m_nScrollOffset = 0;
+  if (width < m_nScrollOffset) m_nScrollOffset = 0;
 }
 
 // --- CTextNumOsd ---

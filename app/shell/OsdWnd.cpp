@@ -1,6 +1,7 @@
 // OsdWnd.cpp: the on-screen-display item base, the bitmap items and the OSD window.
 #include "app/shell/OsdWnd.h"
 
+#include <cmath>
 #include <vector>
 
 #include "app/shell/MainFrame.h"
@@ -139,6 +140,21 @@ void COsdInfo::DrawBackingBox(CDC* dc) {
   ::SelectObject(mem, old);
   ::DeleteObject(black);
   ::DeleteDC(mem);
+}
+
+int COsdInfo::ItemTextWidth(CDC* dc, const CString& text, CFont* font) {
+  if (Gdiplus::Font* layered = m_pLayeredGraphics != nullptr ? GdiplusFontFor(font) : nullptr) {
+    const Gdiplus::StringFormat oneLine(Gdiplus::StringFormatFlagsNoWrap);
+    Gdiplus::RectF box;
+    if (m_pLayeredGraphics->MeasureString(text, text.GetLength(), layered, Gdiplus::RectF(), &oneLine, &box) ==
+        Gdiplus::Ok)
+      return static_cast<int>(std::ceil(box.Width));
+  }
+  CFont* old = dc->SelectObject(font ? font : &m_Font);
+  SIZE extent{};
+  ::GetTextExtentPoint32W(dc->GetSafeHdc(), text, text.GetLength(), &extent);
+  dc->SelectObject(old);
+  return extent.cx;
 }
 
 void COsdInfo::DrawItemText(CDC* dc, const CString& text, const CRect& rect, CFont* font, UINT flags) {

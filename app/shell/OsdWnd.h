@@ -92,6 +92,9 @@ class COsdInfo : public CObject {
   // The layered path's font standing for one of the item's GDI fonts (null: the base font);
   // null when it has none, so that text keeps the GDI font.
   virtual Gdiplus::Font* GdiplusFontFor(CFont* font) { return font == nullptr || font == &m_Font ? m_pGdiplusFont.get() : nullptr; }
+  // The width of text on one line in font (null: the base font), measured as DrawItemText
+  // would draw it.
+  int ItemTextWidth(CDC* dc, const CString& text, CFont* font = nullptr);
   // text in rect with the item's colour and font (flags default: centred, single line); in the
   // layered path with the matching GDI+ font when there is one.
   void DrawItemText(CDC* dc, const CString& text, const CRect& rect, CFont* font = nullptr,
