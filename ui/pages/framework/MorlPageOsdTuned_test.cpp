@@ -15,6 +15,9 @@
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/ProgramInfos.h"
+#include "outside/engine/boundary/Guids.h"
+#include "platform/gdi/testing/GoldenImage.h"
+#include "platform/win/testing/ScreenCapture.h"
 #include "ui/pages/framework/OsdFormats.h"
 #include "ui/pages/framework/testing/PageEngine.h"
 
@@ -29,6 +32,7 @@ class TunedPage : public CMorlPage {
   using CMorlPage::m_nOsdFadeTimer;
   using CMorlPage::m_nOsdHideTimer;
   using CMorlPage::m_OsdInfos;
+  using CMorlPage::m_OsdWnds;
   COsdInfo* Item(size_t n) const { return n < m_OsdInfos.size() ? m_OsdInfos[n].get() : nullptr; }
 };
 
@@ -200,6 +204,49 @@ TEST_F(TunedOsdTest, AChannelChangeOnATunedDeviceChainsFormatAudioAndSignalThenS
   RunTimers(30);
   RunTimers(30);
   EXPECT_TRUE(page->m_OsdInfos.empty());
+}
+
+TEST_F(TunedOsdTest, OnADeviceWithoutOsdTheTunedDisplaysAreLayeredInTheirPixelFonts) {
+  // The device cannot mix displays into its picture.
+  engine.Script(zoutside::engine::testing::AnyObject(), IID_IOsdSetting, 15).Fail(E_FAIL);
+  ASSERT_TRUE(harness.Frame().IsOsdUnavailable(harness.Frame().GetCurrentIndex()));
+  const auto pixels = [](const std::unique_ptr<Gdiplus::Font>& font) { return font ? font->GetSize() : 0.0f; };
+  const struct {
+    const char* name;
+    std::function<void(CMorlPage&)> show;
+    std::vector<float> sizes;  // item 0's fonts, then item 1's
+    const char* golden;
+  } cases[] = {
+      {"format", [](CMorlPage& p) { p.ShowVideoInfoOsd(); }, {35, 50}, "osd_tuned_format.png"},
+      {"audio", [](CMorlPage& p) { p.ShowAudioModeOsd(); }, {48, 24}, "osd_tuned_audio.png"},
+      {"signal", [](CMorlPage& p) { p.ShowSignalQualityOsd(); }, {31.25f, 50}, "osd_tuned_signal.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show(*page);
+    ASSERT_FALSE(page->m_OsdInfos.empty());
+    COsdInfo* first = page->Item(0);
+    std::vector<float> sizes = {pixels(first->m_pGdiplusFont)};
+    if (auto* audio = dynamic_cast<CAudioModeOsd*>(first)) sizes.push_back(pixels(audio->m_pSmallGdiplusFont));
+    if (auto* signal = dynamic_cast<CSignalQualityOsd*>(first)) sizes.push_back(pixels(signal->m_pPercentGdiplusFont));
+    if (COsdInfo* second = page->Item(1)) sizes.push_back(pixels(second->m_pGdiplusFont));
+    EXPECT_EQ(sizes, c.sizes);
+    CRect all;
+    for (size_t i = 0; i < page->m_OsdInfos.size(); ++i) {
+      const HWND wnd = page->m_OsdWnds[i] != nullptr ? page->m_OsdWnds[i]->GetSafeHwnd() : nullptr;
+      ASSERT_NE(wnd, nullptr);
+      EXPECT_TRUE(::GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+      CRect rect;
+      ::GetWindowRect(wnd, &rect);
+      all.UnionRect(&all, &rect);
+    }
+    HBITMAP shot = zplatform::win::testing::CaptureScreenRect(all);
+    EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(
+                  shot, std::string(ZANTI_SOURCE_DIR "/ui/pages/framework/testdata/") + c.golden, 2),
+              "");
+    ::DeleteObject(shot);
+    page->ClearOsd();
+  }
 }
 
 }  // namespace
