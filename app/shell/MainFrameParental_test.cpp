@@ -1,6 +1,7 @@
 // MainFrameParental_test.cpp: the frame's parental control on the simulated engine's default
 // air: blocking by region, rating and limit, the password that opens the lock for the rest of
-// the run, and the rating-region tables stored, read back and refused when damaged.
+// the run, a block that ends a running recording through the active page, and the rating-region
+// tables stored, read back and refused when damaged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/shell/testing/ActionFrame.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "engine/core/CardInfo.h"
 #include "engine/program/ProgramInfos.h"
 #include "engine/program/WholeFile.h"
@@ -428,6 +430,59 @@ TEST_F(Parental, ABlockDisablesTheRecordButtonAndAReleaseInPreviewEnablesIt) {
   frame_.CheckParentalControl(0);
   EXPECT_FALSE(view->m_bStatusText);
   EXPECT_EQ(frame_.GetToolButtonState(3011), 3);
+}
+
+// The frame with an active page, which takes the stop button of a blocked recording.
+class ParentalWithPage : public Parental {
+ protected:
+  void SetUp() override {
+    Parental::SetUp();
+    if (HasFatalFailure()) return;
+    frame_.m_pPageLinker = new CPageLinker(&frame_);
+    frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
+    frame_.m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
+      auto made = std::make_unique<zanti::shell::testing::RecordingPage>(1, linker);
+      page_ = made.get();
+      return made;
+    });
+    ASSERT_TRUE(frame_.m_pPageLinker->ActivatePage(1, 0));
+    ASSERT_NE(page_, nullptr);
+  }
+  void TearDown() override {
+    delete frame_.m_pPageLinker;
+    frame_.m_pPageLinker = nullptr;
+    Parental::TearDown();
+  }
+  zanti::shell::testing::RecordingPage* page_ = nullptr;  // owned by the linker
+};
+
+TEST_F(ParentalWithPage, ABlockEndsARunningRecordingThroughTheActivePageAndLeavesAPreviewAlone) {
+  CVideoWnd* view = Viewing(5, 61);
+  frame_.m_pConfigure->SetVChipRating(0);
+  const struct {
+    const char* what;
+    int state;
+    int rating;
+    bool stopped;
+  } rows[] = {
+      {"a blocked recording", vs::kRecord, 12, true},
+      {"a recording the limit allows", vs::kRecord, 255, false},
+      {"a blocked preview", vs::kPreview, 12, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    page_->buttons.clear();
+    OnAir(row.rating);
+    view->m_nState = row.state;
+    frame_.CheckParentalControl(0);
+    const bool stopClicked = std::count(page_->buttons.begin(), page_->buttons.end(), 3017u) == 1;
+    EXPECT_EQ(stopClicked, row.stopped);
+    EXPECT_EQ(view->m_bStatusText != 0, row.rating != 255);
+    // Released for the next row.
+    frame_.m_pConfigure->SetVChipTVBlocking(0);
+    frame_.CheckParentalControl(0);
+    frame_.m_pConfigure->SetVChipTVBlocking(1);
+  }
 }
 
 }  // namespace

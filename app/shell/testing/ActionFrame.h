@@ -24,8 +24,10 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_nRecordTimer;
   using CMainFrame::m_nAudioModeTimer;
   using CMainFrame::m_nParentalTimer;
+  using CMainFrame::m_nStbRecordTimer;
   using CMainFrame::m_TuneWorker;
   using CMainFrame::m_pConfigure;
+  using CMainFrame::m_pPageLinker;
   using CMainFrame::m_pResHolder;
   using CMainFrame::m_MorlControl;
   using CMainFrame::m_VideoWnds;
