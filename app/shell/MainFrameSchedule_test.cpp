@@ -4,7 +4,8 @@
 // the after-recording action (log off through the session manager, refused cleanly), never ends
 // one whose end is not after its start, and ends one short of disk space; the set-top-box chain
 // powers the air's virtual box through the IR blaster on the test clock, sends the entry's
-// channel and records, and gives up after three waits without a picture.
+// channel and records, and gives up after three waits without a picture; a preview of the box's
+// input switches the box on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -254,6 +255,13 @@ class StbTimerRecordings : public TimerRecordings {
     return Box().channel;
   }
   void PressPower() { ASSERT_TRUE(zoutside::engine::PressSetTopBoxKey(box_, "POWER")); }
+  // The view previews the box's input while the box is off (the preview's start switched it
+  // on, and it went off again).
+  void PreviewingABoxThatIsOff() {
+    ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+    ASSERT_TRUE(Box().on);
+    PressPower();
+  }
   // One wait of the chain runs out on the test clock.
   void WaitRunsOut() {
     AdvanceTestClockForTesting(60000);
@@ -264,6 +272,7 @@ class StbTimerRecordings : public TimerRecordings {
 };
 
 TEST_F(StbTimerRecordings, ABoxWithoutAPictureIsPoweredThenTunedToTheEntrysChannelAndRecorded) {
+  PreviewingABoxThatIsOff();
   Fire(BoxEntry());
   EXPECT_TRUE(Box().on) << "the power key went out";
   EXPECT_NE(View()->m_nState, vs::kRecord) << "no recording before the box shows a picture";
@@ -285,6 +294,7 @@ TEST_F(StbTimerRecordings, ABoxShowingAPictureIsTunedAndRecordedAtOnce) {
 }
 
 TEST_F(StbTimerRecordings, AfterThreeWaitsWithoutAPictureTheChainGivesUpAndTheNextEntryPowersAgain) {
+  PreviewingABoxThatIsOff();
   Fire(BoxEntry());
   for (int wait = 1; wait <= 3; ++wait) {
     SCOPED_TRACE(wait);
@@ -300,6 +310,14 @@ TEST_F(StbTimerRecordings, AfterThreeWaitsWithoutAPictureTheChainGivesUpAndTheNe
   EXPECT_TRUE(Box().on);
   EXPECT_NE(View()->m_nState, vs::kRecord);
   EXPECT_NE(frame_.m_nStbRecordTimer, 0u);
+}
+
+TEST_F(StbTimerRecordings, APreviewOfTheBoxsInputSwitchesOnABoxWithoutAPicture) {
+  ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+  EXPECT_TRUE(Box().on);
+  // A box that shows a picture keeps it: the power key would switch it off.
+  ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+  EXPECT_TRUE(Box().on);
 }
 
 }  // namespace
