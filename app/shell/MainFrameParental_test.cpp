@@ -1,7 +1,8 @@
 // MainFrameParental_test.cpp: the frame's parental control on the simulated engine's default
-// air: blocking by region, rating and limit, the password that opens the lock for the rest of
-// the run, a block that ends a running recording through the active page, and the rating-region
-// tables stored, read back and refused when damaged.
+// air: blocking by region, rating and limit (from the guide's lists and from the tuned ATSC
+// engine), the password that opens the lock for the rest of the run, a block that ends a running
+// recording through the active page, and the rating-region tables stored, read back and refused
+// when damaged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -430,6 +431,46 @@ TEST_F(Parental, ABlockDisablesTheRecordButtonAndAReleaseInPreviewEnablesIt) {
   frame_.CheckParentalControl(0);
   EXPECT_FALSE(view->m_bStatusText);
   EXPECT_EQ(frame_.GetToolButtonState(3011), 3);
+}
+
+// The ATSC device tuned for real to a programme of the default air: the engine itself reports the
+// advisory of the event running now (the air's rotas begin an hour before it is received), and the
+// guide's lists hold nothing for it.
+TEST_F(Parental, TheTunedAtscEngineReportsTheRunningEventsAdvisoryAndThatDecidesTheBlock) {
+  const int device = DeviceOf(8);
+  ASSERT_GE(device, 0);
+  CVideoWnd* view = View();
+  view->m_nDeviceId = device;
+  CRegKey* key = DeviceKey();
+  frame_.m_pConfigure->SetCountryCode(key, 1);
+  frame_.m_pConfigure->CloseDeviceKey(key);
+  frame_.m_pConfigure->SetVChipTVBlocking(1);
+  frame_.m_pConfigure->SetVChipRating(4);
+  frame_.StoreRatingRegionTable(AirRecord(1).data());
+  frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDNO);  // no channel list yet: the scan is declined
+  ASSERT_EQ(frame_.SetInputSource(8, 1, FALSE, FALSE), 1);
+  ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+  const struct {
+    const char* what;
+    int khz, sid;
+    bool blocked;
+    const wchar_t* text;
+  } rows[] = {
+      {"a film rated TV-MA, at the limit", 569000, 3, true, L"TV-MA"},
+      {"a cartoon rated TV-G", 605000, 13, false, L"TV-G"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    ZANTITV::PROGRAM::BaseProgramInfo program;
+    program.SetFrequency(row.khz);
+    program.SetServiceId(row.sid);
+    program.SetModulation(23);
+    ASSERT_TRUE(frame_.m_MorlControl.SetProgram(device, program, TRUE, vs::kPreview));
+    h_.RunFor(5000);  // the tables of the new multiplex are parsed
+    frame_.CheckParentalControl(0);
+    EXPECT_EQ(view->m_bStatusText != 0, row.blocked);
+    EXPECT_EQ(view->m_strRatingText, CString(row.text));
+  }
 }
 
 // The frame with an active page, which takes the stop button of a blocked recording.
