@@ -122,7 +122,6 @@ bool CMainFrame::OnStbTimer(bool bRecordChain) {
   CVideoWnd* view = GetVideoWindowAt(m_nStbViewIndex);
   LONG present = 0, strength = 0, quality = 0;
   if (!view || !m_MorlControl.GetSignalPresent(view->m_nDeviceId, &present, &strength, &quality)) return true;
-  const CString device = m_strStbDevice;  // whole: the blaster drops the instance tail
   if (present || tries > kStbMaxTries) {
     if (!present) {
       // Given up after three waits: the next entry powers the box again instead of recording
@@ -131,9 +130,10 @@ bool CMainFrame::OnStbTimer(bool bRecordChain) {
       return false;
     }
     if (m_pInformer && m_pStbSchedule) {
-      // The same box the power key went to gets the entry's channel.
+      // The box the power key went to gets the entry's channel; the whole device name, as the
+      // blaster drops the instance tail itself.
       const CString second = m_pStbSchedule->GetSubChannelText();
-      m_pInformer->IrSendKey(kAppName, device, m_pStbSchedule->GetChannelText(),
+      m_pInformer->IrSendKey(kAppName, m_strStbDevice, m_pStbSchedule->GetChannelText(),
                              second.IsEmpty() ? CString(L"STBRec") : second);
     }
     if (bRecordChain)
@@ -142,7 +142,7 @@ bool CMainFrame::OnStbTimer(bool bRecordChain) {
       tries = 0;
     return true;
   }
-  if (m_pInformer) m_pInformer->IrSendPower(kAppName, device);
+  if (m_pInformer) m_pInformer->IrSendPower(kAppName, m_strStbDevice);
   ++tries;
   timer = SetTimer(fr::kStbTimer, kStbWait, nullptr);
   return true;
