@@ -201,13 +201,13 @@ int CMainFrame::StartPreview(const RECT* pRect) {
 // when the device sees no lock yet.
 void CMainFrame::TellRemoteInputOfDevice(CVideoWnd* view) {
   if (!m_pInformer) return;
-  CString name = m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId);
-  if (name.GetLength() >= 2 && name[name.GetLength() - 1] != L'#') name = name.Left(name.GetLength() - 2);
-  m_pInformer->SetActiveDeviceName(name);
-  if (m_pInformer->GetIrInputSource(name) != view->m_nSourceKind) return;
+  const CString device = m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId);
+  m_pInformer->SetActiveDeviceName(zanti::shell::frame::StbPowerDeviceName(device));
+  // The blaster and its settings take the whole name: they drop the instance tail themselves.
+  if (m_pInformer->GetIrInputSource(device) != view->m_nSourceKind) return;
   LONG present = 0, lock = 1;
   if (m_MorlControl.GetSignalPresent(view->m_nDeviceId, &present, nullptr, &lock) == 1 && lock == 0)
-    m_pInformer->IrSendPower(L"ZantiQuorvane", name);
+    m_pInformer->IrSendPower(L"ZantiQuorvane", device);
 }
 
 // A timer recording tuned with an audio mode of its own; the programme gets its mode back.

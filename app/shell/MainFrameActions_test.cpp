@@ -11,6 +11,7 @@
 #include "app/shell/RecordingFolder.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FakeDvd.h"
+#include "app/shell/testing/FreeSpace.h"
 #include "engine/program/RecProgInfo.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/media/DvdInterfaces.h"
@@ -22,17 +23,7 @@ using zanti::shell::testing::ActionFrameTest;
 using zplatform::base::testing::WriteFileBytes;
 namespace vs = video_state;
 
-// Free space reported to the frame while the object lives.
-class FreeSpace {
- public:
-  explicit FreeSpace(ULONGLONG megabytes) {
-    zanti::shell::SetFreeSpaceProbeForTesting([megabytes](const CString&, ULONGLONG* bytes) {
-      *bytes = megabytes << 20;
-      return true;
-    });
-  }
-  ~FreeSpace() { zanti::shell::SetFreeSpaceProbeForTesting({}); }
-};
+using FreeSpace = zanti::shell::testing::ScopedFreeSpace;
 
 class DeviceActions : public ActionFrameTest {
  protected:

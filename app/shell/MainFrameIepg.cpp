@@ -87,7 +87,7 @@ void CMainFrame::AddIepgSchedule(const CString& strFile) {
   bool chosen = false;
   if (!ChooseIepgDevice(&mode, &choice, &chosen)) return;
   const bool stb = chosen && m_pInformer &&
-                   m_pInformer->GetIrInputSource(fr::StbPowerDeviceName(choice.strDisplayName)) == choice.nSourceKind;
+                   m_pInformer->GetIrInputSource(choice.strDisplayName) == choice.nSourceKind;
   if (AddIepgEntry(request, chosen ? &choice : nullptr, stb)) zanti::shell::DeleteIepgRequestFile(place);
 }
 

@@ -1,6 +1,8 @@
 // MainFrameParental_test.cpp: the frame's parental control on the simulated engine's default
-// air: blocking by region, rating and limit, the password that opens the lock for the rest of
-// the run, and the rating-region tables stored, read back and refused when damaged.
+// air: blocking by region, rating and limit (from the guide's lists and from the tuned ATSC
+// engine), the password that opens the lock for the rest of the run, a block that ends a running
+// recording through the active page, and the rating-region tables stored, read back and refused
+// when damaged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/shell/testing/ActionFrame.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "engine/core/CardInfo.h"
 #include "engine/program/ProgramInfos.h"
 #include "engine/program/WholeFile.h"
@@ -428,6 +431,99 @@ TEST_F(Parental, ABlockDisablesTheRecordButtonAndAReleaseInPreviewEnablesIt) {
   frame_.CheckParentalControl(0);
   EXPECT_FALSE(view->m_bStatusText);
   EXPECT_EQ(frame_.GetToolButtonState(3011), 3);
+}
+
+// The ATSC device tuned for real to a programme of the default air: the engine itself reports the
+// advisory of the event running now (the air's rotas begin an hour before it is received), and the
+// guide's lists hold nothing for it.
+TEST_F(Parental, TheTunedAtscEngineReportsTheRunningEventsAdvisoryAndThatDecidesTheBlock) {
+  const int device = DeviceOf(8);
+  ASSERT_GE(device, 0);
+  CVideoWnd* view = View();
+  view->m_nDeviceId = device;
+  CRegKey* key = DeviceKey();
+  frame_.m_pConfigure->SetCountryCode(key, 1);
+  frame_.m_pConfigure->CloseDeviceKey(key);
+  frame_.m_pConfigure->SetVChipTVBlocking(1);
+  frame_.m_pConfigure->SetVChipRating(4);
+  frame_.StoreRatingRegionTable(AirRecord(1).data());
+  frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDNO);  // no channel list yet: the scan is declined
+  ASSERT_EQ(frame_.SetInputSource(8, 1, FALSE, FALSE), 1);
+  ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+  const struct {
+    const char* what;
+    int khz, sid;
+    bool blocked;
+    const wchar_t* text;
+  } rows[] = {
+      {"a film rated TV-MA, at the limit", 569000, 3, true, L"TV-MA"},
+      {"a cartoon rated TV-G", 605000, 13, false, L"TV-G"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    ZANTITV::PROGRAM::BaseProgramInfo program;
+    program.SetFrequency(row.khz);
+    program.SetServiceId(row.sid);
+    program.SetModulation(23);
+    ASSERT_TRUE(frame_.m_MorlControl.SetProgram(device, program, TRUE, vs::kPreview));
+    h_.RunFor(5000);  // the tables of the new multiplex are parsed
+    frame_.CheckParentalControl(0);
+    EXPECT_EQ(view->m_bStatusText != 0, row.blocked);
+    EXPECT_EQ(view->m_strRatingText, CString(row.text));
+  }
+}
+
+// The frame with an active page, which takes the stop button of a blocked recording.
+class ParentalWithPage : public Parental {
+ protected:
+  void SetUp() override {
+    Parental::SetUp();
+    if (HasFatalFailure()) return;
+    frame_.m_pPageLinker = new CPageLinker(&frame_);
+    frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
+    frame_.m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
+      auto made = std::make_unique<zanti::shell::testing::RecordingPage>(1, linker);
+      page_ = made.get();
+      return made;
+    });
+    ASSERT_TRUE(frame_.m_pPageLinker->ActivatePage(1, 0));
+    ASSERT_NE(page_, nullptr);
+  }
+  void TearDown() override {
+    delete frame_.m_pPageLinker;
+    frame_.m_pPageLinker = nullptr;
+    Parental::TearDown();
+  }
+  zanti::shell::testing::RecordingPage* page_ = nullptr;  // owned by the linker
+};
+
+TEST_F(ParentalWithPage, ABlockEndsARunningRecordingThroughTheActivePageAndLeavesAPreviewAlone) {
+  CVideoWnd* view = Viewing(5, 61);
+  frame_.m_pConfigure->SetVChipRating(0);
+  const struct {
+    const char* what;
+    int state;
+    int rating;
+    bool stopped;
+  } rows[] = {
+      {"a blocked recording", vs::kRecord, 12, true},
+      {"a recording the limit allows", vs::kRecord, 255, false},
+      {"a blocked preview", vs::kPreview, 12, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    page_->buttons.clear();
+    OnAir(row.rating);
+    view->m_nState = row.state;
+    frame_.CheckParentalControl(0);
+    const bool stopClicked = std::count(page_->buttons.begin(), page_->buttons.end(), 3017u) == 1;
+    EXPECT_EQ(stopClicked, row.stopped);
+    EXPECT_EQ(view->m_bStatusText != 0, row.rating != 255);
+    // Released for the next row.
+    frame_.m_pConfigure->SetVChipTVBlocking(0);
+    frame_.CheckParentalControl(0);
+    frame_.m_pConfigure->SetVChipTVBlocking(1);
+  }
 }
 
 }  // namespace

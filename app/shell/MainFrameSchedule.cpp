@@ -193,7 +193,7 @@ BOOL CMainFrame::OnActiveSchedule(LPARAM lData, LPARAM* pReplacement) {
 
   const CRect rc = FrameRectOf(this, view);
   const RECT* where = rc.IsRectEmpty() ? nullptr : &rc;
-  const int stbKind = m_pInformer ? m_pInformer->GetIrInputSource(fr::StbPowerDeviceName(entry->GetDeviceName())) : 0;
+  const int stbKind = m_pInformer ? m_pInformer->GetIrInputSource(entry->GetDeviceName()) : 0;
   if (kind == 0 || kind == 1) {
     m_bScheduleRecording = 1;
     if (m_pInformer && stbKind == view->m_nSourceKind && stbKind != 0) {
@@ -243,7 +243,9 @@ void CMainFrame::StartStbSchedule(int nView, ScheduleProgram* pEntry, BOOL bRest
   m_bStbSavedMute = bRestoreMute;
   m_strStbDevice = pEntry->GetDeviceName();
   CVideoWnd* view = m_VideoWnds[static_cast<size_t>(nView)];
-  const CString device = fr::StbPowerDeviceName(pEntry->GetDeviceName());
+  // The whole display name: the blaster drops the instance tail itself, and dropping it twice
+  // would name another box.
+  const CString device = pEntry->GetDeviceName();
   const int state = view->m_nState;
   if (bRecord && state != vs::kPreview && state != vs::kRecord && state != vs::kTimeShift && state != vs::kPip &&
       state != vs::kZonviewSub)

@@ -1,14 +1,24 @@
 // MainFrameSchedule_test.cpp: timer recordings fired into the frame on the simulated engine: the
 // entry records on its device with its name and repeat, a recording of that device is stopped
 // first, an unknown device changes nothing; the record timer ends a recording by time and runs
-// the after-recording action (log off through the session manager, refused cleanly), and never
-// ends one whose end is not after its start.
+// the after-recording action (log off through the session manager, refused cleanly), never ends
+// one whose end is not after its start, and ends one short of disk space; the set-top-box chain
+// powers the air's virtual box through the IR blaster on the test clock, sends the entry's
+// channel and records, and gives up after three waits without a picture; a preview of the box's
+// input switches the box on.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "app/shell/testing/FreeSpace.h"
+#include "app/shell/Informer.h"
 #include "app/shell/testing/ActionFrame.h"
+#include "app/shell/testing/FreeSpace.h"
+#include "outside/engine/air/AirJson.h"
+#include "outside/engine/core/Engine.h"
+#include "outside/engine/sim/SetTopBox.h"
+#include "outside/services/irblaster/IrSettings.h"
+#include "platform/sys/Clock.h"
+#include "platform/win/testing/WinHarness.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "engine/program/RecProgInfo.h"
 #include "platform/sys/CTime.h"
@@ -66,6 +76,11 @@ class TimerRecordings : public ActionFrameTest {
     bool posted = false;
     while (PeekMessageW(&msg, frame_.m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) posted = true;
     return posted;
+  }
+  // A recording stopped by the record timer left its box answered: the answer was taken.
+  bool AnswerTaken() {
+    MSG msg{};
+    return !PeekMessageW(&msg, frame_.m_hWnd, WM_CONTROL_RESULT, WM_CONTROL_RESULT, PM_REMOVE);
   }
   zanti::shell::testing::ScopedFreeSpace space_{100000};
   int logOffs_ = 0;
@@ -150,6 +165,39 @@ TEST_F(TimerRecordings, TheRecordTimerEndsARecordingByTimeAndRunsItsAfterAction)
   }
 }
 
+TEST_F(TimerRecordings, ARecordingShortOfDiskSpaceEndsWithANoticeAndIsFiled) {
+  const struct {
+    const char* what;
+    ULONGLONG freeMb;
+    int state;
+    bool notice;
+  } rows[] = {
+      {"300 MB left is enough", 300, vs::kRecord, false},
+      {"299 MB left is not", 299, vs::kPreview, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    space_.Set(100000);
+    Fire(Entry(ZANTITV::SCHEDULE::kRepeatOnce, 3));
+    ASSERT_EQ(View()->m_nState, vs::kRecord);
+    space_.Set(row.freeMb);
+    frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
+    frame_.OnRecordTimer();
+    EXPECT_EQ(View()->m_nState, row.state);
+    EXPECT_EQ(AnswerTaken(), row.notice);
+    EXPECT_EQ(frame_.GetMessageBox(), nullptr);
+    // Space running out is no end by time: the after-recording action stays away.
+    EXPECT_EQ(logOffs_, 0);
+    if (View()->m_nState == vs::kRecord) {
+      ASSERT_EQ(frame_.StopDevice(), 1);
+    }
+  }
+  // Both recordings were filed, the one cut short as well.
+  std::vector<CRecProgInfo> records;
+  ASSERT_TRUE(ZANTITV::PROGRAM::ReadRecordFile(folder_.Wide("user/RecVideo.dat"), &records));
+  EXPECT_EQ(records.size(), 2u);
+}
+
 TEST_F(TimerRecordings, ARecordingWhoseEndIsNotAfterItsStartNeverEndsByTime) {
   Fire(Entry(ZANTITV::SCHEDULE::kRepeatOnce, 3));
   ASSERT_EQ(View()->m_nState, vs::kRecord);
@@ -158,4 +206,118 @@ TEST_F(TimerRecordings, ARecordingWhoseEndIsNotAfterItsStartNeverEndsByTime) {
   EXPECT_EQ(View()->m_nState, vs::kRecord);
   EXPECT_EQ(logOffs_, 0);
 }
+
+// The default air's virtual set-top box sits on the composite input of device 0; here it starts
+// switched off, and the IR blaster drives it for device 0.
+class StbTimerRecordings : public TimerRecordings {
+ protected:
+  void SetUp() override {
+    zoutside::engine::Air air = zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR);
+    ASSERT_FALSE(air.setTopBoxes.empty());
+    air.setTopBoxes[0].on = false;
+    box_ = air.setTopBoxes[0].id;
+    h_.SetAir(std::move(air));
+    TimerRecordings::SetUp();
+    if (HasFatalFailure()) return;
+    zoutside::irblaster::BlasterDeviceSettings blaster{L"generic-stb.irp", L"stb", L"",
+                                                       zplatform::base::detail::Utf8ToWide(box_)};
+    zoutside::irblaster::ProgramDeviceSettings program;
+    program.inputSource = 2;
+    program.intervalSpeed = 0;
+    ASSERT_EQ(zoutside::irblaster::WriteDeviceSettings(frame_.m_MorlControl.GetDeviceDisplayName(0).GetString(),
+                                                       &blaster, program),
+              ERROR_SUCCESS);
+    informer_ = std::make_unique<CInformer>(&frame_, &frame_.m_MorlControl);
+    informer_->InitIrBlaster();  // no remote-control input is active: only the blaster is made
+    ASSERT_TRUE(informer_->HasIrBlaster());
+    frame_.m_pInformer = informer_.get();
+  }
+  void TearDown() override {
+    if (frame_.m_nStbRecordTimer) frame_.KillTimer(frame_.m_nStbRecordTimer);
+    frame_.m_pInformer = nullptr;
+    TimerRecordings::TearDown();
+    informer_.reset();
+  }
+  // A composite entry whose box is told channel 12.
+  std::unique_ptr<ScheduleProgram> BoxEntry() {
+    auto entry = Entry(ZANTITV::SCHEDULE::kRepeatOnce, 0);
+    entry->SetChannelList(CString(), L"12", CString(), 0, 0, 0);
+    return entry;
+  }
+  zoutside::engine::SetTopBoxPicture Box() const {
+    const auto air = zoutside::engine::Engine::Get().CurrentAir();
+    const auto picture = zoutside::engine::SetTopBoxOn(air, air->Entries().at(0).entry, 2, 1);
+    return picture ? *picture : zoutside::engine::SetTopBoxPicture{};
+  }
+  // The box's channel once it has taken the digits sent without OK.
+  int ChannelAfterDigitPause() {
+    h_.RunFor(zoutside::engine::kSetTopBoxDigitTimeoutMs);
+    return Box().channel;
+  }
+  void PressPower() { ASSERT_TRUE(zoutside::engine::PressSetTopBoxKey(box_, "POWER")); }
+  // The view previews the box's input while the box is off (the preview's start switched it
+  // on, and it went off again).
+  void PreviewingABoxThatIsOff() {
+    ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+    ASSERT_TRUE(Box().on);
+    PressPower();
+  }
+  // One wait of the chain runs out on the test clock.
+  void WaitRunsOut() {
+    AdvanceTestClockForTesting(60000);
+    zplatform::win::testing::Pump();
+  }
+  std::string box_;
+  std::unique_ptr<CInformer> informer_;
+};
+
+TEST_F(StbTimerRecordings, ABoxWithoutAPictureIsPoweredThenTunedToTheEntrysChannelAndRecorded) {
+  PreviewingABoxThatIsOff();
+  Fire(BoxEntry());
+  EXPECT_TRUE(Box().on) << "the power key went out";
+  EXPECT_NE(View()->m_nState, vs::kRecord) << "no recording before the box shows a picture";
+  ASSERT_NE(frame_.m_nStbRecordTimer, 0u);
+  WaitRunsOut();
+  EXPECT_EQ(frame_.m_nStbRecordTimer, 0u);
+  EXPECT_EQ(ChannelAfterDigitPause(), 12);
+  ASSERT_EQ(View()->m_nState, vs::kRecord);
+  EXPECT_EQ(Record()->m_strTitle, L"Evening news");
+}
+
+TEST_F(StbTimerRecordings, ABoxShowingAPictureIsTunedAndRecordedAtOnce) {
+  PressPower();
+  Fire(BoxEntry());
+  EXPECT_TRUE(Box().on) << "no power key for a box that is on";
+  EXPECT_EQ(ChannelAfterDigitPause(), 12);
+  EXPECT_EQ(frame_.m_nStbRecordTimer, 0u);
+  EXPECT_EQ(View()->m_nState, vs::kRecord);
+}
+
+TEST_F(StbTimerRecordings, AfterThreeWaitsWithoutAPictureTheChainGivesUpAndTheNextEntryPowersAgain) {
+  PreviewingABoxThatIsOff();
+  Fire(BoxEntry());
+  for (int wait = 1; wait <= 3; ++wait) {
+    SCOPED_TRACE(wait);
+    ASSERT_TRUE(Box().on);
+    PressPower();  // the picture goes again before the wait runs out
+    WaitRunsOut();
+    EXPECT_EQ(Box().on, wait < 3) << "powered again, but not after the third wait";
+    EXPECT_EQ(frame_.m_nStbRecordTimer != 0, wait < 3);
+  }
+  EXPECT_NE(View()->m_nState, vs::kRecord);
+  // The next entry starts the chain afresh: it powers the box rather than record no picture.
+  Fire(BoxEntry());
+  EXPECT_TRUE(Box().on);
+  EXPECT_NE(View()->m_nState, vs::kRecord);
+  EXPECT_NE(frame_.m_nStbRecordTimer, 0u);
+}
+
+TEST_F(StbTimerRecordings, APreviewOfTheBoxsInputSwitchesOnABoxWithoutAPicture) {
+  ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+  EXPECT_TRUE(Box().on);
+  // A box that shows a picture keeps it: the power key would switch it off.
+  ASSERT_EQ(frame_.StartPreview(nullptr), 1);
+  EXPECT_TRUE(Box().on);
+}
+
 }  // namespace

@@ -123,10 +123,18 @@ bool CMainFrame::OnStbTimer(bool bRecordChain) {
   LONG present = 0, strength = 0, quality = 0;
   if (!view || !m_MorlControl.GetSignalPresent(view->m_nDeviceId, &present, &strength, &quality)) return true;
   if (present || tries > kStbMaxTries) {
-    if (!present) return false;  // given up after three tries
-    if (m_pInformer) {
-      CString channel = m_pInformer->m_strPendingKey.IsEmpty() ? CString(L"STBRec") : m_pInformer->m_strPendingKey;
-      m_pInformer->IrSendKey(kAppName, m_strStbDevice, channel, L"");
+    if (!present) {
+      // Given up after three waits: the next entry powers the box again instead of recording
+      // a box that shows nothing.
+      tries = 0;
+      return false;
+    }
+    if (m_pInformer && m_pStbSchedule) {
+      // The box the power key went to gets the entry's channel; the whole device name, as the
+      // blaster drops the instance tail itself.
+      const CString second = m_pStbSchedule->GetSubChannelText();
+      m_pInformer->IrSendKey(kAppName, m_strStbDevice, m_pStbSchedule->GetChannelText(),
+                             second.IsEmpty() ? CString(L"STBRec") : second);
     }
     if (bRecordChain)
       StartPendingRecord();
@@ -134,7 +142,7 @@ bool CMainFrame::OnStbTimer(bool bRecordChain) {
       tries = 0;
     return true;
   }
-  if (m_pInformer) m_pInformer->IrSendPower(kAppName, fr::StbPowerDeviceName(m_strStbDevice));
+  if (m_pInformer) m_pInformer->IrSendPower(kAppName, m_strStbDevice);
   ++tries;
   timer = SetTimer(fr::kStbTimer, kStbWait, nullptr);
   return true;

@@ -257,7 +257,7 @@ ZANTITV::CONTROL::DiSEqCCommandTable* CMainFrame::GetDiseqcSender(int nDevice) {
   if (nDevice < 0 || nDevice >= m_MorlControl.GetDeviceCount() || !m_MorlControl.IsSupportDiSEqC(nDevice))
     return nullptr;
   if (!m_pDiseqcSender) m_pDiseqcSender = std::make_unique<ZANTITV::CONTROL::DiSEqCCommandTable>(&m_MorlControl);
-  m_pDiseqcSender->SetDeviceIndex(nDevice);
+  m_pDiseqcSender->SetDevice(nDevice);
   return m_pDiseqcSender.get();
 }
 

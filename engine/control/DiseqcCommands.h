@@ -103,7 +103,11 @@ class DiSEqCCommandTable {
   DiSEqCCommandTable(const DiSEqCCommandTable&) = delete;
   DiSEqCCommandTable& operator=(const DiSEqCCommandTable&) = delete;
 
-  void SetDeviceIndex(int index) { m_DeviceIndex = index; }
+  // Points the table at a device; always TRUE (the index is checked when sending).
+  BOOL SetDevice(int index) {
+    m_DeviceIndex = index;
+    return TRUE;
+  }
   int GetDeviceIndex() const { return m_DeviceIndex; }
 
   // The next sequence number (the first is 1). Numbers are never reused.

@@ -317,7 +317,7 @@ TEST(DiseqcCommandTable, RawSendsNeedAControlADeviceAndAWholeRecord) {
     RecordingControl control;
     control.devices = row.devices;
     DiSEqCCommandTable table(&control);
-    table.SetDeviceIndex(row.index);
+    table.SetDevice(row.index);
     DiseqcCommandRecord record = good;
     record.length = row.length;
     EXPECT_EQ(table.SendRawCommand(record), row.result) << row.name;
@@ -339,7 +339,7 @@ TEST(DiseqcCommandTable, ToneBurstRepeatsAndReplyGoToTheCurrentDevice) {
   control.replyRecord.length = 1;
   control.replyRecord.message[0] = 0xE4;
   DiSEqCCommandTable table(&control);
-  table.SetDeviceIndex(2);
+  table.SetDevice(2);
   EXPECT_EQ(table.SetToneBurst(1), S_OK);
   EXPECT_EQ(table.SetRepeats(3), S_OK);
   DiseqcCommandRecord reply;

@@ -104,7 +104,7 @@ class DishTest : public ::testing::Test {
   void SetUp() override {
     satellite_ = layer_.Satellite();
     ASSERT_GE(satellite_, 0);
-    table_.SetDeviceIndex(satellite_);
+    table_.SetDevice(satellite_);
   }
   // Tunes the satellite card to a service and answers whether its transponder is present.
   LONG Present(LONG khz, LONG sid) {
@@ -228,7 +228,7 @@ TEST_F(DiseqcDish, TheLayerWritesItsEntryLineAndTheDeviceItsOwn) {
                           L"[Entry]SendDiSEqCCommand", L"[ENTRY]ReceiveDiSEqCCommand", L"[Entry]SetDiSEqCToneburst",
                           L"[ENTRY]SetDiseqCToneBurst", L"[Entry]SetDiSEqCRepeats", L"[ENTRY]SetDiSEqCRepeats",
                           L"[Entry]IsSupportDiSEqC", L"[ENTRY]IsSupportDiSEqC"));
-  table_.SetDeviceIndex(5);
+  table_.SetDevice(5);
   EXPECT_EQ(layer_.SetDiSEqCToneburst(5, 1), 0);
   EXPECT_THAT(log_.Take(), ElementsAre(L"[Entry]SetDiSEqCToneburst")) << "refused by the index test";
 }
@@ -240,7 +240,7 @@ TEST_F(DiseqcDish, OtherDevicesAndRefusedIndicesAnswerFailure) {
   EXPECT_EQ(layer_.IsSupportDiSEqC(satellite_), 1);
   EXPECT_EQ(layer_.IsSupportDiSEqC(other), 0);
   for (int index : {other, 2, -1}) {
-    table_.SetDeviceIndex(index);
+    table_.SetDevice(index);
     EXPECT_EQ(table_.SendCommand(4), E_FAIL) << index;
     EXPECT_EQ(table_.SetToneBurst(1), E_FAIL) << index;
     DiseqcCommandRecord reply;

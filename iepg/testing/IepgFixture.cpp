@@ -22,6 +22,15 @@ const uint8_t kTestKey[32] = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE, 0x
                               0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5,
                               0x96, 0x87, 0x78, 0x69, 0x5A, 0x4B, 0x3C, 0x2D, 0x1E, 0x0F};
 
+void WriteFakeLibraryKey(HKEY serviceKey) {
+  const DWORD id = kTestTargetId;
+  RegSetValueExW(serviceKey, L"T_ID", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&id), sizeof id);
+  uint8_t scrambled[33] = {0x5A};  // the padding byte is zeroed by the handler
+  for (int i = 0; i < 32; ++i) scrambled[i] = static_cast<uint8_t>(kTestKey[i] - (i % 2 == 0 ? 0x3D : 0x6B));
+  scrambled[32] = 0x5A;
+  RegSetValueExW(serviceKey, L"T_Data", 0, REG_BINARY, scrambled, sizeof scrambled);
+}
+
 int TestIepgApp::RunWith(const std::wstring& tail) {
   tail_ = tail;
   m_lpszCmdLine = tail_.c_str();
@@ -100,12 +109,7 @@ void IepgTest::InstallMachineValues() {
   const std::wstring dataPath = L"%ZANTI_RUNTIME_DIR%/iepg/";
   RegSetValueExW(key, L"Data Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(dataPath.c_str()),
                  static_cast<DWORD>((dataPath.size() + 1) * sizeof(wchar_t)));
-  const DWORD id = kTestTargetId;
-  RegSetValueExW(key, L"T_ID", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&id), sizeof id);
-  uint8_t scrambled[33] = {0x5A};  // the padding byte is zeroed by the handler
-  for (int i = 0; i < 32; ++i) scrambled[i] = static_cast<uint8_t>(kTestKey[i] - (i % 2 == 0 ? 0x3D : 0x6B));
-  scrambled[32] = 0x5A;
-  RegSetValueExW(key, L"T_Data", 0, REG_BINARY, scrambled, sizeof scrambled);
+  WriteFakeLibraryKey(key);
   RegCloseKey(key);
   zplatform::registry::CloseHivesForTesting();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "iepg/ZantiIEPGApp.h"
+#include "platform/registry/Registry.h"
 #include "platform/win/WinUser.h"
 
 namespace zanti::iepg::testing {
@@ -17,6 +18,9 @@ namespace zanti::iepg::testing {
 // The key the fake library is given when the machine hive holds kScrambledKey.
 extern const uint8_t kTestKey[32];
 inline constexpr uint32_t kTestTargetId = 0x12345;
+// Writes "T_ID" and "T_Data" into the open machine key of the service, so that the handler gives
+// the fake library kTestKey.
+void WriteFakeLibraryKey(HKEY serviceKey);
 
 // An application object that shows no box: it records the texts, and the reports.
 class TestIepgApp : public CZantiIEPGApp {

@@ -28,6 +28,7 @@ void ActionFrameTest::SetUp() {
                             KEY_ALL_ACCESS, nullptr, &product, nullptr),
             ERROR_SUCCESS);
   RegCloseKey(product);
+  AddMachineValues();
   zplatform::registry::CloseHivesForTesting();
   auto configure = std::make_unique<CMorlConfigure>(
       std::make_unique<zanti::config::testing::FakeConfigHost>(folder_.Narrow("host")));

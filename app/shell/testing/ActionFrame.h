@@ -24,8 +24,12 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_nRecordTimer;
   using CMainFrame::m_nAudioModeTimer;
   using CMainFrame::m_nParentalTimer;
+  using CMainFrame::m_nStbRecordTimer;
+  using CMainFrame::m_bRecordRequestReady;
+  using CMainFrame::m_bWatchRequestReady;
   using CMainFrame::m_TuneWorker;
   using CMainFrame::m_pConfigure;
+  using CMainFrame::m_pPageLinker;
   using CMainFrame::m_pResHolder;
   using CMainFrame::m_MorlControl;
   using CMainFrame::m_VideoWnds;
@@ -48,6 +52,9 @@ class ActionFrameTest : public zplatform::win::testing::WinTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Writes further values of the installed machine hive while the set-up has it open for
+  // writing; by default none.
+  virtual void AddMachineValues() {}
   // The current view.
   CVideoWnd* View() const;
   // A device key of the current device, made when missing; closed by the caller's CloseDeviceKey.

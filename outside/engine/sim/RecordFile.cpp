@@ -53,7 +53,19 @@ bool RecordFile::Tick() {
 
 void RecordFile::Close() { path_.clear(); }
 
+namespace {
+std::function<bool(const std::string&, uint64_t*)>& FreeSpaceProbe() {
+  static std::function<bool(const std::string&, uint64_t*)> probe;
+  return probe;
+}
+}  // namespace
+
+void RecordFile::SetFreeSpaceProbeForTesting(std::function<bool(const std::string&, uint64_t*)> probe) {
+  FreeSpaceProbe() = std::move(probe);
+}
+
 bool RecordFile::FreeBytesAt(const std::string& file, uint64_t* bytes) {
+  if (FreeSpaceProbe()) return FreeSpaceProbe()(file, bytes);
   const fs::path parent = fs::path(file).parent_path();
   struct statvfs s {};
   if (statvfs(parent.empty() ? "." : parent.c_str(), &s) != 0) return false;
