@@ -1,5 +1,6 @@
-// MorlPageMenus_test.cpp: the page-area and 3D button menus built per kind of view with their
-// check marks, and the menu commands the base carries out (a table of ids and their effects).
+// MorlPageMenus_test.cpp: the page-area, video-window and 3D button menus built per kind of view
+// with their check marks, which window gets which menu, and the menu commands the base carries
+// out (a table of ids and their effects).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,9 +13,12 @@
 #include "platform/registry/RegKey.h"
 #include "app/shell/VideoWnd.h"
 #include "app/shell/BarWnd.h"
+#include "engine/control/MorlControl.h"
 #include "platform/media/DvdInterfaces.h"
 #include "platform/win/Menu.h"
 #include "platform/win/testing/WinFixture.h"
+#include "platform/win/testing/WinHarness.h"
+#include "ui/controls/MessageBox.h"
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -25,6 +29,7 @@
 namespace {
 
 using zanti::pages::testing::PageHarness;
+using zanti::shell::testing::TestFrame;
 
 constexpr UINT kSeparator = CMorlPopupMenu::kSeparatorId;
 constexpr UINT kSubmenu = 0xFFFFFFFF;  // GetMenuItemID of a submenu item
@@ -45,6 +50,7 @@ class MenuPage : public CMorlPage {
   }
   bool Checked(UINT id) const { return (m_pPopupMenu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
   int ThreeD() const { return m_b3DMode; }
+  int VideoFrameShown() const { return m_bShowVideoFrame; }
 };
 
 class MenuTest : public zplatform::win::testing::WinTest {
@@ -504,6 +510,313 @@ TEST_F(MenuTest, ContextMenuIsBuiltForTheWindowClicked) {
     }
     harness.Pump();
   }
+}
+
+// --- the video window's menu ---
+
+// The menu closes on the Escape waiting in the queue.
+void QueueEscape() {
+  zplatform::win::testing::Key(VK_ESCAPE, true);
+  zplatform::win::testing::Key(VK_ESCAPE, false);
+}
+
+class VideoMenuTest : public MenuTest {
+ protected:
+  TestFrame& Frame() { return static_cast<TestFrame&>(harness.Frame()); }
+};
+
+TEST_F(VideoMenuTest, ItemsBySourceAndState) {
+  struct Case {
+    const char* name;
+    int kind, state;
+    BYTE audioOnly;
+    std::vector<UINT> ids;
+  };
+  const std::vector<UINT> tail = {kSeparator, kSubmenu, kSeparator, 6000, 6001};  // sleep, then the frame's items
+  auto with = [&tail](std::vector<UINT> head) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const Case cases[] = {
+      // sources, aspect; channel, recall, schedule; teletext
+      {"analog TV preview", 1, 2, 0, with({kSubmenu, kSubmenu, kSeparator, 6060, 6061, 6062, 6063})},
+      {"analog TV recording keeps its source", 1, 3, 0, with({kSubmenu, kSeparator, 6060, 6062, 6063})},
+      {"analog TV time-shift has no caption item", 1, 4, 0, with({kSubmenu, kSeparator, 6060, 6062})},
+      {"composite preview recalls nothing", 2, 2, 0, with({kSubmenu, kSubmenu, kSeparator, 6060, 6062, 6063})},
+      // the guide and the subtitle pages for a digital preview
+      {"DVB-T preview", 5, 2, 0, with({kSubmenu, kSubmenu, kSeparator, 6060, 6061, 6062, 6065, 6063, kSubmenu})},
+      {"DVB-T recording: no subtitle pages", 5, 3, 0, with({kSubmenu, kSeparator, 6060, 6062, 6063})},
+      {"a multi-programme sub-view: no schedule, the guide stays", 5, 7, 0, with({kSubmenu, kSeparator, 6060, 6065})},
+      {"ATSC preview: captions, no subtitle pages", 8, 2, 0,
+       with({kSubmenu, kSubmenu, kSeparator, 6060, 6061, 6062, 6065, 6066})},
+      {"digital radio", 5, 2, 1, with({kSubmenu, kSeparator, 6060, 6061, 6062})},
+      {"FM radio", 4, 2, 1, with({kSubmenu, kSeparator, 6060, 6061, 6062})},
+      {"FM radio stopped", 4, 1, 1, with({kSeparator, 6060, 6062})},
+      {"FM radio as a picture source offers nothing of its own", 4, 2, 0, {6000, 6001}},
+      {"file playback", 0, 5, 0, with({kSubmenu})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness local(2);
+    MenuPage p(3, &local.Linker());
+    CVideoWnd* view = local.AddView(c.state);
+    view->m_nSourceKind = c.kind;
+    view->m_bNoVideo = c.audioOnly;
+    p.NewMenu();
+    p.BuildVideoMenu(view);
+    EXPECT_EQ(p.Ids(), c.ids);
+    p.DestroyPopupMenu();
+  }
+}
+
+TEST_F(VideoMenuTest, NoViewNoMenu) {
+  page.NewMenu();
+  page.BuildVideoMenu(nullptr);
+  EXPECT_TRUE(page.Ids().empty());
+}
+
+TEST_F(VideoMenuTest, TheTeletextItemIsMarkedOnTheTeletextPage) {
+  harness.AddView(2)->m_nSourceKind = 5;
+  ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
+  ASSERT_TRUE(harness.Linker().ActivatePage(12, 0));
+  page.NewMenu();
+  page.BuildVideoMenu(harness.Frame().GetCurrentVideoWindow());
+  EXPECT_TRUE(page.GetPopupMenu()->GetMenuState(6063, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST_F(VideoMenuTest, TheStopItemOnlyForAViewInTheSmallVideoPlace) {
+  // The small-video place of 16:9 screens, in design units.
+  const CRect small(62, 552, 203, 658);
+  struct Case {
+    const char* name;
+    CRect design;
+    bool stop;
+  };
+  const Case cases[] = {
+      {"in the place", small, true},
+      {"a unit off on each edge", CRect(61, 553, 204, 657), true},
+      {"four units off", CRect(66, 552, 203, 658), false},
+      {"full size", CRect(0, 0, 1280, 720), false},
+  };
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 1;
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &harness.Frame(), 5000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRect window;
+    page.ScaleRect(c.design, window);
+    view->MoveWindow(&window, FALSE);
+    page.NewMenu();
+    page.BuildVideoMenu(view);
+    const std::vector<UINT> ids = page.Ids();
+    const auto stop = std::find(ids.begin(), ids.end(), 6064u);
+    ASSERT_EQ(stop != ids.end(), c.stop);
+    if (c.stop) {
+      EXPECT_EQ(*(stop - 1), kSeparator) << "after the sleep submenu's separator";
+      EXPECT_EQ(*(stop + 1), 6000u);
+    }
+  }
+}
+
+TEST_F(VideoMenuTest, TheWindowsSubmenuListsTheRunningViewsInTheMultiDeviceView) {
+  CVideoWnd* first = harness.AddView(2);
+  harness.AddView(1);  // blank: not listed
+  CVideoWnd* third = harness.AddView(3);
+  first->m_nSourceKind = third->m_nSourceKind = 1;
+  page.NewMenu();
+  page.BuildVideoMenu(third);
+  const std::vector<UINT> aspect = {6031, 6032, 6033, 6034};
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(0)), aspect) << "one device view: no windows to choose";
+
+  Frame().m_bMultiView = 1;
+  page.NewMenu();
+  page.BuildVideoMenu(third);
+  CMenu* windows = page.GetPopupMenu()->GetSubMenu(0);
+  EXPECT_EQ(IdsOf(windows), (std::vector<UINT>{6011, 6013}));
+  EXPECT_TRUE(windows->GetMenuState(6013, MF_BYCOMMAND) & MF_CHECKED) << "the current view";
+  EXPECT_FALSE(windows->GetMenuState(6011, MF_BYCOMMAND) & MF_CHECKED);
+
+  Frame().m_bZonviewMode = 1;  // the multi-programme view has no windows to choose
+  page.NewMenu();
+  page.BuildVideoMenu(third);
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(0)), aspect);
+  Frame().m_bZonviewMode = 0;
+
+  page.OnPopupMenuCommand(6011);
+  EXPECT_EQ(harness.Frame().GetCurrentVideoWindow(), first);
+  page.OnPopupMenuCommand(6018);  // no eighth view: nothing
+  EXPECT_EQ(harness.Frame().GetCurrentVideoWindow(), first);
+  Frame().m_bMultiView = 0;
+}
+
+// --- which window gets which menu ---
+
+TEST_F(VideoMenuTest, ARightClickBuildsTheMenuOfTheWindowClicked) {
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 5;
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &harness.Frame(), 5000));
+  Frame().m_strSkinPath = zanti::pages::testing::DefaultSkinFolder();
+  const CRect window(0, 0, 1280, 720);
+  ASSERT_TRUE(Frame().CreateFunctionBar(window, window));
+  CWnd* bar = Frame().GetFunctionBar();
+  ASSERT_NE(bar->GetDlgItem(3032), nullptr);
+  ASSERT_NE(bar->GetDlgItem(3033), nullptr);
+  page.NewMenu();
+  page.BuildVideoMenu(view);
+  const std::vector<UINT> videoMenu = page.Ids();
+  CWnd other;
+  ASSERT_TRUE(other.CreateEx(0, nullptr, L"Other", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &harness.Frame(), 4999));
+  struct Case {
+    const char* name;
+    CWnd* wnd;
+    std::vector<UINT> ids;
+  };
+  const Case cases[] = {
+      {"the video window", view, videoMenu},
+      {"the 3D button", bar->GetDlgItem(3032), {6272, kSeparator, 6273}},
+      {"the 2D-to-3D button", bar->GetDlgItem(3033), {6274, kSeparator, 6275}},
+      {"another window", &other, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QueueEscape();
+    page.OnContextMenu(c.wnd, 10, 10);
+    EXPECT_EQ(page.Ids(), c.ids);
+    harness.Pump();
+  }
+  other.DestroyWindow();
+  page.DestroyPopupMenu();
+}
+
+TEST_F(VideoMenuTest, NoMenuWhileABoxIsOpen) {
+  CVideoWnd* view = harness.AddView(2);
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &harness.Frame(), 5000));
+  CMessageBox open(nullptr);
+  Frame().m_pMessageBox = &open;
+  page.OnContextMenu(view, 10, 10);
+  Frame().m_pMessageBox = nullptr;
+  EXPECT_EQ(page.GetPopupMenu(), nullptr);
+}
+
+// --- over the simulated engine ---
+
+// A card with an analog tuner and a composite input.
+constexpr const char* kTwoInputAir = R"({"cards": [{"id": "a", "boardtag": {"card_id": 7, "model": 3}, "entries": [
+    {"names": ["Hybrid A", "Hybrid One #1", "Hybrid TV"], "caps": ["analog", "composite"], "inputs": {"2": 1}}]}]})";
+
+class EngineVideoMenuTest : public zanti::pages::testing::PageEngineTest {
+ protected:
+  EngineVideoMenuTest() : PageEngineTest(kTwoInputAir) {}
+  void SetUp() override {
+    PageEngineTest::SetUp();
+    if (HasFatalFailure()) return;
+    view = harness.AddView(1);
+    key = harness.Config().CreateDeviceKey(harness.Frame().GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+  }
+  void TearDown() override {
+    page.DestroyPopupMenu();
+    if (key != nullptr) harness.Config().CloseDeviceKey(key);
+    PageEngineTest::TearDown();
+  }
+  // The input-source submenu's entry of a kind; 0 when none.
+  UINT SourceItem(int kind) {
+    std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+    harness.Frame().GetMorlControl()->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
+    for (size_t i = 0; i < sources.size(); ++i)
+      if (sources[i].m_SourceKind == kind) return 6020 + static_cast<UINT>(i);
+    return 0;
+  }
+
+  MenuPage page{3, &harness.Linker()};
+  CVideoWnd* view = nullptr;
+  CRegKey* key = nullptr;
+};
+
+TEST_F(EngineVideoMenuTest, TheSourceItemsChangeTheInputAndStartItsPreview) {
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
+  page.OnPopupMenuCommand(composite);
+  EXPECT_EQ(view->m_nSourceKind, 2);
+  EXPECT_EQ(view->m_nState, video_state::kPreview);
+  page.OnPopupMenuCommand(6029);  // past the device's inputs: nothing changes
+  EXPECT_EQ(view->m_nSourceKind, 2);
+  EXPECT_EQ(view->m_nState, video_state::kPreview);
+
+  // The video menu now marks the input shown.
+  page.NewMenu();
+  page.BuildVideoMenu(view);
+  CMenu* sources = page.GetPopupMenu()->GetSubMenu(0);
+  ASSERT_NE(sources, nullptr);
+  EXPECT_TRUE(sources->GetMenuState(composite, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(sources->GetMenuState(SourceItem(1), MF_BYCOMMAND) & MF_CHECKED);
+
+  page.OnPopupMenuCommand(6064);
+  EXPECT_EQ(view->m_nState, video_state::kBlank) << "the stop item stops the device";
+  EXPECT_EQ(page.VideoFrameShown(), 0);
+}
+
+TEST_F(EngineVideoMenuTest, TheAudioChannelItemsSetTheDevicesChannelAndMarkIt) {
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
+  page.OnPopupMenuCommand(composite);
+  ASSERT_EQ(view->m_nState, video_state::kPreview);
+  const struct {
+    UINT id;
+    LONG channel;
+  } cases[] = {{6052, -1}, {6053, 1}, {6051, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    page.OnPopupMenuCommand(c.id);
+    LONG channel = 99;
+    ASSERT_TRUE(harness.Frame().GetAudioChannel(&channel));
+    EXPECT_EQ(channel, c.channel);
+    page.NewMenu();
+    page.AddAudioChannelSubmenu(view, nullptr);
+    CMenu* menu = page.GetPopupMenu()->GetSubMenu(0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(IdsOf(menu), (std::vector<UINT>{6051, 6052, 6053}));
+    EXPECT_TRUE(menu->GetMenuState(c.id, MF_BYCOMMAND) & MF_CHECKED);
+  }
+  harness.Config().SetIsLoopbackDevice(key, 1);
+  page.NewMenu();
+  page.AddAudioChannelSubmenu(view, nullptr);
+  EXPECT_TRUE(page.Ids().empty()) << "a loopback device has no channel choice";
+  harness.Frame().StopDevice();
+}
+
+// --- the 3D button's menu ---
+
+TEST_F(EngineVideoMenuTest, TheThreeDButtonOffersItsMenuOnlyInPreview) {
+  auto& frame = static_cast<TestFrame&>(harness.Frame());
+  frame.m_strSkinPath = zanti::pages::testing::DefaultSkinFolder();
+  const CRect window(0, 0, 1280, 720);
+  ASSERT_TRUE(frame.CreateFunctionBar(window, window));
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &frame, 5000));
+  harness.Config().SetIsQuil3DFirstRun(key, 0);  // the first-run question was answered
+  const struct {
+    const char* name;
+    int state;
+    std::vector<UINT> ids;  // empty: no menu
+  } cases[] = {
+      {"preview", video_state::kPreview, {6272, kSeparator, 6273}},
+      {"recording", video_state::kRecord, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->m_nState = c.state;
+    page.DestroyPopupMenu();
+    QueueEscape();
+    EXPECT_TRUE(page.OnBtnClicked(3032));
+    if (c.ids.empty()) {
+      EXPECT_EQ(page.GetPopupMenu(), nullptr);
+    } else {
+      ASSERT_NE(page.GetPopupMenu(), nullptr);
+      EXPECT_EQ(page.Ids(), c.ids);
+    }
+    harness.Pump();
+  }
+  view->m_nState = video_state::kBlank;
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 namespace zanti::pages::testing {
 
 PageEngineTest::PageEngineTest()
-    : engine(R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
-             R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})") {}
+    : PageEngineTest(R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
+                     R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})") {}
+
+PageEngineTest::PageEngineTest(const char* air) : engine(air) {}
 
 void PageEngineTest::SetUp() {
   ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(), 1572,

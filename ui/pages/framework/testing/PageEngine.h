@@ -1,5 +1,6 @@
-// PageEngine.h: a page test whose frame's control object runs over one simulated DVB-T card,
-// so the current device has a display name, a device key and the engine's answers.
+// PageEngine.h: a page test whose frame's control object runs over one simulated DVB-T card (or
+// the air a test gives), so the current device has a display name, a device key and the
+// engine's answers.
 #pragma once
 
 #include "app/shell/testing/FrameFixture.h"
@@ -25,6 +26,8 @@ class PageEngineTest : public zplatform::win::testing::WinTest {
 
  public:
   PageEngineTest();
+  // air: the engine's air as JSON text.
+  explicit PageEngineTest(const char* air);
 };
 
 }  // namespace zanti::pages::testing
