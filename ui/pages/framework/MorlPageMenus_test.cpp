@@ -787,27 +787,39 @@ TEST_F(EngineVideoMenuTest, TheAudioChannelItemsSetTheDevicesChannelAndMarkIt) {
 
 // --- the 3D button's menu ---
 
-TEST_F(EngineVideoMenuTest, TheThreeDButtonOffersItsMenuOnlyInPreview) {
+TEST_F(EngineVideoMenuTest, TheThreeDButtonsOfferTheirMenusOnlyInPreview) {
   auto& frame = static_cast<TestFrame&>(harness.Frame());
   frame.m_strSkinPath = zanti::pages::testing::DefaultSkinFolder();
   const CRect window(0, 0, 1280, 720);
   ASSERT_TRUE(frame.CreateFunctionBar(window, window));
   ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &frame, 5000));
   harness.Config().SetIsQuil3DFirstRun(key, 0);  // the first-run question was answered
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
   const struct {
     const char* name;
-    int state;
+    UINT button;
+    bool preview;           // a running preview; otherwise the device stopped
+    int state;              // the view's state shown to the button (0: the device's own)
     std::vector<UINT> ids;  // empty: no menu
   } cases[] = {
-      {"preview", video_state::kPreview, {6272, kSeparator, 6273}},
-      {"recording", video_state::kRecord, {}},
+      {"3D in preview", 3032, true, 0, {6272, kSeparator, 6273}},
+      {"2D to 3D in preview", 3033, true, 0, {6274, kSeparator, 6275}},
+      {"3D while recording", 3032, true, video_state::kRecord, {}},
+      {"2D to 3D on a stopped device", 3033, false, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    view->m_nState = c.state;
+    if (c.preview && view->m_nState != video_state::kPreview) page.OnPopupMenuCommand(composite);
+    if (!c.preview) harness.Frame().StopDevice();
+    ASSERT_EQ(view->m_nState, c.preview ? video_state::kPreview : video_state::kBlank);
+    const int state = view->m_nState;
+    if (c.state != 0) view->m_nState = c.state;
     page.DestroyPopupMenu();
-    QueueEscape();
-    EXPECT_TRUE(page.OnBtnClicked(3032));
+    harness.Pump();
+    QueueEscape();  // closes a menu
+    EXPECT_TRUE(page.OnBtnClicked(c.button));
+    view->m_nState = state;
     if (c.ids.empty()) {
       EXPECT_EQ(page.GetPopupMenu(), nullptr);
     } else {
@@ -816,7 +828,43 @@ TEST_F(EngineVideoMenuTest, TheThreeDButtonOffersItsMenuOnlyInPreview) {
     }
     harness.Pump();
   }
-  view->m_nState = video_state::kBlank;
+}
+
+TEST_F(EngineVideoMenuTest, TheThreeDViewsTakeTheDeviceToFullScreenAndEscapeBringsItBack) {
+  auto& frame = static_cast<TestFrame&>(harness.Frame());
+  CMorlControl* control = frame.GetMorlControl();
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
+  const struct {
+    UINT id;
+    int aspect;  // the frame's aspect mode after
+    BOOL converted;
+  } cases[] = {{6272, 3, FALSE}, {6274, 1, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    page.OnPopupMenuCommand(composite);
+    ASSERT_EQ(view->m_nState, video_state::kPreview);
+    frame.SetAspectRatioMode(1);
+    harness.Pump();
+    // The chosen item reaches the page as the frame's menu command.
+    LRESULT result = 0;
+    page.PreWindowProc(WM_COMMAND, c.id, 0, &result);
+    EXPECT_EQ(page.ThreeD(), 1);
+    EXPECT_EQ(frame.m_b3DFullScreen, 1);
+    EXPECT_EQ(frame.GetAspectRatioMode(), c.aspect);
+    EXPECT_EQ(control->Is2dTo3dEnabled(view->m_nDeviceId) != FALSE, c.converted != FALSE);
+    EXPECT_EQ(view->m_nState, video_state::kPreview);
+    EXPECT_FALSE(frame.IsWindowVisible());
+    MSG starts;
+    EXPECT_TRUE(PeekMessageW(&starts, frame.GetSafeHwnd(), 1595, 1595, PM_REMOVE)) << "the pages hide their overlays";
+    EXPECT_TRUE(page.PreWindowProc(WM_KEYDOWN, VK_ESCAPE, 0, &result));
+    EXPECT_EQ(page.ThreeD(), 0);
+    EXPECT_EQ(frame.m_b3DFullScreen, 0);
+    EXPECT_FALSE(control->Is2dTo3dEnabled(view->m_nDeviceId));
+    EXPECT_TRUE(frame.IsWindowVisible());
+    frame.StopDevice();
+    harness.Pump();
+  }
 }
 
 }  // namespace
