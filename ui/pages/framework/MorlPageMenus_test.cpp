@@ -13,6 +13,7 @@
 #include "platform/registry/RegKey.h"
 #include "app/shell/VideoWnd.h"
 #include "app/shell/BarWnd.h"
+#include "app/shell/OsdItems.h"
 #include "engine/control/MorlControl.h"
 #include "platform/media/DvdInterfaces.h"
 #include "platform/win/Menu.h"
@@ -51,6 +52,7 @@ class MenuPage : public CMorlPage {
   bool Checked(UINT id) const { return (m_pPopupMenu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
   int ThreeD() const { return m_b3DMode; }
   int VideoFrameShown() const { return m_bShowVideoFrame; }
+  CString FirstOsdText() const { return m_OsdInfos.empty() ? CString() : m_OsdInfos.front()->GetText(); }
 };
 
 class MenuTest : public zplatform::win::testing::WinTest {
@@ -155,7 +157,7 @@ TEST_F(MenuTest, PageCommandsOpenTheirPages) {
     BYTE audioOnly;
     int page;
   };
-  const Case cases[] = {{6001, 0, 58}, {6062, 0, 7}, {6062, 1, 18}};
+  const Case cases[] = {{6001, 0, 58}, {6062, 0, 7}, {6062, 1, 18}, {6065, 0, 10}};
   CVideoWnd* view = harness.AddView(2);
   for (const Case& c : cases) {
     view->m_bNoVideo = c.audioOnly;
@@ -739,6 +741,12 @@ TEST_F(EngineVideoMenuTest, TheSourceItemsChangeTheInputAndStartItsPreview) {
   page.OnPopupMenuCommand(composite);
   EXPECT_EQ(view->m_nSourceKind, 2);
   EXPECT_EQ(view->m_nState, video_state::kPreview);
+  CString compositeName;
+  ASSERT_TRUE(harness.Res().LoadStrById(116, &compositeName));
+  EXPECT_EQ(page.FirstOsdText(), compositeName) << "the new input's name is shown";
+  page.ClearOsd();
+  page.OnPopupMenuCommand(6060);
+  EXPECT_EQ(page.FirstOsdText(), compositeName) << "an external input shows its name, not a channel";
   page.OnPopupMenuCommand(6029);  // past the device's inputs: nothing changes
   EXPECT_EQ(view->m_nSourceKind, 2);
   EXPECT_EQ(view->m_nState, video_state::kPreview);
