@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "app/config/MorlConfigure.h"
+#include "app/config/testing/FakeConfigHost.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/registry/RegKey.h"
 #include "app/shell/VideoWnd.h"
 #include "app/shell/BarWnd.h"
@@ -871,6 +873,78 @@ TEST_F(EngineVideoMenuTest, TheThreeDViewsTakeTheDeviceToFullScreenAndEscapeBrin
     EXPECT_FALSE(control->Is2dTo3dEnabled(view->m_nDeviceId));
     EXPECT_TRUE(frame.IsWindowVisible());
     frame.StopDevice();
+    harness.Pump();
+  }
+}
+
+// Answers the frame's boxes from inside their loops, one answer per box in order: the text
+// typed into the box's field and OK, or Cancel for an empty entry.
+class BoxTyper : public CWnd {
+ public:
+  static constexpr UINT kAnswerNext = WM_APP + 71;
+  BoxTyper(CMainFrame& frame, std::vector<std::wstring> answers) : frame_(frame), answers_(std::move(answers)) {
+    CreateEx(0, nullptr, L"BoxTyper", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+    PostMessage(kAnswerNext);
+  }
+  ~BoxTyper() override { DestroyWindow(); }
+  size_t Left() const { return answers_.size() - next_; }
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != kAnswerNext) return CWnd::WindowProc(message, wParam, lParam);
+    CMessageBox* box = frame_.GetMessageBox();
+    if (box == nullptr || box->GetSafeHwnd() == nullptr || next_ >= answers_.size()) {
+      if (next_ < answers_.size()) PostMessage(kAnswerNext);  // the box is not up yet
+      return 0;
+    }
+    const std::wstring& answer = answers_[next_++];
+    if (answer.empty()) {
+      box->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    } else {
+      box->GetInputForTesting()->SetWindowText(answer.c_str());
+      box->SendMessage(WM_COMMAND, IDOK, 0);
+    }
+    // Taken by the next box's loop: this one ends on the answer posted before.
+    PostMessage(kAnswerNext);
+    return 0;
+  }
+
+ private:
+  CMainFrame& frame_;
+  std::vector<std::wstring> answers_;
+  size_t next_ = 0;
+};
+
+TEST_F(EngineVideoMenuTest, TheParentalItemAsksUntilThePasswordMatchesAndForgetsWhatWasTyped) {
+  auto& frame = static_cast<TestFrame&>(harness.Frame());
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &frame, 5000));
+  ASSERT_EQ(harness.Config().SetVChipPW(L"4711"), ERROR_SUCCESS);
+  // The frame compares the password with its own configuration, over the same hives.
+  zplatform::base::testing::TempDir host{"parental-host"};
+  frame.m_pConfigure = std::make_unique<CMorlConfigure>(std::make_unique<zanti::config::testing::FakeConfigHost>(host.path().string()));
+  ASSERT_TRUE(frame.m_pConfigure->Init());
+  struct Forget {
+    TestFrame& frame;
+    ~Forget() { frame.m_pConfigure.reset(); }
+  } forget{frame};
+  const struct {
+    const char* name;
+    std::vector<std::wstring> answers;  // empty: cancel
+    BOOL unlocked;
+  } cases[] = {
+      {"the right password", {L"4711"}, TRUE},
+      {"a wrong one asks again", {L"1234", L"4711"}, TRUE},
+      {"cancelled after a wrong one", {L"1234", L""}, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame.SetParentalUnlocked(FALSE);
+    BoxTyper typer(frame, c.answers);
+    page.OnPopupMenuCommand(6068);
+    EXPECT_EQ(typer.Left(), 0u) << "one box per answer";
+    EXPECT_EQ(frame.IsParentalUnlocked(), c.unlocked);
+    EXPECT_EQ(frame.GetMessageBox(), nullptr);
+    EXPECT_TRUE(frame.GetMessageBoxText().IsEmpty()) << "the typed password is not kept";
     harness.Pump();
   }
 }
