@@ -878,7 +878,8 @@ TEST_F(EngineVideoMenuTest, TheThreeDViewsTakeTheDeviceToFullScreenAndEscapeBrin
 }
 
 // Answers the frame's boxes from inside their loops, one answer per box in order: the text
-// typed into the box's field and OK, or Cancel for an empty entry.
+// typed into the box's field and OK, or Cancel for an empty entry. A box past the answers is
+// cancelled, so that a caller asking once too often ends.
 class BoxTyper : public CWnd {
  public:
   static constexpr UINT kAnswerNext = WM_APP + 71;
@@ -887,24 +888,26 @@ class BoxTyper : public CWnd {
     PostMessage(kAnswerNext);
   }
   ~BoxTyper() override { DestroyWindow(); }
-  size_t Left() const { return answers_.size() - next_; }
+  size_t Boxes() const { return boxes_; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message != kAnswerNext) return CWnd::WindowProc(message, wParam, lParam);
     CMessageBox* box = frame_.GetMessageBox();
-    if (box == nullptr || box->GetSafeHwnd() == nullptr || next_ >= answers_.size()) {
-      if (next_ < answers_.size()) PostMessage(kAnswerNext);  // the box is not up yet
+    // Until a box shows that was not answered yet (one that was may still be closing).
+    if (box == nullptr || box->GetSafeHwnd() == nullptr || box->GetSafeHwnd() == answered_) {
+      PostMessage(kAnswerNext);
       return 0;
     }
-    const std::wstring& answer = answers_[next_++];
+    answered_ = box->GetSafeHwnd();
+    const std::wstring answer = boxes_ < answers_.size() ? answers_[boxes_] : std::wstring();
+    ++boxes_;
     if (answer.empty()) {
       box->SendMessage(WM_COMMAND, IDCANCEL, 0);
     } else {
       box->GetInputForTesting()->SetWindowText(answer.c_str());
       box->SendMessage(WM_COMMAND, IDOK, 0);
     }
-    // Taken by the next box's loop: this one ends on the answer posted before.
     PostMessage(kAnswerNext);
     return 0;
   }
@@ -912,7 +915,8 @@ class BoxTyper : public CWnd {
  private:
   CMainFrame& frame_;
   std::vector<std::wstring> answers_;
-  size_t next_ = 0;
+  size_t boxes_ = 0;
+  HWND answered_ = nullptr;
 };
 
 TEST_F(EngineVideoMenuTest, TheParentalItemAsksUntilThePasswordMatchesAndForgetsWhatWasTyped) {
@@ -939,9 +943,11 @@ TEST_F(EngineVideoMenuTest, TheParentalItemAsksUntilThePasswordMatchesAndForgets
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     frame.SetParentalUnlocked(FALSE);
-    BoxTyper typer(frame, c.answers);
-    page.OnPopupMenuCommand(6068);
-    EXPECT_EQ(typer.Left(), 0u) << "one box per answer";
+    {
+      BoxTyper typer(frame, c.answers);
+      page.OnPopupMenuCommand(6068);
+      EXPECT_EQ(typer.Boxes(), c.answers.size()) << "one box per answer";
+    }
     EXPECT_EQ(frame.IsParentalUnlocked(), c.unlocked);
     EXPECT_EQ(frame.GetMessageBox(), nullptr);
     EXPECT_TRUE(frame.GetMessageBoxText().IsEmpty()) << "the typed password is not kept";
