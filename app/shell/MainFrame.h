@@ -896,7 +896,7 @@ class CMainFrame : public CBarWnd,
   void TuneInBackground(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program, int nOldChannel,
                         bool bApplyAspect, bool bStepTail);
   void OfferChannelScan(CVideoWnd* pView);
-  void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind);
+  void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind, BOOL bOfferScan);
   void FillOverscanAndColour(int nDevice, const CardInfo& card, CRegKey* pKey, int nKind, CommParams* pParams);
   zanti::shell::TuneWorker m_TuneWorker;  // the tunes of programme switching and channel steps
 

@@ -108,19 +108,21 @@ int CMainFrame::SetInputSource(int nKind, int nIndex, BOOL bRadio, BOOL bOfferSc
   view->m_nSourceKind = nKind;
   view->m_nInputIndex = nIndex;
   m_pChannelEntry.reset();
-  ApplyKindSettings(view, key.get(), deviceName, nKind);
+  ApplyKindSettings(view, key.get(), deviceName, nKind, bOfferScan);
   if (key && (!m_MorlControl.IsComboDevice(view->m_nDeviceId) || view->m_bDeviceReady)) {
     m_pConfigure->SetInputSource(key.get(), static_cast<DWORD>(nKind));
     m_pConfigure->SetInputSourceIdx(key.get(), static_cast<DWORD>(nIndex));
   }
   view->m_bHdHidden = 0;
   StartHdFormatWatch(1000);
-  (void)bOfferScan;  // every tuner list below offers the scan
   return 1;
 }
 
 // The per-kind settings of a newly selected input: switches, renderers and the channel list.
-void CMainFrame::ApplyKindSettings(CVideoWnd* view, CRegKey* key, const CString& deviceName, int nKind) {
+// bOfferScan: the caller's wish for the scan offer on an empty list (not from a scan page, a
+// timer recording or the start-up).
+void CMainFrame::ApplyKindSettings(CVideoWnd* view, CRegKey* key, const CString& deviceName, int nKind,
+                                   BOOL bOfferScan) {
   const int device = view->m_nDeviceId;
   ZANTITV::CONTROL::Controllayer* layer = m_MorlControl.Layer();
   const auto renderers = [&] {
@@ -144,7 +146,7 @@ void CMainFrame::ApplyKindSettings(CVideoWnd* view, CRegKey* key, const CString&
       m_MorlControl.SetTunerInputType(device, analog == 0 ? 1 : 2, 1);
       m_MorlControl.m_bPerProgramOverscan = !global(&CMorlConfigure::GetGlobalAnalogOverscan);
       m_MorlControl.m_bPerProgramColor = !global(&CMorlConfigure::GetGlobalAnalogColor);
-      SwitchProgramList(deviceName, nKind, TRUE);
+      SwitchProgramList(deviceName, nKind, bOfferScan);
       timeshiftMode(m_nTimeshiftMode);
       renderers();
       break;
@@ -176,7 +178,7 @@ void CMainFrame::ApplyKindSettings(CVideoWnd* view, CRegKey* key, const CString&
       view->m_bNoVideo = 1;
       m_MorlControl.m_bPerProgramOverscan = false;
       m_MorlControl.m_bPerProgramColor = false;
-      SwitchProgramList(deviceName, nKind, TRUE);
+      SwitchProgramList(deviceName, nKind, bOfferScan);
       timeshiftMode(m_nTimeshiftMode);
       renderers();
       break;
@@ -187,7 +189,7 @@ void CMainFrame::ApplyKindSettings(CVideoWnd* view, CRegKey* key, const CString&
     case SOURCE_DMBTH: {
       m_MorlControl.m_bPerProgramOverscan = !global(&CMorlConfigure::GetGlobalDigitalOverscan);
       m_MorlControl.m_bPerProgramColor = !global(&CMorlConfigure::GetGlobalDigitalColor);
-      SwitchProgramList(deviceName, nKind, TRUE);
+      SwitchProgramList(deviceName, nKind, bOfferScan);
       timeshiftMode(view->m_bNoVideo ? 0 : m_nTimeshiftMode);
       renderers();
       int copy = device;

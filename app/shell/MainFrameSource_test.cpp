@@ -50,10 +50,10 @@ TEST_F(Source, EachKindSetsTheViewTheSwitchesAndTheStoredInput) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
-    // Tuner kinds without a channel list offer a scan, which the user declines.
+    // Tuner kinds without a channel list offer a scan when asked to, which the user declines.
     const bool offers = row.kind == 1 || row.kind == 4;
     if (offers) frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDNO);
-    EXPECT_EQ(frame_.SetInputSource(row.kind, row.index, row.radio, FALSE), 1);
+    EXPECT_EQ(frame_.SetInputSource(row.kind, row.index, row.radio, TRUE), 1);
     EXPECT_EQ(frame_.GetMessageBox(), nullptr);
     EXPECT_EQ(View()->m_nSourceKind, row.kind);
     EXPECT_EQ(View()->m_nInputIndex, row.index);
@@ -69,12 +69,25 @@ TEST_F(Source, EachKindSetsTheViewTheSwitchesAndTheStoredInput) {
   }
 }
 
+TEST_F(Source, AnEmptyChannelListOffersTheScanOnlyWhenTheCallerAsks) {
+  for (const BOOL offer : {FALSE, TRUE}) {
+    SCOPED_TRACE(offer);
+    frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDNO);
+    EXPECT_EQ(frame_.SetInputSource(4, 1, TRUE, offer), 1);
+    // A box that was shown took the answer waiting in the queue.
+    MSG answer;
+    const bool left = PeekMessageW(&answer, frame_.GetSafeHwnd(), WM_CONTROL_RESULT, WM_CONTROL_RESULT, PM_REMOVE);
+    EXPECT_EQ(left, !offer);
+    EXPECT_EQ(frame_.GetMessageBox(), nullptr);
+  }
+}
+
 TEST_F(Source, AComboHalfWithoutTheInputHandsTheViewToItsPartner) {
   ASSERT_TRUE(frame_.m_MorlControl.IsComboDevice(0));
   const int partner = frame_.m_MorlControl.GetComboPartner(0);
   ASSERT_GE(partner, 0);
   frame_.PostMessage(WM_CONTROL_RESULT, 3024, IDNO);  // no channel list yet: the scan is declined
-  EXPECT_EQ(frame_.SetInputSource(5, 1, FALSE, FALSE), 1);
+  EXPECT_EQ(frame_.SetInputSource(5, 1, FALSE, TRUE), 1);
   EXPECT_EQ(frame_.GetMessageBox(), nullptr);
   EXPECT_EQ(View()->m_nDeviceId, partner);
   EXPECT_EQ(View()->m_nSourceKind, 5);

@@ -68,7 +68,10 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_bCicaStarted;
   using CMainFrame::m_CicaLink;
   using CMainFrame::m_pCicaModel;
+  using CMainFrame::m_pConfigure;
   using CMainFrame::m_bMaximized;
+  using CMainFrame::m_bMultiView;
+  using CMainFrame::m_bZonviewMode;
   using CMainFrame::m_bRecordRequestReady;
   using CMainFrame::m_bScreenSavingWasOn;
   using CMainFrame::m_bSuspended;

@@ -28,6 +28,7 @@
 #include "ui/pages/framework/MenuBase.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/SourceListPage.h"
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;
@@ -557,6 +558,11 @@ BOOL CFreqScanPage::OnBtnClicked(UINT id) {
       return TRUE;
     case kGroupsButton: {
       if (m_pLinker == nullptr || !m_pLinker->ActivatePage(kGroupsPage, 0)) return TRUE;
+      // The groups page opens without a source: it gets this page's and loads its groups.
+      if (auto* groups = dynamic_cast<CSourceListPage*>(m_pLinker->GetActivePage())) {
+        groups->SetListSourceKind(m_nSourceKind);
+        groups->LoadSourceLists();
+      }
       if (CWnd* frame = GetFrameWnd()) frame->Invalidate(FALSE);
       return TRUE;
     }

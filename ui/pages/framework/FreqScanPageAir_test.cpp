@@ -137,8 +137,7 @@ class FreqScanPageOnAir : public ::testing::Test {
     harness_.PumpUntilIdle();
   }
   void DriveToEnd() { DriveUntil([] { return false; }); }
-  // A click under the driven clock. Readying the device may make the frame offer a scan of
-  // the empty list in its own box, which is answered No.
+  // A click under the driven clock; a box the frame shows meanwhile is answered No and counted.
   BOOL Click(UINT id) {
     BOOL result = FALSE;
     Answering(IDNO, [&] { result = page_->OnBtnClicked(id); });
@@ -168,6 +167,7 @@ TEST_F(FreqScanPageOnAir, AnAnalogSweepRunsToItsEndThroughTheControlLayer) {
   ASSERT_TRUE(Click(CFreqScanPage::kProgramScanButton));
   EXPECT_EQ(frame_->GetCurrentSourceKind(), SOURCE_ANALOG_TV) << "the device was put on the page's source";
   EXPECT_EQ(frame_->GetCurrentDeviceState(), video_state::kPreview);
+  EXPECT_EQ(boxes_, 0) << "the page about to scan is not offered a scan of the empty list";
   DriveToEnd();
   EXPECT_FALSE(page_->IsScanning());
   EXPECT_FALSE(page_->IsStopRequested());

@@ -21,7 +21,9 @@
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/SourceListPage.h"
 #include "ui/pages/framework/testing/PageProbe.h"
+#include "ui/pages/framework/testing/TestPage.h"
 
 namespace {
 
@@ -235,6 +237,53 @@ TEST_F(FreqScanPageTest, ArrowsStepPastTheResultListAndLeftOrRightEnterIt) {
   EXPECT_FALSE(page_->OnKeyDown(40, 1, 0)) << "the list moves its own rows";
   EXPECT_TRUE(page_->OnKeyDown(39, 1, 0));
   EXPECT_NE(FocusedId(nullptr), CFreqScanPage::kResultList);
+}
+
+// The groups page as the scan page meets it: it notes the source it is given and each load.
+class CGroupsTestPage : public zanti::pages::testing::CTestPage, public CSourceListPage {
+ public:
+  using CTestPage::CTestPage;
+  void SetListSourceKind(int kind) override { kind_ = kind; }
+  void LoadSourceLists() override { loads.push_back(kind_); }
+  std::vector<int> loads;  // the source kind at each load
+
+ private:
+  int kind_ = 0;
+};
+
+TEST_F(FreqScanPageTest, TheGroupsButtonOpensTheGroupsPageWithTheSourceKind) {
+  using zanti::pages::testing::CTestPage;
+  struct Case {
+    const char* name;
+    bool groupsPage;  // page 83 takes a source; otherwise a page that does not
+    bool refused;
+    int active;  // the active page after
+  };
+  const Case cases[] = {
+      {"the groups page loads the scan's source", true, false, 83},
+      {"a page that takes no source is only opened", false, false, 83},
+      {"a page that refuses to open gets nothing", true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness local(2);
+    CGroupsTestPage* groups = nullptr;
+    local.Linker().SetPageMakerForTesting(
+        [&](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+          if (spec.nPageId != 83 || !c.groupsPage) return std::make_unique<CTestPage>(spec, linker, &local.Journal(), false);
+          auto page = std::make_unique<CGroupsTestPage>(spec, linker, &local.Journal(), false);
+          groups = page.get();
+          return page;
+        });
+    if (c.refused) local.Journal().refuse.push_back(83);
+    CTestScanPage scan(&local.Linker(), dir_.Wide("PI_groups.xml"));
+    EXPECT_TRUE(scan.OnBtnClicked(CFreqScanPage::kGroupsButton));
+    EXPECT_EQ(local.Linker().GetActivePageId(), c.active);
+    if (c.groupsPage && !c.refused) {
+      ASSERT_NE(groups, nullptr);
+      EXPECT_EQ(groups->loads, std::vector<int>{SOURCE_DVBT});
+    }
+  }
 }
 
 }  // namespace

@@ -233,23 +233,11 @@ void CMorlPage::OnCaMenuCommand(UINT id) {
 
 void CMorlPage::OnParentalUnlock() {
   CMainFrame* frame = GetFrame();
-  CMorlConfigure* config = GetConfigure();
   CVideoWnd* view = frame->GetCurrentVideoWindow();
-  if (view == nullptr || view->GetSafeHwnd() == nullptr || config == nullptr) return;
-  const CString text = SkinText(GetResHolder(), 567);
-  // Asked again after a wrong password until the user cancels (or no box can be shown).
-  while (frame->ShowMessageBox(text, L"ZantiQuorvane", MB_OKCANCEL, nullptr, TRUE) == IDOK) {
-    if (!config->CheckVChipPW(frame->GetMessageBoxText())) continue;
-    frame->SetParentalUnlocked(TRUE);
-    for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
-      if (frame->GetDeviceStateAt(i) <= video_state::kBlank) continue;
-      frame->CheckParentalControl(i);
-      CVideoWnd* each = frame->GetVideoWindowAt(i);
-      if (each != nullptr && each->GetSafeHwnd() != nullptr) each->UpdateVideoPosition();
-    }
-    UpdateButtonStates();
-    return;
-  }
+  if (view == nullptr || view->GetSafeHwnd() == nullptr) return;
+  // The frame asks until the password matches or the user cancels, opens every running view
+  // and forgets the typed text once compared.
+  frame->AskParentalPassword();
 }
 
 void CMorlPage::LeaveTeletextPage() {

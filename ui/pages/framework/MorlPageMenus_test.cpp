@@ -1,5 +1,6 @@
-// MorlPageMenus_test.cpp: the page-area and 3D button menus built per kind of view with their
-// check marks, and the menu commands the base carries out (a table of ids and their effects).
+// MorlPageMenus_test.cpp: the page-area, video-window and 3D button menus built per kind of view
+// with their check marks, which window gets which menu, and the menu commands the base carries
+// out (a table of ids and their effects).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,12 +10,18 @@
 #include <algorithm>
 
 #include "app/config/MorlConfigure.h"
+#include "app/config/testing/FakeConfigHost.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/registry/RegKey.h"
 #include "app/shell/VideoWnd.h"
 #include "app/shell/BarWnd.h"
+#include "app/shell/OsdItems.h"
+#include "engine/control/MorlControl.h"
 #include "platform/media/DvdInterfaces.h"
 #include "platform/win/Menu.h"
 #include "platform/win/testing/WinFixture.h"
+#include "platform/win/testing/WinHarness.h"
+#include "ui/controls/MessageBox.h"
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -25,6 +32,7 @@
 namespace {
 
 using zanti::pages::testing::PageHarness;
+using zanti::shell::testing::TestFrame;
 
 constexpr UINT kSeparator = CMorlPopupMenu::kSeparatorId;
 constexpr UINT kSubmenu = 0xFFFFFFFF;  // GetMenuItemID of a submenu item
@@ -45,6 +53,8 @@ class MenuPage : public CMorlPage {
   }
   bool Checked(UINT id) const { return (m_pPopupMenu->GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
   int ThreeD() const { return m_b3DMode; }
+  int VideoFrameShown() const { return m_bShowVideoFrame; }
+  CString FirstOsdText() const { return m_OsdInfos.empty() ? CString() : m_OsdInfos.front()->GetText(); }
 };
 
 class MenuTest : public zplatform::win::testing::WinTest {
@@ -149,7 +159,7 @@ TEST_F(MenuTest, PageCommandsOpenTheirPages) {
     BYTE audioOnly;
     int page;
   };
-  const Case cases[] = {{6001, 0, 58}, {6062, 0, 7}, {6062, 1, 18}};
+  const Case cases[] = {{6001, 0, 58}, {6062, 0, 7}, {6062, 1, 18}, {6065, 0, 10}};
   CVideoWnd* view = harness.AddView(2);
   for (const Case& c : cases) {
     view->m_bNoVideo = c.audioOnly;
@@ -502,6 +512,445 @@ TEST_F(MenuTest, ContextMenuIsBuiltForTheWindowClicked) {
     } else {
       EXPECT_GE(static_cast<size_t>(page.GetPopupMenu()->GetMenuItemCount()), c.minimum);
     }
+    harness.Pump();
+  }
+}
+
+// --- the video window's menu ---
+
+// The menu closes on the Escape waiting in the queue.
+void QueueEscape() {
+  zplatform::win::testing::Key(VK_ESCAPE, true);
+  zplatform::win::testing::Key(VK_ESCAPE, false);
+}
+
+class VideoMenuTest : public MenuTest {
+ protected:
+  TestFrame& Frame() { return static_cast<TestFrame&>(harness.Frame()); }
+};
+
+TEST_F(VideoMenuTest, ItemsBySourceAndState) {
+  struct Case {
+    const char* name;
+    int kind, state;
+    BYTE audioOnly;
+    std::vector<UINT> ids;
+  };
+  const std::vector<UINT> tail = {kSeparator, kSubmenu, kSeparator, 6000, 6001};  // sleep, then the frame's items
+  auto with = [&tail](std::vector<UINT> head) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const Case cases[] = {
+      // sources, aspect; channel, recall, schedule; teletext
+      {"analog TV preview", 1, 2, 0, with({kSubmenu, kSubmenu, kSeparator, 6060, 6061, 6062, 6063})},
+      {"analog TV recording keeps its source", 1, 3, 0, with({kSubmenu, kSeparator, 6060, 6062, 6063})},
+      {"analog TV time-shift has no caption item", 1, 4, 0, with({kSubmenu, kSeparator, 6060, 6062})},
+      {"composite preview recalls nothing", 2, 2, 0, with({kSubmenu, kSubmenu, kSeparator, 6060, 6062, 6063})},
+      // the guide and the subtitle pages for a digital preview
+      {"DVB-T preview", 5, 2, 0, with({kSubmenu, kSubmenu, kSeparator, 6060, 6061, 6062, 6065, 6063, kSubmenu})},
+      {"DVB-T recording: no subtitle pages", 5, 3, 0, with({kSubmenu, kSeparator, 6060, 6062, 6063})},
+      {"a multi-programme sub-view: no schedule, the guide stays", 5, 7, 0, with({kSubmenu, kSeparator, 6060, 6065})},
+      {"ATSC preview: captions, no subtitle pages", 8, 2, 0,
+       with({kSubmenu, kSubmenu, kSeparator, 6060, 6061, 6062, 6065, 6066})},
+      {"digital radio", 5, 2, 1, with({kSubmenu, kSeparator, 6060, 6061, 6062})},
+      {"FM radio", 4, 2, 1, with({kSubmenu, kSeparator, 6060, 6061, 6062})},
+      {"FM radio stopped", 4, 1, 1, with({kSeparator, 6060, 6062})},
+      {"FM radio as a picture source offers nothing of its own", 4, 2, 0, {6000, 6001}},
+      {"file playback", 0, 5, 0, with({kSubmenu})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageHarness local(2);
+    MenuPage p(3, &local.Linker());
+    CVideoWnd* view = local.AddView(c.state);
+    view->m_nSourceKind = c.kind;
+    view->m_bNoVideo = c.audioOnly;
+    p.NewMenu();
+    p.BuildVideoMenu(view);
+    EXPECT_EQ(p.Ids(), c.ids);
+    p.DestroyPopupMenu();
+  }
+}
+
+TEST_F(VideoMenuTest, NoViewNoMenu) {
+  page.NewMenu();
+  page.BuildVideoMenu(nullptr);
+  EXPECT_TRUE(page.Ids().empty());
+}
+
+TEST_F(VideoMenuTest, TheTeletextItemIsMarkedOnTheTeletextPage) {
+  harness.AddView(2)->m_nSourceKind = 5;
+  ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
+  ASSERT_TRUE(harness.Linker().ActivatePage(12, 0));
+  page.NewMenu();
+  page.BuildVideoMenu(harness.Frame().GetCurrentVideoWindow());
+  EXPECT_TRUE(page.GetPopupMenu()->GetMenuState(6063, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+TEST_F(VideoMenuTest, TheStopItemOnlyForAViewInTheSmallVideoPlace) {
+  // The small-video place of 16:9 screens, in design units.
+  const CRect small(62, 552, 203, 658);
+  struct Case {
+    const char* name;
+    CRect design;
+    bool stop;
+  };
+  const Case cases[] = {
+      {"in the place", small, true},
+      {"a unit off on each edge", CRect(61, 553, 204, 657), true},
+      {"four units off", CRect(66, 552, 203, 658), false},
+      {"full size", CRect(0, 0, 1280, 720), false},
+  };
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 1;
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &harness.Frame(), 5000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRect window;
+    page.ScaleRect(c.design, window);
+    view->MoveWindow(&window, FALSE);
+    page.NewMenu();
+    page.BuildVideoMenu(view);
+    const std::vector<UINT> ids = page.Ids();
+    const auto stop = std::find(ids.begin(), ids.end(), 6064u);
+    ASSERT_EQ(stop != ids.end(), c.stop);
+    if (c.stop) {
+      EXPECT_EQ(*(stop - 1), kSeparator) << "after the sleep submenu's separator";
+      EXPECT_EQ(*(stop + 1), 6000u);
+    }
+  }
+}
+
+TEST_F(VideoMenuTest, TheWindowsSubmenuListsTheRunningViewsInTheMultiDeviceView) {
+  CVideoWnd* first = harness.AddView(2);
+  harness.AddView(1);  // blank: not listed
+  CVideoWnd* third = harness.AddView(3);
+  first->m_nSourceKind = third->m_nSourceKind = 1;
+  page.NewMenu();
+  page.BuildVideoMenu(third);
+  const std::vector<UINT> aspect = {6031, 6032, 6033, 6034};
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(0)), aspect) << "one device view: no windows to choose";
+
+  Frame().m_bMultiView = 1;
+  page.NewMenu();
+  page.BuildVideoMenu(third);
+  CMenu* windows = page.GetPopupMenu()->GetSubMenu(0);
+  EXPECT_EQ(IdsOf(windows), (std::vector<UINT>{6011, 6013}));
+  EXPECT_TRUE(windows->GetMenuState(6013, MF_BYCOMMAND) & MF_CHECKED) << "the current view";
+  EXPECT_FALSE(windows->GetMenuState(6011, MF_BYCOMMAND) & MF_CHECKED);
+
+  Frame().m_bZonviewMode = 1;  // the multi-programme view has no windows to choose
+  page.NewMenu();
+  page.BuildVideoMenu(third);
+  EXPECT_EQ(IdsOf(page.GetPopupMenu()->GetSubMenu(0)), aspect);
+  Frame().m_bZonviewMode = 0;
+
+  page.OnPopupMenuCommand(6011);
+  EXPECT_EQ(harness.Frame().GetCurrentVideoWindow(), first);
+  page.OnPopupMenuCommand(6018);  // no eighth view: nothing
+  EXPECT_EQ(harness.Frame().GetCurrentVideoWindow(), first);
+  Frame().m_bMultiView = 0;
+}
+
+// --- which window gets which menu ---
+
+TEST_F(VideoMenuTest, ARightClickBuildsTheMenuOfTheWindowClicked) {
+  CVideoWnd* view = harness.AddView(2);
+  view->m_nSourceKind = 5;
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &harness.Frame(), 5000));
+  Frame().m_strSkinPath = zanti::pages::testing::DefaultSkinFolder();
+  const CRect window(0, 0, 1280, 720);
+  ASSERT_TRUE(Frame().CreateFunctionBar(window, window));
+  CWnd* bar = Frame().GetFunctionBar();
+  ASSERT_NE(bar->GetDlgItem(3032), nullptr);
+  ASSERT_NE(bar->GetDlgItem(3033), nullptr);
+  page.NewMenu();
+  page.BuildVideoMenu(view);
+  const std::vector<UINT> videoMenu = page.Ids();
+  CWnd other;
+  ASSERT_TRUE(other.CreateEx(0, nullptr, L"Other", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &harness.Frame(), 4999));
+  struct Case {
+    const char* name;
+    CWnd* wnd;
+    std::vector<UINT> ids;
+  };
+  const Case cases[] = {
+      {"the video window", view, videoMenu},
+      {"the 3D button", bar->GetDlgItem(3032), {6272, kSeparator, 6273}},
+      {"the 2D-to-3D button", bar->GetDlgItem(3033), {6274, kSeparator, 6275}},
+      {"another window", &other, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QueueEscape();
+    page.OnContextMenu(c.wnd, 10, 10);
+    EXPECT_EQ(page.Ids(), c.ids);
+    harness.Pump();
+  }
+  other.DestroyWindow();
+  page.DestroyPopupMenu();
+}
+
+TEST_F(VideoMenuTest, NoMenuWhileABoxIsOpen) {
+  CVideoWnd* view = harness.AddView(2);
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &harness.Frame(), 5000));
+  CMessageBox open(nullptr);
+  Frame().m_pMessageBox = &open;
+  page.OnContextMenu(view, 10, 10);
+  Frame().m_pMessageBox = nullptr;
+  EXPECT_EQ(page.GetPopupMenu(), nullptr);
+}
+
+// --- over the simulated engine ---
+
+// A card with an analog tuner and a composite input.
+constexpr const char* kTwoInputAir = R"({"cards": [{"id": "a", "boardtag": {"card_id": 7, "model": 3}, "entries": [
+    {"names": ["Hybrid A", "Hybrid One #1", "Hybrid TV"], "caps": ["analog", "composite"], "inputs": {"2": 1}}]}]})";
+
+class EngineVideoMenuTest : public zanti::pages::testing::PageEngineTest {
+ protected:
+  EngineVideoMenuTest() : PageEngineTest(kTwoInputAir) {}
+  void SetUp() override {
+    PageEngineTest::SetUp();
+    if (HasFatalFailure()) return;
+    view = harness.AddView(1);
+    key = harness.Config().CreateDeviceKey(harness.Frame().GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+  }
+  void TearDown() override {
+    page.DestroyPopupMenu();
+    if (key != nullptr) harness.Config().CloseDeviceKey(key);
+    PageEngineTest::TearDown();
+  }
+  // The input-source submenu's entry of a kind; 0 when none.
+  UINT SourceItem(int kind) {
+    std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
+    harness.Frame().GetMorlControl()->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
+    for (size_t i = 0; i < sources.size(); ++i)
+      if (sources[i].m_SourceKind == kind) return 6020 + static_cast<UINT>(i);
+    return 0;
+  }
+
+  MenuPage page{3, &harness.Linker()};
+  CVideoWnd* view = nullptr;
+  CRegKey* key = nullptr;
+};
+
+TEST_F(EngineVideoMenuTest, TheSourceItemsChangeTheInputAndStartItsPreview) {
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
+  page.OnPopupMenuCommand(composite);
+  EXPECT_EQ(view->m_nSourceKind, 2);
+  EXPECT_EQ(view->m_nState, video_state::kPreview);
+  CString compositeName;
+  ASSERT_TRUE(harness.Res().LoadStrById(116, &compositeName));
+  EXPECT_EQ(page.FirstOsdText(), compositeName) << "the new input's name is shown";
+  page.ClearOsd();
+  page.OnPopupMenuCommand(6060);
+  EXPECT_EQ(page.FirstOsdText(), compositeName) << "an external input shows its name, not a channel";
+  page.OnPopupMenuCommand(6029);  // past the device's inputs: nothing changes
+  EXPECT_EQ(view->m_nSourceKind, 2);
+  EXPECT_EQ(view->m_nState, video_state::kPreview);
+
+  // The video menu now marks the input shown.
+  page.NewMenu();
+  page.BuildVideoMenu(view);
+  CMenu* sources = page.GetPopupMenu()->GetSubMenu(0);
+  ASSERT_NE(sources, nullptr);
+  EXPECT_TRUE(sources->GetMenuState(composite, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(sources->GetMenuState(SourceItem(1), MF_BYCOMMAND) & MF_CHECKED);
+
+  page.OnPopupMenuCommand(6064);
+  EXPECT_EQ(view->m_nState, video_state::kBlank) << "the stop item stops the device";
+  EXPECT_EQ(page.VideoFrameShown(), 0);
+}
+
+TEST_F(EngineVideoMenuTest, TheAudioChannelItemsSetTheDevicesChannelAndMarkIt) {
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
+  page.OnPopupMenuCommand(composite);
+  ASSERT_EQ(view->m_nState, video_state::kPreview);
+  const struct {
+    UINT id;
+    LONG channel;
+  } cases[] = {{6052, -1}, {6053, 1}, {6051, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    page.OnPopupMenuCommand(c.id);
+    LONG channel = 99;
+    ASSERT_TRUE(harness.Frame().GetAudioChannel(&channel));
+    EXPECT_EQ(channel, c.channel);
+    page.NewMenu();
+    page.AddAudioChannelSubmenu(view, nullptr);
+    CMenu* menu = page.GetPopupMenu()->GetSubMenu(0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(IdsOf(menu), (std::vector<UINT>{6051, 6052, 6053}));
+    EXPECT_TRUE(menu->GetMenuState(c.id, MF_BYCOMMAND) & MF_CHECKED);
+  }
+  harness.Config().SetIsLoopbackDevice(key, 1);
+  page.NewMenu();
+  page.AddAudioChannelSubmenu(view, nullptr);
+  EXPECT_TRUE(page.Ids().empty()) << "a loopback device has no channel choice";
+  harness.Frame().StopDevice();
+}
+
+// --- the 3D button's menu ---
+
+TEST_F(EngineVideoMenuTest, TheThreeDButtonsOfferTheirMenusOnlyInPreview) {
+  auto& frame = static_cast<TestFrame&>(harness.Frame());
+  frame.m_strSkinPath = zanti::pages::testing::DefaultSkinFolder();
+  const CRect window(0, 0, 1280, 720);
+  ASSERT_TRUE(frame.CreateFunctionBar(window, window));
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &frame, 5000));
+  harness.Config().SetIsQuil3DFirstRun(key, 0);  // the first-run question was answered
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
+  const struct {
+    const char* name;
+    UINT button;
+    bool preview;           // a running preview; otherwise the device stopped
+    int state;              // the view's state shown to the button (0: the device's own)
+    std::vector<UINT> ids;  // empty: no menu
+  } cases[] = {
+      {"3D in preview", 3032, true, 0, {6272, kSeparator, 6273}},
+      {"2D to 3D in preview", 3033, true, 0, {6274, kSeparator, 6275}},
+      {"3D while recording", 3032, true, video_state::kRecord, {}},
+      {"2D to 3D on a stopped device", 3033, false, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.preview && view->m_nState != video_state::kPreview) page.OnPopupMenuCommand(composite);
+    if (!c.preview) harness.Frame().StopDevice();
+    ASSERT_EQ(view->m_nState, c.preview ? video_state::kPreview : video_state::kBlank);
+    const int state = view->m_nState;
+    if (c.state != 0) view->m_nState = c.state;
+    page.DestroyPopupMenu();
+    harness.Pump();
+    QueueEscape();  // closes a menu
+    EXPECT_TRUE(page.OnBtnClicked(c.button));
+    view->m_nState = state;
+    if (c.ids.empty()) {
+      EXPECT_EQ(page.GetPopupMenu(), nullptr);
+    } else {
+      ASSERT_NE(page.GetPopupMenu(), nullptr);
+      EXPECT_EQ(page.Ids(), c.ids);
+    }
+    harness.Pump();
+  }
+}
+
+TEST_F(EngineVideoMenuTest, TheThreeDViewsTakeTheDeviceToFullScreenAndEscapeBringsItBack) {
+  auto& frame = static_cast<TestFrame&>(harness.Frame());
+  CMorlControl* control = frame.GetMorlControl();
+  const UINT composite = SourceItem(2);
+  ASSERT_NE(composite, 0u);
+  const struct {
+    UINT id;
+    int aspect;  // the frame's aspect mode after
+    BOOL converted;
+  } cases[] = {{6272, 3, FALSE}, {6274, 1, TRUE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    page.OnPopupMenuCommand(composite);
+    ASSERT_EQ(view->m_nState, video_state::kPreview);
+    frame.SetAspectRatioMode(1);
+    harness.Pump();
+    // The chosen item reaches the page as the frame's menu command.
+    LRESULT result = 0;
+    page.PreWindowProc(WM_COMMAND, c.id, 0, &result);
+    EXPECT_EQ(page.ThreeD(), 1);
+    EXPECT_EQ(frame.m_b3DFullScreen, 1);
+    EXPECT_EQ(frame.GetAspectRatioMode(), c.aspect);
+    EXPECT_EQ(control->Is2dTo3dEnabled(view->m_nDeviceId) != FALSE, c.converted != FALSE);
+    EXPECT_EQ(view->m_nState, video_state::kPreview);
+    EXPECT_FALSE(frame.IsWindowVisible());
+    MSG starts;
+    EXPECT_TRUE(PeekMessageW(&starts, frame.GetSafeHwnd(), 1595, 1595, PM_REMOVE)) << "the pages hide their overlays";
+    EXPECT_TRUE(page.PreWindowProc(WM_KEYDOWN, VK_ESCAPE, 0, &result));
+    EXPECT_EQ(page.ThreeD(), 0);
+    EXPECT_EQ(frame.m_b3DFullScreen, 0);
+    EXPECT_FALSE(control->Is2dTo3dEnabled(view->m_nDeviceId));
+    EXPECT_TRUE(frame.IsWindowVisible());
+    frame.StopDevice();
+    harness.Pump();
+  }
+}
+
+// Answers the frame's boxes from inside their loops, one answer per box in order: the text
+// typed into the box's field and OK, or Cancel for an empty entry. A box past the answers is
+// cancelled, so that a caller asking once too often ends.
+class BoxTyper : public CWnd {
+ public:
+  static constexpr UINT kAnswerNext = WM_APP + 71;
+  BoxTyper(CMainFrame& frame, std::vector<std::wstring> answers) : frame_(frame), answers_(std::move(answers)) {
+    CreateEx(0, nullptr, L"BoxTyper", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+    PostMessage(kAnswerNext);
+  }
+  ~BoxTyper() override { DestroyWindow(); }
+  size_t Boxes() const { return boxes_; }
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != kAnswerNext) return CWnd::WindowProc(message, wParam, lParam);
+    CMessageBox* box = frame_.GetMessageBox();
+    // Until a box shows that was not answered yet (one that was may still be closing).
+    if (box == nullptr || box->GetSafeHwnd() == nullptr || box->GetSafeHwnd() == answered_) {
+      PostMessage(kAnswerNext);
+      return 0;
+    }
+    answered_ = box->GetSafeHwnd();
+    const std::wstring answer = boxes_ < answers_.size() ? answers_[boxes_] : std::wstring();
+    ++boxes_;
+    if (answer.empty()) {
+      box->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    } else {
+      box->GetInputForTesting()->SetWindowText(answer.c_str());
+      box->SendMessage(WM_COMMAND, IDOK, 0);
+    }
+    PostMessage(kAnswerNext);
+    return 0;
+  }
+
+ private:
+  CMainFrame& frame_;
+  std::vector<std::wstring> answers_;
+  size_t boxes_ = 0;
+  HWND answered_ = nullptr;
+};
+
+TEST_F(EngineVideoMenuTest, TheParentalItemAsksUntilThePasswordMatchesAndForgetsWhatWasTyped) {
+  auto& frame = static_cast<TestFrame&>(harness.Frame());
+  ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &frame, 5000));
+  ASSERT_EQ(harness.Config().SetVChipPW(L"4711"), ERROR_SUCCESS);
+  // The frame compares the password with its own configuration, over the same hives.
+  zplatform::base::testing::TempDir host{"parental-host"};
+  frame.m_pConfigure = std::make_unique<CMorlConfigure>(std::make_unique<zanti::config::testing::FakeConfigHost>(host.path().string()));
+  ASSERT_TRUE(frame.m_pConfigure->Init());
+  struct Forget {
+    TestFrame& frame;
+    ~Forget() { frame.m_pConfigure.reset(); }
+  } forget{frame};
+  const struct {
+    const char* name;
+    std::vector<std::wstring> answers;  // empty: cancel
+    BOOL unlocked;
+  } cases[] = {
+      {"the right password", {L"4711"}, TRUE},
+      {"a wrong one asks again", {L"1234", L"4711"}, TRUE},
+      {"cancelled after a wrong one", {L"1234", L""}, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame.SetParentalUnlocked(FALSE);
+    {
+      BoxTyper typer(frame, c.answers);
+      page.OnPopupMenuCommand(6068);
+      EXPECT_EQ(typer.Boxes(), c.answers.size()) << "one box per answer";
+    }
+    EXPECT_EQ(frame.IsParentalUnlocked(), c.unlocked);
+    EXPECT_EQ(frame.GetMessageBox(), nullptr);
+    EXPECT_TRUE(frame.GetMessageBoxText().IsEmpty()) << "the typed password is not kept";
     harness.Pump();
   }
 }
