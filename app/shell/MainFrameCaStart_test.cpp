@@ -1,15 +1,19 @@
 // MainFrameCaStart_test.cpp: a conditional-access start from end to end on the simulated engine:
-// the TV main page switches the Hybrid card to its DVB-T half, whose slot holds the air's demo
-// module; the frame opens the module and shows its progress in a box without buttons, which
-// the frame itself closes once the module reports ready.
+// on the TV main page the Hybrid card's DVB-T half, whose slot holds the air's demo module,
+// previews; the frame opens the module and shows its progress in an OK box. The frame closes
+// the box itself once the module reports ready, or the user closes it earlier with OK and the
+// progress timer still marks the module ready.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/shell/MainFrame.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "platform/com/CoInit.h"
+#include "platform/sys/Clock.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -21,33 +25,79 @@ constexpr int kDvbT = 5;
 
 class CaStartOnAir : public ::testing::Test {
  protected:
-  CaStartOnAir() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
+  // The engine harness of a test before may have left the real clock.
+  CaStartOnAir() {
+    zanti::shell::testing::ResumeTestClock();
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  }
   ~CaStartOnAir() override { CoUninitialize(); }
-  ShellHarness harness;
+  // The frame up, the TV main page active (a recording page: the start asks only for its id)
+  // and the DVB-T half previewing.
+  void StartOnDvbT() {
+    harness_ = std::make_unique<ShellHarness>();
+    ASSERT_TRUE(harness_->StartFrame());
+    harness_->WaitForDevices();
+    frame_ = harness_->Frame();
+    frame_->GetPageLinker()->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
+      return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nPageId, linker);
+    });
+    ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(kTvMainPage, 0));
+    int changed = 0;
+    // The change hands the view to the DVB-T half and previews it. Its own CA start comes
+    // before the preview, when the simulated engine has no graph for the half yet; the module
+    // opens on the next start, as the multi-device view or a timer recording makes it.
+    harness_->DriveClockWhile([&] { changed = frame_->ChangeSource(nullptr, kDvbT, 1, FALSE, FALSE); });
+    ASSERT_EQ(changed, 1);
+    ASSERT_EQ(frame_->GetCurrentSourceKind(), kDvbT);
+    harness_->PumpUntilIdle();
+    // The empty channel list was offered a scan, which took the user to the scan page: back.
+    if (frame_->GetPageLinker()->GetActivePageId() != kTvMainPage) {
+      ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(kTvMainPage, 0));
+    }
+    ASSERT_FALSE(frame_->IsCaReady());
+  }
+  // Test-clock seconds with the frame's timers running, until the module is marked ready.
+  void RunUntilReady(int seconds) {
+    for (int i = 0; i < seconds && !frame_->IsCaReady(); ++i) {
+      harness_->DriveClockAndEngineWhile([] { Sleep(1000); });
+      harness_->PumpUntilIdle();
+    }
+  }
+
+  std::unique_ptr<ShellHarness> harness_;
+  CMainFrame* frame_ = nullptr;
 };
 
-TEST_F(CaStartOnAir, TheProgressBoxClosesWhenTheModuleIsReady) {
-  ASSERT_TRUE(harness.StartFrame());
-  harness.WaitForDevices();
-  CMainFrame* frame = harness.Frame();
-  ASSERT_TRUE(frame->GetPageLinker()->ActivatePage(kTvMainPage, 0));
-  harness.PumpUntilIdle();
-  ASSERT_FALSE(frame->IsCaReady());
-  const size_t boxesBefore = harness.BoxCaptions().size();
-  int changed = 0;
-  // The box runs the frame's modal loop: the module's statuses and the frame's progress timer
-  // move on with the test clock while the loop waits.
-  harness.DriveClockWhile([&] { changed = frame->ChangeSource(nullptr, kDvbT, 1, FALSE, FALSE); });
-  EXPECT_EQ(changed, 1);
-  EXPECT_EQ(frame->GetCurrentSourceKind(), kDvbT);
-  const auto& captions = harness.BoxCaptions();
-  EXPECT_NE(std::find(captions.begin() + static_cast<std::ptrdiff_t>(boxesBefore), captions.end(),
-                      std::wstring(L"ZantiQuorvane")),
-            captions.end())
-      << "the progress box showed";
-  EXPECT_TRUE(frame->IsCaReady());
-  EXPECT_FALSE(frame->IsBoxShown()) << "closed by the frame, not by an answer";
-  harness.EndFrame();
+TEST_F(CaStartOnAir, TheProgressBoxClosesWhenTheModuleIsReadyOrWhenTheUserSaysOk) {
+  const struct {
+    const char* what;
+    DWORD answerAfterMs;  // the user's OK
+    int lateAnswers;
+  } rows[] = {
+      {"nobody answers: the frame closes the box at 100%", 120000, 0},
+      {"OK at once: the timer goes on to the ready module", 0, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    StartOnDvbT();
+    if (HasFatalFailure()) return;
+    harness_->SetSkinnedBoxAnswer(0, row.answerAfterMs);
+    const size_t boxesBefore = harness_->BoxCaptions().size();
+    // The box runs the frame's modal loop: the module's statuses and the frame's progress
+    // timer move on with the test clock while the loop waits.
+    harness_->DriveClockAndEngineWhile([&] { frame_->StartInitCICAEx(); });
+    const auto& captions = harness_->BoxCaptions();
+    EXPECT_NE(std::find(captions.begin() + static_cast<std::ptrdiff_t>(boxesBefore), captions.end(),
+                        std::wstring(L"ZantiQuorvane")),
+              captions.end())
+        << "the progress box showed";
+    EXPECT_FALSE(frame_->IsBoxShown());
+    // A module that falls back after its first ready report is opened again by the frame.
+    RunUntilReady(30);
+    EXPECT_TRUE(frame_->IsCaReady());
+    EXPECT_EQ(harness_->LateAnswersGiven(), row.lateAnswers);
+    harness_.reset();
+  }
 }
 
 }  // namespace
