@@ -99,6 +99,7 @@ class StereoPlaybackTest : public StereoFallbackTest {
   struct Page : zanti::shell::testing::RecordingPage {
     using RecordingPage::RecordingPage;
     using CMorlPage::m_b3DMode;
+    void SetPlayPosition(int position) { m_n3DPlayPosition = position; }
   };
 
   void SetUp() override {
@@ -164,6 +165,36 @@ TEST_F(StereoPlaybackTest, ARecordedProgrammeRestartsFromTheFileThe3DPlaybackSta
   EXPECT_EQ(view_->m_nPlayIndex, 1);
   ASSERT_NE(view_->m_pRecProgInfo, nullptr);
   EXPECT_EQ(view_->m_pRecProgInfo->m_strTitle, L"Film");
+}
+
+// Esc on the page leaves 3D the page's way, restarting the same as the engine's fallback does.
+TEST_F(StereoPlaybackTest, EscapeOnThePageRestartsThePlainFileOrTheRecordedProgrammeFromItsPosition) {
+  CRecProgInfo record;
+  record.m_strTitle = L"Film";
+  for (const CString& f : files_) record.m_Files.emplace_back(f, TRUE);
+  for (const bool recorded : {false, true}) {
+    SCOPED_TRACE(recorded ? "recorded programme" : "plain file");
+    StartPlain(1);
+    if (recorded) {
+      view_->m_pRecProgInfo = new CRecProgInfo(record);
+      Enter3D(1, {files_[1]}, &files_, &record);
+      view_->m_nPlayIndex = 2;
+    } else {
+      Enter3D(0, {files_[1]}, nullptr, nullptr);
+    }
+    page_->SetPlayPosition(recorded ? 1 : 0);
+    LRESULT result = 0;
+    EXPECT_TRUE(page_->CMorlPage::PreWindowProc(WM_KEYDOWN, VK_ESCAPE, 0, &result));
+    EXPECT_EQ(page_->m_b3DMode, 0);
+    EXPECT_EQ(frame_.m_b3DFullScreen, 0);
+    EXPECT_EQ(view_->m_nState, video_state::kPlayback);
+    EXPECT_EQ(view_->m_PlayList, recorded ? files_ : std::vector<CString>{files_[1]});
+    EXPECT_EQ(view_->m_nPlayIndex, recorded ? 1 : 0);
+    ASSERT_EQ(view_->m_pRecProgInfo != nullptr, recorded);
+    if (recorded) {
+      EXPECT_EQ(view_->m_pRecProgInfo->m_strTitle, L"Film");
+    }
+  }
 }
 
 TEST_F(StereoPlaybackTest, APlainFileEndingIn3DStandsReadyAgainIn2D) {
