@@ -807,6 +807,8 @@ class CMainFrame : public CBarWnd,
 
   // --- 3D settings, last input, loading window ---
   std::vector<Stereo3DSettings> m_3DSettings;  // one per device index
+  CString m_str3DSingleFile;   // the plain file a 3D playback started with
+  int m_n3DPlayPosition = 0;   // or the started file's index in its recorded programme
   CString m_strLastInput;
   std::unique_ptr<CLoadingIndicator> m_pLoading;  // made on the first show
 
@@ -965,6 +967,13 @@ class CMainFrame : public CBarWnd,
   // The engine fell back to 2D: the windowed view, its bars and its picture again; only while
   // 3D full-screen runs and no restart waits for the resume.
   void FallBackTo2D();
+  // At the start of a 3D playback: what the way back to 2D restarts. A plain file (no recorded
+  // programme on the current view) is kept by name; a recorded programme by nFilePosition, the
+  // index of the started file in its file list.
+  void Remember3DPlayback(int nFilePosition);
+  // The plain file a 3D playback restarts with; empty for a recorded programme.
+  const CString& Get3DSingleFile() const { return m_str3DSingleFile; }
+  int Get3DPlayPosition() const { return m_n3DPlayPosition; }
 
  protected:
   // The device the 3D picture comes from: a combo card's component or HDMI input is the half's

@@ -67,12 +67,24 @@ CMainFrame::ComboLeave CMainFrame::LeaveComboMultiView() {
   bool shown = false;
   for (const CVideoWnd* view : m_VideoWnds) shown = shown || (partner >= 0 && view->m_nDeviceId == partner);
   if (!shown) return ComboLeave::kNotCombo;
-  // The views are looked up by the devices' indexes.
-  const int k1 = GetSourceKindAt(device), k2 = GetSourceKindAt(partner);
-  auto records = [this](int index) {
-    const int state = GetDeviceStateAt(index);
+  // The views are looked up by the devices' indexes; a device whose index lies beyond the views
+  // (the card is not the first) by the view that shows it.
+  auto viewOf = [this](int index) -> const CVideoWnd* {
+    if (index >= 0 && index < GetVideoWindowCount()) return m_VideoWnds[static_cast<size_t>(index)];
+    for (const CVideoWnd* view : m_VideoWnds)
+      if (view->m_nDeviceId == index) return view;
+    return nullptr;
+  };
+  auto kindOf = [&viewOf](int index) {
+    const CVideoWnd* view = viewOf(index);
+    return view ? view->m_nSourceKind : 0;
+  };
+  auto records = [&viewOf](int index) {
+    const CVideoWnd* view = viewOf(index);
+    const int state = view ? view->m_nState : video_state::kBlank;
     return state == video_state::kRecord || state == video_state::kTimeShift;
   };
+  const int k1 = kindOf(device), k2 = kindOf(partner);
   const bool satelliteAndAnalog = (k1 == kDvbS && IsAnalogSource(k2)) || (k2 == kDvbS && IsAnalogSource(k1));
   const bool ask = m_nDualCamMode ? satelliteAndAnalog && (records(device) || records(partner)) : records(partner);
   bool restart = false;

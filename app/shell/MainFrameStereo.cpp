@@ -82,6 +82,7 @@ void CMainFrame::FallBackTo2D() {
   ZANTITV::BASE::WriteDebuggerOutput(L"3D back to 2D");
   PostMessage(kLeft3D, 0, 0);
   m_MorlControl.Set3DMode(0);
+  if (CMorlPage* page = GetActivePage()) page->Clear3DMode();
   const int device = StereoDevice();
   Turn2dTo3dOff();
   ShowBarsAfter3D();
@@ -102,18 +103,35 @@ void CMainFrame::FallBackTo2D() {
   m_b3DFullScreen = 0;
 }
 
+void CMainFrame::Remember3DPlayback(int nFilePosition) {
+  m_str3DSingleFile.Empty();
+  m_n3DPlayPosition = nFilePosition;
+  const CVideoWnd* view = GetCurrentVideoWindow();
+  if (!view || view->m_pRecProgInfo) return;
+  const int index = view->m_nPlayIndex;
+  if (index >= 0 && index < static_cast<int>(view->m_PlayList.size()))
+    m_str3DSingleFile = view->m_PlayList[static_cast<size_t>(index)];
+}
+
 void CMainFrame::RestartAfter3D(CVideoWnd* pView, const CRect& rect) {
   if (pView->m_nState != video_state::kPlayback) {
     StartPreview(&rect);
     return;
   }
+  if (!m_str3DSingleFile.IsEmpty()) {
+    // The file alone, kept as a list of one so that the next 3D start finds it again.
+    const std::vector<CString> single{m_str3DSingleFile};
+    StartPlayback(&rect, single, &single, 0, nullptr, CString(), FALSE, FALSE, nullptr);
+    return;
+  }
   if (pView->m_pRecProgInfo) {
-    // The recorded programme goes on from the file it was at, with its whole file list.
+    // The recorded programme goes on from the file the 3D playback started with.
     std::vector<CString> files;
     for (const CRecFileState& file : pView->m_pRecProgInfo->m_Files) files.push_back(file.m_strPath);
-    const int position = pView->m_nPlayIndex;
-    const std::vector<CString> from =
-        position >= 0 && position < static_cast<int>(files.size()) ? std::vector<CString>{files[position]} : files;
+    if (files.empty()) return;
+    const int position =
+        m_n3DPlayPosition >= 0 && m_n3DPlayPosition < static_cast<int>(files.size()) ? m_n3DPlayPosition : 0;
+    const std::vector<CString> from{files[static_cast<size_t>(position)]};
     const CRecProgInfo record(*pView->m_pRecProgInfo);
     CString store;
     if (m_pConfigure) m_pConfigure->GetUserPath(store);

@@ -3,6 +3,7 @@
 #include "app/shell/VideoWnd.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "platform/com/TaskMem.h"
 #include "platform/media/DvdInterfaces.h"
 #include "platform/sys/FileApi.h"
+#include "ui/pages/framework/PageLinker.h"
 
 // --- ZonviewProgramTable ---
 
@@ -51,6 +53,7 @@ const VideoWndPictures* g_pictures = nullptr;  // the frame's, set on the user-i
 constexpr LPCWSTR kClassName = L"VideoWindow";
 constexpr UINT kHighlightPeriod = 90, kHighlightLength = 3000, kAnimPeriod = 250, kMarkPeriod = 1000;
 constexpr COLORREF kStatusTextColour = 0x00F0FF;
+constexpr int kLiveVideoPage = 3, kTimeShiftVideoPage = 4, kPlaybackVideoPage = 22;
 
 struct SnapshotKind {
   LPCWSTR extension;
@@ -397,7 +400,32 @@ void CVideoWnd::OnRButtonDown(UINT flags, CPoint pt) {
   CWnd::OnRButtonDown(flags, pt);
 }
 
-void CVideoWnd::OnMouseMove(UINT flags, CPoint pt) { CWnd::OnMouseMove(flags, pt); }
+void CVideoWnd::OnMouseMove(UINT flags, CPoint pt) {
+  if (m_nState == video_state::kDvd) {
+    POINT at{};
+    ULONG button = 0;
+    const bool hot = DvdPicturePoint(pt, &at) && SUCCEEDED(m_pDvdInfo->GetButtonAtPosition(at, &button));
+    if (hot && m_pDvdControl) m_pDvdControl->SelectAtPosition(at);
+    ::SetCursor(::LoadCursorW(nullptr, hot ? IDC_HAND : IDC_ARROW));
+    m_bDvdButtonHot = hot ? 1 : 0;
+  }
+  CWnd::OnMouseMove(flags, pt);
+}
+
+// The picture fills the video rectangle, narrowed to the frame's forced aspect; the point is
+// taken into the navigator's picture pixels.
+bool CVideoWnd::DvdPicturePoint(CPoint pt, POINT* at) const {
+  ULONG width = 0, height = 0;
+  if (!m_pDvdInfo || FAILED(m_pDvdInfo->GetCurrentPictureSize(&width, &height)) || width == 0 || height == 0)
+    return false;
+  LONG keep = 0;
+  CRect picture = AspectRect(m_rcVideo.Width(), m_rcVideo.Height(), m_pFrame->GetAspectRatioMode(), &keep);
+  picture.OffsetRect(m_rcVideo.left, m_rcVideo.top);
+  if (picture.IsRectEmpty() || !picture.PtInRect(pt)) return false;
+  at->x = static_cast<LONG>(static_cast<int64_t>(pt.x - picture.left) * width / picture.Width());
+  at->y = static_cast<LONG>(static_cast<int64_t>(pt.y - picture.top) * height / picture.Height());
+  return true;
+}
 
 void CVideoWnd::OnSetFocus(CWnd* oldWnd) {
   CWnd::OnSetFocus(oldWnd);
@@ -755,8 +783,15 @@ void CVideoWnd::FlashMark() {
   if (both != mark) return;
   HWND after = nullptr;
   if (OsdLayered()) {
-    CWnd* title = m_pFrame->GetTitleBar();
-    after = title ? title->m_hWnd : (m_bNotCurrent ? m_hWnd : nullptr);
+    // On the full-video pages the bars may come over the video: the mark stays under the title
+    // bar. Elsewhere a mark of a view that is not current stays under its view.
+    const CPageLinker* linker = m_pFrame->GetPageLinker();
+    const int page = linker ? linker->GetActivePageId() : -1;
+    if (page == kLiveVideoPage || page == kTimeShiftVideoPage || page == kPlaybackVideoPage) {
+      if (CWnd* title = m_pFrame->GetTitleBar()) after = title->m_hWnd;
+    } else if (m_bNotCurrent) {
+      after = m_hWnd;
+    }
   }
   if (after)
     ::SetWindowPos(m_pMarkWnd->m_hWnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);

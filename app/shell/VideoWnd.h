@@ -112,6 +112,9 @@ class CVideoWnd : public CWnd {
   void UpdateVideoPosition();
   // The aspect rectangle of mode within a W x H area and whether the engine keeps the aspect.
   static CRect AspectRect(int width, int height, int mode, LONG* keepAspect);
+  // A point of the view in the DVD navigator's picture pixels; false outside the picture or
+  // while the navigator shows no menu.
+  bool DvdPicturePoint(CPoint pt, POINT* at) const;
 
   // --- audio ---
   // The mute call of the view kind; its result.

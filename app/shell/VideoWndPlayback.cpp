@@ -55,6 +55,14 @@ void CVideoWnd::LeaveFullScreen3D() {
       layer->Set2dTo3d(current, 0);
     }
     m_pFrame->m_b3DFullScreen = 0;
+    const CString single = m_pFrame->Get3DSingleFile();
+    if (!single.IsEmpty()) {
+      // The played file stands ready again in 2D, stopped.
+      const std::vector<CString> one{single};
+      const CRect rect = m_rcVideo;
+      m_pFrame->StartPlayback(&rect, one, &one, 0, nullptr, CString(), FALSE, FALSE, nullptr);
+      m_pControl->ChangeAction(m_nDeviceId, 0);
+    }
   }
   const Stereo3DSettings* settings = m_pFrame->Get3DSettings();
   if (settings && BarsShowIn3DDisplayMode(settings->nDisplayMode)) {

@@ -12,7 +12,9 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/OsdWnd.h"
+#include "app/shell/testing/FakeDvd.h"
 #include "app/shell/testing/ViewHarness.h"
+#include "outside/engine/boundary/Guids.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
@@ -400,6 +402,100 @@ TEST_F(VideoWndTest, TheMarkIsMadeSwappedFlashedAndRemovedHandingBackTheBitmapsI
   HBITMAP d = SolidBitmap(4, 4, RGB(0, 0, 0));
   EXPECT_EQ(view->ShowMark(FALSE, d, FALSE), d) << "without a mark the given bitmap comes back";
   DeleteObject(d);
+}
+
+// A layered mark (no on-screen display of the engine for the device) is a popup of its own: on
+// the full-video pages, where the bars come over the video, each flash puts it back right under
+// the title bar; elsewhere only a view that is not current moves it, under that view.
+TEST_F(VideoWndTest, AFlashingLayeredMarkStaysUnderTheTitleBarOnlyOnTheFullVideoPages) {
+  h_.Script(zoutside::engine::testing::Dev(0).Digital(), IID_IOsdSetting, 15).Fail(E_FAIL);
+  CVideoWnd* view = Windowed(RECT{0, 0, 1280, 720});
+  ASSERT_TRUE(frame_.IsOsdUnavailable(0)) << "the device gives no on-screen display: layered";
+  ASSERT_TRUE(folder_.Write("Title.xml", "<Style MinHeight=\"30\"><Controls></Controls></Style>"));
+  frame_.m_strSkinPath = folder_.Wide();
+  CRect window, client;
+  frame_.GetWindowRect(&window);
+  frame_.GetClientRect(&client);
+  ASSERT_TRUE(frame_.CreateTitleBar(window, client));
+  HWND title = frame_.GetTitleBar()->m_hWnd;
+  HBITMAP image = SolidBitmap(40, 30, RGB(1, 2, 3));
+  EXPECT_EQ(view->ShowMark(TRUE, image, TRUE), nullptr);
+  ASSERT_NE(view->m_pMarkWnd, nullptr);
+  HWND mark = view->m_pMarkWnd->m_hWnd;
+  ASSERT_TRUE(GetWindowLongW(mark, GWL_EXSTYLE) & WS_EX_LAYERED);
+
+  const struct {
+    int page;
+    int notCurrent;
+    bool underTitle;
+  } rows[] = {{3, 0, true}, {4, 1, true}, {22, 0, true}, {1, 0, false}, {1, 1, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "page " << row.page << ", not current " << row.notCurrent);
+    ASSERT_NE(frame_.ActivatePageForTesting(row.page), nullptr);
+    view->m_bNotCurrent = row.notCurrent;
+    SetWindowPos(mark, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowWindow(mark, SW_HIDE);
+    AdvanceTestClockForTesting(1000);
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(mark)) << "a hidden mark comes back at the flash";
+    EXPECT_EQ(GetWindow(title, GW_HWNDNEXT) == mark, row.underTitle);
+  }
+  DeleteObject(view->ShowMark(FALSE, nullptr, FALSE));
+  frame_.DestroyBars();
+}
+
+// --- DVD menu under the mouse ---
+
+// A half-size view over a 720 x 576 menu picture: view point (x, y) is picture point (2x, 2y).
+// The pointer over a button selects it with the hand cursor; a click then activates it.
+TEST_F(VideoWndTest, TheDvdMenuButtonUnderThePointerIsSelectedAndAClickActivatesIt) {
+  CVideoWnd* view = Windowed(RECT{0, 0, 360, 288}, video_state::kDvd);
+  view->UpdateVideoPosition();
+  zanti::shell::testing::FakeDvd dvd;
+  dvd.buttons = {RECT{100, 200, 300, 280}, RECT{420, 200, 620, 280}};
+  view->m_pDvdInfo = &dvd;
+  view->m_pDvdControl = &dvd;
+  const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND), arrow = LoadCursorW(nullptr, IDC_ARROW);
+  const struct {
+    const char* what;
+    int x, y;
+    bool hot;
+  } moves[] = {{"over the left button", 75, 120, true}, {"between the buttons", 180, 120, false},
+               {"over the right button's corner", 310, 140, true}, {"below them", 75, 141, false}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.what);
+    dvd.selected.clear();
+    SetCursor(nullptr);
+    SendMessageW(view->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(move.x, move.y));
+    EXPECT_EQ(view->m_bDvdButtonHot, move.hot ? 1 : 0);
+    EXPECT_EQ(GetCursor(), move.hot ? hand : arrow);
+    if (move.hot) {
+      ASSERT_EQ(dvd.selected.size(), 1u);
+      EXPECT_EQ(dvd.selected[0].x, move.x * 2);
+      EXPECT_EQ(dvd.selected[0].y, move.y * 2);
+    } else {
+      EXPECT_TRUE(dvd.selected.empty());
+    }
+    const int before = dvd.activations;
+    SendMessageW(view->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(move.x, move.y));
+    SendMessageW(view->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(move.x, move.y));
+    EXPECT_EQ(dvd.activations - before, move.hot ? 1 : 0);
+  }
+
+  // Without a menu, or outside DVD playback, the pointer selects nothing.
+  SendMessageW(view->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(75, 120));
+  ASSERT_EQ(view->m_bDvdButtonHot, 1);
+  dvd.buttons.clear();
+  SendMessageW(view->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(76, 120));
+  EXPECT_EQ(view->m_bDvdButtonHot, 0) << "the menu went";
+  dvd.buttons = {RECT{100, 200, 300, 280}};
+  view->m_nState = video_state::kPreview;
+  dvd.selected.clear();
+  SendMessageW(view->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(75, 120));
+  EXPECT_TRUE(dvd.selected.empty());
+  EXPECT_EQ(view->m_bDvdButtonHot, 0);
+  view->m_pDvdInfo = nullptr;
+  view->m_pDvdControl = nullptr;
 }
 
 // --- snapshots ---

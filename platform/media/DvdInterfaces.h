@@ -73,6 +73,11 @@ struct IDvdControl2 : IUnknown {
   STDMETHOD(SelectAudioStream)(ULONG stream, DWORD flags, IDvdCmd** cmd) = 0;
   STDMETHOD(SelectSubpictureStream)(ULONG stream, DWORD flags, IDvdCmd** cmd) = 0;
   STDMETHOD(SelectAngle)(ULONG angle, DWORD flags, IDvdCmd** cmd) = 0;
+  // Menu buttons under a point of the picture, in the picture's own pixels (its size from
+  // IDvdInfo2::GetCurrentPictureSize): E_UNEXPECTED outside a menu, E_INVALIDARG where no
+  // button lies.
+  STDMETHOD(SelectAtPosition)(POINT point) = 0;
+  STDMETHOD(ActivateAtPosition)(POINT point) = 0;
 };
 
 // What is playing. Out-pointers stay untouched on failure.
@@ -88,6 +93,11 @@ struct IDvdInfo2 : IUnknown {
   STDMETHOD(GetCurrentSubpicture)(ULONG* available, ULONG* current, BOOL* disabled) = 0;
   STDMETHOD(GetSubpictureLanguage)(ULONG stream, LCID* language) = 0;
   STDMETHOD(GetCurrentAngle)(ULONG* available, ULONG* current) = 0;
+  // The button (from 1) under a point of the picture; failures as SelectAtPosition's.
+  STDMETHOD(GetButtonAtPosition)(POINT point, ULONG* button) = 0;
+  // The size of the picture the button positions refer to (the showing menu's);
+  // E_UNEXPECTED outside a menu.
+  STDMETHOD(GetCurrentPictureSize)(ULONG* width, ULONG* height) = 0;
 };
 
 DECLARE_INTERFACE_IID(IDvdControl2, IID_IDvdControl2);

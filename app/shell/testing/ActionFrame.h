@@ -18,6 +18,7 @@ class ActionFrame : public ViewFrame {
  public:
   using CMainFrame::m_b3DFullScreen;
   using CMainFrame::m_bMultiView;
+  using CMainFrame::m_nDualCamMode;
   using CMainFrame::m_bTrayIconShown;
   using CMainFrame::m_bZonviewMode;
   using CMainFrame::m_nLookupMode;

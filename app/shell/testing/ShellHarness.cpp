@@ -1,9 +1,12 @@
 // ShellHarness.cpp: the main frame under test on the headless screen.
 #include "app/shell/testing/ShellHarness.h"
 
+#include <chrono>
 #include <cwchar>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <memory>
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/ClockDriver.h"
@@ -21,6 +24,8 @@ namespace zanti::shell::testing {
 
 namespace fs = std::filesystem;
 namespace {
+// The harness whose late answer a thread timer gives (one harness at a time).
+ShellHarness* g_lateAnswering = nullptr;
 constexpr DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
                               WS_MAXIMIZEBOX;
 }  // namespace
@@ -64,6 +69,8 @@ ShellHarness::ShellHarness() {
 
 ShellHarness::~ShellHarness() {
   EndFrame();
+  if (lateTimer_ != 0) ::KillTimer(nullptr, lateTimer_);
+  if (g_lateAnswering == this) g_lateAnswering = nullptr;
   zplatform::win::SetModalLoopHookForTesting(nullptr);
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
 }
@@ -128,6 +135,17 @@ void ShellHarness::DriveClockWhile(const std::function<void()>& body, const std:
   });
 }
 
+void ShellHarness::DriveClockAndEngineWhile(const std::function<void()>& body) {
+  DriveTestClockWhile(body, [] {
+    // A task due now runs after every task due before it.
+    auto ran = std::make_shared<std::promise<void>>();
+    std::future<void> done = ran->get_future();
+    zoutside::engine::Engine::Get().scheduler().Post(0, [ran] { ran->set_value(); });
+    done.wait_for(std::chrono::milliseconds(50));
+    return false;
+  });
+}
+
 namespace {
 
 // The skinned box that has the focus (itself or one of its buttons), or null.
@@ -156,12 +174,32 @@ void ShellHarness::AnswerBox(HWND loopWindow) {
   if (box == nullptr) return;  // a loop of another kind: the splash, a wait
   ::GetWindowTextW(box->GetSafeHwnd(), caption, 256);
   boxCaptions_.emplace_back(caption);
-  if (skinnedAnswer_ != 0) {
-    ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(skinnedAnswer_, 0), 0);
+  UINT command = skinnedAnswer_;
+  if (command == 0) {
+    const CSlideButton* button = box->GetButtonForTesting(0);
+    if (button == nullptr) return;
+    command = static_cast<UINT>(button->GetDlgCtrlID());
+  }
+  if (answerDelayMs_ == 0) {
+    ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
     return;
   }
-  const CSlideButton* button = box->GetButtonForTesting(0);
-  if (button != nullptr) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), 0), 0);
+  lateBox_ = box->GetSafeHwnd();
+  lateCommand_ = command;
+  g_lateAnswering = this;
+  lateTimer_ = ::SetTimer(nullptr, 0, answerDelayMs_, &ShellHarness::GiveLateAnswer);
+}
+
+void CALLBACK ShellHarness::GiveLateAnswer(HWND, UINT, UINT_PTR timer, DWORD) {
+  ::KillTimer(nullptr, timer);
+  ShellHarness* harness = g_lateAnswering;
+  if (harness == nullptr || harness->lateBox_ == nullptr) return;
+  harness->lateTimer_ = 0;
+  if (::IsWindow(harness->lateBox_)) {
+    ::PostMessageW(harness->lateBox_, WM_COMMAND, MAKEWPARAM(harness->lateCommand_, 0), 0);
+    ++harness->lateAnswersGiven_;
+  }
+  harness->lateBox_ = nullptr;
 }
 
 std::vector<std::wstring> ShellHarness::ErrorLines() const {

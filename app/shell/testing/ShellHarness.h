@@ -47,6 +47,9 @@ class ShellHarness {
   // Runs `body` on this thread while a helper moves the test clock 10 ms on each time a thread
   // waits; `onFirstWait` runs once, on the helper, at the first wait.
   void DriveClockWhile(const std::function<void()>& body, const std::function<void()>& onFirstWait = nullptr);
+  // The same, the simulated engine's thread keeping pace: before each step of the clock the
+  // engine runs what is due (waiting for it at most 50 ms), as its own timers would.
+  void DriveClockAndEngineWhile(const std::function<void()>& body);
 
   // Lines the error log received (errors of every logger), in order, without their prefix.
   std::vector<std::wstring> ErrorLines() const;
@@ -55,7 +58,14 @@ class ShellHarness {
   const std::vector<std::wstring>& BoxCaptions() const { return boxCaptions_; }
   // The command a skinned box gets instead of its first button (IDYES, IDNO, ...); 0: the first
   // button again.
-  void SetSkinnedBoxAnswer(UINT command) { skinnedAnswer_ = command; }
+  // With afterMs, the answer comes only after that much test-clock time (the box's loop running
+  // meanwhile), so that the program may close the box first; a box already gone gets none.
+  void SetSkinnedBoxAnswer(UINT command, DWORD afterMs = 0) {
+    skinnedAnswer_ = command;
+    answerDelayMs_ = afterMs;
+  }
+  // Late answers that found their box still open.
+  int LateAnswersGiven() const { return lateAnswersGiven_; }
 
   std::filesystem::path UserFolder() const { return home_.path() / "user"; }
 
@@ -66,9 +76,16 @@ class ShellHarness {
   std::unique_ptr<CMainFrame> frame_;
   void AnswerBox(HWND loopWindow);
 
+  static void CALLBACK GiveLateAnswer(HWND, UINT, UINT_PTR timer, DWORD);
+
   DWORD thread_ = 0;  // the test's thread, whose boxes are answered
   std::vector<std::wstring> boxCaptions_;
   UINT skinnedAnswer_ = 0;
+  DWORD answerDelayMs_ = 0;
+  HWND lateBox_ = nullptr;  // the box a late answer waits for, and that answer
+  UINT lateCommand_ = 0;
+  UINT_PTR lateTimer_ = 0;
+  int lateAnswersGiven_ = 0;
 };
 
 }  // namespace zanti::shell::testing

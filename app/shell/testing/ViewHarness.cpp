@@ -13,6 +13,8 @@ using zplatform::win::testing::MakeTopDownDib;
 ViewFrame::ViewFrame() = default;
 
 ViewFrame::~ViewFrame() {
+  delete m_pPageLinker;
+  m_pPageLinker = nullptr;
   for (CVideoWnd* view : m_VideoWnds) delete view;
   m_VideoWnds.clear();
   if (m_hWnd) DestroyWindow();

@@ -9,10 +9,12 @@
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::shell::testing {
 
@@ -35,6 +37,27 @@ class ViewFrame : public CMainFrame {
   int AspectModeForTesting() const { return m_nAspectRatioMode; }
   void SetAspectTypeForTesting(int type) { m_nAspectType = type; }
   void SetConfigureForTesting(std::unique_ptr<CMorlConfigure> configure) { m_pConfigure = std::move(configure); }
+  // A page of that id (a RecordingPage or one derived from it) active on a page linker of the
+  // frame's own, made on the first call; the frame deletes the linker with its pages.
+  template <typename Page = RecordingPage>
+  Page* ActivatePageForTesting(int id) {
+    if (!m_pPageLinker) {
+      m_pPageLinker = new CPageLinker(this);
+      m_pPageLinker->SetHostForTesting(this, nullptr, nullptr, nullptr);
+    }
+    if (m_pPageLinker->GetActivePageId() == id) return dynamic_cast<Page*>(GetActivePage());
+    Page* made = nullptr;
+    m_pPageLinker->SetPageMakerForTesting([&made, id](const PageClassSpec&, CPageLinker* linker) {
+      auto page = std::make_unique<Page>(id, linker);
+      made = page.get();
+      return page;
+    });
+    const BOOL active = m_pPageLinker->ActivatePage(id, 0);
+    // Later pages are plain recording pages; the maker must not keep `made`.
+    m_pPageLinker->SetPageMakerForTesting(
+        [](const PageClassSpec&, CPageLinker* linker) { return std::make_unique<RecordingPage>(0, linker); });
+    return active ? made : nullptr;
+  }
   // Application messages (WM_USER and above) the frame's window received, oldest first.
   std::vector<MSG> received;
 

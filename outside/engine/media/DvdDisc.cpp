@@ -93,6 +93,10 @@ std::vector<DvdButton> MenuButtons(dvd_reader_t* disc, const pgc_t& menu) {
     button.right = to(b.right);
     // A direct jump to a title: the jump group with its title number in the sixth byte.
     if (b.cmd.bytes[0] == 0x30 && (b.cmd.bytes[1] & 0x0F) == 0x02) button.title = b.cmd.bytes[5] & 0x7F;
+    button.x0 = static_cast<int>(b.x_start);
+    button.x1 = static_cast<int>(b.x_end);
+    button.y0 = static_cast<int>(b.y_start);
+    button.y1 = static_cast<int>(b.y_end);
     buttons.push_back(button);
   }
   return buttons;
@@ -132,6 +136,14 @@ bool ReadDvdFolder(const std::string& folder, DvdDisc* out, std::string* reason)
   }
   if (const pgc_t* menu = TitleMenu(*vmg)) {
     result.titleMenu = true;
+    // NTSC (format 0) has 480 lines, PAL 576; the picture is 720, 704 or 352 wide (the last
+    // also at half height).
+    if (vmg->vmgi_mat) {
+      const video_attr_t& video = vmg->vmgi_mat->vmgm_video_attr;
+      static constexpr int kWidths[] = {720, 704, 352, 352};
+      result.menuWidth = kWidths[video.picture_size & 3];
+      result.menuHeight = (video.video_format == 0 ? 480 : 576) / (video.picture_size == 3 ? 2 : 1);
+    }
     result.menuButtons = MenuButtons(disc.get(), *menu);
     for (DvdButton& b : result.menuButtons)
       if (b.title > static_cast<int>(result.titles.size())) b.title = 0;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "outside/testing/TempFolder.h"
 
@@ -27,6 +28,12 @@ TEST(ReadDvdFolder, TheFixtureHasTwoTitlesTheFirstWithTwoChaptersAndATitleMenu) 
   EXPECT_EQ(disc.menuButtons[1].left, 1);
   EXPECT_EQ(disc.menuButtons[0].title, 1);
   EXPECT_EQ(disc.menuButtons[1].title, 2);
+  EXPECT_EQ(disc.menuWidth, 720);
+  EXPECT_EQ(disc.menuHeight, 576) << "a PAL disc";
+  const DvdButton& left = disc.menuButtons[0];
+  EXPECT_EQ((std::vector<int>{left.x0, left.y0, left.x1, left.y1}), (std::vector<int>{100, 200, 300, 280}));
+  const DvdButton& right = disc.menuButtons[1];
+  EXPECT_EQ((std::vector<int>{right.x0, right.y0, right.x1, right.y1}), (std::vector<int>{420, 200, 620, 280}));
   DvdDisc again;
   ASSERT_TRUE(ReadDvdFolder(ZOUTSIDE_MEDIA_DIR "/dvd/VIDEO_TS", &again, &reason)) << "the VIDEO_TS folder itself";
   EXPECT_EQ(again.titles.size(), 2u);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <vector>
 
 #include "platform/base/CString.h"
 #include "platform/sys/Locale.h"
@@ -210,6 +212,89 @@ HRESULT DvdNavigator::ActivateButton() {
     }
   }
   TellCommand(DvdCommand::kActivate);
+  return S_OK;
+}
+
+// --- buttons under a point ---
+
+ULONG DvdNavigator::ButtonAt(POINT point) const {
+  for (size_t i = 0; i < disc_.menuButtons.size(); ++i) {
+    const DvdButton& b = disc_.menuButtons[i];
+    if (point.x >= b.x0 && point.x <= b.x1 && point.y >= b.y0 && point.y <= b.y1) return static_cast<ULONG>(i + 1);
+  }
+  return 0;
+}
+
+std::vector<DvdCommand> DvdNavigator::PathBetween(ULONG from, ULONG to) const {
+  const size_t n = disc_.menuButtons.size();
+  if (from < 1 || from > n || to < 1 || to > n || from == to) return {};
+  struct Step {
+    int DvdButton::*field;
+    DvdCommand command;
+  };
+  static constexpr Step kSteps[] = {{&DvdButton::up, DvdCommand::kUp},
+                                    {&DvdButton::down, DvdCommand::kDown},
+                                    {&DvdButton::left, DvdCommand::kLeft},
+                                    {&DvdButton::right, DvdCommand::kRight}};
+  // Breadth first over at most 36 buttons: how each was reached, from the button before it.
+  std::vector<ULONG> before(n + 1, 0);
+  std::vector<DvdCommand> by(n + 1, DvdCommand::kUp);
+  std::deque<ULONG> open{from};
+  before[from] = from;
+  while (!open.empty() && before[to] == 0) {
+    const ULONG at = open.front();
+    open.pop_front();
+    for (const Step& step : kSteps) {
+      const int next = disc_.menuButtons[at - 1].*step.field;
+      if (next < 1 || static_cast<size_t>(next) > n || before[static_cast<size_t>(next)] != 0) continue;
+      before[static_cast<size_t>(next)] = at;
+      by[static_cast<size_t>(next)] = step.command;
+      open.push_back(static_cast<ULONG>(next));
+    }
+  }
+  std::vector<DvdCommand> path;
+  if (before[to] == 0) return path;
+  for (ULONG at = to; at != from; at = before[at]) path.push_back(by[at]);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// The player follows the selection by the moves that lead to the button, as it would by keys.
+HRESULT DvdNavigator::SelectAtPosition(POINT point) {
+  std::vector<DvdCommand> moves;
+  {
+    std::lock_guard lock(mutex_);
+    if (!inMenu_) return E_UNEXPECTED;
+    const ULONG button = ButtonAt(point);
+    if (button == 0) return E_INVALIDARG;
+    moves = PathBetween(button_, button);
+    button_ = button;
+  }
+  for (DvdCommand move : moves) TellCommand(move);
+  return S_OK;
+}
+
+HRESULT DvdNavigator::ActivateAtPosition(POINT point) {
+  const HRESULT selected = SelectAtPosition(point);
+  return FAILED(selected) ? selected : ActivateButton();
+}
+
+HRESULT DvdNavigator::GetButtonAtPosition(POINT point, ULONG* button) {
+  if (!button) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (!inMenu_) return E_UNEXPECTED;
+  const ULONG at = ButtonAt(point);
+  if (at == 0) return E_INVALIDARG;
+  *button = at;
+  return S_OK;
+}
+
+HRESULT DvdNavigator::GetCurrentPictureSize(ULONG* width, ULONG* height) {
+  if (!width || !height) return E_POINTER;
+  std::lock_guard lock(mutex_);
+  if (!inMenu_) return E_UNEXPECTED;
+  *width = static_cast<ULONG>(disc_.menuWidth);
+  *height = static_cast<ULONG>(disc_.menuHeight);
   return S_OK;
 }
 

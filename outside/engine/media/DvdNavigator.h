@@ -33,6 +33,8 @@ class ZOUTSIDE_API DvdNavigator final : public zplatform::com::CUnknownImpl<IDvd
   HRESULT SelectAudioStream(ULONG stream, DWORD flags, IDvdCmd** cmd) override;
   HRESULT SelectSubpictureStream(ULONG stream, DWORD flags, IDvdCmd** cmd) override;
   HRESULT SelectAngle(ULONG angle, DWORD flags, IDvdCmd** cmd) override;
+  HRESULT SelectAtPosition(POINT point) override;
+  HRESULT ActivateAtPosition(POINT point) override;
 
   // --- IDvdInfo2 ---
   HRESULT GetCurrentLocation(DVD_PLAYBACK_LOCATION2* location) override;
@@ -44,6 +46,8 @@ class ZOUTSIDE_API DvdNavigator final : public zplatform::com::CUnknownImpl<IDvd
   HRESULT GetCurrentSubpicture(ULONG* available, ULONG* current, BOOL* disabled) override;
   HRESULT GetSubpictureLanguage(ULONG stream, LCID* language) override;
   HRESULT GetCurrentAngle(ULONG* available, ULONG* current) override;
+  HRESULT GetButtonAtPosition(POINT point, ULONG* button) override;
+  HRESULT GetCurrentPictureSize(ULONG* width, ULONG* height) override;
 
   // The folder the disc came from (UTF-8), empty before SetDVDDirectory succeeded.
   std::string Folder() const;
@@ -68,6 +72,11 @@ class ZOUTSIDE_API DvdNavigator final : public zplatform::com::CUnknownImpl<IDvd
   void TellCommand(DvdCommand command);
   // Moves the selected menu button along one of its neighbour fields.
   HRESULT Move(int DvdButton::*to, DvdCommand command);
+  // The menu button (from 1) under the point, 0 for none; caller holds mutex_.
+  ULONG ButtonAt(POINT point) const;
+  // The moves that take the selection from button `from` to button `to` along the buttons'
+  // neighbours, shortest first; empty when the neighbours do not lead there.
+  std::vector<DvdCommand> PathBetween(ULONG from, ULONG to) const;
 
   std::mutex handlerMutex_;                 // held while the handler runs
   std::function<void(ULONG, ULONG)> jump_;  // guarded by handlerMutex_

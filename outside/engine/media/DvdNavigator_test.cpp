@@ -139,6 +139,57 @@ TEST(DvdNavigator, TheTitleMenuMovesBetweenItsButtonsAndPlaysTheChosenTitle) {
   nav->SetJumpHandler(nullptr);
 }
 
+// The fixture's buttons lie at (100, 200)-(300, 280) and (420, 200)-(620, 280) of its 720 x 576
+// menu picture. A pointer over a button selects it and the player follows by the moves that lead
+// there; activating at a point plays that button's title.
+TEST(DvdNavigator, AButtonUnderAPointIsFoundSelectedAndActivated) {
+  CComPtr<DvdNavigator> nav = FixtureNavigator();
+  std::vector<DvdCommand> told;
+  nav->SetCommandHandler([&](DvdCommand c) { told.push_back(c); });
+  ULONG button = 99, width = 0, height = 0;
+  EXPECT_EQ(nav->GetButtonAtPosition(POINT{150, 240}, &button), E_UNEXPECTED) << "no menu shows";
+  EXPECT_EQ(nav->SelectAtPosition(POINT{150, 240}), E_UNEXPECTED);
+  EXPECT_EQ(nav->ActivateAtPosition(POINT{150, 240}), E_UNEXPECTED);
+  EXPECT_EQ(nav->GetCurrentPictureSize(&width, &height), E_UNEXPECTED);
+  EXPECT_EQ(button, 99u);
+
+  ASSERT_EQ(nav->ShowMenu(DVD_MENU_Title, 0, nullptr), S_OK);
+  ASSERT_EQ(nav->GetCurrentPictureSize(&width, &height), S_OK);
+  EXPECT_EQ(width, 720u);
+  EXPECT_EQ(height, 576u);
+  const struct {
+    POINT at;
+    HRESULT result;
+    ULONG button;
+  } points[] = {{{100, 200}, S_OK, 1}, {{300, 280}, S_OK, 1}, {{420, 240}, S_OK, 2}, {{620, 280}, S_OK, 2},
+                {{301, 240}, E_INVALIDARG, 0}, {{360, 240}, E_INVALIDARG, 0}, {{150, 199}, E_INVALIDARG, 0},
+                {{150, 281}, E_INVALIDARG, 0}, {{-5, -5}, E_INVALIDARG, 0}};
+  for (const auto& p : points) {
+    SCOPED_TRACE(::testing::Message() << p.at.x << "," << p.at.y);
+    button = 0;
+    EXPECT_EQ(nav->GetButtonAtPosition(p.at, &button), p.result);
+    EXPECT_EQ(button, p.button);
+  }
+
+  told.clear();
+  EXPECT_EQ(nav->SelectAtPosition(POINT{360, 240}), E_INVALIDARG) << "between the buttons";
+  EXPECT_EQ(nav->SelectAtPosition(POINT{150, 240}), S_OK) << "already selected";
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(nav->SelectAtPosition(POINT{500, 240}), S_OK);
+  EXPECT_EQ(told, (std::vector<DvdCommand>{DvdCommand::kRight}));
+  EXPECT_EQ(nav->SelectAtPosition(POINT{200, 240}), S_OK);
+  EXPECT_EQ(told, (std::vector<DvdCommand>{DvdCommand::kRight, DvdCommand::kLeft}));
+
+  told.clear();
+  ASSERT_EQ(nav->ActivateAtPosition(POINT{600, 210}), S_OK);
+  EXPECT_EQ(told, (std::vector<DvdCommand>{DvdCommand::kRight, DvdCommand::kActivate}));
+  DVD_PLAYBACK_LOCATION2 at{};
+  ASSERT_EQ(nav->GetCurrentLocation(&at), S_OK);
+  EXPECT_EQ(at.TitleNum, 2u);
+  EXPECT_EQ(nav->GetButtonAtPosition(POINT{150, 240}, &button), E_UNEXPECTED) << "the menu is gone";
+  nav->SetCommandHandler(nullptr);
+}
+
 TEST(DvdNavigator, TheLocationsTimeCodeIsThePlayingTitlesTimeWithinIt) {
   CComPtr<DvdNavigator> nav = FixtureNavigator();
   DVD_HMSF_TIMECODE total{};

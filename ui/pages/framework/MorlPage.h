@@ -401,6 +401,8 @@ class CMorlPage {
   // The current device's "CountryCode"; FALSE when the device has no name or no key.
   BOOL GetDeviceCountryCode(DWORD& value);
   static BOOL IsWindows8OrLater();
+  // The engine left 3D on its own: the page is out of 3D full screen.
+  void Clear3DMode() { m_b3DMode = 0; }
 
  protected:
   // The program-wide layout values (band height ...), kept by the linker.

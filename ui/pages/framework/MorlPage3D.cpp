@@ -131,7 +131,8 @@ void CMorlPage::Start3DPlayback(bool twoDTo3D) {
   CMainFrame* frame = GetFrame();
   CVideoWnd* view = frame->GetCurrentVideoWindow();
   const int device = frame->GetCurrentDeviceId();
-  // m_n3DPlayPosition stays the page's: leaving 3D restarts the played file from there.
+  // Leaving 3D restarts the played file from there.
+  frame->Remember3DPlayback(m_n3DPlayPosition);
   if (frame->IsMaximized()) {
     frame->SetMaximizedBefore3D(TRUE);
     frame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);

@@ -194,6 +194,10 @@ struct FakeDvd : IDvdControl2, IDvdInfo2 {
   HRESULT SelectAudioStream(ULONG n, DWORD, IDvdCmd**) override { return Note("audio " + std::to_string(n)); }
   HRESULT SelectSubpictureStream(ULONG n, DWORD, IDvdCmd**) override { return Note("subpicture " + std::to_string(n)); }
   HRESULT SelectAngle(ULONG n, DWORD, IDvdCmd**) override { return Note("angle " + std::to_string(n)); }
+  HRESULT SelectAtPosition(POINT) override { return E_NOTIMPL; }
+  HRESULT ActivateAtPosition(POINT) override { return E_NOTIMPL; }
+  HRESULT GetButtonAtPosition(POINT, ULONG*) override { return E_NOTIMPL; }
+  HRESULT GetCurrentPictureSize(ULONG*, ULONG*) override { return E_NOTIMPL; }
   HRESULT GetCurrentLocation(DVD_PLAYBACK_LOCATION2* l) override {
     l->TitleNum = 1;
     l->ChapterNum = 3;
