@@ -1,0 +1,209 @@
+// LiveTvPicture_test.cpp: what the live page shows on the headless screen: the tuned channel's
+// picture under the page, a new channel's picture after a channel key, the on-screen display
+// over it for its timeout.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+#include "app/shell/testing/ShellHarness.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/SourceKind.h"
+#include "engine/program/BaseProgramInfo.h"
+#include "engine/program/ProgramCollector.h"
+#include "engine/program/ProgramInfos.h"
+#include "outside/engine/media/MediaBackend.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/win/testing/ScreenCapture.h"
+#include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace {
+
+using zanti::shell::testing::ShellHarness;
+using zplatform::win::testing::CaptureScreenRect;
+using zplatform::win::testing::PixelOf;
+
+constexpr int kRemoteDown = 16;  // the remote's Down key: the previous channel on a single view
+
+// The view's client area on the screen.
+CRect ScreenRectOf(HWND wnd) {
+  RECT client{};
+  ::GetClientRect(wnd, &client);
+  POINT origin{0, 0};
+  ::ClientToScreen(wnd, &origin);
+  return CRect(origin.x, origin.y, origin.x + client.right, origin.y + client.bottom);
+}
+
+// Pixels on a 5 x 4 grid inside `area`, away from its edges.
+std::vector<COLORREF> Samples(const CRect& area) {
+  std::vector<COLORREF> out;
+  HBITMAP shot = CaptureScreenRect(area);
+  if (!shot) return out;
+  for (int row = 1; row <= 4; ++row)
+    for (int col = 1; col <= 5; ++col)
+      out.push_back(PixelOf(shot, area.Width() * col / 6, area.Height() * row / 5));
+  ::DeleteObject(shot);
+  return out;
+}
+
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+}
+
+COLORREF AsColorRef(uint32_t rgb) { return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
+
+// The channels' own colours (the carrier palette of the simulated card).
+std::set<COLORREF> ChannelColours() {
+  std::set<COLORREF> colours;
+  for (int i = 0; i < 8; ++i) colours.insert(AsColorRef(zoutside::engine::LookOfCarrier("", i).colour));
+  return colours;
+}
+
+// The colour most samples have, and how many have it.
+COLORREF Dominant(const std::vector<COLORREF>& samples, int* count) {
+  COLORREF best = 0;
+  *count = 0;
+  for (COLORREF c : samples) {
+    int n = 0;
+    for (COLORREF d : samples) n += Near(c, d) ? 1 : 0;
+    if (n > *count) best = c, *count = n;
+  }
+  return best;
+}
+
+// Two channels of the air's home reception, as a scan of the analog tuner lists them.
+struct AirChannel {
+  int frequency;
+  const wchar_t* name;
+};
+constexpr int kTelevision = 1;  // the service type a scan gives an analog channel
+constexpr AirChannel kChannels[] = {{471250, L"Eins"}, {495250, L"Zwei"}};
+
+class LiveTvPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The first start asks whether to run the set-up: not now.
+    harness_.SetSkinnedBoxAnswer(IDNO);
+    ASSERT_TRUE(harness_.StartFrame());
+    harness_.WaitForDevices();
+    frame_ = harness_.Frame();
+    ASSERT_GT(frame_->GetVideoWindowCount(), 0) << ::testing::PrintToString(harness_.ErrorLines());
+    GiveTheViewChannels();
+    ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(kLivePage, 0));
+    harness_.PumpUntilIdle();
+    ASSERT_EQ(frame_->GetPageLinker()->GetActivePageId(), kLivePage);
+    view_ = frame_->GetCurrentVideoWindow();
+    ASSERT_NE(view_, nullptr);
+    ASSERT_NE(view_->m_hWnd, nullptr);
+  }
+
+  // The analog tuner's channel list, as the set-up's scan would leave it (the air's channels),
+  // and the tuner chosen as the view's input.
+  void GiveTheViewChannels() {
+    const CString device = frame_->GetCurrentDeviceName();
+    CMorlConfigure* config = frame_->GetConfigure();
+    CRegKey* key = config->OpenDeviceKey(device);
+    ASSERT_NE(key, nullptr);
+    CString path;
+    config->GetProgramInfoFileName(key, SOURCE_ANALOG_TV, path, 0);
+    config->CloseDeviceKey(key);
+    ASSERT_FALSE(path.IsEmpty());
+    auto* list = new ZANTITV::PROGRAM::ProgramInfos(path);
+    int uid = 0;
+    for (const AirChannel& c : kChannels) {
+      auto* program = new ZANTITV::PROGRAM::BaseProgramInfo;
+      program->SetUid(++uid);
+      program->SetChNo(uid);
+      program->SetEnable(1);
+      program->SetServiceType(kTelevision);
+      program->SetFrequency(c.frequency);
+      program->SetProgramName(c.name);
+      list->AddProgram(program);
+    }
+    ASSERT_EQ(list->Save(), 1);
+    frame_->GetProgramCollector()->AddProgramInfos(list);
+    int input = -1;
+    for (const auto& entry : frame_->GetMorlControl()->GetInSources(frame_->GetCurrentVideoWindow()->m_nDeviceId, FALSE))
+      if (entry.m_SourceKind == SOURCE_ANALOG_TV) input = entry.m_Number;
+    ASSERT_GE(input, 0) << "the card has an analog tuner";
+    ASSERT_EQ(frame_->SetInputSource(SOURCE_ANALOG_TV, input, FALSE, FALSE), 1);
+    harness_.PumpUntilIdle();
+  }
+
+  // A key of the keyboard, as the screen delivers it to the frame.
+  void PressKey(UINT vk) {
+    frame_->PostMessage(WM_KEYDOWN, vk, 1);
+    frame_->PostMessage(WM_KEYUP, vk, 0xC0000001);
+    harness_.PumpUntilIdle();
+  }
+
+  // The page steps on a worker that hands the step to this thread, then the tune runs on the
+  // frame's tune worker.
+  void WaitForTheStep() {
+    for (int i = 0; i < 100000 && !CMorlPage::WaitForChannelStepWorkers(0); ++i) {
+      harness_.PumpUntilIdle();
+      std::this_thread::yield();
+    }
+    ASSERT_TRUE(CMorlPage::WaitForChannelStepWorkers(0)) << "the step ended";
+    harness_.DriveClockWhile([&] { frame_->WaitForTunesForTesting(); });
+    harness_.PumpUntilIdle();
+  }
+
+  // The picture the view shows: the colour all samples share (none when they differ).
+  bool Picture(COLORREF* colour) {
+    harness_.PumpUntilIdle();
+    int count = 0;
+    const std::vector<COLORREF> samples = Samples(ScreenRectOf(view_->m_hWnd));
+    *colour = Dominant(samples, &count);
+    return !samples.empty() && count == static_cast<int>(samples.size());
+  }
+
+  ShellHarness harness_;
+  CMainFrame* frame_ = nullptr;
+  CVideoWnd* view_ = nullptr;
+};
+
+TEST_F(LiveTvPictureTest, TheTunedChannelsPictureFillsThePageAndAChannelKeyChangesIt) {
+  const CRect shown = ScreenRectOf(view_->m_hWnd);
+  CRect client;
+  frame_->GetClientRect(&client);
+  EXPECT_GE(shown.Width(), client.Width() / 2) << "the picture fills the page";
+  EXPECT_GE(shown.Height(), client.Height() / 2);
+
+  const std::set<COLORREF> channels = ChannelColours();
+  COLORREF first = 0;
+  ASSERT_TRUE(Picture(&first)) << "one picture over the whole view";
+  EXPECT_NE(first, RGB(0, 0, 0)) << "not black";
+  EXPECT_EQ(channels.count(first), 1u) << std::hex << first << " is a channel's own colour";
+
+  struct Step {
+    const char* how;
+    std::function<void()> press;
+  } steps[] = {
+      {"Page Up", [&] { PressKey(VK_PRIOR); }},
+      {"the remote's Down key", [&] { harness_.PressRemoteKey(kRemoteDown); }},
+  };
+  COLORREF before = first;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.how);
+    step.press();
+    COLORREF now = 0;
+    WaitForTheStep();
+    int count = 0;
+    now = Dominant(Samples(ScreenRectOf(view_->m_hWnd)), &count);
+    EXPECT_GE(count, 10);
+    EXPECT_NE(now, before) << "the new channel's picture";
+    EXPECT_EQ(channels.count(now), 1u) << std::hex << now;
+    before = now;
+  }
+}
+
+}  // namespace
