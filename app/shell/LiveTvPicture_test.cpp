@@ -20,6 +20,7 @@
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/sys/Clock.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -30,6 +31,9 @@ using zanti::shell::testing::ShellHarness;
 using zplatform::win::testing::CaptureScreenRect;
 using zplatform::win::testing::PixelOf;
 
+constexpr int kFineCols = 40, kFineRows = 24;  // fine enough to meet the OSD's text
+constexpr DWORD kOsdStep = 500;  // the test clock moves on by this while waiting for the OSD to hide
+constexpr int kOsdSteps = 120;
 constexpr int kRemoteDown = 16;  // the remote's Down key: the previous channel on a single view
 
 // The view's client area on the screen.
@@ -41,14 +45,14 @@ CRect ScreenRectOf(HWND wnd) {
   return CRect(origin.x, origin.y, origin.x + client.right, origin.y + client.bottom);
 }
 
-// Pixels on a 5 x 4 grid inside `area`, away from its edges.
-std::vector<COLORREF> Samples(const CRect& area) {
+// Pixels on a grid of cols x rows inside `area`, away from its edges.
+std::vector<COLORREF> Samples(const CRect& area, int cols = 5, int rows = 4) {
   std::vector<COLORREF> out;
   HBITMAP shot = CaptureScreenRect(area);
   if (!shot) return out;
-  for (int row = 1; row <= 4; ++row)
-    for (int col = 1; col <= 5; ++col)
-      out.push_back(PixelOf(shot, area.Width() * col / 6, area.Height() * row / 5));
+  for (int row = 1; row <= rows; ++row)
+    for (int col = 1; col <= cols; ++col)
+      out.push_back(PixelOf(shot, area.Width() * col / (cols + 1), area.Height() * row / (rows + 1)));
   ::DeleteObject(shot);
   return out;
 }
@@ -197,11 +201,25 @@ TEST_F(LiveTvPictureTest, TheTunedChannelsPictureFillsThePageAndAChannelKeyChang
     step.press();
     COLORREF now = 0;
     WaitForTheStep();
+    // The channel's number and name over the new picture, until the OSD's timeout.
     int count = 0;
-    now = Dominant(Samples(ScreenRectOf(view_->m_hWnd)), &count);
-    EXPECT_GE(count, 10);
+    const std::vector<COLORREF> withOsd = Samples(ScreenRectOf(view_->m_hWnd), kFineCols, kFineRows);
+    now = Dominant(withOsd, &count);
+    EXPECT_LT(count, static_cast<int>(withOsd.size())) << "the OSD covers part of the picture";
+    EXPECT_GT(count, static_cast<int>(withOsd.size()) / 2);
     EXPECT_NE(now, before) << "the new channel's picture";
     EXPECT_EQ(channels.count(now), 1u) << std::hex << now;
+    // The audio mode's item follows the channel's once the new channel's sound is known; each
+    // hides after its own timeout.
+    std::vector<COLORREF> after;
+    for (int step = 0; step < kOsdSteps && count != static_cast<int>(after.size()); ++step) {
+      ::AdvanceTestClockForTesting(kOsdStep);
+      harness_.PumpUntilIdle();
+      after = Samples(ScreenRectOf(view_->m_hWnd), kFineCols, kFineRows);
+      Dominant(after, &count);
+    }
+    EXPECT_EQ(Dominant(after, &count), now);
+    EXPECT_EQ(count, static_cast<int>(after.size())) << "the OSD hid after its timeout";
     before = now;
   }
 }
