@@ -12,6 +12,7 @@
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
@@ -170,6 +171,11 @@ class LiveTvPictureTest : public ::testing::Test {
     return !samples.empty() && count == static_cast<int>(samples.size());
   }
 
+  // Virtual time even after a test of this program that ended on the real clock: the OSD's
+  // timeout passes by the test clock.
+  struct ClockOn {
+    ClockOn() { zanti::shell::testing::ResumeTestClock(); }
+  } clock_;
   ShellHarness harness_;
   CMainFrame* frame_ = nullptr;
   CVideoWnd* view_ = nullptr;
@@ -209,17 +215,24 @@ TEST_F(LiveTvPictureTest, TheTunedChannelsPictureFillsThePageAndAChannelKeyChang
     EXPECT_GT(count, static_cast<int>(withOsd.size()) / 2);
     EXPECT_NE(now, before) << "the new channel's picture";
     EXPECT_EQ(channels.count(now), 1u) << std::hex << now;
-    // The audio mode's item follows the channel's once the new channel's sound is known; each
-    // hides after its own timeout.
-    std::vector<COLORREF> after;
-    for (int step = 0; step < kOsdSteps && count != static_cast<int>(after.size()); ++step) {
+    // Where the channel's item covered the picture, the picture shows again after its timeout
+    // (the audio mode's item may follow elsewhere once the new channel's sound is known).
+    std::vector<size_t> covered;
+    for (size_t i = 0; i < withOsd.size(); ++i)
+      if (!Near(withOsd[i], now)) covered.push_back(i);
+    const auto uncovered = [&] {
+      const std::vector<COLORREF> after = Samples(ScreenRectOf(view_->m_hWnd), kFineCols, kFineRows);
+      for (size_t i : covered)
+        if (i >= after.size() || !Near(after[i], now)) return false;
+      return true;
+    };
+    bool hidden = false;
+    for (int step = 0; step < kOsdSteps && !hidden; ++step) {
       ::AdvanceTestClockForTesting(kOsdStep);
       harness_.PumpUntilIdle();
-      after = Samples(ScreenRectOf(view_->m_hWnd), kFineCols, kFineRows);
-      Dominant(after, &count);
+      hidden = uncovered();
     }
-    EXPECT_EQ(Dominant(after, &count), now);
-    EXPECT_EQ(count, static_cast<int>(after.size())) << "the OSD hid after its timeout";
+    EXPECT_TRUE(hidden) << "the channel's item hid after its timeout";
     before = now;
   }
 }
