@@ -110,8 +110,8 @@ class LiveTvPictureTest : public ::testing::Test {
     ASSERT_NE(view_->m_hWnd, nullptr);
   }
 
-  // The analog tuner's channel list, as the set-up's scan would leave it (the air's channels),
-  // and the tuner chosen as the view's input.
+  // The analog tuner's channel list, as the set-up's scan would leave it: the air's channels.
+  // The view has no input yet: the live page takes the device's stored one (the tuner).
   void GiveTheViewChannels() {
     const CString device = frame_->GetCurrentDeviceName();
     CMorlConfigure* config = frame_->GetConfigure();
@@ -135,11 +135,6 @@ class LiveTvPictureTest : public ::testing::Test {
     }
     ASSERT_EQ(list->Save(), 1);
     frame_->GetProgramCollector()->AddProgramInfos(list);
-    int input = -1;
-    for (const auto& entry : frame_->GetMorlControl()->GetInSources(frame_->GetCurrentVideoWindow()->m_nDeviceId, FALSE))
-      if (entry.m_SourceKind == SOURCE_ANALOG_TV) input = entry.m_Number;
-    ASSERT_GE(input, 0) << "the card has an analog tuner";
-    ASSERT_EQ(frame_->SetInputSource(SOURCE_ANALOG_TV, input, FALSE, FALSE), 1);
     harness_.PumpUntilIdle();
   }
 

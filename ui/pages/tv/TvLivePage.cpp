@@ -301,16 +301,34 @@ BOOL CTvLivePage::Activated() {
     m_bMultiLayout = true;
   }
   LayoutVideoWindows();
-  // The picture fills the page: a blank view starts its preview there, a running one moves there.
+  // The picture fills the page: a view without an input yet takes the device's stored one (its
+  // settings, colours included, and its channel) and starts there; a blank view starts its
+  // preview there, a running one moves there.
   if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr) {
     CRect window;
     ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
+    if (frame->GetCurrentSourceKind() == 0 && StartOnStoredInput(window)) return TRUE;
     if (frame->GetCurrentDeviceState() == video_state::kBlank)
       frame->StartPreview(&window);
     else
       frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
   }
   return TRUE;
+}
+
+bool CTvLivePage::StartOnStoredInput(const CRect& window) {
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (frame == nullptr || config == nullptr) return false;
+  DWORD source = 0, index = 1;
+  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  if (key == nullptr) return false;
+  const bool stored = config->GetInputSource(key, &source) == ERROR_SUCCESS && source != 0;
+  config->GetInputSourceIdx(key, &index);
+  config->CloseDeviceKey(key);
+  if (!stored) return false;
+  CRect rect = window;
+  return frame->ChangeSource(&rect, static_cast<int>(source), static_cast<int>(index), FALSE, TRUE) != 0;
 }
 
 void CTvLivePage::Deactivated() {
