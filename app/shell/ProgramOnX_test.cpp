@@ -232,6 +232,7 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
   const bool xdotool = std::system("command -v xdotool >/dev/null 2>&1") == 0;
   Display* d = XOpenDisplay(x.display().c_str());
   ASSERT_NE(d, nullptr);
+  pid_t livePid = -1;  // the program of the live TV case
   struct Case {
     const char* name;
     bool needsKeys;
@@ -242,22 +243,30 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
       {"SIGINT", false, [](Program& p) { kill(p.pid(), SIGINT); }, nullptr},
       // The first start asks whether to run the set-up: Alt+F4 answers the box, then closes.
       {"Alt+F4", true, [&](Program&) { Keys(x, "alt+F4"); }, [&] { Keys(x, "alt+F4"); }},
-      // No to the set-up question, Enter on "Television": live TV shows its picture, then the
-      // window manager closes the window.
+      // No to the set-up question, Enter on "Television" and No to the scan: live TV shows the
+      // tuner's picture, then the window manager closes the window.
       {"live TV, then the window manager's close", true,
        [&](Program& p) {
+         livePid = p.pid();
          Keys(x, "Right Return");
          ASSERT_TRUE(WaitFor([&] { return ShowsTheHomeMenu(d); }, std::chrono::seconds(30)));
+         Keys(x, "Return");
+         // Without channels the tuner offers a scan first: not now.
          ASSERT_TRUE(WaitFor(
              [&] {
-               Keys(x, "Return");
-               return WaitFor([&] { return ShowsAPicture(d); }, std::chrono::seconds(5));
+               if (WaitFor([&] { return ShowsAPicture(d); }, std::chrono::seconds(3))) return true;
+               Keys(x, "Right Return");
+               return false;
              },
              std::chrono::seconds(60)))
              << "live TV shows a picture";
          CloseLikeTheWindowManager(d, p.pid());
        },
-       nullptr},
+       // A box that came up meanwhile takes the close to itself: it is answered No first.
+       [&] {
+         if (!ShowsAPicture(d)) Keys(x, "Right Return");
+         CloseLikeTheWindowManager(d, livePid);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
