@@ -539,6 +539,8 @@ class CMainFrame : public CBarWnd,
   // What opens a document with the desktop's opener: a ShellExecute result (above 32 on success).
   using DocumentOpener = std::function<INT_PTR(const CString& strPath)>;
   void SetDocumentOpenerForTesting(DocumentOpener opener) { m_DocumentOpener = std::move(opener); }
+  // Until no tune runs on the tune worker; its completions stay for the message loop.
+  void WaitForTunesForTesting() { m_TuneWorker.WaitIdle(); }
 
  protected:
   // --- dispatch ---

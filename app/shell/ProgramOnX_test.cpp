@@ -1,9 +1,11 @@
 // ProgramOnX_test.cpp: the program as a user starts it, on a private X server (Xvfb) with its own
-// user folders: the home menu comes up on the screen, and the program ends cleanly (exit code 0,
-// in order) on SIGTERM, on SIGINT and on Alt+F4. Waits on what the
-// screen shows and on the process, with generous limits; skipped without Xvfb.
+// user folders: the home menu comes up on the screen, Enter opens live TV with a picture, and
+// the program ends cleanly (exit code 0, in order) on SIGTERM, on SIGINT, on Alt+F4 and on the
+// window manager's close. Waits on what the screen shows and on the process, with generous
+// limits; skipped without Xvfb.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -165,6 +167,60 @@ bool WaitForHomeMenu(Display* d, std::chrono::seconds limit) {
   return false;
 }
 
+// Live TV: the page's picture covers the screen where the home menu had its title band, and it is
+// not the empty window's black (without a scan the tuner shows snow).
+bool ShowsAPicture(Display* d) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  if (pixels.empty() || width < 1280 || ShowsTheHomeMenu(d)) return false;
+  int lit = 0, samples = 0;
+  for (int y = 100; y < 700; y += 50)
+    for (int x = 40; x < 1240; x += 100, ++samples)
+      if ((pixels[static_cast<size_t>(y * width + x)] & 0xF0F0F0) != 0) ++lit;
+  return lit * 2 > samples;
+}
+
+bool WaitFor(const std::function<bool()>& shown, std::chrono::seconds limit) {
+  const auto until = Clock::now() + limit;
+  while (Clock::now() < until) {
+    if (shown()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
+// The window manager's close: WM_DELETE_WINDOW to each top-level window of the program's that
+// takes it.
+void CloseLikeTheWindowManager(Display* d, pid_t pid) {
+  const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+  const Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  const Atom wmPid = XInternAtom(d, "_NET_WM_PID", False);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool ours = XGetWindowProperty(d, children[i], wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                                         &after, &data) == Success &&
+                      data != nullptr && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+    if (data) XFree(data);
+    if (!ours) continue;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = children[i];
+    e.xclient.message_type = protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(deleteWindow);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, children[i], False, NoEventMask, &e);
+  }
+  if (children) XFree(children);
+  XFlush(d);
+}
+
 void Keys(const XServer& x, const char* keys) {
   const std::string command = "DISPLAY=" + x.display() + " xdotool mousemove 640 360 key " + keys + " >/dev/null 2>&1";
   [[maybe_unused]] const int ignored = std::system(command.c_str());
@@ -176,6 +232,7 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
   const bool xdotool = std::system("command -v xdotool >/dev/null 2>&1") == 0;
   Display* d = XOpenDisplay(x.display().c_str());
   ASSERT_NE(d, nullptr);
+  pid_t livePid = -1;  // the program of the live TV case
   struct Case {
     const char* name;
     bool needsKeys;
@@ -186,6 +243,30 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
       {"SIGINT", false, [](Program& p) { kill(p.pid(), SIGINT); }, nullptr},
       // The first start asks whether to run the set-up: Alt+F4 answers the box, then closes.
       {"Alt+F4", true, [&](Program&) { Keys(x, "alt+F4"); }, [&] { Keys(x, "alt+F4"); }},
+      // No to the set-up question, Enter on "Television" and No to the scan: live TV shows the
+      // tuner's picture, then the window manager closes the window.
+      {"live TV, then the window manager's close", true,
+       [&](Program& p) {
+         livePid = p.pid();
+         Keys(x, "Right Return");
+         ASSERT_TRUE(WaitFor([&] { return ShowsTheHomeMenu(d); }, std::chrono::seconds(30)));
+         Keys(x, "Return");
+         // Without channels the tuner offers a scan first: not now.
+         ASSERT_TRUE(WaitFor(
+             [&] {
+               if (WaitFor([&] { return ShowsAPicture(d); }, std::chrono::seconds(3))) return true;
+               Keys(x, "Right Return");
+               return false;
+             },
+             std::chrono::seconds(60)))
+             << "live TV shows a picture";
+         CloseLikeTheWindowManager(d, p.pid());
+       },
+       // A box that came up meanwhile takes the close to itself: it is answered No first.
+       [&] {
+         if (!ShowsAPicture(d)) Keys(x, "Right Return");
+         CloseLikeTheWindowManager(d, livePid);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

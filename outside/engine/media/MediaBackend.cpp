@@ -1,9 +1,11 @@
-// MediaBackend.cpp: the choice of back-end, the sim's (which makes no pictures), and the looks.
+// MediaBackend.cpp: the choice of back-end, the sim's (a still picture per channel, no sound),
+// and the looks.
 #include "outside/engine/media/MediaBackend.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "outside/engine/core/Log.h"
 #include "outside/engine/media/GstBackend_private.h"
@@ -12,9 +14,50 @@ namespace zoutside::engine {
 
 namespace {
 
+// The sim's picture: the channel's colour, or snow without a signal, small and the same on
+// every run, so tests can tell channels apart on the screen without a media pipeline.
+constexpr int kStillWidth = 160;
+constexpr int kStillHeight = 90;
+
+class SimPreview final : public LivePreview {
+ public:
+  SimPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) : slot_(std::move(slot)) { Tune(look); }
+  ~SimPreview() override { slot_->Clear(); }
+
+  void Tune(const ChannelLook& look) override {
+    if (look.scrambled || look.soundOnly) {
+      slot_->Clear();
+      return;
+    }
+    std::vector<BYTE> pixels(static_cast<size_t>(kStillWidth) * kStillHeight * 4);
+    uint32_t noise = 0x2545F491u;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+      uint32_t rgb = look.colour;
+      if (!look.signal) {
+        noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
+        const uint32_t grey = noise & 0xFF;
+        rgb = grey << 16 | grey << 8 | grey;
+      }
+      pixels[i] = static_cast<BYTE>(rgb);
+      pixels[i + 1] = static_cast<BYTE>(rgb >> 8);
+      pixels[i + 2] = static_cast<BYTE>(rgb >> 16);
+      pixels[i + 3] = 255;
+    }
+    slot_->Store(pixels.data(), kStillWidth, kStillHeight, kStillWidth * 4);
+  }
+  void SetAudio(LONG, LONG, LONG) override {}
+  void SetColour(LONG, LONG, LONG, LONG) override {}
+
+ private:
+  const std::shared_ptr<FrameSlot> slot_;
+};
+
 class SimBackend final : public MediaBackend {
  public:
-  std::unique_ptr<LivePreview> StartPreview(const ChannelLook&, std::shared_ptr<FrameSlot>) override { return nullptr; }
+  std::unique_ptr<LivePreview> StartPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) override {
+    if (!slot) return nullptr;
+    return std::make_unique<SimPreview>(look, std::move(slot));
+  }
   bool PlaysFiles() const override { return false; }
   std::unique_ptr<FilePlayer> OpenFile(const std::string&, std::shared_ptr<FrameSlot>, FileEvents, HRESULT* error) override {
     *error = E_NOTIMPL;

@@ -1,6 +1,6 @@
 // MediaBackend.h: the seam between the graphs and what really makes pictures and sound. The sim
-// back-end makes none (tests default to it); the GStreamer back-end runs one live pipeline per
-// previewing graph. Chosen once per process by ZANTI_ENGINE_MEDIA (`sim`, `gst`); tests pick
+// back-end (tests default to it) shows a still of the channel's colour and makes no sound; the
+// GStreamer back-end runs one live pipeline per previewing graph. Chosen once per process by ZANTI_ENGINE_MEDIA (`sim`, `gst`); tests pick
 // with SelectMediaBackendForTesting. Graphs call in from their callers' threads.
 #pragma once
 
@@ -144,8 +144,8 @@ class MediaBackend {
   // The same for an unencrypted DVD folder (holding VIDEO_TS), played from its first title.
   virtual std::unique_ptr<FilePlayer> OpenDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot,
                                                FileEvents events, HRESULT* error) = 0;
-  // A running preview into `slot`, or null when this back-end makes no pictures (the sim) or
-  // the pipeline cannot start (the reason is logged once).
+  // A running preview into `slot`, or null when the pipeline cannot start (the reason is logged
+  // once). The sim's stores its still at once and on each Tune; ending it empties the slot.
   virtual std::unique_ptr<LivePreview> StartPreview(const ChannelLook& look, std::shared_ptr<FrameSlot> slot) = 0;
   // Whether recordings and time shift write real files through this back-end.
   virtual bool Records() const = 0;

@@ -12,22 +12,8 @@ namespace zoutside::engine {
 namespace {
 constexpr size_t kTsidAt = 4;
 constexpr size_t kPlaceAt = 12;
-// The picture of a service where the media back-end makes none: its colour, small.
-constexpr int kStillWidth = 64;
-constexpr int kStillHeight = 36;
 // The live preview's volume of a muted window (hundredths of a dB).
 constexpr LONG kSilent = -10000;
-
-void StoreStill(FrameSlot& slot, uint32_t rgb) {
-  std::vector<BYTE> pixels(static_cast<size_t>(kStillWidth) * kStillHeight * 4);
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    pixels[i] = static_cast<BYTE>(rgb);
-    pixels[i + 1] = static_cast<BYTE>(rgb >> 8);
-    pixels[i + 2] = static_cast<BYTE>(rgb >> 16);
-    pixels[i + 3] = 255;
-  }
-  slot.Store(pixels.data(), kStillWidth, kStillHeight, kStillWidth * 4);
-}
 }  // namespace
 
 #define WINDOW_OR_RETURN(index)         \
@@ -142,10 +128,7 @@ HRESULT Zonview::IZonviewSetting_ShowService(LONG index, ZonviewServiceInfoBytes
   old.reset();
   const ChannelLook look = LookOfCarrier(carrier->services[place].name, carrier->services[place].sid);
   std::shared_ptr<LivePreview> live = CurrentMediaBackend().StartPreview(look, renderer->Slot());
-  if (live)
-    live->SetAudio(mute ? kSilent : 0, 0, 0);
-  else
-    StoreStill(*renderer->Slot(), look.colour);
+  if (live) live->SetAudio(mute ? kSilent : 0, 0, 0);
   {
     std::lock_guard lock(mutex_);
     for (Window& w : windows_)

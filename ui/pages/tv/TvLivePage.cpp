@@ -221,9 +221,9 @@ void CTvLivePage::ToggleKeyMode(int mode) {
 bool CTvLivePage::StepChannel(bool up) {
   CMainFrame* frame = GetFrame();
   if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return false;
-  if ((up ? frame->ChannelUp() : frame->ChannelDown()) != 1) return false;
-  ShowChannelOsd();
-  return true;
+  // The channel buttons' step moves the view to the neighbouring programme first (or keys a
+  // set-top box); the frame's step alone tunes the programme the view already holds.
+  return CMorlPage::OnBtnClicked(up ? 3008 : 3007) != FALSE;
 }
 
 BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
@@ -253,19 +253,16 @@ BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     default:
       break;
   }
-  if (CMorlPage::OnKeyDown(key, repeat, flags)) return TRUE;
-  // Channel keys of the keyboard (Page Up and Down, Up and Down on a single view) and the remote.
+  // Channel keys of the keyboard (Page Up and Down, Up and Down on a single view) and the remote,
+  // before the page's focus stepping takes Up and Down.
   const bool single = frame == nullptr || !frame->IsMultiView();
   if (key == VK_PRIOR || (single && key == VK_UP)) return StepChannel(true) ? TRUE : FALSE;
   if (key == VK_NEXT || (single && key == VK_DOWN)) return StepChannel(false) ? TRUE : FALSE;
-  return FALSE;
+  return CMorlPage::OnKeyDown(key, repeat, flags);
 }
 
 BOOL CTvLivePage::OnBtnClicked(UINT id) {
-  if (id == 3007 || id == 3008) {
-    if (CMorlPage::OnBtnClicked(id)) return TRUE;
-    return StepChannel(id == 3008) ? TRUE : FALSE;
-  }
+  if (id == 3007 || id == 3008) return StepChannel(id == 3008) ? TRUE : FALSE;
   return CMorlPage::OnBtnClicked(id);
 }
 
@@ -304,16 +301,34 @@ BOOL CTvLivePage::Activated() {
     m_bMultiLayout = true;
   }
   LayoutVideoWindows();
-  // The picture fills the page: a blank view starts its preview there, a running one moves there.
+  // The picture fills the page: a view without an input yet takes the device's stored one (its
+  // settings, colours included, and its channel) and starts there; a blank view starts its
+  // preview there, a running one moves there.
   if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr) {
     CRect window;
     ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
+    if (frame->GetCurrentSourceKind() == 0 && StartOnStoredInput(window)) return TRUE;
     if (frame->GetCurrentDeviceState() == video_state::kBlank)
       frame->StartPreview(&window);
     else
       frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
   }
   return TRUE;
+}
+
+bool CTvLivePage::StartOnStoredInput(const CRect& window) {
+  CMainFrame* frame = GetFrame();
+  CMorlConfigure* config = GetConfigure();
+  if (frame == nullptr || config == nullptr) return false;
+  DWORD source = 0, index = 1;
+  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  if (key == nullptr) return false;
+  const bool stored = config->GetInputSource(key, &source) == ERROR_SUCCESS && source != 0;
+  config->GetInputSourceIdx(key, &index);
+  config->CloseDeviceKey(key);
+  if (!stored) return false;
+  CRect rect = window;
+  return frame->ChangeSource(&rect, static_cast<int>(source), static_cast<int>(index), FALSE, TRUE) != 0;
 }
 
 void CTvLivePage::Deactivated() {

@@ -50,6 +50,9 @@ class CTvLivePage : public CMorlPage {
   // Steps the current device's channel and shows its number and name; the keyboard's and the
   // remote's channel keys.
   bool StepChannel(bool up);
+  // The device's stored input chosen for a view that has none yet, its preview started in
+  // `window`; false when nothing is stored or the input cannot be set.
+  bool StartOnStoredInput(const CRect& window);
   void MoveCurrentView(const CRect& rect);
   void ToggleKeyMode(int mode);
 
