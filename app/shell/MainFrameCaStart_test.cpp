@@ -51,11 +51,12 @@ class CaStartOnAir : public ::testing::Test {
     // The change hands the view to the DVB-T half and previews it. Its own CA start comes
     // before the preview, when the simulated engine has no graph for the half yet; the module
     // opens on the next start, as the multi-device view or a timer recording makes it.
-    harness_->DriveClockWhile([&] { changed = frame_->ChangeSource(nullptr, kDvbT, 1, FALSE, FALSE); });
+    harness_->DriveClockWhile([&] { changed = frame_->ChangeSource(nullptr, kDvbT, 1, FALSE, TRUE); });
     ASSERT_EQ(changed, 1);
     ASSERT_EQ(frame_->GetCurrentSourceKind(), kDvbT);
     harness_->PumpUntilIdle();
-    // The empty channel list was offered a scan, which took the user to the scan page: back.
+    // The empty channel list is offered a scan (asked for here), which readies the half on the
+    // scan page: back.
     if (frame_->GetPageLinker()->GetActivePageId() != kTvMainPage) {
       ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(kTvMainPage, 0));
     }
