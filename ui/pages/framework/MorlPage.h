@@ -442,31 +442,37 @@ class CMorlPage {
   int m_nPageId;
   BYTE m_TitleBandRows[3] = {93, 186, 125};
 
+  // What both background areas depend on: the frame's client, the scale, the flag and the
+  // dimming under an open box.
+  struct FrameLook {
+    CSize client;
+    float scaleX = 0.0f, scaleY = 0.0f;
+    int background = 0;
+    BOOL boxShown = FALSE;
+    bool operator==(const FrameLook&) const = default;
+  };
   // What the title band shows, from the page's own state: timer 256 repaints the band only when
   // it differs from what the last paint of the band showed (MorlPageRepaint.cpp).
   struct BandLook {
-    CSize client;
-    float scaleX = 0.0f, scaleY = 0.0f;
-    int background = 0, titleBand = 0, title = 0;
+    FrameLook frame;
+    int titleBand = 0, title = 0;
     CString titleText;
     const void* logo = nullptr;
     const void* bandImage = nullptr;
     const void* titleIcon = nullptr;
-    BOOL boxShown = FALSE;
     bool operator==(const BandLook&) const = default;
   };
   // What the area below the band shows from the page's own state, but the clock: timer 257
   // repaints the area when it differs from the last paint's, else only the strip when the
   // clock's text changed (MorlPageRepaint.cpp).
   struct LowerLook {
-    CSize client;
-    float scaleX = 0.0f, scaleY = 0.0f;
-    int background = 0, alternate = 0, subtitle = 0, date = 0, time = 0, videoFrame = 0;
+    FrameLook frame;
+    int alternate = 0, subtitle = 0, date = 0, time = 0, videoFrame = 0;
     CString subtitleText;
     size_t osdItems = 0;
     const void* frameImage = nullptr;  // the video frame's picture as drawn (focus or not)
     const void* grip = nullptr;
-    BOOL boxShown = FALSE, maximized = FALSE;
+    BOOL maximized = FALSE;
     bool operator==(const LowerLook&) const = default;
   };
 
@@ -609,6 +615,7 @@ class CMorlPage {
   void RestartAfter3D(CMainFrame& frame);
   void OnCountdownTimer();
   void InvalidateBackgroundArea(bool band);
+  FrameLook CurrentFrameLook();
   BandLook CurrentBandLook();
   LowerLook CurrentLowerLook();
   // Records what a paint of update (window units; band bottom and client given) showed.

@@ -1,37 +1,38 @@
 // MorlPageRepaint.cpp: what spares the settled page repaints that would show nothing new: the
-// band's look for its timer, and the paint canvas kept from paint to paint.
+// looks of the background areas for their timers, and the paint canvas kept between paints.
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
-CMorlPage::BandLook CMorlPage::CurrentBandLook() {
-  BandLook look;
+CMorlPage::FrameLook CMorlPage::CurrentFrameLook() {
+  FrameLook look;
   CRect client;
   GetFrameClientRect(client);
   look.client = client.Size();
   look.scaleX = m_fScaleX;
   look.scaleY = m_fScaleY;
   look.background = m_bBackground;
+  CMainFrame* frame = GetFrame();
+  look.boxShown = frame != nullptr && frame->IsBoxShown();
+  return look;
+}
+
+CMorlPage::BandLook CMorlPage::CurrentBandLook() {
+  BandLook look;
+  look.frame = CurrentFrameLook();
   look.titleBand = m_bShowTitleBand;
   look.title = m_bShowTitle;
   look.titleText = m_strTitle;
   look.logo = m_pLogo.get();
   look.bandImage = m_pBandImage.get();
   look.titleIcon = m_pTitleIcon.get();
-  CMainFrame* frame = GetFrame();
-  look.boxShown = frame != nullptr && frame->IsBoxShown();
   return look;
 }
 
 CMorlPage::LowerLook CMorlPage::CurrentLowerLook() {
   LowerLook look;
-  CRect client;
-  GetFrameClientRect(client);
-  look.client = client.Size();
-  look.scaleX = m_fScaleX;
-  look.scaleY = m_fScaleY;
-  look.background = m_bBackground;
+  look.frame = CurrentFrameLook();
   look.alternate = m_bAlternateBackground;
   look.subtitle = m_bShowSubtitle;
   look.date = m_bShowDate;
@@ -43,7 +44,6 @@ CMorlPage::LowerLook CMorlPage::CurrentLowerLook() {
   CMainFrame* frame = GetFrame();
   CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
   look.frameImage = video != nullptr && video->m_bHasFocus ? m_pVideoFocusFrame.get() : m_pVideoFrame.get();
-  look.boxShown = frame != nullptr && frame->IsBoxShown();
   look.maximized = frame != nullptr && frame->IsMaximized();
   return look;
 }
