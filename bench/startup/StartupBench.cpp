@@ -193,10 +193,12 @@ Figures Measure(const std::string& program, const std::vector<std::string>& args
   if (r.pid > 0) {
     f.settled = SecondsToSettled(d, start);
     f.pss = PssMb(r.pid);
+    // Ten seconds, so that one clock tick of processor time is 0.1%.
+    constexpr int kIdleSeconds = 10;
     const long before = CpuTicks(r.pid);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
     const long after = CpuTicks(r.pid);
-    f.cpuPercent = 100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / 2.0;
+    f.cpuPercent = 100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / kIdleSeconds;
   }
   Stop(r);
   return f;

@@ -259,8 +259,15 @@ Status Bitmap::GetHBITMAP(const Color& background, HBITMAP* out) {
   uint32_t bg[4] = {(background.GetB() * ba + 127) / 255, (background.GetG() * ba + 127) / 255,
                     (background.GetR() * ba + 127) / 255, ba};
   auto* dst = static_cast<uint32_t*>(bits);
+  const uint32_t bgPixel = bg[0] | (bg[1] << 8) | (bg[2] << 16) | (bg[3] << 24);
   for (size_t i = 0; i < f.pixels.size(); ++i) {
     uint32_t p = detail::PremultipliedPixel(f.pixels[i]), a = p >> 24, o = 0;
+    // An opaque pixel hides the background and a clear one shows only it (most pixels of a
+    // picture, so they skip the blend).
+    if (a == 255 || p == 0) {
+      dst[i] = a == 255 ? p : bgPixel;
+      continue;
+    }
     for (int c = 0; c < 4; ++c) {
       uint32_t s = (p >> (8 * c)) & 255;
       o |= std::min<uint32_t>(255, s + (bg[c] * (255 - a) + 127) / 255) << (8 * c);

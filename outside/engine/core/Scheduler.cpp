@@ -1,15 +1,52 @@
 // Scheduler.cpp: the engine thread and the manual pump.
 #include "outside/engine/core/Scheduler.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/ClockWait.h"
 
 namespace zoutside::engine {
 
-Scheduler::Scheduler() : thread_([this] { Loop(); }) {}
+namespace {
+
+// The live schedulers, which learn when the test clock is switched or moved: an engine thread
+// asleep until a real due time looks again at once.
+std::mutex& LiveMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<Scheduler*>& Live() {
+  static std::vector<Scheduler*> live;
+  return live;
+}
+
+}  // namespace
+
+void Scheduler::ClockMoved() {
+  std::lock_guard live(LiveMutex());
+  for (Scheduler* s : Live()) {
+    std::lock_guard lock(s->mutex_);
+    s->wake_.notify_all();
+  }
+}
+
+Scheduler::Scheduler() : thread_([this] { Loop(); }) {
+  static const bool listening = [] {
+    zplatform::sys::detail::AddClockListener(&Scheduler::ClockMoved);
+    return true;
+  }();
+  (void)listening;
+  std::lock_guard live(LiveMutex());
+  Live().push_back(this);
+}
 
 Scheduler::~Scheduler() {
+  {
+    std::lock_guard live(LiveMutex());
+    std::erase(Live(), this);
+  }
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
@@ -136,9 +173,22 @@ void Scheduler::Loop() {
         continue;
       }
     }
-    // Due times follow the tick count, which a test clock may move at any moment: look again
-    // at least every 20 ms.
-    wake_.wait_for(lock, std::chrono::milliseconds(20));
+    if (zplatform::sys::detail::ClockIsVirtual()) {
+      // Due times follow the tick count, which a test clock may move at any moment: look again
+      // at least every 20 ms.
+      wake_.wait_for(lock, std::chrono::milliseconds(20));
+      continue;
+    }
+    // On the real clock the thread sleeps until the next task falls due; a post, the manual
+    // pump, the end and a switch of the clock wake it sooner.
+    const int next = manual_ ? -1 : EarliestDueBy(~0ULL);
+    if (next < 0) {
+      wake_.wait(lock);
+    } else {
+      const ULONGLONG now = GetTickCount64();
+      const ULONGLONG due = tasks_[static_cast<size_t>(next)].due;
+      if (due > now) wake_.wait_for(lock, std::chrono::milliseconds(due - now));
+    }
   }
 }
 

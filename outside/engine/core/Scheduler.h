@@ -53,6 +53,8 @@ class ZOUTSIDE_API Scheduler {
     const void* owner;
   };
   void Loop();
+  // Wakes every live scheduler's thread (the test clock was switched or moved).
+  static void ClockMoved();
   // Index of the earliest task due by limit, or -1; caller holds mutex_.
   int EarliestDueBy(ULONGLONG limit) const;
   // Hands one task to the engine thread and waits for it; caller holds lock.

@@ -65,5 +65,28 @@ TEST(AutomaticScheduler, RunsDueTasksOnItsOwn) {
   EXPECT_NE(done.get(), std::this_thread::get_id());
 }
 
+// On the real clock the thread sleeps until the next due time; a test clock switched on and
+// moved past a far task still gets it run.
+TEST(AutomaticScheduler, AFarTaskRunsWhenTheTestClockPassesItsDueTime) {
+  std::promise<void> ran;
+  Scheduler s;
+  const ULONGLONG due = GetTickCount64() + 600000;
+  s.Post(600000, [&] { ran.set_value(); });
+  auto done = ran.get_future();
+  EXPECT_EQ(done.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  UseTestClockForTesting(FILETIME{0, 0x01dc0000});
+  AdvanceTestClockForTesting(static_cast<DWORD>(due));
+  EXPECT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  UseRealClockForTesting();
+}
+
+TEST(AutomaticScheduler, APostWakesAThreadAsleepUntilALaterTask) {
+  std::promise<void> ran;
+  Scheduler s;
+  s.Post(600000, [] {});
+  s.Post(0, [&] { ran.set_value(); });
+  EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
 }  // namespace
 }  // namespace zoutside::engine

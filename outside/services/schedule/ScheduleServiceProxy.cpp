@@ -2,6 +2,7 @@
 #include "outside/services/schedule/ScheduleServiceProxy.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -209,23 +210,31 @@ int CScheduleServiceProxy::OpenEventConnection() {
 HRESULT CScheduleServiceProxy::Initialize() {
   std::lock_guard lk(lifeMutex_);
   if (eventThread_.joinable()) return S_FALSE;
+  // The thread blocks on its connection and on this, which Uninitialize signals.
+  const int stopFd = ::eventfd(0, EFD_CLOEXEC);
+  if (stopFd < 0) return E_FAIL;
   const int fd = OpenEventConnection();
-  if (fd < 0) return E_FAIL;
+  if (fd < 0) {
+    ::close(stopFd);
+    return E_FAIL;
+  }
   stop_ = false;
-  eventThread_ = std::thread([this, fd] {
+  stopFd_ = stopFd;
+  eventThread_ = std::thread([this, fd, stopFd] {
     int efd = fd;
     while (!stop_) {
       if (efd < 0) {
         // The daemon went away: reach it again (it is started when needed) and listen anew.
         efd = OpenEventConnection();
         if (efd < 0) {
-          SleepMs(200);
+          pollfd wait{stopFd, POLLIN, 0};
+          ::poll(&wait, 1, 200);
           continue;
         }
       }
       std::string bytes;
-      pollfd pfd{efd, POLLIN, 0};
-      if (::poll(&pfd, 1, 100) <= 0) continue;
+      pollfd pfd[2] = {{efd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+      if (::poll(pfd, 2, -1) <= 0 || pfd[1].revents != 0 || pfd[0].revents == 0) continue;
       uint32_t dispid = 0;
       std::string payload;
       if (!ReceivePacket(efd, &bytes, 0) || !DecodeEvent(bytes, &dispid, &payload)) {
@@ -244,7 +253,11 @@ HRESULT CScheduleServiceProxy::Uninitialize() {
   std::lock_guard lk(lifeMutex_);
   if (!eventThread_.joinable()) return S_FALSE;
   stop_ = true;
+  const uint64_t one = 1;
+  if (::write(stopFd_, &one, sizeof one) < 0) {}  // one write cannot fill the counter
   eventThread_.join();
+  ::close(stopFd_);
+  stopFd_ = -1;
   return S_OK;
 }
 

@@ -75,6 +75,7 @@ class CScheduleServiceProxy
   std::mutex lifeMutex_;  // serialises Initialize and Uninitialize
   std::thread eventThread_;  // GUARDED_BY(lifeMutex_)
   std::atomic<bool> stop_{false};
+  int stopFd_ = -1;  // GUARDED_BY(lifeMutex_): wakes the event thread to end
   CScheduleEventSource source_{this};
 };
 

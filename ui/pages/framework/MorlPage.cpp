@@ -261,6 +261,9 @@ void CMorlPage::Deactivated() {
   m_nOsdHideTimer = 0;
   m_nOsdFadeTimer = 0;
   if (m_pPopupMenu) DestroyPopupMenu();
+  m_pCanvas.reset();
+  m_PaintedBand.reset();
+  m_PaintedLower.reset();
 }
 void CMorlPage::ConfirmSaveSettings() {}
 LRESULT CMorlPage::OnEraseBkgnd(CDC*) { return 0; }

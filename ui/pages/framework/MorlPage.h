@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/CString.h"
@@ -443,6 +444,40 @@ class CMorlPage {
   int m_nPageId;
   BYTE m_TitleBandRows[3] = {93, 186, 125};
 
+  // What both background areas depend on: the frame's client, the scale, the flag and the
+  // dimming under an open box.
+  struct FrameLook {
+    CSize client;
+    float scaleX = 0.0f, scaleY = 0.0f;
+    int background = 0;
+    BOOL boxShown = FALSE;
+    bool operator==(const FrameLook&) const = default;
+  };
+  // What the title band shows, from the page's own state: timer 256 repaints the band only when
+  // it differs from what the last paint of the band showed (MorlPageRepaint.cpp).
+  struct BandLook {
+    FrameLook frame;
+    int titleBand = 0, title = 0;
+    CString titleText;
+    const void* logo = nullptr;
+    const void* bandImage = nullptr;
+    const void* titleIcon = nullptr;
+    bool operator==(const BandLook&) const = default;
+  };
+  // What the area below the band shows from the page's own state, but the clock: timer 257
+  // repaints the area when it differs from the last paint's, else only the strip when the
+  // clock's text changed (MorlPageRepaint.cpp).
+  struct LowerLook {
+    FrameLook frame;
+    int alternate = 0, subtitle = 0, date = 0, time = 0, videoFrame = 0;
+    CString subtitleText;
+    size_t osdItems = 0;
+    const void* frameImage = nullptr;  // the video frame's picture as drawn (focus or not)
+    const void* grip = nullptr;
+    BOOL maximized = FALSE;
+    bool operator==(const LowerLook&) const = default;
+  };
+
   // --- painting state ---
   std::unique_ptr<CBitmap> m_pBandImage;
   std::unique_ptr<CBitmap> m_pLogo;
@@ -454,6 +489,13 @@ class CMorlPage {
   CString m_strSubtitle;
   UINT m_nBackgroundTimer = 0;
   UINT m_nClockTimer = 0;
+  std::optional<BandLook> m_PaintedBand;  // what the band showed when last painted
+  std::optional<LowerLook> m_PaintedLower;  // what the area below it showed when last painted
+  CString m_strPaintedClock;
+  // The paint's memory canvas, kept from paint to paint while the client size stays.
+  std::unique_ptr<CBitmap> m_pCanvas;
+  CSize m_CanvasSize;
+  int m_nCanvasBits = 0;
   CPoint m_ptLogo{-1, -1};
   COLORREF m_crTransparent = 0xFF00FF;
   CFont m_SubtitleFont;
@@ -575,6 +617,16 @@ class CMorlPage {
   void RestartAfter3D(CMainFrame& frame);
   void OnCountdownTimer();
   void InvalidateBackgroundArea(bool band);
+  FrameLook CurrentFrameLook();
+  BandLook CurrentBandLook();
+  LowerLook CurrentLowerLook();
+  // Records what a paint of update (window units; band bottom and client given) showed.
+  void NotePainted(const CRect& update, int band, const CRect& client, const CString& clock);
+  // The memory canvas of a paint of the client size, made again when the size or depth changes.
+  // *kept tells whether it is the last paint's.
+  CBitmap* PaintCanvas(CDC* dc, CSize size, bool* kept);
+  // Puts area of canvas back to what a new bitmap compatible with dc holds.
+  static void BlankArea(CDC* dc, CDC* canvas, const CRect& area);
 
   // --- display timers and video area (MorlPageOsd.cpp) ---
   // Timer 258: the display's 5 s are over; the fade timer takes over.

@@ -356,8 +356,14 @@ void CMorlPage::InvalidateBackgroundArea(bool band) {
   CWnd* wnd = GetFrameWnd();
   if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return;
   const PageLayoutMetrics& m = Metrics();
-  const CRect design =
+  CRect design =
       band ? CRect(0, 0, m.nDesignWidth, m.nBandHeight) : CRect(0, m.nBandHeight, m.nDesignWidth, m.nDesignHeight);
+  // Only the clock changes by itself; what else the page shows is repainted when it changes.
+  if (band && m_PaintedBand && *m_PaintedBand == CurrentBandLook()) return;
+  if (!band && m_PaintedLower && *m_PaintedLower == CurrentLowerLook()) {
+    if ((m_bShowDate || m_bShowTime ? ClockText() : CString()) == m_strPaintedClock) return;
+    design.bottom = m.nBandHeight + m.nStripHeight;  // the strip that holds the clock
+  }
   CRect window;
   ScaleRect(design, window);
   wnd->InvalidateRect(&window, FALSE);

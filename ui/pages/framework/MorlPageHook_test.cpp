@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -303,3 +304,44 @@ TEST_F(PageHookTest, BackgroundTimersRepaintTheBandAndTheAreaBelowIt) {
 }
 
 }  // namespace
+
+// Once painted, the band is repainted only when its look changed, and the area below it in
+// whole only when its look changed, else only the strip when the clock's text moved on.
+TEST_F(PageHookTest, SettledBackgroundTimersRepaintOnlyWhatChanged) {
+  PageHarness harness(2);
+  HookPage page(1, &harness.Linker());
+  page.InitLayout();
+  page.UpdateScale(1280, 720);
+  page.EnableBackground(TRUE);
+  page.ShowDate(TRUE);
+  page.ShowTime(TRUE);
+  const CRect none;
+  const CRect band(0, 0, 1280, 151), lower(0, 151, 1280, 720), strip(0, 151, 1280, 176);  // the strip holds the clock
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    UINT_PTR timer;
+    CRect dirty;
+  } cases[] = {
+      {"band unchanged", [] {}, PAGE_TIMER_BACKGROUND, none},
+      {"title band switched on", [&] { page.ShowTitleBar(TRUE); }, PAGE_TIMER_BACKGROUND, band},
+      {"clock within its second", [] {}, PAGE_TIMER_CLOCK, none},
+      {"clock a second on", [] { AdvanceTestClockForTesting(1000); }, PAGE_TIMER_CLOCK, strip},
+      {"date alone", [&] { page.ShowTime(FALSE); }, PAGE_TIMER_CLOCK, lower},
+      {"alternate background", [&] { page.SetAlternateBackground(TRUE); }, PAGE_TIMER_CLOCK, lower},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      CClientDC dc(&harness.Frame());
+      page.DrawPage(&dc, CRect(0, 0, 1280, 720));
+    }
+    harness.Frame().ValidateRect(nullptr);
+    c.change();
+    page.OnTimer(c.timer);
+    CRect update;
+    ::GetUpdateRect(harness.Frame().GetSafeHwnd(), &update, FALSE);
+    EXPECT_EQ(update, c.dirty) << update.left << "," << update.top << "," << update.right << "," << update.bottom;
+  }
+  page.EnableBackground(FALSE);
+}

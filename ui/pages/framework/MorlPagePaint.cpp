@@ -85,11 +85,18 @@ void CMorlPage::DrawPage(CDC* dc, const CRect& update) {
   if (client.IsRectEmpty()) return;
   const int band = Trunc(static_cast<float>(m.nBandHeight) * m_fScaleY);
 
+  bool kept = false;
+  CBitmap* canvas = PaintCanvas(dc, client.Size(), &kept);
+  if (canvas == nullptr) return;
   CDC mem;
   mem.CreateCompatibleDC(dc);
-  CBitmap canvas;
-  canvas.CreateCompatibleBitmap(dc, client.Width(), client.Height());
-  CBitmap* oldCanvas = mem.SelectObject(&canvas);
+  CBitmap* oldCanvas = mem.SelectObject(canvas);
+  // The kept canvas starts the update as a new one would and keeps the last paint around it,
+  // from which the controls take their backgrounds: only the update is drawn.
+  if (kept) {
+    BlankArea(dc, &mem, update);
+    mem.IntersectClipRect(&update);
+  }
 
   if (m_bBackground && band < update.bottom) DrawLowerBackground(&mem, band, client.Width(), client.Height());
   DrawBackground(&mem, update);
@@ -104,6 +111,7 @@ void CMorlPage::DrawPage(CDC* dc, const CRect& update) {
   if (m_bBackground) {
     if (update.top < band) DrawTitleBand(&mem);
     if (band < update.bottom) DrawStripTexts(&mem);
+    NotePainted(update, band, client, m_bShowDate || m_bShowTime ? ClockText() : CString());
   }
   Draw(&mem, design);
   DrawVideoFrame(&mem, design);
@@ -114,7 +122,7 @@ void CMorlPage::DrawPage(CDC* dc, const CRect& update) {
   mem.SelectObject(oldCanvas);
   CDC plain;
   plain.CreateCompatibleDC(dc);
-  CBitmap* oldPlain = plain.SelectObject(&canvas);
+  CBitmap* oldPlain = plain.SelectObject(canvas);
   CMainFrame* frame = GetFrame();
   if (frame != nullptr && frame->IsBoxShown()) DimArea(&plain, update);
   dc->BitBlt(update.left, update.top, update.Width(), update.Height(), &plain, update.left, update.top, SRCCOPY);
