@@ -184,6 +184,9 @@ class CMainFrame : public CBarWnd,
 
   // --- module start-up and devices ---
   BOOL InitializeModules();
+  // While start-up runs a termination signal only answers its boxes (they get their way out as
+  // they open); the frame closes once start-up has returned.
+  void SetStartingUp(BOOL bStartingUp);
   // Safe to call twice.
   void ReleaseModules();
   // Device-initialisation thread only.
@@ -692,6 +695,8 @@ class CMainFrame : public CBarWnd,
 
   // --- boxes, input and devices ---
   CMessageBox* m_pMessageBox = nullptr;  // the open box, owned by the call that shows it
+  BOOL m_bStartingUp = FALSE;
+  BOOL m_bTerminateAfterStartUp = FALSE;  // a termination signal came during start-up
   int m_nAspectRatioMode = 0;
   CInformer* m_pInformer = nullptr;  // owned; ReleaseModules deletes it
   CInformerFrameLink m_InformerLink{this};  // the frame as the informer is made with it

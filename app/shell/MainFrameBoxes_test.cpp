@@ -64,5 +64,33 @@ TEST_F(FrameMessageBox, EveryBoxIsAnsweredWithItsDefaultButtonOutsideTheDrivenPu
   harness.EndFrame();
 }
 
+// A termination signal that comes while start-up runs (its boxes open inside it) answers those
+// boxes with their way out and closes the frame only once start-up has returned.
+TEST_F(FrameMessageBox, ATerminationDuringStartUpAnswersItsBoxesAndClosesAfterIt) {
+  ShellHarness harness;
+  ASSERT_TRUE(harness.StartFrame());
+  harness.WaitForDevices();
+  CMainFrame* frame = harness.Frame();
+  const HWND window = frame->GetSafeHwnd();
+  harness.SetSkinnedBoxAnswer(IDYES, 5000);  // a user would answer, but only much later
+  frame->SetStartingUp(TRUE);
+  frame->PostMessage(zanti::shell::frame::kTerminateRequest, 0, 0);
+  harness.PumpUntilIdle();
+  ASSERT_TRUE(::IsWindow(window)) << "the frame went from under the start-up";
+  int question = 0;
+  int notice = 0;
+  harness.DriveClockWhile([&] {
+    question = frame->ShowMessageBox(L"Start the setup wizard?", L"Setup", MB_YESNO, nullptr, FALSE);
+    notice = frame->ShowMessageBox(L"Please start the service.", L"", MB_OK, nullptr, FALSE);
+  });
+  EXPECT_EQ(question, IDNO);
+  EXPECT_EQ(notice, IDOK);
+  EXPECT_EQ(harness.LateAnswersGiven(), 0);
+  EXPECT_TRUE(::IsWindow(window));
+  frame->SetStartingUp(FALSE);
+  harness.PumpUntilIdle();
+  EXPECT_FALSE(::IsWindow(window)) << "the frame stayed after start-up";
+}
+
 }  // namespace
 }  // namespace zanti::shell::testing

@@ -9,6 +9,7 @@ namespace fr = zanti::shell::frame;
 
 void CMainFrame::OnTerminateRequest() {
   if (!GetSafeHwnd()) return;
+  if (m_bStartingUp) m_bTerminateAfterStartUp = TRUE;
   if (m_pMessageBox != nullptr && m_pMessageBox->GetSafeHwnd()) {
     const HWND box = m_pMessageBox->GetSafeHwnd();
     const int answer = ::GetDlgItem(box, IDNO) ? IDNO : ::GetDlgItem(box, IDCANCEL) ? IDCANCEL : IDOK;
@@ -17,8 +18,18 @@ void CMainFrame::OnTerminateRequest() {
     PostMessage(fr::kTerminateRequest, 0, 0);
     return;
   }
+  // Start-up is still on the stack below this message: destroying the frame now would pull the
+  // window from under it.
+  if (m_bStartingUp) return;
   EndCaSessionForClose();
   OnClose();
   // What the default handling of WM_CLOSE does at the end of OnClose; this message has none.
   if (GetSafeHwnd()) DestroyWindow();
+}
+
+void CMainFrame::SetStartingUp(BOOL bStartingUp) {
+  m_bStartingUp = bStartingUp;
+  if (bStartingUp || !m_bTerminateAfterStartUp) return;
+  m_bTerminateAfterStartUp = FALSE;
+  PostMessage(fr::kTerminateRequest, 0, 0);
 }

@@ -29,7 +29,7 @@ BOOL CZantiMorlApp::InitInstance() {
   if (FAILED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return FALSE;
   m_bComStarted = true;
   if (!ClaimSingleInstance()) return FALSE;
-  // SIGTERM and SIGINT end the program through its frame; those during start-up wait for it.
+  // SIGTERM and SIGINT end the program through its frame; those before it exists wait for it.
   zplatform::win::PostMessageOnTerminationSignal(nullptr, zanti::shell::frame::kTerminateRequest);
   std::setlocale(LC_ALL, "");
   InitLogTracker();
@@ -47,14 +47,17 @@ BOOL CZantiMorlApp::InitInstance() {
     return FALSE;
   }
   if (cmdShow == SW_SHOWMAXIMIZED) m_pMainFrame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
-  if (!m_pMainFrame->InitializeModules()) {
+  m_pMainFrame->SetStartingUp(TRUE);
+  zplatform::win::PostMessageOnTerminationSignal(m_pMainFrame->GetSafeHwnd(), zanti::shell::frame::kTerminateRequest);
+  const BOOL initialized = m_pMainFrame->InitializeModules();
+  m_pMainFrame->SetStartingUp(FALSE);
+  if (!initialized) {
     if (m_pRootLogger) m_pRootLogger->Warn(L"Main Frame Initializes fail !!");
     return FALSE;  // the frame stays for ExitInstance
   }
   m_pMainFrame->ShowWindow(cmdShow);
   m_pMainFrame->UpdateWindow();
   ForceForegroundWindow(m_pMainFrame->GetSafeHwnd());
-  zplatform::win::PostMessageOnTerminationSignal(m_pMainFrame->GetSafeHwnd(), zanti::shell::frame::kTerminateRequest);
   return TRUE;
 }
 
