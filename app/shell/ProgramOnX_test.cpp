@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -238,7 +239,7 @@ void SeedChannels(const TempDir& home) {
   namespace reg = zplatform::registry;
   const std::string folder = home.Narrow("cfg") + "/zantiquorvane";
   const char* const was = std::getenv("ZANTI_REGISTRY_DIR");
-  const std::string previous = was ? was : "";
+  const std::optional<std::string> previous = was ? std::optional<std::string>(was) : std::nullopt;
   std::error_code copied;
   fs::copy_file(ZANTI_BIN_DIR "/machine.db", folder + "/machine.db", fs::copy_options::overwrite_existing, copied);
   ASSERT_FALSE(copied) << copied.message();
@@ -256,7 +257,11 @@ void SeedChannels(const TempDir& home) {
     config.Flush();
   }
   reg::CloseHivesForTesting();
-  ::setenv("ZANTI_REGISTRY_DIR", previous.c_str(), 1);
+  if (previous) {
+    ::setenv("ZANTI_REGISTRY_DIR", previous->c_str(), 1);
+  } else {
+    ::unsetenv("ZANTI_REGISTRY_DIR");
+  }
   reg::CloseHivesForTesting();
   fs::remove(folder + "/machine.db");
 }
