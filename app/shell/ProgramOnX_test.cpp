@@ -345,7 +345,7 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
          if (!ShowsAPicture(d)) Keys(x, "Right Return");
          CloseLikeTheWindowManager(d, livePid);
        }},
-      // A start before this one asked the set-up question and left the device's key, and a
+      // A start before this one had the set-up question answered and left the device's key, and a
       // channel list is laid where the program reads it. Enter on "Television": the first channel's
       // picture, Page Up the other channel's with its number and name over it until the OSD's
       // timeout, then the window manager closes the window.
@@ -394,6 +394,9 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
            Program once(x, home);
            ASSERT_GT(once.pid(), 0);
            ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+           // No to the set-up question: the next start does not ask again.
+           Keys(x, "Right Return");
+           ASSERT_TRUE(WaitFor([&] { return ShowsTheHomeMenu(d); }, std::chrono::seconds(30)));
            kill(once.pid(), SIGTERM);
            ASSERT_NE(once.WaitForEnd(std::chrono::seconds(30)), -1);
          }
