@@ -12,11 +12,10 @@
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "app/shell/testing/AirChannels.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
-#include "engine/core/SourceKind.h"
-#include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramCollector.h"
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/media/MediaBackend.h"
@@ -84,14 +83,6 @@ COLORREF Dominant(const std::vector<COLORREF>& samples, int* count) {
   return best;
 }
 
-// Two channels of the air's home reception, as a scan of the analog tuner lists them.
-struct AirChannel {
-  int frequency;
-  const wchar_t* name;
-};
-constexpr int kTelevision = 1;  // the service type a scan gives an analog channel
-constexpr AirChannel kChannels[] = {{471250, L"Eins"}, {495250, L"Zwei"}};
-
 class LiveTvPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -113,28 +104,9 @@ class LiveTvPictureTest : public ::testing::Test {
   // The analog tuner's channel list, as the set-up's scan would leave it: the air's channels.
   // The view has no input yet: the live page takes the device's stored one (the tuner).
   void GiveTheViewChannels() {
-    const CString device = frame_->GetCurrentDeviceName();
-    CMorlConfigure* config = frame_->GetConfigure();
-    CRegKey* key = config->OpenDeviceKey(device);
-    ASSERT_NE(key, nullptr);
-    CString path;
-    config->GetProgramInfoFileName(key, SOURCE_ANALOG_TV, path, 0);
-    config->CloseDeviceKey(key);
-    ASSERT_FALSE(path.IsEmpty());
-    auto* list = new ZANTITV::PROGRAM::ProgramInfos(path);
-    int uid = 0;
-    for (const AirChannel& c : kChannels) {
-      auto* program = new ZANTITV::PROGRAM::BaseProgramInfo;
-      program->SetUid(++uid);
-      program->SetChNo(uid);
-      program->SetEnable(1);
-      program->SetServiceType(kTelevision);
-      program->SetFrequency(c.frequency);
-      program->SetProgramName(c.name);
-      list->AddProgram(program);
-    }
-    ASSERT_EQ(list->Save(), 1);
-    frame_->GetProgramCollector()->AddProgramInfos(list);
+    auto list = zanti::shell::testing::SaveAirChannels(frame_->GetConfigure(), frame_->GetCurrentDeviceName());
+    ASSERT_NE(list, nullptr);
+    frame_->GetProgramCollector()->AddProgramInfos(list.release());
     harness_.PumpUntilIdle();
   }
 

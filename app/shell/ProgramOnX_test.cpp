@@ -1,6 +1,6 @@
 // ProgramOnX_test.cpp: the program as a user starts it, on a private X server (Xvfb) with its own
-// user folders: the home menu comes up on the screen, Enter opens live TV with a picture, and
-// the program ends cleanly (exit code 0, in order) on SIGTERM, on SIGINT, on Alt+F4 and on the
+// user folders: the home menu comes up on the screen, Enter opens live TV with a picture, a
+// channel key changes the channel under its on-screen display, and the program ends cleanly (exit code 0, in order) on SIGTERM, on SIGINT, on Alt+F4 and on the
 // window manager's close. Waits on what the screen shows and on the process, with generous
 // limits; skipped without Xvfb.
 #include <gtest/gtest.h>
@@ -14,16 +14,25 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/config/ConfigHost.h"
+#include "app/config/MorlConfigure.h"
+#include "app/config/testing/ConfigFixture.h"
+#include "app/shell/testing/AirChannels.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "platform/base/testing/TempDir.h"
+#include "platform/registry/RegistryHives.h"
 #include "platform/win/testing/XServer.h"
 
 extern char** environ;
@@ -189,6 +198,74 @@ bool WaitFor(const std::function<bool()>& shown, std::chrono::seconds limit) {
   return false;
 }
 
+// The channels' own colours (the carrier palette of the simulated card).
+std::set<uint32_t> ChannelColours() {
+  std::set<uint32_t> colours;
+  for (int i = 0; i < 8; ++i) colours.insert(zoutside::engine::LookOfCarrier("", i).colour & 0xFFFFFF);
+  return colours;
+}
+
+bool Near(uint32_t a, uint32_t b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 8) return false;
+  return true;
+}
+
+// The live picture's area on a grid fine enough to meet the OSD's text.
+std::vector<uint32_t> PictureSamples(Display* d) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  std::vector<uint32_t> out;
+  if (pixels.empty() || width < 1280) return out;
+  for (int y = 60; y < 700; y += 16)
+    for (int x = 20; x < 1260; x += 16) out.push_back(pixels[static_cast<size_t>(y * width + x)]);
+  return out;
+}
+
+// The channel colour most samples show, when most do; 0 otherwise.
+uint32_t ChannelShown(const std::vector<uint32_t>& samples) {
+  for (uint32_t colour : ChannelColours()) {
+    size_t n = 0;
+    for (uint32_t s : samples) n += Near(s, colour) ? 1 : 0;
+    if (!samples.empty() && n * 3 > samples.size() * 2) return colour;
+  }
+  return 0;
+}
+
+// The channel list a scan of the virtual card would leave, in the program's own folders: its
+// registry folder is the test program's for the time of the writing. The first start made the
+// device's key.
+void SeedChannels(const TempDir& home) {
+  namespace reg = zplatform::registry;
+  const std::string folder = home.Narrow("cfg") + "/zantiquorvane";
+  const char* const was = std::getenv("ZANTI_REGISTRY_DIR");
+  const std::optional<std::string> previous = was ? std::optional<std::string>(was) : std::nullopt;
+  std::error_code copied;
+  fs::copy_file(ZANTI_BIN_DIR "/machine.db", folder + "/machine.db", fs::copy_options::overwrite_existing, copied);
+  ASSERT_FALSE(copied) << copied.message();
+  ::setenv("ZANTI_REGISTRY_DIR", folder.c_str(), 1);
+  reg::CloseHivesForTesting();
+  {
+    CMorlConfigure config(zanti::config::MakeSystemConfigHost());
+    ASSERT_TRUE(config.Init());
+    // The device the program showed: the one it starts on again.
+    CString device;
+    EXPECT_EQ(config.GetActiveDevicePnpID(device), ERROR_SUCCESS) << "the first start kept its device";
+    if (!device.IsEmpty()) {
+      EXPECT_NE(zanti::shell::testing::SaveAirChannels(&config, device), nullptr);
+    }
+    config.Flush();
+  }
+  reg::CloseHivesForTesting();
+  if (previous) {
+    ::setenv("ZANTI_REGISTRY_DIR", previous->c_str(), 1);
+  } else {
+    ::unsetenv("ZANTI_REGISTRY_DIR");
+  }
+  reg::CloseHivesForTesting();
+  fs::remove(folder + "/machine.db");
+}
+
 // The window manager's close: WM_DELETE_WINDOW to each top-level window of the program's that
 // takes it.
 void CloseLikeTheWindowManager(Display* d, pid_t pid) {
@@ -238,6 +315,7 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
     bool needsKeys;
     std::function<void(Program&)> end;      // once, when the home menu shows
     std::function<void()> meanwhile;        // again while the program lives
+    std::function<void(const TempDir&)> prepare = nullptr;  // the user folders before the start
   } cases[] = {
       {"SIGTERM", false, [](Program& p) { kill(p.pid(), SIGTERM); }, nullptr},
       {"SIGINT", false, [](Program& p) { kill(p.pid(), SIGINT); }, nullptr},
@@ -267,11 +345,72 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
          if (!ShowsAPicture(d)) Keys(x, "Right Return");
          CloseLikeTheWindowManager(d, livePid);
        }},
+      // A start before this one had the set-up question answered and left the device's key, and a
+      // channel list is laid where the program reads it. Enter on "Television": the first channel's
+      // picture, Page Up the other channel's with its number and name over it until the OSD's
+      // timeout, then the window manager closes the window.
+      {"live TV with a channel change, then the window manager's close", true,
+       [&](Program& p) {
+         livePid = p.pid();
+         Keys(x, "Return");
+         uint32_t first = 0;
+         ASSERT_TRUE(WaitFor([&] { return (first = ChannelShown(PictureSamples(d))) != 0; }, std::chrono::seconds(60)))
+             << "live TV shows a channel's picture";
+         Keys(x, "Prior");
+         // The new channel's picture with the OSD over part of it.
+         uint32_t second = 0;
+         std::vector<uint32_t> withOsd;
+         ASSERT_TRUE(WaitFor(
+             [&] {
+               withOsd = PictureSamples(d);
+               second = ChannelShown(withOsd);
+               if (second == 0 || second == first) return false;
+               for (uint32_t px : withOsd)
+                 if (!Near(px, second)) return true;
+               return false;
+             },
+             std::chrono::seconds(30)))
+             << "the other channel's picture under the OSD";
+         std::vector<size_t> covered;
+         for (size_t i = 0; i < withOsd.size(); ++i)
+           if (!Near(withOsd[i], second)) covered.push_back(i);
+         // Where the channel's item covered the picture, the picture shows again after its timeout
+         // (the audio mode's item may come and go elsewhere).
+         EXPECT_TRUE(WaitFor(
+             [&] {
+               const std::vector<uint32_t> now = PictureSamples(d);
+               for (size_t i : covered)
+                 if (i >= now.size() || !Near(now[i], second)) return false;
+               return true;
+             },
+             std::chrono::seconds(60)))
+             << "the OSD hid after its timeout";
+         EXPECT_EQ(ChannelShown(PictureSamples(d)), second) << "the new channel stays";
+         CloseLikeTheWindowManager(d, p.pid());
+       },
+       [&] { CloseLikeTheWindowManager(d, livePid); },
+       [&](const TempDir& home) {
+         {
+           Program once(x, home);
+           ASSERT_GT(once.pid(), 0);
+           ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+           // No to the set-up question: the next start does not ask again.
+           Keys(x, "Right Return");
+           ASSERT_TRUE(WaitFor([&] { return ShowsTheHomeMenu(d); }, std::chrono::seconds(30)));
+           kill(once.pid(), SIGTERM);
+           ASSERT_NE(once.WaitForEnd(std::chrono::seconds(30)), -1);
+         }
+         SeedChannels(home);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.needsKeys && !xdotool) continue;
     TempDir home("program-on-x");
+    if (c.prepare) {
+      c.prepare(home);
+      if (::testing::Test::HasFatalFailure()) break;
+    }
     Program program(x, home);
     ASSERT_GT(program.pid(), 0);
     ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)))
