@@ -254,6 +254,20 @@ void SeedChannels(const TempDir& home) {
     if (!device.IsEmpty()) {
       EXPECT_NE(zanti::shell::testing::SaveAirChannels(&config, device), nullptr);
     }
+    // Every device counts as set up, so the next start asks no set-up question whatever the
+    // first start's question got (or whether it came before the end).
+    CRegKey devices;
+    ASSERT_EQ(devices.Open(HKEY_CURRENT_USER, CString(zanti::config::testing::kProductKey) + L"\\Device", KEY_READ),
+              ERROR_SUCCESS);
+    for (DWORD i = 0;; ++i) {
+      wchar_t name[256];
+      DWORD length = 256;
+      if (RegEnumKeyExW(devices, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+      if (CRegKey* key = config.OpenDeviceKey(name)) {
+        config.SetIsFirstRun(key, 0);
+        config.CloseDeviceKey(key);
+      }
+    }
     config.Flush();
   }
   reg::CloseHivesForTesting();
@@ -394,9 +408,7 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
            Program once(x, home);
            ASSERT_GT(once.pid(), 0);
            ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
-           // No to the set-up question: the next start does not ask again.
-           Keys(x, "Right Return");
-           ASSERT_TRUE(WaitFor([&] { return ShowsTheHomeMenu(d); }, std::chrono::seconds(30)));
+           // No keys: one sent before the set-up question shows would move the home menu's focus.
            kill(once.pid(), SIGTERM);
            ASSERT_NE(once.WaitForEnd(std::chrono::seconds(30)), -1);
          }
