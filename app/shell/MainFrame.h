@@ -981,6 +981,9 @@ class CMainFrame : public CBarWnd,
   // The plain file a 3D playback restarts with; empty for a recorded programme.
   const CString& Get3DSingleFile() const { return m_str3DSingleFile; }
   int Get3DPlayPosition() const { return m_n3DPlayPosition; }
+  // Preview again, or the view's playback from what the 3D start remembered (else its play list
+  // at its entry), in rect, with the shuffle and repeat given.
+  void RestartAfter3D(CVideoWnd* pView, const CRect& rect, BOOL bShuffle, BOOL bRepeat);
 
  protected:
   // The device the 3D picture comes from: a combo card's component or HDMI input is the half's
@@ -992,8 +995,6 @@ class CMainFrame : public CBarWnd,
   void ShowBarsAfter3D();
   // The renderer's full-screen popup back into the current view as a clipped child.
   void ReturnRendererFrom3D(int nDevice);
-  // Preview again, or the view's playback from where it was, in rect.
-  void RestartAfter3D(CVideoWnd* pView, const CRect& rect);
   // --- frame utilities (MainFrameUtil.cpp) ---
   // Sets the sleep time in the schedule client when the sleep mode can be read; logs a failure.
   void SetSleepTimeMinutes(int nMinutes);

@@ -99,7 +99,7 @@ void CMainFrame::FallBackTo2D() {
     ShowMessageBox(SkinText(kRecordingText, nullptr), L"ZantiQuorvane", MB_ICONINFORMATION, nullptr, FALSE);
     m_bBarsOverride = 0;
   }
-  RestartAfter3D(view, rect);
+  RestartAfter3D(view, rect, FALSE, FALSE);
   m_b3DFullScreen = 0;
 }
 
@@ -113,7 +113,7 @@ void CMainFrame::Remember3DPlayback(int nFilePosition) {
     m_str3DSingleFile = view->m_PlayList[static_cast<size_t>(index)];
 }
 
-void CMainFrame::RestartAfter3D(CVideoWnd* pView, const CRect& rect) {
+void CMainFrame::RestartAfter3D(CVideoWnd* pView, const CRect& rect, BOOL bShuffle, BOOL bRepeat) {
   if (pView->m_nState != video_state::kPlayback) {
     StartPreview(&rect);
     return;
@@ -121,7 +121,7 @@ void CMainFrame::RestartAfter3D(CVideoWnd* pView, const CRect& rect) {
   if (!m_str3DSingleFile.IsEmpty()) {
     // The file alone, kept as a list of one so that the next 3D start finds it again.
     const std::vector<CString> single{m_str3DSingleFile};
-    StartPlayback(&rect, single, &single, 0, nullptr, CString(), FALSE, FALSE, nullptr);
+    StartPlayback(&rect, single, &single, 0, nullptr, CString(), bShuffle, bRepeat, nullptr);
     return;
   }
   if (pView->m_pRecProgInfo) {
@@ -136,11 +136,11 @@ void CMainFrame::RestartAfter3D(CVideoWnd* pView, const CRect& rect) {
     CString store;
     if (m_pConfigure) m_pConfigure->GetUserPath(store);
     store += L"/RecVideo.dat";
-    StartPlayback(&rect, from, &files, position, &record, store, FALSE, FALSE, nullptr);
+    StartPlayback(&rect, from, &files, position, &record, store, bShuffle, bRepeat, nullptr);
     return;
   }
   const std::vector<CString> list = pView->m_PlayList;
-  if (!list.empty()) StartPlayback(&rect, list, &list, pView->m_nPlayIndex, nullptr, CString(), FALSE, FALSE, nullptr);
+  if (!list.empty()) StartPlayback(&rect, list, &list, pView->m_nPlayIndex, nullptr, CString(), bShuffle, bRepeat, nullptr);
 }
 
 // --- what the 3D settings box asks ---

@@ -275,38 +275,7 @@ void CMorlPage::RestoreBarsAfter3D(CMainFrame& frame) {
 void CMorlPage::RestartAfter3D(CMainFrame& frame) {
   CVideoWnd* video = frame.GetCurrentVideoWindow();
   if (video == nullptr) return;  // nothing to restart without a device view
-  if (frame.GetCurrentDeviceState() != video_state::kPlayback) {
-    frame.StartPreview(&m_rcVideo);
-    return;
-  }
-  if (!frame.Get3DSingleFile().IsEmpty()) {
-    // The plain file the 3D playback played, kept as a list of one.
-    const std::vector<CString> single{frame.Get3DSingleFile()};
-    frame.StartPlayback(&m_rcVideo, single, &single, 0, nullptr, CString(), frame.GetShuffle(), frame.GetRepeat(),
-                        nullptr);
-  } else if (video->m_pRecProgInfo != nullptr) {
-    std::vector<CString> files;
-    for (const CRecFileState& file : video->m_pRecProgInfo->m_Files) files.push_back(file.m_strPath);
-    const int position =
-        m_n3DPlayPosition >= 0 && m_n3DPlayPosition < static_cast<int>(files.size()) ? m_n3DPlayPosition : 0;
-    CString store;
-    if (CMorlConfigure* config = GetConfigure()) config->GetUserPath(store);
-    store += L"/RecVideo.dat";
-    // The start replaces the view's record: it gets a copy, never the view's own.
-    const CRecProgInfo record(*video->m_pRecProgInfo);
-    if (!files.empty()) {
-      const std::vector<CString> from{files[static_cast<size_t>(position)]};
-      frame.StartPlayback(&m_rcVideo, from, &files, position, &record, store, frame.GetShuffle(), frame.GetRepeat(),
-                          nullptr);
-    }
-  } else {
-    // A plain file playback is the view's play list at its current entry.
-    const std::vector<CString> list = frame.GetPlaybackList();
-    if (!list.empty()) {
-      frame.StartPlayback(&m_rcVideo, list, &list, frame.GetPlaybackIndex(), nullptr, CString(), frame.GetShuffle(),
-                          frame.GetRepeat(), nullptr);
-    }
-  }
+  frame.RestartAfter3D(video, m_rcVideo, frame.GetShuffle(), frame.GetRepeat());
   video->UpdateVideoPosition();
 }
 
