@@ -106,6 +106,10 @@ int CMainFrame::HasNativeCountryData(int* pnDevice) {
   return m_pProgramCollector->GetCountryCableChannelPlans(m_MorlControl.GetStateCountry(*pnDevice)) != 0 ? 1 : 0;
 }
 
+bool CMainFrame::HasCableChannelPlans(int nDevice) const {
+  return m_pProgramCollector && m_pProgramCollector->GetCountryCableChannelPlans(m_MorlControl.GetStateCountry(nDevice)) != 0;
+}
+
 // The steps every successful start ends with; statusPicture 0 shows none.
 void CMainFrame::FinishStart(CVideoWnd* view, int state, int statusPicture) {
   view->SetStateFlag(state, TRUE);
