@@ -175,6 +175,42 @@ TEST_F(AtvScanOnAir, YesToTheEmptyListsQuestionScansAndShowsTheFirstChannelKept)
   EXPECT_TRUE(PictureIsAChannel(&colour)) << std::hex << colour << ": a channel's picture, not snow";
 }
 
+TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) {
+  OpenLiveTv(IDYES);
+  DriveScan();
+  CSettingAtvFreqScanPage* page = Page();
+  ASSERT_NE(page, nullptr);
+  ProgramInfos* found = page->GetFoundList();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->type, CString(L"analog"));
+  EXPECT_EQ(found->subtype, CString(L"air"));
+  int unkept = -1, second = -1;
+  for (int i = 0, kept = 0; i < found->GetCount(); ++i) {
+    if (found->GetAt(i)->GetEnable() == 0 && unkept < 0) unkept = i;
+    if (found->GetAt(i)->GetEnable() == 1 && ++kept == 2) second = i;
+  }
+  ASSERT_GE(unkept, 0);
+  ASSERT_GE(second, 0);
+  const int before = frame_->GetCurrentProgramId();
+
+  harness_.DriveClockWhile([&] { page->PlayFoundProgram(unkept); });
+  EXPECT_EQ(frame_->GetCurrentProgramId(), before) << "an unkept channel is not played";
+  page->ToggleFoundProgram(unkept);
+  EXPECT_EQ(found->GetAt(unkept)->GetEnable(), 1);
+  page->ToggleFoundProgram(unkept);
+  EXPECT_EQ(found->GetAt(unkept)->GetEnable(), 0) << "a second tick takes it back";
+
+  const int uid = found->GetAt(second)->GetUid();
+  harness_.DriveClockWhile([&] { page->PlayFoundProgram(second); });
+  harness_.PumpUntilIdle();
+  EXPECT_EQ(frame_->GetCurrentProgramId(), uid) << "tuned, and made the view's programme";
+  EXPECT_EQ(Page(), page) << "the properties page does not exist yet: the scan page stays";
+  EXPECT_NE(page->GetResultList(), nullptr) << "and keeps its controls";
+  LONG khz = 0;
+  EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
+  EXPECT_EQ(khz, found->GetAt(second)->GetFrequency(1));
+}
+
 TEST_F(AtvScanOnAir, NoToTheQuestionOpensNoScan) {
   OpenLiveTv(IDNO);
   EXPECT_EQ(asked_, 1);
