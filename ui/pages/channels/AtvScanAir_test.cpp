@@ -211,6 +211,36 @@ TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) 
   EXPECT_EQ(khz, found->GetAt(second)->GetFrequency(1));
 }
 
+TEST_F(AtvScanOnAir, EachActivationReadsTheSignalTypeAndScansItsOwnList) {
+  CMorlConfigure* config = frame_->GetConfigure();
+  CPageLinker* linker = frame_->GetPageLinker();
+  struct Case {
+    DWORD type;
+    const wchar_t* subtype;
+    int planSize;  // the country's air or cable plan
+  } cases[] = {{0, L"air", 60}, {1, L"cable", 101}};
+  std::set<ProgramInfos*> lists;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetAnalogSourceType(key, c.type);
+    config->CloseDeviceKey(key);
+    ASSERT_TRUE(linker->ActivatePage(kScanPage, 0));
+    CSettingAtvFreqScanPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetAnalogSourceType(), static_cast<int>(c.type));
+    ASSERT_NE(page->GetFoundList(), nullptr);
+    EXPECT_EQ(page->GetFoundList()->subtype, CString(c.subtype));
+    lists.insert(page->GetFoundList());
+    harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+    DriveScan();
+    EXPECT_EQ(page->GetFoundList()->GetCount(), c.planSize) << "a record per plan entry";
+    ASSERT_TRUE(linker->ActivatePage(1, 0));  // the home menu in between
+  }
+  EXPECT_EQ(lists.size(), 2u) << "each signal type has its own list";
+}
+
 TEST_F(AtvScanOnAir, NoToTheQuestionOpensNoScan) {
   OpenLiveTv(IDNO);
   EXPECT_EQ(asked_, 1);
