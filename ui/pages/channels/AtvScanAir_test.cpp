@@ -184,10 +184,10 @@ TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) 
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->type, CString(L"analog"));
   EXPECT_EQ(found->subtype, CString(L"air"));
-  int unkept = -1, second = -1;
+  int unkept = -1, first = -1, second = -1;
   for (int i = 0, kept = 0; i < found->GetCount(); ++i) {
     if (found->GetAt(i)->GetEnable() == 0 && unkept < 0) unkept = i;
-    if (found->GetAt(i)->GetEnable() == 1 && ++kept == 2) second = i;
+    if (found->GetAt(i)->GetEnable() == 1 && ++kept <= 2) (kept == 1 ? first : second) = i;
   }
   ASSERT_GE(unkept, 0);
   ASSERT_GE(second, 0);
@@ -209,6 +209,19 @@ TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) 
   LONG khz = 0;
   EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
   EXPECT_EQ(khz, found->GetAt(second)->GetFrequency(1));
+
+  // While the device time-shifts, playing is refused with a box and tunes nothing.
+  CRect video(0, 0, 640, 360);
+  int started = 0;
+  harness_.DriveClockWhile([&] { started = frame_->StartTimeShift(&video); });
+  ASSERT_EQ(started, 1);
+  ASSERT_EQ(frame_->GetCurrentDeviceState(), video_state::kTimeShift);
+  const size_t boxes = harness_.BoxCaptions().size();
+  harness_.DriveClockWhile([&] { page->PlayFoundProgram(first); });
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  EXPECT_EQ(frame_->GetCurrentProgramId(), uid);
+  EXPECT_EQ(frame_->GetCurrentDeviceState(), video_state::kTimeShift);
+  harness_.DriveClockWhile([&] { frame_->StartPreview(&video); });
 }
 
 TEST_F(AtvScanOnAir, EachActivationReadsTheSignalTypeAndScansItsOwnList) {
