@@ -171,6 +171,18 @@ TEST_F(AtvScanOnAir, YesToTheEmptyListsQuestionScansAndShowsTheFirstChannelKept)
   config->CloseDeviceKey(key);
   EXPECT_EQ(static_cast<int>(last), firstKept);
 
+  // The rows' black text stands on light rows.
+  harness_.PumpUntilIdle();
+  CRect list;
+  page->GetResultList()->GetWindowRect(&list);
+  if (HBITMAP shot = zplatform::win::testing::CaptureScreenRect(list)) {
+    const COLORREF row = zplatform::win::testing::PixelOf(shot, list.Width() * 3 / 4, 20);
+    ::DeleteObject(shot);
+    EXPECT_GT(GetRValue(row) + GetGValue(row) + GetBValue(row), 3 * 160) << std::hex << row;
+  } else {
+    ADD_FAILURE() << "no screen capture of the list";
+  }
+
   COLORREF colour = 0;
   EXPECT_TRUE(PictureIsAChannel(&colour)) << std::hex << colour << ": a channel's picture, not snow";
 }
