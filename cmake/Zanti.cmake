@@ -67,13 +67,19 @@ function(zanti_check_exports target)
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
 
-# zanti_page_family(<library>): a folder of pages as one static library that the page factory
-# links, with its tests under the page harness (the skin drawn beside the programs).
+# zanti_page_family(<library> [EXCLUDE <regex>]): a folder of pages as one static library that
+# the page factory links, with its tests under the page harness (the skin drawn beside the
+# programs); EXCLUDE leaves out the test files another program of the folder runs.
 function(zanti_page_family library)
+  cmake_parse_arguments(ZP "" "EXCLUDE" "" ${ARGN})
   zanti_sources(sources)
   add_library(${library} STATIC ${sources})
   target_link_libraries(${library} PUBLIC zpages)
-  zanti_tests(${library}_test LIBS ${library} zpages zplatform_win_testing zplatform_gdi_testing
+  set(exclude "")
+  if(ZP_EXCLUDE)
+    set(exclude EXCLUDE "${ZP_EXCLUDE}")
+  endif()
+  zanti_tests(${library}_test LIBS ${library} zpages zplatform_win_testing zplatform_gdi_testing ${exclude}
     SOURCES ${PROJECT_SOURCE_DIR}/app/config/testing/FakeConfigHost.cpp
             ${PROJECT_SOURCE_DIR}/app/config/testing/TempRegistry.cpp
             ${PROJECT_SOURCE_DIR}/app/skin/testing/SkinFixture.cpp

@@ -295,6 +295,9 @@ class CMainFrame : public CBarWnd,
   bool HasFreeSpace(const CString& strPath);
   int HasNativeCountryName(int* pnDevice);
   int HasNativeCountryData(int* pnDevice);
+  // The country kept for the device has cable standard, HRC and IRC plans; false without a
+  // programme collector.
+  bool HasCableChannelPlans(int nDevice) const;
   int IsMultiDtvSystem(int nDevice);
   // 0 when the country or its standard is not listed.
   int ApplyDeviceCountry(int nDevice);

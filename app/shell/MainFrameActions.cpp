@@ -101,9 +101,10 @@ int CMainFrame::HasNativeCountryName(int* pnDevice) {
   return m_pProgramCollector->GetCountryName(m_MorlControl.GetStateCountry(*pnDevice)) != nullptr ? 1 : 0;
 }
 
-int CMainFrame::HasNativeCountryData(int* pnDevice) {
-  if (!m_pProgramCollector || !pnDevice) return 0;
-  return m_pProgramCollector->GetCountryCableChannelPlans(m_MorlControl.GetStateCountry(*pnDevice)) != 0 ? 1 : 0;
+int CMainFrame::HasNativeCountryData(int* pnDevice) { return pnDevice && HasCableChannelPlans(*pnDevice) ? 1 : 0; }
+
+bool CMainFrame::HasCableChannelPlans(int nDevice) const {
+  return m_pProgramCollector && m_pProgramCollector->GetCountryCableChannelPlans(m_MorlControl.GetStateCountry(nDevice)) != 0;
 }
 
 // The steps every successful start ends with; statusPicture 0 shows none.

@@ -16,6 +16,10 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Native')
 
 # AnalogVideoStandard bits.
 NTSC_M, PAL_B, PAL_D, PAL_G, PAL_I, PAL_M, SECAM_D, SECAM_L = 0x1, 0x10, 0x20, 0x40, 0x100, 0x200, 0x2000, 0x40000
+# The index names a country's TV outputs by the analog video standard names the program knows
+# (the B/G and D/K pairs by their first standard), so that the first one gives a standard.
+TVOUT_NAMES = {'NTSC-M': 'NTSC_M', 'PAL-BG': 'PAL_B', 'PAL-DK': 'PAL_D', 'PAL-I': 'PAL_I', 'PAL-M': 'PAL_M',
+               'SECAM-DK': 'SECAM_D', 'SECAM-L': 'SECAM_L'}
 # Audio standard codes of the index: 1 BTSC, 2 A2, 3 NICAM.
 
 def ccir_air():
@@ -277,7 +281,7 @@ def main():
         idx.append('\t\t<ac3>%d</ac3>' % ac3)
         idx.append('\t\t<audio min="%d" max="%d">%d</audio>' % (fm[0], fm[1], audio))
         idx.append('\t\t<regions>%s</regions>' % ''.join('<region>%s</region>' % escape(r) for r in regions))
-        idx.append('\t\t<tvouts>%s</tvouts>' % ''.join('<tvout>%s</tvout>' % t for t in tvouts))
+        idx.append('\t\t<tvouts>%s</tvouts>' % ''.join('<tvout>%s</tvout>' % TVOUT_NAMES[t] for t in tvouts))
         idx.append('\t\t<video default="%d"/>' % video)
         idx.append('\t\t<cablechannelplans>%d</cablechannelplans>' % (1 if cable_entries else 0))
         idx.append('\t</country>')

@@ -132,6 +132,12 @@ LRESULT CEffectButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                     : 0;
     }
   }
+  if (message == WM_SETTEXT) {
+    // The caption is drawn with the images: a new one shows only when the button repaints.
+    const LRESULT result = CCommonControl::WindowProc(message, wParam, lParam);
+    Invalidate(FALSE);
+    return result;
+  }
   return CCommonControl::WindowProc(message, wParam, lParam);
 }
 

@@ -165,6 +165,14 @@ TEST_F(EffectButton, NullImageStillDrawsCaptionAndNoParentSendsNothing) {
   EXPECT_EQ(lone.GetCurrentImageIndex(), 2);
 }
 
+TEST_F(EffectButton, ANewCaptionRepaintsTheButton) {
+  Make();
+  RECT pending{};
+  ASSERT_FALSE(::GetUpdateRect(button.GetSafeHwnd(), &pending, FALSE)) << "painted after the pump";
+  button.SetWindowText(L"Stop");
+  EXPECT_TRUE(::GetUpdateRect(button.GetSafeHwnd(), &pending, FALSE)) << "the old caption would stay on the screen";
+}
+
 TEST_F(EffectButton, FourStatesAtTwiceTheDesignSizeMatchTheGolden) {
   // Each state drawn at 200x80 for a 100x40 design, stacked into one 200x320 picture.
   Make({0, 0, 200, 80});

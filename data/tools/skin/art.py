@@ -161,10 +161,13 @@ def check(checked, state, radio=False, wide=False):
     return paint
 
 
-def row(state, mark=None):
-    """A list row: plain, focused or pressed, optionally with a mark at its left."""
+def row(state, mark=None, light=False):
+    """A list row: plain, focused or pressed, optionally with a mark at its left; a light row
+    carries dark text (the scan result lists write theirs in black)."""
     def paint(c, w, h):
         top, bottom, edge, lw, ink = _look(state)
+        if light:
+            top, bottom = cv.mix(top, cv.INK, 0.8), cv.mix(bottom, cv.INK, 0.7)
         cv.rounded(c, 2, 2, w - 4, h - 4, 8)
         _fill_and_edge(c, h, top, bottom, edge, lw)
         if mark:
@@ -365,7 +368,7 @@ def _pictures():
                  ('disabled', None), ('normal', None), ('focused', None), ('disabled', None)]
     for base in (2349, 2494):
         for i, (s, m) in enumerate(scan_rows):
-            add((base + i, 'key', 600 if i < 6 else 300, 44, row(s, m)))
+            add((base + i, 'key', 600 if i < 6 else 300, 44, row(s, m, light=True)))
     for k in range(4):
         add((2358 + k, 'alpha', 64, 64, spinner(k)))
     # Combo boxes.

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <iterator>
 
+#include "ui/pages/channels/SettingAtvFreqScanPage.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/media/MainPage.h"
 #include "ui/pages/tv/TvLivePage.h"
@@ -202,6 +203,7 @@ std::unique_ptr<CMorlPage> MakeBuiltPage(const PageClassSpec& spec, CPageLinker*
   switch (spec.nPageId) {
     case 1: return std::make_unique<CMainPage>(linker);
     case 3: return std::make_unique<CTvLivePage>(linker);
+    case 41: return std::make_unique<CSettingAtvFreqScanPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }

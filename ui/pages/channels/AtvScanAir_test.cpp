@@ -1,0 +1,300 @@
+// AtvScanAir_test.cpp: the analog channel scan on the whole frame over the simulated engine's
+// default air: a fresh machine's empty channel list is offered a scan, Yes opens the scan page
+// and runs the programme scan to its end, the air's channels are kept and the device shows the
+// first of them; the all-frequency sweep stops on its button and keeps what it found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
+#include "app/shell/testing/AirChannels.h"
+#include "app/shell/testing/FrameFixture.h"
+#include "app/shell/testing/ShellHarness.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/SourceKind.h"
+#include "engine/program/BaseProgramInfo.h"
+#include "engine/program/ProgramInfos.h"
+#include "outside/engine/media/MediaBackend.h"
+#include "platform/com/CoInit.h"
+#include "platform/base/testing/ScopedEnv.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/registry/RegKey.h"
+#include "platform/win/testing/ScreenCapture.h"
+#include "ui/controls/ProgList.h"
+#include "ui/pages/channels/SettingAtvFreqScanPage.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace {
+
+using ZANTITV::PROGRAM::BaseProgramInfo;
+using ZANTITV::PROGRAM::ProgramInfos;
+using zanti::shell::testing::ShellHarness;
+
+constexpr int kScanPage = CSettingAtvFreqScanPage::kPageId;
+
+COLORREF AsColorRef(uint32_t rgb) { return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
+
+bool Near(COLORREF a, COLORREF b) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+}
+
+class AtvScanOnAir : public ::testing::Test {
+ protected:
+  AtvScanOnAir() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
+  ~AtvScanOnAir() override { CoUninitialize(); }
+  void SetUp() override {
+    harness_.SetSkinnedBoxAnswer(IDNO);  // the first start's set-up question: not now
+    ASSERT_TRUE(harness_.StartFrame());
+    harness_.WaitForDevices();
+    frame_ = harness_.Frame();
+    ASSERT_GT(frame_->GetVideoWindowCount(), 0) << ::testing::PrintToString(harness_.ErrorLines());
+    harness_.SetSkinnedBoxAnswer(0);
+  }
+  void TearDown() override {
+    if (CSettingAtvFreqScanPage* page = Page()) {
+      EXPECT_FALSE(page->IsScanning()) << "a test left its scan running";
+    }
+  }
+  CSettingAtvFreqScanPage* Page() {
+    return dynamic_cast<CSettingAtvFreqScanPage*>(frame_->GetPageLinker()->GetActivePage());
+  }
+  // Live TV on the analog tuner with the offer of a scan, the question answered as given; the
+  // frame's page request then handled.
+  void OpenLiveTv(UINT answer) {
+    const size_t before = harness_.BoxCaptions().size();
+    harness_.SetSkinnedBoxAnswer(answer);
+    CRect video(0, 0, 640, 360);
+    harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_ANALOG_TV, 1, FALSE, TRUE); });
+    asked_ = static_cast<int>(harness_.BoxCaptions().size() - before);
+    harness_.DriveClockWhile([&] { harness_.PumpUntilIdle(); });
+    harness_.SetSkinnedBoxAnswer(0);
+  }
+  // Pumps the frame (which hands the page its messages) under the driven clock until the scan
+  // ended or done() holds.
+  void DriveScan(const std::function<bool()>& done = [] { return false; }) {
+    CSettingAtvFreqScanPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    harness_.DriveClockWhile([&] {
+      for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        if (done() || !page->IsScanning()) break;
+        page->WaitForScanForTesting(20);
+      }
+    });
+    harness_.PumpUntilIdle();
+  }
+  // The video window's picture: one colour over all its samples, waited for (the picture is
+  // real media, not on the test clock) within a bound.
+  bool PictureIsAChannel(COLORREF* colour) {
+    std::set<COLORREF> channels;
+    for (int i = 0; i < 8; ++i) channels.insert(AsColorRef(zoutside::engine::LookOfCarrier("", i).colour));
+    CVideoWnd* view = frame_->GetCurrentVideoWindow();
+    if (view == nullptr || view->m_hWnd == nullptr) return false;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      harness_.PumpUntilIdle();
+      RECT client{};
+      ::GetClientRect(view->m_hWnd, &client);
+      POINT origin{0, 0};
+      ::ClientToScreen(view->m_hWnd, &origin);
+      const CRect area(origin.x, origin.y, origin.x + client.right, origin.y + client.bottom);
+      if (HBITMAP shot = zplatform::win::testing::CaptureScreenRect(area)) {
+        *colour = zplatform::win::testing::PixelOf(shot, area.Width() / 2, area.Height() / 2);
+        bool uniform = true;
+        for (int k = 1; k <= 3 && uniform; ++k)
+          uniform = Near(zplatform::win::testing::PixelOf(shot, area.Width() * k / 4, area.Height() / 3), *colour);
+        ::DeleteObject(shot);
+        if (uniform)
+          for (COLORREF c : channels)
+            if (Near(c, *colour)) return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  // The air is a German household's: the user's regional format is Germany's, whatever the
+  // machine running the test has.
+  zplatform::base::testing::ScopedEnv allCategories_{"LC_ALL", nullptr};
+  zplatform::base::testing::ScopedEnv region_{"LC_CTYPE", "de_DE.UTF-8"};
+  ShellHarness harness_;
+  CMainFrame* frame_ = nullptr;
+  int asked_ = 0;
+};
+
+TEST_F(AtvScanOnAir, YesToTheEmptyListsQuestionScansAndShowsTheFirstChannelKept) {
+  OpenLiveTv(IDYES);
+  EXPECT_EQ(asked_, 1) << "the empty list's question";
+  CSettingAtvFreqScanPage* page = Page();
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId() << " is open";
+  DriveScan();  // the programme scan started on the page's opening (it may be over already)
+  ASSERT_FALSE(page->IsScanning());
+  EXPECT_FALSE(page->IsStopRequested());
+
+  ProgramInfos* found = page->GetFoundList();
+  ASSERT_NE(found, nullptr);
+  std::vector<int> kept;
+  int firstKept = 0;
+  for (int i = 0; i < found->GetCount(); ++i) {
+    const BaseProgramInfo* program = found->GetAt(i);
+    if (program->GetEnable() != 1) continue;
+    kept.push_back(program->GetFrequency(1));
+    if (firstKept == 0) firstKept = program->GetUid();
+    CString name;
+    name.Format(L"<CH %d>", program->GetUid());
+    EXPECT_EQ(program->GetProgramName(), name);
+  }
+  for (const auto& channel : zanti::shell::testing::kAirChannels) {
+    SCOPED_TRACE(channel.frequency);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), channel.frequency), kept.end()) << "the air's channel was kept";
+  }
+  ASSERT_NE(firstKept, 0);
+  EXPECT_EQ(frame_->GetCurrentProgramId(), firstKept) << "the device is on the first kept channel";
+  EXPECT_EQ(frame_->GetCurrentDeviceState(), video_state::kPreview);
+  EXPECT_EQ(page->GetResultList()->GetItemCount(), found->GetCount()) << "a row per record";
+
+  // The first kept channel is the device's last analog channel.
+  CMorlConfigure* config = frame_->GetConfigure();
+  CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  ASSERT_NE(key, nullptr);
+  DWORD last = 0;
+  EXPECT_EQ(config->GetSourceCh(key, SOURCE_ANALOG_TV, &last, FALSE), ERROR_SUCCESS);
+  config->CloseDeviceKey(key);
+  EXPECT_EQ(static_cast<int>(last), firstKept);
+
+  // The rows' black text stands on light rows.
+  harness_.PumpUntilIdle();
+  CRect list;
+  page->GetResultList()->GetWindowRect(&list);
+  if (HBITMAP shot = zplatform::win::testing::CaptureScreenRect(list)) {
+    const COLORREF row = zplatform::win::testing::PixelOf(shot, list.Width() * 3 / 4, 20);
+    ::DeleteObject(shot);
+    EXPECT_GT(GetRValue(row) + GetGValue(row) + GetBValue(row), 3 * 160) << std::hex << row;
+  } else {
+    ADD_FAILURE() << "no screen capture of the list";
+  }
+
+  COLORREF colour = 0;
+  EXPECT_TRUE(PictureIsAChannel(&colour)) << std::hex << colour << ": a channel's picture, not snow";
+}
+
+TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) {
+  OpenLiveTv(IDYES);
+  DriveScan();
+  CSettingAtvFreqScanPage* page = Page();
+  ASSERT_NE(page, nullptr);
+  ProgramInfos* found = page->GetFoundList();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->type, CString(L"analog"));
+  EXPECT_EQ(found->subtype, CString(L"air"));
+  int unkept = -1, first = -1, second = -1;
+  for (int i = 0, kept = 0; i < found->GetCount(); ++i) {
+    if (found->GetAt(i)->GetEnable() == 0 && unkept < 0) unkept = i;
+    if (found->GetAt(i)->GetEnable() == 1 && ++kept <= 2) (kept == 1 ? first : second) = i;
+  }
+  ASSERT_GE(unkept, 0);
+  ASSERT_GE(second, 0);
+  const int before = frame_->GetCurrentProgramId();
+
+  harness_.DriveClockWhile([&] { page->PlayFoundProgram(unkept); });
+  EXPECT_EQ(frame_->GetCurrentProgramId(), before) << "an unkept channel is not played";
+  page->ToggleFoundProgram(unkept);
+  EXPECT_EQ(found->GetAt(unkept)->GetEnable(), 1);
+  page->ToggleFoundProgram(unkept);
+  EXPECT_EQ(found->GetAt(unkept)->GetEnable(), 0) << "a second tick takes it back";
+
+  const int uid = found->GetAt(second)->GetUid();
+  harness_.DriveClockWhile([&] { page->PlayFoundProgram(second); });
+  harness_.PumpUntilIdle();
+  EXPECT_EQ(frame_->GetCurrentProgramId(), uid) << "tuned, and made the view's programme";
+  EXPECT_EQ(Page(), page) << "the properties page does not exist yet: the scan page stays";
+  EXPECT_NE(page->GetResultList(), nullptr) << "and keeps its controls";
+  LONG khz = 0;
+  EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
+  EXPECT_EQ(khz, found->GetAt(second)->GetFrequency(1));
+
+  // While the device time-shifts, playing is refused with a box and tunes nothing.
+  CRect video(0, 0, 640, 360);
+  int started = 0;
+  harness_.DriveClockWhile([&] { started = frame_->StartTimeShift(&video); });
+  ASSERT_EQ(started, 1);
+  ASSERT_EQ(frame_->GetCurrentDeviceState(), video_state::kTimeShift);
+  const size_t boxes = harness_.BoxCaptions().size();
+  harness_.DriveClockWhile([&] { page->PlayFoundProgram(first); });
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  EXPECT_EQ(frame_->GetCurrentProgramId(), uid);
+  EXPECT_EQ(frame_->GetCurrentDeviceState(), video_state::kTimeShift);
+  harness_.DriveClockWhile([&] { frame_->StartPreview(&video); });
+}
+
+TEST_F(AtvScanOnAir, EachActivationReadsTheSignalTypeAndScansItsOwnList) {
+  CMorlConfigure* config = frame_->GetConfigure();
+  CPageLinker* linker = frame_->GetPageLinker();
+  struct Case {
+    DWORD type;
+    const wchar_t* subtype;
+    int planSize;  // the country's air or cable plan
+  } cases[] = {{0, L"air", 60}, {1, L"cable", 101}};
+  std::set<ProgramInfos*> lists;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetAnalogSourceType(key, c.type);
+    config->CloseDeviceKey(key);
+    ASSERT_TRUE(linker->ActivatePage(kScanPage, 0));
+    CSettingAtvFreqScanPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetAnalogSourceType(), static_cast<int>(c.type));
+    ASSERT_NE(page->GetFoundList(), nullptr);
+    EXPECT_EQ(page->GetFoundList()->subtype, CString(c.subtype));
+    lists.insert(page->GetFoundList());
+    harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+    DriveScan();
+    EXPECT_EQ(page->GetFoundList()->GetCount(), c.planSize) << "a record per plan entry";
+    ASSERT_TRUE(linker->ActivatePage(1, 0));  // the home menu in between
+  }
+  EXPECT_EQ(lists.size(), 2u) << "each signal type has its own list";
+}
+
+TEST_F(AtvScanOnAir, NoToTheQuestionOpensNoScan) {
+  OpenLiveTv(IDNO);
+  EXPECT_EQ(asked_, 1);
+  EXPECT_EQ(Page(), nullptr);
+}
+
+TEST_F(AtvScanOnAir, TheAllFrequencyButtonStopsTheSweepAndKeepsWhatItFound) {
+  ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(kScanPage, 0));
+  CSettingAtvFreqScanPage* page = Page();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->GetFoundList(), nullptr) << "the page made the device's list";
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton); });
+  ASSERT_TRUE(page->IsScanning());
+  DriveScan([&] { return page->GetFoundList()->GetCount() >= 2; });
+  ASSERT_TRUE(page->IsScanning());
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton); });
+  DriveScan();
+  EXPECT_FALSE(page->IsScanning());
+  const int found = page->GetFoundList()->GetCount();
+  EXPECT_GE(found, 2) << "the channels reported before the stop stay";
+  EXPECT_LT(found, 10) << "the sweep did not run on to its end";
+  for (int i = 0; i < found; ++i) {
+    SCOPED_TRACE(i);
+    const BaseProgramInfo* program = page->GetFoundList()->GetAt(i);
+    EXPECT_EQ(program->GetUid(), i + 1);
+    CString name;
+    name.Format(L"<%d CH>", i + 1);
+    EXPECT_EQ(program->GetProgramName(), name);
+  }
+}
+
+}  // namespace
