@@ -365,7 +365,7 @@ Figures MeasureBare(Display* d) {
 }
 
 // Channel changes measured, alternating between the air's two channels.
-constexpr int kChannelChanges = 7;
+constexpr int kChannelChanges = 11;
 
 void MeasureChannelChanges(Display* d, const Home& home, Figures* f) {
   XTestFakeMotionEvent(d, -1, 640, 360, CurrentTime);  // the keys go to the window under the pointer
