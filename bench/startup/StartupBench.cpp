@@ -364,6 +364,9 @@ Figures MeasureBare(Display* d) {
   return f;
 }
 
+// The live source's frame period, in milliseconds.
+double FramePeriodMs() { return 1000.0 / zoutside::engine::ChannelLook{}.framesPerSecond; }
+
 // Channel changes measured, alternating between the air's two channels.
 constexpr int kChannelChanges = 11;
 
@@ -378,6 +381,10 @@ void MeasureChannelChanges(Display* d, const Home& home, Figures* f) {
   }
   std::vector<double> changes;
   for (int i = 0; i < kChannelChanges; ++i) {
+    // The keys come at points spread evenly over the source's frame period: the waits for the
+    // settled picture would otherwise send each one at much the same point of it.
+    const double phaseMs = FramePeriodMs() * i / kChannelChanges;
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(1000 * phaseMs)));
     const double ms = KeyToNewPicture(d, *shown);
     if (ms < 0) {
       f->error = "a channel key brought no new picture";
@@ -442,7 +449,7 @@ void Report(benchmark::State& state, const Figures& program, const Figures& bare
   state.counters["bare_settled_s"] = bare.settled;
   state.counters["bare_pss_mb"] = bare.pss;
   state.counters["bare_cpu_pct"] = bare.cpuPercent;
-  const double framePeriod = 1000.0 / zoutside::engine::ChannelLook{}.framesPerSecond;
+  const double framePeriod = FramePeriodMs();
   state.counters["channel_change_ms"] = program.channelChange;
   state.counters["channel_change_max_ms"] = program.channelChangeMax;
   state.counters["tune_call_ms"] = program.tuneCall;
