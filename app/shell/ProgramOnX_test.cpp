@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/shell/testing/RuntimeProcesses.h"
 #include "app/shell/testing/SeedHome.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/base/testing/TempDir.h"
@@ -74,7 +75,9 @@ class Program {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    EndDaemons();
+    // The schedule service the program started runs on these folders: it ends with the test,
+    // and before they are removed.
+    zanti::shell::testing::EndProcessesOf(runtime_);
   }
   pid_t pid() const { return pid_; }
 
@@ -99,36 +102,6 @@ class Program {
   }
 
  private:
-  // The schedule service the program started runs on these folders: it ends with the test, and
-  // before they are removed (it writes its state as it ends).
-  void EndDaemons() const {
-    std::vector<pid_t> ended;
-    std::error_code listing;
-    for (auto it = fs::directory_iterator("/proc", listing); !listing && it != fs::directory_iterator();
-         it.increment(listing)) {
-      const std::string name = it->path().filename().string();
-      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream file(it->path() / "environ");
-      const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-      if (text.find("XDG_RUNTIME_DIR=" + runtime_.string() + '\0') == std::string::npos) continue;
-      const pid_t pid = std::atoi(name.c_str());
-      if (kill(pid, SIGTERM) == 0) ended.push_back(pid);
-    }
-    for (pid_t pid : ended) {
-      const auto until = Clock::now() + std::chrono::seconds(10);
-      while (Clock::now() < until && fs::exists("/proc/" + std::to_string(pid) + "/environ") &&
-             !IsZombie(pid))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  static bool IsZombie(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-  }
-
   fs::path runtime_;
   pid_t pid_ = -1;
 };

@@ -34,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/shell/testing/RuntimeProcesses.h"
 #include "app/shell/testing/SeedHome.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/gdi/Gdi.h"
@@ -100,34 +101,9 @@ class Home {
 
   // The schedule service the program started runs on these folders: it ends with them, and
   // before the next start on them.
-  void EndDaemons() const {
-    std::vector<pid_t> ended;
-    std::error_code listing;
-    for (auto it = fs::directory_iterator("/proc", listing); !listing && it != fs::directory_iterator();
-         it.increment(listing)) {
-      const std::string name = it->path().filename().string();
-      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream file(it->path() / "environ");
-      const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-      if (text.find("XDG_RUNTIME_DIR=" + path_ + "/run" + '\0') == std::string::npos) continue;
-      const pid_t pid = std::atoi(name.c_str());
-      if (kill(pid, SIGTERM) == 0) ended.push_back(pid);
-    }
-    for (pid_t pid : ended) {
-      const auto until = Clock::now() + std::chrono::seconds(10);
-      while (Clock::now() < until && !Gone(pid)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
+  void EndDaemons() const { zanti::shell::testing::EndProcessesOf(path_ + "/run"); }
 
  private:
-  static bool Gone(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-  }
-
   std::string path_;
 };
 
@@ -349,18 +325,25 @@ struct Figures {
   std::string error;
 };
 
+// The start made at `start`: until settled, then the settled process's memory and idle
+// processor time; false with the error when it did not start.
+bool MeasureStart(Display* d, Clock::time_point start, const Run& run, const char* error, Figures* f) {
+  if (run.pid() <= 0) {
+    f->error = error;
+    return false;
+  }
+  f->settled = SecondsToSettled(d, start);
+  f->pss = PssMb(run.pid());
+  f->cpuPercent = IdleCpuPercent(run.pid());
+  return true;
+}
+
 Figures MeasureBare(Display* d) {
   Figures f;
   Home home;
   const auto start = Clock::now();
   Run run("/proc/self/exe", {"--bare"}, home, Media{"sim"});
-  if (run.pid() <= 0) {
-    f.error = "the bare program did not start";
-    return f;
-  }
-  f.settled = SecondsToSettled(d, start);
-  f.pss = PssMb(run.pid());
-  f.cpuPercent = IdleCpuPercent(run.pid());
+  MeasureStart(d, start, run, "the bare program did not start", &f);
   return f;
 }
 
@@ -429,14 +412,7 @@ Figures MeasureProgram(Display* d, Media media) {
   }
   const auto start = Clock::now();
   Run run(program, {}, home, media);
-  if (run.pid() <= 0) {
-    f.error = "the program did not start again";
-    return f;
-  }
-  f.settled = SecondsToSettled(d, start);
-  f.pss = PssMb(run.pid());
-  f.cpuPercent = IdleCpuPercent(run.pid());
-  MeasureChannelChanges(d, home, &f);
+  if (MeasureStart(d, start, run, "the program did not start again", &f)) MeasureChannelChanges(d, home, &f);
   return f;
 }
 
