@@ -2,6 +2,7 @@
 // current, stepping to the next or previous programme, the country queries and the mouse
 // handlers. Tunes run on the frame's tune worker; what follows a tune runs back on the
 // interface thread when the result arrives.
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "app/shell/FrameActionSupport.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/core/Logger.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
 #include "ui/pages/framework/MorlPage.h"
@@ -211,7 +213,13 @@ void CMainFrame::TuneInBackground(CVideoWnd* view, const BaseProgramInfo& progra
   m_TuneWorker.Post(
       [this, copy, device, state] {
         SendProgramDiseqc(copy.get());
-        return m_MorlControl.SetProgram(device, *copy, 1, state);
+        // What a channel change costs beyond showing the picture: logged, so it can be measured.
+        const auto started = std::chrono::steady_clock::now();
+        const int result = m_MorlControl.SetProgram(device, *copy, 1, state);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+        ZANTITV::LOG::Logger::Info(m_pLogger, L"tuning call took %.1f ms (device %d, result %d)", took.count(), device,
+                                   result);
+        return result;
       },
       [this, view, copy, oldChannel, bApplyAspect, stepTail](int result) {
         if (!result || !stepTail || !HoldsView(*this, view)) return;

@@ -20,19 +20,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/config/ConfigHost.h"
-#include "app/config/MorlConfigure.h"
-#include "app/config/testing/ConfigFixture.h"
-#include "app/shell/testing/AirChannels.h"
+#include "app/shell/testing/RuntimeProcesses.h"
+#include "app/shell/testing/SeedHome.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/base/testing/TempDir.h"
-#include "platform/registry/RegistryHives.h"
 #include "platform/win/testing/XServer.h"
 
 extern char** environ;
@@ -79,7 +75,9 @@ class Program {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
-    EndDaemons();
+    // The schedule service the program started runs on these folders: it ends with the test,
+    // and before they are removed.
+    zanti::shell::testing::EndProcessesOf(runtime_);
   }
   pid_t pid() const { return pid_; }
 
@@ -104,36 +102,6 @@ class Program {
   }
 
  private:
-  // The schedule service the program started runs on these folders: it ends with the test, and
-  // before they are removed (it writes its state as it ends).
-  void EndDaemons() const {
-    std::vector<pid_t> ended;
-    std::error_code listing;
-    for (auto it = fs::directory_iterator("/proc", listing); !listing && it != fs::directory_iterator();
-         it.increment(listing)) {
-      const std::string name = it->path().filename().string();
-      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-      std::ifstream file(it->path() / "environ");
-      const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-      if (text.find("XDG_RUNTIME_DIR=" + runtime_.string() + '\0') == std::string::npos) continue;
-      const pid_t pid = std::atoi(name.c_str());
-      if (kill(pid, SIGTERM) == 0) ended.push_back(pid);
-    }
-    for (pid_t pid : ended) {
-      const auto until = Clock::now() + std::chrono::seconds(10);
-      while (Clock::now() < until && fs::exists("/proc/" + std::to_string(pid) + "/environ") &&
-             !IsZombie(pid))
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  static bool IsZombie(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-  }
-
   fs::path runtime_;
   pid_t pid_ = -1;
 };
@@ -230,54 +198,6 @@ uint32_t ChannelShown(const std::vector<uint32_t>& samples) {
     if (!samples.empty() && n * 3 > samples.size() * 2) return colour;
   }
   return 0;
-}
-
-// The channel list a scan of the virtual card would leave, in the program's own folders: its
-// registry folder is the test program's for the time of the writing. The first start made the
-// device's key.
-void SeedChannels(const TempDir& home) {
-  namespace reg = zplatform::registry;
-  const std::string folder = home.Narrow("cfg") + "/zantiquorvane";
-  const char* const was = std::getenv("ZANTI_REGISTRY_DIR");
-  const std::optional<std::string> previous = was ? std::optional<std::string>(was) : std::nullopt;
-  std::error_code copied;
-  fs::copy_file(ZANTI_BIN_DIR "/machine.db", folder + "/machine.db", fs::copy_options::overwrite_existing, copied);
-  ASSERT_FALSE(copied) << copied.message();
-  ::setenv("ZANTI_REGISTRY_DIR", folder.c_str(), 1);
-  reg::CloseHivesForTesting();
-  {
-    CMorlConfigure config(zanti::config::MakeSystemConfigHost());
-    ASSERT_TRUE(config.Init());
-    // The device the program showed: the one it starts on again.
-    CString device;
-    EXPECT_EQ(config.GetActiveDevicePnpID(device), ERROR_SUCCESS) << "the first start kept its device";
-    if (!device.IsEmpty()) {
-      EXPECT_NE(zanti::shell::testing::SaveAirChannels(&config, device), nullptr);
-    }
-    // Every device counts as set up, so the next start asks no set-up question whatever the
-    // first start's question got (or whether it came before the end).
-    CRegKey devices;
-    ASSERT_EQ(devices.Open(HKEY_CURRENT_USER, CString(zanti::config::testing::kProductKey) + L"\\Device", KEY_READ),
-              ERROR_SUCCESS);
-    for (DWORD i = 0;; ++i) {
-      wchar_t name[256];
-      DWORD length = 256;
-      if (RegEnumKeyExW(devices, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-      if (CRegKey* key = config.OpenDeviceKey(name)) {
-        config.SetIsFirstRun(key, 0);
-        config.CloseDeviceKey(key);
-      }
-    }
-    config.Flush();
-  }
-  reg::CloseHivesForTesting();
-  if (previous) {
-    ::setenv("ZANTI_REGISTRY_DIR", previous->c_str(), 1);
-  } else {
-    ::unsetenv("ZANTI_REGISTRY_DIR");
-  }
-  reg::CloseHivesForTesting();
-  fs::remove(folder + "/machine.db");
 }
 
 // The window manager's close: WM_DELETE_WINDOW to each top-level window of the program's that
@@ -412,7 +332,10 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
            kill(once.pid(), SIGTERM);
            ASSERT_NE(once.WaitForEnd(std::chrono::seconds(30)), -1);
          }
-         SeedChannels(home);
+         // The channel list a scan of the virtual card would leave, in the program's own folders.
+         const std::string seeded =
+             zanti::shell::testing::SeedHome(home.path() / "cfg" / "zantiquorvane", ZANTI_BIN_DIR "/machine.db");
+         ASSERT_EQ(seeded, "");
        }},
   };
   for (const Case& c : cases) {

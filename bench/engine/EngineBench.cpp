@@ -1,6 +1,6 @@
 // EngineBench.cpp: the GStreamer back-end, headless on the shipped air, in one run:
 // - zap: from the tuning call to the first frame of the new channel painted into the renderer
-//   window, in frame periods of the source (25 fps; goal at most 2); each zap alternates
+//   window, in frame periods of the source (goal at most 2); each zap alternates
 //   between the two analog channels and waits, pumping the window's messages, for the
 //   window's centre to show the new channel;
 // - memory: the PSS a running preview adds to the idle process (goal at most 40 MB);
@@ -33,12 +33,24 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kFramePeriodMs = 40.0;
+// The live source's frame period.
+const double kFramePeriodMs = 1000.0 / zoutside::engine::ChannelLook{}.framesPerSecond;
+constexpr int kZaps = 20;
 
 bool Near(COLORREF c, uint32_t rgb) {
   return std::abs(static_cast<int>(GetRValue(c)) - static_cast<int>(rgb >> 16 & 255)) < 24 &&
          std::abs(static_cast<int>(GetGValue(c)) - static_cast<int>(rgb >> 8 & 255)) < 24 &&
          std::abs(static_cast<int>(GetBValue(c)) - static_cast<int>(rgb & 255)) < 24;
+}
+
+// Pumps messages for `ms`.
+void PumpFor(double ms) {
+  const auto until = Clock::now() + std::chrono::microseconds(static_cast<int64_t>(1000 * ms));
+  while (Clock::now() < until) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 // Pumps messages until the window's centre shows rgb; false after 10 s.
@@ -119,6 +131,11 @@ void BM_ZapToFirstPaintedFrame(benchmark::State& state) {
   int zaps = 0;
   for (auto _ : state) {
     const int to = (zaps + 1) % 2;
+    // Each zap at another point of the source's frame period: right after the last new picture
+    // the next frame is always a whole period away, whatever the path after the source costs.
+    state.PauseTiming();
+    PumpFor(kFramePeriodMs * (zaps % kZaps) / kZaps);
+    state.ResumeTiming();
     const auto start = Clock::now();
     tuner->TuneChannel(channels[to]);
     if (!WaitForColour(video, colours[to])) {
@@ -138,7 +155,7 @@ void BM_ZapToFirstPaintedFrame(benchmark::State& state) {
   for (IUnknown* f : filters) f->Release();
   devices.Release();
 }
-BENCHMARK(BM_ZapToFirstPaintedFrame)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZapToFirstPaintedFrame)->Iterations(kZaps)->Unit(benchmark::kMillisecond);
 
 // A 720p H.264 file of `seconds`, made once per run below TMPDIR.
 std::string Make720pFile(int seconds) {

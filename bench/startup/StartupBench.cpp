@@ -1,29 +1,42 @@
-// StartupBench.cpp: process start to the home page settled (the screen unchanged for 100 ms
-// after the first picture; goal 1.0 s with the splash), then the settled program's idle PSS
-// (goal under 90 MB) and processor time (goal 0%), each against a bare window program that
-// draws one frame with the same libraries, in the same run. Needs an X display: run it under
-// xvfb-run; without one every measurement is skipped. The program runs on temporary user
-// folders, so the user's own settings are untouched.
+// StartupBench.cpp: the program as a user starts it, on temporary user folders (the user's own
+// settings are untouched), against a bare window program that draws one frame with the same
+// libraries, in the same run. Needs an X display: run it under xvfb-run; without one every
+// measurement is skipped.
+//
+// A first start on fresh folders settles on the set-up question (first_start_settled_s); the
+// folders are then seeded as a set-up and scanned start leaves them, and the measured start
+// runs on them: process start to the home page settled (the screen unchanged for 100 ms after
+// the first picture; goal 1.0 s with the splash), the settled program's idle PSS (goal under
+// 90 MB) and processor time (goal 0%). Then live TV, and channel changes by key: from the key
+// to the first screen poll that shows the new channel's picture (channel_change_ms), against
+// the tuning call the program logs plus two frame periods of the source
+// (channel_change_goal_ms).
 #include <benchmark/benchmark.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/shell/testing/RuntimeProcesses.h"
+#include "app/shell/testing/SeedHome.h"
+#include "outside/engine/media/MediaBackend.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/win/WinUser.h"
 
@@ -31,7 +44,10 @@ extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // --- the bare program: one window, one frame ---
 
@@ -64,80 +80,115 @@ int RunBare() {
 
 // --- the parent ---
 
-struct Run {
-  pid_t pid = -1;
-  std::string home;  // temporary user folders
+// Temporary user folders, removed with everything the runs on them started.
+class Home {
+ public:
+  Home() {
+    const char* tmp = std::getenv("TMPDIR");
+    path_ = (fs::path(tmp && *tmp ? tmp : "/tmp") / ("zstartup-" + std::to_string(getpid()))).string();
+    for (const char* sub : {"cfg", "data", "run", "home"}) fs::create_directories(path_ + "/" + sub);
+    fs::permissions(path_ + "/run", fs::perms::owner_all);
+  }
+  ~Home() {
+    EndDaemons();
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  Home(const Home&) = delete;
+  Home& operator=(const Home&) = delete;
+  const std::string& path() const { return path_; }
+  std::string log() const { return path_ + "/program.log"; }
+
+  // The schedule service the program started runs on these folders: it ends with them, and
+  // before the next start on them.
+  void EndDaemons() const { zanti::shell::testing::EndProcessesOf(path_ + "/run"); }
+
+ private:
+  std::string path_;
 };
 
-Run Spawn(const std::string& program, const std::vector<std::string>& args) {
-  Run r;
-  const char* tmp = std::getenv("TMPDIR");
-  r.home = (std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("zstartup-" + std::to_string(getpid()))).string();
-  for (const char* sub : {"cfg", "data", "run"}) std::filesystem::create_directories(r.home + "/" + sub);
-  std::filesystem::permissions(r.home + "/run", std::filesystem::perms::owner_all);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
-  env.push_back("XDG_CONFIG_HOME=" + r.home + "/cfg");
-  env.push_back("XDG_DATA_HOME=" + r.home + "/data");
-  env.push_back("XDG_RUNTIME_DIR=" + r.home + "/run");
-  env.push_back("ZANTI_SCREEN=window");
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> all{program};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  if (posix_spawn(&r.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) r.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return r;
-}
+// The media back-end the program runs with: scripts/run's, GStreamer with its plugin registry
+// in the build tree, unless told otherwise.
+struct Media {
+  const char* kind;  // ZANTI_ENGINE_MEDIA
+};
 
-void Stop(Run& r) {
-  if (r.pid > 0) {
-    kill(r.pid, SIGTERM);
-    for (int i = 0; i < 50 && waitpid(r.pid, nullptr, WNOHANG) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (waitpid(r.pid, nullptr, WNOHANG) == 0) {
-      kill(r.pid, SIGKILL);
-      waitpid(r.pid, nullptr, 0);
+// One process on `home`; its output goes to the home's log.
+class Run {
+ public:
+  Run(const std::string& program, const std::vector<std::string>& args, const Home& home, Media media) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0) env.emplace_back(*e);
+    env.push_back("HOME=" + home.path() + "/home");
+    env.push_back("XDG_CONFIG_HOME=" + home.path() + "/cfg");
+    env.push_back("XDG_DATA_HOME=" + home.path() + "/data");
+    env.push_back("XDG_RUNTIME_DIR=" + home.path() + "/run");
+    env.push_back("ZANTI_SCREEN=window");
+    env.push_back(std::string("ZANTI_ENGINE_MEDIA=") + media.kind);
+    // The log lines, the tuning call's among them, go to the debugger output: the home's log.
+    env.push_back("ZANTI_DEBUG_OUTPUT=1");
+    if (!std::getenv("GST_REGISTRY")) env.push_back("GST_REGISTRY=" ZANTI_BIN_DIR "/../gst-registry.bin");
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = home.log();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Run() { Stop(); }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  pid_t pid() const { return pid_; }
+
+  // SIGTERM, and SIGKILL when it has not ended within a second.
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 50 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
-  // The schedule daemon the program started runs on these folders: it ends with them.
-  std::error_code listing;
-  for (auto it = std::filesystem::directory_iterator("/proc", listing); !listing && it != std::filesystem::directory_iterator();
-       it.increment(listing)) {
-    const auto& entry = *it;
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream environ_file(entry.path() / "environ");
-    std::string text((std::istreambuf_iterator<char>(environ_file)), std::istreambuf_iterator<char>());
-    if (text.find("XDG_RUNTIME_DIR=" + r.home + "/run") != std::string::npos) kill(std::atoi(name.c_str()), SIGTERM);
-  }
-  std::error_code ignored;
-  std::filesystem::remove_all(r.home, ignored);
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The screen's pixels in a rectangle, as 0xRRGGBB; empty when it cannot be read.
+std::vector<uint32_t> Pixels(Display* d, int x, int y, int width, int height) {
+  XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  std::vector<uint32_t> out;
+  if (image == nullptr) return out;
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col) out.push_back(static_cast<uint32_t>(XGetPixel(image, col, row)) & 0xFFFFFF);
+  XDestroyImage(image);
+  return out;
 }
 
 // A hash of the whole screen; 0 while it is all black (nothing shown yet).
 uint64_t ScreenHash(Display* d) {
-  Window root = DefaultRootWindow(d);
   XWindowAttributes a{};
-  XGetWindowAttributes(d, root, &a);
-  XImage* image = XGetImage(d, root, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-  if (image == nullptr) return 0;
+  XGetWindowAttributes(d, DefaultRootWindow(d), &a);
   uint64_t h = 1469598103934665603ull;
   bool any = false;
-  const size_t bytes = static_cast<size_t>(image->bytes_per_line) * image->height;
-  for (size_t i = 0; i < bytes; i += 4) {
-    const uint32_t px = *reinterpret_cast<uint32_t*>(image->data + i) & 0xFFFFFF;
+  for (uint32_t px : Pixels(d, 0, 0, a.width, a.height)) {
     any = any || px != 0;
     h = (h ^ px) * 1099511628211ull;
   }
-  XDestroyImage(image);
   return any ? h : 0;
 }
 
@@ -182,48 +233,229 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
+// Processor time over ten seconds, so that one clock tick is 0.1%.
+double IdleCpuPercent(pid_t pid) {
+  constexpr int kIdleSeconds = 10;
+  const long before = CpuTicks(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+  const long after = CpuTicks(pid);
+  return 100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / kIdleSeconds;
+}
+
+// --- keys and the live picture ---
+
+void PressKey(Display* d, KeySym key) {
+  const KeyCode code = XKeysymToKeycode(d, key);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  XFlush(d);
+}
+
+// A few pixels in the middle of the picture, clear of the on-screen display, the station name
+// and the clock: one poll reads them in well under a millisecond.
+constexpr int kProbeX = 636, kProbeY = 356, kProbeSide = 8;
+
+bool Near(uint32_t a, uint32_t b) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 12) return false;
+  return true;
+}
+
+// The probe's colour when all its pixels show one that is not black; nothing otherwise.
+std::optional<uint32_t> ProbeColour(Display* d) {
+  const std::vector<uint32_t> px = Pixels(d, kProbeX, kProbeY, kProbeSide, kProbeSide);
+  if (px.empty() || (px[0] & 0xE0E0E0) == 0) return std::nullopt;
+  for (uint32_t p : px)
+    if (!Near(p, px[0])) return std::nullopt;
+  return px[0];
+}
+
+// The probe's colour once it has stayed the same for `steady`; nothing after `limit`.
+std::optional<uint32_t> SteadyPicture(Display* d, std::chrono::milliseconds steady, std::chrono::seconds limit) {
+  const auto until = Clock::now() + limit;
+  std::optional<uint32_t> last;
+  auto since = Clock::now();
+  while (Clock::now() < until) {
+    const std::optional<uint32_t> now = ProbeColour(d);
+    if (!now || !last || !Near(*now, *last)) {
+      last = now;
+      since = Clock::now();
+    } else if (Clock::now() - since >= steady) {
+      return last;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
+// Milliseconds from the channel key to the first poll that shows a picture other than `from`;
+// -1 after five seconds.
+double KeyToNewPicture(Display* d, uint32_t from) {
+  const auto sent = Clock::now();
+  PressKey(d, XK_Prior);
+  while (Clock::now() - sent < std::chrono::seconds(5)) {
+    const std::optional<uint32_t> now = ProbeColour(d);
+    if (now && !Near(*now, from)) return Ms(Clock::now() - sent);
+  }
+  return -1;
+}
+
+// The durations of the tuning calls the program logged, in order.
+std::vector<double> TuneCallsMs(const std::string& log) {
+  std::ifstream f(log);
+  std::vector<double> out;
+  std::string line;
+  const std::string mark = "tuning call took ";
+  while (std::getline(f, line)) {
+    const size_t at = line.find(mark);
+    if (at != std::string::npos) out.push_back(std::atof(line.c_str() + at + mark.size()));
+  }
+  return out;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 struct Figures {
-  double settled = -1, pss = -1, cpuPercent = -1;
+  double firstStartSettled = -1, settled = -1, pss = -1, cpuPercent = -1;
+  double channelChange = -1, channelChangeMax = -1, tuneCall = -1;
+  std::string error;
 };
 
-Figures Measure(const std::string& program, const std::vector<std::string>& args, Display* d) {
-  Figures f;
-  const auto start = Clock::now();
-  Run r = Spawn(program, args);
-  if (r.pid > 0) {
-    f.settled = SecondsToSettled(d, start);
-    f.pss = PssMb(r.pid);
-    // Ten seconds, so that one clock tick of processor time is 0.1%.
-    constexpr int kIdleSeconds = 10;
-    const long before = CpuTicks(r.pid);
-    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
-    const long after = CpuTicks(r.pid);
-    f.cpuPercent = 100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / kIdleSeconds;
+// The start made at `start`: until settled, then the settled process's memory and idle
+// processor time; false with the error when it did not start.
+bool MeasureStart(Display* d, Clock::time_point start, const Run& run, const char* error, Figures* f) {
+  if (run.pid() <= 0) {
+    f->error = error;
+    return false;
   }
-  Stop(r);
+  f->settled = SecondsToSettled(d, start);
+  f->pss = PssMb(run.pid());
+  f->cpuPercent = IdleCpuPercent(run.pid());
+  return true;
+}
+
+Figures MeasureBare(Display* d) {
+  Figures f;
+  Home home;
+  const auto start = Clock::now();
+  Run run("/proc/self/exe", {"--bare"}, home, Media{"sim"});
+  MeasureStart(d, start, run, "the bare program did not start", &f);
   return f;
 }
 
-void BM_StartupToSettledHome(benchmark::State& state) {
+// The live source's frame period, in milliseconds.
+double FramePeriodMs() { return 1000.0 / zoutside::engine::ChannelLook{}.framesPerSecond; }
+
+// Channel changes measured, alternating between the air's two channels.
+constexpr int kChannelChanges = 11;
+
+void MeasureChannelChanges(Display* d, const Home& home, Figures* f) {
+  XTestFakeMotionEvent(d, -1, 640, 360, CurrentTime);  // the keys go to the window under the pointer
+  const size_t before = TuneCallsMs(home.log()).size();
+  PressKey(d, XK_Return);  // the home menu's focused area: television
+  std::optional<uint32_t> shown = SteadyPicture(d, std::chrono::milliseconds(1500), std::chrono::seconds(30));
+  if (!shown) {
+    f->error = "live TV showed no steady picture";
+    return;
+  }
+  std::vector<double> changes;
+  for (int i = 0; i < kChannelChanges; ++i) {
+    // The keys come at points spread evenly over the source's frame period: the waits for the
+    // settled picture would otherwise send each one at much the same point of it.
+    const double phaseMs = FramePeriodMs() * i / kChannelChanges;
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(1000 * phaseMs)));
+    const double ms = KeyToNewPicture(d, *shown);
+    if (ms < 0) {
+      f->error = "a channel key brought no new picture";
+      return;
+    }
+    changes.push_back(ms);
+    // The change's on-screen display and the tune's tail have ended before the next key.
+    shown = SteadyPicture(d, std::chrono::milliseconds(1500), std::chrono::seconds(30));
+    if (!shown) {
+      f->error = "the new channel's picture did not stay";
+      return;
+    }
+  }
+  f->channelChange = Median(changes);
+  f->channelChangeMax = *std::max_element(changes.begin(), changes.end());
+  std::vector<double> calls = TuneCallsMs(home.log());
+  calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(std::min(before, calls.size())));
+  // The first call is live TV's own tune; the ones after it are the channel keys'.
+  if (calls.size() > 1) calls.erase(calls.begin());
+  f->tuneCall = Median(calls);
+}
+
+Figures MeasureProgram(Display* d, Media media) {
+  Figures f;
+  Home home;
+  const std::string program = ZANTI_BIN_DIR "/ZantiQuorvane";
+  {
+    const auto start = Clock::now();
+    Run first(program, {}, home, media);
+    if (first.pid() <= 0) {
+      f.error = "the program did not start";
+      return f;
+    }
+    f.firstStartSettled = SecondsToSettled(d, start);
+  }
+  home.EndDaemons();
+  const std::string seeded = zanti::shell::testing::SeedHome(fs::path(home.path()) / "cfg" / "zantiquorvane",
+                                                             ZANTI_BIN_DIR "/machine.db");
+  if (!seeded.empty()) {
+    f.error = "seeding: " + seeded;
+    return f;
+  }
+  const auto start = Clock::now();
+  Run run(program, {}, home, media);
+  if (MeasureStart(d, start, run, "the program did not start again", &f)) MeasureChannelChanges(d, home, &f);
+  return f;
+}
+
+void Report(benchmark::State& state, const Figures& program, const Figures& bare) {
+  if (!program.error.empty()) state.SkipWithError(program.error.c_str());
+  state.counters["first_start_settled_s"] = program.firstStartSettled;
+  state.counters["settled_s"] = program.settled;
+  state.counters["idle_pss_mb"] = program.pss;
+  state.counters["idle_cpu_pct"] = program.cpuPercent;
+  state.counters["bare_settled_s"] = bare.settled;
+  state.counters["bare_pss_mb"] = bare.pss;
+  state.counters["bare_cpu_pct"] = bare.cpuPercent;
+  const double framePeriod = FramePeriodMs();
+  state.counters["channel_change_ms"] = program.channelChange;
+  state.counters["channel_change_max_ms"] = program.channelChangeMax;
+  state.counters["tune_call_ms"] = program.tuneCall;
+  state.counters["frame_period_ms"] = framePeriod;
+  state.counters["channel_change_goal_ms"] = program.tuneCall < 0 ? -1 : program.tuneCall + 2 * framePeriod;
+}
+
+void BM_Program(benchmark::State& state, Media media) {
   Display* d = XOpenDisplay(nullptr);
   if (d == nullptr) {
     state.SkipWithError("no X display: run under xvfb-run");
     return;
   }
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(d, &event, &error, &major, &minor)) {
+    XCloseDisplay(d);
+    state.SkipWithError("the X server has no XTEST extension");
+    return;
+  }
   Figures bare, program;
   for (auto _ : state) {
-    bare = Measure("/proc/self/exe", {"--bare"}, d);
-    program = Measure(ZANTI_BIN_DIR "/ZantiQuorvane", {}, d);
+    bare = MeasureBare(d);
+    program = MeasureProgram(d, media);
   }
   XCloseDisplay(d);
-  state.counters["settled_s"] = program.settled;
-  state.counters["bare_settled_s"] = bare.settled;
-  state.counters["idle_pss_mb"] = program.pss;
-  state.counters["bare_pss_mb"] = bare.pss;
-  state.counters["idle_cpu_pct"] = program.cpuPercent;
-  state.counters["bare_cpu_pct"] = bare.cpuPercent;
+  Report(state, program, bare);
 }
-BENCHMARK(BM_StartupToSettledHome)->Iterations(1)->Unit(benchmark::kMillisecond);
+// As scripts/run starts it, then with the simulated card's still pictures.
+BENCHMARK_CAPTURE(BM_Program, gst, Media{"gst"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Program, sim, Media{"sim"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,10 +10,9 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/config/testing/FakeConfigHost.h"
+#include "app/config/testing/ProductKey.h"
 
 namespace zanti::config::testing {
-
-inline constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
 
 class ConfigTest : public ::testing::Test {
  protected:

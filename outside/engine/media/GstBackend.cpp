@@ -335,15 +335,18 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
   if (!InitGstreamer(nullptr)) return nullptr;
   // The live source's frame is painted as it is pushed (ChannelPainter), so the sink need not
   // hold it for the source's one frame of latency: the picture leads the sound by that frame,
-  // well within what viewers notice, and a zap shows a frame earlier.
-  constexpr int kFps = 25;
+  // well within what viewers notice, and a zap shows a frame earlier. The path to the sink takes
+  // a millisecond or two, so the sink's default 20 ms allowance for it would only delay every
+  // picture (a late one is shown at once all the same).
+  const int fps = std::max(1, look.framesPerSecond);
   const std::string launch =
       "videotestsrc name=v is-live=true ! video/x-raw,format=I420,width=" + std::to_string(look.width) +
-      ",height=" + std::to_string(look.height) + ",framerate=" + std::to_string(kFps) +
+      ",height=" + std::to_string(look.height) + ",framerate=" + std::to_string(fps) +
       "/1 ! valve name=g ! textoverlay name=t valignment=bottom halignment=center font-desc=\"Sans 24\" "
       "! clockoverlay halignment=right valignment=top font-desc=\"Sans 18\" ! videobalance name=b ! videoconvert "
-      "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true ts-offset=-" +
-      std::to_string(GST_SECOND / kFps) +
+      "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true processing-deadline=0 "
+      "ts-offset=-" +
+      std::to_string(GST_SECOND / fps) +
       " audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
       "! audioconvert name=out";
   GstElement* pipeline = ParsePipeline(launch, "preview");

@@ -26,6 +26,7 @@ struct ChannelLook {
   bool soundOnly = false;   // FM: sound, no pictures
   int width = 720;
   int height = 576;
+  int framesPerSecond = 25;  // the live source's rate
 };
 
 // The look of carrier `index` of a band: a distinct colour and tone per channel.
