@@ -49,7 +49,9 @@ bool Near(COLORREF a, COLORREF b) {
 
 class AtvScanOnAir : public ::testing::Test {
  protected:
-  AtvScanOnAir() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
+  explicit AtvScanOnAir(const char* region = "de_DE.UTF-8") : region_{"LC_CTYPE", region} {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  }
   ~AtvScanOnAir() override { CoUninitialize(); }
   void SetUp() override {
     harness_.SetSkinnedBoxAnswer(IDNO);  // the first start's set-up question: not now
@@ -122,10 +124,10 @@ class AtvScanOnAir : public ::testing::Test {
     return false;
   }
 
-  // The air is a German household's: the user's regional format is Germany's, whatever the
-  // machine running the test has.
+  // The air is a German household's unless a test says otherwise: the user's regional format
+  // is Germany's, whatever the machine running the test has.
   zplatform::base::testing::ScopedEnv allCategories_{"LC_ALL", nullptr};
-  zplatform::base::testing::ScopedEnv region_{"LC_CTYPE", "de_DE.UTF-8"};
+  zplatform::base::testing::ScopedEnv region_;
   ShellHarness harness_;
   CMainFrame* frame_ = nullptr;
   int asked_ = 0;
@@ -183,6 +185,28 @@ TEST_F(AtvScanOnAir, YesToTheEmptyListsQuestionScansAndShowsTheFirstChannelKept)
     ADD_FAILURE() << "no screen capture of the list";
   }
 
+  COLORREF colour = 0;
+  EXPECT_TRUE(PictureIsAChannel(&colour)) << std::hex << colour << ": a channel's picture, not snow";
+}
+
+// A fresh machine without a regional format counts as a US household: its scan walks the US
+// cable plan, which meets four of the air's stations.
+class AtvScanWithoutRegion : public AtvScanOnAir {
+ protected:
+  AtvScanWithoutRegion() : AtvScanOnAir("C.UTF-8") {}
+};
+
+TEST_F(AtvScanWithoutRegion, TheScanFindsTheAirsStationsOnTheCablePlanAndShowsTheFirst) {
+  OpenLiveTv(IDYES);
+  CSettingAtvFreqScanPage* page = Page();
+  ASSERT_NE(page, nullptr);
+  DriveScan();
+  ProgramInfos* found = page->GetFoundList();
+  ASSERT_NE(found, nullptr);
+  std::vector<int> kept;
+  for (int i = 0; i < found->GetCount(); ++i)
+    if (found->GetAt(i)->GetEnable() == 1) kept.push_back(found->GetAt(i)->GetFrequency(1));
+  EXPECT_EQ(kept, (std::vector<int>{175250, 217250, 583250, 631250}));
   COLORREF colour = 0;
   EXPECT_TRUE(PictureIsAChannel(&colour)) << std::hex << colour << ": a channel's picture, not snow";
 }
