@@ -119,7 +119,7 @@ BOOL CMainFrame::InitializeModules() {
   std::unique_ptr<zanti::shell::SkinPreload> skinPreload;
   try {
     skinPreload = std::make_unique<zanti::shell::SkinPreload>(skinFolder, resFile, static_cast<int>(splashLanguage),
-                                                              m_nAspectType);
+                                                              m_nAspectType, kHomePageId);
   } catch (const std::bad_alloc&) {
     // Read at step 10 instead.
   }

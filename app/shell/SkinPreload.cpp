@@ -4,10 +4,15 @@
 #include <new>
 #include <system_error>
 
+#include "app/skin/UiCtrlList.h"
+#include "platform/gdi/Gdi.h"
+
 namespace zanti::shell {
 
-SkinPreload::SkinPreload(const CString& skinFolder, const CString& indexFileName, int languageId, int aspectClass)
-    : skinFolder_(skinFolder), indexFileName_(indexFileName), languageId_(languageId), aspectClass_(aspectClass) {
+SkinPreload::SkinPreload(const CString& skinFolder, const CString& indexFileName, int languageId, int aspectClass,
+                         int firstPage)
+    : skinFolder_(skinFolder), indexFileName_(indexFileName), languageId_(languageId), aspectClass_(aspectClass),
+      firstPage_(firstPage) {
   try {
     worker_ = std::thread([this] { Read(); });
   } catch (const std::system_error&) {
@@ -22,10 +27,35 @@ SkinPreload::~SkinPreload() {
 void SkinPreload::Read() {
   try {
     auto holder = std::make_unique<CResHolder>(skinFolder_, indexFileName_, languageId_, aspectClass_);
-    if (holder->Init()) holder_ = std::move(holder);
+    if (!holder->Init()) return;
+    FindFonts(*holder);
+    holder_ = std::move(holder);
   } catch (const std::bad_alloc&) {
     holder_.reset();
   }
+}
+
+// The first text measured sets up the font library, and the first in a face finds its files:
+// both happen here, not in the first page's first paint.
+void SkinPreload::FindFonts(CResHolder& holder) const {
+  CUiCtrlList layout;
+  if (!holder.LoadPageLayout(firstPage_, &layout, FALSE)) return;
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  if (!dc) return;
+  LOGFONT fonts[3]{};
+  layout.GetTitleFont(&fonts[0]);
+  layout.GetSubtitleFont(&fonts[1]);
+  layout.GetCtrlFont(&fonts[2]);
+  for (const LOGFONT& font : fonts) {
+    HFONT made = ::CreateFontIndirectW(&font);
+    if (!made) continue;
+    HGDIOBJ old = ::SelectObject(dc, made);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, L"Ag", 2, &size);
+    ::SelectObject(dc, old);
+    ::DeleteObject(made);
+  }
+  ::DeleteDC(dc);
 }
 
 std::unique_ptr<CResHolder> SkinPreload::Take(const CString& skinFolder, const CString& indexFileName, int languageId,
