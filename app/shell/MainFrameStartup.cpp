@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/shell/SkinPreload.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/ZantiMorlApp.h"
 #include "engine/core/Logger.h"
@@ -111,6 +112,17 @@ BOOL CMainFrame::InitializeModules() {
   m_pConfigure->GetResFileName(resFile);
   CString skinFolder = m_StartupHooks.skinFolder;
   if (skinFolder.IsEmpty()) skinFolder.Format(L"%s/%s", resRoot.GetString(), resType.GetString());
+  // The skin is read while the splash plays; step 10 takes it when nothing it was read for has
+  // changed meanwhile.
+  DWORD splashLanguage = 0;
+  m_pConfigure->GetCurrentLanguage(&splashLanguage);
+  std::unique_ptr<zanti::shell::SkinPreload> skinPreload;
+  try {
+    skinPreload = std::make_unique<zanti::shell::SkinPreload>(skinFolder, resFile, static_cast<int>(splashLanguage),
+                                                              m_nAspectType, kHomePageId);
+  } catch (const std::bad_alloc&) {
+    // Read at step 10 instead.
+  }
 
   // 7. Splash, played modally; ended early by a key, a click or a remote key.
   auto splash = std::make_unique<CSplashWnd>();
@@ -133,17 +145,21 @@ BOOL CMainFrame::InitializeModules() {
   m_bRightToLeft = language == kLanguageArabic ? TRUE : FALSE;
 
   // 10. Resource holder.
-  try {
-    m_pResHolder = std::make_unique<CResHolder>(skinFolder, resFile, static_cast<int>(language), m_nAspectType);
-  } catch (const std::bad_alloc&) {
-    m_pSplash = nullptr;
-    Logger::Error(m_pLogger, L"ERROR: Initialize CResHolder module fail.");
-    return FALSE;
-  }
-  if (!m_pResHolder->Init()) {
-    m_pSplash = nullptr;
-    Logger::Error(m_pLogger, L"ERROR: CResHolder::Init() fail.");
-    return FALSE;
+  if (skinPreload) m_pResHolder = skinPreload->Take(skinFolder, resFile, static_cast<int>(language), m_nAspectType);
+  skinPreload.reset();
+  if (!m_pResHolder) {
+    try {
+      m_pResHolder = std::make_unique<CResHolder>(skinFolder, resFile, static_cast<int>(language), m_nAspectType);
+    } catch (const std::bad_alloc&) {
+      m_pSplash = nullptr;
+      Logger::Error(m_pLogger, L"ERROR: Initialize CResHolder module fail.");
+      return FALSE;
+    }
+    if (!m_pResHolder->Init()) {
+      m_pSplash = nullptr;
+      Logger::Error(m_pLogger, L"ERROR: CResHolder::Init() fail.");
+      return FALSE;
+    }
   }
 
   // 11. Function-bar layout.

@@ -130,6 +130,12 @@ TEST(MainFrameStartup, EachFailingStepWritesItsLineAndEndsCleanly) {
        [](CMainFrame* f) { f->PostMessage(WM_CLOSE); },
        {},
        {}},
+      // The skin is read while the splash plays, but in the language set when it has ended.
+      {"language the skin lacks chosen during the splash",
+       nullptr,
+       [](CMainFrame* f) { f->GetConfigure()->SetCurrentLanguage(0x0411); },
+       {L"ERROR: CResHolder::Init() fail."},
+       {}},
   };
   // No device thread, whose service report would add a box of its own.
   SecondInstance second;

@@ -350,7 +350,7 @@ TEST_F(DefaultSkin, SplashAndPositionerFramesLoad) {
     ASSERT_NE(frame, nullptr) << path;
     DeleteObject(frame);
   }
-  EXPECT_GE(splash, 20);
+  EXPECT_GE(splash, 2);  // a series, not a still
   int motor = 0;
   for (; std::filesystem::exists(kSkin + "/images/Satellite Motor/" + std::to_string(motor) + ".png"); ++motor) {
     HBITMAP frame = LoadBitmapFile(CString((kSkin + "/images/Satellite Motor/" + std::to_string(motor) + ".png").c_str()));

@@ -1,7 +1,8 @@
 // ResHolder.h: the skin: every text, picture and page layout of the interface, by numeric id.
 // CResHolder: created by the main frame at start-up with the skin folder, the index file name,
 // the language and the screen's aspect class; kept for the life of the main window and lent to
-// the controls, bars, boxes and pages. UI thread only, no locks. Reads the skin's XML files
+// the controls, bars, boxes and pages. UI thread only, no locks (module start-up may make and
+// initialise it on a worker before handing it over). Reads the skin's XML files
 // through the DOM substitute and its pictures through the GDI and image helpers; writes no log
 // lines and shows no messages: every operation answers false or null. File names the skin gives
 // are joined with "/" (a backslash in them reads as one) and refused when they would leave the

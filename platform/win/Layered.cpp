@@ -176,6 +176,9 @@ BOOL AnimateWindow(HWND hwnd, DWORD time, DWORD flags) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
+  // On the main thread the screen comes up first, so that a window shown before anything else
+  // animates too.
+  const bool timed = IsMainThread() ? ScreenNeedsPump() : ScreenIsShown();
   if (!hide) {
     SetFrame(hwnd, (flags & AW_BLEND) ? 0 : 255, (flags & AW_CENTER) ? 0 : 1000);
     ShowWindow(hwnd, (flags & AW_ACTIVATE) ? SW_SHOW : SW_SHOWNA);
@@ -183,13 +186,15 @@ BOOL AnimateWindow(HWND hwnd, DWORD time, DWORD flags) {
     PrintTree(hwnd);
   }
   const int steps = std::max(1, static_cast<int>(time / 10));
-  const bool timed = ScreenIsShown();
+  // Each frame is due at its share of `time` from the start, so that presenting the frames does
+  // not lengthen the animation.
+  const auto start = std::chrono::steady_clock::now();
   for (int i = 1; i <= steps; ++i) {
     int f = hide ? (steps - i) * 1000 / steps : i * 1000 / steps;
     SetFrame(hwnd, (flags & AW_BLEND) ? f * 255 / 1000 : 255, (flags & AW_CENTER) ? f : 1000);
     if (timed) {
       if (IsMainThread()) PumpScreen();
-      std::this_thread::sleep_for(std::chrono::milliseconds(time / static_cast<DWORD>(steps)));
+      std::this_thread::sleep_until(start + std::chrono::milliseconds(time) * i / steps);
     }
   }
   if (hide) ShowWindow(hwnd, SW_HIDE);

@@ -1,7 +1,8 @@
 // ScreenSdl_test.cpp: the SDL screen on a real X server (a private Xvfb): an idle program
 // sleeps, the X window's title is the main window's text, and the server's own mouse and
-// keyboard events (xdotool) arrive as Windows sends them, a covered screen is not presented, and
-// the server shows what was painted, with shared memory and without.
+// keyboard events (xdotool) arrive as Windows sends them, a first window animated in grows frame
+// by frame, a covered screen is not presented, and the server shows what was painted, with
+// shared memory and without.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -98,6 +99,17 @@ TEST(ScreenSdlPeer, IdleMainThreadSleepsAndTheTitleIsTheWindowsText) {
   watcher.join();
   EXPECT_LE(switches, 2) << "the idle main thread woke up";
   EXPECT_NE(std::find(names.begin(), names.end(), "Guide - ZantiQuorvane"), names.end());
+  DestroyWindow(h);
+}
+
+// A window animated in before anything was shown: the screen comes up first, so the grow is
+// presented frame by frame instead of ending at once.
+TEST(ScreenSdlPeer, TheFirstWindowAnimatedInGrowsFrameByFrame) {
+  if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
+  HWND h = MakeWindow(WS_POPUP, nullptr, {400, 225, 880, 495});
+  const unsigned before = ScreenPresentCountForTesting();
+  ASSERT_TRUE(AnimateWindow(h, 200, AW_ACTIVATE | AW_CENTER));
+  EXPECT_GE(ScreenPresentCountForTesting() - before, 10u);
   DestroyWindow(h);
 }
 
@@ -420,6 +432,7 @@ TEST(ScreenSdlOnX, PeersPassOnAPrivateXServer) {
   XServer x;
   if (x.display().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing)";
   for (const char* test : {"ScreenSdlPeer.IdleMainThreadSleepsAndTheTitleIsTheWindowsText",
+                           "ScreenSdlPeer.TheFirstWindowAnimatedInGrowsFrameByFrame",
                            "ScreenSdlPeer.AnInterruptWhileIdleClosesTheMainWindow",
                            "ScreenSdlPeer.TheServersClicksAndKeysArrive",
                            "ScreenSdlPeer.NothingIsPresentedWhileAnotherWindowCoversTheScreen",

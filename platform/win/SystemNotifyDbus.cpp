@@ -1,6 +1,7 @@
 // SystemNotifyDbus.cpp: the desktop's notices over D-Bus: logind's PrepareForSleep and the
 // session's Lock and Unlock on the system bus, the screen-saver Inhibit on the session bus.
-// A missing bus or service leaves that notice silent and the inhibition refused.
+// A missing bus or service leaves that notice silent and the inhibition refused; no session bus
+// is started for the inhibition.
 #include <gio/gio.h>
 
 #include <atomic>
@@ -17,6 +18,18 @@ constexpr const char* kManager = "org.freedesktop.login1.Manager";
 constexpr const char* kSession = "org.freedesktop.login1.Session";
 constexpr const char* kSaver = "org.freedesktop.ScreenSaver";
 constexpr const char* kSaverPath = "/org/freedesktop/ScreenSaver";
+
+// Whether a session bus can be reached without starting one: its address is given, or the
+// user's runtime folder has its socket. GLib would otherwise fork a bus launcher for it.
+bool SessionBusExists() {
+  if (const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
+  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  gchar* socket = g_build_filename(runtime, "bus", nullptr);
+  const bool found = g_file_test(socket, G_FILE_TEST_EXISTS);
+  g_free(socket);
+  return found;
+}
 
 class DbusSource : public SystemNoticeSource {
  public:
@@ -38,7 +51,7 @@ class DbusSource : public SystemNoticeSource {
   }
 
   bool InhibitScreenSaver(uint32_t* cookie) override {
-    if (!session_) session_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!session_ && SessionBusExists()) session_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     if (!session_) return false;
     GVariant* reply = g_dbus_connection_call_sync(session_, kSaver, kSaverPath, kSaver, "Inhibit",
                                                   g_variant_new("(ss)", "ZantiQuorvane", "Video is playing"),

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/base/testing/ScopedEnv.h"
+#include "platform/base/testing/TempDir.h"
 #include "platform/win/testing/SystemNoticeTestSource.h"
 #include "platform/win/testing/WinFixture.h"
 
@@ -107,6 +114,30 @@ TEST_F(SystemNotify, ADesktopThatRefusesLeavesTheScreenSaverActiveAndSaysSo) {
   BOOL active = FALSE;
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETSCREENSAVEACTIVE, 0, &active, 0));
   EXPECT_TRUE(active);
+}
+
+// Without a session bus the inhibition is refused at once: no bus launcher (which GLib would
+// look for on the path) is started for it.
+TEST(DbusNoticeSource, NoSessionBusStartsNoBusLauncher) {
+  namespace fs = std::filesystem;
+  using zplatform::base::testing::ScopedEnv;
+  using zplatform::base::testing::TempDir;
+  TempDir bin("bus-launcher", TempDir::Kind::kExecutable);
+  TempDir runtime("no-bus");
+  const fs::path launched = runtime.path() / "launched";
+  const fs::path launcher = bin.path() / "dbus-launch";
+  std::ofstream(launcher) << "#!/bin/sh\ntouch '" << launched.string() << "'\nexit 1\n";
+  fs::permissions(launcher, fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const std::string searched = bin.path().string() + ":" + (path ? path : "/usr/bin:/bin");
+  ScopedEnv onPath("PATH", searched.c_str());
+  ScopedEnv noAddress("DBUS_SESSION_BUS_ADDRESS", nullptr);
+  ScopedEnv noSocket("XDG_RUNTIME_DIR", runtime.path().c_str());
+  ScopedEnv display("DISPLAY", ":97");
+  auto source = zplatform::win::MakeDbusNoticeSource();
+  uint32_t cookie = 0;
+  EXPECT_FALSE(source->InhibitScreenSaver(&cookie));
+  EXPECT_FALSE(fs::exists(launched));
 }
 
 }  // namespace

@@ -456,7 +456,9 @@ def main():
     write(os.path.join(skin, 'Tool.xml'), tool_xml())
     for pid, form, w, h, paint in art.PICTURES:
         draw(os.path.join(skin, picture_path(pid, form)), w, h, form, paint)
-    frames = 24
+    # The start-up animation: one picture per 10 ms tick between its 200 ms grow and 500 ms fade,
+    # so each picture adds to the wait for the home page.
+    frames = 2
     for k in range(frames):
         draw(os.path.join(skin, 'Startup', f'{k + 1:04d}.png'), 480, 270, 'plain', art.splash_frame(k, frames))
     motor = os.path.join(skin, 'images', 'Satellite Motor')
