@@ -322,6 +322,56 @@ TEST_F(AtvScanOnAir, APlayedChannelsPropertiesAreShownAndKeptOnOk) {
   EXPECT_EQ(record->GetFrequencyOffset(), 400);
   EXPECT_EQ(record->GetBaseFrequency(), base);
   EXPECT_EQ(record->GetChNo(), number);
+
+  // Default then cancel: the picture takes the defaults, the record keeps what OK stored.
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(row); });
+  harness_.PumpUntilIdle();
+  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), page);
+  EXPECT_EQ(text(CSettingAtvProgInfoPage::kNameField), CString(L"Home"));
+  harness_.DriveClockWhile([&] {
+    page->OnBtnClicked(CSettingAtvProgInfoPage::kDefaultButton);
+    page->OnBtnClicked(CSettingAtvProgInfoPage::kCancelButton);
+  });
+  EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
+  EXPECT_EQ(khz, base) << "no fine tuning on the picture";
+  EXPECT_EQ(page->GetEdit().overscan, 10);
+  EXPECT_EQ(record->GetDisplayName(), CString(L"Home"));
+  EXPECT_EQ(record->overscan, 11);
+  EXPECT_EQ(record->GetFrequencyOffset(), 400);
+}
+
+TEST_F(AtvScanOnAir, TheDevicesGlobalPictureSettingsLockTheirControls) {
+  OpenLiveTv(IDYES);
+  DriveScan();
+  CSettingAtvFreqScanPage* scan = Page();
+  ASSERT_NE(scan, nullptr);
+  ASSERT_NE(scan->GetFoundList(), nullptr);
+  int row = -1;
+  for (int i = 0; i < scan->GetFoundList()->GetCount() && row < 0; ++i)
+    if (scan->GetFoundList()->GetAt(i)->GetEnable() == 1) row = i;
+  ASSERT_GE(row, 0);
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(row); });
+  CPageLinker* linker = frame_->GetPageLinker();
+  CMorlConfigure* config = frame_->GetConfigure();
+  struct Case {
+    DWORD overscan, color;
+  } cases[] = {{1, 0}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.overscan);
+    CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetGlobalAnalogOverscan(key, c.overscan);
+    config->SetGlobalAnalogColor(key, c.color);
+    config->CloseDeviceKey(key);
+    ASSERT_TRUE(linker->ActivatePage(1, 0));
+    ASSERT_TRUE(linker->ActivatePage(CSettingAtvProgInfoPage::kPageId, 0));
+    auto* page = dynamic_cast<CSettingAtvProgInfoPage*>(linker->GetActivePage());
+    ASSERT_NE(page, nullptr);
+    auto enabled = [&](UINT id) { return page->GetCtrl(id) != nullptr && page->GetCtrl(id)->IsWindowEnabled(); };
+    EXPECT_EQ(enabled(CSettingAtvProgInfoPage::kOverscanCheck), c.overscan == 0);
+    EXPECT_EQ(enabled(CSettingAtvProgInfoPage::kColorUp + 2), c.color == 0 && page->GetColorRange(2).maximum != 0);
+    EXPECT_TRUE(enabled(CSettingAtvProgInfoPage::kNameField));
+  }
 }
 
 TEST_F(AtvScanOnAir, EachActivationReadsTheSignalTypeAndScansItsOwnList) {

@@ -60,9 +60,14 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   for (int i = 0; i < kColorControls; ++i) {
     ColorRange& r = m_Ranges[i];
     r = ColorRange{};
-    control->GetColorControlRange(m_nDevice, i, &r.minimum, &r.maximum, &r.step, &r.byDefault, &r.flags);
+    m_bRangeKnown[i] =
+        control->GetColorControlRange(m_nDevice, i, &r.minimum, &r.maximum, &r.step, &r.byDefault, &r.flags) != FALSE;
   }
-  if (m_pRecord != nullptr && frame->GetCurrentProgramId() == m_nRecordUid) {
+  // The record is looked up again: a new scan may have replaced the list that held it.
+  ProgramInfos* list = CurrentList();
+  const BaseProgramInfo* current =
+      list != nullptr ? list->Find(frame->GetCurrentProgramId(), frame->GetProgramLookupMode()) : nullptr;
+  if (m_pRecord != nullptr && current == m_pRecord && frame->GetCurrentProgramId() == m_nRecordUid) {
     ShowValues();  // shown again for the same channel: the unsaved edits stay
     ApplyNoiseReduction();
   } else {
@@ -90,8 +95,9 @@ BOOL CSettingAtvProgInfoPage::Activated() {
     DWORD overscan = 0, color = 0;
     if (config->GetGlobalAnalogOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0)
       for (UINT id : {kOverscanCheck, kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, FALSE);
-    if (config->GetGlobalAnalogColor(key, &color) == ERROR_SUCCESS && color != 0)
-      for (UINT i = 0; i < kColorControls; ++i)
+    const bool globalColor = config->GetGlobalAnalogColor(key, &color) == ERROR_SUCCESS && color != 0;
+    for (UINT i = 0; i < kColorControls; ++i)
+      if (globalColor || !m_bRangeKnown[i])
         for (UINT id : {kColorField + i, kColorUp + i, kColorDown + i}) EnableCtrl(id, FALSE);
     config->CloseDeviceKey(key);
   }
@@ -241,12 +247,14 @@ void CSettingAtvProgInfoPage::AutoFineTune() {
 BOOL CSettingAtvProgInfoPage::OnBtnClicked(UINT id) {
   if (id >= kColorUp && id < kColorUp + kColorControls) {
     const int i = static_cast<int>(id - kColorUp);
+    if (!m_bRangeKnown[i]) return TRUE;
     ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], true);
     ApplyColor(i);
     return TRUE;
   }
   if (id >= kColorDown && id < kColorDown + kColorControls) {
     const int i = static_cast<int>(id - kColorDown);
+    if (!m_bRangeKnown[i]) return TRUE;
     ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], false);
     ApplyColor(i);
     return TRUE;
@@ -301,6 +309,7 @@ BOOL CSettingAtvProgInfoPage::OnBtnClicked(UINT id) {
 void CSettingAtvProgInfoPage::ApplyChannelSettings(int mode) {
   if (mode == kApplyDefaults) {
     for (int i = 0; i < kColorControls; ++i) {
+      if (!m_bRangeKnown[i]) continue;
       ColorValue(m_Edit.video, i) = m_Ranges[i].byDefault;
       ApplyColor(i);
     }
@@ -367,6 +376,7 @@ void CSettingAtvProgInfoPage::CommitField(UINT id) {
     ApplyOverscan();
   } else if (id >= kColorField && id < kColorField + kColorControls) {
     const int i = static_cast<int>(id - kColorField);
+    if (!m_bRangeKnown[i]) return ShowNumber(id, ColorValue(m_Edit.video, i));
     const ColorRange& r = m_Ranges[i];
     if (!ParseRangedNumber(text, r.minimum, r.maximum, 0, &value))
       return RefuseValue(id, r.minimum, r.maximum, kValueCaption, ColorValue(m_Edit.video, i));

@@ -66,4 +66,6 @@ class CSettingAtvProgInfoPage : public CMorlPage {
   zanti::channels::AtvChannelEdit m_Edit;
   zanti::channels::NumberSwap m_Swap;
   zanti::channels::ColorRange m_Ranges[zanti::channels::kColorControls];
+  // A control whose range the device does not report is left alone.
+  bool m_bRangeKnown[zanti::channels::kColorControls] = {};
 };
