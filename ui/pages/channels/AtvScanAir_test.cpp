@@ -326,15 +326,17 @@ TEST_F(AtvScanOnAir, APlayedChannelsPropertiesAreShownAndKeptOnOk) {
   // Default then cancel: the picture takes the defaults, the record keeps what OK stored.
   harness_.DriveClockWhile([&] { scan->PlayFoundProgram(row); });
   harness_.PumpUntilIdle();
-  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), page);
+  // The linker makes the page anew for each showing.
+  page = dynamic_cast<CSettingAtvProgInfoPage*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr) << frame_->GetPageLinker()->GetActivePageId();
   EXPECT_EQ(text(CSettingAtvProgInfoPage::kNameField), CString(L"Home"));
-  harness_.DriveClockWhile([&] {
-    page->OnBtnClicked(CSettingAtvProgInfoPage::kDefaultButton);
-    page->OnBtnClicked(CSettingAtvProgInfoPage::kCancelButton);
-  });
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CSettingAtvProgInfoPage::kDefaultButton); });
+  EXPECT_EQ(page->GetEdit().overscan, 10);
+  // Going back drops the page: it is not used after cancel.
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CSettingAtvProgInfoPage::kCancelButton); });
+  page = nullptr;
   EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
   EXPECT_EQ(khz, base) << "no fine tuning on the picture";
-  EXPECT_EQ(page->GetEdit().overscan, 10);
   EXPECT_EQ(record->GetDisplayName(), CString(L"Home"));
   EXPECT_EQ(record->overscan, 11);
   EXPECT_EQ(record->GetFrequencyOffset(), 400);
