@@ -49,6 +49,13 @@ bool Near(COLORREF a, COLORREF b) {
          std::abs(GetBValue(a) - GetBValue(b)) <= 8;
 }
 
+// The first channel the scan kept; -1 without one.
+int FirstKeptRow(const ProgramInfos* found) {
+  for (int i = 0; i < found->GetCount(); ++i)
+    if (found->GetAt(i)->GetEnable() == 1) return i;
+  return -1;
+}
+
 class AtvScanOnAir : public ::testing::Test {
  protected:
   explicit AtvScanOnAir(const char* region = "de_DE.UTF-8") : region_{"LC_CTYPE", region} {
@@ -270,9 +277,7 @@ TEST_F(AtvScanOnAir, APlayedChannelsPropertiesAreShownAndKeptOnOk) {
   ASSERT_NE(scan, nullptr);
   ProgramInfos* found = scan->GetFoundList();
   ASSERT_NE(found, nullptr);
-  int row = -1;
-  for (int i = 0; i < found->GetCount() && row < 0; ++i)
-    if (found->GetAt(i)->GetEnable() == 1) row = i;
+  const int row = FirstKeptRow(found);
   ASSERT_GE(row, 0);
   BaseProgramInfo* record = found->GetAt(row);
   const int base = record->GetBaseFrequency();
@@ -348,9 +353,7 @@ TEST_F(AtvScanOnAir, TheDevicesGlobalPictureSettingsLockTheirControls) {
   CSettingAtvFreqScanPage* scan = Page();
   ASSERT_NE(scan, nullptr);
   ASSERT_NE(scan->GetFoundList(), nullptr);
-  int row = -1;
-  for (int i = 0; i < scan->GetFoundList()->GetCount() && row < 0; ++i)
-    if (scan->GetFoundList()->GetAt(i)->GetEnable() == 1) row = i;
+  const int row = FirstKeptRow(scan->GetFoundList());
   ASSERT_GE(row, 0);
   harness_.DriveClockWhile([&] { scan->PlayFoundProgram(row); });
   CPageLinker* linker = frame_->GetPageLinker();

@@ -245,17 +245,11 @@ void CSettingAtvProgInfoPage::AutoFineTune() {
 }
 
 BOOL CSettingAtvProgInfoPage::OnBtnClicked(UINT id) {
-  if (id >= kColorUp && id < kColorUp + kColorControls) {
-    const int i = static_cast<int>(id - kColorUp);
+  const bool colorUp = id >= kColorUp && id < kColorUp + kColorControls;
+  if (colorUp || (id >= kColorDown && id < kColorDown + kColorControls)) {
+    const int i = static_cast<int>(id - (colorUp ? kColorUp : kColorDown));
     if (!m_bRangeKnown[i]) return TRUE;
-    ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], true);
-    ApplyColor(i);
-    return TRUE;
-  }
-  if (id >= kColorDown && id < kColorDown + kColorControls) {
-    const int i = static_cast<int>(id - kColorDown);
-    if (!m_bRangeKnown[i]) return TRUE;
-    ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], false);
+    ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], colorUp);
     ApplyColor(i);
     return TRUE;
   }
