@@ -29,7 +29,9 @@
 #include "platform/registry/RegKey.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "ui/controls/ProgList.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/pages/channels/SettingAtvFreqScanPage.h"
+#include "ui/pages/channels/SettingAtvProgInfoPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -45,6 +47,13 @@ COLORREF AsColorRef(uint32_t rgb) { return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF
 bool Near(COLORREF a, COLORREF b) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8 &&
          std::abs(GetBValue(a) - GetBValue(b)) <= 8;
+}
+
+// The first channel the scan kept; -1 without one.
+int FirstKeptRow(const ProgramInfos* found) {
+  for (int i = 0; i < found->GetCount(); ++i)
+    if (found->GetAt(i)->GetEnable() == 1) return i;
+  return -1;
 }
 
 class AtvScanOnAir : public ::testing::Test {
@@ -211,7 +220,7 @@ TEST_F(AtvScanWithoutRegion, TheScanFindsTheAirsStationsOnTheCablePlanAndShowsTh
   EXPECT_TRUE(PictureIsAChannel(&colour)) << std::hex << colour << ": a channel's picture, not snow";
 }
 
-TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) {
+TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedIntoItsPropertiesPage) {
   OpenLiveTv(IDYES);
   DriveScan();
   CSettingAtvFreqScanPage* page = Page();
@@ -240,8 +249,9 @@ TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) 
   harness_.DriveClockWhile([&] { page->PlayFoundProgram(second); });
   harness_.PumpUntilIdle();
   EXPECT_EQ(frame_->GetCurrentProgramId(), uid) << "tuned, and made the view's programme";
-  EXPECT_EQ(Page(), page) << "the properties page does not exist yet: the scan page stays";
-  EXPECT_NE(page->GetResultList(), nullptr) << "and keeps its controls";
+  EXPECT_EQ(frame_->GetPageLinker()->GetActivePageId(), CSettingAtvProgInfoPage::kPageId) << "its properties";
+  ASSERT_TRUE(frame_->GetPageLinker()->ActivatePreviousPage());
+  ASSERT_EQ(Page(), page);
   LONG khz = 0;
   EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
   EXPECT_EQ(khz, found->GetAt(second)->GetFrequency(1));
@@ -258,6 +268,115 @@ TEST_F(AtvScanOnAir, AFoundChannelIsTickedAndPlayedWithoutThePropertiesPageYet) 
   EXPECT_EQ(frame_->GetCurrentProgramId(), uid);
   EXPECT_EQ(frame_->GetCurrentDeviceState(), video_state::kTimeShift);
   harness_.DriveClockWhile([&] { frame_->StartPreview(&video); });
+}
+
+TEST_F(AtvScanOnAir, APlayedChannelsPropertiesAreShownAndKeptOnOk) {
+  OpenLiveTv(IDYES);
+  DriveScan();
+  CSettingAtvFreqScanPage* scan = Page();
+  ASSERT_NE(scan, nullptr);
+  ProgramInfos* found = scan->GetFoundList();
+  ASSERT_NE(found, nullptr);
+  const int row = FirstKeptRow(found);
+  ASSERT_GE(row, 0);
+  BaseProgramInfo* record = found->GetAt(row);
+  const int base = record->GetBaseFrequency();
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(row); });
+  harness_.PumpUntilIdle();
+  auto* page = dynamic_cast<CSettingAtvProgInfoPage*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetRecord(), record);
+  auto text = [&](UINT id) {
+    CString t;
+    if (CWnd* wnd = page->GetCtrl(id)) wnd->GetWindowText(t);
+    return t;
+  };
+  EXPECT_EQ(text(CSettingAtvProgInfoPage::kNumberField), record->GetChNo());
+  EXPECT_EQ(text(CSettingAtvProgInfoPage::kNameField), record->GetDisplayName());
+
+  // Live changes: the overscan ticked and raised, the fine tuning two steps up.
+  auto* check = dynamic_cast<CCheckBox*>(page->GetCtrl(CSettingAtvProgInfoPage::kOverscanCheck));
+  ASSERT_NE(check, nullptr);
+  check->SetCheck(1);
+  harness_.DriveClockWhile([&] {
+    page->OnBtnClicked(CSettingAtvProgInfoPage::kOverscanCheck);
+    page->OnBtnClicked(CSettingAtvProgInfoPage::kOverscanUp);
+    page->OnBtnClicked(CSettingAtvProgInfoPage::kFineTuneUp);
+    page->OnBtnClicked(CSettingAtvProgInfoPage::kFineTuneUp);
+  });
+  LONG khz = 0;
+  EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
+  EXPECT_EQ(khz, base + 400) << "the picture is tuned at once";
+  EXPECT_EQ(record->GetFrequencyOffset(), 0) << "the record waits for OK";
+
+  // A name typed, then a refused number (out of range): the record keeps its number.
+  const CString number = record->GetChNo();
+  page->GetCtrl(CSettingAtvProgInfoPage::kNameField)->SetWindowText(L"Home");
+  LRESULT result = 0;
+  page->PreWindowProc(WM_COMMAND, MAKEWPARAM(CSettingAtvProgInfoPage::kNameField, 0x200), 0, &result);
+  const size_t boxes = harness_.BoxCaptions().size();
+  page->GetCtrl(CSettingAtvProgInfoPage::kNumberField)->SetWindowText(L"159");
+  page->PreWindowProc(WM_COMMAND, MAKEWPARAM(CSettingAtvProgInfoPage::kNumberField, 0x200), 0, &result);
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  EXPECT_EQ(text(CSettingAtvProgInfoPage::kNumberField), number);
+
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CSettingAtvProgInfoPage::kOkButton); });
+  EXPECT_EQ(frame_->GetPageLinker()->GetActivePageId(), kScanPage) << "OK goes back";
+  EXPECT_EQ(record->GetDisplayName(), CString(L"Home"));
+  EXPECT_EQ(record->overscan, 11);
+  EXPECT_EQ(record->GetFrequencyOffset(), 400);
+  EXPECT_EQ(record->GetBaseFrequency(), base);
+  EXPECT_EQ(record->GetChNo(), number);
+
+  // Default then cancel: the picture takes the defaults, the record keeps what OK stored.
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(row); });
+  harness_.PumpUntilIdle();
+  // The linker makes the page anew for each showing.
+  page = dynamic_cast<CSettingAtvProgInfoPage*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr) << frame_->GetPageLinker()->GetActivePageId();
+  EXPECT_EQ(text(CSettingAtvProgInfoPage::kNameField), CString(L"Home"));
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CSettingAtvProgInfoPage::kDefaultButton); });
+  EXPECT_EQ(page->GetEdit().overscan, 10);
+  // Going back drops the page: it is not used after cancel.
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CSettingAtvProgInfoPage::kCancelButton); });
+  page = nullptr;
+  EXPECT_TRUE(frame_->GetMorlControl()->GetCurrentFrequency(frame_->GetCurrentDeviceId(), &khz));
+  EXPECT_EQ(khz, base) << "no fine tuning on the picture";
+  EXPECT_EQ(record->GetDisplayName(), CString(L"Home"));
+  EXPECT_EQ(record->overscan, 11);
+  EXPECT_EQ(record->GetFrequencyOffset(), 400);
+}
+
+TEST_F(AtvScanOnAir, TheDevicesGlobalPictureSettingsLockTheirControls) {
+  OpenLiveTv(IDYES);
+  DriveScan();
+  CSettingAtvFreqScanPage* scan = Page();
+  ASSERT_NE(scan, nullptr);
+  ASSERT_NE(scan->GetFoundList(), nullptr);
+  const int row = FirstKeptRow(scan->GetFoundList());
+  ASSERT_GE(row, 0);
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(row); });
+  CPageLinker* linker = frame_->GetPageLinker();
+  CMorlConfigure* config = frame_->GetConfigure();
+  struct Case {
+    DWORD overscan, color;
+  } cases[] = {{1, 0}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.overscan);
+    CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetGlobalAnalogOverscan(key, c.overscan);
+    config->SetGlobalAnalogColor(key, c.color);
+    config->CloseDeviceKey(key);
+    ASSERT_TRUE(linker->ActivatePage(1, 0));
+    ASSERT_TRUE(linker->ActivatePage(CSettingAtvProgInfoPage::kPageId, 0));
+    auto* page = dynamic_cast<CSettingAtvProgInfoPage*>(linker->GetActivePage());
+    ASSERT_NE(page, nullptr);
+    auto enabled = [&](UINT id) { return page->GetCtrl(id) != nullptr && page->GetCtrl(id)->IsWindowEnabled(); };
+    EXPECT_EQ(enabled(CSettingAtvProgInfoPage::kOverscanCheck), c.overscan == 0);
+    EXPECT_EQ(enabled(CSettingAtvProgInfoPage::kColorUp + 2), c.color == 0 && page->GetColorRange(2).maximum != 0);
+    EXPECT_TRUE(enabled(CSettingAtvProgInfoPage::kNameField));
+  }
 }
 
 TEST_F(AtvScanOnAir, EachActivationReadsTheSignalTypeAndScansItsOwnList) {

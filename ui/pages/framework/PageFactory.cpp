@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "ui/pages/channels/SettingAtvFreqScanPage.h"
+#include "ui/pages/channels/SettingAtvProgInfoPage.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/media/MainPage.h"
 #include "ui/pages/tv/TvLivePage.h"
@@ -204,6 +205,7 @@ std::unique_ptr<CMorlPage> MakeBuiltPage(const PageClassSpec& spec, CPageLinker*
     case 1: return std::make_unique<CMainPage>(linker);
     case 3: return std::make_unique<CTvLivePage>(linker);
     case 41: return std::make_unique<CSettingAtvFreqScanPage>(spec.nPageId, linker);
+    case 60: return std::make_unique<CSettingAtvProgInfoPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
