@@ -107,8 +107,7 @@ std::string Launch(const RecordSource& source, const RecordProfile& p, bool prev
     text += "videotestsrc name=v is-live=" + live + frames + " ! video/x-raw,format=I420,width=" +
             std::to_string(width) + ",height=" + std::to_string(height) + ",framerate=" + std::to_string(p.fpsNum) +
             "/" + std::to_string(p.fpsDen) +
-            " ! textoverlay name=t valignment=bottom halignment=center font-desc=\"Sans 24\" "
-            "! clockoverlay halignment=right valignment=top font-desc=\"Sans 18\" ! tee name=vt ";
+            " ! " + StationOverlays(width, height) + "! tee name=vt ";
     if (p.HasVideo())
       text += "vt. ! queue max-size-buffers=0 max-size-bytes=0 max-size-time=4000000000 ! appsink name=vrec sync=false ";
     if (preview)

@@ -271,6 +271,15 @@ GstElement* MakeAudioSink() {
   return sink;
 }
 
+std::string StationOverlays(int width, int height) {
+  // A tenth of each edge, the usual title-safe margin.
+  const std::string x = std::to_string(std::max(0, width / 10));
+  const std::string y = std::to_string(std::max(0, height / 10));
+  return "textoverlay name=t valignment=bottom halignment=center xpad=" + x + " ypad=" + y +
+         " font-desc=\"Sans 24\" ! clockoverlay halignment=right valignment=top xpad=" + x + " ypad=" + y +
+         " font-desc=\"Sans 18\" ";
+}
+
 GstElement* ParsePipeline(const std::string& launch, const char* what) {
   GError* error = nullptr;
   GstElement* pipeline = gst_parse_launch(launch.c_str(), &error);
@@ -342,8 +351,8 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
   const std::string launch =
       "videotestsrc name=v is-live=true ! video/x-raw,format=I420,width=" + std::to_string(look.width) +
       ",height=" + std::to_string(look.height) + ",framerate=" + std::to_string(fps) +
-      "/1 ! valve name=g ! textoverlay name=t valignment=bottom halignment=center font-desc=\"Sans 24\" "
-      "! clockoverlay halignment=right valignment=top font-desc=\"Sans 18\" ! videobalance name=b ! videoconvert "
+      "/1 ! valve name=g ! " + StationOverlays(look.width, look.height) +
+      "! videobalance name=b ! videoconvert "
       "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true processing-deadline=0 "
       "ts-offset=-" +
       std::to_string(GST_SECOND / fps) +

@@ -44,6 +44,10 @@ void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                          std::function<void(int, int)> sizeChanged);
 // Logs an error message of a pipeline's bus, prefixed by what the pipeline does.
 void LogBusError(GstMessage* msg, const char* what);
+// The station's name and the clock overlaid on a virtual channel's picture of that size, inside
+// the title-safe area so that a tuner's overscan does not cut them; a launch-line fragment
+// ending where the next element follows.
+std::string StationOverlays(int width, int height);
 // volume/panorama elements from the engine's units.
 void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LONG balance, LONG channel);
 
