@@ -69,6 +69,12 @@ void SetSystemNoticeSourceForTesting(std::unique_ptr<SystemNoticeSource> source)
 SystemNoticeSink* GetSystemNoticeSink();
 
 // The screen-saver state behind SystemParametersInfo.
+// Where no session bus runs (no address given, no socket in the user's runtime folder), points
+// the session-bus address at that socket's usual place, so that the libraries connecting to the
+// bus (the screen's and GLib's) fail at once instead of forking a launcher to start one. Call
+// while the process has one thread.
+void KeepSessionBusUnstarted();
+
 BOOL IsScreenSaverActive();
 BOOL SetScreenSaverActive(BOOL active);
 

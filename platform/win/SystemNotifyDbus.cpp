@@ -31,6 +31,20 @@ bool SessionBusExists() {
   return found;
 }
 
+}  // namespace
+
+void KeepSessionBusUnstarted() {
+  if (SessionBusExists()) return;
+  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
+  gchar* socket = g_build_filename(runtime && *runtime ? runtime : "/nonexistent", "bus", nullptr);
+  gchar* address = g_strconcat("unix:path=", socket, nullptr);
+  g_setenv("DBUS_SESSION_BUS_ADDRESS", address, TRUE);
+  g_free(address);
+  g_free(socket);
+}
+
+namespace {
+
 class DbusSource : public SystemNoticeSource {
  public:
   ~DbusSource() override {

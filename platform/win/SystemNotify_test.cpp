@@ -140,4 +140,35 @@ TEST(DbusNoticeSource, NoSessionBusStartsNoBusLauncher) {
   EXPECT_FALSE(fs::exists(launched));
 }
 
+// Without a session bus the address is pointed at the bus's usual socket, so that no library
+// forks a launcher for one (a fork of a threaded program that can hang before its exec); a bus
+// that runs is left as it is found.
+TEST(DbusNoticeSource, KeepingTheSessionBusUnstartedPointsOnlyAMissingOneAtItsSocket) {
+  namespace fs = std::filesystem;
+  using zplatform::base::testing::ScopedEnv;
+  using zplatform::base::testing::TempDir;
+  TempDir runtime("no-bus");
+  const std::string socket = "unix:path=" + (runtime.path() / "bus").string();
+  struct Case {
+    const char* name;
+    const char* address;  // given before, or null
+    bool socketExists;
+    std::string expected;  // the address after
+  } cases[] = {
+      {"no bus", nullptr, false, socket},
+      {"an address given", "unix:path=/run/elsewhere", false, "unix:path=/run/elsewhere"},
+      {"the socket there", nullptr, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", c.address);
+    ScopedEnv folder("XDG_RUNTIME_DIR", runtime.path().c_str());
+    if (c.socketExists) std::ofstream(runtime.path() / "bus") << "";
+    zplatform::win::KeepSessionBusUnstarted();
+    const char* after = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(after ? std::string(after) : std::string(), c.expected);
+    fs::remove(runtime.path() / "bus");
+  }
+}
+
 }  // namespace
