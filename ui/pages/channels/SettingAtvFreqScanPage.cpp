@@ -112,11 +112,7 @@ CSettingAtvFreqScanPage::CSettingAtvFreqScanPage(int pageId, CPageLinker* linker
       m_pPort(std::make_unique<ScanPort>(*this)) {}
 
 CSettingAtvFreqScanPage::~CSettingAtvFreqScanPage() {
-  if (IsScanning()) {
-    m_bStopScan = true;
-    if (CMorlControl* control = GetControl()) control->AutoScan(m_nDeviceId, nullptr, kStopSweep, nullptr);
-    WaitForScanForTesting(INFINITE);
-  }
+  EndScan();
   if (m_pLogger != nullptr) ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 

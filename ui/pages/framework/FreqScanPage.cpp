@@ -298,6 +298,12 @@ void CFreqScanPage::Deactivated() {
 void CFreqScanPage::OnScanFinished() {}
 void CFreqScanPage::OnStopAllFreqScan() { m_bStopScan = true; }
 
+void CFreqScanPage::EndScan() {
+  if (!IsScanning()) return;
+  OnStopAllFreqScan();
+  if (m_hScanHandle != nullptr) WaitForSingleObject(m_hScanHandle, INFINITE);
+}
+
 BOOL CFreqScanPage::WaitForScanForTesting(DWORD milliseconds) {
   if (m_hScanHandle == nullptr) return TRUE;
   return WaitForSingleObject(m_hScanHandle, milliseconds) == WAIT_OBJECT_0;

@@ -98,6 +98,9 @@ class CFreqScanPage : public CMorlPage {
   BOOL WaitForScanForTesting(DWORD milliseconds);
 
  protected:
+  // Stops a running scan as the sweep button does and waits for its worker: a kind page's
+  // destructor calls it, since the worker runs that page's own scan code.
+  void EndScan();
   // The result list and the progress bar as children of the frame; FALSE when the list
   // cannot be made.
   BOOL CreateScanControls();
