@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "engine/core/AppMessages.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 
@@ -174,8 +175,8 @@ bool CMorlConfigure::InitUserDefaults() {
   if (iepg.Create(HKEY_CURRENT_USER, kIepgKey, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) == ERROR_SUCCESS) {
     WriteText(iepg, L"NoticeAP Path", m_ModulePath);
     WriteText(iepg, L"Class Name", L"ZantiQuorvane");
-    WriteDword(iepg, L"MessageID Record", 1574);
-    WriteDword(iepg, L"MessageID Watch", 1573);
+    WriteDword(iepg, L"MessageID Record", WM_IEPG_RECORD);
+    WriteDword(iepg, L"MessageID Watch", WM_IEPG_WATCH);
     iepg.Close();
   }
 

@@ -79,7 +79,7 @@ int AspectClassOf(float ratio) {
 
 // --- construction ---
 
-CMainFrame::CMainFrame() : m_MorlControl(fr::kRecordFileChange) {
+CMainFrame::CMainFrame() : m_MorlControl(zanti::msg::kRecordFileChanged) {
   m_pLogger = ZANTITV::LOG::GetLogger(L"CMainFrame");
 }
 
@@ -146,7 +146,8 @@ int CMainFrame::CreateFrame(int* pnCmdShow, UINT nId, DWORD dwStyle, CWnd* pPare
 
   BOOL created = CreateEx(0, nullptr, L"ZantiQuorvane", dwStyle, rc, pParent, nId);
   if (placementRead && created == 1) {
-    if (pnCmdShow && *pnCmdShow == SW_SHOWNORMAL && placement.showCmd == SW_SHOWMAXIMIZED) *pnCmdShow = SW_SHOWMAXIMIZED;
+    if (pnCmdShow && *pnCmdShow == SW_SHOWNORMAL && placement.showCmd == SW_SHOWMAXIMIZED)
+      *pnCmdShow = SW_SHOWMAXIMIZED;
     placement.length = sizeof placement;
     placement.showCmd = SW_HIDE;
     placement.rcNormalPosition = rc;
@@ -169,8 +170,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_hAccel = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(128));
   // Other programs (the iEPG handler) may post only the two request numbers, which carry no
   // pointer; every other number comes from this process.
-  ChangeWindowMessageFilterEx(m_hWnd, fr::kWatchRequest, MSGFLT_ALLOW, nullptr);
-  ChangeWindowMessageFilterEx(m_hWnd, fr::kRecordRequest, MSGFLT_ALLOW, nullptr);
+  ChangeWindowMessageFilterEx(m_hWnd, WM_IEPG_WATCH, MSGFLT_ALLOW, nullptr);
+  ChangeWindowMessageFilterEx(m_hWnd, WM_IEPG_RECORD, MSGFLT_ALLOW, nullptr);
   BOOL active = FALSE;
   if (SystemParametersInfo(SPI_GETSCREENSAVEACTIVE, 0, &active, 0)) {
     m_bScreenSavingWasOn = active;
@@ -216,14 +217,14 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       EndModalLoop(static_cast<int>(lParam));
       return 0;
     }
-  } else if (message >= 1560 && message <= 1592) {
+  } else if (message >= zanti::msg::kFirstFrameMessage && message <= zanti::msg::kLastFrameMessage) {
     if (OnAppMessage(message, wParam, lParam, &result)) return result;
-  } else if (message == fr::kCaStatusPosted) {
+  } else if (message == zanti::msg::kCaStatusPosted) {
     OnCaStatusPosted(wParam, lParam);
     return 0;
-  } else if (message == fr::kRemoteKeyDown || message == fr::kRemoteKeyUp) {
+  } else if (message == zanti::msg::kRemoteKeyDown || message == zanti::msg::kRemoteKeyUp) {
     if (OnRemoteKey(message, wParam, lParam, &result)) return result;
-  } else if (message == fr::kTerminateRequest) {
+  } else if (message == zanti::msg::kTerminateRequest) {
     OnTerminateRequest();
     return 0;
   } else if (!OnFrameMessage(message, wParam, lParam)) {

@@ -23,6 +23,7 @@
 #include "app/skin/ResHolder.h"
 #include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlControl.h"
+#include "engine/core/AppMessages.h"
 #include "engine/core/USBDeviceChange.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "engine/program/ChInfo.h"
@@ -72,17 +73,9 @@ struct TrayIconRecord {
   HICON m_hIcon = nullptr;
 };
 
-// Application messages and timer ids of the frame.
+// Timer and box ids of the frame.
 namespace zanti::shell::frame {
 struct BoxLook;
-inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
-// Posted by the engine's CA status callback to the user-interface thread (wParam status, lParam retune).
-inline constexpr UINT kCaStatusPosted = 0x8000 + 0x208;
-inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
-inline constexpr UINT kRecordFileChange = 1561;
-inline constexpr UINT kWatchRequest = 1573, kRecordRequest = 1574;
-// Posted by the termination signals (SIGTERM, SIGINT): the program ends with nobody to answer.
-inline constexpr UINT kTerminateRequest = WM_APP + 0x100;
 inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 261, kAudioModeTimer = 264,
                       kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
 inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
@@ -954,7 +947,7 @@ class CMainFrame : public CBarWnd,
   bool IsCicaThreadEnding() const;
   // What the engine's status callback posted: the box's text, its end and the retune.
   void OnCaStatusPosted(WPARAM nStatus, LPARAM bRetune);
-  mutable std::mutex m_CicaThreadLock;     // guards the three flags below, m_bCaReady and m_bCaInitFailed for the thread
+  mutable std::mutex m_CicaThreadLock;  // guards the three flags below, m_bCaReady and m_bCaInitFailed for the thread
   std::condition_variable m_CicaThreadWake;
   bool m_bCicaThreadStop = false;          // guarded by m_CicaThreadLock
   bool m_bCicaRegistered = false;          // guarded by m_CicaThreadLock

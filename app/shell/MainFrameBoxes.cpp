@@ -79,7 +79,7 @@ int CMainFrame::RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHide
   pBox->SetFocus();
   InvalidateChildren(this);
   // A box of a start-up that is to end gets its way out as its loop starts.
-  if (m_bStartingUp && m_bTerminateAfterStartUp) PostMessage(fr::kTerminateRequest, 0, 0);
+  if (m_bStartingUp && m_bTerminateAfterStartUp) PostMessage(zanti::msg::kTerminateRequest, 0, 0);
   int result = RunModalLoop();
   if (bInput) m_strLastInput = pBox->GetInputText();
   if (dwHide) AnimateWindow(pBox->GetSafeHwnd(), kAnimationMs, dwHide);
@@ -108,7 +108,8 @@ int CMainFrame::ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, 
     return box.Create(pszText, pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kMessageLook.id, pnCheck, bInput);
   }, hideFirst, bInput != FALSE);
   // The box took the focus with it: the keys go back where they went before it.
-  if (::GetFocus() == nullptr && GetSafeHwnd()) ::SetFocus(focusBefore && ::IsWindow(focusBefore) ? focusBefore : m_hWnd);
+  if (::GetFocus() == nullptr && GetSafeHwnd())
+    ::SetFocus(focusBefore && ::IsWindow(focusBefore) ? focusBefore : m_hWnd);
   return result;
 }
 

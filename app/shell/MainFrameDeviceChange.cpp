@@ -11,7 +11,6 @@ namespace fr = zanti::shell::frame;
 
 namespace {
 
-constexpr UINT kDeviceChanged = 1570;
 constexpr DWORD kArrivalSettle = 1500;
 constexpr int kWizardDevicePage = 95;
 constexpr UINT kHdWatchPeriod = 1000;
@@ -253,7 +252,7 @@ void CMainFrame::OnDeviceArrival(const CString& path) {
       }
     }
     if (key) m_pConfigure->CloseDeviceKey(key);
-    PostMessage(kDeviceChanged, pip == 1 ? 1 : 3, pip == 1 ? position : 0);
+    PostMessage(zanti::msg::kDeviceChanged, pip == 1 ? 1 : 3, pip == 1 ? position : 0);
   }
 }
 
@@ -281,7 +280,7 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
     delete view;
     m_VideoWnds.erase(m_VideoWnds.begin() + i);
     removedViews.push_back(i);
-    PostMessage(kDeviceChanged, 0, i);
+    PostMessage(zanti::msg::kDeviceChanged, 0, i);
   }
 
   if (!m_VideoWnds.empty()) {
@@ -312,7 +311,7 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
     if (!fr::DeviceMatchesPath(m_MorlControl.GetDeviceDisplayName(d), path)) continue;
     FreeHeldRecord(d);
     m_MorlControl.RemoveDevice(d);
-    if (removedViews.empty()) PostMessage(kDeviceChanged, 2, d);
+    if (removedViews.empty()) PostMessage(zanti::msg::kDeviceChanged, 2, d);
     for (CVideoWnd* view : m_VideoWnds)
       if (view->m_nDeviceId >= d) --view->m_nDeviceId;
   }
@@ -329,7 +328,7 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
       }
     }
     InitDeviceWithCountry(0, false);
-    PostMessage(kDeviceChanged, 1, 0);
+    PostMessage(zanti::msg::kDeviceChanged, 1, 0);
   }
 }
 

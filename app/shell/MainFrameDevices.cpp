@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr UINT kVolumeMessage = 1572;
-constexpr UINT kServiceFailure = 1575;
-constexpr UINT kDevicesReady = 1587;
-constexpr UINT kFirstRunMessage = 1571;
 constexpr DWORD kFirstRunPollMs = 100;
 
 // Sets a device value only when it is missing; the value in force afterwards.
@@ -94,7 +90,7 @@ BOOL CMainFrame::InitializeDevices() {
   m_pConfigure->GetActiveDevicePnpID(activeDevice);
 
   // 2. The control object loads the devices.
-  if (!m_MorlControl.Init(m_hWnd, userPath, kVolumeMessage, L"ZantiQuorvane",
+  if (!m_MorlControl.Init(m_hWnd, userPath, zanti::msg::kVolume, L"ZantiQuorvane",
                           moduleLength > 0 && moduleLength < MAX_PATH ? module : nullptr, activeDevice)) {
     Logger::Error(m_pLogger, L"ERROR: Initialize CMorlControl module fail.");
     return FALSE;
@@ -138,8 +134,9 @@ BOOL CMainFrame::InitializeDevices() {
   const bool scheduleFailed = !m_pScheduleMonitor || !m_pScheduleMonitor->InitScheduleServ();
   if (scheduleFailed && m_pScheduleMonitor) m_pScheduleMonitor->UninitScheduleServ();
   if (m_pInformer && !m_pInformer->InitIrBlaster()) m_pInformer->ReleaseIrBlaster();
-  if (remoteFailed || scheduleFailed) PostMessage(kServiceFailure, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
-  PostMessage(kDevicesReady, 0, 0);
+  if (remoteFailed || scheduleFailed)
+    PostMessage(zanti::msg::kServiceFailed, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
+  PostMessage(zanti::msg::kDevicesStarted, 0, 0);
   return TRUE;
 }
 
@@ -263,7 +260,8 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
       const int countryStandard = m_pProgramCollector ? m_pProgramCollector->GetCountryVideoStandard(*pnCountry) : 0;
       dword(&CMorlConfigure::GetAnalogSourceType, &CMorlConfigure::SetAnalogSourceType, countryStandard == 1 ? 1 : 0);
       DWORD channel = 0;
-      if (m_pConfigure->GetSourceCh(key, 1, &channel, FALSE) != ERROR_SUCCESS) m_pConfigure->SetSourceCh(key, 1, 1, FALSE);
+      if (m_pConfigure->GetSourceCh(key, 1, &channel, FALSE) != ERROR_SUCCESS)
+        m_pConfigure->SetSourceCh(key, 1, 1, FALSE);
       dword(&CMorlConfigure::GetGlobalAnalogOverscan, &CMorlConfigure::SetGlobalAnalogOverscan, 1);
       DWORD overscan = 10;
       m_pConfigure->GetDefOverscan(&overscan);
@@ -305,7 +303,8 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
 
 void CMainFrame::WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth) {
   DWORD value = 0;
-  if (m_pConfigure->GetInputSource(key, &value) != ERROR_SUCCESS) m_pConfigure->SetInputSource(key, static_cast<DWORD>(kind));
+  if (m_pConfigure->GetInputSource(key, &value) != ERROR_SUCCESS)
+    m_pConfigure->SetInputSource(key, static_cast<DWORD>(kind));
   // A DVB-T and DMB-TH card keeps both kinds' channel and record values.
   std::vector<int> kinds = dvbtAndDmbth ? std::vector<int>{5, 10} : std::vector<int>{kind};
   for (int k : kinds) {
@@ -317,7 +316,8 @@ void CMainFrame::WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth)
     if (m_pConfigure->GetSourceRecord(key, k, format, TRUE) != ERROR_SUCCESS)
       m_pConfigure->SetSourceRecord(key, k, L"AUDIOONLY", TRUE);
   }
-  if (m_pConfigure->GetGlobalDigitalOverscan(key, &value) != ERROR_SUCCESS) m_pConfigure->SetGlobalDigitalOverscan(key, 1);
+  if (m_pConfigure->GetGlobalDigitalOverscan(key, &value) != ERROR_SUCCESS)
+    m_pConfigure->SetGlobalDigitalOverscan(key, 1);
   if (m_pConfigure->GetDigitalTvOverscan(key, &value) != ERROR_SUCCESS) {
     DWORD overscan = 10;
     m_pConfigure->GetDefOverscan(&overscan);
@@ -344,7 +344,7 @@ void CMainFrame::CheckFirstRunDevices() {
   while (!m_bStopDevicePoll && ::IsWindow(m_hWnd)) {
     CPageLinker* linker = m_pPageLinker;
     if (linker && linker->GetActivePageId() != 0 && !IsBoxShown()) {
-      PostMessage(kFirstRunMessage, 0, 0);
+      PostMessage(zanti::msg::kFirstRunWizard, 0, 0);
       return;
     }
     ::Sleep(kFirstRunPollMs);

@@ -22,9 +22,6 @@ namespace fr = zanti::shell::frame;
 
 namespace {
 
-constexpr UINT kViewRefresh = 1560, kShowPage = 1562, kScheduleActive = 1565, kWizard = 1571, kVolume = 1572,
-               kServiceFailed = 1575, kLogoSetting = 1578, kRatingTables = 1583, kCiMmi = 1585,
-               kDevicesStarted = 1587, kCaSlotTexts = 1590, kCaSlotReady = 1592;
 constexpr int kMarkImage = 2473;
 constexpr size_t kMmiTextOffset = 8, kMmiTextSize = 256;
 
@@ -81,23 +78,23 @@ CString GuideCommandLine(const CString& browser, const CString& address) {
 bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESULT* pResult) {
   *pResult = 0;
   switch (message) {
-    case kViewRefresh:
+    case zanti::msg::kViewRefresh:
       RefreshViewMark(wParam);
       return false;
-    case kShowPage:
+    case zanti::msg::kShowPage:
       ShowRequestedPage(static_cast<int>(wParam), static_cast<UINT>(lParam));
       return true;
-    case kScheduleActive: {
+    case zanti::msg::kScheduleActive: {
       CSingleLock lock(&m_ScheduleLock, TRUE);
       LPARAM replacement = 0;
       if (OnActiveSchedule(lParam, &replacement)) lParam = replacement;
       return false;
     }
-    case kWizard:
+    case zanti::msg::kFirstRunWizard:
       if (lParam == 1) MergeSatelliteLists();
       if (lParam == 0) {
         if (m_bWizardRunning) {
-          m_nDeferredMessage = kWizard;
+          m_nDeferredMessage = zanti::msg::kFirstRunWizard;
           return true;
         }
         SetWizardRunning(TRUE, 0);
@@ -108,11 +105,11 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
         SetWizardRunning(FALSE, m_nDeferredMessage);
       }
       return false;
-    case kVolume:
+    case zanti::msg::kVolume:
       SyncMute(m_nCurrentIndex);
       if (CMorlPage* page = GetActivePage()) page->ShowVolumeOsd(static_cast<int>(wParam), lParam == 1);
       return true;
-    case fr::kWatchRequest:
+    case WM_IEPG_WATCH:
       if (!m_bWatchRequestReady) {
         m_bWatchRequestReady = TRUE;
         m_nWatchRequestW = wParam;
@@ -120,7 +117,7 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
         return true;
       }
       return !OnWatchRequest(wParam, lParam);
-    case fr::kRecordRequest:
+    case WM_IEPG_RECORD:
       if (!m_bRecordRequestReady) {
         m_bRecordRequestReady = TRUE;
         m_nRecordRequestW = wParam;
@@ -129,26 +126,26 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
       }
       OnRecordRequest(lParam);
       return false;
-    case kServiceFailed:
+    case zanti::msg::kServiceFailed:
       if (wParam || lParam)
         ::MessageBoxW(nullptr, fr::ServiceFailureText(m_pResHolder.get(), wParam, lParam), nullptr, MB_OK);
       return true;
-    case kLogoSetting:
+    case zanti::msg::kLogoSetting:
       ApplyLogoSetting();
       return false;
-    case kRatingTables:
+    case zanti::msg::kRatingTables:
       UpdateRatingTables();
       RefreshViewMark(wParam);
       return false;
-    case kCiMmi:
+    case zanti::msg::kCiMmi:
       OnCiMmiData(static_cast<int>(wParam));
       return false;
-    case kDevicesStarted:
+    case zanti::msg::kDevicesStarted:
       return true;
-    case kCaSlotTexts:
+    case WM_CICA_SLOT_TEXTS:
       ShowCaSlotTexts();
       return false;
-    case kCaSlotReady:
+    case WM_CICA_SLOT_STATUS:
       RetuneAfterCaStatus(LOWORD(lParam));
       return false;
     default:
@@ -384,7 +381,7 @@ bool CMainFrame::OnSetTopBoxKey(UINT message, WPARAM key) {
   bool timeShiftKey = (key >= 29 && key <= 40) || key == 52 || key == 64;
   if (GetCurrentDeviceState() == video_state::kTimeShift && timeShiftKey) return false;
   SetStbUsed(device, 1);
-  if (message != fr::kRemoteKeyUp) return true;
+  if (message != zanti::msg::kRemoteKeyUp) return true;
   if (key == 1) {
     LONG present = 0, strength = 0, quality = 0;
     if (m_MorlControl.GetSignalPresent(GetCurrentDeviceId(), &present, &strength, &quality) && present)

@@ -187,7 +187,8 @@ void CMainFrame::OnSessionChange(WPARAM wParam, LPARAM) {
         scheduleFailed = true;
       }
       if (m_pInformer && !m_pInformer->InitIrBlaster()) m_pInformer->ReleaseIrBlaster();
-      if (remoteFailed || scheduleFailed) PostMessage(1575, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
+      if (remoteFailed || scheduleFailed)
+        PostMessage(zanti::msg::kServiceFailed, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
       m_bSessionDisconnected = 0;
       MuteForSession(FALSE);
       break;

@@ -23,7 +23,6 @@ using ZANTITV::SCHEDULE::ScheduleProgram;
 namespace {
 
 constexpr const wchar_t* kAppName = L"ZantiQuorvane";
-constexpr UINT kViewRefresh = 1560;
 constexpr int kLowSpaceMb = 300;
 constexpr int kStbMaxPowerTries = 3;
 constexpr UINT kStbWaitMs = 60000;
@@ -101,8 +100,9 @@ bool CMainFrame::TuneScheduleProgram(CVideoWnd* pView, ScheduleProgram* pEntry) 
     pView->m_nProgramAudioMode = program->GetAudioMode();
   }
   program->SetAudioMode(pEntry->GetAudioMode());
-  if (m_MorlControl.SetProgram(pView->m_nDeviceId, *program, TRUE, pView->m_nState)) SetCurrentProgramId(program->GetUid());
-  PostMessage(kViewRefresh, 0, 0);
+  if (m_MorlControl.SetProgram(pView->m_nDeviceId, *program, TRUE, pView->m_nState))
+    SetCurrentProgramId(program->GetUid());
+  PostMessage(zanti::msg::kViewRefresh, 0, 0);
   if (program->GetServiceType() == 7) {
     const CRect rc = FrameRectOf(this, pView);
     StartPreview(rc.IsRectEmpty() ? nullptr : &rc);
@@ -225,7 +225,7 @@ BOOL CMainFrame::OnActiveSchedule(LPARAM lData, LPARAM* pReplacement) {
   m_bMainMute = restoreMute;
   m_MorlControl.SetMainMute(m_bMainMute);
   m_nCurrentIndex = previous;
-  if (m_nCurrentIndex == target) PostMessage(kViewRefresh, 0, 0);
+  if (m_nCurrentIndex == target) PostMessage(zanti::msg::kViewRefresh, 0, 0);
   int withWindow = 0;
   for (CVideoWnd* v : m_VideoWnds)
     if (v && v->GetSafeHwnd()) ++withWindow;
@@ -256,7 +256,8 @@ void CMainFrame::StartStbSchedule(int nView, ScheduleProgram* pEntry, BOOL bRest
   if (!bRecord) {
     if (present) {
       Sleep(1000);
-      m_pInformer->IrSendKey(kAppName, device, pEntry->GetChannelText(), second.IsEmpty() ? CString(L"STBRec") : second);
+      m_pInformer->IrSendKey(kAppName, device, pEntry->GetChannelText(),
+                             second.IsEmpty() ? CString(L"STBRec") : second);
     } else {
       m_nStbStopTimer = SetTimer(fr::kStbTimer, kStbWaitMs, nullptr);
       ++m_nStbStopTries;
@@ -291,7 +292,7 @@ int CMainFrame::StartScheduledRecord() {
   if (StartRecord(rc.IsRectEmpty() ? nullptr : &rc, m_pPendingSchedule->GetRecordFormat(),
                   m_pPendingSchedule->GetSavePath(), m_pPendingSchedule->GetSaveValue()))
     CompleteScheduledRecord(view, m_pPendingSchedule);
-  PostMessage(kViewRefresh, 0, 0);
+  PostMessage(zanti::msg::kViewRefresh, 0, 0);
   int withWindow = 0;
   for (CVideoWnd* v : m_VideoWnds)
     if (v && v->GetSafeHwnd()) ++withWindow;
@@ -310,7 +311,7 @@ void CMainFrame::StartPendingRecord() {
                   m_pStbSchedule->GetSaveValue()))
     CompleteScheduledRecord(view, m_pStbSchedule);
   m_MorlControl.SetMainMute(m_bStbSavedMute);
-  PostMessage(kViewRefresh, 0, 0);
+  PostMessage(zanti::msg::kViewRefresh, 0, 0);
 }
 
 // Ends the recording of view nIndex by a preview, muted for the switch when it is not the view
@@ -324,7 +325,7 @@ void CMainFrame::StopRecordingView(int nIndex, int nFirstIndex) {
   StartPreview(rc.IsRectEmpty() ? nullptr : &rc);
   if (muteForSwitch) m_bMainMute = 0;
   std::erase_if(m_ScheduleOwners, [&](const auto& owner) { return owner.first == view->m_nDeviceId; });
-  PostMessage(kViewRefresh, 0, 0);
+  PostMessage(zanti::msg::kViewRefresh, 0, 0);
 }
 
 void CMainFrame::OnRecordTimer() {
@@ -357,7 +358,8 @@ void CMainFrame::OnRecordTimer() {
 
 bool CMainFrame::LogOffAfterRecording() {
   if (ExitWindowsEx(EWX_LOGOFF, SHTDN_REASON_MAJOR_APPLICATION)) return true;
-  Logger::Error(m_pLogger, L"Log off after the recording was refused (%lu)", static_cast<unsigned long>(GetLastError()));
+  Logger::Error(m_pLogger, L"Log off after the recording was refused (%lu)",
+                static_cast<unsigned long>(GetLastError()));
   return false;
 }
 

@@ -19,7 +19,6 @@ namespace vs = video_state;
 
 namespace {
 
-constexpr UINT kRatingTableMessage = 1583;
 
 CString Upper(const CString& text) {
   CString out;
@@ -48,7 +47,7 @@ int CMainFrame::ChangeSource(const RECT* pRect, int nKind, int nIndex, BOOL bRad
   if (nKind == SOURCE_DVBT || nKind == SOURCE_ATSC || nKind == SOURCE_ATSC_QAM) {
     const int device = view->m_nDeviceId;
     if (country == 1 || country == 2) {
-      if (GetSafeHwnd()) m_MorlControl.SetNotifyRRTChange(device, GetSafeHwnd(), kRatingTableMessage);
+      if (GetSafeHwnd()) m_MorlControl.SetNotifyRRTChange(device, GetSafeHwnd(), zanti::msg::kRatingTables);
       LONG count = 0;
       ZANTITV::CONTROL::Controllayer* layer = m_MorlControl.Layer();
       if (layer) layer->GetRRTCount(device, &count);

@@ -226,11 +226,11 @@ BOOL CMainFrame::InitializeModules() {
 
   // 23. iEPG requests that arrived during start-up are handled now; later ones at once.
   if (m_bWatchRequestReady)
-    PostMessage(zanti::shell::frame::kWatchRequest, m_nWatchRequestW, m_nWatchRequestL);
+    PostMessage(WM_IEPG_WATCH, m_nWatchRequestW, m_nWatchRequestL);
   else
     m_bWatchRequestReady = TRUE;
   if (m_bRecordRequestReady)
-    PostMessage(zanti::shell::frame::kRecordRequest, m_nRecordRequestW, m_nRecordRequestL);
+    PostMessage(WM_IEPG_RECORD, m_nRecordRequestW, m_nRecordRequestL);
   else
     m_bRecordRequestReady = TRUE;
   return TRUE;

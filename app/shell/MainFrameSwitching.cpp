@@ -21,8 +21,6 @@ namespace vs = video_state;
 
 namespace {
 
-constexpr UINT kRefreshViewMessage = 1560;
-constexpr UINT kPageRequestMessage = 1562;
 
 bool HoldsView(const CMainFrame& frame, const CVideoWnd* view) {
   for (int i = 0; i < frame.GetVideoWindowCount(); ++i)
@@ -90,7 +88,8 @@ int CMainFrame::SwitchProgramList(const CString& strDevice, int nKind, BOOL bOff
       view->m_nProgramUid = static_cast<int>(uid);
     view->m_nSourceKind = nKind;
     try {
-      ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector ? m_pProgramCollector->FindProgramInfos(path) : nullptr;
+      ZANTITV::PROGRAM::ProgramInfos* list =
+          m_pProgramCollector ? m_pProgramCollector->FindProgramInfos(path) : nullptr;
       view->m_pProgramList = list;
       for (int i = 0; list && i < list->GetCount(); ++i) {
         if (list->GetAt(i)->GetEnable() == 1) {
@@ -137,7 +136,7 @@ void CMainFrame::OfferChannelScan(CVideoWnd* view) {
   if (ShowMessageBox(text, SkinText(155, nullptr), MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) != IDYES)
     return;
   m_bStartCicaAfterSource = 0;
-  PostMessage(kPageRequestMessage, static_cast<WPARAM>(page), static_cast<LPARAM>(control));
+  PostMessage(zanti::msg::kShowPage, static_cast<WPARAM>(page), static_cast<LPARAM>(control));
 }
 
 // --- stepping ---
@@ -225,7 +224,7 @@ void CMainFrame::TuneInBackground(CVideoWnd* view, const BaseProgramInfo& progra
         if (!result || !stepTail || !HoldsView(*this, view)) return;
         if (bApplyAspect) view->ApplyAspectMode(m_nAspectRatioMode);
         if (oldChannel != -1 && copy->GetChannelNumber(0) != oldChannel) RefreshZonviewPrograms();
-        PostMessage(kRefreshViewMessage, 0, 0);
+        PostMessage(zanti::msg::kViewRefresh, 0, 0);
         SetParentalTimer(TRUE);
       });
 }

@@ -29,7 +29,6 @@ constexpr UINT kStbWait = 60000;
 constexpr UINT kHdRearm = 200;
 constexpr int kStbMaxTries = 2;  // three expiries in all
 constexpr LPCWSTR kAppName = L"ZantiQuorvane";
-constexpr UINT kLeft3D = 1596;
 
 bool UsesHdInput(const CVideoWnd& view) {
   return (view.m_nState > video_state::kBlank && (view.m_nSourceKind == 11 || view.m_nSourceKind == 12)) ||
@@ -216,7 +215,7 @@ void CMainFrame::RestartHdView(int nIndex) {
   StopDevice();
   ChangeSource(&rc, kind, input, FALSE, FALSE);
   m_nCurrentIndex = previous;
-  if (state == video_state::kTimeShift || state == video_state::kRecord) PostMessage(1560, 0, 0);
+  if (state == video_state::kTimeShift || state == video_state::kRecord) PostMessage(zanti::msg::kViewRefresh, 0, 0);
   if (state == video_state::kRecord)
     ShowMessageBox(SkinText(1056, L"Recording stopped, because of the video resolution of current input source was "
                                   L"chanegd"),
@@ -227,7 +226,7 @@ void CMainFrame::RestartHdView(int nIndex) {
 void CMainFrame::LeaveStereoMode(bool bRestartNow) {
   if (!m_b3DFullScreen) return;
   OutputDebugStringW(L"3D back to 2D");
-  PostMessage(kLeft3D, 0, 0);
+  PostMessage(zanti::msg::kBackTo2D, 0, 0);
   if (m_bMaximizedBefore3D) {
     ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
     ShowWindow(SW_SHOWMAXIMIZED);

@@ -278,7 +278,7 @@ TEST_F(FrameTest, OnlyTheTwoRequestNumbersMayComeFromOtherPrograms) {
   Create();
   CHANGEFILTERSTRUCT status{sizeof status, 0};
   // Allowing again reports that they are allowed already; the list is the frame's own.
-  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), fr::kWatchRequest, MSGFLT_ALLOW, &status));
+  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), WM_IEPG_WATCH, MSGFLT_ALLOW, &status));
   EXPECT_EQ(status.ExtStatus, MSGFLTINFO_ALREADYALLOWED_FORWND);
   EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), 1565, MSGFLT_ALLOW, &status));
   EXPECT_EQ(status.ExtStatus, static_cast<DWORD>(MSGFLTINFO_NONE));

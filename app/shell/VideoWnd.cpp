@@ -167,7 +167,8 @@ int CVideoWnd::GetMute(BOOL* on) {
 }
 
 int CVideoWnd::CaptureImage(BYTE** dib) {
-  if (IsZonviewSub()) return m_pControl->Layer() ? m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib) : 0;
+  if (IsZonviewSub())
+    return m_pControl->Layer() ? m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib) : 0;
   return m_pControl->CaptureImage(m_nDeviceId, dib);
 }
 
@@ -283,7 +284,7 @@ void CVideoWnd::Activate() {
     SetMute(FALSE);
   }
   m_pFrame->SelectVideoWindow(this);
-  m_pFrame->PostMessage(kRefreshMessage, 0, 0);
+  m_pFrame->PostMessage(zanti::msg::kViewRefresh, 0, 0);
   Highlight(1);
 }
 
@@ -326,7 +327,7 @@ void CVideoWnd::SaveSnapshot() {
   }
   if (dib) CoTaskMemFree(dib);
   if (m_pFrame->GetCurrentVideoWindow() == this)
-    m_pFrame->PostMessage(kSnapshotsLeft, static_cast<WPARAM>(m_nSnapshotCount - 1), 0);
+    m_pFrame->PostMessage(zanti::msg::kSnapshotsLeft, static_cast<WPARAM>(m_nSnapshotCount - 1), 0);
 }
 
 // --- window procedure and input ---
@@ -356,9 +357,9 @@ LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
       ForwardMouse(message, wParam, lParam);
       break;
-    case kGraphEventMessage:
+    case zanti::msg::kEngineEvent:
       return OnGraphEvent();
-    case kRecordFileChanged:
+    case zanti::msg::kRecordFileChanged:
       AddRecordedFile();
       break;
     default:
@@ -571,8 +572,10 @@ void CVideoWnd::OnPaint() {
     m_posAnimCur = m_posAnimNext = -1;
     m_nAnimAlpha = 255;
   }
-  if (m_bScrambled && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
-  if (m_bNoProgram && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);
+  if (m_bScrambled && !m_bStatusText)
+    StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
+  if (m_bNoProgram && !m_bStatusText)
+    StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);
   if (m_bStatusText) PaintStatusText(dc, rect);
   if (!m_bNoVideo && m_bHdHidden) {
     CRect client;
@@ -668,7 +671,8 @@ COsdWnd* CVideoWnd::CreateOsd(OsdKind kind, HBITMAP bitmap) {
                          kIds[k]);
     if (made) {
       if (CWnd* title = m_pFrame->GetTitleBar())
-        ::SetWindowPos(wnd->m_hWnd, title->m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ::SetWindowPos(wnd->m_hWnd, title->m_hWnd, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
       wnd->UpdateLayered();
     }
   } else if (kind == OsdKind::kMinimize) {

@@ -19,7 +19,7 @@ constexpr int kPlayingMarkImage = 2441;
 constexpr LPARAM kFaultyFileBit = 1 << 16;
 constexpr LONG kPlaybackComplete = 1, kVideoSizeChanged = 10;
 constexpr LONG kStereoFallback = static_cast<LONG>(0xF0000001u);
-constexpr UINT kBackTo2D = 1596, kPlaybackEndedOnVideoPage = 1579, kVideoPageEndCommand = 32800;
+constexpr UINT kVideoPageEndCommand = 32800;
 constexpr int kVideoPlaybackPage = 22, kPlaybackEndPage = 25;
 
 // The display modes of the stored 3D settings under which the bars come back.
@@ -41,7 +41,7 @@ LRESULT CVideoWnd::OnGraphEvent() {
 
 void CVideoWnd::LeaveFullScreen3D() {
   ZANTITV::BASE::WriteDebuggerOutput(L"3D back to 2D");
-  m_pFrame->PostMessage(kBackTo2D, 0, 0);
+  m_pFrame->PostMessage(zanti::msg::kBackTo2D, 0, 0);
   if (m_pFrame->IsMaximizedBefore3D()) {
     m_pFrame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
     m_pFrame->ShowWindow(SW_MAXIMIZE);
@@ -90,12 +90,12 @@ void CVideoWnd::OnPlaybackComplete() {
   const int page = linker ? linker->GetActivePageId() : -1;
   const WPARAM device = static_cast<WPARAM>(m_nDeviceId + 1);
   if (page == kPlaybackEndPage) {
-    m_pFrame->PostMessage(kRefreshMessage, device, 0);
+    m_pFrame->PostMessage(zanti::msg::kViewRefresh, device, 0);
   } else {
     int action = -1;
     m_pControl->GetCurrentAction(m_nDeviceId, &action);
-    if (action == 0) m_pFrame->PostMessage(kRefreshMessage, device, 0);
-    if (page == kVideoPlaybackPage) m_pFrame->PostMessage(kPlaybackEndedOnVideoPage, device, 0);
+    if (action == 0) m_pFrame->PostMessage(zanti::msg::kViewRefresh, device, 0);
+    if (page == kVideoPlaybackPage) m_pFrame->PostMessage(zanti::msg::kPlaybackEnded, device, 0);
   }
   if (page == kVideoPlaybackPage) {
     if (CMorlPage* active = m_pFrame->GetActivePage()) active->OnCommand(kVideoPageEndCommand);
@@ -112,7 +112,8 @@ void CVideoWnd::ApplyOverscan() {
   CRegKey* key = config->OpenDeviceKey(m_pFrame->GetCurrentDeviceName());
   if (key) {
     DWORD global = 0;
-    const LONG read = analog ? config->GetGlobalAnalogOverscan(key, &global) : config->GetGlobalDigitalOverscan(key, &global);
+    const LONG read =
+        analog ? config->GetGlobalAnalogOverscan(key, &global) : config->GetGlobalDigitalOverscan(key, &global);
     if (read == ERROR_SUCCESS) {
       DWORD size = 0;
       if (global == 1) {
@@ -234,7 +235,8 @@ void CVideoWnd::StartPlayListEntry(bool next) {
   const bool recordedFile = m_pRecProgInfo && m_nPlayIndex != 0;
   const WPARAM self = reinterpret_cast<WPARAM>(this);
   if (!m_pControl->StartPlayback(m_nDeviceId, &m_rcVideo, entry, nativeCountry, TRUE)) {
-    m_pFrame->PostMessage(recordedFile ? kRecordedFileMessage : kPlainFileFailed, self, m_nPlayIndex & 0xFFFF);
+    m_pFrame->PostMessage(recordedFile ? zanti::msg::kRecordedFileOpened : zanti::msg::kPlainFileFailed, self,
+                          m_nPlayIndex & 0xFFFF);
     return;
   }
   if (threeD) {
@@ -250,11 +252,13 @@ void CVideoWnd::StartPlayListEntry(bool next) {
     UpdateVideoPosition();
   if (recordedFile) {
     const auto& files = m_pRecProgInfo->m_Files;
-    const bool faulty = static_cast<size_t>(m_nPlayIndex) < files.size() && !files[static_cast<size_t>(m_nPlayIndex)].m_bState;
-    m_pFrame->PostMessage(kRecordedFileMessage, self, (m_nPlayIndex & 0xFFFF) | (faulty ? kFaultyFileBit : 0));
+    const bool faulty =
+        static_cast<size_t>(m_nPlayIndex) < files.size() && !files[static_cast<size_t>(m_nPlayIndex)].m_bState;
+    m_pFrame->PostMessage(zanti::msg::kRecordedFileOpened, self,
+                          (m_nPlayIndex & 0xFFFF) | (faulty ? kFaultyFileBit : 0));
   }
   if (HBITMAP old = ShowMark(TRUE, SkinImage(kPlayingMarkImage), TRUE)) ::DeleteObject(old);
-  if (next && !m_pRecProgInfo) m_pFrame->PostMessage(kPlayListStep, 0, 0);
+  if (next && !m_pRecProgInfo) m_pFrame->PostMessage(zanti::msg::kPlayListStep, 0, 0);
 }
 
 void CVideoWnd::AddRecordedFile() {

@@ -288,7 +288,8 @@ TEST_F(StandInTest, TheParentalBlockTextReplacesEveryPicture) {
   view->m_strStatusText = L"This programme is blocked by parental control";
   HBITMAP shown = Shown(view);
   EXPECT_EQ(PixelOf(shown, 2, 2), RGB(0, 0, 0)) << "black, not the scrambled picture";
-  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shown, zanti::shell::testing::Golden("status_text.png"), 48), "");
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shown, zanti::shell::testing::Golden("status_text.png"), 48),
+            "");
   DeleteObject(shown);
 }
 
@@ -330,7 +331,7 @@ TEST_F(VideoWndTest, ActivateMakesTheViewCurrentUnmarksTheOldOneAndTellsTheFrame
   EXPECT_EQ(second->m_crFrame, CVideoWnd::kMarkedFrame);
   const std::vector<MSG> posts = FramePosts();
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].message, CVideoWnd::kRefreshMessage);
+  EXPECT_EQ(posts[0].message, zanti::msg::kViewRefresh);
 }
 
 TEST_F(VideoWndTest, KeysGoToTheFrameUnchangedAndMousePointsInItsCoordinates) {
@@ -535,7 +536,7 @@ TEST_F(SnapshotTest, AnUnknownFormatTakesNoSnapshotAndPostsNothing) {
   FramePosts();
   view->StartSnapshots();
   EXPECT_EQ(Files(), 0u);
-  for (const MSG& m : FramePosts()) EXPECT_NE(m.message, CVideoWnd::kSnapshotsLeft);
+  for (const MSG& m : FramePosts()) EXPECT_NE(m.message, zanti::msg::kSnapshotsLeft);
 }
 
 TEST_F(SnapshotTest, ASeriesFasterThanASecondKeepsEveryPicture) {
@@ -552,7 +553,7 @@ TEST_F(SnapshotTest, ASeriesFasterThanASecondKeepsEveryPicture) {
   EXPECT_EQ(view->m_nSnapshotTimer, 0u);
   std::vector<WPARAM> left;
   for (const MSG& m : FramePosts())
-    if (m.message == CVideoWnd::kSnapshotsLeft) left.push_back(m.wParam);
+    if (m.message == zanti::msg::kSnapshotsLeft) left.push_back(m.wParam);
   EXPECT_EQ(left, (std::vector<WPARAM>{2, 1, 0}));
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppMessages.h"
 #include "engine/core/DebuggerOutput.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
@@ -32,8 +33,6 @@
 
 namespace ZANTITV::PROGRAM {
 
-// Message 1565: a timer recording fired; lParam is the entry, which the window deletes.
-inline constexpr UINT kMsgScheduleActive = 1565;
 inline constexpr const wchar_t* kScheduleApplicationName = L"ZantiQuorvane";
 
 // Service error value -> the client's result (0 ok, 3-9 the entry statuses, 10 other).
@@ -50,9 +49,12 @@ void WriteListedOccurrence(std::string* extended, int64_t now);
 template <class Entry, class Basic, class Extended>
 class CScheduleEventT : public zplatform::com::CDispatchSink {
  public:
-  explicit CScheduleEventT(HWND owner) : CDispatchSink(zoutside::schedule::DIID_IScheduleServiceEvents), m_hOwner(owner) {
-    AddMethod(6, L"OnActiveScheduleEx", {VT_VARIANT}, [this](VARIANT* a, VARIANT*) { return OnActive<Extended>(a[0], L"OnActiveScheduleEx"); });
-    AddMethod(5, L"OnActiveSchedule", {VT_VARIANT}, [this](VARIANT* a, VARIANT*) { return OnActive<Basic>(a[0], L"OnActiveSchedule"); });
+  explicit CScheduleEventT(HWND owner)
+      : CDispatchSink(zoutside::schedule::DIID_IScheduleServiceEvents), m_hOwner(owner) {
+    AddMethod(6, L"OnActiveScheduleEx", {VT_VARIANT},
+              [this](VARIANT* a, VARIANT*) { return OnActive<Extended>(a[0], L"OnActiveScheduleEx"); });
+    AddMethod(5, L"OnActiveSchedule", {VT_VARIANT},
+              [this](VARIANT* a, VARIANT*) { return OnActive<Basic>(a[0], L"OnActiveSchedule"); });
     AddMethod(3, L"OnInvokeCloseAP", {}, [this](VARIANT*, VARIANT*) {
       ZANTITV::BASE::WriteDebuggerOutput(L"OnInvokeCloseAP");
       // Safe to obey without a filter: only the same user's service reaches the sink.
@@ -76,7 +78,8 @@ class CScheduleEventT : public zplatform::com::CDispatchSink {
     try {
       auto entry = std::make_unique<Entry>(*record);
       if (entry->GetApplicationName() != kScheduleApplicationName) return S_OK;
-      if (PostMessageW(m_hOwner, kMsgScheduleActive, 0, reinterpret_cast<LPARAM>(entry.get()))) entry.release();
+      if (PostMessageW(m_hOwner, zanti::msg::kScheduleActive, 0, reinterpret_cast<LPARAM>(entry.get())))
+        entry.release();
     } catch (CException* e) {
       e->Delete();  // a record whose times do not build is dropped
     }
@@ -183,7 +186,8 @@ class ScheduleMonitorT {
       if (!useExtended) {
         Basic basic{};
         if (FAILED(m_pService->GetSchedule(i, basic.bytes))) continue;
-        bytes = *zoutside::schedule::ToExtended(std::string(reinterpret_cast<const char*>(basic.bytes), sizeof basic.bytes));
+        bytes = *zoutside::schedule::ToExtended(
+            std::string(reinterpret_cast<const char*>(basic.bytes), sizeof basic.bytes));
       }
       WriteListedOccurrence(&bytes, now);
       try {

@@ -33,7 +33,8 @@ struct ExtRec {
 // The smallest entry the client needs: its extended record's bytes.
 struct TestEntry {
   explicit TestEntry(const std::string& extended) : ext(extended) {}
-  explicit TestEntry(const BasicRec& r) : ext(*zs::ToExtended(std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes))) {}
+  explicit TestEntry(const BasicRec& r)
+      : ext(*zs::ToExtended(std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes))) {}
   explicit TestEntry(const ExtRec& r) : ext(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes) {}
   void ToRecord(BasicRec& r) const {
     const std::string b = zs::ToBasic(ext);
@@ -77,7 +78,8 @@ TEST_F(ScheduleMonitorTest, ServiceResultsMapToStatuses) {
     HRESULT hr;
     int err;
     int want;
-  } rows[] = {{E_FAIL, 7, 8}, {E_FAIL, 42, 10}, {S_OK, 5, 0}, {E_FAIL, -1, 10}, {E_FAIL, 1, 3}, {E_FAIL, 4, 6}, {E_FAIL, 6, 5}};
+  } rows[] = {{E_FAIL, 7, 8}, {E_FAIL, 42, 10}, {S_OK, 5, 0},  {E_FAIL, -1, 10},
+              {E_FAIL, 1, 3}, {E_FAIL, 4, 6},   {E_FAIL, 6, 5}};
   for (const Row& row : rows) {
     fake->SetResult(zs::kAdd, row.hr, row.err);
     EXPECT_EQ(monitor.AddSchedule(entry), row.want) << row.err;
@@ -110,7 +112,8 @@ TEST_F(ScheduleMonitorTest, ListingKeepsThisProgramsEntriesWithTheirOccurrence) 
   EXPECT_EQ(list[1]->Id(), u"ext");
   // The once entry's occurrence is its start, written into the record.
   const auto facts = zs::ReadFacts(list[0]->ext);
-  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(zs::ReadI32(list[0]->ext, zs::ext::kOccurrenceStart + 4 * i), facts.start[i]);
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(zs::ReadI32(list[0]->ext, zs::ext::kOccurrenceStart + 4 * i), facts.start[i]);
 }
 
 TEST(ListedOccurrence, DailyAndWeeklyEntries) {
@@ -138,7 +141,7 @@ TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   std::vector<std::pair<UINT, LPARAM>> got;
   HWND owner = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
                                    [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* r) {
-                                     if (msg != kMsgScheduleActive && msg != WM_CLOSE) return false;
+                                     if (msg != zanti::msg::kScheduleActive && msg != WM_CLOSE) return false;
                                      got.emplace_back(msg, lp);
                                      *r = 0;
                                      return true;
@@ -154,7 +157,7 @@ TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   fake->Fire(zs::kDispOnInvokeCloseAP, {});
   zplatform::win::testing::Pump();
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].first, kMsgScheduleActive);
+  EXPECT_EQ(got[0].first, zanti::msg::kScheduleActive);
   std::unique_ptr<TestEntry> entry(reinterpret_cast<TestEntry*>(got[0].second));
   EXPECT_EQ(entry->Id(), u"fired");
   EXPECT_EQ(got[1].first, static_cast<UINT>(WM_CLOSE));
@@ -192,7 +195,7 @@ TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
   std::unique_ptr<TestEntry> fired;
   HWND owner = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
                                    [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* r) {
-                                     if (msg != kMsgScheduleActive) return false;
+                                     if (msg != zanti::msg::kScheduleActive) return false;
                                      fired.reset(reinterpret_cast<TestEntry*>(lp));
                                      *r = 0;
                                      return true;
@@ -201,7 +204,8 @@ TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
   {
     Monitor monitor(owner);
     ASSERT_TRUE(monitor.InitScheduleServ());
-    ASSERT_EQ(monitor.AddSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_SOON").Start(::time(nullptr) + 2)))), 0);
+    ASSERT_EQ(
+        monitor.AddSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_SOON").Start(::time(nullptr) + 2)))), 0);
     // A short bounded real wait: times have one-second resolution.
     for (int i = 0; i < 600 && !fired; ++i) {
       zplatform::win::testing::Pump();

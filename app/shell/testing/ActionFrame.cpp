@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/config/testing/FakeConfigHost.h"
+#include "engine/core/AppMessages.h"
 #include "outside/engine/air/AirJson.h"
 #include "platform/registry/RegistryHives.h"
 
@@ -37,7 +38,8 @@ void ActionFrameTest::SetUp() {
   configure->SetUserPath(folder_.Wide("user"));
   configure->SetZantiLogoEnable(0);
   frame_.SetConfigureForTesting(std::move(configure));
-  ASSERT_EQ(frame_.m_MorlControl.Init(frame_.m_hWnd, folder_.Wide().GetString(), 1572, L"ZantiQuorvane", nullptr, L""),
+  ASSERT_EQ(frame_.m_MorlControl.Init(frame_.m_hWnd, folder_.Wide().GetString(), zanti::msg::kVolume, L"ZantiQuorvane",
+                                      nullptr, L""),
             1);
   // The generated default skin: its texts, status pictures and the boxes' looks.
   frame_.m_pResHolder = std::make_unique<CResHolder>(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);

@@ -49,7 +49,8 @@ ShellHarness::ShellHarness() {
   const std::string airJson((std::istreambuf_iterator<char>(airFile)), std::istreambuf_iterator<char>());
   zoutside::engine::Air parsed;
   std::vector<std::string> airErrors;
-  if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors)) zoutside::engine::Engine::Get().SetAir(std::move(parsed));
+  if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors))
+    zoutside::engine::Engine::Get().SetAir(std::move(parsed));
   // The machine hive as the build installed it, in the test program's registry folder.
   zplatform::registry::CloseHivesForTesting();
   const fs::path machine = fs::path(zplatform::registry::MachineHivePath());
@@ -109,8 +110,8 @@ void ShellHarness::WaitForDevices() {
 }
 
 void ShellHarness::PressRemoteKey(int keyCode) {
-  frame_->PostMessage(zanti::shell::frame::kRemoteKeyDown, static_cast<WPARAM>(keyCode), 0);
-  frame_->PostMessage(zanti::shell::frame::kRemoteKeyUp, static_cast<WPARAM>(keyCode), 0);
+  frame_->PostMessage(zanti::msg::kRemoteKeyDown, static_cast<WPARAM>(keyCode), 0);
+  frame_->PostMessage(zanti::msg::kRemoteKeyUp, static_cast<WPARAM>(keyCode), 0);
   PumpUntilIdle();
 }
 

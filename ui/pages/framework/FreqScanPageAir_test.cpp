@@ -52,7 +52,7 @@ class CAnalogSweepPage : public CFreqScanPage {
     return TRUE;
   }
   void OnScan() override {
-    PostMessage(m_hFrameWnd, kScanRange, 0, 100);
+    PostMessage(m_hFrameWnd, zanti::msg::kScanRange, 0, 100);
     GetControl()->AutoScan(m_nDeviceId, &OnSweep, 1, this);
   }
   void OnAllFreqScan() override { OnScan(); }
@@ -63,7 +63,8 @@ class CAnalogSweepPage : public CFreqScanPage {
 
   std::vector<std::wstring> Rows() const {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < GetResultList()->GetItemCount(); ++i) rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
+    for (int i = 0; i < GetResultList()->GetItemCount(); ++i)
+      rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
     return rows;
   }
   int ScanDevice() const { return m_nDeviceId; }
@@ -91,9 +92,9 @@ class CAnalogSweepPage : public CFreqScanPage {
         program->SetEnable(1);
         page->m_pFoundList->AddProgram(program);
       }
-      PostMessage(page->m_hFrameWnd, kScanFound, 0, 0);
+      PostMessage(page->m_hFrameWnd, zanti::msg::kScanFound, 0, 0);
     } else if (event == kProgress) {
-      PostMessage(page->m_hFrameWnd, kScanStep, 0, 0);
+      PostMessage(page->m_hFrameWnd, zanti::msg::kScanStep, 0, 0);
     }
   }
 };
@@ -217,7 +218,8 @@ TEST_F(FreqScanPageOnAir, TheStopButtonEndsTheSweepEarly) {
 
 // A removal record of the kind the system broadcasts, with the device's path after it.
 struct RemovalRecord {
-  explicit RemovalRecord(const std::wstring& path) : bytes(sizeof(DEV_BROADCAST_DEVICEINTERFACE_W) + path.size() * sizeof(WCHAR)) {
+  explicit RemovalRecord(const std::wstring& path)
+      : bytes(sizeof(DEV_BROADCAST_DEVICEINTERFACE_W) + path.size() * sizeof(WCHAR)) {
     auto* record = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(bytes.data());
     record->dbcc_size = static_cast<DWORD>(bytes.size());
     record->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;

@@ -50,7 +50,7 @@ class CTestScanPage : public CFreqScanPage {
   BOOL Open() { return CMorlPage::Activated() && CreateScanControls(); }
   BOOL HasChannelPlan() override { return TRUE; }
   void OnScan() override {
-    PostMessage(m_hFrameWnd, kScanRange, 0, static_cast<LPARAM>(found.size()));
+    PostMessage(m_hFrameWnd, zanti::msg::kScanRange, 0, static_cast<LPARAM>(found.size()));
     for (size_t i = 0; i < found.size() || endless; ++i) {
       if (IsStopRequested()) return;
       if (i < found.size()) {
@@ -64,8 +64,8 @@ class CTestScanPage : public CFreqScanPage {
           CSingleLock lock(&m_FoundLock, TRUE);
           m_pFoundList->AddProgram(program);
         }
-        PostMessage(m_hFrameWnd, kScanFound, 0, 0);
-        PostMessage(m_hFrameWnd, kScanStep, 0, 0);
+        PostMessage(m_hFrameWnd, zanti::msg::kScanFound, 0, 0);
+        PostMessage(m_hFrameWnd, zanti::msg::kScanStep, 0, 0);
       } else {
         Sleep(10);  // virtual time under the test clock
       }
@@ -80,7 +80,8 @@ class CTestScanPage : public CFreqScanPage {
 
   std::vector<std::wstring> Rows() const {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < GetResultList()->GetItemCount(); ++i) rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
+    for (int i = 0; i < GetResultList()->GetItemCount(); ++i)
+      rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
     return rows;
   }
   std::vector<Found> found;
@@ -108,7 +109,7 @@ class FreqScanPageTest : public zplatform::win::testing::WinTest {
     WinTest::TearDown();
   }
   // The frame's messages offered to the page as the frame does for its active page.
-  void Pump() { zanti::pages::testing::PumpToPage(*page_, CFreqScanPage::kScanRange, CFreqScanPage::kScanFinished); }
+  void Pump() { zanti::pages::testing::PumpToPage(*page_, zanti::msg::kScanRange, zanti::msg::kScanFinished); }
   void RunToEnd() {
     ASSERT_TRUE(page_->WaitForScanForTesting(10000));
     Pump();
@@ -177,11 +178,11 @@ TEST_F(FreqScanPageTest, ADamagedGroupFileIsLeftAsItIs) {
 
 TEST_F(FreqScanPageTest, ARangeWithoutStepsStartsLikeTheStartMessage) {
   LRESULT result = -1;
-  EXPECT_TRUE(page_->PreWindowProc(CFreqScanPage::kScanRange, 5, 5, &result));
+  EXPECT_TRUE(page_->PreWindowProc(zanti::msg::kScanRange, 5, 5, &result));
   EXPECT_EQ(result, 0);
-  EXPECT_TRUE(page_->PreWindowProc(CFreqScanPage::kScanRange, 0, 4, &result));
+  EXPECT_TRUE(page_->PreWindowProc(zanti::msg::kScanRange, 0, 4, &result));
   EXPECT_EQ(Text(CFreqScanPage::kPercentLabel), CString(L"0 %"));
-  EXPECT_TRUE(page_->PreWindowProc(CFreqScanPage::kScanStep, 0, 0, &result));
+  EXPECT_TRUE(page_->PreWindowProc(zanti::msg::kScanStep, 0, 0, &result));
   EXPECT_EQ(Text(CFreqScanPage::kPercentLabel), CString(L"25 %"));
 }
 
@@ -270,7 +271,8 @@ TEST_F(FreqScanPageTest, TheGroupsButtonOpensTheGroupsPageWithTheSourceKind) {
     CGroupsTestPage* groups = nullptr;
     local.Linker().SetPageMakerForTesting(
         [&](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
-          if (spec.nPageId != 83 || !c.groupsPage) return std::make_unique<CTestPage>(spec, linker, &local.Journal(), false);
+          if (spec.nPageId != 83 || !c.groupsPage)
+            return std::make_unique<CTestPage>(spec, linker, &local.Journal(), false);
           auto page = std::make_unique<CGroupsTestPage>(spec, linker, &local.Journal(), false);
           groups = page.get();
           return page;

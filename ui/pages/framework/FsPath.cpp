@@ -57,7 +57,11 @@ struct CFsPath::WatchStart {
 };
 
 CFsPath::CFsPath(int pageId, CPageLinker* linker, int logoId, int titleId, int subtitleId, BOOL noCdRom)
-    : CMorlPage(pageId, linker), m_nLogoId(logoId), m_nTitleId(titleId), m_nSubtitleId(subtitleId), m_bNoCdRom(noCdRom) {}
+    : CMorlPage(pageId, linker),
+      m_nLogoId(logoId),
+      m_nTitleId(titleId),
+      m_nSubtitleId(subtitleId),
+      m_bNoCdRom(noCdRom) {}
 
 CFsPath::~CFsPath() { StopFolderWatch(); }
 
@@ -183,7 +187,7 @@ BOOL CFsPath::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     if (result != nullptr) *result = 0;
     return TRUE;
   }
-  if (message == kFolderChanged) {
+  if (message == zanti::msg::kFolderChanged) {
     if (wParam != 0)
       OnFolderPathChanged();
     else
@@ -419,14 +423,15 @@ void CFsPath::WatchLoop(const CString& folder, HWND frame) {
     for (const auto& e : snapshot)
       if (e->m_strPath == folder) shown = CopyEntry(*e);
   }
-  HANDLE folderNote = FindFirstChangeNotificationW(folder, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
+  HANDLE folderNote =
+      FindFirstChangeNotificationW(folder, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
   // Changes between the page's listing and the arming above are re-read once.
-  if (folderNote != INVALID_HANDLE_VALUE) PostMessage(frame, kFolderChanged, 0, 0);
+  if (folderNote != INVALID_HANDLE_VALUE) PostMessage(frame, zanti::msg::kFolderChanged, 0, 0);
   while (folderNote != INVALID_HANDLE_VALUE && !m_bWatchStop) {
     if (parentNote == INVALID_HANDLE_VALUE) {
       if (WaitForSingleObject(folderNote, kWatchWait) != WAIT_OBJECT_0) continue;
       if (!FindNextChangeNotification(folderNote)) break;
-      PostMessage(frame, kFolderChanged, 0, 0);
+      PostMessage(frame, zanti::msg::kFolderChanged, 0, 0);
       continue;
     }
     const HANDLE notes[2] = {parentNote, folderNote};
@@ -436,7 +441,8 @@ void CFsPath::WatchLoop(const CString& folder, HWND frame) {
       FsEntryList fresh;
       GetSubFolders(parent, fresh);
       // A new sibling is no move: only when the shown folder is gone under its old name.
-      const bool stillThere = shown && std::any_of(fresh.begin(), fresh.end(), [&](const auto& e) { return e->IsSame(*shown); });
+      const bool stillThere =
+          shown && std::any_of(fresh.begin(), fresh.end(), [&](const auto& e) { return e->IsSame(*shown); });
       if (!stillThere) {
         for (const auto& e : fresh) {
           if (std::any_of(snapshot.begin(), snapshot.end(), [&](const auto& o) { return o->IsSame(*e); })) continue;
@@ -445,14 +451,14 @@ void CFsPath::WatchLoop(const CString& folder, HWND frame) {
             m_strNewPath = e->m_strPath;
           }
           if (shown) shown = CopyEntry(*e);
-          PostMessage(frame, kFolderChanged, 1, 0);
+          PostMessage(frame, zanti::msg::kFolderChanged, 1, 0);
           break;
         }
       }
       snapshot = std::move(fresh);
     } else if (woken == WAIT_OBJECT_0 + 1) {
       const BOOL rearmed = FindNextChangeNotification(folderNote);
-      PostMessage(frame, kFolderChanged, 0, 0);
+      PostMessage(frame, zanti::msg::kFolderChanged, 0, 0);
       if (!rearmed) break;
     }
   }

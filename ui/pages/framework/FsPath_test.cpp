@@ -47,7 +47,8 @@ class CFolderTestPage : public CFsPath {
 
   std::vector<std::wstring> Rows() const {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < GetFileList()->GetItemCount(); ++i) rows.emplace_back(GetFileList()->GetItemText(i, 0).GetString());
+    for (int i = 0; i < GetFileList()->GetItemCount(); ++i)
+      rows.emplace_back(GetFileList()->GetItemText(i, 0).GetString());
     return rows;
   }
   // The paths the rows' entries hold ("" for a row without entry).
@@ -92,7 +93,7 @@ class FsPathTest : public zplatform::win::testing::WinTest {
   // Pumps the frame until the condition holds: the watch reports a real file-system notice.
   bool PumpUntil(const std::function<bool()>& done, int rounds = 2000) {
     for (int i = 0; i < rounds && !done(); ++i) {
-      zanti::pages::testing::PumpToPage(*page_, CFsPath::kFolderChanged, CFsPath::kFolderChanged);
+      zanti::pages::testing::PumpToPage(*page_, zanti::msg::kFolderChanged, zanti::msg::kFolderChanged);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();

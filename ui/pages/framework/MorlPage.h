@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/AppMessages.h"
 #include "platform/base/CString.h"
 #include "platform/base/List.h"
 #include "platform/base/WinTypes.h"

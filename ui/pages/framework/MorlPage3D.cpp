@@ -18,8 +18,6 @@
 namespace {
 
 constexpr LPCWSTR kCaption = L"ZantiQuorvane";
-constexpr UINT kMsgStereoStarts = 1595;  // the pages hide their overlays
-constexpr UINT kMsgStereoEnds = 1596;
 constexpr int kKeepSourceAspect = 3;
 
 // The device's five stereoscopic values in the order the control object takes them; the
@@ -59,7 +57,8 @@ bool CMorlPage::AskFirst3DRun() {
   if (check == 0) {
     // The question is for the first run of every device the user has.
     for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
-      CRegKey* deviceKey = config->OpenDeviceKey(frame->GetMorlControl()->GetDeviceDisplayName(frame->GetDeviceIdAt(i)));
+      CRegKey* deviceKey =
+          config->OpenDeviceKey(frame->GetMorlControl()->GetDeviceDisplayName(frame->GetDeviceIdAt(i)));
       if (deviceKey == nullptr) continue;
       config->SetIsQuil3DFirstRun(deviceKey, 0);
       config->CloseDeviceKey(deviceKey);
@@ -71,7 +70,8 @@ bool CMorlPage::AskFirst3DRun() {
 void CMorlPage::Open3DButtonMenu(UINT button) {
   CMainFrame* frame = GetFrame();
   CWnd* bar = frame != nullptr ? frame->GetFunctionBar() : nullptr;
-  CWnd* buttonWnd = bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar->GetDlgItem(static_cast<int>(button)) : nullptr;
+  CWnd* buttonWnd =
+      bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar->GetDlgItem(static_cast<int>(button)) : nullptr;
   if (buttonWnd != nullptr) OnContextMenu(buttonWnd, -1, -1);
 }
 
@@ -112,7 +112,7 @@ void CMorlPage::EnterStereoFullScreen(int device, bool twoDTo3D) {
   CMorlControl* control = frame->GetMorlControl();
   int values[5] = {};
   StereoValues(*frame, values);
-  frame->PostMessage(kMsgStereoStarts, 0, 0);
+  frame->PostMessage(zanti::msg::kStereoStarts, 0, 0);
   m_b3DMode = 1;
   control->Set3DMode(1);
   control->Set3DVideoMode(values);
@@ -187,7 +187,7 @@ void CMorlPage::On3DMenuCommand(UINT id) {
     frame->m_b3DFullScreen = 0;
     control->Set3DMode(0);
     control->Enable2dTo3d(device, FALSE);
-    frame->PostMessage(kMsgStereoEnds, 0, 0);
+    frame->PostMessage(zanti::msg::kBackTo2D, 0, 0);
     return;
   }
   if (id != 6274) frame->SetAspectRatioMode(kKeepSourceAspect);

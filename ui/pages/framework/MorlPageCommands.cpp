@@ -47,7 +47,6 @@ constexpr PageOpening kPageOpenings[] = {
     {32775, 2, false}, {32776, 25, false}, {32777, 5, true}, {32778, 28, false}, {32779, 21, false},
 };
 
-constexpr UINT kCiBoxMessage = WM_USER + 2000;  // the frame ends the CI box's modal loop
 constexpr WPARAM kCiBoxClose = 3031;
 constexpr UINT kFrameMaximise = 3000;
 constexpr UINT kFrameRestore = 3004;
@@ -93,7 +92,7 @@ BOOL CMorlPage::OnCommand(UINT id) {
   switch (id) {
     case 32771:
       if (frame->GetCicaBox() != nullptr) {
-        frame->PostMessage(kCiBoxMessage, kCiBoxClose, 0);
+        frame->PostMessage(WM_CICA_COMMAND, kCiBoxClose, 0);
       } else {
         OpenPageUnlessActive(1);
       }
@@ -233,7 +232,8 @@ void CMorlPage::OnRadioCommand() {
     return;
   }
   const int state = frame->GetCurrentDeviceState();
-  if ((state == video_state::kRecord || state == video_state::kTimeShift) && frame->GetCurrentVideoWindow() != nullptr) {
+  if ((state == video_state::kRecord || state == video_state::kTimeShift) &&
+      frame->GetCurrentVideoWindow() != nullptr) {
     const int kind = frame->GetCurrentSourceKind();
     if (kind == 1 || IsExternalVideoSource(kind) || (IsDigitalSource(kind) && !frame->IsRadioMode())) {
       const CString caption = SkinText(res, 150) + L"/" + SkinText(res, 110);
