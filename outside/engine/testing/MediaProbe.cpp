@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/base/CString.h"
@@ -65,7 +67,8 @@ std::map<std::string, std::string> Probe(const std::string& path) {
   std::map<std::string, std::string> out;
   std::string text;
   if (!Run({"ffprobe", "-v", "error", "-show_entries",
-            "format=format_name,duration:stream=codec_type,codec_name,width,height,sample_rate,channels", "-of",
+            "format=format_name,duration:stream=codec_type,codec_name,width,height,sample_rate,channels,"
+            "sample_aspect_ratio,display_aspect_ratio,level,bit_rate", "-of",
             "flat", path},
            &text))
     return out;
@@ -85,13 +88,39 @@ std::map<std::string, std::string> Probe(const std::string& path) {
   for (; raw.count("streams.stream." + std::to_string(streams) + ".codec_type"); ++streams) {
     const std::string prefix = "streams.stream." + std::to_string(streams) + ".";
     const std::string type = raw[prefix + "codec_type"];
-    for (const char* key : {"codec_name", "width", "height", "sample_rate", "channels"})
+    for (const char* key : {"codec_name", "width", "height", "sample_rate", "channels", "sample_aspect_ratio",
+                            "display_aspect_ratio", "level", "bit_rate"})
       if (!out.count(type + "." + key) && raw.count(prefix + key)) out[type + "." + key] = raw[prefix + key];
   }
   out["streams"] = std::to_string(streams);
   out["format.format_name"] = raw["format.format_name"];
   out["format.duration"] = raw["format.duration"];
   return out;
+}
+
+PacketCount VideoPackets(const std::string& path) {
+  PacketCount count;
+  std::string text;
+  if (!Run({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries", "packet=size", "-of", "csv=p=0", path},
+           &text))
+    return count;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    if (line.empty()) continue;
+    ++count.packets;
+    count.bytes += std::stoull(line);
+  }
+  return count;
+}
+
+double Ratio(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return 0;
+  const double den = std::atof(text.c_str() + colon + 1);
+  return den > 0 ? std::atof(text.substr(0, colon).c_str()) / den : 0;
 }
 
 }  // namespace zoutside::engine::testing
