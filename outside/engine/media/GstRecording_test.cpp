@@ -437,6 +437,41 @@ TEST(GstRecording, AZapChangesWhatIsRecorded) {
   EXPECT_TRUE(CentreNear(last, second.colour));
 }
 
+// What a live recording has on disk while it runs is what a program killed then leaves: the
+// streamable formats hold all but about the last second, readable as they stand.
+TEST(GstRecording, ARunningRecordingIsOnDiskUpToItsLastSecond) {
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(true);
+  testing::GstMediaForTesting gst;
+  struct Case {
+    const char* name;
+    RecordParams params;
+    const char* extension;
+  };
+  const Case cases[] = {
+      {"MPEG-2 program stream", Mpeg(1, 352, 288, 2000, 48000, 224), ".mpg"},
+      {"transport stream", Mpeg(11, 0, 0, 2000, 48000, 224), ".ts"},
+      {"WAV", Wav("PCM", 44100, 16, 2), ".wav"},
+      {"raw AVI", Avi("NONE", "PCM"), ".avi"},
+  };
+  zoutside::testing::TempFolder tmp;
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp.File(std::string("live") + c.extension);
+    c.params.fileName = testing::Utf16(path);
+    RecordSource source;
+    source.look = LookOfCarrier("One", 0);
+    HRESULT hr = E_FAIL;
+    auto recording = CurrentMediaBackend().StartRecording(source, c.params, 0, nullptr, {}, &hr);
+    ASSERT_TRUE(recording);
+    ASSERT_TRUE(testing::WaitForMedia([&] { return recording->Seconds() >= 3; }));
+    const std::string left = tmp.File(std::string("left") + c.extension);
+    fs::copy_file(path, left, fs::copy_options::overwrite_existing);
+    const double recorded = recording->Seconds();
+    recording.reset();
+    EXPECT_GE(testing::ReadableSeconds(left), recorded - 1.0) << fs::file_size(left) << " bytes";
+  }
+}
+
 // A block the writer cannot make is refused with a clear code and leaves no file.
 TEST(GstRecording, UnusableBlocksAreRefusedWithoutAFile) {
   ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);

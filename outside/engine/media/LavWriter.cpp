@@ -326,6 +326,14 @@ bool LavWriter::ClosePart() {
   return ok;
 }
 
+void LavWriter::FlushIfDue() {
+  constexpr double kFlushSeconds = 0.5;
+  const double at = seconds_.load();
+  if (!part_ || !part_->mux->pb || at - flushedAt_ < kFlushSeconds) return;
+  avio_flush(part_->mux->pb);
+  flushedAt_ = at;
+}
+
 void LavWriter::Published() {
   if (part_ && part_->mux->pb) partBytes_ = static_cast<uint64_t>(std::max<int64_t>(avio_tell(part_->mux->pb), 0));
 }
@@ -369,6 +377,7 @@ bool LavWriter::AddPicture(const uint8_t* const planes[3], const int strides[3],
       Encode(part_.get(), part_->video, part_->videoStream, f, options_.flushEachPacket, &options_.keyframe);
   Published();
   seconds_ = recordedNs_ / 1e9 + double(frameNo + 1) * profile_.fpsDen / profile_.fpsNum;
+  FlushIfDue();
   if (!ok) failed_ = true;
   return ok;
 }
@@ -382,6 +391,7 @@ bool LavWriter::AddSound(const int16_t* samples, size_t frames) {
   const bool ok = DrainFifo(part_.get(), &soundSamples_, false, options_.flushEachPacket, &options_.keyframe);
   Published();
   if (!part_->video) seconds_ = recordedNs_ / 1e9 + double(soundSamples_) / profile_.sampleRate;
+  FlushIfDue();
   if (!ok) failed_ = true;
   return ok;
 }

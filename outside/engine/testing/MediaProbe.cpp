@@ -116,6 +116,31 @@ PacketCount VideoPackets(const std::string& path) {
   return count;
 }
 
+double ReadableSeconds(const std::string& path) {
+  for (const char* stream : {"v:0", "a:0"}) {
+    std::string text;
+    if (!Run({"ffprobe", "-v", "quiet", "-select_streams", stream, "-show_entries", "packet=pts_time,duration_time",
+              "-of", "csv=p=0", path},
+             &text))
+      return 0;
+    double first = -1, last = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t end = text.find('\n', at);
+      const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      at = end == std::string::npos ? text.size() : end + 1;
+      const size_t comma = line.find(',');
+      if (line.empty() || line[0] == 'N' || comma == std::string::npos) continue;
+      const double pts = std::atof(line.c_str());
+      const double duration = line[comma + 1] == 'N' ? 0 : std::atof(line.c_str() + comma + 1);
+      if (first < 0 || pts < first) first = pts;
+      last = std::max(last, pts + duration);
+    }
+    if (first >= 0) return last - first;
+  }
+  return 0;
+}
+
 double Ratio(const std::string& text) {
   const size_t colon = text.find(':');
   if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return 0;

@@ -35,6 +35,11 @@ struct PacketCount {
 };
 PacketCount VideoPackets(const std::string& path);
 
+// Seconds of the first video stream (else the first audio stream) the demuxer reads, from the
+// first packet's start to the last one's end; 0 when it reads none. What a player gets out of
+// a file that was never completed.
+double ReadableSeconds(const std::string& path);
+
 // "4:3" as 1.333; 0 for anything else.
 double Ratio(const std::string& text);
 
