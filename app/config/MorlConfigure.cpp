@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "app/config/RegistryPaths.h"
 #include "engine/core/AppMessages.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
@@ -16,10 +17,10 @@ using zanti::config::WriteDword;
 using zanti::config::WriteFlag;
 using zanti::config::WriteText;
 
+namespace keys = zanti::config::keys;
+
 namespace {
 
-constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
-constexpr const wchar_t* kIepgKey = L"SOFTWARE\\Zantivo TECHNOLOGIES, Inc.\\Common\\IEPG";
 constexpr const wchar_t* kBoxCaption = L"Zantivo Media Player";
 
 // A text counts as missing when it cannot be read; with `emptyIsMissing` also when empty.
@@ -98,13 +99,13 @@ bool CMorlConfigure::Init() {
     return false;
   }
   m_UserName = *user;
-  if (m_pMachineKey->Open(HKEY_LOCAL_MACHINE, kProductKey, KEY_READ) != ERROR_SUCCESS) {
+  if (m_pMachineKey->Open(HKEY_LOCAL_MACHINE, keys::kProduct, KEY_READ) != ERROR_SUCCESS) {
     Log(L"Creates / Open system register keys fail!");
     DeleteKeys();
     m_pHost->ShowError(L"Creates / Open system register keys HKEY_LOCAL_MACHINE fail!", kBoxCaption);
     return false;
   }
-  if (m_pUserKey->Create(HKEY_CURRENT_USER, kProductKey, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
+  if (m_pUserKey->Create(HKEY_CURRENT_USER, keys::kProduct, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
       ERROR_SUCCESS) {
     m_pHost->ShowError(L"Creates user register keys fail HKEY_CURRENT_USER!", kBoxCaption);
     Log(L"Creates user register keys fail!");
@@ -172,7 +173,7 @@ bool CMorlConfigure::InitUserDefaults() {
 
   // The iEPG handler finds the running program through these, rewritten on every start.
   CRegKey iepg;
-  if (iepg.Create(HKEY_CURRENT_USER, kIepgKey, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) == ERROR_SUCCESS) {
+  if (iepg.Create(HKEY_CURRENT_USER, keys::kIepg, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) == ERROR_SUCCESS) {
     WriteText(iepg, L"NoticeAP Path", m_ModulePath);
     WriteText(iepg, L"Class Name", L"ZantiQuorvane");
     WriteDword(iepg, L"MessageID Record", WM_IEPG_RECORD);
@@ -189,7 +190,7 @@ bool CMorlConfigure::InitUserDefaults() {
 
 bool CMorlConfigure::InitUiDefaults() {
   CRegKey ui;
-  if (ui.Create(*m_pUserKey, L"Ui", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return false;
+  if (ui.Create(*m_pUserKey, keys::kUi, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return false;
   // A folder value takes the user's own folder, else the documents folder; without either the
   // defaults stop here until the next start.
   auto folderDefault = [&](LPCWSTR name, UserFolder first) {
@@ -224,7 +225,7 @@ bool CMorlConfigure::InitUiDefaults() {
 
 bool CMorlConfigure::InitTimeshiftDefaults() {
   CRegKey ts;
-  if (ts.Create(*m_pUserKey, L"Timeshift", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (ts.Create(*m_pUserKey, keys::kTimeshift, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   DefaultFlag(ts, L"SaveTimeshiftFile", 0);
@@ -237,7 +238,7 @@ bool CMorlConfigure::InitTimeshiftDefaults() {
 
 bool CMorlConfigure::InitVChipDefaults() {
   CRegKey vchip;
-  if (vchip.Create(*m_pUserKey, L"VChip", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (vchip.Create(*m_pUserKey, keys::kVChip, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   DefaultFlag(vchip, L"UiChanged", 0);
@@ -246,7 +247,8 @@ bool CMorlConfigure::InitVChipDefaults() {
 
 bool CMorlConfigure::InitDtvCCDefaults() {
   CRegKey cc;
-  if (cc.Create(*m_pUserKey, L"DtvCC", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return false;
+  if (cc.Create(*m_pUserKey, keys::kDtvCC, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS)
+    return false;
   for (LPCWSTR name : {L"ServiceType", L"FontSize", L"FontStyle", L"ForegroundColor", L"BackgroundColor",
                        L"ForegroundOpacity", L"BackgroundOpacity", L"EdgeColor", L"EdgeType"}) {
     DefaultDword(cc, name, 0);
@@ -256,7 +258,7 @@ bool CMorlConfigure::InitDtvCCDefaults() {
 
 bool CMorlConfigure::InitRecordDefaults() {
   CRegKey record;
-  if (record.Create(*m_pUserKey, L"Record", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (record.Create(*m_pUserKey, keys::kRecord, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   if (TextMissing(record, L"SavedPath")) {
@@ -270,7 +272,7 @@ bool CMorlConfigure::InitRecordDefaults() {
   record.Close();
 
   CRegKey format;
-  if (format.Create(*m_pUserKey, L"Record\\Format", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (format.Create(*m_pUserKey, keys::kRecordFormat, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   // A profile of exactly the right size is never touched, whatever it holds.
@@ -294,7 +296,7 @@ CRegKey* CMorlConfigure::CreateDeviceKey(LPCWSTR deviceId) {
   if (safe.IsEmpty()) return nullptr;
   auto* key = new (std::nothrow) CRegKey;
   if (!key) return nullptr;
-  if (key->Create(*m_pUserKey, CString(L"Device\\") + safe, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
+  if (key->Create(*m_pUserKey, CString(keys::kDevice) + L"\\" + safe, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
       ERROR_SUCCESS) {
     delete key;
     return nullptr;
@@ -308,7 +310,7 @@ CRegKey* CMorlConfigure::OpenDeviceKey(LPCWSTR deviceId) {
   if (safe.IsEmpty()) return nullptr;
   auto* key = new (std::nothrow) CRegKey;
   if (!key) return nullptr;
-  if (key->Open(*m_pUserKey, CString(L"Device\\") + safe, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (key->Open(*m_pUserKey, CString(keys::kDevice) + L"\\" + safe, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     delete key;
     return nullptr;
   }

@@ -206,7 +206,7 @@ TEST_P(AccessorTest, DefaultTypeRuleAndErrors) {
   // A missing subkey: 1 for "Ui", "VChip" and "DtvCC", the open's error for the others.
   std::wstring s = sub;
   if (!s.empty() && s != kDevice) {
-    RegDeleteTreeW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\" + sub);
+    RegDeleteTreeW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\" + sub);
     LONG expected = (s == L"Record" || s == L"Timeshift") ? ERROR_FILE_NOT_FOUND : 1;
     if (r.kind == Kind::Text) {
       CString v;

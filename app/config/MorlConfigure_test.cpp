@@ -13,7 +13,6 @@
 namespace zanti::config::testing {
 namespace {
 
-constexpr const wchar_t* kIepg = L"SOFTWARE\\Zantivo TECHNOLOGIES, Inc.\\Common\\IEPG";
 
 void SetMachineDword(HKEY product, LPCWSTR name, DWORD v) {
   RegSetValueExW(product, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4);
@@ -30,7 +29,7 @@ TEST_F(ConfigTest, FreshProfileGetsEveryDefaultAndTheHandOff) {
   EXPECT_EQ(cfg->GetUserName(), L"tester");
 
   HKEY iepg;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kIepg, 0, KEY_READ, &iepg), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, keys::kIepg, 0, KEY_READ, &iepg), ERROR_SUCCESS);
   CRegKey k;
   k.m_hKey = iepg;
   CString text;
@@ -126,7 +125,7 @@ TEST_F(ConfigTest, SecondStartChangesNothingButTheHandOff) {
   };
   auto before = snapshot();
   HKEY iepg;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kIepg, 0, KEY_ALL_ACCESS, &iepg), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, keys::kIepg, 0, KEY_ALL_ACCESS, &iepg), ERROR_SUCCESS);
   DWORD wrong = 1;
   RegSetValueExW(iepg, L"MessageID Watch", 0, REG_DWORD, reinterpret_cast<BYTE*>(&wrong), 4);
   RegCloseKey(iepg);
@@ -224,7 +223,8 @@ TEST_F(ConfigTest, DeviceIdsCannotReachOtherKeys) {
     EXPECT_EQ(RawGet((CString(L"Device\\") + c.keyName), L"CountryCode", &type, &raw), ERROR_SUCCESS) << c.keyName;
   }
   HKEY device;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Device", 0, KEY_READ, &device), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\Device", 0, KEY_READ, &device),
+            ERROR_SUCCESS);
   DWORD subKeys = 0;
   RegQueryInfoKeyW(device, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                    nullptr);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
@@ -24,7 +25,6 @@ namespace bar = zanti::shell::bar;
 
 namespace {
 
-constexpr LPCWSTR kUiKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui";
 constexpr LPCWSTR kFrameClass = L"ZantiQuorvane";
 constexpr UINT kKeepAwakePeriod = 30000;
 constexpr int kMinFrameWidth = 400;
@@ -129,8 +129,8 @@ int CMainFrame::CreateFrame(int* pnCmdShow, UINT nId, DWORD dwStyle, CWnd* pPare
   WINDOWPLACEMENT placement{};
   bool placementRead = false;
   HKEY key = nullptr;
-  bool keyOpened = RegCreateKeyExW(HKEY_CURRENT_USER, kUiKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
-                                   nullptr) == ERROR_SUCCESS;
+  bool keyOpened = RegCreateKeyExW(HKEY_CURRENT_USER, zanti::config::keys::kProductUi, 0, nullptr, 0,
+                                   KEY_READ | KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS;
   if (keyOpened) {
     BYTE bytes[sizeof(WINDOWPLACEMENT)] = {};
     DWORD size = sizeof bytes;
@@ -146,8 +146,7 @@ int CMainFrame::CreateFrame(int* pnCmdShow, UINT nId, DWORD dwStyle, CWnd* pPare
 
   BOOL created = CreateEx(0, nullptr, L"ZantiQuorvane", dwStyle, rc, pParent, nId);
   if (placementRead && created == 1) {
-    if (pnCmdShow && *pnCmdShow == SW_SHOWNORMAL && placement.showCmd == SW_SHOWMAXIMIZED)
-      *pnCmdShow = SW_SHOWMAXIMIZED;
+    if (pnCmdShow && *pnCmdShow == SW_SHOWNORMAL && placement.showCmd == SW_SHOWMAXIMIZED) *pnCmdShow = SW_SHOWMAXIMIZED;
     placement.length = sizeof placement;
     placement.showCmd = SW_HIDE;
     placement.rcNormalPosition = rc;

@@ -947,7 +947,7 @@ class CMainFrame : public CBarWnd,
   bool IsCicaThreadEnding() const;
   // What the engine's status callback posted: the box's text, its end and the retune.
   void OnCaStatusPosted(WPARAM nStatus, LPARAM bRetune);
-  mutable std::mutex m_CicaThreadLock;  // guards the three flags below, m_bCaReady and m_bCaInitFailed for the thread
+  mutable std::mutex m_CicaThreadLock;     // guards the three flags below, m_bCaReady and m_bCaInitFailed for the thread
   std::condition_variable m_CicaThreadWake;
   bool m_bCicaThreadStop = false;          // guarded by m_CicaThreadLock
   bool m_bCicaRegistered = false;          // guarded by m_CicaThreadLock

@@ -108,8 +108,7 @@ int CMainFrame::ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, 
     return box.Create(pszText, pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kMessageLook.id, pnCheck, bInput);
   }, hideFirst, bInput != FALSE);
   // The box took the focus with it: the keys go back where they went before it.
-  if (::GetFocus() == nullptr && GetSafeHwnd())
-    ::SetFocus(focusBefore && ::IsWindow(focusBefore) ? focusBefore : m_hWnd);
+  if (::GetFocus() == nullptr && GetSafeHwnd()) ::SetFocus(focusBefore && ::IsWindow(focusBefore) ? focusBefore : m_hWnd);
   return result;
 }
 

@@ -167,8 +167,8 @@ int CMainFrame::CheckCamStandard(LONG nDefaultStandard) {
   if (slot1) {
     if (!key || m_pConfigure->GetCAM(key, 0, first) != ERROR_SUCCESS) {
       if (IsOnMainPage()) {
-        const int answer = ShowMessageBox(SkinText(1067, nullptr), SkinText(533, nullptr),
-                                          MB_YESNO | MB_ICONINFORMATION, nullptr, FALSE);
+        const int answer = ShowMessageBox(SkinText(1067, nullptr), SkinText(533, nullptr), MB_YESNO | MB_ICONINFORMATION,
+                                          nullptr, FALSE);
         if (answer == IDYES) {
           PostMessage(zanti::msg::kShowPage, kCamPage, 0);
           if (key) m_pConfigure->CloseDeviceKey(key);

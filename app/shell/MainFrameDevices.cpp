@@ -260,8 +260,7 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
       const int countryStandard = m_pProgramCollector ? m_pProgramCollector->GetCountryVideoStandard(*pnCountry) : 0;
       dword(&CMorlConfigure::GetAnalogSourceType, &CMorlConfigure::SetAnalogSourceType, countryStandard == 1 ? 1 : 0);
       DWORD channel = 0;
-      if (m_pConfigure->GetSourceCh(key, 1, &channel, FALSE) != ERROR_SUCCESS)
-        m_pConfigure->SetSourceCh(key, 1, 1, FALSE);
+      if (m_pConfigure->GetSourceCh(key, 1, &channel, FALSE) != ERROR_SUCCESS) m_pConfigure->SetSourceCh(key, 1, 1, FALSE);
       dword(&CMorlConfigure::GetGlobalAnalogOverscan, &CMorlConfigure::SetGlobalAnalogOverscan, 1);
       DWORD overscan = 10;
       m_pConfigure->GetDefOverscan(&overscan);
@@ -303,8 +302,7 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
 
 void CMainFrame::WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth) {
   DWORD value = 0;
-  if (m_pConfigure->GetInputSource(key, &value) != ERROR_SUCCESS)
-    m_pConfigure->SetInputSource(key, static_cast<DWORD>(kind));
+  if (m_pConfigure->GetInputSource(key, &value) != ERROR_SUCCESS) m_pConfigure->SetInputSource(key, static_cast<DWORD>(kind));
   // A DVB-T and DMB-TH card keeps both kinds' channel and record values.
   std::vector<int> kinds = dvbtAndDmbth ? std::vector<int>{5, 10} : std::vector<int>{kind};
   for (int k : kinds) {
@@ -316,8 +314,7 @@ void CMainFrame::WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth)
     if (m_pConfigure->GetSourceRecord(key, k, format, TRUE) != ERROR_SUCCESS)
       m_pConfigure->SetSourceRecord(key, k, L"AUDIOONLY", TRUE);
   }
-  if (m_pConfigure->GetGlobalDigitalOverscan(key, &value) != ERROR_SUCCESS)
-    m_pConfigure->SetGlobalDigitalOverscan(key, 1);
+  if (m_pConfigure->GetGlobalDigitalOverscan(key, &value) != ERROR_SUCCESS) m_pConfigure->SetGlobalDigitalOverscan(key, 1);
   if (m_pConfigure->GetDigitalTvOverscan(key, &value) != ERROR_SUCCESS) {
     DWORD overscan = 10;
     m_pConfigure->GetDefOverscan(&overscan);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/CicaModel.h"
 #include "app/shell/Informer.h"
 #include "app/shell/MainFrame.h"
@@ -18,6 +19,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
+namespace keys = zanti::config::keys;
 namespace fr = zanti::shell::frame;
 
 namespace {
@@ -395,7 +397,7 @@ bool CMainFrame::OnSetTopBoxKey(UINT message, WPARAM key) {
 void CMainFrame::SetStbUsed(const CString& device, DWORD value) {
   // The device's own subkey only: a name with a separator would reach another key.
   if (device.IsEmpty() || device.Find(L'\\') >= 0) return;
-  CString path = L"software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device\\" + device;
+  CString path = CString(keys::kProductDevice) + L"\\" + device;
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
   RegSetValueExW(key, L"IsSTBUsed", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
@@ -414,7 +416,7 @@ void CMainFrame::OpenProgramGuide() {
   }
   WCHAR browser[MAX_PATH] = {};
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\IEXPLORE.EXE", 0,
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keys::kBrowserAppPath, 0,
                     KEY_READ, &key) != ERROR_SUCCESS)
     return;
   DWORD size = sizeof browser - sizeof(WCHAR);

@@ -83,8 +83,7 @@ TEST_F(FrameMessages, TheWizardQuestionWhileTheWizardRunsComesBackASecondAfterIt
 }
 
 TEST_F(FrameMessages, AServiceFailureNamesBothServicesInOneBox) {
-  EXPECT_EQ(fr::ServiceFailureText(nullptr, 1, 1),
-            CString(L"Please start ZantiRemote, ZantiScheduleService manually."));
+  EXPECT_EQ(fr::ServiceFailureText(nullptr, 1, 1), CString(L"Please start ZantiRemote, ZantiScheduleService manually."));
   EXPECT_EQ(fr::ServiceFailureText(nullptr, 0, 1), CString(L"Please start ZantiScheduleService manually."));
   Create();
   EXPECT_EQ(frame->SendMessage(1575, 0, 0), 0);  // nothing failed: no box waits for an answer

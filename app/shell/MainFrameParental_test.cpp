@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "engine/core/CardInfo.h"
@@ -260,7 +261,7 @@ TEST_F(Parental, TheRightPasswordOpensTheLockAndAWrongOneDoesNot) {
   EXPECT_EQ(muted, 0);
   // The password is kept as its hash only.
   HKEY ui = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui", 0, KEY_READ, &ui),
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, zanti::config::keys::kProductUi, 0, KEY_READ, &ui),
             ERROR_SUCCESS);
   std::vector<BYTE> stored(256);
   DWORD size = static_cast<DWORD>(stored.size()), type = 0;

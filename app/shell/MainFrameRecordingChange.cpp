@@ -78,8 +78,7 @@ bool CMainFrame::TuneOnOtherDevice(CVideoWnd* pView, const BaseProgramInfo& prog
   return true;
 }
 
-BOOL CMainFrame::SwitchChannelToDevice(int nIndex, const CRect& rect, const BaseProgramInfo& program,
-                                       BOOL bKeepCurrent) {
+BOOL CMainFrame::SwitchChannelToDevice(int nIndex, const CRect& rect, const BaseProgramInfo& program, BOOL bKeepCurrent) {
   CVideoWnd* view = GetVideoWindowAt(nIndex);
   CVideoWnd* previousView = GetCurrentVideoWindow();
   if (!view || !previousView) return FALSE;

@@ -256,8 +256,7 @@ void CMainFrame::StartStbSchedule(int nView, ScheduleProgram* pEntry, BOOL bRest
   if (!bRecord) {
     if (present) {
       Sleep(1000);
-      m_pInformer->IrSendKey(kAppName, device, pEntry->GetChannelText(),
-                             second.IsEmpty() ? CString(L"STBRec") : second);
+      m_pInformer->IrSendKey(kAppName, device, pEntry->GetChannelText(), second.IsEmpty() ? CString(L"STBRec") : second);
     } else {
       m_nStbStopTimer = SetTimer(fr::kStbTimer, kStbWaitMs, nullptr);
       ++m_nStbStopTries;
@@ -358,8 +357,7 @@ void CMainFrame::OnRecordTimer() {
 
 bool CMainFrame::LogOffAfterRecording() {
   if (ExitWindowsEx(EWX_LOGOFF, SHTDN_REASON_MAJOR_APPLICATION)) return true;
-  Logger::Error(m_pLogger, L"Log off after the recording was refused (%lu)",
-                static_cast<unsigned long>(GetLastError()));
+  Logger::Error(m_pLogger, L"Log off after the recording was refused (%lu)", static_cast<unsigned long>(GetLastError()));
   return false;
 }
 

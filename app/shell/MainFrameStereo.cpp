@@ -139,8 +139,7 @@ void CMainFrame::RestartAfter3D(CVideoWnd* pView, const CRect& rect, BOOL bShuff
     return;
   }
   const std::vector<CString> list = pView->m_PlayList;
-  if (!list.empty())
-    StartPlayback(&rect, list, &list, pView->m_nPlayIndex, nullptr, CString(), bShuffle, bRepeat, nullptr);
+  if (!list.empty()) StartPlayback(&rect, list, &list, pView->m_nPlayIndex, nullptr, CString(), bShuffle, bRepeat, nullptr);
 }
 
 // --- what the 3D settings box asks ---

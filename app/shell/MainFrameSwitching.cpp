@@ -88,8 +88,7 @@ int CMainFrame::SwitchProgramList(const CString& strDevice, int nKind, BOOL bOff
       view->m_nProgramUid = static_cast<int>(uid);
     view->m_nSourceKind = nKind;
     try {
-      ZANTITV::PROGRAM::ProgramInfos* list =
-          m_pProgramCollector ? m_pProgramCollector->FindProgramInfos(path) : nullptr;
+      ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector ? m_pProgramCollector->FindProgramInfos(path) : nullptr;
       view->m_pProgramList = list;
       for (int i = 0; list && i < list->GetCount(); ++i) {
         if (list->GetAt(i)->GetEnable() == 1) {

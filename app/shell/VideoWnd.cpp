@@ -167,8 +167,7 @@ int CVideoWnd::GetMute(BOOL* on) {
 }
 
 int CVideoWnd::CaptureImage(BYTE** dib) {
-  if (IsZonviewSub())
-    return m_pControl->Layer() ? m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib) : 0;
+  if (IsZonviewSub()) return m_pControl->Layer() ? m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib) : 0;
   return m_pControl->CaptureImage(m_nDeviceId, dib);
 }
 
@@ -572,10 +571,8 @@ void CVideoWnd::OnPaint() {
     m_posAnimCur = m_posAnimNext = -1;
     m_nAnimAlpha = 255;
   }
-  if (m_bScrambled && !m_bStatusText)
-    StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
-  if (m_bNoProgram && !m_bStatusText)
-    StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);
+  if (m_bScrambled && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
+  if (m_bNoProgram && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);
   if (m_bStatusText) PaintStatusText(dc, rect);
   if (!m_bNoVideo && m_bHdHidden) {
     CRect client;
@@ -671,8 +668,7 @@ COsdWnd* CVideoWnd::CreateOsd(OsdKind kind, HBITMAP bitmap) {
                          kIds[k]);
     if (made) {
       if (CWnd* title = m_pFrame->GetTitleBar())
-        ::SetWindowPos(wnd->m_hWnd, title->m_hWnd, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ::SetWindowPos(wnd->m_hWnd, title->m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
       wnd->UpdateLayered();
     }
   } else if (kind == OsdKind::kMinimize) {

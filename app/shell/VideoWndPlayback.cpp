@@ -112,8 +112,7 @@ void CVideoWnd::ApplyOverscan() {
   CRegKey* key = config->OpenDeviceKey(m_pFrame->GetCurrentDeviceName());
   if (key) {
     DWORD global = 0;
-    const LONG read =
-        analog ? config->GetGlobalAnalogOverscan(key, &global) : config->GetGlobalDigitalOverscan(key, &global);
+    const LONG read = analog ? config->GetGlobalAnalogOverscan(key, &global) : config->GetGlobalDigitalOverscan(key, &global);
     if (read == ERROR_SUCCESS) {
       DWORD size = 0;
       if (global == 1) {

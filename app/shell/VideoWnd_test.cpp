@@ -1,6 +1,7 @@
 // VideoWnd_test.cpp: the device video window on the headless screen over the simulated engine:
 // the renderer's window and destination for each aspect mode and view flag, the stand-in
 // pictures, the selection frame, activation, input forwarding, state flags and snapshots.
+#include "app/config/RegistryPaths.h"
 #include "app/shell/VideoWnd.h"
 
 #include <gtest/gtest.h>
@@ -288,8 +289,7 @@ TEST_F(StandInTest, TheParentalBlockTextReplacesEveryPicture) {
   view->m_strStatusText = L"This programme is blocked by parental control";
   HBITMAP shown = Shown(view);
   EXPECT_EQ(PixelOf(shown, 2, 2), RGB(0, 0, 0)) << "black, not the scrambled picture";
-  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shown, zanti::shell::testing::Golden("status_text.png"), 48),
-            "");
+  EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shown, zanti::shell::testing::Golden("status_text.png"), 48), "");
   DeleteObject(shown);
 }
 
@@ -509,7 +509,7 @@ class SnapshotTest : public VideoWndTest {
     zplatform::registry::CloseHivesForTesting();
     zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
     HKEY product = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane", 0, nullptr,
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProduct, 0, nullptr,
                               0, KEY_ALL_ACCESS, nullptr, &product, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(product);

@@ -49,12 +49,9 @@ void WriteListedOccurrence(std::string* extended, int64_t now);
 template <class Entry, class Basic, class Extended>
 class CScheduleEventT : public zplatform::com::CDispatchSink {
  public:
-  explicit CScheduleEventT(HWND owner)
-      : CDispatchSink(zoutside::schedule::DIID_IScheduleServiceEvents), m_hOwner(owner) {
-    AddMethod(6, L"OnActiveScheduleEx", {VT_VARIANT},
-              [this](VARIANT* a, VARIANT*) { return OnActive<Extended>(a[0], L"OnActiveScheduleEx"); });
-    AddMethod(5, L"OnActiveSchedule", {VT_VARIANT},
-              [this](VARIANT* a, VARIANT*) { return OnActive<Basic>(a[0], L"OnActiveSchedule"); });
+  explicit CScheduleEventT(HWND owner) : CDispatchSink(zoutside::schedule::DIID_IScheduleServiceEvents), m_hOwner(owner) {
+    AddMethod(6, L"OnActiveScheduleEx", {VT_VARIANT}, [this](VARIANT* a, VARIANT*) { return OnActive<Extended>(a[0], L"OnActiveScheduleEx"); });
+    AddMethod(5, L"OnActiveSchedule", {VT_VARIANT}, [this](VARIANT* a, VARIANT*) { return OnActive<Basic>(a[0], L"OnActiveSchedule"); });
     AddMethod(3, L"OnInvokeCloseAP", {}, [this](VARIANT*, VARIANT*) {
       ZANTITV::BASE::WriteDebuggerOutput(L"OnInvokeCloseAP");
       // Safe to obey without a filter: only the same user's service reaches the sink.
@@ -186,8 +183,7 @@ class ScheduleMonitorT {
       if (!useExtended) {
         Basic basic{};
         if (FAILED(m_pService->GetSchedule(i, basic.bytes))) continue;
-        bytes = *zoutside::schedule::ToExtended(
-            std::string(reinterpret_cast<const char*>(basic.bytes), sizeof basic.bytes));
+        bytes = *zoutside::schedule::ToExtended(std::string(reinterpret_cast<const char*>(basic.bytes), sizeof basic.bytes));
       }
       WriteListedOccurrence(&bytes, now);
       try {

@@ -33,8 +33,7 @@ struct ExtRec {
 // The smallest entry the client needs: its extended record's bytes.
 struct TestEntry {
   explicit TestEntry(const std::string& extended) : ext(extended) {}
-  explicit TestEntry(const BasicRec& r)
-      : ext(*zs::ToExtended(std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes))) {}
+  explicit TestEntry(const BasicRec& r) : ext(*zs::ToExtended(std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes))) {}
   explicit TestEntry(const ExtRec& r) : ext(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes) {}
   void ToRecord(BasicRec& r) const {
     const std::string b = zs::ToBasic(ext);
@@ -78,8 +77,7 @@ TEST_F(ScheduleMonitorTest, ServiceResultsMapToStatuses) {
     HRESULT hr;
     int err;
     int want;
-  } rows[] = {{E_FAIL, 7, 8}, {E_FAIL, 42, 10}, {S_OK, 5, 0},  {E_FAIL, -1, 10},
-              {E_FAIL, 1, 3}, {E_FAIL, 4, 6},   {E_FAIL, 6, 5}};
+  } rows[] = {{E_FAIL, 7, 8}, {E_FAIL, 42, 10}, {S_OK, 5, 0}, {E_FAIL, -1, 10}, {E_FAIL, 1, 3}, {E_FAIL, 4, 6}, {E_FAIL, 6, 5}};
   for (const Row& row : rows) {
     fake->SetResult(zs::kAdd, row.hr, row.err);
     EXPECT_EQ(monitor.AddSchedule(entry), row.want) << row.err;
@@ -112,8 +110,7 @@ TEST_F(ScheduleMonitorTest, ListingKeepsThisProgramsEntriesWithTheirOccurrence) 
   EXPECT_EQ(list[1]->Id(), u"ext");
   // The once entry's occurrence is its start, written into the record.
   const auto facts = zs::ReadFacts(list[0]->ext);
-  for (size_t i = 0; i < 6; ++i)
-    EXPECT_EQ(zs::ReadI32(list[0]->ext, zs::ext::kOccurrenceStart + 4 * i), facts.start[i]);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(zs::ReadI32(list[0]->ext, zs::ext::kOccurrenceStart + 4 * i), facts.start[i]);
 }
 
 TEST(ListedOccurrence, DailyAndWeeklyEntries) {
@@ -204,8 +201,7 @@ TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
   {
     Monitor monitor(owner);
     ASSERT_TRUE(monitor.InitScheduleServ());
-    ASSERT_EQ(
-        monitor.AddSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_SOON").Start(::time(nullptr) + 2)))), 0);
+    ASSERT_EQ(monitor.AddSchedule(TestEntry(zs::testing::MakeExtended(Spec().Id(u"SI_SOON").Start(::time(nullptr) + 2)))), 0);
     // A short bounded real wait: times have one-second resolution.
     for (int i = 0; i < 600 && !fired; ++i) {
       zplatform::win::testing::Pump();

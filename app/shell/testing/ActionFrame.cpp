@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/config/RegistryPaths.h"
 #include "app/config/testing/FakeConfigHost.h"
 #include "engine/core/AppMessages.h"
 #include "outside/engine/air/AirJson.h"
@@ -25,7 +26,7 @@ void ActionFrameTest::SetUp() {
   RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
   zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
   HKEY product = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane", 0, nullptr, 0,
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProduct, 0, nullptr, 0,
                             KEY_ALL_ACCESS, nullptr, &product, nullptr),
             ERROR_SUCCESS);
   RegCloseKey(product);

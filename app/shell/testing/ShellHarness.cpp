@@ -49,8 +49,7 @@ ShellHarness::ShellHarness() {
   const std::string airJson((std::istreambuf_iterator<char>(airFile)), std::istreambuf_iterator<char>());
   zoutside::engine::Air parsed;
   std::vector<std::string> airErrors;
-  if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors))
-    zoutside::engine::Engine::Get().SetAir(std::move(parsed));
+  if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors)) zoutside::engine::Engine::Get().SetAir(std::move(parsed));
   // The machine hive as the build installed it, in the test program's registry folder.
   zplatform::registry::CloseHivesForTesting();
   const fs::path machine = fs::path(zplatform::registry::MachineHivePath());

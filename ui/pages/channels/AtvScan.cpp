@@ -97,8 +97,7 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
   const LONG countryFormat = static_cast<LONG>(VideoStandardFromName(standard));
   LogAtvScanStart(port, setup.stateCountry, false);
   AtvSignalChoice signal{};
-  if (!ChooseAtvSignal(setup.analogSourceType, setup.cablePlans, &signal) ||
-      !port.SetTunerInputType(signal.inputType)) {
+  if (!ChooseAtvSignal(setup.analogSourceType, setup.cablePlans, &signal) || !port.SetTunerInputType(signal.inputType)) {
     port.ClearStop();
     return;
   }
@@ -132,8 +131,7 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
   bool anyKept = false;
   for (int i = 0; i < count && !port.StopRequested();) {
     const int channel = plan[static_cast<size_t>(i)].number;
-    const int planKhz =
-        plan[static_cast<size_t>(i)].frequency.frequency + plan[static_cast<size_t>(i)].frequency.offset;
+    const int planKhz = plan[static_cast<size_t>(i)].frequency.frequency + plan[static_cast<size_t>(i)].frequency.offset;
     LONG khz = planKhz;
     BOOL tuned = FALSE;
     if (planKhz == -1) {
@@ -182,8 +180,7 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
       const BOOL detected = port.GetDetectTVFormat(&format) == 1;
       if (!detected && port.GetTunerTVFormat(&format) != 1) format = countryFormat;
     } else {
-      const BOOL ok =
-          setup.countryCode == kDetectingCountry ? port.GetDetectTVFormat(&format) : port.GetTunerTVFormat(&format);
+      const BOOL ok = setup.countryCode == kDetectingCountry ? port.GetDetectTVFormat(&format) : port.GetTunerTVFormat(&format);
       format = FormatOr(ok, format, countryFormat);
     }
     program->SetTVFormat(static_cast<int>(format));

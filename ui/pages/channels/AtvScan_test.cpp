@@ -172,8 +172,8 @@ TEST(AtvProgramScan, EveryEntryIsRecordedOnceWithItsMessagesAndTheKeptOnesTicked
   // The log in its order, the time lines by their prefix.
   ASSERT_GE(port.log.size(), 9u);
   EXPECT_EQ(std::vector<std::wstring>(port.log.begin(), port.log.begin() + 5),
-            (std::vector<std::wstring>{L"Country:49", L"TV Source:Analog", L"Scan mode:Program scan",
-                                       L"Signal Type:Air", L"Total channel:4"}));
+            (std::vector<std::wstring>{L"Country:49", L"TV Source:Analog", L"Scan mode:Program scan", L"Signal Type:Air",
+                                       L"Total channel:4"}));
   EXPECT_EQ(port.log[5].rfind(L"Start Time:", 0), 0u);
   EXPECT_EQ(port.log[5].size(), std::wstring(L"Start Time:").size() + 14);
   EXPECT_EQ(port.log[6], L"Locked channel:3");

@@ -71,8 +71,7 @@ constexpr int kScrambledIcon = 2471;
 struct LayoutRow {
   int listTop, listBottom, progressTop, progressBottom;
 };
-constexpr LayoutRow kLayout[4] = {
-    {300, 675, 874, 952}, {281, 656, 820, 898}, {211, 511, 635, 713}, {234, 609, 715, 793}};
+constexpr LayoutRow kLayout[4] = {{300, 675, 874, 952}, {281, 656, 820, 898}, {211, 511, 635, 713}, {234, 609, 715, 793}};
 
 }  // namespace
 
@@ -114,8 +113,7 @@ void CFreqScanPage::OnSize(UINT type, int cx, int cy) {
 
 void CFreqScanPage::Draw(CDC* dc, const CRect& rect) {
   CMorlPage::Draw(dc, rect);
-  const std::pair<CCommonControl*, const CRect*> parts[] = {{m_pResultList.get(), &m_rcList},
-                                                            {m_pProgress.get(), &m_rcProgress}};
+  const std::pair<CCommonControl*, const CRect*> parts[] = {{m_pResultList.get(), &m_rcList}, {m_pProgress.get(), &m_rcProgress}};
   for (const auto& [control, area] : parts) {
     CRect meet;
     if (control == nullptr || control->GetSafeHwnd() == nullptr || !meet.IntersectRect(&rect, area)) continue;
@@ -224,8 +222,7 @@ bool CFreqScanPage::AskForChannelPlan() {
 
 BOOL CFreqScanPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
-  const int subtitle =
-      m_bRadio ? (IsFmRadioSource(m_nSourceKind) ? 118 : 152) : (IsAnalogTvSource(m_nSourceKind) ? 115 : 309);
+  const int subtitle = m_bRadio ? (IsFmRadioSource(m_nSourceKind) ? 118 : 152) : (IsAnalogTvSource(m_nSourceKind) ? 115 : 309);
   zanti::pages::ShowBackdrop(*this, 2015, 106, subtitle);
   CMorlConfigure* config = GetConfigure();
   CMainFrame* frame = GetFrame();
@@ -478,8 +475,7 @@ void CFreqScanPage::OnScanStep() {
 
 void CFreqScanPage::OnScanEnded() {
   const UINT finished = m_nScanKind == 0 ? kProgramScanButton : kAllFreqScanButton;
-  if (CWnd* button = GetCtrl(finished))
-    button->SetWindowText(m_nScanKind == 0 ? m_strScanCaption : m_strAllFreqCaption);
+  if (CWnd* button = GetCtrl(finished)) button->SetWindowText(m_nScanKind == 0 ? m_strScanCaption : m_strAllFreqCaption);
   SetScanButtons(TRUE);
   if (m_pResultList) m_pResultList->EnableWindow(TRUE);
   if (m_pProgress) {
@@ -549,8 +545,7 @@ void CFreqScanPage::OnDeviceRemoved(LPARAM data) {
   if (!IsScanning()) return;
   CMainFrame* frame = GetFrame();
   const CString path = zanti::shell::frame::WatchedInterfaceName(static_cast<DWORD_PTR>(data));
-  if (frame == nullptr || path.IsEmpty() ||
-      !zanti::shell::frame::DeviceMatchesPath(frame->GetCurrentDeviceName(), path))
+  if (frame == nullptr || path.IsEmpty() || !zanti::shell::frame::DeviceMatchesPath(frame->GetCurrentDeviceName(), path))
     return;
   // The scanned device is gone: its scan must end before the frame releases it.
   m_bStopScan = true;
@@ -602,8 +597,8 @@ BOOL CFreqScanPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
     const bool onVideo = focus != nullptr && video != nullptr && video->GetSafeHwnd() == focus->GetSafeHwnd();
     const UINT id = focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
-    const bool known = onVideo || (focus != nullptr && std::find(std::begin(kScanFocusCtrls), std::end(kScanFocusCtrls),
-                                                                 id) != std::end(kScanFocusCtrls));
+    const bool known = onVideo || (focus != nullptr && std::find(std::begin(kScanFocusCtrls), std::end(kScanFocusCtrls), id) !=
+                                                           std::end(kScanFocusCtrls));
     if (!known) return CMorlPage::OnKeyDown(key, repeat, flags);
     target = zanti::pages::NextTabItemSkipping(frameWnd, focus, list, key == 38);
   } else {
@@ -664,8 +659,7 @@ void CFreqScanPage::AppendFoundPrograms() {
   if (!m_pResultList || m_pFoundList == nullptr) return;
   {
     CSingleLock lock(&m_FoundLock, TRUE);
-    for (int i = m_pResultList->GetItemCount(); i < m_pFoundList->GetCount(); ++i)
-      InsertRow(i, *m_pFoundList->GetAt(i));
+    for (int i = m_pResultList->GetItemCount(); i < m_pFoundList->GetCount(); ++i) InsertRow(i, *m_pFoundList->GetAt(i));
   }
   if (m_pResultList->GetSafeHwnd() != nullptr) m_pResultList->Invalidate(FALSE);
   UpdatePositionLabel();

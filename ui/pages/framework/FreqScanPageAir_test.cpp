@@ -63,8 +63,7 @@ class CAnalogSweepPage : public CFreqScanPage {
 
   std::vector<std::wstring> Rows() const {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < GetResultList()->GetItemCount(); ++i)
-      rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
+    for (int i = 0; i < GetResultList()->GetItemCount(); ++i) rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
     return rows;
   }
   int ScanDevice() const { return m_nDeviceId; }
@@ -218,8 +217,7 @@ TEST_F(FreqScanPageOnAir, TheStopButtonEndsTheSweepEarly) {
 
 // A removal record of the kind the system broadcasts, with the device's path after it.
 struct RemovalRecord {
-  explicit RemovalRecord(const std::wstring& path)
-      : bytes(sizeof(DEV_BROADCAST_DEVICEINTERFACE_W) + path.size() * sizeof(WCHAR)) {
+  explicit RemovalRecord(const std::wstring& path) : bytes(sizeof(DEV_BROADCAST_DEVICEINTERFACE_W) + path.size() * sizeof(WCHAR)) {
     auto* record = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(bytes.data());
     record->dbcc_size = static_cast<DWORD>(bytes.size());
     record->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;

@@ -80,8 +80,7 @@ class CTestScanPage : public CFreqScanPage {
 
   std::vector<std::wstring> Rows() const {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < GetResultList()->GetItemCount(); ++i)
-      rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
+    for (int i = 0; i < GetResultList()->GetItemCount(); ++i) rows.emplace_back(GetResultList()->GetItemText(i, 0).GetString());
     return rows;
   }
   std::vector<Found> found;
@@ -271,8 +270,7 @@ TEST_F(FreqScanPageTest, TheGroupsButtonOpensTheGroupsPageWithTheSourceKind) {
     CGroupsTestPage* groups = nullptr;
     local.Linker().SetPageMakerForTesting(
         [&](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
-          if (spec.nPageId != 83 || !c.groupsPage)
-            return std::make_unique<CTestPage>(spec, linker, &local.Journal(), false);
+          if (spec.nPageId != 83 || !c.groupsPage) return std::make_unique<CTestPage>(spec, linker, &local.Journal(), false);
           auto page = std::make_unique<CGroupsTestPage>(spec, linker, &local.Journal(), false);
           groups = page.get();
           return page;

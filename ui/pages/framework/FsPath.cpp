@@ -57,11 +57,7 @@ struct CFsPath::WatchStart {
 };
 
 CFsPath::CFsPath(int pageId, CPageLinker* linker, int logoId, int titleId, int subtitleId, BOOL noCdRom)
-    : CMorlPage(pageId, linker),
-      m_nLogoId(logoId),
-      m_nTitleId(titleId),
-      m_nSubtitleId(subtitleId),
-      m_bNoCdRom(noCdRom) {}
+    : CMorlPage(pageId, linker), m_nLogoId(logoId), m_nTitleId(titleId), m_nSubtitleId(subtitleId), m_bNoCdRom(noCdRom) {}
 
 CFsPath::~CFsPath() { StopFolderWatch(); }
 
@@ -423,8 +419,7 @@ void CFsPath::WatchLoop(const CString& folder, HWND frame) {
     for (const auto& e : snapshot)
       if (e->m_strPath == folder) shown = CopyEntry(*e);
   }
-  HANDLE folderNote =
-      FindFirstChangeNotificationW(folder, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
+  HANDLE folderNote = FindFirstChangeNotificationW(folder, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
   // Changes between the page's listing and the arming above are re-read once.
   if (folderNote != INVALID_HANDLE_VALUE) PostMessage(frame, zanti::msg::kFolderChanged, 0, 0);
   while (folderNote != INVALID_HANDLE_VALUE && !m_bWatchStop) {
@@ -441,8 +436,7 @@ void CFsPath::WatchLoop(const CString& folder, HWND frame) {
       FsEntryList fresh;
       GetSubFolders(parent, fresh);
       // A new sibling is no move: only when the shown folder is gone under its old name.
-      const bool stillThere =
-          shown && std::any_of(fresh.begin(), fresh.end(), [&](const auto& e) { return e->IsSame(*shown); });
+      const bool stillThere = shown && std::any_of(fresh.begin(), fresh.end(), [&](const auto& e) { return e->IsSame(*shown); });
       if (!stillThere) {
         for (const auto& e : fresh) {
           if (std::any_of(snapshot.begin(), snapshot.end(), [&](const auto& o) { return o->IsSame(*e); })) continue;

@@ -47,8 +47,7 @@ class CFolderTestPage : public CFsPath {
 
   std::vector<std::wstring> Rows() const {
     std::vector<std::wstring> rows;
-    for (int i = 0; i < GetFileList()->GetItemCount(); ++i)
-      rows.emplace_back(GetFileList()->GetItemText(i, 0).GetString());
+    for (int i = 0; i < GetFileList()->GetItemCount(); ++i) rows.emplace_back(GetFileList()->GetItemText(i, 0).GetString());
     return rows;
   }
   // The paths the rows' entries hold ("" for a row without entry).

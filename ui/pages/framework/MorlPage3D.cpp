@@ -57,8 +57,7 @@ bool CMorlPage::AskFirst3DRun() {
   if (check == 0) {
     // The question is for the first run of every device the user has.
     for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
-      CRegKey* deviceKey =
-          config->OpenDeviceKey(frame->GetMorlControl()->GetDeviceDisplayName(frame->GetDeviceIdAt(i)));
+      CRegKey* deviceKey = config->OpenDeviceKey(frame->GetMorlControl()->GetDeviceDisplayName(frame->GetDeviceIdAt(i)));
       if (deviceKey == nullptr) continue;
       config->SetIsQuil3DFirstRun(deviceKey, 0);
       config->CloseDeviceKey(deviceKey);
@@ -70,8 +69,7 @@ bool CMorlPage::AskFirst3DRun() {
 void CMorlPage::Open3DButtonMenu(UINT button) {
   CMainFrame* frame = GetFrame();
   CWnd* bar = frame != nullptr ? frame->GetFunctionBar() : nullptr;
-  CWnd* buttonWnd =
-      bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar->GetDlgItem(static_cast<int>(button)) : nullptr;
+  CWnd* buttonWnd = bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar->GetDlgItem(static_cast<int>(button)) : nullptr;
   if (buttonWnd != nullptr) OnContextMenu(buttonWnd, -1, -1);
 }
 

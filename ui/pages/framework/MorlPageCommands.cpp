@@ -232,8 +232,7 @@ void CMorlPage::OnRadioCommand() {
     return;
   }
   const int state = frame->GetCurrentDeviceState();
-  if ((state == video_state::kRecord || state == video_state::kTimeShift) &&
-      frame->GetCurrentVideoWindow() != nullptr) {
+  if ((state == video_state::kRecord || state == video_state::kTimeShift) && frame->GetCurrentVideoWindow() != nullptr) {
     const int kind = frame->GetCurrentSourceKind();
     if (kind == 1 || IsExternalVideoSource(kind) || (IsDigitalSource(kind) && !frame->IsRadioMode())) {
       const CString caption = SkinText(res, 150) + L"/" + SkinText(res, 110);

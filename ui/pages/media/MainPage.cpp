@@ -101,10 +101,8 @@ const MenuEntry* CMainPage::GetFocusedEntry() const { return GetEntry(FocusedSlo
 
 void CMainPage::InitLayout() {
   CMorlPage::InitLayout();
-  static constexpr LayoutValues kPlain[4] = {
-      {490, 452, 780, 138}, {459, 424, 738, 138}, {345, 318, 530, 160}, {383, 353, 585, 160}};
-  static constexpr LayoutValues kLong[4] = {
-      {490, 452, 822, 136}, {459, 424, 771, 135}, {345, 318, 558, 136}, {383, 353, 627, 136}};
+  static constexpr LayoutValues kPlain[4] = {{490, 452, 780, 138}, {459, 424, 738, 138}, {345, 318, 530, 160}, {383, 353, 585, 160}};
+  static constexpr LayoutValues kLong[4] = {{490, 452, 822, 136}, {459, 424, 771, 135}, {345, 318, 558, 136}, {383, 353, 627, 136}};
   int aspect = m_pLinker ? m_pLinker->GetAspectClass() : 0;
   if (aspect < 0 || aspect > 3) aspect = 0;
   m_Layout = m_bLongText ? kLong[aspect] : kPlain[aspect];
@@ -157,8 +155,7 @@ void CMainPage::DeleteMenuEntries() {
 
 BOOL CMainPage::Activated() {
   DWORD language = kEnglish;
-  if (CMorlConfigure* config = GetConfigure();
-      config == nullptr || config->GetCurrentLanguage(&language) != ERROR_SUCCESS)
+  if (CMorlConfigure* config = GetConfigure(); config == nullptr || config->GetCurrentLanguage(&language) != ERROR_SUCCESS)
     language = kEnglish;
   m_bLongText = language == 1049 || language == 1043;
   if (!CMorlPage::Activated()) return FALSE;
@@ -189,8 +186,7 @@ BOOL CMainPage::Activated() {
   ReleaseFrameDC(dc);
 
   LOGFONTW lf{};
-  if (m_TitleFont.GetSafeHandle() == nullptr || m_TitleFont.GetLogFont(&lf) == 0)
-    wcscpy(lf.lfFaceName, L"MS Shell Dlg");
+  if (m_TitleFont.GetSafeHandle() == nullptr || m_TitleFont.GetLogFont(&lf) == 0) wcscpy(lf.lfFaceName, L"MS Shell Dlg");
   lf.lfHeight = m_Layout.nBannerFont;
   lf.lfWeight = FW_BOLD;
   m_BannerFont.DeleteObject();
@@ -237,8 +233,7 @@ void CMainPage::OnTimer(UINT_PTR id) {
     CRect area(0, static_cast<int>(285 * factor), kPageDesignWidth, Metrics().nDesignHeight);
     CRect window;
     ScaleRect(area, window);
-    if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr)
-      frame->InvalidateRect(&window, TRUE);
+    if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->InvalidateRect(&window, TRUE);
     return;
   }
   // The clock and the other timers wait while the title moves.
@@ -426,8 +421,7 @@ void CMainPage::OpenMenuItem() {
     }
   }
   // Until the television menu joins the build, its entry goes straight to live television.
-  if (!m_pLinker->ActivatePage(entry->nPageId, 0) && entry->nPageId == kTvMenuPage &&
-      !FindBuiltPage(kTvMenuPage, m_pLinker))
+  if (!m_pLinker->ActivatePage(entry->nPageId, 0) && entry->nPageId == kTvMenuPage && !FindBuiltPage(kTvMenuPage, m_pLinker))
     m_pLinker->ActivatePage(kLivePage, 0);
 }
 
@@ -445,8 +439,7 @@ void CMainPage::DrawMenuStrip(CDC* dc, const CRect& update) {
     const int x = kStripLeft + kCellWidth * i + m_nStripOffset + entry->ptIcon.x;
     const int y = static_cast<int>(entry->ptIcon.y * factor);
     const int opacity = m_bStripFocus && i == m_nFocusedCell ? 255 : 128;
-    Blend(dc, entry->pIcon.get(), x, y, static_cast<int>(size.cx * factor), static_cast<int>(size.cy * factor),
-          opacity);
+    Blend(dc, entry->pIcon.get(), x, y, static_cast<int>(size.cx * factor), static_cast<int>(size.cy * factor), opacity);
   }
 }
 
