@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/shell/PageHostLinks.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "outside/engine/boundary/Records.h"
@@ -19,6 +18,7 @@
 #include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace fr = zanti::shell::frame;
 namespace bar = zanti::shell::bar;
