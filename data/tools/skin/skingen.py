@@ -525,7 +525,7 @@ def main():
         draw(os.path.join(skin, picture_path(pid, form)), w, h, form, paint)
     # The start-up animation: one picture per 10 ms tick between its 200 ms grow and 500 ms fade,
     # decoded while the window grows; it plays while the skin is read behind it.
-    frames = 24
+    frames = 20
     for k in range(frames):
         draw(os.path.join(skin, 'Startup', f'{k + 1:04d}.png'), 480, 270, 'plain', art.splash_frame(k, frames))
     motor = os.path.join(skin, 'images', 'Satellite Motor')
