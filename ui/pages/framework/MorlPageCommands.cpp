@@ -120,6 +120,11 @@ BOOL CMorlPage::OnCommand(UINT id) {
     case 32791:
       frame->RecallProgram();
       return TRUE;
+    case 32820: {
+      BOOL muted = FALSE;
+      if (frame->GetMute(&muted)) ReplayButton(muted ? 3026 : 3014);
+      return TRUE;
+    }
     case 32798:
       SelectSubtitle(-1);
       return TRUE;
