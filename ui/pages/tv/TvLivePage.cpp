@@ -307,11 +307,14 @@ BOOL CTvLivePage::Activated() {
   if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr) {
     CRect window;
     ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
-    if (frame->GetCurrentSourceKind() == 0 && StartOnStoredInput(window)) return TRUE;
-    if (frame->GetCurrentDeviceState() == video_state::kBlank)
-      frame->StartPreview(&window);
-    else
-      frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
+    if (frame->GetCurrentSourceKind() != 0 || !StartOnStoredInput(window)) {
+      if (frame->GetCurrentDeviceState() == video_state::kBlank)
+        frame->StartPreview(&window);
+      else
+        frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
+    }
+    // The bar's buttons (and the keys that replay them) follow the input and channels just taken.
+    UpdateButtonStates();
   }
   return TRUE;
 }
