@@ -8,9 +8,10 @@
 #include <string>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -53,17 +54,17 @@ void CTvLivePage::InitLayout() {
 
 int CTvLivePage::CurrentIndex() const {
   if (m_nTestCurrent >= 0) return m_nTestCurrent;
-  CMainFrame* frame = GetFrame();
-  return frame ? frame->GetCurrentIndex() : 0;
+  const PageHost* host = Host();
+  return host ? host->views.GetCurrentIndex() : 0;
 }
 
 void CTvLivePage::GetVideoRect(int index, CRect& rect) {
   rect.SetRectEmpty();
-  CMainFrame* frame = GetFrame();
-  const int views = frame ? frame->GetVideoWindowCount() : static_cast<int>(m_DeviceVideoRects.size());
+  const PageHost* host = Host();
+  const int views = host ? host->views.GetVideoWindowCount() : static_cast<int>(m_DeviceVideoRects.size());
   if (static_cast<int>(m_DeviceVideoRects.size()) < views) m_DeviceVideoRects.resize(views, m_rcFull);
   // The tiled views keep their cells.
-  if (frame != nullptr && frame->IsMultiView() && !m_bTiled) {
+  if (host != nullptr && host->views.IsMultiView() && !m_bTiled) {
     LoadVideoPos(FALSE);
     LayoutPip();
   }
@@ -157,13 +158,13 @@ void CTvLivePage::MoveCurrentView(const CRect& rect) {
   const int current = CurrentIndex();
   if (current < 0 || current >= static_cast<int>(m_DeviceVideoRects.size())) return;
   m_DeviceVideoRects[current] = rect;
-  if (CMainFrame* frame = GetFrame(); frame != nullptr && current < frame->GetVideoWindowCount()) {
+  if (const PageHost* host = Host(); host != nullptr && current < host->views.GetVideoWindowCount()) {
     CRect window;
     ScaleRect(rect, window);
-    frame->MoveVideoWindowAt(current, window);
+    host->views.MoveVideoWindowAt(current, window);
     // The main view beneath shows its picture again where the moved view was.
-    for (int i = 0; i < frame->GetVideoWindowCount() && i < static_cast<int>(m_DeviceVideoRects.size()); ++i) {
-      CVideoWnd* view = frame->GetVideoWindowAt(i);
+    for (int i = 0; i < host->views.GetVideoWindowCount() && i < static_cast<int>(m_DeviceVideoRects.size()); ++i) {
+      CVideoWnd* view = host->views.GetVideoWindowAt(i);
       if (i != current && view != nullptr && view->GetSafeHwnd() != nullptr &&
           m_DeviceVideoRects[static_cast<size_t>(i)] == m_rcFull)
         ::RedrawWindow(view->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -227,16 +228,16 @@ void CTvLivePage::ToggleKeyMode(int mode) {
 // --- input ---
 
 bool CTvLivePage::StepChannel(bool up) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return false;
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return false;
   // The channel buttons' step moves the view to the neighbouring programme first (or keys a
   // set-top box); the frame's step alone tunes the programme the view already holds.
   return CMorlPage::OnBtnClicked(up ? 3008 : 3007) != FALSE;
 }
 
 BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  CMainFrame* frame = GetFrame();
-  if (m_nTestCurrent < 0 && (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr)) return FALSE;
+  const PageHost* host = Host();
+  if (m_nTestCurrent < 0 && (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr)) return FALSE;
   switch (key) {
     case VK_RETURN:
     case VK_SPACE:
@@ -264,7 +265,7 @@ BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   }
   // Channel keys of the keyboard (Page Up and Down, Up and Down on a single view) and the remote,
   // before the page's focus stepping takes Up and Down.
-  const bool single = frame == nullptr || !frame->IsMultiView();
+  const bool single = host == nullptr || !host->views.IsMultiView();
   if (key == VK_PRIOR || (single && key == VK_UP)) return StepChannel(true) ? TRUE : FALSE;
   if (key == VK_NEXT || (single && key == VK_DOWN)) return StepChannel(false) ? TRUE : FALSE;
   return CMorlPage::OnKeyDown(key, repeat, flags);
@@ -277,10 +278,10 @@ BOOL CTvLivePage::OnBtnClicked(UINT id) {
 }
 
 BOOL CTvLivePage::OnMultiDeviceButton() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return FALSE;
-  const bool multi = frame->IsMultiView() != FALSE;
-  const bool keep = frame->IsKeepMultiView() != FALSE;
+  const PageHost* host = Host();
+  if (host == nullptr) return FALSE;
+  const bool multi = host->views.IsMultiView() != FALSE;
+  const bool keep = host->views.IsKeepMultiView() != FALSE;
   if (multi && !keep && m_bMultiLayout) {
     // Floating views to the grid.
     m_bTiled = TRUE;
@@ -295,8 +296,8 @@ BOOL CTvLivePage::OnMultiDeviceButton() {
   } else if (multi && !keep) {
     // The grid back to the single view.
     m_bTiled = FALSE;
-    frame->ToggleMultiView(nullptr, nullptr, FALSE);
-    const size_t views = static_cast<size_t>(std::max(frame->GetVideoWindowCount(), 1));
+    host->tuning.ToggleMultiView(nullptr, nullptr);
+    const size_t views = static_cast<size_t>(std::max(host->views.GetVideoWindowCount(), 1));
     if (m_DeviceVideoRects.size() > views) m_DeviceVideoRects.resize(views);
     std::fill(m_DeviceVideoRects.begin(), m_DeviceVideoRects.end(), m_rcFull);
     LayoutVideoWindows();
@@ -311,9 +312,9 @@ BOOL CTvLivePage::OnMultiDeviceButton() {
       ScaleRect(design, scaled);
       rects.push_back(scaled);
     }
-    frame->ToggleMultiView(&rects, nullptr, FALSE);
+    host->tuning.ToggleMultiView(&rects, nullptr);
     LayoutVideoWindows();
-    m_bMultiLayout = frame->IsMultiView() != FALSE;
+    m_bMultiLayout = host->views.IsMultiView() != FALSE;
   }
   RefreshFloatingFlags();
   UpdateButtonStates();
@@ -321,10 +322,10 @@ BOOL CTvLivePage::OnMultiDeviceButton() {
 }
 
 void CTvLivePage::RefreshFloatingFlags() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || m_bTiled) return;
-  for (int i = 0; i < frame->GetVideoWindowCount() && i < static_cast<int>(m_DeviceVideoRects.size()); ++i) {
-    CVideoWnd* view = frame->GetVideoWindowAt(i);
+  const PageHost* host = Host();
+  if (host == nullptr || m_bTiled) return;
+  for (int i = 0; i < host->views.GetVideoWindowCount() && i < static_cast<int>(m_DeviceVideoRects.size()); ++i) {
+    CVideoWnd* view = host->views.GetVideoWindowAt(i);
     if (view == nullptr || view->GetSafeHwnd() == nullptr || m_DeviceVideoRects[static_cast<size_t>(i)] != m_rcFull)
       continue;
     ::SetWindowPos(view->GetSafeHwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -332,10 +333,11 @@ void CTvLivePage::RefreshFloatingFlags() {
 }
 
 bool CTvLivePage::FocusViewByKey(UINT key) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || !frame->IsMultiView()) return false;
+  const PageHost* host = Host();
+  if (host == nullptr || !host->views.IsMultiView()) return false;
+  const IPageViews& views = host->views;
   const int current = CurrentIndex();
-  const int n = std::min(frame->GetVideoWindowCount(), static_cast<int>(m_DeviceVideoRects.size()));
+  const int n = std::min(views.GetVideoWindowCount(), static_cast<int>(m_DeviceVideoRects.size()));
   if (current < 0 || current >= n) return false;
   const bool horizontal = key == VK_LEFT || key == VK_RIGHT;
   const bool backward = key == VK_LEFT || key == VK_UP;
@@ -345,7 +347,7 @@ bool CTvLivePage::FocusViewByKey(UINT key) {
   };
   std::vector<LONG> values;
   for (int i = 0; i < n; ++i)
-    if (frame->GetDeviceStateAt(i) > video_state::kBlank) values.push_back(coordinate(i));
+    if (views.GetDeviceStateAt(i) > video_state::kBlank) values.push_back(coordinate(i));
   std::sort(values.begin(), values.end());
   values.erase(std::unique(values.begin(), values.end()), values.end());
   const auto at = std::find(values.begin(), values.end(), coordinate(current));
@@ -361,10 +363,10 @@ bool CTvLivePage::FocusViewByKey(UINT key) {
   for (size_t tried = 1; tried < values.size(); ++tried) {
     index = backward ? (index + values.size() - 1) % values.size() : (index + 1) % values.size();
     for (int i = 0; i < n; ++i) {
-      if (i == current || frame->GetDeviceStateAt(i) <= video_state::kBlank || coordinate(i) != values[index] ||
+      if (i == current || views.GetDeviceStateAt(i) <= video_state::kBlank || coordinate(i) != values[index] ||
           !sameLine(i))
         continue;
-      if (CVideoWnd* view = frame->GetVideoWindowAt(i)) view->Activate();
+      if (CVideoWnd* view = views.GetVideoWindowAt(i)) view->Activate();
       return true;
     }
   }
@@ -373,11 +375,11 @@ bool CTvLivePage::FocusViewByKey(UINT key) {
 
 BOOL CTvLivePage::OnCommand(UINT id) {
   if (id == kMoveCommand || id == kSizeCommand) {
-    CMainFrame* frame = GetFrame();
+    const PageHost* host = Host();
     const int current = CurrentIndex();
     const bool floating = current >= 0 && current < static_cast<int>(m_DeviceVideoRects.size()) &&
                           m_DeviceVideoRects[current] != m_rcFull;
-    if (frame != nullptr && frame->IsMultiView() && m_bMultiLayout && floating)
+    if (host != nullptr && host->views.IsMultiView() && m_bMultiLayout && floating)
       ToggleKeyMode(id == kMoveCommand ? kMoveMode : kSizeMode);
     return TRUE;
   }
@@ -397,10 +399,10 @@ BOOL CTvLivePage::Activated() {
     DWORD number = 0;
     m_nZonviewNumber = config->GetZonviewNumber(&number) == ERROR_SUCCESS ? static_cast<int>(number) : 2;
   }
-  CMainFrame* frame = GetFrame();
-  const int views = frame ? frame->GetVideoWindowCount() : 0;
+  const PageHost* host = Host();
+  const int views = host ? host->views.GetVideoWindowCount() : 0;
   m_DeviceVideoRects.assign(std::max(views, 1), m_rcFull);
-  if (frame != nullptr && frame->IsMultiView()) {
+  if (host != nullptr && host->views.IsMultiView()) {
     LoadVideoPos(FALSE);
     LayoutPip();
     m_bMultiLayout = true;
@@ -409,14 +411,14 @@ BOOL CTvLivePage::Activated() {
   // The picture fills the page: a view without an input yet takes the device's stored one (its
   // settings, colours included, and its channel) and starts there; a blank view starts its
   // preview there, a running one moves there.
-  if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr) {
+  if (host != nullptr && host->views.GetCurrentVideoWindow() != nullptr) {
     CRect window;
     ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
-    if (frame->GetCurrentSourceKind() != 0 || !StartOnStoredInput(window)) {
-      if (frame->GetCurrentDeviceState() == video_state::kBlank)
-        frame->StartPreview(&window);
+    if (host->views.GetCurrentSourceKind() != 0 || !StartOnStoredInput(window)) {
+      if (host->views.GetCurrentDeviceState() == video_state::kBlank)
+        host->tuning.StartPreview(&window);
       else
-        frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
+        host->views.MoveVideoWindowAt(host->views.GetCurrentIndex(), window);
     }
     // The bar's buttons (and the keys that replay them) follow the input and channels just taken.
     UpdateButtonStates();
@@ -425,23 +427,23 @@ BOOL CTvLivePage::Activated() {
 }
 
 bool CTvLivePage::StartOnStoredInput(const CRect& window) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr) return false;
+  if (host == nullptr || config == nullptr) return false;
   DWORD source = 0, index = 1;
-  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return false;
   const bool stored = config->GetInputSource(key, &source) == ERROR_SUCCESS && source != 0;
   config->GetInputSourceIdx(key, &index);
   config->CloseDeviceKey(key);
   if (!stored) return false;
   CRect rect = window;
-  return frame->ChangeSource(&rect, static_cast<int>(source), static_cast<int>(index), FALSE, TRUE) != 0;
+  return host->tuning.ChangeSource(&rect, static_cast<int>(source), static_cast<int>(index), FALSE, TRUE) != 0;
 }
 
 void CTvLivePage::Deactivated() {
-  CMainFrame* frame = GetFrame();
-  if (frame != nullptr && frame->IsMultiView() && m_bMultiLayout) SaveVideoPos();
+  const PageHost* host = Host();
+  if (host != nullptr && host->views.IsMultiView() && m_bMultiLayout) SaveVideoPos();
   m_nKeyMode = kNoKeyMode;
   CMorlPage::Deactivated();
 }
