@@ -29,6 +29,16 @@ constexpr UINT kIgnoredCommand = 32815;
 constexpr UINT kChannelDown = 3007, kChannelUp = 3008;
 constexpr DWORD kAutoTuneSettleMs = 100;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
+
+// The list's record of `uid`, null when the list has none (or it is off): the search throws.
+BaseProgramInfo* RecordOf(ProgramInfos* list, int uid, int lookupMode) {
+  if (list == nullptr) return nullptr;
+  try {
+    return list->Find(uid, lookupMode);
+  } catch (const std::invalid_argument&) {
+    return nullptr;
+  }
+}
 }  // namespace
 
 CSettingAtvProgInfoPage::CSettingAtvProgInfoPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
@@ -67,7 +77,7 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   // The record is looked up again: a new scan may have replaced the list that held it.
   ProgramInfos* list = CurrentList();
   const BaseProgramInfo* current =
-      list != nullptr ? list->Find(host->tuning.GetCurrentProgramId(), host->tuning.GetProgramLookupMode()) : nullptr;
+      RecordOf(list, host->tuning.GetCurrentProgramId(), host->tuning.GetProgramLookupMode());
   if (m_pRecord != nullptr && current == m_pRecord && host->tuning.GetCurrentProgramId() == m_nRecordUid) {
     ShowValues();  // shown again for the same channel: the unsaved edits stay
     ApplyNoiseReduction();
@@ -119,7 +129,7 @@ void CSettingAtvProgInfoPage::LoadChannel() {
   if (host == nullptr || list == nullptr) return;
   m_nRecordUid = host->tuning.GetCurrentProgramId();
   m_nDevice = host->views.GetCurrentDeviceId();
-  m_pRecord = list->Find(m_nRecordUid, host->tuning.GetProgramLookupMode());
+  m_pRecord = RecordOf(list, m_nRecordUid, host->tuning.GetProgramLookupMode());
   if (m_pRecord == nullptr) return;  // no current channel in the list: the fields stay empty
   const int overlay = host->views.GetVideoRender() == 1 ? 1 : 0;
   const CString device = host->views.GetCurrentDeviceName();
