@@ -10,7 +10,6 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/SkinFormat.h"
 #include "app/shell/SplashWnd.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/program/ProgramInfos.h"
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
@@ -18,6 +17,7 @@
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace keys = zanti::config::keys;
 namespace fr = zanti::shell::frame;

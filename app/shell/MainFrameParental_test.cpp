@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/config/RegistryPaths.h"
+#include "app/shell/PageFactory.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "engine/core/CardInfo.h"
@@ -480,7 +481,7 @@ class ParentalWithPage : public Parental {
   void SetUp() override {
     Parental::SetUp();
     if (HasFatalFailure()) return;
-    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost());
+    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost(), &MakeBuiltPage);
     frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
     frame_.m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
       auto made = std::make_unique<zanti::shell::testing::RecordingPage>(1, linker);

@@ -2,7 +2,7 @@
 // the renderer's window and destination for each aspect mode and view flag, the stand-in
 // pictures, the selection frame, activation, input forwarding, state flags and snapshots.
 #include "app/config/RegistryPaths.h"
-#include "app/shell/VideoWnd.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/OsdWnd.h"
 #include "app/shell/testing/FakeDvd.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "outside/engine/boundary/Guids.h"
@@ -20,6 +19,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/OsdWnd.h"
 
 namespace {
 
