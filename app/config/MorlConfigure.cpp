@@ -1,6 +1,7 @@
 // MorlConfigure.cpp: the store itself: keys, Init, the start-up defaults and device keys.
 #include "app/config/MorlConfigure.h"
 
+#include <memory>
 #include <new>
 
 #include "app/config/RegistryPaths.h"
@@ -18,6 +19,7 @@ using zanti::config::WriteFlag;
 using zanti::config::WriteText;
 
 namespace keys = zanti::config::keys;
+using zanti::config::DeviceKey;
 
 namespace {
 
@@ -290,31 +292,24 @@ bool CMorlConfigure::InitRecordDefaults() {
 
 // --- device keys ---
 
-CRegKey* CMorlConfigure::CreateDeviceKey(LPCWSTR deviceId) {
-  if (!m_pUserKey || !m_pUserKey->IsOpen()) return nullptr;
+DeviceKey CMorlConfigure::CreateDeviceKey(LPCWSTR deviceId) {
+  if (!m_pUserKey || !m_pUserKey->IsOpen()) return {};
   CString safe = zanti::config::MakeSafeName(deviceId);
-  if (safe.IsEmpty()) return nullptr;
-  auto* key = new (std::nothrow) CRegKey;
-  if (!key) return nullptr;
+  if (safe.IsEmpty()) return {};
+  std::unique_ptr<CRegKey> key(new (std::nothrow) CRegKey);
+  if (!key) return {};
   if (key->Create(*m_pUserKey, CString(keys::kDevice) + L"\\" + safe, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
-      ERROR_SUCCESS) {
-    delete key;
-    return nullptr;
-  }
-  return key;
+      ERROR_SUCCESS)
+    return {};
+  return DeviceKey(std::move(key));
 }
 
-CRegKey* CMorlConfigure::OpenDeviceKey(LPCWSTR deviceId) {
-  if (!m_pUserKey || !m_pUserKey->IsOpen()) return nullptr;
+DeviceKey CMorlConfigure::OpenDeviceKey(LPCWSTR deviceId) {
+  if (!m_pUserKey || !m_pUserKey->IsOpen()) return {};
   CString safe = zanti::config::MakeSafeName(deviceId);
-  if (safe.IsEmpty()) return nullptr;
-  auto* key = new (std::nothrow) CRegKey;
-  if (!key) return nullptr;
-  if (key->Open(*m_pUserKey, CString(keys::kDevice) + L"\\" + safe, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
-    delete key;
-    return nullptr;
-  }
-  return key;
+  if (safe.IsEmpty()) return {};
+  std::unique_ptr<CRegKey> key(new (std::nothrow) CRegKey);
+  if (!key) return {};
+  if (key->Open(*m_pUserKey, CString(keys::kDevice) + L"\\" + safe, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return {};
+  return DeviceKey(std::move(key));
 }
-
-void CMorlConfigure::CloseDeviceKey(CRegKey* key) { delete key; }

@@ -133,7 +133,7 @@ class AccessorTest : public ConfigTest, public ::testing::WithParamInterface<Row
 TEST_P(AccessorTest, DefaultTypeRuleAndErrors) {
   const Row& r = GetParam();
   auto cfg = Started();
-  CRegKey* key = cfg->CreateDeviceKey(L"dev");
+  auto key = cfg->CreateDeviceKey(L"dev");
   ASSERT_NE(key, nullptr);
   const wchar_t* sub = r.subkey;
   DWORD type = 0;
@@ -221,7 +221,6 @@ TEST_P(AccessorTest, DefaultTypeRuleAndErrors) {
     }
     EXPECT_EQ(RawGet(sub, r.value, &type, &raw), ERROR_FILE_NOT_FOUND);  // nothing was created
   }
-  cfg->CloseDeviceKey(key);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AccessorTest, ::testing::ValuesIn(kRows),

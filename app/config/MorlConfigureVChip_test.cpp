@@ -111,7 +111,7 @@ TEST_F(ConfigTest, UnreadablePasswordBlobCountsAsNone) {
 
 TEST_F(ConfigTest, SatelliteAndPositionerValues) {
   auto cfg = Started();
-  CRegKey* key = cfg->CreateDeviceKey(L"dvbs");
+  auto key = cfg->CreateDeviceKey(L"dvbs");
   CString name = L"same";
   EXPECT_EQ(cfg->GetInputSatName(key, 3, name), ERROR_FILE_NOT_FOUND);  // creates Input3 on the way
   DWORD type;
@@ -145,7 +145,6 @@ TEST_F(ConfigTest, SatelliteAndPositionerValues) {
   cfg->SetWaveInHDRecordDevice(key, L"mic");
   EXPECT_EQ(cfg->DeleteWaveInHDRecordDevice(key), ERROR_SUCCESS);
   EXPECT_EQ(cfg->DeleteWaveInHDRecordDevice(key), ERROR_FILE_NOT_FOUND);
-  cfg->CloseDeviceKey(key);
 }
 
 TEST_F(ConfigTest, CustomProfilesAndTheirDeletion) {

@@ -157,10 +157,9 @@ void CMainFrame::RetuneAfterCa(bool bWaited) {
 int CMainFrame::CheckCamStandard(LONG nDefaultStandard) {
   const int device = GetCurrentDeviceId();
   if (!IsComboCaDevice() || !m_MorlControl.IsSupportDualCAM(&device) || !m_pConfigure) return 0;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  auto key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
   LONG slot1 = 0, slot2 = 0;
   if (!m_MorlControl.GetCamSlotsExistence(&device, &slot1, &slot2)) {
-    if (key) m_pConfigure->CloseDeviceKey(key);
     return 0;
   }
   DWORD first[3] = {0, 0, 0}, second[3] = {0, 0, 0};
@@ -171,7 +170,6 @@ int CMainFrame::CheckCamStandard(LONG nDefaultStandard) {
                                           nullptr, FALSE);
         if (answer == IDYES) {
           PostMessage(zanti::msg::kShowPage, kCamPage, 0);
-          if (key) m_pConfigure->CloseDeviceKey(key);
           return 0;
         }
       }
@@ -182,7 +180,6 @@ int CMainFrame::CheckCamStandard(LONG nDefaultStandard) {
                                                         static_cast<LONG>(first[2]), static_cast<LONG>(second[2]),
                                                         nDefaultStandard);
   const int result = m_MorlControl.SetCamStandard(device, s.a, s.b, s.c, 0) ? 1 : 0;
-  if (key) m_pConfigure->CloseDeviceKey(key);
   return result;
 }
 

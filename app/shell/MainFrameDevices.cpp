@@ -171,22 +171,21 @@ void CMainFrame::SelectStartView(const CString& activeDevice) {
 }
 
 void CMainFrame::MarkStartDevice(const CString& name) {
-  CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+  auto key = m_pConfigure->OpenDeviceKey(name);
   if (!key) return;
   DWORD country = 0;
   m_pConfigure->GetCountryCode(key, &country);
   m_pConfigure->SetIsPipDevice(key, 1);
-  m_pConfigure->CloseDeviceKey(key);
 }
 
 void CMainFrame::ApplyStartCountry() {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
+  auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
   DWORD country = 0;
   if (key) {
     m_pConfigure->GetCountryCode(key, &country);
-    m_pConfigure->CloseDeviceKey(key);
+    key.reset();
   }
   SetDeviceCountry(view->m_nDeviceId, static_cast<int>(country));
 }
@@ -208,11 +207,11 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   // 1.
   CardInfo card;
   if (!m_MorlControl.GetCardInfo(nDevice, &card, FALSE)) return false;
-  CRegKey* key = m_pConfigure->CreateDeviceKey(card.GetDisplayName());
+  auto key = m_pConfigure->CreateDeviceKey(card.GetDisplayName());
   if (!key) return false;
   CMorlConfigure* cfg = m_pConfigure.get();
-  auto dword = [cfg, key](LONG (CMorlConfigure::*get)(CRegKey*, DWORD*), LONG (CMorlConfigure::*set)(CRegKey*, DWORD),
-                          DWORD value) {
+  auto dword = [cfg, key = key.get()](LONG (CMorlConfigure::*get)(CRegKey*, DWORD*),
+                                      LONG (CMorlConfigure::*set)(CRegKey*, DWORD), DWORD value) {
     return DefaultValue(
         key, [cfg, get](CRegKey* k, DWORD* v) { return (cfg->*get)(k, v); },
         [cfg, set](CRegKey* k, DWORD v) { return (cfg->*set)(k, v); }, value);
@@ -228,7 +227,6 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
       m_VideoWnds.insert(m_VideoWnds.begin() + pos, view.release());
       if (card.IsMultiEntryCard() && m_hInitThread) ++*pnInsertPos;
     } catch (const std::bad_alloc&) {
-      m_pConfigure->CloseDeviceKey(key);
       return false;
     }
   }
@@ -296,7 +294,6 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   }
   dword(&CMorlConfigure::GetInputSourceIdx, &CMorlConfigure::SetInputSourceIdx, 1);
   // 16.
-  m_pConfigure->CloseDeviceKey(key);
   return true;
 }
 
@@ -327,13 +324,13 @@ void CMainFrame::CheckFirstRunDevices() {
   // 3. The first device seen for the first time decides whether the wizard is offered.
   bool firstRunPending = false;
   for (int i = 0; i < m_MorlControl.GetDeviceCount(); ++i) {
-    CRegKey* key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(i)) : nullptr;
+    auto key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(i)) : nullptr;
     if (!key) continue;
     DWORD firstRun = 1;
     const bool isFirstRun = m_pConfigure->GetIsFirstRun(key, &firstRun) != ERROR_SUCCESS || firstRun;
     DWORD pip = 1;
     if (isFirstRun && (m_pConfigure->GetIsPipDevice(key, &pip) != ERROR_SUCCESS || pip)) firstRunPending = true;
-    m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     if (isFirstRun) break;
   }
   if (!firstRunPending) return;
@@ -370,12 +367,11 @@ BOOL CMainFrame::SaveViewProgram(CVideoWnd* pView) {
   if (!pView || !m_pConfigure) return FALSE;
   const CString name = m_MorlControl.GetDeviceDisplayName(pView->m_nDeviceId);
   if (name.IsEmpty()) return FALSE;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+  auto key = m_pConfigure->OpenDeviceKey(name);
   if (!key) return FALSE;
   LONG result = ERROR_INVALID_DATA;
   if (pView->m_pProgramList)
     result = m_pConfigure->SetSourceCh(key, pView->m_nSourceKind, static_cast<DWORD>(pView->m_nProgramUid),
                                        pView->m_bNoVideo);
-  m_pConfigure->CloseDeviceKey(key);
   return result == ERROR_SUCCESS;
 }

@@ -14,11 +14,10 @@ using zanti::shell::testing::ShellHarness;
 // One device value, or -1 when it is missing.
 using Getter = LONG (CMorlConfigure::*)(CRegKey*, DWORD*);
 long Value(CMorlConfigure* configure, const CString& device, Getter get) {
-  CRegKey* key = configure->OpenDeviceKey(device);
+  auto key = configure->OpenDeviceKey(device);
   if (!key) return -2;
   DWORD value = 0;
   const long result = (configure->*get)(key, &value) == ERROR_SUCCESS ? static_cast<long>(value) : -1;
-  configure->CloseDeviceKey(key);
   return result;
 }
 
@@ -72,11 +71,11 @@ TEST_F(DeviceStartup, StoredValuesAreNeverRewritten) {
   CMorlConfigure* cfg = frame_->GetConfigure();
   CardInfo card;
   ASSERT_TRUE(frame_->GetMorlControl()->GetCardInfo(0, &card, FALSE));
-  CRegKey* key = cfg->OpenDeviceKey(card.GetDisplayName());
+  auto key = cfg->OpenDeviceKey(card.GetDisplayName());
   ASSERT_NE(nullptr, key);
   cfg->SetInputSourceIdx(key, 3);
   cfg->SetCountryCode(key, 49);
-  cfg->CloseDeviceKey(key);
+  key.reset();
   int pos = 0;
   int country = 0;
   EXPECT_TRUE(frame_->InitDeviceDefaults(0, &pos, &country, FALSE));

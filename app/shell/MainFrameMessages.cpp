@@ -201,7 +201,7 @@ void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
 // 1571 with lParam 1: the channels found per satellite position join the device's DVB-S lists.
 void CMainFrame::MergeSatelliteLists() {
   if (!m_pConfigure || !m_pProgramCollector) return;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  auto key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
   if (!key) return;
   CString tvPath, radioPath, userPath;
   m_pConfigure->GetProgramInfoFileName(key, 6, tvPath, 0);
@@ -225,7 +225,6 @@ void CMainFrame::MergeSatelliteLists() {
   } catch (const std::invalid_argument&) {
     // The device has no DVB-S list: nothing to merge into; what was appended stays.
   }
-  m_pConfigure->CloseDeviceKey(key);
 }
 
 // Appends copies of the list's programmes, numbered after the target's count (plus offset),
@@ -256,7 +255,7 @@ bool CMainFrame::OnWatchRequest(WPARAM wParam, LPARAM lParam) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view || !m_pPageLinker || !m_pConfigure || !m_pProgramCollector) return false;
   if (m_pPageLinker->ActivatePage(2, 0) != 1) return false;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  auto key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
   if (!key) return false;
   if (m_bZonviewMode || view->m_pPipWnd) StopDevice();
   const bool analog = wParam == 1;
@@ -268,12 +267,11 @@ bool CMainFrame::OnWatchRequest(WPARAM wParam, LPARAM lParam) {
     channel.Format(L"%d.%d", static_cast<int>(HIWORD(lParam)), static_cast<int>(LOWORD(lParam)));
   bool busyWithKind = view->m_nState != video_state::kBlank && view->m_nSourceKind == kind;
   if (!busyWithKind && !SetInputSource(kind, 1, FALSE, FALSE)) {
-    m_pConfigure->CloseDeviceKey(key);
     return false;
   }
   CString listPath;
   m_pConfigure->GetProgramInfoFileName(key, kind, listPath, 0);
-  m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   try {
     ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector->FindProgramInfos(listPath);
     ZANTITV::PROGRAM::BaseProgramInfo* program = list->Find(channel, 0, m_nLookupMode);

@@ -95,9 +95,9 @@ class Parental : public ActionFrameTest {
     view->m_nState = vs::kPreview;
     view->m_pProgramList = programs_.get();
     view->m_nProgramUid = kUid;
-    CRegKey* key = DeviceKey();
+    auto key = DeviceKey();
     frame_.m_pConfigure->SetCountryCode(key, country);
-    frame_.m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     frame_.m_pConfigure->SetVChipTVBlocking(1);
     const RECT rect{0, 0, 640, 360};
     frame_.CreateVideoWindow(&rect);
@@ -443,9 +443,9 @@ TEST_F(Parental, TheTunedAtscEngineReportsTheRunningEventsAdvisoryAndThatDecides
   ASSERT_GE(device, 0);
   CVideoWnd* view = View();
   view->m_nDeviceId = device;
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   frame_.m_pConfigure->SetCountryCode(key, 1);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   frame_.m_pConfigure->SetVChipTVBlocking(1);
   frame_.m_pConfigure->SetVChipRating(4);
   frame_.StoreRatingRegionTable(AirRecord(1).data());

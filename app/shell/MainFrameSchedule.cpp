@@ -159,7 +159,7 @@ BOOL CMainFrame::OnActiveSchedule(LPARAM lData, LPARAM* pReplacement) {
   const int source = entry->GetSourceKind();
   BOOL radio = source == SOURCE_FM_RADIO;
   if (IsDigitalKind(source)) {
-    CRegKey* key = m_pConfigure ? m_pConfigure->OpenDeviceKey(GetCurrentDeviceName()) : nullptr;
+    auto key = m_pConfigure ? m_pConfigure->OpenDeviceKey(GetCurrentDeviceName()) : nullptr;
     if (!key) {
       m_bMainMute = savedMute;
       m_nCurrentIndex = previous;
@@ -168,7 +168,7 @@ BOOL CMainFrame::OnActiveSchedule(LPARAM lData, LPARAM* pReplacement) {
     }
     CString tvPath;
     m_pConfigure->GetProgramInfoFileName(key, source, tvPath, 0);
-    m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     radio = entry->GetChannelListPath().CompareNoCase(tvPath) != 0 && !entry->GetChannelListPath().IsEmpty();
   }
   ZANTITV::DEVICE::InSourceEntry input{};

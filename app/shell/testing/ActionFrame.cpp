@@ -64,9 +64,9 @@ void ActionFrameTest::TearDown() {
 CVideoWnd* ActionFrameTest::View() const { return frame_.GetCurrentVideoWindow(); }
 
 void ActionFrameTest::UseCompositeInput() {
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   ASSERT_NE(key, nullptr);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   ASSERT_EQ(frame_.SetInputSource(2, 1, FALSE, FALSE), 1);
 }
 
@@ -86,6 +86,8 @@ void ActionFrameTest::UseDigitalList(std::initializer_list<TestService> services
   View()->m_pProgramList = list_.get();
 }
 
-CRegKey* ActionFrameTest::DeviceKey() { return frame_.m_pConfigure->CreateDeviceKey(frame_.GetCurrentDeviceName()); }
+zanti::config::DeviceKey ActionFrameTest::DeviceKey() {
+  return frame_.m_pConfigure->CreateDeviceKey(frame_.GetCurrentDeviceName());
+}
 
 }  // namespace zanti::shell::testing

@@ -35,9 +35,8 @@ std::string Write() {
     wchar_t name[256];
     DWORD length = 256;
     if (RegEnumKeyExW(devices, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    if (CRegKey* key = config.OpenDeviceKey(name)) {
+    if (auto key = config.OpenDeviceKey(name)) {
       config.SetIsFirstRun(key, 0);
-      config.CloseDeviceKey(key);
     }
   }
   config.Flush();

@@ -227,7 +227,7 @@ BOOL CFreqScanPage::Activated() {
   zanti::pages::ShowBackdrop(*this, 2015, 106, subtitle);
   CMorlConfigure* config = GetConfigure();
   const PageHost* host = Host();
-  CRegKey* key =
+  auto key =
       config != nullptr && host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
   if (key == nullptr) return FALSE;
   DWORD showEncrypted = 1;
@@ -255,19 +255,17 @@ BOOL CFreqScanPage::Activated() {
       ClearStaleStop();
       if (!CreateProgramInfos(fileName)) {
         CMorlPage::Deactivated();
-        config->CloseDeviceKey(key);
         return FALSE;
       }
     } else if (AskForChannelPlan()) {
       host->window.PostMessage(zanti::msg::kShowPage, 50, 0);
     } else {
       CMorlPage::Deactivated();
-      config->CloseDeviceKey(key);
       return FALSE;
     }
   }
   ClearStaleStop();
-  config->CloseDeviceKey(key);
+  key.reset();
   if (!CreateScanControls()) return FALSE;
   const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
   if (!IsWizardStep() && !m_bRadio && empty) EnableCtrl(kGroupsButton, FALSE);
@@ -739,11 +737,10 @@ BOOL CFreqScanPage::CreateDefaultProgramGroups() {
   int analogType = 0;
   if (!IsDigitalSource()) {
     const PageHost* host = Host();
-    CRegKey* key = host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
+    auto key = host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
     if (key == nullptr) return FALSE;
     DWORD value = 0;
     if (key->QueryDWORDValue(L"AnalogSourceType", value) == ERROR_SUCCESS) analogType = static_cast<int>(value);
-    config->CloseDeviceKey(key);
   }
   CString path;
   path.Format(L"%s/PG_%d_%d_%d.xml", folder.GetString(), m_nCountryCode, m_nSourceKind, analogType);

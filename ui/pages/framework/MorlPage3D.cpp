@@ -45,11 +45,11 @@ bool CMorlPage::AskFirst3DRun() {
   const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
   if (host == nullptr || config == nullptr) return false;
-  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return false;
   DWORD first = 1;
   config->GetIsQuil3DFirstRun(key, &first);
-  config->CloseDeviceKey(key);
+  key.reset();
   if (first == 0) return true;
   int check = 1;
   const int answer =
@@ -57,11 +57,10 @@ bool CMorlPage::AskFirst3DRun() {
   if (check == 0) {
     // The question is for the first run of every device the user has.
     for (int i = 0; i < host->views.GetVideoWindowCount(); ++i) {
-      CRegKey* deviceKey =
+      auto deviceKey =
           config->OpenDeviceKey(host->config.GetMorlControl()->GetDeviceDisplayName(host->views.GetDeviceIdAt(i)));
       if (deviceKey == nullptr) continue;
       config->SetIsQuil3DFirstRun(deviceKey, 0);
-      config->CloseDeviceKey(deviceKey);
     }
   }
   return answer == IDYES;

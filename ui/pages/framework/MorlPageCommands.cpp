@@ -194,10 +194,9 @@ void CMorlPage::OnTvCommand() {
   if (kind == 0) {
     DWORD source = 0;
     DWORD index = 0;
-    if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
+    if (auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
       config->GetInputSource(key, &source);
       config->GetInputSourceIdx(key, &index);
-      config->CloseDeviceKey(key);
     }
     host->tuning.ChangeSource(nullptr, static_cast<int>(source), static_cast<int>(index), 0, 1);
   } else if (host->views.IsRadioMode()) {
@@ -211,7 +210,7 @@ BOOL CMorlPage::IsRadioAvailable() {
   CMorlConfigure* config = GetConfigure();
   if (config == nullptr) return FALSE;
   CString device;
-  CRegKey* key = config->GetActiveDevicePnpID(device) == ERROR_SUCCESS ? config->OpenDeviceKey(device) : nullptr;
+  auto key = config->GetActiveDevicePnpID(device) == ERROR_SUCCESS ? config->OpenDeviceKey(device) : nullptr;
   if (key == nullptr) {
     DWORD language = 0;
     config->GetCurrentLanguage(&language);
@@ -221,7 +220,6 @@ BOOL CMorlPage::IsRadioAvailable() {
   DWORD removed = 0;
   config->GetIsFmRadio(key, &fm);
   config->GetRemoveDigitalRadio(key, &removed);
-  config->CloseDeviceKey(key);
   return fm != 0 || removed != 1;
 }
 

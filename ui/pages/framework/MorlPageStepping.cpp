@@ -193,11 +193,10 @@ int CMorlPage::SwitchToNextSource() {
   if (CMorlConfigure* config = GetConfigure(); radio && config != nullptr) {
     CString active;
     if (config->GetActiveDevicePnpID(active) == ERROR_SUCCESS) {
-      if (CRegKey* key = config->OpenDeviceKey(active)) {
+      if (auto key = config->OpenDeviceKey(active)) {
         DWORD value = 0;
         config->GetRemoveDigitalRadio(key, &value);
         removeDigitalRadio = value != 0;
-        config->CloseDeviceKey(key);
       }
     }
   }

@@ -107,7 +107,7 @@ void CVideoWnd::ApplyOverscan() {
   CMorlConfigure* config = m_pHost->config.GetConfigure();
   if ((!analog && !digital) || !config) return;
   const int current = m_pHost->views.GetCurrentDeviceId();
-  CRegKey* key = config->OpenDeviceKey(m_pHost->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(m_pHost->views.GetCurrentDeviceName());
   if (key) {
     DWORD global = 0;
     const LONG read =
@@ -122,7 +122,7 @@ void CVideoWnd::ApplyOverscan() {
       }
       m_pControl->SetOverScanSize(current, static_cast<LONG>(size));
     }
-    config->CloseDeviceKey(key);
+    key.reset();
   }
   LONG available = 0;
   if (digital && m_pLogoWnd && m_pControl->IsOSDAvailable(m_nDeviceId, &available) && available == 1) ShowLogo(TRUE);

@@ -112,7 +112,7 @@ void CMainPage::DecideRadioFlag() {
   if (config == nullptr) return;
   CString device;
   config->GetActiveDevicePnpID(device);
-  CRegKey* key = config->OpenDeviceKey(device);
+  auto key = config->OpenDeviceKey(device);
   if (key == nullptr) {
     DWORD installer = 0;
     if (config->GetSystemCurrentLanguage(&installer) == ERROR_SUCCESS && installer == kEnglish) m_bRadio = false;
@@ -126,7 +126,6 @@ void CMainPage::DecideRadioFlag() {
     else
       m_bRadio = fm != 0;
   }
-  config->CloseDeviceKey(key);
 }
 
 bool CMainPage::AddMenuEntry(CDC* dc, int slot, const MenuEntrySpec& spec) {

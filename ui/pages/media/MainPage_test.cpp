@@ -44,11 +44,10 @@ class MainPageTest : public zplatform::win::testing::WinTest {
   // The active device's key with the radio values given (-1: value absent).
   static void SetRadioValues(PageHarness& harness, int fm, int removeDigital) {
     harness.Config().SetActiveDevicePnpID(L"card-0");
-    CRegKey* key = harness.Config().CreateDeviceKey(L"card-0");
+    auto key = harness.Config().CreateDeviceKey(L"card-0");
     ASSERT_NE(key, nullptr);
     if (fm >= 0) key->SetDWORDValue(L"IsFmRadio", static_cast<DWORD>(fm));
     if (removeDigital >= 0) key->SetDWORDValue(L"RemoveDigitalRadio", static_cast<DWORD>(removeDigital));
-    harness.Config().CloseDeviceKey(key);
   }
   static std::vector<int> PageIds(const CMainPage& page) {
     std::vector<int> ids;
