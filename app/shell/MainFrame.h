@@ -12,14 +12,13 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/Informer.h"
 #include "app/shell/BarWnd.h"
 #include "app/shell/FrameLinks.h"
-#include "app/shell/TuneWorker.h"
+#include "app/shell/Informer.h"
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrameStartup.h"
 #include "app/shell/RatingRegionTable.h"
-#include "app/shell/VideoWnd.h"
+#include "app/shell/TuneWorker.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlControl.h"
@@ -37,6 +36,7 @@
 #include "ui/controls/DeviceDlg.h"
 #include "ui/controls/LoadingWnd.h"
 #include "ui/controls/MessageBox.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace ZANTITV::LOG {
 class Logger;

@@ -160,7 +160,7 @@ void CMainFrame::SelectStartView(const CString& activeDevice) {
   // 4.4: otherwise view 0 (made for device 0 when there is none) becomes current and its
   // device the active one, initialised again since 4.1 released it.
   if (m_VideoWnds.empty()) {
-    auto view = std::make_unique<CVideoWnd>(0, &m_MorlControl, this, -1);
+    auto view = std::make_unique<CVideoWnd>(0, &m_MorlControl, GetPageHost(), -1);
     CardInfo card;
     if (m_MorlControl.GetCardInfo(0, &card, FALSE) && card.GetMergeFlag() == 1) view->m_bDeviceReady = 1;
     m_VideoWnds.push_back(view.release());
@@ -225,7 +225,7 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   const DWORD pip = dword(&CMorlConfigure::GetIsPipDevice, &CMorlConfigure::SetIsPipDevice, 1);
   if (pip == 1 && (!card.IsMergedCard() || card.GetMergeFlag() == 1)) {
     try {
-      auto view = std::make_unique<CVideoWnd>(nDevice, &m_MorlControl, this, -1);
+      auto view = std::make_unique<CVideoWnd>(nDevice, &m_MorlControl, GetPageHost(), -1);
       if (card.GetMergeFlag() == 1) view->m_bDeviceReady = 1;
       const int pos = std::min(std::max(*pnInsertPos, 0), static_cast<int>(m_VideoWnds.size()));
       m_VideoWnds.insert(m_VideoWnds.begin() + pos, view.release());

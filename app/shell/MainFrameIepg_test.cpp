@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/PageFactory.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/FreeSpace.h"
@@ -122,7 +123,7 @@ class IepgHandOff : public ActionFrameTest {
   }
   // Pages 2 and 3 (live TV) for the watch request.
   void GivePages() {
-    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost());
+    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost(), &MakeBuiltPage);
     frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
     frame_.m_pPageLinker->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
       return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nConstructId, linker);

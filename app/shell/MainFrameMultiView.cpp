@@ -172,7 +172,7 @@ void CMainFrame::AddComboPartnerView(const std::vector<CRect>* pDevices, int nSa
   const int partner = current ? m_MorlControl.GetComboPartner(current->m_nDeviceId) : -1;
   // A card without a second half has nothing to add.
   if (partner < 0) return;
-  auto* view = new CVideoWnd(partner, &m_MorlControl, this, -1);
+  auto* view = new CVideoWnd(partner, &m_MorlControl, GetPageHost(), -1);
   m_VideoWnds.push_back(view);
   current->m_bPaired = 0;
   view->m_bPaired = 0;

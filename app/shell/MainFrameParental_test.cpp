@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/PageFactory.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "engine/core/CardInfo.h"
@@ -479,7 +480,7 @@ class ParentalWithPage : public Parental {
   void SetUp() override {
     Parental::SetUp();
     if (HasFatalFailure()) return;
-    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost());
+    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost(), &MakeBuiltPage);
     frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
     frame_.m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
       auto made = std::make_unique<zanti::shell::testing::RecordingPage>(1, linker);

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
@@ -30,6 +29,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/SourceListPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/ClockDriver.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
@@ -27,6 +26,7 @@
 #include "ui/pages/framework/FreqScanPage.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
-#include "app/shell/ZantiMorlApp.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/InfoTracker.h"
@@ -15,6 +13,7 @@
 #include "platform/registry/RegKey.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -26,10 +25,7 @@ constexpr int kDecorationImage = 2137;
 constexpr int kRadioPage = 13;
 constexpr int kTvMenuPage = 2;
 
-bool FindBuiltPage(int pageId, CPageLinker* linker) {
-  const PageClassSpec* spec = FindPageClass(pageId);
-  return spec != nullptr && MakeBuiltPage(*spec, linker) != nullptr;
-}
+bool FindBuiltPage(int pageId, CPageLinker* linker) { return linker != nullptr && linker->IsPageBuilt(pageId); }
 constexpr UINT kAnimationPeriod = 30;
 constexpr int kAnimationStart = kPageDesignWidth;
 constexpr DWORD kEnglish = 1033;
@@ -195,8 +191,7 @@ BOOL CMainPage::Activated() {
   m_nAnimationPos = kRestPosition;
   m_bStripFocus = true;
 
-  auto* app = dynamic_cast<CZantiMorlApp*>(AfxGetApp());
-  if (app != nullptr && app->GetInstanceState() == 2) {
+  if (const PageHost* host = Host(); host != nullptr && host->session.GetInstanceState() == 2) {
     if (CWnd* frame = GetFrameWnd()) frame->PostMessage(kSecondCopyMessage, 0, 0);
   }
   return TRUE;

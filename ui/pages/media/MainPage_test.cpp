@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/VideoWnd.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
@@ -18,6 +17,7 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {

@@ -1,0 +1,16 @@
+// MediaPages.cpp: the media page classes by page id; a class joins the family with one line.
+#include "ui/pages/media/MediaPages.h"
+
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/media/MainPage.h"
+
+namespace zanti::pages {
+
+std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker* linker) {
+  switch (spec.nPageId) {
+    case 1: return std::make_unique<CMainPage>(linker);
+    default: return nullptr;
+  }
+}
+
+}  // namespace zanti::pages
