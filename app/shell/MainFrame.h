@@ -773,6 +773,7 @@ class CMainFrame : public CBarWnd,
   BOOL m_bMaximizedBefore3D = 0;
   std::unique_ptr<ZANTITV::CONTROL::DiSEqCCommandTable> m_pDiseqcSender;  // made on first use
   int m_nDualCamMode = 0;
+  CWmfProfileSettingsLink m_WmfSettingsLink{this};  // outlives the manager below
   std::unique_ptr<ZANTITV::PROGRAM::CWmfProfileManager> m_pWmfProfileManager;
   BOOL m_bOnlyCaptureDevice = 0;
   CMutex m_ChannelChangeMutex;  // held by the pages around channel steps
