@@ -203,6 +203,11 @@ class CMainFrame : public CBarWnd,
   int GetVideoRender() const { return m_nVideoRender; }
   // Waits without limit for the device-initialisation thread (no-op when it is not running).
   void WaitForDeviceInit();
+  // The same wait for the code that needs the loaded devices; always 1.
+  int EnsureDevicesReady();
+  // The current device's stereoscopic settings from its key; a device without a key keeps
+  // what it had.
+  void Load3DSettings();
   void SetStartupHooksForTesting(FrameStartupHooks hooks) { m_StartupHooks = std::move(hooks); }
 
   // --- modules ---
@@ -290,6 +295,9 @@ class CMainFrame : public CBarWnd,
   int GetCurrentDeviceState();
   BOOL IsOnlyCaptureDevice() const { return m_bOnlyCaptureDevice; }
   BOOL IsCurrentDeviceModel(int nModel);
+  // The two-slot CAM mode of the two-slot combo models.
+  void SetDualCamMode(BOOL bOn) { m_nDualCamMode = bOn ? 1 : 0; }
+  BOOL GetDualCamMode() const { return m_nDualCamMode; }
   // More than 300 MB free to the caller on the file system holding the path; false when the
   // query fails.
   bool HasFreeSpace(const CString& strPath);
@@ -859,6 +867,10 @@ class CMainFrame : public CBarWnd,
   void ApplyStartCountry();
   int RatingDataDevice();
   void WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth);
+  void WriteAnalogRecordDefault(CRegKey* key, int nDevice, BOOL bNtsc, BOOL bCreate);
+  void WriteLoopbackDefaults(CRegKey* key);
+  void WriteHdRecordFormats();
+  void CopySatelliteData();
   static CString WithRrt(const CString& userPath);
   // Ends the first-run poll and waits for the device thread; the user-interface thread.
   void EndDeviceThread();
