@@ -846,6 +846,7 @@ class CMainFrame : public CBarWnd,
   void EnterMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips);
   void StartMultiViewDevice(CVideoWnd* pView, const CRect& rect);
   void AddComboPartnerView(const std::vector<CRect>* pDevices, int nSaved);
+  void SetSavedHalfCamStandard(CRegKey* pKey, int nSaved);
   void HandRenderersToDevice(int nDevice);
   void LeaveMultiViewViews(bool bCombo);
   enum class ComboLeave { kNotCombo, kLeft, kKept };

@@ -22,6 +22,7 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_bTrayIconShown;
   using CMainFrame::m_bZonviewMode;
   using CMainFrame::GetEitRating;
+  using CMainFrame::SetSavedHalfCamStandard;
   using CMainFrame::m_nLookupMode;
   using CMainFrame::m_nRecordTimer;
   using CMainFrame::m_nAudioModeTimer;
