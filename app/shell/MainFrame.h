@@ -234,6 +234,10 @@ class CMainFrame : public CBarWnd,
   int SetAspectRatioMode(int nMode);
   BOOL IsMaximized() const { return m_bMaximized; }
   BOOL IsSuspended() const { return m_bSuspended; }
+  // Device start-up has ended (the device-initialisation thread cleared its handle).
+  BOOL IsDeviceInitDone() const { return m_hInitThread == nullptr; }
+  // A device runs for the first time and the set-up wizard is still to be offered.
+  BOOL IsFirstRunPending() const { return m_bFirstRunPending; }
 
   // --- views ---
   int GetCurrentIndex() const { return m_nCurrentIndex; }
