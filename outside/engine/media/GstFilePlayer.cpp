@@ -82,8 +82,10 @@ class GstFilePlayer final : public FilePlayer {
     gint64 ns = 0;
     if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &ns) || ns < 0) return false;
     double at = static_cast<double>(std::max<gint64>(ns - start_, 0)) / GST_SECOND;
-    double duration = 0;
-    if (Duration(&duration)) at = std::min(at, duration);
+    // A query walks the whole pipeline: the length once known is kept for this clamp.
+    double duration = known_;
+    if (duration <= 0 && Duration(&duration)) known_ = duration;
+    if (duration > 0) at = std::min(at, duration);
     *seconds = at;
     return true;
   }
@@ -191,6 +193,7 @@ class GstFilePlayer final : public FilePlayer {
   const std::string path_;        // empty for a disc
   gint64 start_ = 0;              // stream time of the first picture; set before the player is handed out
   double lengthOfFile_ = 0;       // libavformat's length when the stream had none at preroll; likewise
+  std::atomic<double> known_{0};  // the length, once a position was clamped to it
   std::atomic<double> rate_{1.0};
   std::atomic<bool> ended_{false};
   std::atomic<bool> stop_{false};
@@ -244,7 +247,7 @@ std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, const std::string& p
   GError* gerror = nullptr;
   GstElement* playbin = gst_element_factory_make("playbin", nullptr);
   GstElement* video = gst_parse_bin_from_description(
-      "videoconvert ! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
+      "videoconvert ! video/x-raw,format=I420 ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
   if (gerror) g_error_free(gerror);
   GstElement* volume = nullptr;
   GstElement* pan = nullptr;

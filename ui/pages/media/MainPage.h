@@ -92,7 +92,7 @@ class CMainPage : public CMorlPage {
   // Waits for the device-initialisation thread with the loading window shown.
   void WaitForDevices();
   // The radio page needs FM or a digital kind that carries radio services.
-  static bool CurrentDeviceHasRadio(CMainFrame& frame);
+  bool CurrentDeviceHasRadio(const PageHost& host);
   void DrawTitleReflection(CDC* dc, const CRect& update, const CString& title, const CSize& extent);
   void DrawMenuStrip(CDC* dc, const CRect& update);
   void DrawFocusedEntry(CDC* dc, const CRect& update);
