@@ -118,21 +118,30 @@ bool PutStates(const UiCtrlDesc& desc, int lo1, int hi1, int lo2, int hi2, Put p
   return true;
 }
 
-BOOL FillCheck(const UiCtrlDesc* desc, UiCheckInfo& info) {
+// The record of the description with its head copied; fill adds the variant's own fields and
+// answers false for a state outside the variant's family.
+template <typename Info, typename Fill>
+BOOL FillInfo(const UiCtrlDesc* desc, Info& info, Fill fill) {
   if (!desc) return FALSE;
-  info = UiCheckInfo{};
+  info = Info{};
   CopyHead(*desc, info);
-  info.checked = desc->checked;
-  info.caption = desc->caption;
-  info.mode = desc->mode;
-  return PutStates(*desc, 4, 11, 52, 75, [&](int code, int image, COLORREF colour) {
-    if (int* slot = At(info.images, code, 4)) *slot = image;
-    if (int* slot = At(info.pieceImages, code, 52)) *slot = image;
-    if (COLORREF* c = At(info.checkedColors, code, 4)) *c = colour;
-    if (COLORREF* c = At(info.checkedColors, code, 56)) *c = colour;
-    if (COLORREF* c = At(info.uncheckedColors, code, 8)) *c = colour;
-    if (COLORREF* c = At(info.uncheckedColors, code, 68)) *c = colour;
-  }) ? TRUE : FALSE;
+  return fill(*desc) ? TRUE : FALSE;
+}
+
+BOOL FillCheck(const UiCtrlDesc* desc, UiCheckInfo& info) {
+  return FillInfo(desc, info, [&info](const UiCtrlDesc& d) {
+    info.checked = d.checked;
+    info.caption = d.caption;
+    info.mode = d.mode;
+    return PutStates(d, 4, 11, 52, 75, [&](int code, int image, COLORREF colour) {
+      if (int* slot = At(info.images, code, 4)) *slot = image;
+      if (int* slot = At(info.pieceImages, code, 52)) *slot = image;
+      if (COLORREF* c = At(info.checkedColors, code, 4)) *c = colour;
+      if (COLORREF* c = At(info.checkedColors, code, 56)) *c = colour;
+      if (COLORREF* c = At(info.uncheckedColors, code, 8)) *c = colour;
+      if (COLORREF* c = At(info.uncheckedColors, code, 68)) *c = colour;
+    });
+  });
 }
 
 }  // namespace
@@ -148,27 +157,23 @@ int UiCheckInfo::ImageOf(int code) const {
 int UiComboInfo::ImageOf(int code) const { return ValueAt(images, code, 12); }
 
 BOOL CUiCtrlList::GetCommonInfo(int index, UiCommonInfo& info) const {
-  const UiCtrlDesc* desc = GetAt(index);
-  if (!desc) return FALSE;
-  info = UiCommonInfo{};
-  CopyHead(*desc, info);
-  info.align = desc->captionAlign;
-  return TRUE;
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.align = d.captionAlign;
+    return true;
+  });
 }
 
 BOOL CUiCtrlList::GetButtonInfo(int index, UiButtonInfo& info) const {
-  const UiCtrlDesc* desc = GetAt(index);
-  if (!desc) return FALSE;
-  info = UiButtonInfo{};
-  CopyHead(*desc, info);
-  info.checked = desc->checked;
-  info.caption = desc->caption;
-  return PutStates(*desc, 0, 3, 40, 51, [&](int code, int image, COLORREF colour) {
-    if (int* slot = At(info.images, code, 0)) *slot = image;
-    if (int* slot = At(info.pieceImages, code, 40)) *slot = image;
-    if (COLORREF* c = At(info.textColors, code, 0)) *c = colour;
-    if (COLORREF* c = At(info.textColors, code, 44)) *c = colour;
-  }) ? TRUE : FALSE;
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.checked = d.checked;
+    info.caption = d.caption;
+    return PutStates(d, 0, 3, 40, 51, [&](int code, int image, COLORREF colour) {
+      if (int* slot = At(info.images, code, 0)) *slot = image;
+      if (int* slot = At(info.pieceImages, code, 40)) *slot = image;
+      if (COLORREF* c = At(info.textColors, code, 0)) *c = colour;
+      if (COLORREF* c = At(info.textColors, code, 44)) *c = colour;
+    });
+  });
 }
 
 BOOL CUiCtrlList::GetRadioInfo(int index, UiCheckInfo& info) const { return FillCheck(GetAt(index), info); }
@@ -176,35 +181,29 @@ BOOL CUiCtrlList::GetRadioInfo(int index, UiCheckInfo& info) const { return Fill
 BOOL CUiCtrlList::GetCheckBoxInfo(int index, UiCheckInfo& info) const { return FillCheck(GetAt(index), info); }
 
 BOOL CUiCtrlList::GetComboInfo(int index, UiComboInfo& info) const {
-  const UiCtrlDesc* desc = GetAt(index);
-  if (!desc) return FALSE;
-  info = UiComboInfo{};
-  CopyHead(*desc, info);
-  info.mode = desc->mode;
-  return PutStates(*desc, 12, 39, 12, 39, [&](int code, int image, COLORREF colour) {
-    if (int* slot = At(info.images, code, 12)) *slot = image;
-    if (COLORREF* c = At(info.textColors, code, 12)) *c = colour;
-  }) ? TRUE : FALSE;
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.mode = d.mode;
+    return PutStates(d, 12, 39, 12, 39, [&](int code, int image, COLORREF colour) {
+      if (int* slot = At(info.images, code, 12)) *slot = image;
+      if (COLORREF* c = At(info.textColors, code, 12)) *c = colour;
+    });
+  });
 }
 
 BOOL CUiCtrlList::GetEditInfo(int index, UiEditInfo& info) const {
-  const UiCtrlDesc* desc = GetAt(index);
-  if (!desc) return FALSE;
-  info = UiEditInfo{};
-  CopyHead(*desc, info);
-  info.multiline = desc->multiLine;
-  return TRUE;
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.multiline = d.multiLine;
+    return true;
+  });
 }
 
 BOOL CUiCtrlList::GetLabelInfo(int index, UiLabelInfo& info) const {
-  const UiCtrlDesc* desc = GetAt(index);
-  if (!desc) return FALSE;
-  info = UiLabelInfo{};
-  CopyHead(*desc, info);
-  info.align = desc->captionAlign;
-  info.caption = desc->caption;
-  info.mode = desc->mode;
-  return TRUE;
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.align = d.captionAlign;
+    info.caption = d.caption;
+    info.mode = d.mode;
+    return true;
+  });
 }
 
 // --- CUiTabCtrlList ---
