@@ -11,8 +11,10 @@ extern "C" {
 }
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "outside/engine/core/Log.h"
 
@@ -240,6 +242,57 @@ void HonourFirstPlay(GstBin*, GstBin*, GstElement* element, gpointer) {
     g_object_set(element, "fast-start", FALSE, nullptr);
 }
 
+// The packet ids of a transport stream's AAC streams, as libavformat finds them from their
+// content; empty for any other file.
+std::vector<int> AacStreamIds(const std::string& path) {
+  std::vector<int> ids;
+  AVFormatContext* format = nullptr;
+  if (path.empty() || avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return ids;
+  if (std::string(format->iformat->name) == "mpegts" && avformat_find_stream_info(format, nullptr) >= 0)
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+      if (format->streams[i]->codecpar->codec_id == AV_CODEC_ID_AAC) ids.push_back(format->streams[i]->id);
+  avformat_close_input(&format);
+  return ids;
+}
+
+// A transport stream's demuxer types each stream by the program map alone: AAC that the map
+// calls MPEG audio (stream type 4, as some muxers write it) would reach an MPEG audio decoder,
+// which finds no frame in it, and the whole file would be refused. Such a stream gets its
+// true caps before anything is linked to it.
+struct AacRelabel {
+  std::vector<int> ids;
+};
+
+void RelabelAacPad(GstElement*, GstPad* pad, gpointer data) {
+  const auto* relabel = static_cast<const AacRelabel*>(data);
+  gchar* name = gst_pad_get_name(pad);
+  const std::string padName = name ? name : "";
+  g_free(name);
+  bool listed = false;
+  for (int id : relabel->ids) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "_%04x", id);
+    listed = listed || (padName.rfind("audio_", 0) == 0 && padName.size() > 5 &&
+                        padName.compare(padName.size() - 5, 5, suffix) == 0);
+  }
+  GstCaps* caps = listed ? gst_pad_get_current_caps(pad) : nullptr;
+  if (!caps) return;
+  int version = 0;
+  const GstStructure* s = gst_caps_get_structure(caps, 0);
+  if (gst_structure_has_name(s, "audio/mpeg") && gst_structure_get_int(s, "mpegversion", &version) && version == 1) {
+    // Stored as the pad's caps even though nothing is linked yet; decodebin reads them next.
+    gst_pad_push_event(pad, gst_event_new_caps(gst_caps_new_simple("audio/mpeg", "mpegversion", G_TYPE_INT, 4,
+                                                                   "stream-format", G_TYPE_STRING, "adts", nullptr)));
+  }
+  gst_caps_unref(caps);
+}
+
+void WatchTransportDemuxer(GstBin*, GstBin*, GstElement* element, gpointer data) {
+  GstElementFactory* factory = gst_element_get_factory(element);
+  if (factory && std::string(GST_OBJECT_NAME(factory)) == "tsdemux")
+    g_signal_connect(element, "pad-added", G_CALLBACK(&RelabelAacPad), data);
+}
+
 // playbin on `uri` with our sinks, prerolled; null (the reason logged) when it does not play.
 std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, const std::string& path, std::shared_ptr<FrameSlot> slot,
                                     FileEvents events, HRESULT* error, bool disc) {
@@ -264,6 +317,11 @@ std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, const std::string& p
   gst_object_unref(appsink);
   g_object_set(playbin, "uri", uri.c_str(), "video-sink", video, "audio-sink", audio, nullptr);
   if (disc) g_signal_connect(playbin, "deep-element-added", G_CALLBACK(&HonourFirstPlay), nullptr);
+  // Connected before decodebin connects its own handler to the demuxer it adds.
+  if (auto relabel = std::make_unique<AacRelabel>(AacRelabel{AacStreamIds(path)}); !relabel->ids.empty())
+    g_signal_connect_data(playbin, "deep-element-added", G_CALLBACK(&WatchTransportDemuxer), relabel.release(),
+                          [](gpointer data, GClosure*) { delete static_cast<AacRelabel*>(data); },
+                          static_cast<GConnectFlags>(0));
   auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events), path);
   if (disc) player->MarkDisc();
   if (!player->Preroll()) return nullptr;
