@@ -15,7 +15,7 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
