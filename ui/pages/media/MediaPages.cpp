@@ -2,6 +2,7 @@
 #include "ui/pages/media/MediaPages.h"
 
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/media/ChangeTitlePage.h"
 #include "ui/pages/media/MainPage.h"
 
 namespace zanti::pages {
@@ -9,6 +10,7 @@ namespace zanti::pages {
 std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker* linker) {
   switch (spec.nPageId) {
     case 1: return std::make_unique<CMainPage>(linker);
+    case CChangeTitlePage::kPageId: return std::make_unique<CChangeTitlePage>(linker);
     default: return nullptr;
   }
 }
