@@ -148,6 +148,12 @@ class LiveTvPictureTest : public ::testing::Test {
   CVideoWnd* view_ = nullptr;
 };
 
+TEST_F(LiveTvPictureTest, TheBarsButtonsFollowTheInputTheLivePageTookSoTheirKeysAct) {
+  // Channel down and up, mute, volume down and up: the buttons the channel, volume and mute
+  // keys replay.
+  for (int id : {3007, 3008, 3014, 3015, 3016}) EXPECT_NE(frame_->GetToolButtonState(id) & 2, 0) << id;
+}
+
 TEST_F(LiveTvPictureTest, TheTunedChannelsPictureFillsThePageAndAChannelKeyChangesIt) {
   const CRect shown = ScreenRectOf(view_->m_hWnd);
   CRect client;

@@ -14,6 +14,7 @@
 #include "app/shell/testing/FakeDvd.h"
 #include "engine/program/ProgramInfos.h"
 #include "app/shell/SkinFormat.h"
+#include "platform/base/testing/TempDir.h"
 #include "engine/program/ScheduleMonitor.h"
 #include "outside/services/schedule/testing/FakeScheduleService.h"
 #include "platform/com/CoInit.h"
@@ -392,7 +393,7 @@ TEST_F(FrameUtil, HelpOpensTheGuideAndTellsAMissingFileOrHandler) {
     reader.Arm();
     frame_.OnHelp();
     zplatform::win::testing::Pump();
-    EXPECT_EQ(opened, (std::vector<CString>{frame_.m_pConfigure->GetAppPath() + L"/Guide.pdf"}));
+    EXPECT_EQ(opened, (std::vector<CString>{frame_.m_pConfigure->GetAppPath() + L"/Guide.html"}));
     EXPECT_EQ(reader.shown, row.text != 0);
     if (row.text) {
       CString expected = Skin(row.text);
@@ -402,6 +403,13 @@ TEST_F(FrameUtil, HelpOpensTheGuideAndTellsAMissingFileOrHandler) {
       EXPECT_EQ(reader.text, expected);
     }
   }
+}
+
+TEST(HelpDocument, TheGuideTheHelpButtonOpensLiesBesideTheProgram) {
+  const std::string guide = zplatform::base::testing::ReadFileBytes(ZANTI_BIN_DIR "/Guide.html");
+  EXPECT_NE(guide.find("<html lang=\"en\">"), std::string::npos) << "a page in the skin's language";
+  for (const char* part : {"The first start", "Live TV", "The remote control"})
+    EXPECT_NE(guide.find(part), std::string::npos) << part;
 }
 
 TEST_F(FrameUtil, AcceleratorsTakeOnlyKeysTypedIntoTheFrame) {

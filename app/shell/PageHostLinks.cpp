@@ -17,6 +17,7 @@ class ViewsLink : public IPageViews {
   int GetDeviceIdAt(int index) const override { return f_.GetDeviceIdAt(index); }
   int GetDeviceStateAt(int index) const override { return f_.GetDeviceStateAt(index); }
   BOOL IsMultiView() const override { return f_.IsMultiView(); }
+  BOOL IsKeepMultiView() const override { return f_.IsKeepMultiView(); }
   BOOL IsZonviewMode() const override { return f_.IsZonviewMode(); }
   void MoveVideoWindow(const RECT& rect) override { f_.MoveVideoWindow(rect); }
   void MoveVideoWindowAt(int index, const RECT& rect) override { f_.MoveVideoWindowAt(index, rect); }

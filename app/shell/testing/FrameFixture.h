@@ -57,6 +57,7 @@ class TestFrame : public CMainFrame {
  public:
   using CMainFrame::m_b3DFullScreen;
   using CMainFrame::m_bCaSessionOpen;
+  using CMainFrame::m_bMainMute;
   using CMainFrame::m_bParentalUnlocked;
   using CMainFrame::m_bWizardRunning;
   using CMainFrame::m_nAspectType;

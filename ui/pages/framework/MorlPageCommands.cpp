@@ -119,6 +119,11 @@ BOOL CMorlPage::OnCommand(UINT id) {
       OnRadioCommand();
       return TRUE;
     case 32791: host->tuning.RecallProgram(); return TRUE;
+    case 32820: {
+      BOOL muted = FALSE;
+      if (host->tuning.GetMute(&muted)) ReplayButton(muted ? 3026 : 3014);
+      return TRUE;
+    }
     case 32798:
       SelectSubtitle(-1);
       return TRUE;

@@ -129,6 +129,27 @@ TEST_F(CommandTest, In3DOnlyTheVolumeKeysAct) {
   EXPECT_EQ(page.buttons, (std::vector<UINT>{3016, 3015}));
 }
 
+TEST_F(CommandTest, TheMuteKeyReplaysMuteOrUnmuteByTheSoundsState) {
+  auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+  SetButton(3014, kShownEnabled);
+  SetButton(3026, kShownEnabled);
+  const struct {
+    BOOL muted;
+    UINT replayed;
+  } cases[] = {{FALSE, 3014}, {TRUE, 3026}};
+  for (const auto& c : cases) {
+    page.buttons.clear();
+    frame.m_bMainMute = c.muted;
+    EXPECT_TRUE(page.OnCommand(32820));
+    EXPECT_EQ(page.buttons, (std::vector<UINT>{c.replayed})) << c.muted;
+  }
+  page.buttons.clear();
+  SetButton(3026, kShown);
+  EXPECT_TRUE(page.OnCommand(32820));
+  EXPECT_TRUE(page.buttons.empty()) << "a disabled unmute button is not replayed";
+  frame.m_bMainMute = FALSE;
+}
+
 TEST_F(CommandTest, UnknownAndPageOwnedIdsAreLeftToThePages) {
   for (UINT id : {32795u, 32796u, 32816u, 32817u, 32818u, 32819u, 32824u, 32826u, 32835u, 40000u}) {
     EXPECT_FALSE(page.OnCommand(id)) << id;

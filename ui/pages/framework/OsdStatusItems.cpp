@@ -84,6 +84,9 @@ void CAudioModeOsd::DrawContent(CDC* dc, const CRect& rect) {
   const int lower = rect.top + 2 * rect.Height() / 3, middle = (rect.left + rect.right) / 2;
   constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   DrawItemText(dc, m_strCurrent, CRect(rect.left, rect.top, rect.right, lower));
+  // The lower line pairs the current mode with the one the next press selects; with no other
+  // mode to go to it would only repeat the word above.
+  if (m_strNext.IsEmpty()) return;
   DrawItemText(dc, m_strCurrent, CRect(rect.left, lower, middle, rect.bottom), &m_SmallFont);
   DrawItemText(dc, m_strNext, CRect(middle, lower, rect.right, rect.bottom), &m_SmallFont, kCentred | DT_NOCLIP);
 }

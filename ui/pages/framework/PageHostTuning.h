@@ -90,7 +90,7 @@ class IPageTuning {
   virtual int VolumeDown() = 0;
   // The output's mute through the control object; its result.
   virtual int GetMainMute(BOOL* mute) = 0;
-  // The frame's own main-mute switch (no engine call); returns 1.
+  // The frame's own record of that mute; always answers.
   virtual BOOL GetMute(BOOL* mute) const = 0;
   virtual void SetMainMute(int device, BOOL mute) = 0;
   // DVD: the next audio stream; a multi-programme sub-view: its next audio; else the next mode.

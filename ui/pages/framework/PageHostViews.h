@@ -26,6 +26,8 @@ class IPageViews {
   virtual int GetDeviceIdAt(int index) const = 0;
   virtual int GetDeviceStateAt(int index) const = 0;
   virtual BOOL IsMultiView() const = 0;
+  // A leave of the multi-device view kept several views running: its next toggle enters again.
+  virtual BOOL IsKeepMultiView() const = 0;
   // The multi-programme view of the current device runs.
   virtual BOOL IsZonviewMode() const = 0;
   // The current view's (or view index's) window to rect, in frame client coordinates.
