@@ -25,6 +25,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(int, GetDeviceIdAt, (int), (const, override));
   MOCK_METHOD(int, GetDeviceStateAt, (int), (const, override));
   MOCK_METHOD(BOOL, IsMultiView, (), (const, override));
+  MOCK_METHOD(BOOL, IsKeepMultiView, (), (const, override));
   MOCK_METHOD(BOOL, IsZonviewMode, (), (const, override));
   MOCK_METHOD(void, MoveVideoWindow, (const RECT&), (override));
   MOCK_METHOD(void, MoveVideoWindowAt, (int, const RECT&), (override));
