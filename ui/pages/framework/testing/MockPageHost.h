@@ -175,6 +175,8 @@ class MockSession : public IPageSession {
   MOCK_METHOD(BOOL, IsDeviceInitDone, (), (const, override));
   MOCK_METHOD(BOOL, IsFirstRunPending, (), (const, override));
   MOCK_METHOD(void, ShowLoading, (bool), (override));
+  MOCK_METHOD(void, StartFirstRunWizard, (BOOL), (override));
+  MOCK_METHOD(void, PromptSetupWizard, (BOOL), (override));
   MOCK_METHOD(int, CycleSleepTime, (), (override));
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
