@@ -91,15 +91,18 @@ function(zanti_page_family library)
   if(ZP_EXCLUDE)
     set(exclude EXCLUDE "${ZP_EXCLUDE}")
   endif()
-  zanti_tests(${library}_test LIBS ${library} zpages zshell zplatform_win_testing zplatform_gdi_testing ${exclude}
+  zanti_tests(${library}_test LIBS ${library} zpages zshell zplatform_win_testing zplatform_gdi_testing zoutside_testing
+    ${exclude}
     SOURCES ${PROJECT_SOURCE_DIR}/app/config/testing/FakeConfigHost.cpp
             ${PROJECT_SOURCE_DIR}/app/config/testing/TempRegistry.cpp
             ${PROJECT_SOURCE_DIR}/app/skin/testing/SkinFixture.cpp
             ${PROJECT_SOURCE_DIR}/app/shell/testing/FrameFixture.cpp
             ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/PageHarness.cpp
+            ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/PageEngine.cpp
             ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/TestPage.cpp)
   if(TARGET ${library}_test)
     target_compile_definitions(${library}_test PRIVATE ZANTI_BIN_DIR="${ZANTI_BIN_DIR}")
-    add_dependencies(${library}_test default_skin)
+    # Pages over the simulated engine identify their cards through the card library.
+    add_dependencies(${library}_test default_skin boardtag)
   endif()
 endfunction()

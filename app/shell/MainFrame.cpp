@@ -118,10 +118,12 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   if (!GetClassInfoExW(nullptr, kFrameClass, &wc)) {
     wc = WNDCLASSEXW{};
     wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
+    // No double clicks: a quick second press on the frame is a press of its own.
+    wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = ::DefWindowProcW;
     // No icon: the window layer draws no caption or task-bar icons.
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = kFrameClass;
     if (!RegisterClassExW(&wc)) return FALSE;
   }

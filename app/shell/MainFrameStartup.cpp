@@ -326,7 +326,7 @@ void CMainFrame::ReleaseModules() {
 ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() {
   if (!m_pWmfProfileManager) {
     try {
-      m_pWmfProfileManager = std::make_unique<ZANTITV::PROGRAM::CWmfProfileManager>(nullptr);
+      m_pWmfProfileManager = std::make_unique<ZANTITV::PROGRAM::CWmfProfileManager>(&m_WmfSettingsLink);
     } catch (const std::bad_alloc&) {
       return nullptr;
     }

@@ -228,6 +228,9 @@ class SessionLink : public IPageSession {
     return app != nullptr ? app->GetInstanceState() : 0;
   }
   CPageLinker* GetPageLinker() const override { return f_.GetPageLinker(); }
+  BOOL IsDeviceInitDone() const override { return f_.IsDeviceInitDone(); }
+  BOOL IsFirstRunPending() const override { return f_.IsFirstRunPending(); }
+  void ShowLoading(bool show) override { f_.ShowLoading(show); }
   int CycleSleepTime() override { return f_.CycleSleepTime(); }
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }

@@ -585,7 +585,6 @@ class CMorlPage {
   // The frame's video windows (none without a frame).
   bool HasVideoWindows() const;
   bool IsCurrentVideoWindow(CWnd* wnd) const;
-  void PlaceCtrlImages(const UiCtrlDesc& desc, CCommonControl& ctrl, CDC* dc, int language);
 
  protected:
   // --- painting steps (MorlPagePaint.cpp); dc is the memory DC of DrawPage ---

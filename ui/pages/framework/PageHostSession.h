@@ -25,6 +25,14 @@ class IPageSession {
   // null before start-up made it. Pages use their own linker instead.
   virtual CPageLinker* GetPageLinker() const = 0;
 
+  // --- device start-up ---
+  // The device-initialisation thread has ended.
+  virtual BOOL IsDeviceInitDone() const = 0;
+  // A device runs for the first time and the set-up wizard is still to be offered.
+  virtual BOOL IsFirstRunPending() const = 0;
+  // The loading window, counted: each show wants its hide.
+  virtual void ShowLoading(bool show) = 0;
+
   // --- sleep time ---
   // The sleep key while the sleep display shows: steps 0, 30, 60, 90, 120, off; the minutes
   // set, 0 when cancelled or unreadable.
