@@ -72,8 +72,9 @@ using PageCtrlTable = std::vector<PageCtrlEntry>;
 // CMorlPage: a page is not a window. The main frame owns the one top-level window; the current
 // page paints its client area, creates its skinned controls as children of the frame, runs its
 // timers on the frame window and receives the frame's messages through the virtuals below.
-// Created, stacked and deleted by its CPageLinker (which outlives it); reaches the frame, the
-// configuration, the skin and the control object only through the linker. UI thread only.
+// Created, stacked and deleted by its CPageLinker (which outlives it); reaches the frame only
+// through Host(), the roles of PageHost.h the linker holds, and the configuration, the skin and
+// the control object through the linker. UI thread only.
 // Every virtual has the base behaviour its comment names; an override calls the base for what
 // it does not handle.
 class CMorlPage {

@@ -64,7 +64,8 @@ constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback =
 // window is created on demand by the frame. Lives on the user-interface thread. The engine draws
 // the video in a window of its own, which this view places through the control object; the view
 // paints only what stands in place of video, the selection frame, and forwards its input to the
-// frame. Engine events arrive as message 1559 posted by the engine's threads.
+// frame, which it reaches through the page host roles as pages do. Engine events arrive as
+// message 1559 posted by the engine's threads.
 class CVideoWnd : public CWnd {
  public:
   static constexpr COLORREF kMarkedFrame = 0xF36200;
