@@ -11,7 +11,6 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/AirChannels.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/ShellHarness.h"
@@ -24,6 +23,7 @@
 #include "platform/win/testing/ScreenCapture.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "app/shell/Accelerators.h"
 #include "app/shell/PageHostLinks.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "outside/engine/boundary/Records.h"
@@ -20,6 +19,7 @@
 #include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace fr = zanti::shell::frame;
 namespace bar = zanti::shell::bar;
@@ -118,10 +118,12 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   if (!GetClassInfoExW(nullptr, kFrameClass, &wc)) {
     wc = WNDCLASSEXW{};
     wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
+    // No double clicks: a quick second press on the frame is a press of its own.
+    wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = ::DefWindowProcW;
     // No icon: the window layer draws no caption or task-bar icons.
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = kFrameClass;
     if (!RegisterClassExW(&wc)) return FALSE;
   }

@@ -3,7 +3,9 @@
 // through a set-top box); the record timer ends recordings by low disk space or by time and runs
 // the entry's after-recording action.
 #include "app/shell/MainFrame.h"
+#include "app/shell/FrameActionSupport.h"
 #include "app/shell/ProgramLookup.h"
+#include "app/shell/RecordingFolder.h"
 
 #include <algorithm>
 
@@ -339,8 +341,9 @@ void CMainFrame::OnRecordTimer() {
       const CString firstFile = record->m_Files.empty() ? CString() : record->m_Files.front().m_strPath;
       StopRecordingView(i, first);
       if (i == first) {
-        CString text;
-        text.Format(SkinText(1012, L"Not enough space on %c."), firstFile.IsEmpty() ? L'?' : firstFile[0]);
+        // The skin's text is no format of its own: its "%c" names the recording's mount point.
+        const CString text = zanti::shell::actions::FormatWithPlace(SkinText(1012, L"Not enough space on %c."),
+                                                                   zanti::shell::MountPointOf(firstFile));
         ShowMessageBox(text, SkinText(150, nullptr), MB_OK, nullptr, FALSE);
       }
       continue;

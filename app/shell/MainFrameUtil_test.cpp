@@ -12,6 +12,7 @@
 #include "app/shell/FrameUtil.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FakeDvd.h"
+#include "engine/core/TextUtil.h"
 #include "engine/program/ProgramInfos.h"
 #include "app/shell/SkinFormat.h"
 #include "platform/base/testing/TempDir.h"
@@ -526,6 +527,18 @@ TEST_F(FrameUtil, SetTopBoxFormsForwardToTheRemoteInputOrDoNothing) {
   frame_.IrSendKey(L"ZantiQuorvane", kBox, L"12", L"");
   EXPECT_TRUE(informer.GetPendingIrText().IsEmpty());
   frame_.m_pInformer = nullptr;
+}
+
+TEST_F(FrameUtil, DeletingACustomProfileAlsoDeletesItsSettings) {
+  const GUID id = {0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 8}};
+  const CString key = GuidToString(id);
+  ASSERT_EQ(frame_.m_pConfigure->SetCustomProfileName(key, L"Mine"), ERROR_SUCCESS);
+  ZANTITV::PROGRAM::CWmfProfileManager* profiles = frame_.GetWmfProfileManager();
+  ASSERT_NE(profiles, nullptr);
+  profiles->AddCustomProfile(id, nullptr);
+  ASSERT_TRUE(profiles->DeleteCustomProfile(id));
+  CString name;
+  EXPECT_EQ(frame_.m_pConfigure->GetCustomProfileName(key, name), ERROR_FILE_NOT_FOUND);
 }
 
 TEST(FileTimeDiff, MillisecondsOfTheDifferenceInEitherOrderWithoutWrapping) {

@@ -135,6 +135,16 @@ TEST_F(FrameTest, CreationKeepsTheMachineAwakeAndHoldsTheScreenSaverUntilTheFram
   frame = std::make_unique<TestFrame>();
 }
 
+TEST_F(FrameTest, TheFramesClassRedrawsOnResizeOnBlackAndTakesNoDoubleClicks) {
+  Create();
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  ASSERT_TRUE(GetClassInfoExW(nullptr, L"ZantiQuorvane", &wc));
+  EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+  EXPECT_EQ(wc.hbrBackground, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_NE(wc.hCursor, nullptr);
+}
+
 TEST_F(FrameTest, DestroyingTheWindowStopsThePagesBackgroundTimersFirst) {
   Create();
   frame->DestroyWindow();

@@ -1,7 +1,7 @@
 // OsdItems_test.cpp: the text and status kinds of on-screen-display item drawn in a painted OSD
 // window on the headless screen (goldens and the pixels that carry meaning), their texts, and
 // the scrolling of the information text.
-#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/OsdItems.h"
 
 #include <gtest/gtest.h>
 

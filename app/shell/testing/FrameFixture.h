@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::shell::testing {
 

@@ -10,8 +10,6 @@
 
 #include "app/shell/BarWnd.h"
 #include "app/shell/Informer.h"
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/core/Engine.h"
 #include "outside/engine/sim/SetTopBox.h"
@@ -20,7 +18,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/ProgramLists.h"

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
@@ -21,6 +20,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::pages {
 

@@ -21,8 +21,8 @@ class ProgramInfos;
 // IPageTuning: the frame's programme lists and its device actions on the current view (tune,
 // step, preview, record, play, audio, 3D playback). Implemented by the frame; UI thread only,
 // but for ChannelUp, ChannelDown and GetChannelChangeMutex, which a page's channel-step worker
-// calls with the mutex held (lock it for at most the step; the frame takes no other lock in
-// them). Results are the frame's: 1 or 0, unless a member says otherwise.
+// calls on its own thread, holding that mutex for the one step. Results are the frame's: 1 or
+// 0, unless a member says otherwise.
 class IPageTuning {
  public:
   virtual ~IPageTuning() = default;
@@ -112,6 +112,10 @@ class IPageTuning {
   virtual BOOL GetRepeat() const = 0;
   // The recorded programmes the play list steps through, in order.
   virtual const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const = 0;
+  // The entry after (before) the first one equal to record; null at the end (start) or when
+  // none is equal.
+  virtual const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const = 0;
+  virtual const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const = 0;
 
   // --- 3D playback ---
   // The stored 3D settings of the current device; null when the device has none.
@@ -121,4 +125,9 @@ class IPageTuning {
   virtual void Remember3DPlayback(int filePosition) = 0;
   // Preview again, or the view's playback from what the 3D start remembered, in rect.
   virtual void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) = 0;
+  // The plain file a 3D playback restarts with; empty for a recorded programme.
+  virtual CString Get3DSingleFile() const = 0;
+  // The engine fell back to 2D: the windowed view, its bars and its picture again; only while
+  // 3D full screen runs and no restart waits for the resume.
+  virtual void FallBackTo2D() = 0;
 };

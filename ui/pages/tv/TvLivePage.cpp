@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

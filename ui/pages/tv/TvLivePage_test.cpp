@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/shell/PageFactory.h"
 #include "ui/pages/framework/PageLinker.h"
 
 #include "platform/win/testing/WinFixture.h"
