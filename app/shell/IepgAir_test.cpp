@@ -15,7 +15,6 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
-#include "ui/pages/framework/VideoWnd.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
@@ -31,6 +30,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/CTime.h"
 #include "platform/sys/RuntimeFolder.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -21,8 +21,8 @@ class ProgramInfos;
 // IPageTuning: the frame's programme lists and its device actions on the current view (tune,
 // step, preview, record, play, audio, 3D playback). Implemented by the frame; UI thread only,
 // but for ChannelUp, ChannelDown and GetChannelChangeMutex, which a page's channel-step worker
-// calls with the mutex held (lock it for at most the step; the frame takes no other lock in
-// them). Results are the frame's: 1 or 0, unless a member says otherwise.
+// calls on its own thread, holding that mutex for the one step. Results are the frame's: 1 or
+// 0, unless a member says otherwise.
 class IPageTuning {
  public:
   virtual ~IPageTuning() = default;
