@@ -424,7 +424,8 @@ TEST_F(AtvScanOnAir, TheAllFrequencyButtonStopsTheSweepAndKeepsWhatItFound) {
   ASSERT_TRUE(page->IsScanning());
   DriveScan([&] { return page->GetFoundList()->GetCount() >= 2; });
   ASSERT_TRUE(page->IsScanning());
-  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton); });
+  // The stop only asks: it is clicked with the clock held, so the sweep cannot run on meanwhile.
+  page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton);
   DriveScan();
   EXPECT_FALSE(page->IsScanning());
   const int found = page->GetFoundList()->GetCount();

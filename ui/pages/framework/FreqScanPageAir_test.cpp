@@ -216,7 +216,8 @@ TEST_F(FreqScanPageOnAir, TheStopButtonEndsTheSweepEarly) {
   ASSERT_TRUE(page_->IsScanning());
   LRESULT result = -1;
   EXPECT_TRUE(page_->PreWindowProc(WM_CLOSE, 0, 0, &result)) << "the frame may not close meanwhile";
-  Click(CFreqScanPage::kProgramScanButton);
+  // The stop only asks: it is clicked with the clock held, so the sweep cannot run on meanwhile.
+  page_->OnBtnClicked(CFreqScanPage::kProgramScanButton);
   EXPECT_TRUE(page_->IsStopRequested());
   DriveToEnd();
   EXPECT_FALSE(page_->IsScanning());
