@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
@@ -318,6 +319,11 @@ class CMainFrame : public CBarWnd,
   int SwitchProgramList(const CString& strDevice, int nKind, BOOL bOfferScan);
   int ChannelUp();
   int ChannelDown();
+  // A page's channel step in preview, interface thread: the view's programme (its uid already
+  // moved by the page) is looked up now; step runs on the tune worker and tunes it through
+  // ChannelUp or ChannelDown there. The worker is joined before the frame goes, a queued step
+  // dropped.
+  void PostChannelStep(bool bUp, std::function<int()> step);
   // The web programme guide in the browser, with its own argument list; only a web address.
   void OpenProgramGuide();
   // TRUE: the caller changes the channel on the current device; FALSE: nothing to do (declined,
@@ -903,10 +909,42 @@ class CMainFrame : public CBarWnd,
   void ActivateOwnerOfFirstPip();
   int StepDvdRate(CVideoWnd* pView, bool bForwardKey);
   int StepPosition(CVideoWnd* pView, bool bForward);
+  // What a channel step tunes, looked up on the interface thread.
+  struct PlannedStep {
+    CVideoWnd* view = nullptr;
+    int device = -1;
+    int state = 0;
+    ZANTITV::PROGRAM::BaseProgramInfo program;
+    int oldChannel = -1;
+    bool applyAspect = false;
+  };
   int StepChannel(bool bUp);
+  // The lookups of a step (and the question before a recording ends); false: nothing to tune.
+  bool PlanStep(bool bUp, PlannedStep* pStep);
+  int TunePlannedStep();
   int StepZonview(CVideoWnd* pView, bool bUp);
   void TuneInBackground(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program, int nOldChannel,
                         bool bApplyAspect, bool bStepTail);
+  // On the tune worker: the DiSEqC command, then the announced tune.
+  int TuneOnWorker(CMorlControl::TuneTicket& ticket, ZANTITV::PROGRAM::BaseProgramInfo& program, int nState);
+  // Interface thread: what follows a tune that succeeded, while the view is still the frame's.
+  void FinishTune(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program, int nOldChannel,
+                  bool bApplyAspect);
+  std::mutex m_PlannedStepLock;
+  PlannedStep m_PlannedStep;          // guarded by m_PlannedStepLock: the latest page step
+  bool m_bPlannedStepFresh = false;   // guarded by m_PlannedStepLock: not tuned yet
+  struct StepOutcome {
+    bool ran = false;  // the job tuned a plan
+    int result = 0;
+    PlannedStep step;
+  };
+  // The tune worker's only: the announcement of the page step it runs, and where it tells what
+  // it tuned; the job's completion reads that on the interface thread after the job.
+  struct RunningStep {
+    CMorlControl::TuneTicket* ticket;
+    StepOutcome* outcome;
+  };
+  std::optional<RunningStep> m_RunningStep;
   void OfferChannelScan(CVideoWnd* pView);
   void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind, BOOL bOfferScan);
   void FillOverscanAndColour(int nDevice, const CardInfo& card, CRegKey* pKey, int nKind, CommParams* pParams);

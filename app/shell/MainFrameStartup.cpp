@@ -278,8 +278,9 @@ void CMainFrame::FreeSharedPictures() {
 }
 
 void CMainFrame::ReleaseModules() {
-  // The device thread works on the modules below: it ends first.
+  // The device thread and the tune worker work on the modules below: they end first.
   EndDeviceThread();
+  m_TuneWorker.Stop();
   // 1 to 3.
   SetRecProgList(nullptr);
   FreeSharedPictures();
