@@ -4,8 +4,10 @@ include(GoogleTest)
 # zanti_discover_tests(<target>): registers a test program's tests with CTest. The programs set
 # their own environment (platform/base/testing/TestEnvironment.cpp), so any way of starting
 # them gives the same.
+# Suites named *Peer are the other process of a two-process test: the driver starts them, so
+# CTest never runs them on their own (they would only skip).
 function(zanti_discover_tests target)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*Peer.*")
 endfunction()
 
 # zanti_tests(<target> LIBS <libs...>): one test program from the *_test.cpp files of the

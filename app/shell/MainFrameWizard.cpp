@@ -60,12 +60,14 @@ WizardPageIdLists SetupStepLists(const std::vector<SetupDevice>& devices) {
 // --- the question ---
 
 bool CMainFrame::AskSetupWizard() {
-  int check = 0;
+  // The box leaves 0 for a ticked check box and 1 for an unticked one; a box that never wrote
+  // counts as unticked.
+  int check = 1;
   const int answer = ShowMessageBox(SkinText(kQuestionText, nullptr), SkinText(kWizardCaption, nullptr),
                                     kYesNoQuestion, &check, FALSE);
-  m_bWizardCheckTicked = check != 0;
+  m_bWizardCheckTicked = check == 0;
   if (answer == IDYES) return true;
-  if (check) MarkViewsSetUp();
+  if (m_bWizardCheckTicked) MarkViewsSetUp();
   return false;
 }
 

@@ -99,7 +99,7 @@ void BM_TimeShiftSeekToFirstPicture(benchmark::State& state) {
   auto slot = std::make_shared<FrameSlot>();
   const std::string path = BenchFile("shift.ts");
   HRESULT hr = E_FAIL;
-  auto shift = CurrentMediaBackend().StartTimeShift(Channel(), 0, path, false, slot, &hr);
+  auto shift = CurrentMediaBackend().StartTimeShift(Channel(), {}, path, false, slot, &hr);
   if (!shift) {
     state.SkipWithError("the time shift does not start");
     return;

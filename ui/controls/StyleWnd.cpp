@@ -237,6 +237,9 @@ CRect CStyleWnd::CalcElementRect(const CPositionInfo& info, const CRect& rc) con
 void CStyleWnd::ExcludeButtons(CDC* dc, const CRect& client) {
   for (const auto& b : m_pStyle->m_Buttons) {
     if (b->m_nCtrlId == -1) continue;
+    // A hidden button leaves its place to the bar's own ground.
+    const HWND button = b->m_pButton ? b->m_pButton->GetSafeHwnd() : nullptr;
+    if (button != nullptr && !::IsWindowVisible(button)) continue;
     CRect r = CalcElementRect(*b, client);
     dc->ExcludeClipRect(r.left, r.top, r.right, r.bottom);
   }

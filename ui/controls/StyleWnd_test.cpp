@@ -208,6 +208,25 @@ TEST_F(StyleWndTest, ImagesPaintStretchedOrAsTheBackground) {
   ::DeleteObject(shot);
 }
 
+TEST_F(StyleWndTest, AHiddenButtonLeavesItsPlaceToTheGround) {
+  auto style = Style("<Controls>" + Button("A", "><RelateCorner>upper-left</RelateCorner><XPos>10</XPos><YPos>5</YPos>"
+                                                  "<Width>30</Width><Height>30</Height>") +
+                     Button("B", "><RelateCorner>upper-left</RelateCorner><XPos>60</XPos><YPos>5</YPos>"
+                                 "<Width>30</Width><Height>30</Height>") +
+                     "</Controls><Images><Image><Name>bg</Name></Image></Images>");
+  SupplyButtons(*style);
+  TakeSolid(style->m_Images[0]->m_bitmap, 4, 4, RGB(0, 0, 160));
+  CStyleWnd bar(&owner, TRUE, 0);
+  bar.SetStyle(std::move(style));
+  ASSERT_TRUE(bar.CreateEx(0, nullptr, L"Bar", WS_POPUP | WS_VISIBLE, CRect(0, 300, 200, 340), &owner, 1));
+  bar.GetDlgItem(3002)->ShowWindow(SW_HIDE);
+  Pump();
+  HBITMAP shot = CaptureScreenRect({0, 300, 200, 340});
+  EXPECT_EQ(PixelOf(shot, 25, 20), RGB(0, 200, 0)) << "the shown button";
+  EXPECT_EQ(PixelOf(shot, 75, 20), RGB(0, 0, 160)) << "the ground where the hidden button is";
+  ::DeleteObject(shot);
+}
+
 TEST_F(StyleWndTest, TitleDoubleClickMaximisesWithoutBorderAndRestoresWithIt) {
   CTitleWnd title(&owner, TRUE, 0);
   title.SetStyle(Style("", "MinWidth=\"100\""));

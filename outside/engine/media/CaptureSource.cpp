@@ -104,9 +104,9 @@ std::string Launch(const RecordSource& source, const RecordProfile& p, bool prev
     std::string frames;
     if (!source.live)
       frames = " num-buffers=" + std::to_string(static_cast<int>(source.seconds * p.fpsNum / p.fpsDen + 0.5));
-    text += "videotestsrc name=v is-live=" + live + frames + " ! video/x-raw,format=I420,width=" +
-            std::to_string(width) + ",height=" + std::to_string(height) + ",framerate=" + std::to_string(p.fpsNum) +
-            "/" + std::to_string(p.fpsDen) +
+    text += "videotestsrc name=v is-live=" + live + frames + " ! " +
+            PictureCaps("I420", width, height, source.look.wide) + ",framerate=" + std::to_string(p.fpsNum) + "/" +
+            std::to_string(p.fpsDen) +
             " ! " + StationOverlays(width, height) + "! tee name=vt ";
     if (p.HasVideo())
       text += "vt. ! queue max-size-buffers=0 max-size-bytes=0 max-size-time=4000000000 ! appsink name=vrec sync=false ";

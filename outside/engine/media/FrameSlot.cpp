@@ -16,7 +16,8 @@ struct Placement {
   RECT dst;
 };
 
-Placement Place(int width, int height, int overscan, bool keepAspect, const RECT& client) {
+Placement Place(int width, int height, int pixelNum, int pixelDen, int overscan, bool keepAspect,
+                const RECT& client) {
   Placement p{};
   const int cropX = width * overscan / 100;
   const int cropY = height * overscan / 100;
@@ -28,13 +29,16 @@ Placement Place(int width, int height, int overscan, bool keepAspect, const RECT
   const int cw = client.right - client.left;
   const int ch = client.bottom - client.top;
   if (keepAspect && cw > 0 && ch > 0) {
-    // Letterbox or pillarbox at the frame's own shape.
-    if (static_cast<int64_t>(cw) * p.srcH > static_cast<int64_t>(ch) * p.srcW) {
-      const int w = static_cast<int>(static_cast<int64_t>(ch) * p.srcW / p.srcH);
+    // Letterbox or pillarbox at the shape the picture is shown at: its pixels are not square
+    // in standard definition.
+    const int64_t shownW = static_cast<int64_t>(p.srcW) * std::max(pixelNum, 1);
+    const int64_t shownH = static_cast<int64_t>(p.srcH) * std::max(pixelDen, 1);
+    if (cw * shownH > ch * shownW) {
+      const int w = static_cast<int>((ch * shownW * 2 + shownH) / (shownH * 2));
       p.dst.left = client.left + (cw - w) / 2;
       p.dst.right = p.dst.left + w;
     } else {
-      const int h = static_cast<int>(static_cast<int64_t>(cw) * p.srcH / p.srcW);
+      const int h = static_cast<int>((cw * shownH * 2 + shownW) / (shownW * 2));
       p.dst.top = client.top + (ch - h) / 2;
       p.dst.bottom = p.dst.top + h;
     }
@@ -42,6 +46,11 @@ Placement Place(int width, int height, int overscan, bool keepAspect, const RECT
   return p;
 }
 }  // namespace
+
+RECT FrameSlot::PictureRect(int width, int height, int pixelNum, int pixelDen, int overscanPercent, bool keepAspect,
+                            const RECT& client) {
+  return Place(width, height, pixelNum, pixelDen, std::clamp(overscanPercent, 0, 20), keepAspect, client).dst;
+}
 
 void FrameSlot::SetWindow(HWND wnd) {
   std::lock_guard lock(mutex_);
@@ -63,19 +72,20 @@ bool FrameSlot::Plausible(int width, int height, int stride) {
   return width > 0 && height > 0 && width <= 8192 && height <= 8192 && stride >= width * 4;
 }
 
-void FrameSlot::Store(const BYTE* bgrx, int width, int height, int stride) {
+void FrameSlot::Store(const BYTE* bgrx, int width, int height, int stride, int pixelNum, int pixelDen) {
   if (!bgrx || !Plausible(width, height, stride)) return;
   const size_t row = static_cast<size_t>(width) * 4;
   auto copy = std::make_shared<std::vector<BYTE>>(row * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)
     std::memcpy(copy->data() + row * static_cast<size_t>(y), bgrx + static_cast<size_t>(stride) * static_cast<size_t>(y), row);
   const BYTE* data = copy->data();
-  Keep(Held{std::shared_ptr<const BYTE>(std::move(copy), data), width, height, width * 4});
+  Keep(Held{std::shared_ptr<const BYTE>(std::move(copy), data), width, height, width * 4, pixelNum, pixelDen});
 }
 
-void FrameSlot::StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride) {
+void FrameSlot::StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride, int pixelNum,
+                            int pixelDen) {
   if (!pixels || !Plausible(width, height, stride)) return;
-  Keep(Held{std::move(pixels), width, height, stride});
+  Keep(Held{std::move(pixels), width, height, stride, pixelNum, pixelDen});
 }
 
 void FrameSlot::Keep(Held held) {
@@ -128,6 +138,8 @@ bool FrameSlot::Newest(Frame* out) const {
   const size_t row = static_cast<size_t>(held.width) * 4;
   out->width = held.width;
   out->height = held.height;
+  out->pixelNum = held.pixelNum;
+  out->pixelDen = held.pixelDen;
   out->bgrx.resize(row * static_cast<size_t>(held.height));
   for (int y = 0; y < held.height; ++y)
     std::memcpy(out->bgrx.data() + row * static_cast<size_t>(y),
@@ -159,7 +171,7 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   for (int y = 0; y < f.height; ++y)
     std::memcpy(static_cast<BYTE*>(dibBits_) + row * static_cast<size_t>(y),
                 f.pixels.get() + static_cast<size_t>(f.stride) * static_cast<size_t>(y), row);
-  const Placement p = Place(f.width, f.height, overscan, keep, client);
+  const Placement p = Place(f.width, f.height, f.pixelNum, f.pixelDen, overscan, keep, client);
   f.pixels.reset();
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(mem, dib_);

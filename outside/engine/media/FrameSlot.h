@@ -24,6 +24,8 @@ class ZOUTSIDE_API FrameSlot {
     int width = 0;
     int height = 0;
     std::vector<BYTE> bgrx;
+    int pixelNum = 1;  // the shape of one pixel on screen: 16:15 for a 4:3 picture at 720x576
+    int pixelDen = 1;
   };
 
   // A bitmap drawn over the picture: its rectangle in the overlay's design space, pixels of
@@ -49,11 +51,12 @@ class ZOUTSIDE_API FrameSlot {
   void SetView(int overscanPercent, bool keepAspect);
 
   // Streaming thread: keeps a copy of rows of `stride` bytes, whose alpha bytes must be 255
-  // (the pipelines ask for BGRA). Malformed sizes are dropped.
-  void Store(const BYTE* bgrx, int width, int height, int stride);
+  // (the pipelines ask for BGRA), with the pixels' shape. Malformed sizes are dropped.
+  void Store(const BYTE* bgrx, int width, int height, int stride, int pixelNum = 1, int pixelDen = 1);
   // The same without a copy: the slot holds `pixels` (at least stride * height bytes) until a
   // newer frame replaces it and no painter reads it any more; the deleter may run on any thread.
-  void StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride);
+  void StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride, int pixelNum = 1,
+                   int pixelDen = 1);
   // Empties the slot (no signal to show, a scrambled service): the window paints black.
   void Clear();
   // Any thread: what is drawn over the picture from the next paint on (null: nothing); asks
@@ -62,6 +65,10 @@ class ZOUTSIDE_API FrameSlot {
 
   // The window's thread, inside WM_PAINT: the frame into `client`, black around it.
   void Paint(HDC dc, const RECT& client);
+  // Where a frame of that size and pixel shape lands in `client`: with keepAspect, the largest
+  // rectangle of its display shape (after the overscan crop), centred.
+  static RECT PictureRect(int width, int height, int pixelNum, int pixelDen, int overscanPercent, bool keepAspect,
+                          const RECT& client);
   ~FrameSlot();
 
   // A copy of the newest frame; false when there is none.
@@ -85,6 +92,8 @@ class ZOUTSIDE_API FrameSlot {
     int width = 0;
     int height = 0;
     int stride = 0;
+    int pixelNum = 1;
+    int pixelDen = 1;
   };
   static bool Plausible(int width, int height, int stride);
   void Keep(Held held);

@@ -103,6 +103,38 @@ TEST(FrameSlot, PaintLetterboxesAtTheFramesShapeAndCropsTheOverscan) {
   ReleaseDC(nullptr, screen);
 }
 
+// Standard-definition pixels are not square: a frame lands at the shape it is shown at.
+TEST(FrameSlot, PicturesArePlacedAtTheirDisplayShape) {
+  struct Case {
+    const char* name;
+    int width, height, pixelNum, pixelDen;
+    RECT client, expected;
+  };
+  const RECT hd{0, 0, 1280, 720};
+  const Case cases[] = {
+      {"4:3 at 720x576", 720, 576, 16, 15, hd, {160, 0, 1120, 720}},
+      {"4:3 at 720x480", 720, 480, 8, 9, hd, {160, 0, 1120, 720}},
+      {"16:9 at 720x576", 720, 576, 64, 45, hd, {0, 0, 1280, 720}},
+      {"16:9 at 720x576 in a 4:3 window", 720, 576, 64, 45, {0, 0, 960, 720}, {0, 90, 960, 630}},
+      {"square pixels keep the frame's own shape", 720, 576, 1, 1, hd, {190, 0, 1090, 720}},
+      {"high definition", 1920, 1080, 1, 1, {10, 20, 650, 500}, {10, 80, 650, 440}},
+      {"a window of the live picture's size", 720, 576, 16, 15, {0, 0, 1277, 718}, {160, 0, 1117, 718}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RECT r = FrameSlot::PictureRect(c.width, c.height, c.pixelNum, c.pixelDen, 0, true, c.client);
+    EXPECT_EQ(r.left, c.expected.left);
+    EXPECT_EQ(r.top, c.expected.top);
+    EXPECT_EQ(r.right, c.expected.right);
+    EXPECT_EQ(r.bottom, c.expected.bottom);
+  }
+  // The overscan crop keeps the shape; without keepAspect the picture fills the window.
+  const RECT cropped = FrameSlot::PictureRect(720, 576, 16, 15, 10, true, hd);
+  EXPECT_NEAR(cropped.right - cropped.left, 960, 2);
+  const RECT filled = FrameSlot::PictureRect(720, 576, 16, 15, 0, false, hd);
+  EXPECT_EQ(filled.right - filled.left, 1280);
+}
+
 // A slot's paint into a memory bitmap of the size, read back pixel by pixel.
 class Canvas {
  public:

@@ -58,7 +58,8 @@ GstFlowReturn Feed(GstSample* sample, Feeder* feeder) {
   const int height = GST_VIDEO_INFO_HEIGHT(&info);
   if (held->map.size < static_cast<size_t>(stride) * static_cast<size_t>(height)) return GST_FLOW_OK;
   const BYTE* pixels = held->map.data;
-  feeder->slot->StoreShared(std::shared_ptr<const BYTE>(std::move(held), pixels), width, height, stride);
+  feeder->slot->StoreShared(std::shared_ptr<const BYTE>(std::move(held), pixels), width, height, stride,
+                            GST_VIDEO_INFO_PAR_N(&info), GST_VIDEO_INFO_PAR_D(&info));
   // The first size is the opened one; later ones are changes.
   if ((width != feeder->width || height != feeder->height) && feeder->sizeChanged && feeder->width)
     feeder->sizeChanged(width, height);
@@ -271,6 +272,13 @@ GstElement* MakeAudioSink() {
   return sink;
 }
 
+std::string PictureCaps(const char* format, int width, int height, bool wide) {
+  const Aspect pixel = PixelAspectOf(width, height, DisplayAspectOf(width, height, wide));
+  return std::string("video/x-raw,format=") + format + ",width=" + std::to_string(width) +
+         ",height=" + std::to_string(height) + ",pixel-aspect-ratio=" + std::to_string(pixel.num) + "/" +
+         std::to_string(pixel.den);
+}
+
 std::string StationOverlays(int width, int height) {
   // A tenth of each edge, the usual title-safe margin.
   const std::string x = std::to_string(std::max(0, width / 10));
@@ -349,9 +357,8 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
   // picture (a late one is shown at once all the same).
   const int fps = std::max(1, look.framesPerSecond);
   const std::string launch =
-      "videotestsrc name=v is-live=true ! video/x-raw,format=I420,width=" + std::to_string(look.width) +
-      ",height=" + std::to_string(look.height) + ",framerate=" + std::to_string(fps) +
-      "/1 ! valve name=g ! " + StationOverlays(look.width, look.height) +
+      "videotestsrc name=v is-live=true ! " + PictureCaps("I420", look.width, look.height, look.wide) +
+      ",framerate=" + std::to_string(fps) + "/1 ! valve name=g ! " + StationOverlays(look.width, look.height) +
       "! videobalance name=b ! videoconvert "
       "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true processing-deadline=0 "
       "ts-offset=-" +

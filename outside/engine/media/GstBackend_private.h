@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/media/RecordProfile.h"
 
 namespace zoutside::engine::detail {
 
@@ -28,7 +29,7 @@ std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_p
 std::unique_ptr<Recording> StartGstRecording(const RecordSource& source, const RecordParams& params,
                                              uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
                                              RecordingEvents events, HRESULT* error);
-std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path,
                                              bool keepFile, std::shared_ptr<FrameSlot> slot, HRESULT* error);
 
 // The audio sink of every pipeline (see GstBackend.cpp); a new floating element, or null.
@@ -48,6 +49,9 @@ void LogBusError(GstMessage* msg, const char* what);
 // the title-safe area so that a tuner's overscan does not cut them; a launch-line fragment
 // ending where the next element follows.
 std::string StationOverlays(int width, int height);
+// Raw-video caps of that format and size, with the pixel shape that shows it at its display
+// aspect (DisplayAspectOf), as a broadcast's pictures carry it.
+std::string PictureCaps(const char* format, int width, int height, bool wide);
 // volume/panorama elements from the engine's units.
 void ApplyAudio(GstElement* volume, GstElement* panorama, LONG volume100thDb, LONG balance, LONG channel);
 

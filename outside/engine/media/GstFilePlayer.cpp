@@ -6,6 +6,10 @@
 #include <gst/gst.h>
 #include <gst/video/navigation.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <atomic>
 #include <filesystem>
 #include <thread>
@@ -18,10 +22,22 @@ namespace {
 
 constexpr GstClockTime kPrerollWait = 10 * GST_SECOND;
 
+// The file's length as libavformat reads it (from its headers, else its size and rate); 0 when
+// it cannot tell.
+double FileSeconds(const std::string& path) {
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return 0;
+  double seconds = 0;
+  if (avformat_find_stream_info(format, nullptr) >= 0 && format->duration > 0)
+    seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
+  avformat_close_input(&format);
+  return seconds;
+}
+
 class GstFilePlayer final : public FilePlayer {
  public:
-  GstFilePlayer(GstElement* playbin, GstElement* volume, GstElement* pan, FileEvents events)
-      : playbin_(playbin), volume_(volume), pan_(pan), events_(std::move(events)) {}
+  GstFilePlayer(GstElement* playbin, GstElement* volume, GstElement* pan, FileEvents events, std::string path)
+      : playbin_(playbin), volume_(volume), pan_(pan), events_(std::move(events)), path_(std::move(path)) {}
 
   ~GstFilePlayer() override {
     gst_element_set_state(playbin_, GST_STATE_NULL);
@@ -36,6 +52,14 @@ class GstFilePlayer final : public FilePlayer {
   bool Preroll() {
     if (gst_element_set_state(playbin_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) return Failed();
     if (gst_element_get_state(playbin_, nullptr, nullptr, kPrerollWait) != GST_STATE_CHANGE_SUCCESS) return Failed();
+    // A program or transport stream's clock starts before its first picture (by the muxer's
+    // delay): the prerolled picture is the file's time 0.
+    gint64 first = 0;
+    if (!disc_ && gst_element_query_position(playbin_, GST_FORMAT_TIME, &first) && first > 0 &&
+        first < 5 * static_cast<gint64>(GST_SECOND))
+      start_ = first;
+    double known = 0;
+    if (!disc_ && !StreamDuration(&known)) lengthOfFile_ = FileSeconds(path_);
     bus_ = std::thread([this] { WatchBus(); });
     return true;
   }
@@ -44,17 +68,23 @@ class GstFilePlayer final : public FilePlayer {
   HRESULT Pause() override { return SetState(GST_STATE_PAUSED); }
   HRESULT Stop() override { return SetState(GST_STATE_PAUSED); }
 
+  // The stream's own answer, else (a stream without a length in its headers, such as an MP3
+  // without a frame index, answers only once it has been read a while) the file's.
   bool Duration(double* seconds) override {
-    gint64 ns = 0;
-    if (!gst_element_query_duration(playbin_, GST_FORMAT_TIME, &ns) || ns < 0) return false;
-    *seconds = static_cast<double>(ns) / GST_SECOND;
+    if (StreamDuration(seconds)) return true;
+    if (lengthOfFile_ <= 0) return false;
+    *seconds = lengthOfFile_;
     return true;
   }
 
+  // From the first picture; never past the end.
   bool Position(double* seconds) override {
     gint64 ns = 0;
     if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &ns) || ns < 0) return false;
-    *seconds = static_cast<double>(ns) / GST_SECOND;
+    double at = static_cast<double>(std::max<gint64>(ns - start_, 0)) / GST_SECOND;
+    double duration = 0;
+    if (Duration(&duration)) at = std::min(at, duration);
+    *seconds = at;
     return true;
   }
 
@@ -63,13 +93,13 @@ class GstFilePlayer final : public FilePlayer {
     if (Duration(&duration)) seconds = std::min(seconds, duration);
     seconds = std::max(seconds, 0.0);
     ended_ = false;
-    return SeekAt(rate_, static_cast<gint64>(seconds * GST_SECOND)) ? S_OK : E_FAIL;
+    return SeekAt(rate_, static_cast<gint64>(seconds * GST_SECOND) + start_) ? S_OK : E_FAIL;
   }
 
   HRESULT SetRate(double rate) override {
     double at = 0;
     Position(&at);
-    if (!SeekAt(rate, static_cast<gint64>(at * GST_SECOND))) return E_FAIL;
+    if (!SeekAt(rate, static_cast<gint64>(at * GST_SECOND) + start_)) return E_FAIL;
     rate_ = rate;
     return S_OK;
   }
@@ -108,6 +138,14 @@ class GstFilePlayer final : public FilePlayer {
   void MarkDisc() { disc_ = true; }
 
  private:
+  // The length the stream reports; a zero one (a short program stream) counts as none.
+  bool StreamDuration(double* seconds) {
+    gint64 ns = 0;
+    if (!gst_element_query_duration(playbin_, GST_FORMAT_TIME, &ns) || ns <= 0) return false;
+    *seconds = static_cast<double>(ns) / GST_SECOND;
+    return true;
+  }
+
   bool SeekAt(double rate, gint64 ns) {
     return gst_element_seek(playbin_, rate, GST_FORMAT_TIME,
                             static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), GST_SEEK_TYPE_SET,
@@ -150,6 +188,9 @@ class GstFilePlayer final : public FilePlayer {
   GstElement* volume_;
   GstElement* pan_;
   FileEvents events_;
+  const std::string path_;        // empty for a disc
+  gint64 start_ = 0;              // stream time of the first picture; set before the player is handed out
+  double lengthOfFile_ = 0;       // libavformat's length when the stream had none at preroll; likewise
   std::atomic<double> rate_{1.0};
   std::atomic<bool> ended_{false};
   std::atomic<bool> stop_{false};
@@ -197,8 +238,8 @@ void HonourFirstPlay(GstBin*, GstBin*, GstElement* element, gpointer) {
 }
 
 // playbin on `uri` with our sinks, prerolled; null (the reason logged) when it does not play.
-std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<FrameSlot> slot, FileEvents events,
-                                    HRESULT* error, bool disc) {
+std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, const std::string& path, std::shared_ptr<FrameSlot> slot,
+                                    FileEvents events, HRESULT* error, bool disc) {
   *error = E_FAIL;
   GError* gerror = nullptr;
   GstElement* playbin = gst_element_factory_make("playbin", nullptr);
@@ -220,7 +261,7 @@ std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, std::shared_ptr<Fram
   gst_object_unref(appsink);
   g_object_set(playbin, "uri", uri.c_str(), "video-sink", video, "audio-sink", audio, nullptr);
   if (disc) g_signal_connect(playbin, "deep-element-added", G_CALLBACK(&HonourFirstPlay), nullptr);
-  auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events));
+  auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events), path);
   if (disc) player->MarkDisc();
   if (!player->Preroll()) return nullptr;
   *error = S_OK;
@@ -240,7 +281,7 @@ std::unique_ptr<FilePlayer> OpenGstFile(const std::string& path, std::shared_ptr
   if (!uri) return nullptr;
   const std::string text(uri);
   g_free(uri);
-  return OpenUri(text, std::move(slot), std::move(events), error, false);
+  return OpenUri(text, absolute.string(), std::move(slot), std::move(events), error, false);
 }
 
 std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_ptr<FrameSlot> slot, FileEvents events,
@@ -257,7 +298,7 @@ std::unique_ptr<FilePlayer> OpenGstDisc(const std::string& folder, std::shared_p
     LogLine("media: GStreamer element missing (rsndvdbin); install gstreamer1.0-plugins-bad");
     return nullptr;
   }
-  return OpenUri("dvd://" + root.string(), std::move(slot), std::move(events), error, true);
+  return OpenUri("dvd://" + root.string(), "", std::move(slot), std::move(events), error, true);
 }
 
 }  // namespace zoutside::engine::detail

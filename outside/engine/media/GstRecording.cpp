@@ -97,6 +97,7 @@ std::unique_ptr<Recording> StartGstRecording(const RecordSource& source, const R
     *error = E_INVALIDARG;
     return nullptr;
   }
+  profile.wide = source.look.wide;
   namespace t = zplatform::base::detail;
   const std::string path = t::WideToUtf8(t::Utf16ToWide(params.fileName));
   if (path.empty()) {

@@ -36,8 +36,9 @@ class GstTimeShift final : public TimeShift {
   // A failed start leaves no buffer behind.
   void DropFileOnEnd() { keepFile_ = false; }
 
-  bool Start(const ChannelLook& look, int videoKbit, const std::string& path, std::string* why) {
-    const RecordProfile profile = TimeShiftProfile(look.width, look.height, videoKbit);
+  bool Start(const ChannelLook& look, TimeShiftRates rates, const std::string& path, std::string* why) {
+    RecordProfile profile = TimeShiftProfile(look.width, look.height, rates.videoKbit, rates.audioKbit);
+    profile.wide = look.wide;
     LavWriter::Options options;
     options.flushEachPacket = true;
     options.keyframe = [this](double seconds, uint64_t offset) { index_.Add(seconds, offset); };
@@ -121,7 +122,7 @@ class GstTimeShift final : public TimeShift {
 
 }  // namespace
 
-std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path,
                                              bool keepFile, std::shared_ptr<FrameSlot> slot, HRESULT* error) {
   if (path.empty()) {
     *error = E_INVALIDARG;
@@ -129,7 +130,7 @@ std::unique_ptr<TimeShift> StartGstTimeShift(const ChannelLook& look, int videoK
   }
   auto shift = std::make_unique<GstTimeShift>(std::move(slot), keepFile);
   std::string why;
-  if (!shift->Start(look, videoKbit, path, &why)) {
+  if (!shift->Start(look, rates, path, &why)) {
     LogLine("media: time shift: " + why);
     shift->DropFileOnEnd();
     *error = E_FAIL;

@@ -31,7 +31,7 @@ TEST(GstTimeShift, PauseFreezesWhileTheBufferGrowsResumeIsBehindLiveAndSeekGoesB
   const std::string path = tmp.File("shift.ts");
   auto slot = std::make_shared<FrameSlot>();
   HRESULT hr = E_FAIL;
-  auto shift = CurrentMediaBackend().StartTimeShift(SmallLook(), 0, path, false, slot, &hr);
+  auto shift = CurrentMediaBackend().StartTimeShift(SmallLook(), {}, path, false, slot, &hr);
   ASSERT_EQ(hr, S_OK);
   ASSERT_TRUE(shift);
   EXPECT_EQ(shift->FileName(), path);
@@ -85,7 +85,7 @@ TEST(GstTimeShift, AKeptBufferStaysAndAnotherFileAtTheNameIsNeverTouched) {
     SCOPED_TRACE(keep ? "kept" : "not kept");
     auto slot = std::make_shared<FrameSlot>();
     HRESULT hr = E_FAIL;
-    auto shift = CurrentMediaBackend().StartTimeShift(SmallLook(), 0, path, keep, slot, &hr);
+    auto shift = CurrentMediaBackend().StartTimeShift(SmallLook(), {}, path, keep, slot, &hr);
     ASSERT_TRUE(shift);
     const std::string buffer = shift->FileName();
     EXPECT_NE(buffer, path);

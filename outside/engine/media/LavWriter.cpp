@@ -79,15 +79,24 @@ AVCodecContext* OpenVideo(const RecordProfile& p, const AVFormatContext* mux, st
   c->time_base = AVRational{p.fpsDen, p.fpsNum};
   c->framerate = AVRational{p.fpsNum, p.fpsDen};
   c->pix_fmt = p.videoCodec == "mjpeg" ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
+  // Standard-definition pixels are not square: without it players show 720x576 as 5:4.
+  const Aspect pixel = PixelAspectOf(p.width, p.height, DisplayAspectOf(p.width, p.height, p.wide));
+  c->sample_aspect_ratio = AVRational{pixel.num, pixel.den};
   c->gop_size = p.gop;
   if (p.videoBitRate > 0) c->bit_rate = p.videoBitRate;
+  // The MPEG encoders' rate control strays from the mean by up to its tolerance, 4 Mbit by
+  // default: far above the rate itself at disc and Windows Media rates.
+  if (p.videoBitRate > 0 && p.videoCodec != "libx264") c->bit_rate_tolerance = static_cast<int>(p.videoBitRate / 4);
   if (p.videoMaxRate > 0) c->rc_max_rate = p.videoMaxRate;
+  // Stuffing keeps the rate up on an easy picture, as the disc's players expect.
+  if (p.constantRate) c->rc_min_rate = c->rc_max_rate = p.videoBitRate;
   if (p.videoBufferBits > 0) c->rc_buffer_size = static_cast<int>(p.videoBufferBits);
   if (p.videoCodec == "mpeg1video" || p.videoCodec == "mpeg2video") c->max_b_frames = 2;
   if (p.videoCodec == "libx264") {
     static const char* const kProfiles[] = {"baseline", "main", "high"};
     av_opt_set(c->priv_data, "preset", "veryfast", 0);
     if (p.h264Profile >= 0) av_opt_set(c->priv_data, "profile", kProfiles[p.h264Profile], 0);
+    if (p.h264Level > 0) c->level = p.h264Level;
   }
   if (mux->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   // One thread keeps SD cheap; high-definition pictures need the encoder's slice threads.
@@ -172,6 +181,7 @@ bool LavWriter::OpenPart(const std::string& name, std::string* error) {
       avcodec_parameters_from_context(part->videoStream->codecpar, part->video);
       part->videoStream->time_base = part->video->time_base;
       part->videoStream->avg_frame_rate = part->video->framerate;
+      part->videoStream->sample_aspect_ratio = part->video->sample_aspect_ratio;
       // The decoder-buffer size the program-stream muxers write into their headers.
       for (int i = 0; i < part->video->nb_coded_side_data; ++i) {
         const AVPacketSideData& side = part->video->coded_side_data[i];
@@ -316,6 +326,14 @@ bool LavWriter::ClosePart() {
   return ok;
 }
 
+void LavWriter::FlushIfDue() {
+  constexpr double kFlushSeconds = 0.5;
+  const double at = seconds_.load();
+  if (!part_ || !part_->mux->pb || at - flushedAt_ < kFlushSeconds) return;
+  avio_flush(part_->mux->pb);
+  flushedAt_ = at;
+}
+
 void LavWriter::Published() {
   if (part_ && part_->mux->pb) partBytes_ = static_cast<uint64_t>(std::max<int64_t>(avio_tell(part_->mux->pb), 0));
 }
@@ -359,6 +377,7 @@ bool LavWriter::AddPicture(const uint8_t* const planes[3], const int strides[3],
       Encode(part_.get(), part_->video, part_->videoStream, f, options_.flushEachPacket, &options_.keyframe);
   Published();
   seconds_ = recordedNs_ / 1e9 + double(frameNo + 1) * profile_.fpsDen / profile_.fpsNum;
+  FlushIfDue();
   if (!ok) failed_ = true;
   return ok;
 }
@@ -372,6 +391,7 @@ bool LavWriter::AddSound(const int16_t* samples, size_t frames) {
   const bool ok = DrainFifo(part_.get(), &soundSamples_, false, options_.flushEachPacket, &options_.keyframe);
   Published();
   if (!part_->video) seconds_ = recordedNs_ / 1e9 + double(soundSamples_) / profile_.sampleRate;
+  FlushIfDue();
   if (!ok) failed_ = true;
   return ok;
 }

@@ -65,6 +65,9 @@ class ZOUTSIDE_API LavWriter {
   // A new part when the current one reached the split size; caller holds mutex_.
   bool SplitIfDue();
   void Published();
+  // Hands what the muxer wrote to the file every half second of recording, so a program that
+  // dies leaves a streamable file whole up to then; caller holds mutex_.
+  void FlushIfDue();
 
   const RecordProfile profile_;
   const Options options_;
@@ -78,6 +81,7 @@ class ZOUTSIDE_API LavWriter {
   int64_t soundSamples_ = 0;               // guarded by mutex_: since the part's start
   int64_t recordedNs_ = 0;                 // guarded by mutex_: before this part
   bool finished_ = false;                  // guarded by mutex_
+  double flushedAt_ = 0;                   // guarded by mutex_: recorded seconds at the last flush
   std::atomic<uint64_t> partBytes_{0};
   std::atomic<uint64_t> doneBytes_{0};
   std::atomic<double> seconds_{0};

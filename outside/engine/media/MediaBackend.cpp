@@ -73,7 +73,7 @@ class SimBackend final : public MediaBackend {
     *error = E_NOTIMPL;
     return nullptr;
   }
-  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook&, int, const std::string&, bool, std::shared_ptr<FrameSlot>,
+  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook&, TimeShiftRates, const std::string&, bool, std::shared_ptr<FrameSlot>,
                                             HRESULT* error) override {
     *error = E_NOTIMPL;
     return nullptr;
@@ -100,9 +100,9 @@ class GstBackend final : public MediaBackend {
                                             RecordingEvents events, HRESULT* error) override {
     return detail::StartGstRecording(source, params, splitBytes, std::move(preview), std::move(events), error);
   }
-  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+  std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path,
                                             bool keepFile, std::shared_ptr<FrameSlot> slot, HRESULT* error) override {
-    return detail::StartGstTimeShift(look, videoKbit, path, keepFile, std::move(slot), error);
+    return detail::StartGstTimeShift(look, rates, path, keepFile, std::move(slot), error);
   }
 };
 

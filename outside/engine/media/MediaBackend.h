@@ -27,6 +27,7 @@ struct ChannelLook {
   int width = 720;
   int height = 576;
   int framesPerSecond = 25;  // the live source's rate
+  bool wide = false;         // a 16:9 picture (standard definition sends it anamorphic)
 };
 
 // The look of carrier `index` of a band: a distinct colour and tone per channel.
@@ -112,6 +113,12 @@ class Recording {
   virtual bool WaitFinished(int ms) = 0;
 };
 
+// The rates a time-shift buffer is written at, in kbit/s; 0 takes the buffer's default.
+struct TimeShiftRates {
+  int videoKbit = 0;
+  int audioKbit = 0;
+};
+
 // The time-shift buffer with its player behind the live point, into the graph's slot.
 // Destroying it ends both and deletes the buffer file unless it is to be kept.
 class TimeShift {
@@ -156,10 +163,10 @@ class MediaBackend {
   virtual std::unique_ptr<Recording> StartRecording(const RecordSource& source, const RecordParams& params,
                                                     uint64_t splitBytes, std::shared_ptr<FrameSlot> preview,
                                                     RecordingEvents events, HRESULT* error) = 0;
-  // A time shift of `look` at its picture size and `videoKbit` (0: the buffer's default) into
+  // A time shift of `look` at its picture size and `rates` into
   // a new buffer file at `path` (named as recordings are); the buffer is deleted at the end
   // unless `keepFile`.
-  virtual std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+  virtual std::unique_ptr<TimeShift> StartTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path,
                                                     bool keepFile, std::shared_ptr<FrameSlot> slot,
                                                     HRESULT* error) = 0;
 };

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <vector>
 
 #include "platform/base/CString.h"
@@ -76,6 +77,9 @@ bool MpegFamily(const RecordParams& p, RecordProfile* r, std::string* why) {
       ReadMpeg(p, r, 320, 240);
       r->videoCodec = "mpeg1video";
       r->muxer = "mpeg";
+      // The constrained-parameters decoder buffer (40 KiB) where the rate allows it: a bigger
+      // one lets the encoder run well above the rate for seconds.
+      if (r->videoBitRate <= 1856000) r->videoBufferBits = 327680;
       break;
     case 1:
       ReadMpeg(p, r, 720, 480);
@@ -89,6 +93,7 @@ bool MpegFamily(const RecordParams& p, RecordProfile* r, std::string* why) {
       r->width = 352;
       r->height = r->height <= 240 ? 240 : 288;
       r->videoBitRate = r->videoMaxRate = 1150000;
+      r->constantRate = true;
       r->videoBufferBits = 327680;
       r->sampleRate = 44100;
       r->audioBitRate = 224000;
@@ -130,17 +135,21 @@ bool Avi(const RecordParams& p, RecordProfile* r, std::string* why) {
   r->channels = OrDefault(p.ParamAt(560), 2);
   const std::string video = NameAt(p, 568);
   const std::string audio = NameAt(p, 824);
+  // The block names no video rate: the compressors' usual one at 720x576, scaled by the area.
+  const auto scaled = [r](int64_t sdRate) {
+    return std::max<int64_t>(sdRate * r->width * r->height / (720 * 576), 500000);
+  };
   if (video.empty() || video == "none") {
     r->videoCodec = "rawvideo";
   } else if (Has(video, "264") || Has(video, "avc")) {
     r->videoCodec = "libx264";
-    r->videoBitRate = 4000000;
+    r->videoBitRate = scaled(4000000);
   } else if (Has(video, "jpeg") || Has(video, "mjpg")) {
     r->videoCodec = "mjpeg";
-    r->videoBitRate = 8000000;
+    r->videoBitRate = scaled(8000000);
   } else if (Has(video, "mpeg-4") || Has(video, "mpeg4") || Has(video, "xvid") || Has(video, "divx")) {
     r->videoCodec = "mpeg4";
-    r->videoBitRate = 4000000;
+    r->videoBitRate = scaled(4000000);
   } else {
     *why = "video compressor \"" + video + "\" unknown";
     return false;
@@ -244,6 +253,9 @@ bool WindowsMedia(const RecordParams& p, RecordProfile* r, std::string* why) {
     r->sampleRate = 44100;
     r->audioBitRate = 64000;
   }
+  // A second's buffer holds the encoder to the profile's rate.
+  r->videoMaxRate = r->videoBitRate * 3 / 2;
+  r->videoBufferBits = r->videoBitRate;
   return (!r->HasVideo() || SizeFits(*r, why)) && (!r->HasAudio() || AudioFits(*r, why));
 }
 
@@ -256,6 +268,9 @@ bool H264(const RecordParams& p, RecordProfile* r, std::string* why) {
   r->height = OrDefault(p.ParamAt(528), 240);
   RateForHeight(r);
   r->h264Profile = std::clamp(p.ParamAt(532), 0, 2);
+  static constexpr int kLevels[15] = {10, 11, 12, 13, 20, 21, 22, 30, 31, 32, 40, 41, 42, 50, 51};
+  const int32_t level = p.ParamAt(536);
+  r->h264Level = level >= 0 && level < 15 ? kLevels[level] : 0;
   r->videoBitRate = int64_t(OrDefault(p.ParamAt(548), 1000)) * 1000;
   r->videoMaxRate = std::max<int64_t>(int64_t(p.ParamAt(552)) * 1000, r->videoBitRate);
   r->videoBufferBits = r->videoMaxRate * 2;
@@ -268,7 +283,19 @@ bool H264(const RecordParams& p, RecordProfile* r, std::string* why) {
 
 }  // namespace
 
-RecordProfile TimeShiftProfile(int width, int height, int videoKbit) {
+Aspect DisplayAspectOf(int width, int height, bool wide) {
+  if (wide || (height > 0 && int64_t(width) * 100 >= int64_t(height) * 170)) return {16, 9};
+  return {4, 3};
+}
+
+Aspect PixelAspectOf(int width, int height, Aspect display) {
+  if (width <= 0 || height <= 0 || display.num <= 0 || display.den <= 0) return {1, 1};
+  int64_t num = int64_t(display.num) * height, den = int64_t(display.den) * width;
+  const int64_t g = std::gcd(num, den);
+  return {static_cast<int>(num / g), static_cast<int>(den / g)};
+}
+
+RecordProfile TimeShiftProfile(int width, int height, int videoKbit, int audioKbit) {
   RecordProfile r;
   r.muxer = "mpegts";
   r.videoCodec = "mpeg2video";
@@ -280,7 +307,11 @@ RecordProfile TimeShiftProfile(int width, int height, int videoKbit) {
   r.videoBufferBits = 1835008;
   r.audioCodec = "mp2";
   r.sampleRate = 48000;
+  // The rates MPEG audio layer II has at 48 kHz.
+  static constexpr int kLayer2Kbit[] = {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
   r.audioBitRate = 192000;
+  for (int k : kLayer2Kbit)
+    if (k == audioKbit) r.audioBitRate = int64_t(k) * 1000;
   return r;
 }
 
@@ -301,7 +332,11 @@ bool ProfileOfParams(const RecordParams& params, RecordProfile* profile, std::st
     case 7: ok = Wav(params, &r, &reason); break;
     case 8: case 10: ok = WindowsMedia(params, &r, &reason); break;
     case 9: ok = H264(params, &r, &reason); break;
-    default: r = TimeShiftProfile(720, 576); ok = true; break;
+    default:
+      r = TimeShiftProfile(720, 576, params.ParamAt(540), params.ParamAt(568));
+      if (params.ParamAt(564) == 44100 || params.ParamAt(564) == 32000) r.sampleRate = params.ParamAt(564);
+      ok = true;
+      break;
   }
   if (!ok) {
     if (why) *why = "format " + std::to_string(params.formatId) + ": " + reason;

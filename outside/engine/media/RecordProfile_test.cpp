@@ -17,6 +17,30 @@ RecordParams Block(int32_t formatId, std::initializer_list<std::pair<size_t, int
   return p;
 }
 
+// Standard definition is shown at 4:3 (16:9 when the source is wide) whatever its pixel count;
+// high definition and square-pixel sizes keep square pixels.
+TEST(PixelAspectOf, GivesEachPictureItsDisplayShape) {
+  struct Case {
+    int width, height;
+    bool wide;
+    Aspect display, pixel;
+  };
+  const Case cases[] = {
+      {720, 576, false, {4, 3}, {16, 15}}, {720, 480, false, {4, 3}, {8, 9}},  {352, 240, false, {4, 3}, {10, 11}},
+      {352, 288, false, {4, 3}, {12, 11}}, {480, 576, false, {4, 3}, {8, 5}},  {720, 576, true, {16, 9}, {64, 45}},
+      {320, 240, false, {4, 3}, {1, 1}},   {1920, 1080, false, {16, 9}, {1, 1}}, {1280, 720, true, {16, 9}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.wide ? " wide" : ""));
+    const Aspect display = DisplayAspectOf(c.width, c.height, c.wide);
+    EXPECT_EQ(display.num, c.display.num);
+    EXPECT_EQ(display.den, c.display.den);
+    const Aspect pixel = PixelAspectOf(c.width, c.height, display);
+    EXPECT_EQ(pixel.num, c.pixel.num);
+    EXPECT_EQ(pixel.den, c.pixel.den);
+  }
+}
+
 TEST(ProfileOfParams, EachFormatReadsItsLayout) {
   struct Case {
     const char* name;

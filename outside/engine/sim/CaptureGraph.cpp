@@ -2,6 +2,7 @@
 #include "outside/engine/sim/CaptureGraph.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -134,10 +135,11 @@ HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile, co
   const bool media = CurrentMediaBackend().Records();
   ChannelLook look = media ? CurrentLook() : ChannelLook{};
   // The MPEG layouts name the buffer's picture size and rate (the time-shift quality chose them).
-  int videoKbit = 0;
+  TimeShiftRates rates;
   if (block && block->formatId >= 0 && block->formatId <= 4) {
     const int32_t width = block->ParamAt(524), height = block->ParamAt(528);
-    videoKbit = block->ParamAt(540);
+    rates.videoKbit = block->ParamAt(540);
+    rates.audioKbit = block->ParamAt(568);
     if (width >= 16 && height >= 16 && width <= 1920 && height <= 1088 && width % 2 == 0 && height % 2 == 0) {
       look.width = width;
       look.height = height;
@@ -147,7 +149,7 @@ HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile, co
   if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
   if (path.empty()) return E_INVALIDARG;
   if (media) {
-    const HRESULT hr = StartMediaTimeShift(look, videoKbit, path, keepFile);
+    const HRESULT hr = StartMediaTimeShift(look, rates, path, keepFile);
     if (FAILED(hr)) return hr;
   } else {
     std::ofstream create(path, std::ios::binary | std::ios::trunc);
@@ -528,7 +530,8 @@ HRESULT GraphServices::ITimeShiftSeek_GetPosition(DWORD* seconds) {
   std::lock_guard lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
-  *seconds = static_cast<DWORD>(mediaShift_ ? static_cast<ULONGLONG>(mediaShift_->Position()) : playMs_ / 1000);
+  // The keyframe a seek lands on lies a little before the time asked for: to the nearest second.
+  *seconds = static_cast<DWORD>(mediaShift_ ? std::llround(std::max(0.0, mediaShift_->Position())) : playMs_ / 1000);
   return S_OK;
 }
 

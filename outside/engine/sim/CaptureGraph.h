@@ -143,7 +143,7 @@ class GraphServices : public RendererSettings, public StereoSettings {
   // --- recording and time shift through a back-end that records (CaptureGraphMedia.cpp) ---
   // Both start at build, the recording paused until the graph runs; caller holds mutex_.
   HRESULT StartMediaRecord(const ChannelLook& look, const RecordParams& params, uint64_t splitBytes);
-  HRESULT StartMediaTimeShift(const ChannelLook& look, int videoKbit, const std::string& path, bool keepFile);
+  HRESULT StartMediaTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path, bool keepFile);
   // After a change of action_, recordPaused_ or playerPaused_; caller holds mutex_.
   void ApplyMediaAction();
   // The split notice, posted on the engine thread.

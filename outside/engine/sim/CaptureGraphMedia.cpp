@@ -21,10 +21,10 @@ HRESULT GraphServices::StartMediaRecord(const ChannelLook& look, const RecordPar
   return mediaRecord_ ? S_OK : hr;
 }
 
-HRESULT GraphServices::StartMediaTimeShift(const ChannelLook& look, int videoKbit, const std::string& path,
+HRESULT GraphServices::StartMediaTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path,
                                            bool keepFile) {
   HRESULT hr = E_FAIL;
-  mediaShift_ = CurrentMediaBackend().StartTimeShift(look, videoKbit, path, keepFile, renderer_.Slot(), &hr);
+  mediaShift_ = CurrentMediaBackend().StartTimeShift(look, rates, path, keepFile, renderer_.Slot(), &hr);
   if (mediaShift_) mediaShift_->Pause();
   return mediaShift_ ? S_OK : hr;
 }

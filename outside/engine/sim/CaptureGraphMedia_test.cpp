@@ -190,6 +190,7 @@ TEST_F(GstCaptureTest, ATimeShiftPausesSeeksAndResumesThroughTheSeekInterface) {
   params.formatId = 1;
   params.SetParamAt(524, 352);
   params.SetParamAt(528, 240);
+  params.SetParamAt(568, 384);
   const std::string path = (h.Folder() / "shift.mpg").string();
   params.fileName = testing::Utf16(path);
   TimeShiftBlock block;
@@ -207,6 +208,9 @@ TEST_F(GstCaptureTest, ATimeShiftPausesSeeksAndResumesThroughTheSeekInterface) {
   ASSERT_EQ(seek->GetPosition(&position), S_OK);
   EXPECT_LE(position, pausedAt + 1) << "the picture stood while the buffer grew";
 
+  ASSERT_EQ(seek->SetPosition(2), S_OK);
+  ASSERT_EQ(seek->GetPosition(&position), S_OK);
+  EXPECT_EQ(position, 2u) << "the keyframe reached, to the nearest second";
   ASSERT_EQ(seek->SetPosition(1), S_OK);
   ASSERT_EQ(seek->Resume(), S_OK);
   ASSERT_TRUE(testing::WaitForMedia([&] { return seek->GetPosition(&position) == S_OK && position >= 2; }));
@@ -222,6 +226,7 @@ TEST_F(GstCaptureTest, ATimeShiftPausesSeeksAndResumesThroughTheSeekInterface) {
   EXPECT_EQ(probe.at("format.format_name"), "mpegts");
   EXPECT_EQ(probe.at("video.width"), "352");
   EXPECT_EQ(probe.at("video.height"), "240");
+  EXPECT_EQ(probe.at("audio.bit_rate"), "384000") << "the block's audio rate";
 
   EXPECT_EQ(control_->Stop(), S_OK);
   seek.Release();

@@ -641,6 +641,9 @@ TEST_F(EngineGraphs, RendererWindowIsMadeByTheOwnerThreadAndSurvivesReparentingA
   RECT r{};
   GetWindowRect(child, &r);
   EXPECT_EQ(r.right - r.left, 320);
+  ShowWindow(o.owners[0], SW_SHOW);
+  EXPECT_EQ(WindowFromPoint(POINT{160, 120}), o.owners[0]) << "the pointer over the picture reaches the owner";
+  ShowWindow(o.owners[0], SW_HIDE);
 
   ASSERT_EQ(control->SetOwner(o.owners[1], -1, WS_CHILD | WS_CLIPCHILDREN), S_OK);
   HWND again = nullptr;

@@ -87,7 +87,9 @@ HRESULT RendererWindow::SetOwner(HWND owner, LONG visible, LONG style) {
     SetParent(wnd_, owner);
   } else {
     if (!RegisterRendererClass()) return E_FAIL;
-    wnd_ = CreateWindowExW(0, kClassName, L"", static_cast<DWORD>(style), rect_.left, rect_.top,
+    // The picture takes no input: the pointer reaches the owner's window beneath it, as a
+    // renderer hands its mouse messages on to its owner.
+    wnd_ = CreateWindowExW(WS_EX_TRANSPARENT, kClassName, L"", static_cast<DWORD>(style), rect_.left, rect_.top,
                            rect_.right - rect_.left, rect_.bottom - rect_.top, owner, nullptr, nullptr, nullptr);
     if (!wnd_) return E_INVALIDARG;
     {

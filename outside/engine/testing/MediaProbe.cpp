@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/base/CString.h"
@@ -65,7 +67,8 @@ std::map<std::string, std::string> Probe(const std::string& path) {
   std::map<std::string, std::string> out;
   std::string text;
   if (!Run({"ffprobe", "-v", "error", "-show_entries",
-            "format=format_name,duration:stream=codec_type,codec_name,width,height,sample_rate,channels", "-of",
+            "format=format_name,duration:stream=codec_type,codec_name,width,height,sample_rate,channels,"
+            "sample_aspect_ratio,display_aspect_ratio,level,bit_rate", "-of",
             "flat", path},
            &text))
     return out;
@@ -85,13 +88,64 @@ std::map<std::string, std::string> Probe(const std::string& path) {
   for (; raw.count("streams.stream." + std::to_string(streams) + ".codec_type"); ++streams) {
     const std::string prefix = "streams.stream." + std::to_string(streams) + ".";
     const std::string type = raw[prefix + "codec_type"];
-    for (const char* key : {"codec_name", "width", "height", "sample_rate", "channels"})
+    for (const char* key : {"codec_name", "width", "height", "sample_rate", "channels", "sample_aspect_ratio",
+                            "display_aspect_ratio", "level", "bit_rate"})
       if (!out.count(type + "." + key) && raw.count(prefix + key)) out[type + "." + key] = raw[prefix + key];
   }
   out["streams"] = std::to_string(streams);
   out["format.format_name"] = raw["format.format_name"];
   out["format.duration"] = raw["format.duration"];
   return out;
+}
+
+PacketCount VideoPackets(const std::string& path) {
+  PacketCount count;
+  std::string text;
+  if (!Run({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries", "packet=size", "-of", "csv=p=0", path},
+           &text))
+    return count;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    if (line.empty()) continue;
+    ++count.packets;
+    count.bytes += std::stoull(line);
+  }
+  return count;
+}
+
+double ReadableSeconds(const std::string& path) {
+  for (const char* stream : {"v:0", "a:0"}) {
+    std::string text;
+    if (!Run({"ffprobe", "-v", "quiet", "-select_streams", stream, "-show_entries", "packet=pts_time,duration_time",
+              "-of", "csv=p=0", path},
+             &text))
+      return 0;
+    double first = -1, last = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t end = text.find('\n', at);
+      const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      at = end == std::string::npos ? text.size() : end + 1;
+      const size_t comma = line.find(',');
+      if (line.empty() || line[0] == 'N' || comma == std::string::npos) continue;
+      const double pts = std::atof(line.c_str());
+      const double duration = line[comma + 1] == 'N' ? 0 : std::atof(line.c_str() + comma + 1);
+      if (first < 0 || pts < first) first = pts;
+      last = std::max(last, pts + duration);
+    }
+    if (first >= 0) return last - first;
+  }
+  return 0;
+}
+
+double Ratio(const std::string& text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return 0;
+  const double den = std::atof(text.c_str() + colon + 1);
+  return den > 0 ? std::atof(text.substr(0, colon).c_str()) / den : 0;
 }
 
 }  // namespace zoutside::engine::testing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <thread>
@@ -22,9 +23,25 @@ std::string MediaMissing(bool needProbe);
   } while (0)
 
 // ffprobe's view: "format.format_name", "format.duration", "streams" (the count), and
-// "<type>.<key>" (codec_name, width, height, sample_rate, channels) of the first stream of
-// each type (video, audio). Empty when the file does not probe.
+// "<type>.<key>" (codec_name, width, height, sample_rate, channels, sample_aspect_ratio,
+// display_aspect_ratio, level, bit_rate) of the first stream of each type (video, audio).
+// Empty when the file does not probe.
 std::map<std::string, std::string> Probe(const std::string& path);
+
+// The packets of the first video stream as the demuxer reads them.
+struct PacketCount {
+  uint64_t packets = 0;
+  uint64_t bytes = 0;
+};
+PacketCount VideoPackets(const std::string& path);
+
+// Seconds of the first video stream (else the first audio stream) the demuxer reads, from the
+// first packet's start to the last one's end; 0 when it reads none. What a player gets out of
+// a file that was never completed.
+double ReadableSeconds(const std::string& path);
+
+// "4:3" as 1.333; 0 for anything else.
+double Ratio(const std::string& text);
 
 // Media runs in real time, off the test clock: waits (polling) until `done`, false after
 // `seconds`.

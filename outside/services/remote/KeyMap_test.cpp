@@ -61,5 +61,19 @@ TEST(LoadKeyMap, TheDefaultMapBesideTheProgramLoadsCleanly) {
   EXPECT_EQ(m.skippedLines, 0);
   EXPECT_EQ(m.keys.at(0xB3), 8);
   EXPECT_EQ(m.buttons.at("KEY_OK"), 19);
+  // The sound and transport keys reach the program's codes for them: 26 mute, 27 and 28 volume
+  // up and down, 5 stop, 6 rewind, 7 fast forward.
+  const struct {
+    unsigned vk;
+    const char* button;
+    int code;
+  } sound[] = {{0xAD, "KEY_MUTE", 26}, {0xAF, "KEY_VOLUMEUP", 27}, {0xAE, "KEY_VOLUMEDOWN", 28}, {0xB2, "KEY_STOP", 5},
+               {0, "KEY_REWIND", 6},   {0, "KEY_FASTFORWARD", 7}};
+  for (const auto& row : sound) {
+    if (row.vk != 0) {
+      EXPECT_EQ(m.keys.at(row.vk), row.code) << row.button;
+    }
+    EXPECT_EQ(m.buttons.at(row.button), row.code) << row.button;
+  }
   EXPECT_FALSE(zoutside::remote::LoadKeyMap(ZANTI_TEST_BIN_DIR "/remote/missing.keymap", &m));
 }

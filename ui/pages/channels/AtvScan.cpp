@@ -222,22 +222,15 @@ void AtvSweep::OnEvent(AtvScanPort& port, LONG event, LONG value) {
         port.ReportOutOfMemory();
         return;
       }
-      CString text, name;
-      text.Format(L"%d", m_nCounter);
-      name.Format(L"<%d CH>", m_nCounter);
+      // Named and typed as the plan scan's channels, so the channel keys step through them.
+      FillPlanRecord(*program, m_nCounter);
       program->SetEnable(1);
-      program->SetOverscan(kOverscan);
-      program->SetChannel(text);
-      program->SetOrgChNo(text);
-      program->SetUid(m_nCounter);
       program->SetFrequency(static_cast<int>(value));
-      program->SetUserName(name);
-      program->SetProgramName(name);
       LONG format = 0;
       if (port.GetTunerTVFormat(&format)) program->SetTVFormat(static_cast<int>(format));
       ++m_nCounter;
       CString line;
-      line.Format(L"Locked channel:%s/%f", text.GetString(), static_cast<double>(value) / 1000.0);
+      line.Format(L"Locked channel:%s/%f", program->ch.GetString(), static_cast<double>(value) / 1000.0);
       port.Append(std::move(program));
       port.Post(kScanFound, 0);
       port.Log(line);

@@ -435,7 +435,7 @@ TEST_F(AtvScanOnAir, TheAllFrequencyButtonStopsTheSweepAndKeepsWhatItFound) {
     const BaseProgramInfo* program = page->GetFoundList()->GetAt(i);
     EXPECT_EQ(program->GetUid(), i + 1);
     CString name;
-    name.Format(L"<%d CH>", i + 1);
+    name.Format(L"<CH %d>", i + 1);
     EXPECT_EQ(program->GetProgramName(), name);
   }
 }

@@ -387,7 +387,8 @@ TEST(AtvSweep, ReportedChannelsAreNumberedInTheOrderFoundFromEachStart) {
     EXPECT_EQ(second.GetUid(), 2);
     EXPECT_EQ(second.ch, CString(L"2"));
     EXPECT_EQ(second.OrgChNo, CString(L"2"));
-    EXPECT_EQ(second.programname, CString(L"<2 CH>"));
+    EXPECT_EQ(second.programname, CString(L"<CH 2>")) << "named as the plan scan names its channels";
+    EXPECT_EQ(second.servicetype, 1) << "a TV channel, so the channel keys step to it";
     EXPECT_EQ(second.GetFrequency(1), 495250);
     EXPECT_EQ(second.GetEnable(), 1);
     EXPECT_EQ(second.overscan, 10);
