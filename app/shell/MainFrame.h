@@ -17,6 +17,7 @@
 #include "app/shell/BarWnd.h"
 #include "app/shell/FrameLinks.h"
 #include "app/shell/TuneWorker.h"
+#include "app/shell/ScheduleFrameLink.h"
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrameStartup.h"
 #include "app/shell/RatingRegionTable.h"
@@ -24,6 +25,7 @@
 #include "app/skin/ResHolder.h"
 #include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlControl.h"
+#include "engine/control/ScheduledRecording.h"
 #include "engine/core/USBDeviceChange.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "engine/program/ChInfo.h"
@@ -85,7 +87,8 @@ inline constexpr UINT kWatchRequest = 1573, kRecordRequest = 1574;
 // Posted by the termination signals (SIGTERM, SIGINT): the program ends with nobody to answer.
 inline constexpr UINT kTerminateRequest = WM_APP + 0x100;
 inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 261, kAudioModeTimer = 264,
-                      kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
+                      kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276;
+// The timer recordings arm 277 and 278 (ScheduledRecording).
 inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
                       kLoadingWndId = 3030;
 // The stored placement record (44 little-endian bytes); false when the size is not that.
@@ -494,11 +497,7 @@ class CMainFrame : public CBarWnd,
   BOOL OnActiveSchedule(LPARAM lData, LPARAM* pReplacement);
   void AddIepgSchedule(const CString& strFile);
   // The due entry's recording, once the wait after an external-input switch is over; 0.
-  int StartScheduledRecord();
-  // Completes the device's recorded-programme record of a timer recording.
-  void CompleteScheduledRecord(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
-  // The entry whose recording the view's device makes; null for a recording started by hand.
-  ZANTITV::SCHEDULE::ScheduleProgram* GetScheduleOwner(int nDevice) const;
+  int StartScheduledRecord() { return m_ScheduledRecording.StartScheduledRecord(); }
   // EWX_LOGOFF through the session manager; false (nothing done) when it refuses.
   bool LogOffAfterRecording();
 
@@ -600,21 +599,12 @@ class CMainFrame : public CBarWnd,
   bool AddIepgEntry(const zanti::shell::IepgRecordRequest& request, const DeviceChoice* pChoice, bool bStb);
   void SetIepgDevice(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int nKind);
   // --- timer recordings ---
-  bool FindScheduleView(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int* pnIndex);
-  // False when the entry stops here (the result is final).
-  bool TuneScheduleProgram(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
-  void StopRecordingView(int nIndex, int nFirstIndex);
+  friend class CScheduleFrameLink;
   void RunAfterRecording(int nAction);
   bool ReadDeviceCountry(int nIndex, DWORD* pnCountry);
   bool TuneOnOtherDevice(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program);
-  void StartStbSchedule(int nView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry, BOOL bRestoreMute, bool bRecord);
-  ZANTITV::SCHEDULE::ScheduleProgram* m_pStbSchedule = nullptr;  // in m_ScheduleCache
-  BOOL m_bStbSavedMute = 0;
   // --- typed channel numbers ---
   bool ApplyTypedNumber(CVideoWnd* pView, bool bShowOsd);
-  std::vector<std::pair<int, ZANTITV::SCHEDULE::ScheduleProgram*>> m_ScheduleOwners;  // device, entry
-  ZANTITV::SCHEDULE::ScheduleProgram* m_pPendingSchedule = nullptr;  // in m_ScheduleCache
-  int m_nPendingScheduleView = -1;
   UINT m_nFocusedChild = 0;  // the child control that had the focus when the program was left
   void SetStbUsed(const CString& device, DWORD value);
   // --- boxes ---
@@ -629,7 +619,6 @@ class CMainFrame : public CBarWnd,
               const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
   // --- timer steps; the bool ones answer false when the handler ends there ---
   void OnAudioModeTimer();
-  bool OnStbTimer(bool bRecordChain);
   bool OnHdFormatTimer();
   void RestartHdView(int nIndex);
   // Preview restarts at once, or at the next resume when !bRestartNow (a suspend left 3D).
@@ -735,6 +724,10 @@ class CMainFrame : public CBarWnd,
   CCICABox* m_pCicaBox = nullptr;     // the open CI box, owned by the call that shows it
   CCicaModel* m_pCicaModel = nullptr;  // owned while CI handling runs; StopCica deletes it
   BOOL m_bCicaStarted = 0;             // every slot that holds a module has its context
+  // Timer recordings: the due entries, their set-top-box chains and their ends (after the
+  // control object, which it borrows).
+  CScheduleFrameLink m_ScheduleLink{this};
+  zanti::control::ScheduledRecording m_ScheduledRecording{&m_ScheduleLink, &m_MorlControl};
   CCicaFrameLink m_CicaLink{this};     // the frame as the CI model is made with it
 
   // --- kept requests, restart and window state ---
@@ -759,7 +752,6 @@ class CMainFrame : public CBarWnd,
   BOOL m_bTrayIconShown = 0;
   TrayIconRecord m_TrayIcon;
   HICON m_hRecordTrayIcon = nullptr;
-  std::vector<std::unique_ptr<ZANTITV::SCHEDULE::ScheduleProgram>> m_ScheduleCache;
 
   // --- CI thread, recordings and set-top box ---
   HANDLE m_hCicaThread = nullptr;
@@ -769,19 +761,13 @@ class CMainFrame : public CBarWnd,
   UINT_PTR m_nIrKeyTimer = 0;
   DWORD m_dwIrKeyTick = 0;
   BOOL m_bIrKeyWaiting = 0;
-  UINT_PTR m_nStbRecordTimer = 0;
-  UINT_PTR m_nStbStopTimer = 0;
-  int m_nStbViewIndex = -1;
-  CString m_strStbDevice;
-  int m_nStbTries = 0;
-  int m_nStbStopTries = 0;
   BOOL m_bDeviceChangeRunning = 0;
   BOOL m_bMaximizedBefore3D = 0;
   std::unique_ptr<ZANTITV::CONTROL::DiSEqCCommandTable> m_pDiseqcSender;  // made on first use
   int m_nDualCamMode = 0;
   std::unique_ptr<ZANTITV::PROGRAM::CWmfProfileManager> m_pWmfProfileManager;
   BOOL m_bOnlyCaptureDevice = 0;
-  CMutex m_ChannelChangeMutex;  // held by the pages around channel steps
+  CMutex m_ChannelChangeMutex;  // held by a page's channel step on the tune worker
   BOOL m_bScheduleRecording = 0;
 
   // --- power, session, device change and wizard (MainFramePower, MainFrameDeviceChange,

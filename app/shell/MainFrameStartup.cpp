@@ -297,7 +297,7 @@ void CMainFrame::ReleaseModules() {
   if (m_pScheduleMonitor) {
     const CString module = ModulePath();
     if (!module.IsEmpty()) m_pScheduleMonitor->SetBeginAP(module);
-    m_ScheduleCache.clear();
+    m_ScheduledRecording.Clear();
     if (sleepAfterClose != 1) m_pScheduleMonitor->CancelSleepTime();
     m_pScheduleMonitor->UninitScheduleServ();
     m_pScheduleMonitor.reset();
