@@ -13,13 +13,13 @@ DeviceKey::~DeviceKey() {
   if (configure_) configure_->CloseDeviceKey(key_);
 }
 
-CString FormatWithChar(const CString& text, wchar_t c) {
+CString FormatWithPlace(const CString& text, const CString& place) {
   CString out;
   const int n = text.GetLength();
   for (int i = 0; i < n; ++i) {
     const wchar_t ch = text[i];
     if (ch == L'%' && i + 1 < n && text[i + 1] == L'c') {
-      out += c;
+      out += place;
       ++i;
     } else if (ch == L'%' && i + 1 < n && text[i + 1] == L'%') {
       out += L'%';

@@ -27,9 +27,9 @@ class DeviceKey {
   CRegKey* key_ = nullptr;
 };
 
-// text with its "%c" placeholders replaced by c and "%%" by "%"; any other "%" sequence stays
-// as written, so a skin text can never act as a format of its own.
-CString FormatWithChar(const CString& text, wchar_t c);
+// text with its "%c" placeholders (a drive letter once) replaced by place and "%%" by "%"; any
+// other "%" sequence stays as written, so a skin text can never act as a format of its own.
+CString FormatWithPlace(const CString& text, const CString& place);
 // A DWORD registry value read with a getter of the configuration; fallback when it is missing.
 template <typename Getter>
 DWORD ValueOr(Getter&& get, DWORD fallback) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/shell/PageHostLinks.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
@@ -79,9 +80,11 @@ int AspectClassOf(float ratio) {
 
 // --- construction ---
 
-CMainFrame::CMainFrame() : m_MorlControl(fr::kRecordFileChange) {
+CMainFrame::CMainFrame() : m_MorlControl(fr::kRecordFileChange), m_pPageHost(std::make_unique<CFramePageHost>(*this)) {
   m_pLogger = ZANTITV::LOG::GetLogger(L"CMainFrame");
 }
+
+const PageHost* CMainFrame::GetPageHost() const { return &m_pPageHost->Get(); }
 
 CMainFrame::~CMainFrame() {
   m_TuneWorker.Stop();  // joined first: a running tune or step uses the control object and the views

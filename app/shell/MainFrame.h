@@ -49,6 +49,8 @@ struct IepgRecordRequest;
 }
 
 class CPageLinker;
+class CFramePageHost;
+struct PageHost;
 class CMorlPage;
 class CVideoWnd;
 class CCicaModel;
@@ -214,6 +216,8 @@ class CMainFrame : public CBarWnd,
   CResHolder* GetResHolder() const { return m_pResHolder.get(); }
   CMorlConfigure* GetConfigure() const { return m_pConfigure.get(); }
   CPageLinker* GetPageLinker() const { return m_pPageLinker; }
+  // The frame as pages see it (PageHostLinks.h); made with the frame, handed to its page linker.
+  const PageHost* GetPageHost() const;
   ZANTITV::PROGRAM::ProgramCollector* GetProgramCollector() const { return m_pProgramCollector.get(); }
   ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const { return m_pScheduleMonitor.get(); }
   CInformer* GetInformer() const { return m_pInformer; }
@@ -666,6 +670,7 @@ class CMainFrame : public CBarWnd,
   CMorlControl m_MorlControl;
   std::unique_ptr<CResHolder> m_pResHolder;
   CPageLinker* m_pPageLinker = nullptr;  // owned; ReleaseModules deletes it
+  std::unique_ptr<CFramePageHost> m_pPageHost;  // the pages' roles over this frame
   std::unique_ptr<CMorlConfigure> m_pConfigure;
   std::unique_ptr<ZANTITV::PROGRAM::ProgramCollector> m_pProgramCollector;
   std::unique_ptr<ZANTITV::PROGRAM::ScheduleMonitor> m_pScheduleMonitor;

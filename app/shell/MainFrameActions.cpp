@@ -148,8 +148,9 @@ bool CMainFrame::CheckSignalForStart(CVideoWnd* view) {
 
 bool CMainFrame::CheckFreeSpaceForStart(const CString& strPath) {
   if (HasFreeSpace(strPath)) return true;
-  const CString text = zanti::shell::actions::FormatWithChar(
-      SkinText(1012, L"Not enough free space on %c"), strPath.IsEmpty() ? L'/' : strPath[0]);
+  // The place is the mount point that holds the folder: the free space is that file system's.
+  const CString text = zanti::shell::actions::FormatWithPlace(SkinText(1012, L"Not enough free space on %c"),
+                                                             zanti::shell::MountPointOf(strPath));
   ShowMessageBox(text, SkinText(150, L"Record"), MB_OK, nullptr, FALSE);
   return false;
 }

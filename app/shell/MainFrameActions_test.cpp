@@ -162,10 +162,11 @@ TEST(RecordProfileName, FormatNamesByInputKind) {
 }
 
 TEST(SkinTextFormat, OnlyTheCharacterPlaceholderIsFilled) {
-  using zanti::shell::actions::FormatWithChar;
-  EXPECT_EQ(FormatWithChar(L"Drive %c: full", L'/'), L"Drive /: full");
-  EXPECT_EQ(FormatWithChar(L"%s%n%d 100%%", L'/'), L"%s%n%d 100%");
-  EXPECT_EQ(FormatWithChar(L"trailing %", L'/'), L"trailing %");
+  using zanti::shell::actions::FormatWithPlace;
+  EXPECT_EQ(FormatWithPlace(L"Not enough free space on drive %c.", L"/media/disk"),
+            L"Not enough free space on drive /media/disk.");
+  EXPECT_EQ(FormatWithPlace(L"%s%n%d 100%%", L"/"), L"%s%n%d 100%");
+  EXPECT_EQ(FormatWithPlace(L"trailing %", L"/"), L"trailing %");
 }
 
 TEST_F(ActionFrameTest, DvdRateStepsWrapAfterThreeInBothDirections) {

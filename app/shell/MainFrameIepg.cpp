@@ -12,6 +12,7 @@
 #include "engine/core/SourceKind.h"
 
 namespace fr = zanti::shell::frame;
+using zanti::shell::FindListOrNull;
 using zanti::shell::FindOrNull;
 using zanti::shell::IepgRecordRequest;
 using zanti::shell::IepgRequestPlace;
@@ -21,7 +22,8 @@ namespace {
 constexpr const wchar_t* kAppName = L"ZantiQuorvane";
 constexpr const wchar_t* kIrBlasterDevices = L"software\\Zantivo IR Blaster\\Device";
 
-// The part of a display name before its second "#"; empty with fewer than two.
+// The part of a display name before its second "#"; empty with fewer than two, and then it
+// names no card: the walk below takes no other device for it.
 CString CardPart(const CString& displayName) {
   const int first = displayName.Find(L'#');
   const int second = first < 0 ? -1 : displayName.Find(L'#', first + 1);
@@ -103,7 +105,8 @@ bool CMainFrame::AddIepgEntry(const IepgRecordRequest& request, const DeviceChoi
   if (!key) return true;
   CString listPath;
   m_pConfigure->GetProgramInfoFileName(key.get(), kind, listPath, 0);
-  ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector ? m_pProgramCollector->FindProgramInfos(listPath) : nullptr;
+  // A device without a list of the request's kind drops the request as a missing channel does.
+  ZANTITV::PROGRAM::ProgramInfos* list = FindListOrNull(m_pProgramCollector.get(), listPath);
   ZANTITV::PROGRAM::BaseProgramInfo* program = FindOrNull(list, channel, 0, m_nLookupMode);
   if (!program) return false;
 
@@ -153,7 +156,7 @@ void CMainFrame::SetIepgDevice(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int n
   const CString current = GetCurrentDeviceName();
   const DWORD country = CountryOf(m_pConfigure.get(), current);
   const CString card = CardPart(current);
-  const int count = GetVideoWindowCount();
+  const int count = card.IsEmpty() ? 0 : GetVideoWindowCount();
   for (int step = 1; step < count; ++step) {
     const int i = (m_nCurrentIndex + step) % count;
     const int device = GetDeviceIdAt(i);

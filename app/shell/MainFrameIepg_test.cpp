@@ -122,7 +122,7 @@ class IepgHandOff : public ActionFrameTest {
   }
   // Pages 2 and 3 (live TV) for the watch request.
   void GivePages() {
-    frame_.m_pPageLinker = new CPageLinker(&frame_);
+    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost());
     frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
     frame_.m_pPageLinker->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
       return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nConstructId, linker);

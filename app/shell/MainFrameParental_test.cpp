@@ -479,7 +479,7 @@ class ParentalWithPage : public Parental {
   void SetUp() override {
     Parental::SetUp();
     if (HasFatalFailure()) return;
-    frame_.m_pPageLinker = new CPageLinker(&frame_);
+    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost());
     frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
     frame_.m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
       auto made = std::make_unique<zanti::shell::testing::RecordingPage>(1, linker);

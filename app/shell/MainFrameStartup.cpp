@@ -172,7 +172,8 @@ BOOL CMainFrame::InitializeModules() {
   delete m_pPageLinker;
   m_pPageLinker = nullptr;
   try {
-    m_pPageLinker = m_StartupHooks.makePageLinker ? m_StartupHooks.makePageLinker(this) : new CPageLinker(this);
+    m_pPageLinker =
+        m_StartupHooks.makePageLinker ? m_StartupHooks.makePageLinker(this) : new CPageLinker(GetPageHost());
   } catch (const std::bad_alloc&) {
     m_pPageLinker = nullptr;
   }

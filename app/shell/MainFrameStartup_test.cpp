@@ -121,15 +121,13 @@ TEST(MainFrameStartup, EachFailingStepWritesItsLineAndEndsCleanly) {
        {L"ERROR: Initialize CPageLinker module fail."},
        {}},
       {"home page refused",
-       [](FrameStartupHooks& h) { h.makePageLinker = [](CMainFrame* f) -> CPageLinker* { return new RefusingLinker(f); }; },
+       [](FrameStartupHooks& h) {
+         h.makePageLinker = [](CMainFrame* f) -> CPageLinker* { return new RefusingLinker(f->GetPageHost()); };
+       },
        nullptr,
        {L"ERROR: Activate CMainPage module fail."},
        {L"ZantiQuorvane"}},
-      {"frame closed during the splash",
-       nullptr,
-       [](CMainFrame* f) { f->PostMessage(WM_CLOSE); },
-       {},
-       {}},
+      {"frame closed during the splash", nullptr, [](CMainFrame* f) { f->PostMessage(WM_CLOSE); }, {}, {}},
       // The skin is read while the splash plays, but in the language set when it has ended.
       {"language the skin lacks chosen during the splash",
        nullptr,

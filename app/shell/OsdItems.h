@@ -8,7 +8,7 @@
 // COsdLine: what the channel number and the plain text share: one centred line in every path.
 class COsdLine : public COsdInfo {
  public:
-  COsdLine(CMainFrame* frame, LPCWSTR text) : COsdInfo(false, false, 0, frame), m_strText(text) {}
+  COsdLine(const PageHost* host, LPCWSTR text) : COsdInfo(false, false, 0, host), m_strText(text) {}
   CString GetText() override { return m_strText; }
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;
@@ -43,7 +43,7 @@ class CTextInfoOsd : public COsdInfo {
 
  public:
   static constexpr int kStepPeriod = 90;
-  CTextInfoOsd(CMainFrame* frame, LPCWSTR text) : COsdInfo(false, true, kStepPeriod, frame), m_strText(text) {}
+  CTextInfoOsd(const PageHost* host, LPCWSTR text) : COsdInfo(false, true, kStepPeriod, host), m_strText(text) {}
   void Step() override { m_nScrollOffset += 5; }
   CString GetText() override { return m_strText; }
   void AppendToRenderer(int show) override;
@@ -61,7 +61,7 @@ class CTextNumOsd : public COsdInfo {
   DECLARE_DYNAMIC(CTextNumOsd)
 
  public:
-  explicit CTextNumOsd(CMainFrame* frame) : COsdInfo(false, false, 0, frame) {}
+  explicit CTextNumOsd(const PageHost* host) : COsdInfo(false, false, 0, host) {}
   CString GetText() override;
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;
@@ -78,8 +78,8 @@ class CVolumeOsd : public COsdInfo {
   DECLARE_DYNAMIC(CVolumeOsd)
 
  public:
-  CVolumeOsd(CMainFrame* frame, int volume, BOOL muted)
-      : COsdInfo(false, false, 0, frame), m_bMuted(muted != FALSE), m_nVolume(volume) {}
+  CVolumeOsd(const PageHost* host, int volume, BOOL muted)
+      : COsdInfo(false, false, 0, host), m_bMuted(muted != FALSE), m_nVolume(volume) {}
   CString GetText() override;
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;
@@ -97,7 +97,7 @@ class CAudioModeOsd : public COsdInfo {
   DECLARE_DYNAMIC(CAudioModeOsd)
 
  public:
-  explicit CAudioModeOsd(CMainFrame* frame) : COsdInfo(false, false, 0, frame) {}
+  explicit CAudioModeOsd(const PageHost* host) : COsdInfo(false, false, 0, host) {}
   CString GetText() override { return m_strCurrent; }
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;
@@ -119,7 +119,7 @@ class CVideoInfoOsd : public COsdInfo {
   DECLARE_DYNAMIC(CVideoInfoOsd)
 
  public:
-  explicit CVideoInfoOsd(CMainFrame* frame) : COsdInfo(false, false, 0, frame) {}
+  explicit CVideoInfoOsd(const PageHost* host) : COsdInfo(false, false, 0, host) {}
   CString GetText() override;
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;
@@ -142,7 +142,7 @@ class CSignalQualityOsd : public COsdInfo {
   DECLARE_DYNAMIC(CSignalQualityOsd)
 
  public:
-  explicit CSignalQualityOsd(CMainFrame* frame) : COsdInfo(false, false, 0, frame) {}
+  explicit CSignalQualityOsd(const PageHost* host) : COsdInfo(false, false, 0, host) {}
   CString GetText() override;
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;
@@ -164,7 +164,7 @@ class CSnapshotNumOsd : public COsdInfo {
   DECLARE_DYNAMIC(CSnapshotNumOsd)
 
  public:
-  explicit CSnapshotNumOsd(CMainFrame* frame) : COsdInfo(false, false, 0, frame) {}
+  explicit CSnapshotNumOsd(const PageHost* host) : COsdInfo(false, false, 0, host) {}
   CString GetText() override;
   void AppendToRenderer(int show) override;
   void UpdateInRenderer() override;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "outside/engine/boundary/Records.h"
+#include "ui/pages/framework/PageHost.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ void TransparentStretch(CDC* dc, HBITMAP bitmap, const BITMAP& bm, const CRect& 
 
 IMPLEMENT_DYNAMIC(COsdInfo, CObject)
 
-COsdInfo::COsdInfo(bool animating, bool stepping, int stepPeriod, CMainFrame* frame)
-    : m_bAnimating(animating), m_bStepping(stepping), m_nStepPeriod(stepPeriod), m_pFrame(frame) {}
+COsdInfo::COsdInfo(bool animating, bool stepping, int stepPeriod, const PageHost* host)
+    : m_bAnimating(animating), m_bStepping(stepping), m_nStepPeriod(stepPeriod), m_pHost(host) {}
 
 COsdInfo::~COsdInfo() { ClearOsdBitmap(); }
 
@@ -214,14 +214,14 @@ void COsdInfo::RenderToRenderer(Hand hand, int show) {
 
 CRect COsdInfo::ScaledForRenderer() {
   LONG width = kRendererWidth, height = kRendererHeight;
-  CMorlControl* control = m_pFrame->GetMorlControl();
+  CMorlControl* control = m_pHost->config.GetMorlControl();
   LONG w = 0, h = 0;
-  if (control->GetOsdDesignSize(m_pFrame->GetCurrentDeviceId(), &w, &h) && w > 0 && h > 0) {
+  if (control->GetOsdDesignSize(m_pHost->views.GetCurrentDeviceId(), &w, &h) && w > 0 && h > 0) {
     width = w;
     height = h;
   }
   const float fx = static_cast<float>(width) / kDesignWidth;
-  const float fy = static_cast<float>(height) / static_cast<float>(DesignHeightOf(m_pFrame->GetAspectRatioType()));
+  const float fy = static_cast<float>(height) / static_cast<float>(DesignHeightOf(m_pHost->views.GetAspectRatioType()));
   auto sx = [fx](LONG v) { return static_cast<LONG>(static_cast<float>(v) * fx); };
   auto sy = [fy](LONG v) { return static_cast<LONG>(static_cast<float>(v) * fy); };
   return CRect(sx(m_rcDesign.left), sy(m_rcDesign.top), sx(m_rcDesign.right), sy(m_rcDesign.bottom));
@@ -238,17 +238,18 @@ void COsdInfo::AppendOsdBitmap(HBITMAP bitmap, int show) {
   const zoutside::engine::OsdItemBytes bytes = item.Serialize();
   LONG id = m_nRendererId;
   // A failed hand-over writes no id: the item stays unknown to the renderer.
-  if (m_pFrame->GetMorlControl()->AppendOsdItem(m_pFrame->GetCurrentDeviceId(), &bytes, &id)) m_nRendererId = id;
+  if (m_pHost->config.GetMorlControl()->AppendOsdItem(m_pHost->views.GetCurrentDeviceId(), &bytes, &id))
+    m_nRendererId = id;
 }
 
 void COsdInfo::UpdateOsdBitmap(HBITMAP bitmap) {
   const CRect rect = ScaledForRenderer();
-  m_pFrame->GetMorlControl()->UpdateOsdItem(m_pFrame->GetCurrentDeviceId(), m_nRendererId, bitmap, &rect);
+  m_pHost->config.GetMorlControl()->UpdateOsdItem(m_pHost->views.GetCurrentDeviceId(), m_nRendererId, bitmap, &rect);
 }
 
 void COsdInfo::ClearOsdBitmap() {
   if (m_nRendererId < 0) return;
-  m_pFrame->GetMorlControl()->ClearOsdItem(m_pFrame->GetCurrentDeviceId(), m_nRendererId);
+  m_pHost->config.GetMorlControl()->ClearOsdItem(m_pHost->views.GetCurrentDeviceId(), m_nRendererId);
   m_nRendererId = -1;
 }
 
@@ -256,8 +257,8 @@ void COsdInfo::ClearOsdBitmap() {
 
 IMPLEMENT_DYNAMIC(CLogoOsd, COsdInfo)
 
-CLogoOsd::CLogoOsd(CMainFrame* frame, HBITMAP bitmap, int mode)
-    : COsdInfo(false, false, 0, frame), m_nMode(mode), m_hBitmap(bitmap) {
+CLogoOsd::CLogoOsd(const PageHost* host, HBITMAP bitmap, int mode)
+    : COsdInfo(false, false, 0, host), m_nMode(mode), m_hBitmap(bitmap) {
   if (bitmap) ::GetObjectW(bitmap, sizeof m_bm, &m_bm);
 }
 
@@ -285,7 +286,7 @@ void CLogoOsd::AppendToRenderer(int show) {
 
 IMPLEMENT_DYNAMIC(CMarkOsd, COsdInfo)
 
-CMarkOsd::CMarkOsd(CMainFrame* frame, HBITMAP bitmap) : COsdInfo(false, false, 0, frame), m_hBitmap(nullptr) {
+CMarkOsd::CMarkOsd(const PageHost* host, HBITMAP bitmap) : COsdInfo(false, false, 0, host), m_hBitmap(nullptr) {
   SetBitmap(bitmap);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/gdiplus/GdiPlus.h"
 #include "platform/win/Wnd.h"
 
-class CMainFrame;
+struct PageHost;
 class CVideoWnd;
 
 // COsdInfo: one on-screen-display item over the video. Created by a page or a device view,
@@ -25,7 +25,7 @@ class COsdInfo : public CObject {
   // Key colour of the bitmaps handed to the renderer: its pixels stay transparent.
   static constexpr COLORREF kRendererKey = 0x101010;
 
-  COsdInfo(bool animating, bool stepping, int stepPeriod, CMainFrame* frame);
+  COsdInfo(bool animating, bool stepping, int stepPeriod, const PageHost* host);
   // Clears the renderer's copy when the item was handed over.
   ~COsdInfo() override;
   COsdInfo(const COsdInfo&) = delete;
@@ -105,7 +105,7 @@ class COsdInfo : public CObject {
   // The renderer rectangle of the design rectangle, scaled to the renderer's OSD design size.
   CRect ScaledForRenderer();
 
-  CMainFrame* m_pFrame;  // not owned; outlives the item
+  const PageHost* m_pHost;  // the frame's roles; not owned, outlives the item
 
  private:
   Gdiplus::Graphics* m_pLayeredGraphics = nullptr;  // while DrawLayered draws with a GDI+ font
@@ -118,7 +118,7 @@ class CLogoOsd : public COsdInfo {
 
  public:
   // Takes bitmap (deleted with the item).
-  CLogoOsd(CMainFrame* frame, HBITMAP bitmap, int mode);
+  CLogoOsd(const PageHost* host, HBITMAP bitmap, int mode);
   ~CLogoOsd() override;
   CString GetText() override { return CString(); }
   void Draw(CDC* dc) override;
@@ -145,7 +145,7 @@ class CMarkOsd : public COsdInfo {
   DECLARE_DYNAMIC(CMarkOsd)
 
  public:
-  CMarkOsd(CMainFrame* frame, HBITMAP bitmap);
+  CMarkOsd(const PageHost* host, HBITMAP bitmap);
   CString GetText() override { return CString(); }
   void Draw(CDC* dc) override;
   // Exactly magenta is transparent; the rest is drawn 80 per cent opaque.

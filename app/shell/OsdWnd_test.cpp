@@ -254,7 +254,7 @@ class RendererOsdTest : public zanti::shell::testing::ViewTest {
     frame_.SetAspectTypeForTesting(2);
   }
   std::unique_ptr<CChOsd> Channel() {
-    auto item = std::make_unique<CChOsd>(&frame_, L"12");
+    auto item = std::make_unique<CChOsd>(frame_.GetPageHost(), L"12");
     item->m_Font.CreatePointFont(800, L"MS Shell Dlg");
     item->m_rcDesign = CRect(1051, 55, 1275, 260);
     return item;
@@ -299,9 +299,9 @@ TEST_F(RendererOsdTest, AFailedHandOverLeavesTheItemUnknownToTheRenderer) {
 }
 
 TEST_F(RendererOsdTest, TheLogoIsHandedOverOnceAndTheMarkNever) {
-  CLogoOsd logo(&frame_, SolidBitmap(40, 20, RGB(200, 200, 200)), 1);
+  CLogoOsd logo(frame_.GetPageHost(), SolidBitmap(40, 20, RGB(200, 200, 200)), 1);
   logo.m_rcDesign = CRect(45, 0, 85, 20);
-  CMarkOsd mark(&frame_, nullptr);
+  CMarkOsd mark(frame_.GetPageHost(), nullptr);
   mark.m_rcDesign = CRect(10, 10, 50, 30);
   const size_t from = Mark();
   logo.AppendToRenderer(1);

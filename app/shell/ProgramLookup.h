@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/program/ProgramCollector.h"
 #include "engine/program/ProgramInfos.h"
 
 namespace zanti::shell {
@@ -13,6 +14,17 @@ ZANTITV::PROGRAM::BaseProgramInfo* FindOrNull(ZANTITV::PROGRAM::ProgramInfos* li
   if (!list) return nullptr;
   try {
     return list->Find(args...);
+  } catch (const std::invalid_argument&) {
+    return nullptr;
+  }
+}
+
+// The collector's list filed under `path`, null where it throws for a list that is not there.
+inline ZANTITV::PROGRAM::ProgramInfos* FindListOrNull(ZANTITV::PROGRAM::ProgramCollector* collector,
+                                                      const CString& path) {
+  if (!collector) return nullptr;
+  try {
+    return collector->FindProgramInfos(path);
   } catch (const std::invalid_argument&) {
     return nullptr;
   }

@@ -18,6 +18,9 @@ std::vector<CString> DeleteTimeShiftLeftovers(const CString& folder);
 // Bytes free to the caller on the file system that holds path (a path not made yet counts on
 // its nearest existing folder); false when the query fails.
 bool QueryFreeBytes(const CString& path, ULONGLONG* freeBytes);
+// The mount point of the file system that holds path (a path not made yet counts on its
+// nearest existing folder, a relative one from the working folder); "/" when it cannot be told.
+CString MountPointOf(const CString& path);
 // Replaces the file-system query of QueryFreeBytes; an empty function restores it.
 void SetFreeSpaceProbeForTesting(std::function<bool(const CString&, ULONGLONG*)> probe);
 

@@ -1,10 +1,13 @@
 // RecordingFolder_test.cpp: the time-shift clean-up deletes only its own leftovers; the free
-// space query answers for folders not made yet.
+// space query answers for folders not made yet; a path names the mount point that holds it.
 #include "app/shell/RecordingFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <string>
 
 #include "platform/base/testing/TempDir.h"
 
@@ -63,6 +66,23 @@ TEST(QueryFreeBytes, FolderNotMadeYetCountsOnItsParent) {
   ASSERT_TRUE(zanti::shell::QueryFreeBytes(dir.Wide("a/b/c"), &missing));
   EXPECT_GT(existing, 0u);
   EXPECT_GT(missing, 0u);
+}
+
+// The disk-full message names the file system's mount point, not the path's first character:
+// a folder above the path (or the path) on the path's own file system, the one the kernel lists.
+TEST(MountPointOf, IsTheMountThatHoldsThePath) {
+  TempDir dir("mountpoint");
+  EXPECT_EQ(zanti::shell::MountPointOf(L"/"), L"/");
+  EXPECT_EQ(zanti::shell::MountPointOf(L"/proc/self/status"), L"/proc");
+  const std::string real = std::filesystem::canonical(dir.path()).string();
+  for (const CString& path : {dir.Wide(), dir.Wide("not/made/yet")}) {
+    const std::string mount(CW2A(zanti::shell::MountPointOf(path).GetString()));
+    EXPECT_TRUE(mount == "/" || real == mount || real.rfind(mount + "/", 0) == 0) << mount;
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat(mount.c_str(), &a), 0) << mount;
+    ASSERT_EQ(::stat(real.c_str(), &b), 0);
+    EXPECT_EQ(a.st_dev, b.st_dev) << mount;
+  }
 }
 
 }  // namespace

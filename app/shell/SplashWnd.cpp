@@ -2,6 +2,7 @@
 #include "app/shell/SplashWnd.h"
 
 #include <new>
+#include <thread>
 
 #include "app/config/ImageHelpers.h"
 
@@ -10,6 +11,7 @@ constexpr const wchar_t* kSplashClass = L"SplashWnd";
 constexpr UINT kSplashClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC;  // 139
 constexpr UINT_PTR kFrameTimerId = 1;
 constexpr UINT kFrameTimerMs = 10;
+constexpr int kLastNumber = 9999;  // four-digit names
 }  // namespace
 
 CSplashWnd::CSplashWnd() = default;
@@ -19,21 +21,31 @@ CSplashWnd::~CSplashWnd() {
   FreeFrames();
 }
 
-bool CSplashWnd::LoadFrames(LPCTSTR folder) {
+namespace {
+
+// Appends folder/%04d.png for the numbers first to last, up to the first that does not load;
+// false when memory runs out.
+bool LoadFrom(LPCTSTR folder, int first, int last, std::vector<std::unique_ptr<CBitmap>>& frames) {
   try {
-    for (int n = 1;; ++n) {
+    for (int n = first; n <= last; ++n) {
       CString path;
       path.Format(L"%s/%04d.png", folder, n);
       HBITMAP loaded = LoadBitmapFile(path);
-      if (!loaded) break;
+      if (!loaded) return true;
       auto frame = std::make_unique<CBitmap>();
       frame->Attach(loaded);
-      m_Frames.push_back(std::move(frame));
+      frames.push_back(std::move(frame));
     }
   } catch (const std::bad_alloc&) {
-    FreeFrames();
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool CSplashWnd::LoadFirstFrame(LPCTSTR folder) {
+  if (!LoadFrom(folder, 1, 1, m_Frames)) FreeFrames();
   return !m_Frames.empty();
 }
 
@@ -43,20 +55,51 @@ void CSplashWnd::FreeFrames() {
 }
 
 void CSplashWnd::Play(LPCTSTR folder, UINT id, CWnd* parent) {
-  if (!folder || !LoadFrames(folder)) return;
+  if (!folder || !LoadFirstFrame(folder)) return;
+  // The other pictures are decoded on a worker while the window grows, so the series costs the
+  // start-up no more than its first picture.
+  std::vector<std::unique_ptr<CBitmap>> rest;
+  bool restLoaded = true;
+  const CString from(folder);
+  std::thread decoder([&] { restLoaded = LoadFrom(from, 2, kLastNumber, rest); });
+  m_bDecoding = true;
+  auto joinRest = [&] {
+    if (decoder.joinable()) decoder.join();
+    m_bDecoding = false;
+    if (!restLoaded) {
+      FreeFrames();
+      return false;
+    }
+    for (auto& frame : rest) m_Frames.push_back(std::move(frame));
+    return true;
+  };
   m_Frames.back()->GetBitmap(&m_FrameSize);
   m_nCurrentFrame = 0;
-  const int width = m_FrameSize.bmWidth;
-  const int height = m_FrameSize.bmHeight;
-  const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  if (!CreateEx(0, nullptr, L"Splash Wnd", WS_POPUP | WS_VISIBLE, left, top, width, height,
-                parent ? parent->GetSafeHwnd() : nullptr, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)))) {
+  const int left = (::GetSystemMetrics(SM_CXSCREEN) - m_FrameSize.bmWidth) / 2;
+  const int top = (::GetSystemMetrics(SM_CYSCREEN) - m_FrameSize.bmHeight) / 2;
+  if (!CreateEx(0, nullptr, L"Splash Wnd", WS_POPUP | WS_VISIBLE, left, top, m_FrameSize.bmWidth,
+                m_FrameSize.bmHeight, parent ? parent->GetSafeHwnd() : nullptr,
+                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)))) {
+    joinRest();
     FreeFrames();
     return;
   }
   ShowWindow(SW_HIDE);
   ::AnimateWindow(m_hWnd, 200, AW_ACTIVATE | AW_CENTER);
+  if (!joinRest()) {
+    // Out of memory: nothing of the series is shown.
+    DestroyWindow();
+    return;
+  }
+  // The window takes the last picture's size, centred.
+  BITMAP last{};
+  m_Frames.back()->GetBitmap(&last);
+  if (last.bmWidth != m_FrameSize.bmWidth || last.bmHeight != m_FrameSize.bmHeight) {
+    m_FrameSize = last;
+    SetWindowPos(nullptr, (::GetSystemMetrics(SM_CXSCREEN) - last.bmWidth) / 2,
+                 (::GetSystemMetrics(SM_CYSCREEN) - last.bmHeight) / 2, last.bmWidth, last.bmHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   Invalidate();
   UpdateWindow();
   RunModalLoop();
@@ -105,6 +148,7 @@ void CSplashWnd::OnTimer(UINT_PTR id) {
     CWnd::OnTimer(id);
     return;
   }
+  if (m_bDecoding) return;  // the series is not complete yet
   if (m_nCurrentFrame + 1 < m_Frames.size()) {
     ++m_nCurrentFrame;
   } else {

@@ -17,9 +17,10 @@ class CSplashWnd : public CWnd {
   CSplashWnd();
   ~CSplashWnd() override;
 
-  // Loads folder/0001.png, 0002.png, ... up to the first missing number, shows the window
-  // centred on the screen and plays them, one per tick of timer 1 (10 ms). Returns at once when
-  // no picture loads or the window cannot be made. `parent` may be null.
+  // Loads folder/0001.png, 0002.png, ... up to the first missing number (all but the first on a
+  // worker while the window grows), shows the window centred on the screen and plays them, one
+  // per tick of timer 1 (10 ms). Returns at once when no picture loads or the window cannot be
+  // made. `parent` may be null.
   void Play(LPCTSTR folder, UINT id, CWnd* parent);
   // Draws the current picture at 0, 0.
   void DrawFrame(CDC* dc);
@@ -43,12 +44,13 @@ class CSplashWnd : public CWnd {
   void OnLButtonUp(UINT flags, CPoint pt) override;
 
  private:
-  bool LoadFrames(LPCTSTR folder);
+  bool LoadFirstFrame(LPCTSTR folder);
   void StopByUser();
   void FreeFrames();
 
   BITMAP m_FrameSize{};       // the last picture's description; sizes the window and drawing
   UINT_PTR m_nFrameTimer = 0;  // 1 while the animation runs
   size_t m_nCurrentFrame = 0;
+  bool m_bDecoding = false;    // while the worker decodes the pictures after the first
   std::vector<std::unique_ptr<CBitmap>> m_Frames;  // in file order
 };

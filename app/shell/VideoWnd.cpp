@@ -646,12 +646,12 @@ COsdWnd* CVideoWnd::CreateOsd(OsdKind kind, HBITMAP bitmap) {
   std::unique_ptr<COsdInfo> item;
   int mode = 0;
   if (kind == OsdKind::kMark) {
-    item = std::make_unique<CMarkOsd>(m_pFrame, bitmap);
+    item = std::make_unique<CMarkOsd>(m_pFrame->GetPageHost(), bitmap);
     item->m_rcDesign = CRect(10, 10, bm.bmWidth + 10, bm.bmHeight + 10);
   } else {
     LONG available = 0;
     mode = layered ? 2 : (m_pControl->IsOSDAvailable(m_nDeviceId, &available) && available == 1 ? 1 : 0);
-    item = std::make_unique<CLogoOsd>(m_pFrame, bitmap, mode);
+    item = std::make_unique<CLogoOsd>(m_pFrame->GetPageHost(), bitmap, mode);
     item->m_rcDesign = kind == OsdKind::kLogo ? CRect(45, 0, bm.bmWidth + 45, bm.bmHeight)
                                               : CRect(kDesignWidth - bm.bmWidth, 0, kDesignWidth, bm.bmHeight);
   }

@@ -263,7 +263,9 @@ TEST_F(DefaultSkin, NoEntryIsSilentlyLost) {
   struct Entries {
     const char* file;
     LPCWSTR query;
-  } entries[] = {{"Strings.xml", L"/resource/language/strings/text"}, {"Images.xml", L"/resource/images/file"}};
+  } entries[] = {{"Strings.xml", L"/resource/language/strings/text"},   {"Images_5_4.xml", L"/resource/images/file"},
+                 {"Images_4_3.xml", L"/resource/images/file"},          {"Images_16_9.xml", L"/resource/images/file"},
+                 {"Images_16_10.xml", L"/resource/images/file"}};
   for (const Entries& e : entries) {
     CComPtr<IXMLDOMDocument> doc = load(e.file);
     std::set<int> ids;
@@ -350,7 +352,8 @@ TEST_F(DefaultSkin, SplashAndPositionerFramesLoad) {
     ASSERT_NE(frame, nullptr) << path;
     DeleteObject(frame);
   }
-  EXPECT_GE(splash, 2);  // a series, not a still
+  EXPECT_GE(splash, 20);  // an animation, not a still
+  EXPECT_LE(splash, 40);
   int motor = 0;
   for (; std::filesystem::exists(kSkin + "/images/Satellite Motor/" + std::to_string(motor) + ".png"); ++motor) {
     HBITMAP frame = LoadBitmapFile(CString((kSkin + "/images/Satellite Motor/" + std::to_string(motor) + ".png").c_str()));

@@ -5,6 +5,9 @@
 #include <cwctype>
 
 #include "app/config/ImageHelpers.h"
+#include "app/skin/XmlWalk.h"
+
+using zanti::skin::detail::ForEachNode;
 
 namespace {
 
@@ -48,21 +51,6 @@ HRESULT AsHex(HRESULT hr, const CString& text, DWORD* value) {
   return hr;
 }
 
-// Visits the nodes a query selects, in document order, until the visitor answers true; true
-// when it did.
-template <typename Visit>
-bool ForEachNode(IXMLDOMNode* context, LPCWSTR query, Visit visit) {
-  CComPtr<IXMLDOMNodeList> nodes;
-  if (!context || FAILED(context->selectNodes(query, &nodes)) || !nodes) return false;
-  LONG count = 0;
-  nodes->get_length(&count);
-  for (LONG i = 0; i < count; ++i) {
-    CComPtr<IXMLDOMNode> node;
-    if (nodes->get_item(i, &node) == S_OK && visit(static_cast<IXMLDOMNode*>(node))) return true;
-  }
-  return false;
-}
-
 CComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* node, LPCWSTR child) {
   CComPtr<IXMLDOMNode> found;
   if (node) node->selectSingleNode(child, &found);
@@ -98,6 +86,7 @@ BOOL CResHolder::Init() {
   if (!LoadXmlDocument(SkinFile(m_strImagesFile), m_pImagesDoc)) return FALSE;
   ReadCachedImages();
   if (!LoadXmlDocument(SkinFile(m_strPagesFile), m_pPagesDoc)) return FALSE;
+  IndexPages();
   m_TextCache.shrink_to_fit();
   m_ImageCache.shrink_to_fit();
   return TRUE;
@@ -143,6 +132,9 @@ void CResHolder::Clear() {
   m_TextCache.clear();
   for (const ResImageEntry& entry : m_ImageCache) DeleteObject(entry.bitmap);
   m_ImageCache.clear();
+  for (const auto& [id, bitmap] : m_Decoded) DeleteObject(bitmap);
+  m_Decoded.clear();
+  m_PageIndex.clear();
   m_pPagesDoc.Release();
   m_pImagesDoc.Release();
   m_pStringsDoc.Release();
@@ -234,8 +226,10 @@ HBITMAP CResHolder::LoadFileElement(IXMLDOMNode* file) const {
 }
 
 HBITMAP CResHolder::LoadImageById(int id) {
+  auto copy = [](HBITMAP master) { return static_cast<HBITMAP>(CopyImage(master, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)); };
   for (const ResImageEntry& entry : m_ImageCache)
-    if (entry.id == id) return static_cast<HBITMAP>(CopyImage(entry.bitmap, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (entry.id == id) return copy(entry.bitmap);
+  if (auto known = m_Decoded.find(id); known != m_Decoded.end()) return known->second ? copy(known->second) : nullptr;
   HBITMAP bitmap = nullptr;
   ForEachNode(m_pImagesDoc, L"/resource/images/file[@cached=\"0\"]", [this, id, &bitmap](IXMLDOMNode* file) {
     int fileId = 0;
@@ -243,7 +237,9 @@ HBITMAP CResHolder::LoadImageById(int id) {
     if (fileId == id) bitmap = LoadFileElement(file);
     return bitmap != nullptr;
   });
-  return bitmap;
+  // The decoding (or its absence) stays with the holder; the caller gets its own copy.
+  m_Decoded.emplace(id, bitmap);
+  return bitmap ? copy(bitmap) : nullptr;
 }
 
 HBITMAP CResHolder::LoadAlphaImageById(int id) {

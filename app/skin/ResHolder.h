@@ -9,6 +9,7 @@
 // skin folder (a leading "/" or a ".." part): such a file is simply not found.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "app/skin/UiCtrlList.h"
@@ -43,7 +44,8 @@ class CResHolder {
   // Reads the index, then the strings, images and pages files of the language and aspect
   // class; false at the first file that does not load (what was loaded before stays).
   BOOL Init();
-  // Empties both caches (deleting the cached bitmaps) and releases the documents.
+  // Empties both caches and the decoded pictures (deleting their bitmaps), forgets the page index
+  // and releases the documents.
   void Clear();
   // Each setter runs Clear, stores the value and answers Init.
   BOOL SetResFileName(LPCWSTR indexFileName);
@@ -65,6 +67,8 @@ class CResHolder {
   BOOL GetCachedString(int position, int* id, CString* text) const;
 
   // --- pictures: new bitmaps the caller deletes, null when missing or unreadable ---
+  // Each picture is decoded once per skin (at Init when cached, else at its first request) and
+  // handed out as a copy of that one decoding.
   HBITMAP LoadImageById(int id);
   HBITMAP LoadImageById(HDC unused, int id) { (void)unused; return LoadImageById(id); }
   // Only 32-bit pictures, with their colour bytes premultiplied by alpha.
@@ -126,6 +130,15 @@ class CResHolder {
   HBITMAP LoadFileElement(IXMLDOMNode* file) const;
   CString LanguageQuery(LPCWSTR pattern) const;
   CString PageQuery(LPCWSTR pattern, int pageId) const;
+  // The pages document's "page" elements of the language by id, in document order, read once.
+  void IndexPages();
+  const std::vector<CComPtr<IXMLDOMNode>>* PageNodes(int pageId) const;
+  // The first font element of that name in the page's elements; null when none.
+  CComPtr<IXMLDOMNode> PageFont(int pageId, LPCWSTR name) const;
+  // The element's children of a name, in document order, over every element given.
+  static std::vector<CComPtr<IXMLDOMNode>> Children(const std::vector<CComPtr<IXMLDOMNode>>& parents, LPCWSTR name);
+  static void ReadFontNode(IXMLDOMNode* node, LOGFONT* font);
+  static void ReadImageNode(IXMLDOMNode* image, int* imageId, COLORREF* color);
 
   CString m_strResPath;
   CString m_strResFileName;
@@ -137,6 +150,8 @@ class CResHolder {
   CString m_strDescription;
   std::vector<ResTextEntry> m_TextCache;
   std::vector<ResImageEntry> m_ImageCache;
+  std::map<int, HBITMAP> m_Decoded;  // uncached pictures, decoded at their first request
+  std::map<int, std::vector<CComPtr<IXMLDOMNode>>> m_PageIndex;
   CComPtr<IXMLDOMDocument> m_pPagesDoc;
   CComPtr<IXMLDOMDocument> m_pImagesDoc;
   CComPtr<IXMLDOMDocument> m_pStringsDoc;

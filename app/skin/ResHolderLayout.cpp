@@ -2,6 +2,12 @@
 #include "app/skin/ResHolder.h"
 
 #include <cwchar>
+#include <string>
+#include <unordered_map>
+
+#include "app/skin/XmlWalk.h"
+
+using zanti::skin::detail::ForEachNode;
 
 namespace {
 
@@ -67,24 +73,61 @@ CString CResHolder::PageQuery(LPCWSTR pattern, int pageId) const {
   return query;
 }
 
+void CResHolder::IndexPages() {
+  m_PageIndex.clear();
+  ForEachNode(m_pPagesDoc, LanguageQuery(L"/resource/language[@id=\"0x%04x\"]/page"), [this](IXMLDOMNode* page) {
+    CString text;
+    // Found by its number written plainly, as the page queries compare it.
+    if (GetAttribute(page, L"id", &text) != S_OK) return false;
+    const int id = static_cast<int>(std::wcstol(text, nullptr, 10));
+    CString plain;
+    plain.Format(L"%d", id);
+    if (plain == text) m_PageIndex[id].emplace_back(page);
+    return false;
+  });
+}
+
+const std::vector<CComPtr<IXMLDOMNode>>* CResHolder::PageNodes(int pageId) const {
+  auto found = m_PageIndex.find(pageId);
+  return found == m_PageIndex.end() ? nullptr : &found->second;
+}
+
+std::vector<CComPtr<IXMLDOMNode>> CResHolder::Children(const std::vector<CComPtr<IXMLDOMNode>>& parents, LPCWSTR name) {
+  std::vector<CComPtr<IXMLDOMNode>> out;
+  for (IXMLDOMNode* parent : parents) ForEachNode(parent, name, [&out](IXMLDOMNode* child) {
+      out.emplace_back(child);
+      return false;
+    });
+  return out;
+}
+
+CComPtr<IXMLDOMNode> CResHolder::PageFont(int pageId, LPCWSTR name) const {
+  if (const auto* pages = PageNodes(pageId)) {
+    for (IXMLDOMNode* page : *pages) {
+      CComPtr<IXMLDOMNode> font;
+      if (page->selectSingleNode(name, &font) == S_OK && font) return font;
+    }
+  }
+  return nullptr;
+}
+
 BOOL CResHolder::LoadPageLayout(int pageId, CUiCtrlList* list, BOOL wizard) {
   if (!m_pPagesDoc || !list) return FALSE;
   LOGFONT font{};
   list->GetTitleFont(&font);
-  ReadFont(m_pPagesDoc, pageId, L"/resource/language[@id=\"0x%04x\"]/page[@id=\"%d\"]/titlefont", &font);
+  if (CComPtr<IXMLDOMNode> node = PageFont(pageId, L"titlefont")) ReadFontNode(node, &font);
   list->SetTitleFont(font);
   list->GetSubtitleFont(&font);
-  ReadFont(m_pPagesDoc, pageId, L"/resource/language[@id=\"0x%04x\"]/page[@id=\"%d\"]/subtitlefont", &font);
+  if (CComPtr<IXMLDOMNode> node = PageFont(pageId, L"subtitlefont")) ReadFontNode(node, &font);
   list->SetSubtitleFont(font);
   list->GetCtrlFont(&font);
-  ReadFont(m_pPagesDoc, pageId, L"/resource/language[@id=\"0x%04x\"]/page[@id=\"%d\"]/ctrlfont", &font);
+  if (CComPtr<IXMLDOMNode> node = PageFont(pageId, L"ctrlfont")) ReadFontNode(node, &font);
   list->SetCtrlFont(font);
 
-  CComPtr<IXMLDOMNodeList> controls;
-  LONG n = 0;
-  if (FAILED(m_pPagesDoc->selectNodes(PageQuery(L"/resource/language[@id=\"0x%04x\"]/page[@id=\"%d\"]/control", pageId), &controls)) ||
-      !controls || FAILED(controls->get_length(&n)))
-    return FALSE;
+  const auto* pages = PageNodes(pageId);
+  if (!pages) return TRUE;
+  const std::vector<CComPtr<IXMLDOMNode>> controls = Children(*pages, L"control");
+  const LONG n = static_cast<LONG>(controls.size());
 
   // Country 61 shows page 130's first and last control, the last where the second one was.
   const bool firstAndLast = m_nCountryCode == kCountryMerged && pageId == kPageFirstAndLast && n > 2;
@@ -94,8 +137,7 @@ BOOL CResHolder::LoadPageLayout(int pageId, CUiCtrlList* list, BOOL wizard) {
   for (LONG i = 0; i < n; ++i) {
     if (withoutNinth && i == kSkippedOnPageWithoutNinth) continue;
     if (firstAndLast && i >= 2 && i <= n - 2) continue;
-    CComPtr<IXMLDOMNode> control;
-    if (controls->get_item(i, &control) != S_OK) return FALSE;
+    IXMLDOMNode* control = controls[static_cast<size_t>(i)];
     if (firstAndLast && i == 1) {
       ReadControl(control, list, wizard);
       if (UiCtrlDesc* second = list->GetAt(1)) {
@@ -112,14 +154,9 @@ BOOL CResHolder::LoadPageLayout(int pageId, CUiCtrlList* list, BOOL wizard) {
 
 BOOL CResHolder::LoadPageTabs(int pageId, BOOL wizard, CUiTabCtrlList* tabs) {
   if (!m_pPagesDoc || !tabs) return FALSE;
-  CComPtr<IXMLDOMNodeList> tabNodes;
-  LONG count = 0;
-  if (FAILED(m_pPagesDoc->selectNodes(PageQuery(L"/resource/language[@id=\"0x%04x\"]/page[@id=\"%d\"]/tab", pageId), &tabNodes)) ||
-      !tabNodes || FAILED(tabNodes->get_length(&count)))
-    return FALSE;
-  for (LONG i = 0; i < count; ++i) {
-    CComPtr<IXMLDOMNode> tabNode;
-    if (tabNodes->get_item(i, &tabNode) != S_OK) return FALSE;
+  const auto* pages = PageNodes(pageId);
+  if (!pages) return TRUE;
+  for (IXMLDOMNode* tabNode : Children(*pages, L"tab")) {
     std::unique_ptr<UiTabDesc> tab = CUiTabCtrlList::NewTabDesc();
     GetAttributeInt(tabNode, L"id", &tab->id);
     GetAttributeInt(tabNode, L"caption", &tab->captionId);
@@ -175,10 +212,24 @@ BOOL CResHolder::ReadControl(IXMLDOMNode* node, CUiCtrlList* list, BOOL wizard) 
     if (GetChildAttributeHex(node, L"caption", L"align", &align) == S_OK) desc->captionAlign = static_cast<int>(align);
   }
 
+  // The first image element of each state, found in one pass over the control's images.
+  static const std::unordered_map<std::wstring, int> kStateCodes = [] {
+    std::unordered_map<std::wstring, int> codes;
+    for (int state = 0; state < kStateCount; ++state) codes.emplace(StateName(state), state);
+    return codes;
+  }();
+  CComPtr<IXMLDOMNode> firstOfState[kStateCount];
+  ForEachNode(node, L"image", [&](IXMLDOMNode* image) {
+    CString status;
+    if (GetAttribute(image, L"status", &status) != S_OK) return false;
+    auto code = kStateCodes.find(status.str());
+    if (code != kStateCodes.end() && !firstOfState[code->second]) firstOfState[code->second] = image;
+    return false;
+  });
   for (int state = 0; state < kStateCount; ++state) {
     int imageId = 0;
     COLORREF color = 0;
-    ReadControlImages(node, state, &imageId, &color);
+    if (IXMLDOMNode* image = firstOfState[state]) ReadImageNode(image, &imageId, &color);
     if (HasCaption(type) && color == 0) color = kDefaultTextColor;
     if (imageId != 0) desc->states.push_back({state, imageId, color});
   }
@@ -193,17 +244,26 @@ BOOL CResHolder::ReadControlImages(IXMLDOMNode* node, int state, int* imageId, C
   query.Format(L"image[@status=\"%s\"]", name);
   CComPtr<IXMLDOMNode> image;
   if (node->selectSingleNode(query, &image) != S_OK) return FALSE;
+  ReadImageNode(image, imageId, color);
+  return TRUE;
+}
+
+void CResHolder::ReadImageNode(IXMLDOMNode* image, int* imageId, COLORREF* color) {
   CString text;
   if (GetNodeText(image, &text) == S_OK) *imageId = static_cast<int>(std::wcstol(text, nullptr, 10));
   DWORD value = 0;
   if (GetAttributeHex(image, L"txtclr", &value) == S_OK) *color = value;
-  return TRUE;
 }
 
 BOOL CResHolder::ReadFont(IXMLDOMDocument* doc, int pageId, LPCWSTR query, LOGFONT* font) {
   if (!doc || !font) return FALSE;
   CComPtr<IXMLDOMNode> node;
   if (doc->selectSingleNode(PageQuery(query, pageId), &node) != S_OK) return FALSE;
+  ReadFontNode(node, font);
+  return TRUE;
+}
+
+void CResHolder::ReadFontNode(IXMLDOMNode* node, LOGFONT* font) {
   for (const auto& field : kFontLongs) GetChildTextInt(node, field.name, &(font->*field.member));
   for (const auto& field : kFontBytes) GetChildTextInt(node, field.name, &(font->*field.member));
   CString face;
@@ -211,5 +271,4 @@ BOOL CResHolder::ReadFont(IXMLDOMDocument* doc, int pageId, LPCWSTR query, LOGFO
     std::wmemset(font->lfFaceName, 0, LF_FACESIZE);
     std::wcsncpy(font->lfFaceName, face, LF_FACESIZE - 1);
   }
-  return TRUE;
 }

@@ -205,3 +205,23 @@ TEST(CResHolderLayout, NothingLoadedFails) {
   EXPECT_FALSE(holder.LoadPageLayout(1, &list, FALSE));
   EXPECT_FALSE(holder.LoadPageTabs(1, FALSE, &tabs));
 }
+
+// The page index keeps the queries' meaning: a page's elements in document order (two elements
+// of one id read as one page, fonts from the first that has one), and a page found only by its
+// number written plainly.
+TEST(CResHolderLayout, PagesOfOneIdReadAsOneAndOnlyPlainNumbersAreFound) {
+  SkinFixture skin;
+  auto holder = HolderWithPages(
+      skin, Page(7, Control("label", 1)) + Page(8, Control("label", 2)) +
+                Page(7, "<ctrlfont><height>41</height></ctrlfont>" + Control("button", 3)) +
+                "<page id=\"09\">" + Control("label", 4) + "</page>");
+  CUiCtrlList seven;
+  ASSERT_TRUE(holder->LoadPageLayout(7, &seven, FALSE));
+  EXPECT_EQ(Field(seven, &UiCtrlDesc::id), (std::vector<int>{1, 3}));
+  LOGFONT font{};
+  seven.GetCtrlFont(&font);
+  EXPECT_EQ(font.lfHeight, 41);
+  CUiCtrlList nine;
+  ASSERT_TRUE(holder->LoadPageLayout(9, &nine, FALSE));
+  EXPECT_EQ(nine.GetCount(), 0);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/skin/testing/SkinFixture.h"
 
 using zanti::skin::testing::SkinFixture;
@@ -220,6 +222,32 @@ TEST(CResHolderImage, AlphaImagesArePremultipliedAndNeed32Bits) {
   DIBSECTION original{};
   ASSERT_NE(GetObject(holder.GetCachedImage(1), sizeof(original), &original), 0);
   EXPECT_EQ(static_cast<const BYTE*>(original.dsBm.bmBits)[0], 200);
+}
+
+// A picture is decoded once per skin: later requests are copies of that decoding (the file may
+// be gone), the premultiplication of one copy does not reach the next, and a reload reads anew.
+TEST(CResHolderImage, PicturesAreDecodedOncePerSkin) {
+  SkinFixture skin;
+  WriteFourAspects(skin);
+  const uint8_t pixel[4] = {200, 100, 50, 128};
+  skin.WriteBmp("alpha.bmp", 3, 2, 32, pixel);
+  skin.Write("images.xml", "<resource><images><file id=\"1\" cached=\"0\"><path>alpha.bmp</path></file></images></resource>");
+  CResHolder holder(skin.Folder(), L"Res.xml", kEnglish, 0);
+  ASSERT_TRUE(holder.Init());
+  HBITMAP first = holder.LoadAlphaImageById(1);
+  ASSERT_NE(first, nullptr);
+  std::filesystem::remove(std::filesystem::path(CStringA(skin.Folder()).GetString()) / "alpha.bmp");
+  HBITMAP second = holder.LoadAlphaImageById(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  for (HBITMAP b : {first, second}) {
+    DIBSECTION ds{};
+    ASSERT_NE(GetObject(b, sizeof(ds), &ds), 0);
+    EXPECT_EQ(static_cast<const BYTE*>(ds.dsBm.bmBits)[0], 100);
+    DeleteObject(b);
+  }
+  ASSERT_TRUE(holder.SetAspectRatio(0));
+  EXPECT_EQ(holder.LoadImageById(1), nullptr);
 }
 
 TEST(CResHolderLanguages, FirstElementOfEachLanguageWins) {

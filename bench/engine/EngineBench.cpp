@@ -4,8 +4,10 @@
 //   between the two analog channels and waits, pumping the window's messages, for the
 //   window's centre to show the new channel;
 // - memory: the PSS a running preview adds to the idle process (goal at most 40 MB);
-// - file: processor time per second of a 720p H.264 file played into the renderer window,
-//   against playbin decoding the same file into null sinks (goal at most 1.3 times).
+// - file: processor time per second of an H.264 file with sound played into a 1280x720
+//   renderer window, against playbin decoding the same file into null sinks (goal at most 1.3
+//   times), at standard definition, 720p and 1080; the pictures have texture, motion and grain,
+//   so decoding costs what a broadcast's does.
 #include <benchmark/benchmark.h>
 
 #include <gst/gst.h>
@@ -157,15 +159,22 @@ void BM_ZapToFirstPaintedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ZapToFirstPaintedFrame)->Iterations(kZaps)->Unit(benchmark::kMillisecond);
 
-// A 720p H.264 file of `seconds`, made once per run below TMPDIR.
-std::string Make720pFile(int seconds) {
+// An H.264 and AAC file of `seconds` at that size, made once per run below TMPDIR: a moving
+// zone plate (fine texture in motion) under grain, at a broadcaster's rate for the size.
+std::string MakeFile(int width, int height, int seconds) {
   const char* tmp = std::getenv("TMPDIR");
-  const std::filesystem::path path =
-      std::filesystem::path(tmp && *tmp ? tmp : "/tmp") / ("engine_bench_" + std::to_string(getpid()) + ".mp4");
-  const std::string launch = "videotestsrc num-buffers=" + std::to_string(seconds * 25) +
-                             " pattern=ball ! video/x-raw,format=I420,width=1280,height=720,framerate=25/1 "
-                             "! x264enc speed-preset=veryfast bitrate=3000 ! h264parse ! mp4mux ! filesink location=" +
-                             path.string();
+  const std::filesystem::path path = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
+                                     ("engine_bench_" + std::to_string(getpid()) + "_" + std::to_string(height) + ".mp4");
+  const std::string caps = "video/x-raw,format=I420,width=" + std::to_string(width) +
+                           ",height=" + std::to_string(height) + ",framerate=25/1";
+  const std::string frames = " num-buffers=" + std::to_string(seconds * 25);
+  const std::string kbit = std::to_string(height >= 1080 ? 8000 : height >= 720 ? 4000 : 2000);
+  const std::string launch =
+      "compositor name=m sink_1::alpha=0.25 ! " + caps + " ! x264enc speed-preset=veryfast bitrate=" + kbit +
+      " ! h264parse ! mp4mux name=mux ! filesink location=" + path.string() + " videotestsrc" + frames +
+      " pattern=zone-plate kx2=20 ky2=20 kt=1 ! " + caps + " ! m. videotestsrc" + frames + " pattern=snow ! " + caps +
+      " ! m. audiotestsrc num-buffers=" + std::to_string(seconds * 48000 / 1024 + 1) +
+      " ! audio/x-raw,rate=48000,channels=2 ! avenc_aac ! mux.";
   GError* error = nullptr;
   GstElement* p = gst_parse_launch(launch.c_str(), &error);
   if (error) g_error_free(error);
@@ -219,14 +228,15 @@ double RendererCpu(const std::string& path, HWND owner) {
   const double start = CpuSeconds();
   control->Run();
   // The end is seen from the position: outside a harness nothing pumps the engine's events here.
-  // A quarter of a frame period between looks keeps paints prompt without the loop itself (a
-  // position query walks the whole pipeline) costing what is being measured.
+  // Messages are pumped every quarter of a frame period, so paints are prompt; the position (a
+  // query that walks the whole pipeline) is read every tenth of a second, so the loop itself
+  // costs little of what is being measured.
   double at = 0;
   const auto giveUp = Clock::now() + std::chrono::seconds(static_cast<int>(duration) + 20);
-  while (at < duration - 0.05 && Clock::now() < giveUp) {
+  for (int turn = 0; at < duration - 0.05 && Clock::now() < giveUp; ++turn) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    control->GetPosition(&at);
+    if (turn % 10 == 0) control->GetPosition(&at);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   const double used = CpuSeconds() - start;
@@ -238,9 +248,9 @@ void BM_FilePlaybackCpuAgainstPlaybin(benchmark::State& state) {
   using namespace zoutside::engine;
   SelectMediaBackendForTesting(MediaKind::kGst);
   constexpr int kSeconds = 4;
-  const std::string path = Make720pFile(kSeconds);
-  if (path.empty()) {
-    state.SkipWithError("no 720p file could be made");
+  const std::string path = MakeFile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), kSeconds);
+  if (path.empty() || !std::filesystem::exists(path)) {
+    state.SkipWithError("no file could be made");
     return;
   }
   zoutside::engine::testing::OwnerWindow window(L"EngineBenchFileOwner", 1280, 720);
@@ -260,7 +270,12 @@ void BM_FilePlaybackCpuAgainstPlaybin(benchmark::State& state) {
   state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
   state.counters["goal_at_most"] = 1.3;
 }
-BENCHMARK(BM_FilePlaybackCpuAgainstPlaybin)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilePlaybackCpuAgainstPlaybin)
+    ->Args({720, 576})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 // 90 MB) and processor time (goal 0%). Then live TV, and channel changes by key: from the key
 // to the first screen poll that shows the new channel's picture (channel_change_ms), against
 // the tuning call the program logs plus two frame periods of the source
-// (channel_change_goal_ms).
+// (channel_change_goal_ms). The first key, the home menu's television, switches pages: from the
+// key to the first screen that differs from the settled home page (page_switch_ms) and to live
+// TV's steady picture (page_switch_steady_ms).
 #include <benchmark/benchmark.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -322,6 +324,7 @@ double Median(std::vector<double> v) {
 struct Figures {
   double firstStartSettled = -1, settled = -1, pss = -1, cpuPercent = -1;
   double channelChange = -1, channelChangeMax = -1, tuneCall = -1;
+  double pageSwitch = -1, pageSwitchSteady = -1;
   std::string error;
 };
 
@@ -356,8 +359,18 @@ constexpr int kChannelChanges = 11;
 void MeasureChannelChanges(Display* d, const Home& home, Figures* f) {
   XTestFakeMotionEvent(d, -1, 640, 360, CurrentTime);  // the keys go to the window under the pointer
   const size_t before = TuneCallsMs(home.log()).size();
+  const uint64_t homePage = ScreenHash(d);
+  const auto sent = Clock::now();
   PressKey(d, XK_Return);  // the home menu's focused area: television
+  while (Clock::now() - sent < std::chrono::seconds(5)) {
+    if (ScreenHash(d) != homePage) {
+      f->pageSwitch = Ms(Clock::now() - sent);
+      break;
+    }
+  }
   std::optional<uint32_t> shown = SteadyPicture(d, std::chrono::milliseconds(1500), std::chrono::seconds(30));
+  // The steady wait itself is not the switch's.
+  if (shown) f->pageSwitchSteady = Ms(Clock::now() - sent) - 1500;
   if (!shown) {
     f->error = "live TV showed no steady picture";
     return;
@@ -426,6 +439,8 @@ void Report(benchmark::State& state, const Figures& program, const Figures& bare
   state.counters["bare_pss_mb"] = bare.pss;
   state.counters["bare_cpu_pct"] = bare.cpuPercent;
   const double framePeriod = FramePeriodMs();
+  state.counters["page_switch_ms"] = program.pageSwitch;
+  state.counters["page_switch_steady_ms"] = program.pageSwitchSteady;
   state.counters["channel_change_ms"] = program.channelChange;
   state.counters["channel_change_max_ms"] = program.channelChangeMax;
   state.counters["tune_call_ms"] = program.tuneCall;

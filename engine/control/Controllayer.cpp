@@ -3,6 +3,7 @@
 #include "engine/control/Controllayer.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <new>
 #include <utility>
 
@@ -148,29 +149,32 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
 
 // A card that arrives alone is named without the factory's pass over all cards, so a second
 // card of a loaded model comes with the same device name and would count as loaded already.
-// Its own display name tells it apart: it gets the suffix the full pass would have given, the
-// same for every entry of that card.
+// Its own display name tells it apart: it takes the smallest " #n" no loaded card of the model
+// holds (a removed card leaves gaps, so counting the cards could repeat a name still loaded),
+// the same for every entry of that card.
 void Controllayer::NameSecondCardOfModel(TVDevice* device, const std::vector<CardInfo>& loaded,
                                          const std::vector<CardInfo>& named) {
   CardInfo card;
   device->GetCardInfo(&card);
   const CString name = card.GetDeviceName();
+  const CString prefix = name + L" #";
   for (const CardInfo& other : loaded)
     if (other.GetDisplayName() == card.GetDisplayName()) return;  // the same card
-  std::vector<CString> cardsOfModel;  // display names of the cards of this model
+  std::vector<int> taken;  // suffix numbers held by cards of this model; the bare name is 1
   for (const CardInfo& other : named) {
     const CString otherName = other.GetDeviceName();
-    if (otherName != name && otherName.Find(name + L" #") != 0) continue;
+    if (otherName != name && otherName.Find(prefix) != 0) continue;
     if (other.GetDisplayName() == card.GetDisplayName()) {
       device->SetDeviceName(otherName);  // another entry of this card came first
       return;
     }
-    if (std::find(cardsOfModel.begin(), cardsOfModel.end(), other.GetDisplayName()) == cardsOfModel.end())
-      cardsOfModel.push_back(other.GetDisplayName());
+    taken.push_back(otherName == name ? 1 : std::wcstol(otherName.Mid(prefix.GetLength()), nullptr, 10));
   }
-  if (cardsOfModel.empty()) return;
+  if (taken.empty()) return;
+  int number = 2;
+  while (std::find(taken.begin(), taken.end(), number) != taken.end()) ++number;
   CString suffix;
-  suffix.Format(L" #%d", static_cast<int>(cardsOfModel.size()) + 1);
+  suffix.Format(L" #%d", number);
   device->SetDeviceName(name + suffix);
 }
 

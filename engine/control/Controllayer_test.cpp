@@ -80,20 +80,32 @@ TEST_F(LayerLoading, ArrivingCardsAreAppendedOnceUninitialisedWithTheNamesOfAFul
       R"({"id": "b", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
       R"({"names": ["Beta Analog", "Beta", "Model"], "caps": ["analog", "svideo", "multi_entry"]},)"
       R"({"names": ["Beta DVB-T", "Beta", "Model"], "caps": ["dvbt", "multi_entry"]}]})";
+  const std::vector<std::string> alpha = {Card("a", "Alpha", "Model")};
+  const std::vector<std::string> alphaAndAlef = {Card("a", "Alpha", "Model"), Card("e", "Alef", "Model")};
   const struct {
+    std::vector<std::string> present;  // loaded in one pass first
+    bool removeFirst;                  // then the first of them is unplugged
     std::string arriving;
     const wchar_t* filter;
     std::vector<std::wstring> names;
   } rows[] = {
-      {Card("b", "Beta", "Other"), L"BETA", {L"Model", L"Other"}},
-      {Card("b", "Beta", "Model"), L"Beta", {L"Model", L"Model #2"}},  // a second card of the model
-      {twoHalves, L"Beta", {L"Model", L"Model #2", L"Model #2"}},     // both halves of one card
+      {alpha, false, Card("b", "Beta", "Other"), L"BETA", {L"Model", L"Other"}},
+      {alpha, false, Card("b", "Beta", "Model"), L"Beta", {L"Model", L"Model #2"}},  // a second card of the model
+      {alpha, false, twoHalves, L"Beta", {L"Model", L"Model #2", L"Model #2"}},     // both halves of one card
+      // "Model" left, "Model #2" stays: the newcomer takes the smallest number still free
+      {alphaAndAlef, true, Card("b", "Beta", "Model"), L"Beta", {L"Model #2", L"Model #3"}},
   };
   for (const auto& r : rows) {
-    Harness h(AirOf({Card("a", "Alpha", "Model")}));
+    Harness h(AirOf(r.present));
     Controllayer layer(Folder());
     ASSERT_EQ(layer.LoadDevices(nullptr, nullptr), 1);
-    h.SetAir(Parsed(AirOf({Card("a", "Alpha", "Model"), r.arriving})));
+    std::vector<std::string> air = r.present;
+    if (r.removeFirst) {
+      layer.UnloadDevices(0);
+      air.erase(air.begin());
+    }
+    air.push_back(r.arriving);
+    h.SetAir(Parsed(AirOf(air)));
     ASSERT_EQ(layer.LoadDevices(r.filter, nullptr), 1);
     EXPECT_EQ(Names(layer), r.names) << r.arriving;
     for (int i = 1; i < layer.GetDeviceNum(); ++i) {

@@ -261,9 +261,8 @@ int CMorlControl::SwitchDvbSubtitle(int index, int page) {
   const bool haveCount = m_pControllayer->GetDVBSubtitlePageCount(index, &count) == 1 && count > 0;
   if (m_pControllayer->IsDVBSubtitleEnable(index, &enabled) != 1 || enabled != 1) {
     if (!haveCount) return 1;
-    // Off and asked for the next page: the first one.
+    // Off and asked for the next page: the first one. Any other page is shown as asked.
     const LONG first = page < 0 ? 0 : page;
-    if (first >= count) return -1;
     m_pControllayer->EnableDVBSubtitle(index, 1);
     m_pControllayer->SetDVBSubtitlePage(index, first);
     return first + 2;

@@ -195,7 +195,10 @@ TEST(MorlSubtitles, TheNextPageWalksThePagesThenSwitchesOffAndCaptionsToggle) {
   EXPECT_EQ(control.SwitchSubtitle(0, -1), 4);
   EXPECT_EQ(control.SwitchSubtitle(0, -1), 1);
   EXPECT_EQ(control.layer->enabled, 0);
-  EXPECT_EQ(control.SwitchSubtitle(0, 5), -1) << "off, and a page beyond the count";
+  // Off, the asked page is switched on and selected, whatever the count.
+  EXPECT_EQ(control.SwitchSubtitle(0, 5), 7) << "off, and a page beyond the count";
+  EXPECT_EQ(control.layer->enabled, 1);
+  EXPECT_EQ(control.layer->pages.back(), 5);
   EXPECT_EQ(control.SwitchSubtitle(0, 1), 3);
   EXPECT_EQ(control.SwitchSubtitle(0, 7), -1) << "on, and a page beyond the count";
   control.layer->supported = 0;

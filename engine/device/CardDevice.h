@@ -447,6 +447,7 @@ class CardDevice : public TVDevice {
   template <typename Call>
   HRESULT OnKept(Call call);
   BOOL AnalogPresence(LONG* present, LONG* second, LONG* lock);
+  void ReadDecoderLock(LONG* lock);  // the decoder's horizontal lock, 0 when it cannot say
   std::array<CComPtr<IUnknown>, kKeptSlots> m_Kept;
   bool m_KeptEpg2 = false;  // the DVB-S guide interface kept is the second form
   // Colour-range tables read, for the device's life: analog; digital overlay, VMR, EVR.

@@ -17,6 +17,7 @@ namespace {
 
 // No card has more inputs of one kind; an engine count beyond it is cut.
 constexpr LONG kMostInputsOfAKind = 64;
+constexpr int kDSub = 13;
 
 // Source kind to engine input code; 0 for a kind the analog graph has no input of.
 LONG EngineCodeOf(int kind) {
@@ -89,7 +90,9 @@ BOOL CardDevice::SetInputSource(int kind, int number) {
     }
     if (rules == InputRules::kDigitalKindOnly) return 0;
   }
-  if (rules == InputRules::kHybrid && !IsAnalogSource(kind)) {
+  // D-Sub is not of the analog family but comes through the analog graph like the other
+  // external inputs: left to the digital side, it would never be selected.
+  if (rules == InputRules::kHybrid && !IsAnalogSource(kind) && kind != kDSub) {
     m_AnalogMode = 0;
     return 1;
   }

@@ -140,14 +140,17 @@ BOOL CardDevice::DvbcBlindScanW(DvbcBlindScanProc proc, const LONG* start, const
 
 // --- signal ---
 
-// The lock first (0 when the decoder cannot say), then the presence; only the presence decides
+void CardDevice::ReadDecoderLock(LONG* lock) {
+  if (!lock) return;
+  *lock = 0;  // when the decoder cannot say
+  GetDecoderHLocked(lock);
+}
+
+// The lock first, then the presence; only the presence decides
 // the result, so a caller never reads a presence the engine did not give.
 BOOL CardDevice::AnalogPresence(LONG* present, LONG* second, LONG* lock) {
   if (!m_pAnalogGraph) return 0;
-  if (lock) {
-    *lock = 0;
-    GetDecoderHLocked(lock);
-  }
+  ReadDecoderLock(lock);
   LONG local = 0;
   const BOOL r = OnTuner([&](IAnalogTVSetting* tv) { return tv->GetSignalPresent(present, &local); });
   if (second) *second = local;
@@ -170,13 +173,13 @@ BOOL CardDevice::GetSignalPresent(LONG* present, LONG* second, LONG* lock) {
     case SideRule::kHybrid: break;
   }
   if (!m_AnalogMode) return terrestrial();
+  // The lock comes first whatever the input: on D-Sub it is the only sign of a picture.
+  if (m_pAnalogGraph) ReadDecoderLock(lock);
+  else if (lock) *lock = 0;
   int kind = 0, number = 0;
-  if (!GetCurrentInSource(&kind, &number)) {
-    if (lock) *lock = 0;
-    return 0;
-  }
+  if (!GetCurrentInSource(&kind, &number)) return 0;
   switch (kind) {
-    case 1: case 2: case 3: case 4: case 11: case 12: return AnalogPresence(present, second, lock);
+    case 1: case 2: case 3: case 4: case 11: case 12: return AnalogPresence(present, second, nullptr);
     default:
       // An input whose signal the tuner cannot see (D-Sub) reports none.
       *present = 0;

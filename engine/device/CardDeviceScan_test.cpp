@@ -132,7 +132,8 @@ TEST(CardDeviceScan, WhichClassesScan) {
       {Make<CATSCHybridTV>(), R"("atsc", "analog", "fm")", 1, 1, 0},
       {Make<DigitalTV>(), R"("dvbt")", 0, 0, 0},
       {Make<CDVBSTV>(), R"("dvbs")", 0, 0, 1},
-      // Its engine has the satellite scans, so the hybrid DVB-S card answers them too.
+      // The hybrid DVB-S card answers the satellite scans too: its engine has them, and a
+      // blind scan refused here would wait for an end the engine was never asked to report.
       {Make<CDVBSHybridTV>(), R"("dvbs", "analog", "fm")", 0, 1, 1},
       {Make<HybridTV>(), R"("dvbt", "analog", "fm")", 1, 1, 0},
   };
@@ -275,14 +276,19 @@ TEST(CardDeviceScan, AnalogPresenceOnACarrier) {
   EXPECT_EQ(device->GetSignalPresent(nullptr, &second, &lock), 0);
 }
 
-TEST(CardDeviceScan, HybridOnDSubReportsNoSignal) {
+TEST(CardDeviceScan, HybridOnDSubReportsNoSignalButTheDecoderLock) {
   Harness h(OneEntryAir(R"("dvbt", "analog", "dsub")", R"("inputs": {"12": 1})"));
   auto device = Ready(Make<HybridTV>());
+  const size_t selected = Calls(h, IID_IAnalogTVSetting, 27);
   ASSERT_EQ(device->SetInputSource(13, 1), 1);
+  EXPECT_EQ(Calls(h, IID_IAnalogTVSetting, 27), selected + 1) << "the analog graph takes the D-Sub input";
+  LONG decoderLock = 0x5A;
+  ASSERT_EQ(device->GetDecoderHLocked(&decoderLock), 1);
   LONG present = 0x5A, second = 0x5A, lock = 0x5A;
   EXPECT_EQ(device->GetSignalPresent(&present, &second, &lock), 1);
   EXPECT_EQ(present, 0);
   EXPECT_EQ(second, 0);
+  EXPECT_EQ(lock, decoderLock) << "the lock is read on every analog input";
   EXPECT_EQ(Calls(h, IID_IAnalogTVSetting, 25), 0u);
 }
 

@@ -24,7 +24,8 @@ struct TuningRow {
 
 // tuner, logs, decoder, tuner-format short cut, country, logs country, FM range, analog scan,
 // logs AllFreqScan, satellite scans, signal, quality, DiSEqC, send trace, DVB-C blind scan.
-// The DVB-S hybrid answers the satellite scans as the DVB-S card does: its engine has them.
+// The DVB-S hybrid answers the satellite scans as the DVB-S card does: its engine has them, and
+// the blind scan waits for the engine's end event, which a refused start never brings.
 constexpr TuningRow kTuningRows[] = {
     {&kAnalogTVTraits,
      {true, false, DecoderRule::kShortCut, false, SideRule::kAnalog, false, true, true, false, false,

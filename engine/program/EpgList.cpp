@@ -1,6 +1,8 @@
 // EpgList.cpp: merging, filtering and the cache layout of the guide model.
 #include "engine/program/EpgList.h"
 
+#include <algorithm>
+
 #include "platform/base/Exception.h"
 #include "platform/sys/CTime.h"
 
@@ -146,6 +148,23 @@ void CEpgEntry::Serialize(CArchive& ar) {
 // --- CEpgList ---
 
 void CEpgList::MergeLocked(const CEpgEntry& n) {
+  if (m_bOrdered && n.m_tStart < n.m_tEnd) {
+    // In time order without overlaps, the walk below stops at the first event that ends after
+    // the new one starts: found by halving instead.
+    auto it = std::partition_point(m_Entries.begin(), m_Entries.end(),
+                                   [&](const std::unique_ptr<CEpgEntry>& e) { return e->m_tEnd <= n.m_tStart; });
+    if (it != m_Entries.end() && (*it)->m_tStart < n.m_tEnd) {
+      **it = n;  // keeps its place and its owner
+      const auto next = std::next(it);
+      if (next != m_Entries.end() && (*next)->m_tStart < n.m_tEnd) m_bOrdered = false;
+      return;
+    }
+    auto copy = std::make_unique<CEpgEntry>(n);
+    copy->m_pOwner = this;
+    m_Entries.insert(it, std::move(copy));
+    return;
+  }
+  m_bOrdered = false;
   for (auto it = m_Entries.begin(); it != m_Entries.end(); ++it) {
     CEpgEntry& e = **it;
     bool startInside = n.m_tStart >= e.m_tStart && n.m_tStart < e.m_tEnd;
@@ -165,6 +184,15 @@ void CEpgList::MergeLocked(const CEpgEntry& n) {
   auto copy = std::make_unique<CEpgEntry>(n);
   copy->m_pOwner = this;
   m_Entries.push_back(std::move(copy));
+}
+
+bool CEpgList::IsOrderedLocked() const {
+  for (size_t i = 0; i < m_Entries.size(); ++i) {
+    const CEpgEntry& e = *m_Entries[i];
+    if (e.m_tStart >= e.m_tEnd) return false;
+    if (i + 1 < m_Entries.size() && e.m_tEnd > m_Entries[i + 1]->m_tStart) return false;
+  }
+  return true;
 }
 
 void CEpgList::AddEntry(const CEpgEntry& entry) {
@@ -201,6 +229,7 @@ std::unique_ptr<CEpgList> CEpgList::CreateFilteredCopy(int month, int day) const
 void CEpgList::DeleteAllEntries() {
   std::lock_guard<std::mutex> lock(m_Lock);
   m_Entries.clear();
+  m_bOrdered = true;
 }
 
 void CEpgList::Serialize(CArchive& ar) {
@@ -213,10 +242,12 @@ void CEpgList::Serialize(CArchive& ar) {
   DWORD count = 0;
   ar >> m_nServiceId >> m_nFrequency >> count;
   if (count > ar.GetRemainingBytes() / 2) AfxThrowArchiveException(CArchiveException::badIndex);
+  m_bOrdered = false;  // until the whole read is looked over: damage stops it midway
   for (DWORD i = 0; i < count; ++i) {
     std::unique_ptr<CEpgEntry> entry = ReadNewObject<CEpgEntry>(ar);
     if (entry->m_tEnd < now) continue;  // ended events go
     entry->m_pOwner = this;
     m_Entries.push_back(std::move(entry));
   }
+  m_bOrdered = IsOrderedLocked();
 }

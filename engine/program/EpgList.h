@@ -109,8 +109,13 @@ class CEpgList : public CObject {
 
  private:
   void MergeLocked(const CEpgEntry& entry);
+  bool IsOrderedLocked() const;
 
   std::vector<std::unique_ptr<CEpgEntry>> m_Entries;  // guarded by m_Lock
+  // Guarded by m_Lock: the events lie in time order, each a span of its own that ends before
+  // the next starts, so a merge finds its place by halving. A merge that breaks this (an event
+  // over two, one of no length, a loaded list out of order) keeps the list to the full walk.
+  bool m_bOrdered = true;
   mutable std::mutex m_Lock;
 };
 

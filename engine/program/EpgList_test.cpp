@@ -59,6 +59,52 @@ TEST(CEpgList, MergeRules) {
   }
 }
 
+// The merge rule as the header states it, over plain spans: the lists keep to it whether the
+// events come in order (found by halving) or not (events over two, of no length, out of order).
+TEST(CEpgList, MergesKeepTheRuleInEveryOrder) {
+  struct Span {
+    int64_t start, end;
+    int id;
+  };
+  const auto merge = [](std::vector<Span>* spans, Span n) {
+    for (auto it = spans->begin(); it != spans->end(); ++it) {
+      const bool overlaps = (n.start >= it->start && n.start < it->end) || (n.end > it->start && n.end <= it->end) ||
+                            (n.start <= it->start && n.end >= it->end);
+      if (overlaps) return void(*it = n);
+      if (n.end <= it->start) return void(spans->insert(it, n));
+    }
+    spans->push_back(n);
+  };
+  std::srand(7);
+  for (const char* arrival : {"in order", "shuffled", "with spans over two and of no length"}) {
+    SCOPED_TRACE(arrival);
+    CEpgList list;
+    std::vector<Span> want;
+    for (int i = 0; i < 400; ++i) {
+      Span n{};
+      if (arrival[0] == 'i') {
+        n = {i * 2, i * 2 + 2, i};
+      } else {
+        n.start = std::rand() % 600;
+        n.end = n.start + (arrival[0] == 's' ? 1 + std::rand() % 3 : std::rand() % 8);
+        n.id = i;
+      }
+      CEpgEntry e;
+      e.m_tStart = kDay0 + n.start * 60;
+      e.m_tEnd = kDay0 + n.end * 60;
+      e.m_nEventId = n.id;
+      list.AddEntry(e);
+      merge(&want, n);
+      ASSERT_EQ(list.GetCount(), static_cast<int>(want.size())) << i;
+    }
+    for (size_t k = 0; k < want.size(); ++k) {
+      const auto got = list.GetEntry(static_cast<int>(k));
+      ASSERT_EQ(got->m_nEventId, want[k].id) << k;
+      EXPECT_EQ(got->m_tStart, kDay0 + want[k].start * 60) << k;
+    }
+  }
+}
+
 TEST(CEpgList, EntriesAreCopiesAndOutOfRangeIsNull) {
   CEpgList list;
   list.AddEntry(Event(9, 10, L"a"));

@@ -16,6 +16,8 @@
 #include "engine/core/SystemFolders.h"
 #include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
+#include "platform/com/ComPtr.h"
+#include "platform/xml/XmlLite.h"
 #include "platform/sys/FileApi.h"
 
 namespace ZANTITV::PROGRAM {
@@ -61,27 +63,49 @@ const NumberedNames& Names() {
 
 // --- reading one "program" element ---
 
+// One field element of a programme as the pull reader saw it: its text (every text below it),
+// its attributes and the texts of the elements one level below it.
+struct FieldNode {
+  CString name;
+  CString text;
+  std::vector<std::pair<CString, CString>> attributes;
+  std::vector<std::pair<CString, CString>> children;
+
+  CString Attribute(const wchar_t* n) const {
+    for (const auto& [key, value] : attributes)
+      if (key == n) return value;
+    return CString();
+  }
+  // The first child's text by name, 0 when there is none.
+  int ChildInt(const wchar_t* n) const {
+    for (const auto& [key, value] : children)
+      if (key == n) return value.IsEmpty() ? 0 : StringToInt(value);
+    return 0;
+  }
+  int Int() const { return StringToInt(text); }
+};
+
 struct Reader {
   BaseProgramInfo* p;
   ProgramRatingEntry slots[8];
 
-  void Settings(IXMLDOMNode* node, std::vector<DeviceVideoSettings>* list) {
+  void Settings(const FieldNode& node, std::vector<DeviceVideoSettings>* list) {
     DeviceVideoSettings s;
-    s.devicename = GetXmlAttribute(node, L"devicename");
-    s.brightness = GetXmlChildInt(node, L"brightness");
-    s.contrast = GetXmlChildInt(node, L"contrast");
-    s.hue = GetXmlChildInt(node, L"hue");
-    s.saturation = GetXmlChildInt(node, L"saturation");
-    s.sharpness = GetXmlChildInt(node, L"sharpness");
-    s.NREnabled = GetXmlChildInt(node, L"NREnabled") > 0 ? 1 : 0;
+    s.devicename = node.Attribute(L"devicename");
+    s.brightness = node.ChildInt(L"brightness");
+    s.contrast = node.ChildInt(L"contrast");
+    s.hue = node.ChildInt(L"hue");
+    s.saturation = node.ChildInt(L"saturation");
+    s.sharpness = node.ChildInt(L"sharpness");
+    s.NREnabled = node.ChildInt(L"NREnabled") > 0 ? 1 : 0;
     list->push_back(s);
   }
 
-  void Rating(const CString& name, IXMLDOMNode* node) {
+  void Rating(const FieldNode& node) {
     for (int i = 0; i < 8; ++i) {
       for (int k = 0; k < 5; ++k) {
-        if (name != Names().rating[i][k]) continue;
-        CString text = GetXmlNodeTypedText(node);
+        if (node.name != Names().rating[i][k]) continue;
+        const CString& text = node.text;
         ProgramRatingEntry& e = slots[i];
         switch (k) {
           case 0: e.region = StringToInt(text); break;
@@ -95,13 +119,13 @@ struct Reader {
     }
   }
 
-  void Field(const CString& name, IXMLDOMNode* node) {
-    using Setter = void (*)(Reader&, IXMLDOMNode*);
+  void Field(const FieldNode& x) {
+    using Setter = void (*)(Reader&, const FieldNode&);
     // One table of every element name, built once: a list holds thousands of fields.
     static const std::unordered_map<std::wstring, Setter> kFields = [] {
       std::unordered_map<std::wstring, Setter> m;
-#define INT_FIELD(n) m[L## #n] = [](Reader& r, IXMLDOMNode* x) { r.p->n = GetXmlNodeInt(x); };
-#define TEXT_FIELD(n) m[L## #n] = [](Reader& r, IXMLDOMNode* x) { r.p->n = GetXmlNodeTypedText(x); };
+#define INT_FIELD(n) m[L## #n] = [](Reader& r, const FieldNode& x) { r.p->n = x.Int(); };
+#define TEXT_FIELD(n) m[L## #n] = [](Reader& r, const FieldNode& x) { r.p->n = x.text; };
       INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
       INT_FIELD(LnbSwitch) INT_FIELD(SymbolRate) INT_FIELD(Polarisation) INT_FIELD(Input) INT_FIELD(LNBTone)
       INT_FIELD(SwitchCmdRID) INT_FIELD(SwitchCmdLen) INT_FIELD(MotorCmdRID) INT_FIELD(MotorCmdLen)
@@ -113,66 +137,145 @@ struct Reader {
       TEXT_FIELD(programname)
 #undef INT_FIELD
 #undef TEXT_FIELD
-      m[L"enable"] = [](Reader& r, IXMLDOMNode* x) { r.p->enable = GetXmlNodeInt(x) > 0 ? 1 : 0; };
-      m[L"SwitchInput"] = [](Reader& r, IXMLDOMNode* x) { r.p->SwitchInput = static_cast<BYTE>(GetXmlNodeInt(x)); };
-      m[L"frequency"] = [](Reader& r, IXMLDOMNode* x) {
-        r.p->frequency.frequency = GetXmlNodeInt(x);
-        r.p->frequency.offset = StringToInt(GetXmlAttribute(x, L"offset"));
-        r.p->frequency.bandwidth = StringToInt(GetXmlAttribute(x, L"bandwidth"));
+      m[L"enable"] = [](Reader& r, const FieldNode& x) { r.p->enable = x.Int() > 0 ? 1 : 0; };
+      m[L"SwitchInput"] = [](Reader& r, const FieldNode& x) { r.p->SwitchInput = static_cast<BYTE>(x.Int()); };
+      m[L"frequency"] = [](Reader& r, const FieldNode& x) {
+        r.p->frequency.frequency = x.Int();
+        r.p->frequency.offset = StringToInt(x.Attribute(L"offset"));
+        r.p->frequency.bandwidth = StringToInt(x.Attribute(L"bandwidth"));
       };
-      m[L"device"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->overlaySettings); };
-      m[L"devicevmr"] = [](Reader& r, IXMLDOMNode* x) { r.Settings(x, &r.p->rendererSettings); };
+      m[L"device"] = [](Reader& r, const FieldNode& x) { r.Settings(x, &r.p->overlaySettings); };
+      m[L"devicevmr"] = [](Reader& r, const FieldNode& x) { r.Settings(x, &r.p->rendererSettings); };
       static const Setter kSwitch[8] = {
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[0] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[1] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[2] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[3] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[4] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[5] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[6] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->SwitchCmd[7] = static_cast<BYTE>(GetXmlNodeInt(x)); }};
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[0] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[1] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[2] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[3] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[4] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[5] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[6] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[7] = static_cast<BYTE>(x.Int()); }};
       static const Setter kMotor[8] = {
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[0] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[1] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[2] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[3] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[4] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[5] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[6] = static_cast<BYTE>(GetXmlNodeInt(x)); },
-          [](Reader& r, IXMLDOMNode* x) { r.p->MotorCmd[7] = static_cast<BYTE>(GetXmlNodeInt(x)); }};
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[0] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[1] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[2] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[3] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[4] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[5] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[6] = static_cast<BYTE>(x.Int()); },
+          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[7] = static_cast<BYTE>(x.Int()); }};
       for (int i = 0; i < 8; ++i) {
         m[L"SwitchCmd" + std::to_wstring(i)] = kSwitch[i];
         m[L"MotorCmd" + std::to_wstring(i)] = kMotor[i];
       }
       return m;
     }();
-    auto it = kFields.find(name.str());
+    auto it = kFields.find(x.name.str());
     if (it != kFields.end()) {
-      it->second(*this, node);
+      it->second(*this, x);
       return;
     }
-    if (name.Find(L"atsc-rating") >= 0) Rating(name, node);
+    if (x.name.Find(L"atsc-rating") >= 0) Rating(x);
+  }
+
+  // The programme once its element ended: the rating slots up to the first unused one.
+  std::unique_ptr<BaseProgramInfo> Finish(std::unique_ptr<BaseProgramInfo> program) {
+    for (const auto& slot : slots) {
+      if (slot.region < 1) break;
+      program->ratings.push_back(slot);
+    }
+    program->modified = 0;
+    return program;
   }
 };
 
-std::unique_ptr<BaseProgramInfo> ReadProgram(IXMLDOMNode* element) {
-  CComPtr<IXMLDOMNodeList> fields;
-  if (element->get_childNodes(&fields) != S_OK) return nullptr;
-  auto p = std::make_unique<BaseProgramInfo>();
-  Reader r{p.get(), {}};
-  LONG n = 0;
-  fields->get_length(&n);
-  for (LONG i = 0; i < n; ++i) {
-    CComPtr<IXMLDOMNode> f;
-    if (fields->get_item(i, &f) != S_OK) continue;
-    r.Field(GetXmlNodeName(f.p), f.p);
+// The attributes of the reader's current element, by name.
+std::vector<std::pair<CString, CString>> AttributesOf(IXmlReader* reader) {
+  std::vector<std::pair<CString, CString>> out;
+  for (HRESULT hr = reader->MoveToFirstAttribute(); hr == S_OK; hr = reader->MoveToNextAttribute()) {
+    LPCWSTR name = L"", value = L"";
+    UINT nameLength = 0, valueLength = 0;
+    reader->GetLocalName(&name, &nameLength);
+    reader->GetValue(&value, &valueLength);
+    out.emplace_back(CString(name, static_cast<int>(nameLength)), CString(value, static_cast<int>(valueLength)));
   }
-  for (const auto& slot : r.slots) {
-    if (slot.region < 1) break;
-    p->ratings.push_back(slot);
+  reader->MoveToElement();
+  return out;
+}
+
+// A list document read node by node, so that no tree of a satellite list's hundred thousand
+// elements is ever built: root "programs" (depth 0), "program" records (1), their fields (2) and
+// the fields' own elements (3). False when the bytes are no document or the root is another.
+bool ReadPrograms(const std::string& bytes, std::vector<std::pair<CString, CString>>* rootAttributes,
+                  std::vector<std::unique_ptr<BaseProgramInfo>>* programs, bool* wrongRoot) {
+  CComPtr<IXmlReader> reader;
+  if (FAILED(CreateXmlReader(IID_IXmlReader, reinterpret_cast<void**>(&reader), nullptr)) ||
+      reader->SetInputBytes(bytes.data(), bytes.size()) != S_OK)
+    return false;
+  std::unique_ptr<BaseProgramInfo> program;
+  Reader fields{nullptr, {}};
+  FieldNode field;
+  CString childName, childText;
+  bool inField = false, inChild = false, sawRoot = false;
+  const auto endField = [&] {
+    if (program) fields.Field(field);
+    inField = false;
+  };
+  const auto endProgram = [&] {
+    if (program) programs->push_back(fields.Finish(std::move(program)));
+    fields = Reader{nullptr, {}};
+  };
+  XmlNodeType type = XmlNodeType_None;
+  HRESULT hr;
+  while ((hr = reader->Read(&type)) == S_OK) {
+    UINT depth = 0;
+    reader->GetDepth(&depth);
+    if (type == XmlNodeType_Element) {
+      LPCWSTR name = L"";
+      UINT length = 0;
+      reader->GetLocalName(&name, &length);
+      const bool empty = reader->IsEmptyElement() != FALSE;
+      if (depth == 0) {
+        if (sawRoot || CString(name, static_cast<int>(length)) != L"programs") {
+          *wrongRoot = true;
+          return false;
+        }
+        sawRoot = true;
+        *rootAttributes = AttributesOf(reader);
+      } else if (depth == 1) {
+        program = std::make_unique<BaseProgramInfo>();
+        fields = Reader{program.get(), {}};
+        if (empty) endProgram();
+      } else if (depth == 2) {
+        field = FieldNode{CString(name, static_cast<int>(length)), CString(), AttributesOf(reader), {}};
+        inField = true;
+        if (empty) endField();
+      } else if (depth == 3 && inField) {
+        childName = CString(name, static_cast<int>(length));
+        childText.Empty();
+        inChild = !empty;
+        if (empty) field.children.emplace_back(childName, CString());
+      }
+    } else if (type == XmlNodeType_Text || type == XmlNodeType_CDATA) {  // whitespace alone is no value
+      if (!inField) continue;
+      LPCWSTR value = L"";
+      UINT length = 0;
+      reader->GetValue(&value, &length);
+      field.text.Append(value, static_cast<int>(length));
+      if (inChild) childText.Append(value, static_cast<int>(length));
+    } else if (type == XmlNodeType_EndElement) {
+      if (depth == 3 && inChild) {
+        field.children.emplace_back(childName, childText);
+        inChild = false;
+      } else if (depth == 2 && inField) {
+        endField();
+      } else if (depth == 1) {
+        endProgram();
+      }
+    }
   }
-  p->modified = 0;
-  return p;
+  if (!sawRoot) *wrongRoot = hr == S_FALSE;
+  return hr == S_FALSE && sawRoot;
 }
 
 // --- writing one record ---
@@ -298,34 +401,26 @@ ProgramInfos::~ProgramInfos() {
 }
 
 int ProgramInfos::ReadDocument(const std::string& bytes) {
-  XmlDocument doc;
-  if (!doc.LoadBytes(bytes)) {
-    ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", m_Path.GetString());
+  std::vector<std::pair<CString, CString>> attributes;
+  std::vector<std::unique_ptr<BaseProgramInfo>> programs;
+  bool wrongRoot = false;
+  if (!ReadPrograms(bytes, &attributes, &programs, &wrongRoot)) {
+    if (wrongRoot) ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"programs");
+    else ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", m_Path.GetString());
     return 0;
   }
-  if (!doc.SelectRoot(L"programs")) {
-    ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"programs");
-    return 0;
+  const std::pair<const wchar_t*, CString*> named[] = {
+      {L"name", &name}, {L"user", &user}, {L"device", &device}, {L"type", &type}, {L"subtype", &subtype},
+      {L"country", &country}, {L"region", &region}, {L"tvout", &tvout}, {L"join", &join}};
+  for (const auto& [key, target] : named) {
+    target->Empty();
+    for (const auto& [n, v] : attributes)
+      if (n == key) {
+        *target = v;
+        break;
+      }
   }
-  IXMLDOMElement* root = doc.GetRoot();
-  name = GetXmlAttribute(root, L"name");
-  user = GetXmlAttribute(root, L"user");
-  device = GetXmlAttribute(root, L"device");
-  type = GetXmlAttribute(root, L"type");
-  subtype = GetXmlAttribute(root, L"subtype");
-  country = GetXmlAttribute(root, L"country");
-  region = GetXmlAttribute(root, L"region");
-  tvout = GetXmlAttribute(root, L"tvout");
-  join = GetXmlAttribute(root, L"join");
-  while (!doc.IsChildrenEnd()) {
-    CComPtr<IXMLDOMNode> child;
-  child.Attach(doc.NextChild());
-    if (!child) continue;
-    DOMNodeType t = NODE_INVALID;
-    child->get_nodeType(&t);
-    if (t != NODE_ELEMENT) continue;
-    if (auto p = ReadProgram(child.p)) m_Programs.push_back(std::move(p));
-  }
+  for (auto& p : programs) m_Programs.push_back(std::move(p));
   m_bModified = 0;
   SortByUid();
   return 1;

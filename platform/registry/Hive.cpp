@@ -132,6 +132,15 @@ int WaitWhileBusy(void*, int count) {
   return 1;
 }
 
+// How long a flush waits for the other processes before it makes the log durable instead.
+constexpr std::chrono::seconds kFlushDeadline{2};
+
+// The busy handler of a flush: the same short steps until the deadline behind `deadline`.
+int WaitUntil(void* deadline, int count) {
+  if (std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(deadline)) return 0;
+  return WaitWhileBusy(nullptr, count);
+}
+
 // Two processes may create one hive at the same moment. Switching a new file to WAL mode can
 // fail at once with SQLITE_BUSY (the lock-upgrade deadlock rule skips the busy handler), so the
 // switch is retried until a deadline; the schema is then made in one immediate transaction,
@@ -453,8 +462,26 @@ LONG Hive::Flush() {
   // syncs the write-ahead log, copies it into the database and syncs that. The files are never
   // opened or closed here: closing any descriptor of a file drops every lock the process holds
   // on it, SQLite's included, and other processes would then delete the log under this one.
-  int rc = sqlite3_wal_checkpoint_v2(impl_->db, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-  return rc == SQLITE_OK ? ERROR_SUCCESS : Win32FromSqlite(rc);
+  // While another process checkpoints, SQLite answers busy at once without asking the busy
+  // handler, so the checkpoint is tried again, the waits bounded by one deadline.
+  auto deadline = std::chrono::steady_clock::now() + kFlushDeadline;
+  sqlite3_busy_handler(impl_->db, WaitUntil, &deadline);
+  int rc = SQLITE_OK;
+  for (int attempt = 0;; ++attempt) {
+    rc = sqlite3_wal_checkpoint_v2(impl_->db, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || !WaitUntil(&deadline, attempt))
+      break;
+  }
+  sqlite3_busy_handler(impl_->db, WaitWhileBusy, nullptr);
+  if (rc == SQLITE_OK) return ERROR_SUCCESS;
+  if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) return Win32FromSqlite(rc);
+  // The others keep the log busy past the deadline: what this process committed is in the log,
+  // and durable once the log itself is synced; the next checkpoint copies it.
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(impl_->db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+      !log->pMethods)
+    return ERROR_BUSY;
+  return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
 }
 
 void Hive::SetMaxDepthForTesting(int levels) { maxKeyDepth = levels; }

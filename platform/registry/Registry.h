@@ -18,7 +18,9 @@
 // - a new key may lie up to 512 levels below its root (Windows counts the levels above the roots
 //   too); creating deeper gives ERROR_INVALID_PARAMETER and creates nothing of the path.
 // - RegFlushKey makes every committed write of the hive durable against power loss; a write
-//   returned by RegSetValueEx already survives a crash of the process.
+//   returned by RegSetValueEx already survives a crash of the process. While other processes
+//   keep the hive busy it waits up to two seconds, then syncs the write-ahead log instead of
+//   copying it: ERROR_BUSY only when even that could not be done.
 // - a damaged hive file gives ERROR_REGISTRY_CORRUPT on every call below its root and is never
 //   replaced. ZANTI_REGISTRY_TRACE=1 traces every call on standard error.
 #pragma once

@@ -1,6 +1,7 @@
 // RegistryReliability_test.cpp: a writer killed in the middle of a burst leaves a store that
 // opens with every flushed write intact; two processes writing one hive at once lose nothing;
-// a flush leaves the hive shared with processes that open and close it meanwhile.
+// a flush leaves the hive shared with processes that open and close it meanwhile, and succeeds
+// while another process keeps the hive busy.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -22,6 +23,7 @@ namespace {
 constexpr const wchar_t* kBurst = L"Software\\Reliability\\Burst";
 constexpr const wchar_t* kShared = L"Software\\Reliability\\Shared";
 constexpr const wchar_t* kFlushed = L"Software\\Reliability\\Flushed";
+constexpr const wchar_t* kBusy = L"Software\\Reliability\\Busy";
 
 std::wstring Name(const wchar_t* prefix, int i) { return prefix + std::to_wstring(i); }
 
@@ -251,6 +253,69 @@ TEST(RegistryReliability, FlushKeepsTheHiveSharedWithProcessesThatComeAndGo) {
     key.Close();
     zplatform::registry::CloseHivesForTesting();
     EXPECT_EQ(zplatform::registry::CheckHiveForTesting(zplatform::registry::UserHivePath()), "ok");
+  }
+}
+
+// Another process writes, or flushes, or both, without pause: each flush of this one still
+// succeeds, and what it flushed is there for a new connection once the neighbour is gone.
+TEST(RegistryReliability, FlushSucceedsWhileAnotherProcessKeepsTheHiveBusy) {
+  struct Neighbour {
+    const char* name;
+    bool writes;
+    bool flushes;
+  } const neighbours[] = {
+      {"writer", true, false},
+      {"flusher", false, true},
+      {"writer that flushes each write", true, true},
+  };
+  constexpr int kFlushes = 150;
+  for (const Neighbour& n : neighbours) {
+    SCOPED_TRACE(n.name);
+    zplatform::registry::CloseHivesForTesting();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      CRegKey key;
+      if (key.Create(HKEY_CURRENT_USER, kBusy) != ERROR_SUCCESS) _exit(3);
+      const char go = 1;
+      if (::write(ready[1], &go, 1) != 1) _exit(4);
+      for (DWORD i = 0;; ++i) {
+        if (n.writes && key.SetDWORDValue(L"neighbour", i) != ERROR_SUCCESS) _exit(5);
+        if (n.flushes) key.Flush();
+      }
+    }
+    ::close(ready[1]);
+    char go = 0;
+    ASSERT_EQ(::read(ready[0], &go, 1), 1);
+    ::close(ready[0]);
+    int failed = 0;
+    LONG firstFailure = ERROR_SUCCESS;
+    {
+      CRegKey key;
+      ASSERT_EQ(key.Create(HKEY_CURRENT_USER, kBusy), ERROR_SUCCESS);
+      for (int i = 0; i < kFlushes; ++i) {
+        ASSERT_EQ(key.SetDWORDValue(Name(L"v", i).c_str(), static_cast<DWORD>(i) * 7), ERROR_SUCCESS) << i;
+        const LONG rc = key.Flush();
+        if (rc != ERROR_SUCCESS && failed++ == 0) firstFailure = rc;
+      }
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the neighbour stopped by itself: " << WEXITSTATUS(status);
+    EXPECT_EQ(failed, 0) << "first failure " << firstFailure;
+
+    zplatform::registry::CloseHivesForTesting();
+    CRegKey key;
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, kBusy, KEY_READ), ERROR_SUCCESS);
+    for (int i = 0; i < kFlushes; ++i) {
+      DWORD v = 0;
+      ASSERT_EQ(key.QueryDWORDValue(Name(L"v", i).c_str(), v), ERROR_SUCCESS) << i;
+      EXPECT_EQ(v, static_cast<DWORD>(i) * 7);
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 // files of named mutexes and the window layer's sockets for windows of other processes.
 // Stands in for the session namespace Windows gives named objects and windows. Backed by a
 // folder private to the user: $XDG_RUNTIME_DIR/zanti when XDG_RUNTIME_DIR is an absolute
-// folder of this user that no one else may enter, else zanti-<uid> in the temporary folder
-// ($TMPDIR, else /tmp).
+// folder of this user that no one else may enter, else zantiquorvane/run in the user's state
+// folder ($XDG_STATE_HOME, else ~/.local/state), where no other user can make it first. When
+// that path is too long for socket names, a mkdtemp folder in the temporary folder ($TMPDIR,
+// else /tmp), recorded in the state folder as long as it exists, so every process finds it.
 // Threads: any thread.
 #pragma once
 

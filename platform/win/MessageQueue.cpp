@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <functional>
 
 #include "platform/sys/Clock.h"
@@ -91,6 +93,23 @@ bool Matches(const MSG& m, HWND filter, UINT lo, UINT hi) {
   return InRange(m.message, lo, hi);
 }
 
+// The pump's boundary: an exception that a handler lets out is logged and the message counts as
+// handled with 0, so that no input reaching a handler ends the program. Sends within one thread
+// pass exceptions to their caller, whose own message ends here.
+template <class Call>
+LRESULT Guarded(HWND hwnd, UINT msg, Call&& call) {
+  const char* what = "an unknown exception";
+  try {
+    return call();
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  std::fprintf(stderr, "zanti win: the handler of message %#x (window %#x) threw: %s; the program goes on\n", msg,
+               static_cast<unsigned>(FromHwnd(hwnd)), what);
+  return 0;
+}
+
 void HandleSentLocked(std::unique_lock<std::mutex>& lk, ThreadQueue& q) {
   auto item = q.sent.front();
   q.sent.pop_front();
@@ -98,7 +117,9 @@ void HandleSentLocked(std::unique_lock<std::mutex>& lk, ThreadQueue& q) {
   WNDPROC proc = w ? w->proc : nullptr;
   ++q.inSend;
   lk.unlock();
-  LRESULT r = proc ? CallProc(proc, item->msg.hwnd, item->msg.message, item->msg.wParam, item->msg.lParam, Delivery::Sent) : 0;
+  const MSG& m = item->msg;
+  LRESULT r = proc ? Guarded(m.hwnd, m.message, [&] { return CallProc(proc, m.hwnd, m.message, m.wParam, m.lParam, Delivery::Sent); })
+                   : 0;
   lk.lock();
   --q.inSend;
   item->result = r;
@@ -194,7 +215,10 @@ bool NextMessage(MSG* out, HWND filter, UINT lo, UINT hi, UINT remove, bool wait
       auto task = std::move(q->tasks.front());
       q->tasks.pop_front();
       lk.unlock();
-      task();
+      Guarded(nullptr, 0, [&] {
+        task();
+        return LRESULT{0};
+      });
       lk.lock();
     }
     for (auto it = q->posted.begin(); it != q->posted.end(); ++it) {
@@ -570,8 +594,10 @@ bool IsRegisteredTimerProc(const MSG* msg) {
 LRESULT DispatchMessageW(const MSG* msg) {
   if (!msg) return 0;
   if (msg->message == WM_TIMER && msg->lParam && IsRegisteredTimerProc(msg)) {
-    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
-    return 0;
+    return Guarded(msg->hwnd, WM_TIMER, [msg] {
+      reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+      return LRESULT{0};
+    });
   }
   if (!msg->hwnd) return 0;
   WNDPROC proc = nullptr;
@@ -588,7 +614,8 @@ LRESULT DispatchMessageW(const MSG* msg) {
     }
     proc = w->proc;
   }
-  return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam, Delivery::Posted);
+  return Guarded(msg->hwnd, msg->message,
+                 [&] { return CallProc(proc, msg->hwnd, msg->message, msg->wParam, msg->lParam, Delivery::Posted); });
 }
 
 DWORD GetMessagePos() {

@@ -1,5 +1,5 @@
 // MessageQueue_test.cpp: posting, sending across threads, retrieval order and filters,
-// quitting and timers.
+// quitting and timers, and the pump's boundary that no handler's exception crosses.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/win/MessageJournal.h"
@@ -334,6 +335,44 @@ TEST_F(Timers, WaitMessageWakesForADueTimer) {
   EXPECT_EQ(m.wParam, 1u);
   KillTimer(h, 1);
   Pump();
+}
+
+// A handler that throws ends its message with 0 wherever the pump delivered it (posted, sent
+// from another thread, a timer procedure), and the queue goes on with the next message.
+TEST_F(MessageQueue, AHandlersExceptionEndsOnlyItsMessage) {
+  constexpr UINT kThrow = WM_USER + 40, kAfter = WM_USER + 41;
+  std::atomic<int> after{0};
+  auto handler = [&](HWND, UINT msg, WPARAM, LPARAM, LRESULT* result) {
+    if (msg == kThrow) throw std::invalid_argument("a bad request");
+    if (msg != kAfter) return false;
+    ++after;
+    *result = 7;
+    return true;
+  };
+  HWND h = MakeWindow(WS_POPUP, nullptr, {0, 0, 5, 5}, 0, 0, handler);
+  Pump();
+  PostMessageW(h, kThrow, 0, 0);
+  PostMessageW(h, kAfter, 0, 0);
+  Pump();
+  EXPECT_EQ(after.load(), 1) << "posted";
+
+  UiThread other(handler);
+  EXPECT_EQ(SendMessageW(other.hwnd(), kThrow, 0, 0), 0) << "sent from another thread";
+  EXPECT_EQ(SendMessageW(other.hwnd(), kAfter, 0, 0), 7);
+
+  static bool timerThrew = false;
+  timerThrew = false;
+  SetTimer(h, 9, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+    timerThrew = true;
+    throw std::runtime_error("a timer's fault");
+  });
+  AdvanceTestClockForTesting(10);
+  Pump();
+  KillTimer(h, 9);
+  EXPECT_TRUE(timerThrew);
+  PostMessageW(h, kAfter, 0, 0);
+  Pump();
+  EXPECT_EQ(after.load(), 3) << "the queue still delivers";
 }
 
 }  // namespace

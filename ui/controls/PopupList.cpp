@@ -3,10 +3,10 @@
 #include "ui/controls/PopupList.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/ControlMessages.h"
+#include "ui/controls/MessageBox.h"
 
 namespace {
 
@@ -15,16 +15,6 @@ constexpr UINT_PTR kMarqueeTimer = 2;
 constexpr UINT_PTR kSlideTimer = 3;
 constexpr UINT kSlidePeriod = 30;
 constexpr COLORREF kKey = 0xFF00FF;
-
-// The factor by which the window DC's text width is turned into design units; a list that
-// belongs to a message box is laid out for that box's font.
-float WidthFactor(CWnd* owner) {
-  CWnd* top = owner;
-  while (top && top->GetParent()) top = top->GetParent();
-  WCHAR name[64] = {};
-  if (top) ::GetClassNameW(top->GetSafeHwnd(), name, 64);
-  return std::wcscmp(name, L"MorlMessageBox") == 0 ? 0.543f : 0.567f;
-}
 
 bool IsColorItem(const CString& text) { return text.Find(L"ColorBar_") >= 0; }
 
@@ -40,6 +30,13 @@ COLORREF ColorFromBarName(const CString& text) {
   for (const auto& bar : kBars)
     if (text == bar.name) return bar.color;
   return 0x969696;
+}
+
+// The top-level window is found by parents alone: a box is a popup of the frame, so a walk
+// through owners would pass it. Boxes derived from the message box count as boxes.
+float PopupTextWidthFactor(CWnd* owner) {
+  const HWND top = owner ? ::GetAncestor(owner->GetSafeHwnd(), GA_ROOT) : nullptr;
+  return dynamic_cast<CMessageBox*>(CWnd::FromHandlePermanent(top)) ? 0.543f : 0.567f;
 }
 
 CPopupList::CPopupList(CBitmapComboBox* pOwner, const std::vector<CString>* pItems)
@@ -301,7 +298,7 @@ void CPopupList::HoverRows(CPoint window) {
 void CPopupList::StartMarquee(CDC& measure) {
   if (m_nHighlight < 0 || m_nHighlight >= Count()) return;
   const CString& text = (*m_pItems)[static_cast<size_t>(m_nHighlight)];
-  m_nTextWidth = static_cast<int>(static_cast<float>(measure.GetTextExtent(text).cx) / WidthFactor(m_pOwner));
+  m_nTextWidth = static_cast<int>(static_cast<float>(measure.GetTextExtent(text).cx) / PopupTextWidthFactor(m_pOwner));
   if (m_nMarqueeItem == m_nHighlight) return;
   m_strMarquee = text;
   StopMarquee();

@@ -10,6 +10,11 @@ class CBitmapComboBox;
 // The colour of a "ColorBar_*" item (whole text, case-sensitive); anything else 0x969696.
 COLORREF ColorFromBarName(const CString& text);
 
+// The divisor that turns the window DC's text width of an item into design units: 0.543 when
+// the owner's top-level window is a message box (or derived from one), whose font the list
+// takes; else 0.567.
+float PopupTextWidthFactor(CWnd* owner);
+
 // CPopupList: a borderless popup over the combo box's items with one highlighted row, a scroll
 // part (arrows and thumb) when there are more items than rows, animated scrolling, auto-repeat,
 // thumb dragging and a marquee for a long highlighted text. Made, fed and destroyed only by its

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/testing/GoldenImage.h"
+#include "ui/controls/MessageBox.h"
 #include "ui/controls/testing/ComboFixture.h"
 
 using namespace zanti::controls::testing;
@@ -158,6 +159,28 @@ TEST_F(PopupList, OpenListWithScrollPartMatchesTheGolden) {
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden("popup_list.png"), 0), "");
   EXPECT_EQ(PixelOf(shot, 50, 10 + 2 * 35 + 15) & 0xFFFFFF, 0x00FF00u);  // the green swatch
   ::DeleteObject(shot);
+}
+
+// A box of its own class name, as the derived boxes have.
+class DerivedBox : public CMessageBox {
+ public:
+  DerivedBox() : CMessageBox(nullptr) {}
+};
+
+TEST_F(PopupList, ItemsAreMeasuredForTheBoxFontInsideAnyMessageBox) {
+  DerivedBox box;
+  box.SetControlSize(640, 512);
+  ASSERT_TRUE(box.Create(L"", L"", WS_POPUP | WS_VISIBLE, MB_OK, {300, 200, 940, 712}, &parent, 1, nullptr, FALSE));
+  CWnd panel;
+  ASSERT_TRUE(panel.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, {10, 10, 400, 300}, &box, 2));
+  CWnd inPanel, inFrame;
+  ASSERT_TRUE(inPanel.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, {0, 0, 50, 20}, &panel, 3));
+  ASSERT_TRUE(inFrame.CreateEx(0, nullptr, L"", WS_CHILD | WS_VISIBLE, {0, 0, 50, 20}, &parent, 4));
+  const struct {
+    CWnd* owner;
+    float factor;
+  } rows[] = {{&inPanel, 0.543f}, {&panel, 0.543f}, {&inFrame, 0.567f}, {&parent, 0.567f}, {nullptr, 0.567f}};
+  for (const auto& r : rows) EXPECT_EQ(PopupTextWidthFactor(r.owner), r.factor) << r.owner;
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ FrameTest::~FrameTest() {
 void FrameTest::Create(int width, int height) {
   ASSERT_TRUE(frame->CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_THICKFRAME,
                               CRect(0, 0, width, height), nullptr, 0));
-  frame->m_pPageLinker = new CPageLinker(frame.get());
+  frame->m_pPageLinker = new CPageLinker(frame->GetPageHost());
   frame->m_pPageLinker->SetHostForTesting(frame.get(), nullptr, nullptr, nullptr);
   frame->m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
     auto made = std::make_unique<RecordingPage>(1, linker);

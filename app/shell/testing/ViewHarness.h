@@ -42,7 +42,7 @@ class ViewFrame : public CMainFrame {
   template <typename Page = RecordingPage>
   Page* ActivatePageForTesting(int id) {
     if (!m_pPageLinker) {
-      m_pPageLinker = new CPageLinker(this);
+      m_pPageLinker = new CPageLinker(GetPageHost());
       m_pPageLinker->SetHostForTesting(this, nullptr, nullptr, nullptr);
     }
     if (m_pPageLinker->GetActivePageId() == id) return dynamic_cast<Page*>(GetActivePage());

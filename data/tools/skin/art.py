@@ -9,7 +9,19 @@ STATES = ('normal', 'disabled', 'pushed', 'focused')
 
 
 def _look(state):
-    """Fill top, fill bottom, edge colour, edge width and ink of a widget state."""
+    """Fill top, fill bottom, edge colour, edge width and ink of a control face in a state: light
+    faces under the dark control texts, a disabled face sunk into the stage."""
+    if state == 'disabled':
+        return cv.SUNK_TOP, cv.SUNK_BOTTOM, cv.SUNK_EDGE, 1.5, cv.TEXT_DISABLED
+    if state == 'pushed':
+        return cv.PRESS_TOP, cv.PRESS_BOTTOM, cv.TEXT_FOCUS, 2.0, cv.TEXT
+    if state == 'focused':
+        return cv.FOCUS_TOP, cv.FOCUS_BOTTOM, cv.TEXT_FOCUS, 3.0, cv.TEXT_FOCUS
+    return cv.FACE_TOP, cv.FACE_BOTTOM, cv.FACE_EDGE, 1.5, cv.TEXT
+
+
+def _dark_look(state):
+    """The chrome of the bars: dark plates under white pictograms."""
     if state == 'disabled':
         return cv.mix(cv.PANEL, cv.GROUND, 0.3), cv.GROUND, cv.DISABLED, 1.5, cv.DISABLED
     if state == 'pushed':
@@ -33,7 +45,7 @@ def face(state, radius=10, draw=None, glyph_size=0.6, empty=False):
     def paint(c, w, h):
         top, bottom, edge, lw, ink = _look(state)
         if empty:
-            top, bottom = cv.mix(top, cv.GROUND, 0.5), cv.mix(bottom, cv.GROUND, 0.5)
+            top, bottom = cv.mix(top, cv.SUNK_TOP, 0.45), cv.mix(bottom, cv.SUNK_BOTTOM, 0.45)
         inset = lw / 2 + 1
         cv.rounded(c, inset, inset, w - 2 * inset, h - 2 * inset, radius)
         _fill_and_edge(c, h, top, bottom, edge, lw)
@@ -41,6 +53,37 @@ def face(state, radius=10, draw=None, glyph_size=0.6, empty=False):
             s = min(w, h) * glyph_size
             cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, ink)
     return paint
+
+
+def piece(state, part, radius=10, draw=None, glyph_size=0.5):
+    """One piece of a face drawn in three parts: the left or right end rounded and closed on its
+    own side, the middle open on both, so that the pieces join without seams."""
+    def paint(c, w, h):
+        top, bottom, edge, lw, ink = _look(state)
+        inset = lw / 2 + 1
+        reach = radius + lw + 2
+        left = inset if part == 'left' else -reach
+        right = w - inset if part == 'right' else w + reach
+        c.save()
+        c.rectangle(0, 0, w, h)
+        c.clip()
+        cv.rounded(c, left, inset, right - left, h - 2 * inset, radius)
+        _fill_and_edge(c, h, top, bottom, edge, lw)
+        c.restore()
+        if draw:
+            s = min(w, h) * glyph_size
+            cv.glyph(c, draw, (w - s) / 2, (h - s) / 2, s, ink)
+    return paint
+
+
+def opaque(paint, ground=None):
+    """A picture any blit shows whole: the stage colour behind the drawing (32-bit pictures that
+    some callers blit with the colour key, others with alpha)."""
+    def wrapped(c, w, h):
+        c.set_source_rgb(*(ground or cv.GROUND))
+        c.paint()
+        paint(c, w, h)
+    return wrapped
 
 
 def icon(draw, colour=cv.INK, plate=None, scale=0.8):
@@ -151,7 +194,7 @@ def check(checked, state, radio=False, wide=False):
         c.set_line_width(lw)
         c.stroke()
         if checked:
-            colour = cv.ACCENT if state != 'disabled' else cv.DISABLED
+            colour = cv.TEXT_FOCUS if state != 'disabled' else cv.TEXT_DISABLED
             if radio:
                 c.arc(x + s / 2, y + s / 2, s * 0.24, 0, 2 * math.pi)
                 c.set_source_rgb(*colour)
@@ -161,18 +204,16 @@ def check(checked, state, radio=False, wide=False):
     return paint
 
 
-def row(state, mark=None, light=False):
-    """A list row: plain, focused or pressed, optionally with a mark at its left; a light row
-    carries dark text (the scan result lists write theirs in black)."""
+def row(state, mark=None):
+    """A list row: plain, focused or pressed, optionally with a mark at its left; light like the
+    lists the controls fill themselves, under their dark text."""
     def paint(c, w, h):
         top, bottom, edge, lw, ink = _look(state)
-        if light:
-            top, bottom = cv.mix(top, cv.INK, 0.8), cv.mix(bottom, cv.INK, 0.7)
         cv.rounded(c, 2, 2, w - 4, h - 4, 8)
         _fill_and_edge(c, h, top, bottom, edge, lw)
         if mark:
             s = h * 0.6
-            cv.glyph(c, mark, h * 0.2, h * 0.2, s, cv.ACCENT if state != 'disabled' else cv.DISABLED)
+            cv.glyph(c, mark, h * 0.2, h * 0.2, s, cv.TEXT_FOCUS if state != 'disabled' else cv.TEXT_DISABLED)
     return paint
 
 
@@ -223,25 +264,61 @@ def line(c, w, h):
 
 
 def stereo_pair(layout):
-    """3D box format pictures: two small frames side by side or one above the other."""
+    """3D box format pictures, copied whole onto the box: a small tile showing two frames side by
+    side or one above the other (input), or the glasses the output needs."""
     def paint(c, w, h):
+        c.set_source_rgb(*cv.PANEL)
+        c.paint()
+        cv.rounded(c, 1, 1, w - 2, h - 2, min(10, h / 4))
         c.set_source_rgb(*cv.PANEL_HI)
+        c.fill_preserve()
+        c.set_source_rgb(*cv.EDGE)
+        c.set_line_width(1.5)
+        c.stroke()
+        c.set_source_rgb(*cv.INK_DIM)
         if layout == 'side':
-            c.rectangle(8, 16, w / 2 - 12, h - 32)
-            c.rectangle(w / 2 + 4, 16, w / 2 - 12, h - 32)
+            fw, fh = (w - 36) / 2, h - 20
+            c.rectangle(12, 10, fw, fh)
+            c.rectangle(24 + fw, 10, fw, fh)
+            c.fill()
         elif layout == 'top':
-            c.rectangle(w * 0.2, 6, w * 0.6, h / 2 - 9)
-            c.rectangle(w * 0.2, h / 2 + 3, w * 0.6, h / 2 - 9)
+            fw, fh = w * 0.5, (h - 26) / 2
+            c.rectangle((w - fw) / 2, 9, fw, fh)
+            c.rectangle((w - fw) / 2, 17 + fh, fw, fh)
+            c.fill()
         else:
-            c.rectangle(w * 0.2, 10, w * 0.6, h - 20)
-        c.fill()
-        cv.glyph(c, g.glasses if layout in ('glasses', 'anaglyph') else g.convert3d, w / 2 - 20, h / 2 - 20, 40,
-                 cv.RED if layout == 'anaglyph' else cv.INK)
+            s = h * 1.1
+            cv.glyph(c, g.glasses, (w - s) / 2, (h - s) / 2, s, cv.RED if layout == 'anaglyph' else cv.INK)
+            if layout == 'anaglyph':
+                # red and cyan lenses
+                c.set_source_rgb(0.3, 0.85, 0.95)
+                c.rectangle(w / 2 + s * 0.12, h / 2 - s * 0.1, s * 0.28, s * 0.2)
+                c.fill()
+    return paint
+
+
+def check_row(checked, state, right=False):
+    """A check-list row, stretched over the list's width: light, with its mark at one end."""
+    def paint(c, w, h):
+        row(state)(c, w, h)
+        top, bottom, edge, lw, ink = _look(state)
+        s = h * 0.56
+        x = w - h * 0.22 - s if right else h * 0.22
+        y = (h - s) / 2
+        cv.rounded(c, x, y, s, s, s * 0.2)
+        c.set_source_rgb(*cv.FOCUS_TOP)
+        c.fill_preserve()
+        c.set_source_rgb(*(cv.TEXT_FOCUS if state == 'focused' else cv.FACE_EDGE))
+        c.set_line_width(1.5)
+        c.stroke()
+        if checked:
+            cv.glyph(c, g.mark, x + s * 0.1, y + s * 0.1, s * 0.8,
+                     cv.TEXT_FOCUS if state != 'disabled' else cv.TEXT_DISABLED)
     return paint
 
 
 def keycap(state, draw=None, empty=False):
-    return face(state, radius=8, draw=draw, glyph_size=0.5, empty=empty)
+    return opaque(face(state, radius=4, draw=draw, glyph_size=0.5, empty=empty))
 
 
 def _states(first, form, w, h, make, states=STATES):
@@ -266,16 +343,15 @@ def _pictures():
              (2216, g.info), (2527, g.capture)]
     for pid, draw in cards:
         add((pid, 'alpha', 320, 220, card(draw, selected=True)))
-    add((2137, 'alpha', 1280, 120, band(cv.PANEL)))
     # Arrows and small buttons.
     for pid, draw, state in ((2112, g.up, 'normal'), (2113, g.down, 'normal'), (2114, g.up, 'disabled'),
                              (2115, g.down, 'disabled')):
-        add((pid, 'plain', 32, 32, face(state, 6, draw)))
+        add((pid, 'key', 32, 32, face(state, 6, draw)))
     for first, draw in ((2121, g.up), (2125, g.down)):
-        P += _states(first, 'plain', 64, 48, lambda s, d=draw: face(s, 8, d),
+        P += _states(first, 'key', 64, 48, lambda s, d=draw: face(s, 8, d),
                      ('normal', 'disabled', 'pushed', 'focused'))
     for first, draw in ((2474, g.close), (2515, g.back)):
-        P += _states(first, 'plain', 64, 48, lambda s, d=draw: face(s, 8, d),
+        P += _states(first, 'key', 64, 48, lambda s, d=draw: face(s, 8, d),
                      ('normal', 'pushed', 'disabled', 'focused'))
     # Frames drawn with the colour key.
     for pid, w, h, colour in ((2118, 560, 340, cv.EDGE), (2327, 560, 340, cv.ACCENT), (2119, 420, 260, cv.EDGE),
@@ -308,9 +384,9 @@ def _pictures():
     # Check boxes of the boxes and the wizard.
     for first, checked in ((2221, True), (2225, False)):
         for i, s in enumerate(('normal', 'disabled', 'pushed', 'focused')):
-            add((first + i, 'plain', 220, 53, check(checked, s, wide=True)))
+            add((first + i, 'key', 220, 53, check(checked, s, wide=True)))
     for i, s in enumerate(('normal', 'disabled', 'pushed', 'focused')):
-        add((2229 + i, 'plain', 220, 53, check(True, s, wide=True)))
+        add((2229 + i, 'key', 220, 53, check(True, s, wide=True)))
     add((2519, 'plain', 40, 40, icon(g.tick, cv.GREEN)))
     # Sliders.
     add((2233, 'key', 600, 40, frame(cv.EDGE, 3, 18)))
@@ -322,23 +398,25 @@ def _pictures():
     add((2247, 'key', 600, 12, bar(True)))
     add((2248, 'key', 600, 12, bar(False)))
     # Message box.
-    add((2253, 'key', 640, 512, panel(24)))
+    # Square corners: a box is drawn over whatever lies behind it, which its corners cannot know.
+    add((2253, 'key', 640, 512, panel(0)))
     add((2254, 'alpha', 180, 52, face('normal', 14)))
-    add((2255, 'plain', 180, 52, face('disabled', 14)))
-    add((2256, 'plain', 180, 52, face('pushed', 14)))
+    add((2255, 'key', 180, 52, face('disabled', 14)))
+    add((2256, 'key', 180, 52, face('pushed', 14)))
     add((2257, 'alpha', 180, 52, face('focused', 14)))
     add((2258, 'alpha', 64, 64, icon(g.exclamation, cv.AMBER)))
     add((2259, 'alpha', 64, 64, icon(g.stop_sign, cv.RED)))
     add((2260, 'alpha', 64, 64, icon(g.question, cv.ACCENT)))
     # Calendar.
     add((2261, 'plain', 420, 360, panel(16)))
-    cal = {2262: face('normal', 6), 2264: face('focused', 6), 2265: face('pushed', 6), 2266: face('normal', 6, empty=True),
-           2267: face('disabled', 6), 2269: face('normal', 6, g.left), 2270: face('normal', 6, g.right),
-           2271: face('focused', 6, g.calendar), 2273: face('normal', 6, g.up), 2274: face('normal', 6, g.down)}
+    cal = {2262: face('normal', 4), 2264: face('focused', 4), 2265: face('pushed', 4), 2266: face('normal', 4, empty=True),
+           2267: face('disabled', 4), 2269: face('normal', 4, g.left), 2270: face('normal', 4, g.right),
+           2271: face('focused', 4, g.calendar), 2273: face('normal', 4, g.up), 2274: face('normal', 4, g.down)}
     for pid, paint in cal.items():
-        add((pid, 'plain', 56, 40, paint))
+        add((pid, 'plain', 56, 40, opaque(paint, cv.PANEL)))
     # On-screen keyboard.
-    for first, draw in ((2275, None), (2279, g.backspace), (2283, g.left), (2287, g.right), (2291, g.shift)):
+    # Caps, Shift and Alt carry their names as captions: their key stays plain.
+    for first, draw in ((2275, None), (2279, g.backspace), (2283, g.left), (2287, g.right), (2291, None)):
         add((first, 'plain', 80, 56, keycap('normal', draw)))
         add((first + 1, 'plain', 80, 56, keycap('normal', draw, empty=True)))
         add((first + 2, 'plain', 80, 56, keycap('pushed', draw)))
@@ -350,7 +428,7 @@ def _pictures():
     for base in (2312, 2478):
         for i, pid in enumerate((base, base + 2, base + 3, base + 1, base + 4, base + 6, base + 7, base + 5)):
             checked, s = order[i]
-            add((pid, 'plain', 40, 40, check(checked, s)))
+            add((pid, 'key', 600, 48, check_row(checked, s, right=base == 2478)))
     # About, video window and empty-area pictures.
     add((2320, 'alpha', 400, 240, card(g.star)))
     add((2505, 'alpha', 400, 240, card(g.star)))
@@ -368,16 +446,20 @@ def _pictures():
                  ('disabled', None), ('normal', None), ('focused', None), ('disabled', None)]
     for base in (2349, 2494):
         for i, (s, m) in enumerate(scan_rows):
-            add((base + i, 'key', 600 if i < 6 else 300, 44, row(s, m, light=True)))
+            # The list is 662 wide and 300 or 375 high: a row and its second column fill the
+            # width, and rows of 50 (75 apart) end whole at the list's foot.
+            add((base + i, 'key', 420 if i < 6 else 237, 50, row(s, m)))
     for k in range(4):
         add((2358 + k, 'alpha', 64, 64, spinner(k)))
     # Combo boxes.
-    add((2362, 'plain', 16, 48, face('normal', 8)))
-    add((2363, 'plain', 200, 48, face('normal', 0)))
-    add((2364, 'plain', 48, 48, face('normal', 8, g.down, 0.5)))
-    P += _states(2365, 'plain', 220, 48, lambda s: face(s, 10, None), ('normal', 'pushed', 'disabled', 'focused'))
+    add((2362, 'key', 16, 48, piece('normal', 'left')))
+    add((2363, 'key', 200, 48, piece('normal', 'middle')))
+    add((2364, 'key', 48, 48, piece('normal', 'right', draw=g.down)))
+    P += _states(2365, 'key', 220, 48, lambda s: face(s, 10, None), ('normal', 'pushed', 'disabled', 'focused'))
     for i, pid in enumerate(range(2369, 2375)):
-        add((pid, 'plain', 16 if i < 2 else (200 if i < 4 else 16), 40, face('focused' if i % 2 else 'normal', 4)))
+        part = ('left', 'middle', 'right')[i // 2]
+        add((pid, 'key', 200 if part == 'middle' else 16, 40,
+             piece('focused' if i % 2 else 'normal', part, 4)))
     # Status marks, DVD panel, tree, menus.
     for pid, draw, colour in ((2439, g.record, cv.RED), (2440, g.timeshift, cv.AMBER), (2441, g.play, cv.GREEN),
                               (2442, g.pause, cv.INK)):
@@ -386,17 +468,19 @@ def _pictures():
            (2450, g.play), (2449, g.stop)]
     for pid, draw in dvd:
         add((pid, 'key', 64, 64, face('focused' if pid in (2446, 2449) else 'normal', 12, draw)))
-    add((2459, 'plain', 24, 24, face('normal', 4, g.plus)))
-    add((2463, 'plain', 24, 24, face('normal', 4, g.minus)))
+    add((2459, 'key', 24, 24, face('normal', 4, g.plus)))
+    add((2463, 'key', 24, 24, face('normal', 4, g.minus)))
     for pid in (2460, 2461, 2462, 2464, 2465, 2466):
-        add((pid, 'plain', 24, 24, face('normal', 4, g.dot)))
-    add((2467, 'plain', 400, 40, row('focused')))
+        add((pid, 'key', 24, 24, face('normal', 4, g.dot)))
+    add((2467, 'key', 400, 40, row('focused')))
     add((2469, 'plain', 24, 24, icon(g.mark, cv.ACCENT)))
     add((2470, 'plain', 24, 24, icon(g.mark, cv.INK)))
     add((2503, 'black', 160, 48, icon(g.star, cv.INK_DIM, scale=0.8)))
     # 3D settings box.
-    for pid, layout in ((2520, 'glasses'), (2521, 'anaglyph'), (2523, 'side'), (2524, 'top')):
-        add((pid, 'key', 200, 110, stereo_pair(layout)))
+    for pid, layout in ((2523, 'side'), (2524, 'top')):
+        add((pid, 'plain', 180, 72, stereo_pair(layout)))
+    for pid, layout in ((2520, 'glasses'), (2521, 'anaglyph')):
+        add((pid, 'plain', 200, 34, stereo_pair(layout)))
     add((2522, 'key', 400, 4, line))
     P += control_pictures()
     P += bar_pictures()
@@ -407,44 +491,53 @@ def _pictures():
 
 BUTTON_IMAGES = {0: 2600, 1: 2601, 2: 2602, 3: 2603}
 # Scroll buttons show an arrow in place of a caption.
-ARROW_IMAGES = {'up': {0: 2670, 1: 2671, 2: 2672, 3: 2673}, 'down': {0: 2674, 1: 2675, 2: 2676, 3: 2677}}
+ARROW_IMAGES = {'up': {0: 2670, 1: 2671, 2: 2672, 3: 2673}, 'down': {0: 2674, 1: 2675, 2: 2676, 3: 2677},
+                'left': {0: 2678, 1: 2679, 2: 2680, 3: 2681}, 'right': {0: 2682, 1: 2683, 2: 2684, 3: 2685}}
 SLIDE_IMAGES = {code: 2604 + code - 40 for code in range(40, 52)}
 CHECK_IMAGES = {code: 2620 + code - 4 for code in range(4, 12)}
 RADIO_IMAGES = {code: 2630 + code - 4 for code in range(4, 12)}
 COMBO_IMAGES = {12: 2640, 13: 2641, 14: 2642, 15: 2643, 20: 2644, 21: 2645, 24: 2646, 25: 2647,
                 28: 2648, 30: 2649, 32: 2650, 34: 2651, 35: 2652, 36: 2653, 37: 2654, 38: 2655, 39: 2656}
-# Slide-button pieces and check marks loaded with alpha by the controls.
+# Slide-button pieces loaded with alpha by the controls. (Check boxes try alpha first for some
+# states but blit with the colour key: theirs are keyed pictures, which they then load plain.)
 ALPHA_CODES = {40, 44, 48, 43, 47, 51}
-CHECK_ALPHA_CODES = {4, 7, 8, 11}
 STATE_OF_CODE = {0: 'normal', 1: 'disabled', 2: 'pushed', 3: 'focused'}
 
 
 def control_pictures():
     P = []
     for code, pid in BUTTON_IMAGES.items():
-        P.append((pid, 'plain', 300, 48, face(STATE_OF_CODE[code], 12)))
-    for direction, draw in (('up', g.up), ('down', g.down)):
+        P.append((pid, 'key', 300, 48, face(STATE_OF_CODE[code], 12)))
+    for direction, draw in (('up', g.up), ('down', g.down), ('left', g.left), ('right', g.right)):
         for code, pid in ARROW_IMAGES[direction].items():
-            P.append((pid, 'plain', 64, 48, face(STATE_OF_CODE[code], 12, draw, 0.6)))
+            P.append((pid, 'key', 64, 48, face(STATE_OF_CODE[code], 12, draw, 0.6)))
     for code, pid in SLIDE_IMAGES.items():
-        piece, state = divmod(code - 40, 4)
-        width = (24, 252, 24)[piece]
-        radius = 12 if piece != 1 else 0
-        P.append((pid, 'alpha' if code in ALPHA_CODES else 'plain', width, 48, face(STATE_OF_CODE[state], radius)))
+        part, state = divmod(code - 40, 4)
+        part = ('left', 'middle', 'right')[part]
+        width = 252 if part == 'middle' else 24
+        form = 'alpha' if code in ALPHA_CODES else 'plain' if part == 'middle' else 'key'
+        P.append((pid, form, width, 48, piece(STATE_OF_CODE[state], part, 12)))
     for table, radio in ((CHECK_IMAGES, False), (RADIO_IMAGES, True)):
         for code, pid in table.items():
             checked, state = code < 8, STATE_OF_CODE[(code - 4) % 4]
-            alpha = code in CHECK_ALPHA_CODES
-            P.append((pid, 'alpha' if alpha else 'plain', 40, 40, check(checked, state, radio=radio)))
-    combo = {12: ('normal', None), 13: ('disabled', None), 14: ('pushed', None), 15: ('focused', None),
-             20: ('normal', g.up), 21: ('disabled', g.up), 24: ('normal', g.down), 25: ('disabled', g.down),
-             28: ('normal', None), 30: ('normal', None), 32: ('normal', g.down),
-             34: ('normal', None), 35: ('focused', None), 36: ('normal', None), 37: ('focused', None),
-             38: ('normal', None), 39: ('focused', None)}
+            P.append((pid, 'key', 40, 40, check(checked, state, radio=radio)))
+    # Combo boxes: the face (12-15), the arrow buttons (20-25), the closed face in three pieces
+    # (28-32) and the drop-down's pieces (34-39).
+    faces = {12: 'normal', 13: 'disabled', 14: 'pushed', 15: 'focused'}
+    arrows = {20: ('normal', g.up), 21: ('disabled', g.up), 24: ('normal', g.down), 25: ('disabled', g.down)}
+    pieces = {28: ('normal', 'left', 16, None), 30: ('normal', 'middle', 200, None), 32: ('normal', 'right', 48, g.down),
+              34: ('normal', 'left', 16, None), 35: ('focused', 'left', 16, None),
+              36: ('normal', 'middle', 200, None), 37: ('focused', 'middle', 200, None),
+              38: ('normal', 'right', 16, None), 39: ('focused', 'right', 16, None)}
     for code, pid in COMBO_IMAGES.items():
-        state, draw = combo[code]
-        width = {28: 16, 30: 200, 32: 48, 34: 16, 35: 16, 36: 200, 37: 200, 38: 16, 39: 16}.get(code, 48 if draw else 300)
-        P.append((pid, 'plain', width, 48, face(state, 10 if width > 16 else 4, draw, 0.5)))
+        if code in faces:
+            P.append((pid, 'key', 300, 48, face(faces[code], 10)))
+        elif code in arrows:
+            state, draw = arrows[code]
+            P.append((pid, 'key', 48, 48, face(state, 10, draw, 0.5)))
+        else:
+            state, part, width, draw = pieces[code]
+            P.append((pid, 'key', width, 48, piece(state, part, 10, draw)))
     return P
 
 
@@ -494,7 +587,7 @@ def bar_button(state, draw, colour=None):
     def paint(c, w, h):
         # Bar buttons sit on the bar's own gradient, so their ground matches it.
         bar_ground(h)(c, w, h)
-        top, bottom, edge, lw, ink = _look(state)
+        top, bottom, edge, lw, ink = _dark_look(state)
         if state != 'normal':
             cv.rounded(c, 2, 2, w - 4, h - 4, 10)
             _fill_and_edge(c, h, top, bottom, edge, lw)
@@ -505,6 +598,54 @@ def bar_button(state, draw, colour=None):
 
 
 PICTURES = _pictures()
+
+
+# --- pictures drawn for each aspect class ---
+
+# The home menu's decoration is drawn at its own size from (101, decoration y): a line under the
+# focused entry's title and a light band behind the entry's banner below. Per design height:
+# decoration y, title y, banner y (short and long texts) and banner font height.
+HOME_ROWS = {1024: (490, 452, 780, 822, 138), 960: (459, 424, 738, 771, 138), 720: (345, 318, 530, 558, 160),
+             800: (383, 353, 585, 627, 160)}
+
+
+def home_decoration(height):
+    import cairo
+    deco, title, short, long_, font = HOME_ROWS[height]
+    line = title + 84 - deco
+    band_top = short - deco - 10
+    band_bottom = max(short + font, long_ + 136) - deco + 6
+    w, h = 1179, band_bottom + 2
+
+    def paint(c, w, h):
+        grad = cairo.LinearGradient(0, 0, w, 0)
+        grad.add_color_stop_rgba(0, *cv.ACCENT, 0.0)
+        grad.add_color_stop_rgba(0.04, *cv.ACCENT, 0.95)
+        grad.add_color_stop_rgba(0.55, *cv.ACCENT, 0.6)
+        grad.add_color_stop_rgba(1, *cv.ACCENT, 0.0)
+        c.rectangle(0, line, w, 4)
+        c.set_source(grad)
+        c.fill()
+        # The banner's dark text reads on a pale band.
+        cv.rounded(c, 0, band_top, w + 40, band_bottom - band_top, 24)
+        c.set_source(cv.vertical(c, band_top, band_bottom, cv.FACE_TOP, cv.FACE_BOTTOM))
+        c.fill_preserve()
+        c.set_source_rgb(*cv.FACE_EDGE)
+        c.set_line_width(2)
+        c.stroke()
+        c.rectangle(0, band_top + 6, 8, band_bottom - band_top - 12)
+        c.set_source_rgb(*cv.ACCENT)
+        c.fill()
+    return (2137, 'alpha', w, h, paint)
+
+
+# Design heights of the aspect classes, by their index text.
+ASPECT_HEIGHTS = {'5_4': 1024, '4_3': 960, '16_9': 720, '16_10': 800}
+
+
+def aspect_pictures(aspect):
+    """The pictures whose drawing depends on the aspect class."""
+    return [home_decoration(ASPECT_HEIGHTS[aspect])]
 
 
 # --- animations ---

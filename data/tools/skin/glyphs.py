@@ -73,10 +73,12 @@ def snapshot(c):
     c.rectangle(0.36, 0.22, 0.28, 0.1); c.fill()
     c.save(); c.set_operator(0); c.arc(0.5, 0.54, 0.14, 0, 2 * math.pi); c.fill(); c.restore()
 def audiomode(c):
-    c.set_line_width(0.07)
-    for x in (0.3, 0.7):
-        c.arc(x, 0.56, 0.15, 0, 2 * math.pi); c.stroke()
-    _stroke(c, 0.07, [(0.15, 0.56), (0.15, 0.3), (0.85, 0.3), (0.85, 0.56)])
+    # two loudspeakers turned apart, a sound wave beyond each: left and right channels
+    _poly(c, [(0.08, 0.42), (0.2, 0.42), (0.34, 0.3), (0.34, 0.7), (0.2, 0.58), (0.08, 0.58)])
+    _poly(c, [(0.92, 0.42), (0.8, 0.42), (0.66, 0.3), (0.66, 0.7), (0.8, 0.58), (0.92, 0.58)])
+    c.set_line_width(0.06)
+    c.arc(0.34, 0.5, 0.12, -0.9, 0.9); c.stroke()
+    c.arc(0.66, 0.5, 0.12, math.pi - 0.9, math.pi + 0.9); c.stroke()
 def pip(c):
     _stroke(c, 0.07, [(0.14, 0.24), (0.86, 0.24), (0.86, 0.76), (0.14, 0.76)], True)
     c.rectangle(0.5, 0.46, 0.28, 0.22); c.fill()

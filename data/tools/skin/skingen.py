@@ -3,6 +3,7 @@
 # table, the layout descriptions and the drawing code of every picture.
 # Usage: skingen.py <skin folder> [--sheet <contact sheet PNG>] [--layouts <layout sheet PNG>]
 import argparse
+import functools
 import math
 import os
 import sys
@@ -35,8 +36,10 @@ TYPES = {'button': 'button', 'slide-button': 'slide button', 'radio': 'radio', '
 STATE_IMAGES = {'button': art.BUTTON_IMAGES, 'slide-button': art.SLIDE_IMAGES, 'checkbox': art.CHECK_IMAGES,
                 'radio': art.RADIO_IMAGES, 'combobox': art.COMBO_IMAGES}
 WIZARD_BUTTONS = {3811, 3812, 3813, 3814, 3839}
-DISABLED_INK = 0x736A60  # COLORREF: blue in the high byte
-FOCUSED_INK = 0xFFFFFF
+# Caption colours (COLORREF, blue in the high byte): the system's set on the light faces; check
+# boxes and radios write their captions beside the mark, on the dark page, in white.
+FACE_INKS = {'enabled': 0x282828, 'pushed': 0x282828, 'focused': 0xF36200, 'disabled': 0x8A8A8A}
+STAGE_INKS = {'disabled': 0x8A8A8A}
 # The messages are looked up when shown; every other text is read once at start-up.
 RARE_TEXTS = range(1000, 1500)
 # Frequently used pictures are read once at start-up; the rest on demand.
@@ -55,6 +58,8 @@ def read_texts():
             if len(text) >= 2 and text[0] == text[-1] == '"':
                 text = text[1:-1]
             texts.append((int(tid), text.replace('\\n', '\n')))
+    CAPTIONS.clear()
+    CAPTIONS.update(texts)
     return texts
 
 
@@ -75,7 +80,7 @@ class Control:
                 self.colon = True
             elif opt in ('wizard', 'notwizard'):
                 self.wizard = opt == 'wizard'
-            elif opt in ('arrow=up', 'arrow=down') and ctype == 'button':
+            elif opt in ('arrow=up', 'arrow=down', 'arrow=left', 'arrow=right') and ctype == 'button':
                 self.arrow = opt[6:]
             elif opt.startswith('@'):
                 self.place = [int(v) for v in opt[1:].split(',')]
@@ -120,6 +125,56 @@ def read_layouts():
 BANDS = {1024: (215 + 36, 790), 960: (202 + 34, 741), 720: (151 + 25, 555), 800: (168 + 28, 617)}
 
 
+# Every control stands at least as high as its font's cell (the control font is 29 units high)
+# plus a little room; a row takes this much more.
+MIN_CONTROL_HEIGHT = 34
+ROW_GAP = 6
+CTRL_FONT_HEIGHT = 29
+# The subtitle is written in the strip under the title band: its cell stays inside the strip
+# (36, 34, 25 and 28 units high).
+SUBTITLE_HEIGHT = {1024: 26, 960: 26, 720: 22, 800: 24}
+# The caption texts by id, for the widths the captions need (read_texts fills it).
+CAPTIONS = {}
+
+
+@functools.lru_cache(maxsize=None)
+def text_width(text, font_height=CTRL_FONT_HEIGHT):
+    """The advance of a text in the layout's control face at a cell height, in design units."""
+    import cairo
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, 1, 1)
+    c = cairo.Context(surface)
+    c.select_font_face('Liberation Sans')
+    # A cell height counts ascent and descent: 1.149 em for this face.
+    c.set_font_size(font_height / 1.149)
+    return math.ceil(c.text_extents(text).x_advance)
+
+
+def needed_width(c):
+    """The width a control needs for its caption: the buttons' 10-unit margins, the mark beside a
+    check box's or radio's text."""
+    if c.caption is None or c.arrow:
+        return 0
+    text = CAPTIONS.get(c.caption, '') + (':' if c.colon else '')
+    if not text:
+        return 0
+    margin = {'checkbox': 72, 'radio': 72, 'label': 8}.get(c.type, 24)
+    return text_width(text) + margin
+
+
+def _flow(items, columns, cell, gap):
+    """Row-major cells of the items (a caption wider than a cell spans several); (row, column,
+    span) per item and the row count."""
+    spots, row, col = [], 0, 0
+    for c in items:
+        need = needed_width(c)
+        span = 1 if need <= cell else min(columns, 1 + math.ceil((need - cell) / (cell + gap)))
+        if col + span > columns:
+            row, col = row + 1, 0
+        spots.append((row, col, span))
+        col += span
+    return spots, (row + 1 if items else 0)
+
+
 def place_controls(controls, height, tabbed=False, sidebar=False):
     """Design rectangles of the controls on a 1280-wide page of the given design height."""
     scale = height / 1024.0
@@ -133,37 +188,42 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
         y = bottom - 44
         x = 1240
         for c in reversed(wizard_row):
-            x -= 200
-            places[id(c)] = (x, y, 190, 44)
-            x -= 10
+            w = max(190, needed_width(c))
+            x -= w + 10
+            places[id(c)] = (x, y, w, 44)
         bottom = y - 12
     flow = [c for c in free if id(c) not in places]
     if sidebar:
         # Wizard buttons close the column; two columns when one would crowd.
         flow = [c for c in flow if c not in wizard_row] + wizard_row
-        columns = 1 if len(flow) * 40 <= bottom - top else 2
-        left, width = 40, 370 if columns == 1 else 177
+        left, span_width, gap, choices = 40, 370, 10, (1, 2)
         menu = False
     else:
         menu = bool(flow) and len(flow) <= 10 and all(c.type in ('button', 'slide-button') for c in flow)
-        if menu:
-            columns, left, width = 1, 300, 320
-        else:
-            columns = 2 if len(flow) <= 12 else 3 if len(flow) <= 36 else 4
-            left = 40
-            width = (1200 - (columns - 1) * 16) // columns
-    rows = max(1, math.ceil(len(flow) / columns))
-    pitch = min(68 if menu else 60, (bottom - top) / rows)
-    ctrl_height = max(18, min(52 if menu else 46, int(pitch) - 6))
-    for i, c in enumerate(flow):
-        r, col = divmod(i, columns)
+        left, span_width, gap = 40, 1200, 16
+        choices = (2, 3, 4, 5, 6)
+    available = bottom - top
+    if menu:
+        width = min(680, max([320] + [needed_width(c) for c in flow]))
+        spots, rows, cell, left = [(i, 0, 1) for i in range(len(flow))], len(flow), width, 300
+    else:
+        for columns in choices:
+            cell = (span_width - (columns - 1) * gap) // columns
+            spots, rows = _flow(flow, columns, cell, gap)
+            if rows * (MIN_CONTROL_HEIGHT + ROW_GAP) <= available:
+                break
+    pitch = min(68 if menu else 60, available / max(1, rows))
+    ctrl_height = max(MIN_CONTROL_HEIGHT, min(52 if menu else 46, int(pitch) - ROW_GAP))
+    for c, (r, col, span) in zip(flow, spots):
+        w = span * cell + (span - 1) * gap
         # Arrow buttons keep the width of their picture.
-        w = min(width, 64) if c.arrow else width
-        places[id(c)] = (left + col * (width + 16), round(top + r * pitch), w, ctrl_height)
+        if c.arrow:
+            w = min(w, 64)
+        places[id(c)] = (left + col * (cell + gap), round(top + r * pitch), w, ctrl_height)
     for c in controls:
         if c.place is not None:
             x, y, w, h = c.place
-            places[id(c)] = (x, round(y * scale), w, max(18, round(h * scale)))
+            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(MIN_CONTROL_HEIGHT, round(h * scale)))
     return [places[id(c)] for c in controls]
 
 
@@ -180,13 +240,11 @@ def control_xml(c, rect):
         colon = ' colon="1"' if c.colon else ''
         out.append(f'<caption{colon}>{c.caption}</caption>')
     images = art.ARROW_IMAGES[c.arrow] if c.arrow else STATE_IMAGES.get(c.type, {})
+    inks = STAGE_INKS if c.type in ('checkbox', 'radio') else FACE_INKS
     for code, image in sorted(images.items()):
         name = STATE_NAMES[code]
-        colour = ''
-        if name.endswith('Disabled') or name == 'disabled':
-            colour = f' txtclr="0x{DISABLED_INK:06X}"'
-        elif name.endswith('Focused') or name == 'focused':
-            colour = f' txtclr="0x{FOCUSED_INK:06X}"'
+        state = next((k for k in ('Disabled', 'Focused', 'Pushed', 'Enabled') if name.endswith(k)), name).lower()
+        colour = f' txtclr="0x{inks[state]:06X}"' if state in inks else ''
         out.append(f'<image status="{name}"{colour}>{image}</image>')
     out.append('</control>')
     return ''.join(out)
@@ -204,7 +262,8 @@ def pages_xml(layouts, height):
     out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>', f'<language id="{LANGUAGE}">']
     for layout in layouts:
         out.append(f'<page id="{layout.id}">')
-        out.append(font_xml('titlefont', 64, 700) + font_xml('subtitlefont', 30, 400) + font_xml('ctrlfont', 29, 400))
+        out.append(font_xml('titlefont', 64, 700) + font_xml('subtitlefont', SUBTITLE_HEIGHT[height], 400) +
+                   font_xml('ctrlfont', CTRL_FONT_HEIGHT, 400))
         for c, rect in zip(layout.controls, place_controls(layout.controls, height, sidebar=layout.sidebar)):
             out.append(control_xml(c, rect))
         for tab_id, caption, controls in layout.tabs:
@@ -223,7 +282,7 @@ def index_xml():
     out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>']
     for aspect, _ in ASPECTS:
         out.append(f'<language id="{LANGUAGE}" asratio="{aspect}" description="English">'
-                   f'<strings>Strings.xml</strings><images>Images.xml</images>'
+                   f'<strings>Strings.xml</strings><images>Images_{aspect}.xml</images>'
                    f'<pages>Pages_{aspect}.xml</pages><description>English</description></language>')
     out += ['</resource>', '']
     return '\n'.join(out)
@@ -237,15 +296,19 @@ def strings_xml(texts):
     return '\n'.join(out)
 
 
-def picture_path(pid, form):
-    return f'images/{pid}.{"bmp" if form == "alpha" else "png"}'
+def picture_path(pid, form, aspect=None):
+    stem = f'{pid}_{aspect}' if aspect else f'{pid}'
+    return f'images/{stem}.{"bmp" if form == "alpha" else "png"}'
 
 
-def images_xml():
+def images_xml(aspect):
+    """The images file of an aspect class: the shared pictures and that class's own."""
     out = ['<?xml version="1.0" encoding="utf-8"?>', '<resource>', '<images>']
-    for pid, form, _, _, _ in sorted(art.PICTURES):
+    own = art.aspect_pictures(aspect)
+    entries = [(pid, form, None) for pid, form, _, _, _ in art.PICTURES] + [(pid, form, aspect) for pid, form, _, _, _ in own]
+    for pid, form, of in sorted(entries):
         cached = 1 if pid in CACHED_PICTURES else 0
-        out.append(f'<file id="{pid}" cached="{cached}"><path>{picture_path(pid, form)}</path></file>')
+        out.append(f'<file id="{pid}" cached="{cached}"><path>{picture_path(pid, form, of)}</path></file>')
     out += ['</images>', '</resource>', '']
     return '\n'.join(out)
 
@@ -324,7 +387,7 @@ def contact_sheet(skin, path):
     """One PNG of every picture with its id, for people to look at."""
     import cairo
     cell_w, cell_h, cols = 220, 170, 8
-    pictures = sorted(art.PICTURES)
+    pictures = sorted(art.PICTURES + art.aspect_pictures('16_9'))
     rows = math.ceil(len(pictures) / cols)
     sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, cols * cell_w, rows * cell_h)
     c = cairo.Context(sheet)
@@ -337,6 +400,7 @@ def contact_sheet(skin, path):
         x, y = col * cell_w, r * cell_h
         picture = cv.Picture(w, h, form)
         paint(picture.ctx, w, h)
+        picture.flatten()
         s = min((cell_w - 16) / w, (cell_h - 40) / h, 1.0)
         c.save()
         c.translate(x + (cell_w - w * s) / 2, y + 8 + (cell_h - 40 - h * s) / 2)
@@ -356,7 +420,7 @@ def check_sources(texts, layouts):
     text_ids = {tid for tid, _ in texts}
     if len(text_ids) != len(texts):
         raise SystemExit('texts.tsv: a text id appears twice')
-    picture_ids = [pid for pid, _, _, _, _ in art.PICTURES]
+    picture_ids = [pid for pid, _, _, _, _ in art.PICTURES + art.aspect_pictures('16_9')]
     if len(set(picture_ids)) != len(picture_ids):
         raise SystemExit('art.py: a picture id appears twice')
     for table in list(STATE_IMAGES.values()) + list(art.ARROW_IMAGES.values()):
@@ -407,6 +471,7 @@ def layout_sheet(layouts, texts, path, aspect='16_9', height=720):
             indent = 10
             if image:
                 iw, ih, form, paint = faces[image]
+                # Unflattened: what the key removes stays clear here.
                 picture = cv.Picture(iw, ih, form)
                 paint(picture.ctx, iw, ih)
                 # Check marks keep their size at the left; faces stretch over the control.
@@ -449,16 +514,18 @@ def main():
     check_sources(texts, layouts)
     write(os.path.join(skin, 'Res.xml'), index_xml())
     write(os.path.join(skin, 'Strings.xml'), strings_xml(texts))
-    write(os.path.join(skin, 'Images.xml'), images_xml())
     for aspect, height in ASPECTS:
+        write(os.path.join(skin, f'Images_{aspect}.xml'), images_xml(aspect))
         write(os.path.join(skin, f'Pages_{aspect}.xml'), pages_xml(layouts, height))
+        for pid, form, w, h, paint in art.aspect_pictures(aspect):
+            draw(os.path.join(skin, picture_path(pid, form, aspect)), w, h, form, paint)
     write(os.path.join(skin, 'Title.xml'), title_xml())
     write(os.path.join(skin, 'Tool.xml'), tool_xml())
     for pid, form, w, h, paint in art.PICTURES:
         draw(os.path.join(skin, picture_path(pid, form)), w, h, form, paint)
     # The start-up animation: one picture per 10 ms tick between its 200 ms grow and 500 ms fade,
-    # so each picture adds to the wait for the home page.
-    frames = 2
+    # decoded while the window grows; it plays while the skin is read behind it.
+    frames = 24
     for k in range(frames):
         draw(os.path.join(skin, 'Startup', f'{k + 1:04d}.png'), 480, 270, 'plain', art.splash_frame(k, frames))
     motor = os.path.join(skin, 'images', 'Satellite Motor')

@@ -76,6 +76,17 @@ class Placement(unittest.TestCase):
                             self.assertLessEqual(x + w, 1280)
                             self.assertLessEqual(y + h, height)
 
+    def test_shipped_layouts_hold_their_font_and_captions(self):
+        skingen.read_texts()
+        for aspect, height in skingen.ASPECTS:
+            for layout in skingen.read_layouts():
+                groups = [(layout.controls, False, layout.sidebar)] + [(tab, True, False) for _, _, tab in layout.tabs]
+                for controls, tabbed, side in groups:
+                    for c, (x, y, w, h) in zip(controls, skingen.place_controls(controls, height, tabbed, side)):
+                        with self.subTest(aspect=aspect, layout=layout.id, control=c.id):
+                            self.assertGreaterEqual(h, skingen.CTRL_FONT_HEIGHT)
+                            self.assertGreaterEqual(w, skingen.needed_width(c))
+
 
 class AlphaFiles(unittest.TestCase):
     def test_alpha_pictures_are_written_unpremultiplied(self):
@@ -94,10 +105,29 @@ class AlphaFiles(unittest.TestCase):
         self.assertEqual((b, g), (0, 0))
         self.assertGreaterEqual(r, 254)
         self.assertIn(a, (127, 128))
-        # A clear pixel carries the ground colour, so a plain blit shows the ground.
+        # A clear pixel carries the key, so a caller that loads it plain and blits with the key
+        # shows nothing there.
         clear = data[58:62]
-        self.assertEqual(clear[3], 0)
-        self.assertEqual(clear[2], int(cv.GROUND[0] * 255))
+        self.assertEqual(tuple(clear), (255, 0, 255, 0))
+
+
+class KeyedFiles(unittest.TestCase):
+    def test_keyed_pictures_keep_the_key_clear_and_their_edge_on_the_stage(self):
+        picture = cv.Picture(3, 1, 'key')
+        picture.ctx.set_source_rgba(1.0, 1.0, 1.0, 1.0)
+        picture.ctx.rectangle(0, 0, 1, 1)
+        picture.ctx.fill()
+        picture.ctx.set_source_rgba(1.0, 1.0, 1.0, 0.5)
+        picture.ctx.rectangle(1, 0, 1, 1)
+        picture.ctx.fill()
+        picture.flatten()
+        data = bytes(picture.surface.get_data())
+        self.assertEqual(tuple(data[0:3]), (255, 255, 255))
+        half = data[4:7]
+        ground = [int(v * 255 + 0.5) for v in (cv.GROUND[2], cv.GROUND[1], cv.GROUND[0])]
+        for k in range(3):
+            self.assertAlmostEqual(half[k], 128 + ground[k] // 2, delta=3)
+        self.assertEqual(tuple(data[8:11]), (255, 0, 255))  # left clear: the key
 
 
 if __name__ == '__main__':

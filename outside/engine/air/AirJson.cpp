@@ -22,9 +22,21 @@ class Errors {
   explicit Errors(std::vector<std::string>* out) : out_(out) {}
   void Add(const std::string& path, const std::string& what) { out_->push_back(path + ": " + what); }
   bool Any() const { return !out_->empty(); }
+  // Counts `n` more guide events of the air; false, with an error at `path`, past the bound.
+  bool TakeGuideEvents(size_t n, const std::string& path) {
+    if (n <= kMaxAirGuideEvents - guideEvents_) {
+      guideEvents_ += n;
+      return true;
+    }
+    if (!guideFull_) Add(path, "the air's guide would hold more than " + std::to_string(kMaxAirGuideEvents) + " events");
+    guideFull_ = true;  // one error names where the bound was passed
+    return false;
+  }
 
  private:
   std::vector<std::string>* out_;
+  size_t guideEvents_ = 0;
+  bool guideFull_ = false;
 };
 
 // One JSON object being read: each key read is marked; at the end every other key is an error.
@@ -432,7 +444,7 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
       go.Text("text", &e.text);
       go.Text("extended", &e.extended);
       ReadEventRatings(go, errors, &e);
-      s.guide.push_back(e);
+      if (errors.TakeGuideEvents(1, gp)) s.guide.push_back(e);
     });
     // A rota repeats its events back to back from an hour before reception for seven days.
     std::vector<AirEvent> rota;
@@ -445,6 +457,12 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
       ReadEventRatings(go, errors, &e);
       rota.push_back(e);
     });
+    // Whole rounds until the seven days are covered: counted before they are made.
+    int round = 0;
+    for (const AirEvent& e : rota) round += e.minutes;
+    const int span = kRotaDays * 1440 + 60;
+    const size_t made = round > 0 ? static_cast<size_t>((span + round - 1) / round) * rota.size() : 0;
+    if (made && !errors.TakeGuideEvents(made, so.Sub("rota"))) rota.clear();
     for (int start = -60; !rota.empty() && start < kRotaDays * 1440;) {
       for (const AirEvent& e : rota) {
         s.guide.push_back(e);

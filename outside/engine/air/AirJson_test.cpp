@@ -206,6 +206,28 @@ TEST(ParseAir, ServicesTracksRdsAndARotaThatFillsSevenDays) {
   EXPECT_NE(errors.at(0).find("rds.ps"), std::string::npos) << errors[0];
 }
 
+// A one-minute rota makes 10,140 events a service: a few bytes of rota per service would fill
+// the memory, so the air's guide is bounded and the service that passes the bound is named.
+TEST(ParseAir, AGuidePastTheBoundIsRefusedByName) {
+  const auto airOf = [](int services) {
+    std::string text = R"({"receptions": {"r": {"dvbt": [{"freq": 474000, "services": [)";
+    for (int i = 0; i < services; ++i)
+      text += std::string(i ? "," : "") + R"({"sid": )" + std::to_string(i + 1) + R"(, "rota": [{"min": 1}]})";
+    return text + "]}]}}}";
+  };
+  Air air;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseAir(airOf(9), &air, &errors)) << errors.front();
+  EXPECT_EQ(air.receptions["r"].byKind["dvbt"][0].services[8].guide.size(), 10140u);
+  air = Air{};
+  EXPECT_FALSE(ParseAir(airOf(400), &air, &errors));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(),
+            "receptions.r.dvbt[0].services[9].rota: the air's guide would hold more than 100000 events");
+  EXPECT_EQ(errors.size(), 1u) << "one error, not one per service after it";
+  EXPECT_TRUE(air.receptions.empty());
+}
+
 TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
   std::ifstream in(ZOUTSIDE_DEFAULT_AIR);
   std::stringstream text;

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
 #include "platform/gdi/Gdi.h"
 #include "platform/win/WinUser.h"
 
@@ -66,6 +70,7 @@ void FrameSlot::SetView(int overscanPercent, bool keepAspect) {
 
 FrameSlot::~FrameSlot() {
   if (dib_) DeleteObject(dib_);
+  sws_freeContext(sws_);
 }
 
 bool FrameSlot::Plausible(int width, int height, int stride) {
@@ -79,13 +84,44 @@ void FrameSlot::Store(const BYTE* bgrx, int width, int height, int stride, int p
   for (int y = 0; y < height; ++y)
     std::memcpy(copy->data() + row * static_cast<size_t>(y), bgrx + static_cast<size_t>(stride) * static_cast<size_t>(y), row);
   const BYTE* data = copy->data();
-  Keep(Held{std::shared_ptr<const BYTE>(std::move(copy), data), width, height, width * 4, pixelNum, pixelDen});
+  Keep(Held{std::shared_ptr<const BYTE>(std::move(copy), data), width, height, width * 4, pixelNum, pixelDen, nullptr, {}});
 }
 
 void FrameSlot::StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride, int pixelNum,
                             int pixelDen) {
   if (!pixels || !Plausible(width, height, stride)) return;
-  Keep(Held{std::move(pixels), width, height, stride, pixelNum, pixelDen});
+  Keep(Held{std::move(pixels), width, height, stride, pixelNum, pixelDen, nullptr, {}});
+}
+
+void FrameSlot::StoreYuv(std::shared_ptr<const void> keep, const Yuv& yuv, int width, int height, int pixelNum,
+                         int pixelDen) {
+  if (!keep || width < 2 || height < 2 || width > 8192 || height > 8192) return;
+  for (int i = 0; i < 3; ++i)
+    if (!yuv.planes[i] || yuv.strides[i] < (i ? (width + 1) / 2 : width)) return;
+  Keep(Held{nullptr, width, height, 0, pixelNum, pixelDen, std::move(keep), yuv});
+}
+
+bool FrameSlot::ConvertYuv(const Held& held, int srcX, int srcY, int srcW, int srcH, BYTE* out, int outStride,
+                           int outWidth, int outHeight, SwsContext** context) {
+  // Chroma comes in whole samples: the crop starts on even lines and columns.
+  srcX &= ~1;
+  srcY &= ~1;
+  srcW = std::min(srcW, held.width - srcX) & ~1;
+  srcH = std::min(srcH, held.height - srcY) & ~1;
+  if (srcW <= 0 || srcH <= 0 || outWidth <= 0 || outHeight <= 0) return false;
+  *context = sws_getCachedContext(*context, srcW, srcH, AV_PIX_FMT_YUV420P, outWidth, outHeight, AV_PIX_FMT_BGRA,
+                                  SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+  if (!*context) return false;
+  const int* matrix = sws_getCoefficients(held.yuv.hd ? SWS_CS_ITU709 : SWS_CS_ITU601);
+  sws_setColorspaceDetails(*context, matrix, held.yuv.fullRange ? 1 : 0, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0,
+                           1 << 16, 1 << 16);
+  const uint8_t* src[4] = {held.yuv.planes[0] + static_cast<size_t>(srcY) * held.yuv.strides[0] + srcX,
+                           held.yuv.planes[1] + static_cast<size_t>(srcY / 2) * held.yuv.strides[1] + srcX / 2,
+                           held.yuv.planes[2] + static_cast<size_t>(srcY / 2) * held.yuv.strides[2] + srcX / 2, nullptr};
+  const int srcStrides[4] = {held.yuv.strides[0], held.yuv.strides[1], held.yuv.strides[2], 0};
+  uint8_t* dst[4] = {out, nullptr, nullptr, nullptr};
+  const int dstStrides[4] = {outStride, 0, 0, 0};
+  return sws_scale(*context, src, srcStrides, 0, srcH, dst, dstStrides) == outHeight;
 }
 
 void FrameSlot::Keep(Held held) {
@@ -134,13 +170,20 @@ bool FrameSlot::Newest(Frame* out) const {
     std::lock_guard lock(mutex_);
     held = newest_;
   }
-  if (!held.pixels) return false;
+  if (!held.pixels && !held.yuvKeep) return false;
   const size_t row = static_cast<size_t>(held.width) * 4;
   out->width = held.width;
   out->height = held.height;
   out->pixelNum = held.pixelNum;
   out->pixelDen = held.pixelDen;
   out->bgrx.resize(row * static_cast<size_t>(held.height));
+  if (held.yuvKeep) {
+    SwsContext* context = nullptr;
+    const bool ok = ConvertYuv(held, 0, 0, held.width, held.height, out->bgrx.data(), static_cast<int>(row),
+                               held.width, held.height, &context);
+    sws_freeContext(context);
+    return ok;
+  }
   for (int y = 0; y < held.height; ++y)
     std::memcpy(out->bgrx.data() + row * static_cast<size_t>(y),
                 held.pixels.get() + static_cast<size_t>(held.stride) * static_cast<size_t>(y), row);
@@ -161,18 +204,32 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
     overlay = overlay_;
   }
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  if (!f.pixels || !EnsureBitmap(dc, f.width, f.height)) {
+  Placement p = Place(f.width, f.height, f.pixelNum, f.pixelDen, overscan, keep, client);
+  const int dstW = p.dst.right - p.dst.left;
+  const int dstH = p.dst.bottom - p.dst.top;
+  bool ready = false;
+  if (f.yuvKeep) {
+    // Converted straight into a bitmap of the picture's size on screen, crop included.
+    ready = dstW > 0 && dstH > 0 && EnsureBitmap(dc, dstW, dstH) &&
+            ConvertYuv(f, p.srcX, p.srcY, p.srcW, p.srcH, static_cast<BYTE*>(dibBits_), dstW * 4, dstW, dstH, &sws_);
+    p.srcX = p.srcY = 0;
+    p.srcW = dstW;
+    p.srcH = dstH;
+  } else if (f.pixels && EnsureBitmap(dc, f.width, f.height)) {
+    // Frames arrive opaque (BGRA with alpha 255), as the drawing layer's surfaces need.
+    const size_t row = static_cast<size_t>(f.width) * 4;
+    for (int y = 0; y < f.height; ++y)
+      std::memcpy(static_cast<BYTE*>(dibBits_) + row * static_cast<size_t>(y),
+                  f.pixels.get() + static_cast<size_t>(f.stride) * static_cast<size_t>(y), row);
+    ready = true;
+  }
+  f.pixels.reset();
+  f.yuvKeep.reset();
+  if (!ready) {
     FillRect(dc, &client, black);
     if (overlay) PaintOverlay(dc, *overlay, client);
     return;
   }
-  // Frames arrive opaque (BGRA with alpha 255), as the drawing layer's surfaces need.
-  const size_t row = static_cast<size_t>(f.width) * 4;
-  for (int y = 0; y < f.height; ++y)
-    std::memcpy(static_cast<BYTE*>(dibBits_) + row * static_cast<size_t>(y),
-                f.pixels.get() + static_cast<size_t>(f.stride) * static_cast<size_t>(y), row);
-  const Placement p = Place(f.width, f.height, f.pixelNum, f.pixelDen, overscan, keep, client);
-  f.pixels.reset();
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(mem, dib_);
   // Bars first, then the picture.

@@ -15,6 +15,8 @@
 #include "outside/engine/boundary/Export.h"
 #include "platform/base/WinTypes.h"
 
+struct SwsContext;
+
 namespace zoutside::engine {
 
 class ZOUTSIDE_API FrameSlot {
@@ -57,6 +59,17 @@ class ZOUTSIDE_API FrameSlot {
   // newer frame replaces it and no painter reads it any more; the deleter may run on any thread.
   void StoreShared(std::shared_ptr<const BYTE> pixels, int width, int height, int stride, int pixelNum = 1,
                    int pixelDen = 1);
+  // A decoder's picture as it came (I420: luma and two half-size chroma planes), held through
+  // `keep` as StoreShared holds its pixels; the painter converts it straight to the window's
+  // size, so a large picture is never converted or copied whole. `hd` picks the
+  // high-definition colour matrix, `fullRange` 0-255 levels.
+  struct Yuv {
+    const BYTE* planes[3] = {};
+    int strides[3] = {};
+    bool hd = false;
+    bool fullRange = false;
+  };
+  void StoreYuv(std::shared_ptr<const void> keep, const Yuv& yuv, int width, int height, int pixelNum, int pixelDen);
   // Empties the slot (no signal to show, a scrambled service): the window paints black.
   void Clear();
   // Any thread: what is drawn over the picture from the next paint on (null: nothing); asks
@@ -94,12 +107,20 @@ class ZOUTSIDE_API FrameSlot {
     int stride = 0;
     int pixelNum = 1;
     int pixelDen = 1;
+    std::shared_ptr<const void> yuvKeep;  // set for a YUV picture (pixels then null)
+    Yuv yuv;
   };
   static bool Plausible(int width, int height, int stride);
+  // A YUV picture's crop (whole chroma samples) into `out` rows of outStride bytes, scaled to
+  // outWidth x outHeight; false when the converter cannot be set up. Any thread, own context.
+  static bool ConvertYuv(const Held& held, int srcX, int srcY, int srcW, int srcH, BYTE* out, int outStride,
+                         int outWidth, int outHeight, SwsContext** context);
   void Keep(Held held);
 
   Held newest_;  // guarded by mutex_
   std::shared_ptr<const Overlay> overlay_;  // guarded by mutex_
+  // The painter's converter, kept while the sizes hold (the window's thread only).
+  SwsContext* sws_ = nullptr;
   // The painter's bitmap, reused while the size holds (the window's thread only).
   HBITMAP dib_ = nullptr;
   void* dibBits_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -156,6 +157,47 @@ class Canvas {
   HBITMAP target_;
   HGDIOBJ old_;
 };
+
+// A decoder's YUV picture is converted straight to its place on screen, in its colour matrix,
+// and a snapshot of it is the whole picture at its own size.
+TEST(FrameSlot, AYuvPictureIsPaintedAtItsPlaceInItsColoursAndSnapshotsWhole) {
+  struct Case {
+    const char* name;
+    bool hd;
+    BYTE y, u, v;  // red in that matrix, studio levels
+  };
+  const Case cases[] = {{"standard definition", false, 81, 90, 240}, {"high definition", true, 63, 102, 240}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // 64 x 48, square pixels: shown 128 wide in a 200 x 96 area, between bars.
+    auto planes = std::make_shared<std::vector<BYTE>>(64 * 48 * 3 / 2);
+    std::fill(planes->begin(), planes->begin() + 64 * 48, c.y);
+    std::fill(planes->begin() + 64 * 48, planes->begin() + 64 * 48 * 5 / 4, c.u);
+    std::fill(planes->begin() + 64 * 48 * 5 / 4, planes->end(), c.v);
+    FrameSlot::Yuv yuv;
+    yuv.planes[0] = planes->data();
+    yuv.planes[1] = planes->data() + 64 * 48;
+    yuv.planes[2] = planes->data() + 64 * 48 * 5 / 4;
+    yuv.strides[0] = 64;
+    yuv.strides[1] = yuv.strides[2] = 32;
+    yuv.hd = c.hd;
+    FrameSlot slot;
+    slot.StoreYuv(planes, yuv, 64, 48, 1, 1);
+    Canvas canvas(200, 96);
+    slot.Paint(canvas.dc(), RECT{0, 0, 200, 96});
+    EXPECT_EQ(GetPixel(canvas.dc(), 20, 48), RGB(0, 0, 0)) << "bar";
+    const COLORREF centre = GetPixel(canvas.dc(), 100, 48);
+    EXPECT_GE(GetRValue(centre), 240);
+    EXPECT_LE(GetGValue(centre), 16);
+    EXPECT_LE(GetBValue(centre), 16);
+    FrameSlot::Frame shot;
+    ASSERT_TRUE(slot.Newest(&shot));
+    EXPECT_EQ(shot.width, 64);
+    EXPECT_EQ(shot.height, 48);
+    EXPECT_GE(shot.bgrx[2], 240) << "red, as painted";
+    EXPECT_EQ(shot.bgrx[3], 255) << "opaque";
+  }
+}
 
 // A 4 x 4 item: the left half the colour key, the right half green.
 FrameSlot::OverlayItem KeyedItem(RECT rect) {

@@ -42,24 +42,58 @@ struct MappedSample {
   }
 };
 
+// A mapped video frame (its planes), kept while the frame slot holds it.
+struct MappedFrame {
+  MappedFrame(GstSample* s, const GstVideoFrame& f) : sample(s), frame(f) {}
+  MappedFrame(const MappedFrame&) = delete;
+  MappedFrame& operator=(const MappedFrame&) = delete;
+  GstSample* sample;
+  GstVideoFrame frame;
+  ~MappedFrame() {
+    gst_video_frame_unmap(&frame);
+    gst_sample_unref(sample);
+  }
+};
+
 GstFlowReturn Feed(GstSample* sample, Feeder* feeder) {
   if (!sample) return GST_FLOW_OK;
   GstVideoInfo info;
   GstBuffer* buffer = gst_sample_get_buffer(sample);
-  GstMapInfo map;
-  if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) ||
-      !gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+  if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) {
     gst_sample_unref(sample);
     return GST_FLOW_OK;
   }
-  auto held = std::make_shared<MappedSample>(sample, buffer, map);
-  const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
   const int width = GST_VIDEO_INFO_WIDTH(&info);
   const int height = GST_VIDEO_INFO_HEIGHT(&info);
-  if (held->map.size < static_cast<size_t>(stride) * static_cast<size_t>(height)) return GST_FLOW_OK;
-  const BYTE* pixels = held->map.data;
-  feeder->slot->StoreShared(std::shared_ptr<const BYTE>(std::move(held), pixels), width, height, stride,
-                            GST_VIDEO_INFO_PAR_N(&info), GST_VIDEO_INFO_PAR_D(&info));
+  if (GST_VIDEO_INFO_FORMAT(&info) == GST_VIDEO_FORMAT_I420) {
+    GstVideoFrame frame;
+    if (!gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
+      gst_sample_unref(sample);
+      return GST_FLOW_OK;
+    }
+    auto held = std::make_shared<MappedFrame>(sample, frame);
+    FrameSlot::Yuv yuv;
+    for (int i = 0; i < 3; ++i) {
+      yuv.planes[i] = static_cast<const BYTE*>(GST_VIDEO_FRAME_PLANE_DATA(&held->frame, i));
+      yuv.strides[i] = GST_VIDEO_FRAME_PLANE_STRIDE(&held->frame, i);
+    }
+    yuv.hd = info.colorimetry.matrix == GST_VIDEO_COLOR_MATRIX_BT709;
+    yuv.fullRange = info.colorimetry.range == GST_VIDEO_COLOR_RANGE_0_255;
+    feeder->slot->StoreYuv(std::move(held), yuv, width, height, GST_VIDEO_INFO_PAR_N(&info),
+                           GST_VIDEO_INFO_PAR_D(&info));
+  } else {
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+      gst_sample_unref(sample);
+      return GST_FLOW_OK;
+    }
+    auto held = std::make_shared<MappedSample>(sample, buffer, map);
+    const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
+    if (held->map.size < static_cast<size_t>(stride) * static_cast<size_t>(height)) return GST_FLOW_OK;
+    const BYTE* pixels = held->map.data;
+    feeder->slot->StoreShared(std::shared_ptr<const BYTE>(std::move(held), pixels), width, height, stride,
+                              GST_VIDEO_INFO_PAR_N(&info), GST_VIDEO_INFO_PAR_D(&info));
+  }
   // The first size is the opened one; later ones are changes.
   if ((width != feeder->width || height != feeder->height) && feeder->sizeChanged && feeder->width)
     feeder->sizeChanged(width, height);

@@ -40,7 +40,8 @@ GstElement* ParsePipeline(const std::string& launch, const char* what);
 // Adds that sink to `pipeline` after its element `from`; false (logged with `what`) when the
 // sink cannot be made or linked.
 bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what);
-// Feeds an appsink's BGRA samples into `slot`; `sizeChanged` (may be empty) hears each new size.
+// Feeds an appsink's BGRA or I420 samples into `slot`; `sizeChanged` (may be empty) hears each
+// new size.
 void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,
                          std::function<void(int, int)> sizeChanged);
 // Logs an error message of a pipeline's bus, prefixed by what the pipeline does.

@@ -11,8 +11,10 @@ extern "C" {
 }
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "outside/engine/core/Log.h"
 
@@ -82,8 +84,10 @@ class GstFilePlayer final : public FilePlayer {
     gint64 ns = 0;
     if (!gst_element_query_position(playbin_, GST_FORMAT_TIME, &ns) || ns < 0) return false;
     double at = static_cast<double>(std::max<gint64>(ns - start_, 0)) / GST_SECOND;
-    double duration = 0;
-    if (Duration(&duration)) at = std::min(at, duration);
+    // A query walks the whole pipeline: the length once known is kept for this clamp.
+    double duration = known_;
+    if (duration <= 0 && Duration(&duration)) known_ = duration;
+    if (duration > 0) at = std::min(at, duration);
     *seconds = at;
     return true;
   }
@@ -191,6 +195,7 @@ class GstFilePlayer final : public FilePlayer {
   const std::string path_;        // empty for a disc
   gint64 start_ = 0;              // stream time of the first picture; set before the player is handed out
   double lengthOfFile_ = 0;       // libavformat's length when the stream had none at preroll; likewise
+  std::atomic<double> known_{0};  // the length, once a position was clamped to it
   std::atomic<double> rate_{1.0};
   std::atomic<bool> ended_{false};
   std::atomic<bool> stop_{false};
@@ -237,6 +242,57 @@ void HonourFirstPlay(GstBin*, GstBin*, GstElement* element, gpointer) {
     g_object_set(element, "fast-start", FALSE, nullptr);
 }
 
+// The packet ids of a transport stream's AAC streams, as libavformat finds them from their
+// content; empty for any other file.
+std::vector<int> AacStreamIds(const std::string& path) {
+  std::vector<int> ids;
+  AVFormatContext* format = nullptr;
+  if (path.empty() || avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return ids;
+  if (std::string(format->iformat->name) == "mpegts" && avformat_find_stream_info(format, nullptr) >= 0)
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+      if (format->streams[i]->codecpar->codec_id == AV_CODEC_ID_AAC) ids.push_back(format->streams[i]->id);
+  avformat_close_input(&format);
+  return ids;
+}
+
+// A transport stream's demuxer types each stream by the program map alone: AAC that the map
+// calls MPEG audio (stream type 4, as some muxers write it) would reach an MPEG audio decoder,
+// which finds no frame in it, and the whole file would be refused. Such a stream gets its
+// true caps before anything is linked to it.
+struct AacRelabel {
+  std::vector<int> ids;
+};
+
+void RelabelAacPad(GstElement*, GstPad* pad, gpointer data) {
+  const auto* relabel = static_cast<const AacRelabel*>(data);
+  gchar* name = gst_pad_get_name(pad);
+  const std::string padName = name ? name : "";
+  g_free(name);
+  bool listed = false;
+  for (int id : relabel->ids) {
+    char suffix[8];
+    std::snprintf(suffix, sizeof suffix, "_%04x", id);
+    listed = listed || (padName.rfind("audio_", 0) == 0 && padName.size() > 5 &&
+                        padName.compare(padName.size() - 5, 5, suffix) == 0);
+  }
+  GstCaps* caps = listed ? gst_pad_get_current_caps(pad) : nullptr;
+  if (!caps) return;
+  int version = 0;
+  const GstStructure* s = gst_caps_get_structure(caps, 0);
+  if (gst_structure_has_name(s, "audio/mpeg") && gst_structure_get_int(s, "mpegversion", &version) && version == 1) {
+    // Stored as the pad's caps even though nothing is linked yet; decodebin reads them next.
+    gst_pad_push_event(pad, gst_event_new_caps(gst_caps_new_simple("audio/mpeg", "mpegversion", G_TYPE_INT, 4,
+                                                                   "stream-format", G_TYPE_STRING, "adts", nullptr)));
+  }
+  gst_caps_unref(caps);
+}
+
+void WatchTransportDemuxer(GstBin*, GstBin*, GstElement* element, gpointer data) {
+  GstElementFactory* factory = gst_element_get_factory(element);
+  if (factory && std::string(GST_OBJECT_NAME(factory)) == "tsdemux")
+    g_signal_connect(element, "pad-added", G_CALLBACK(&RelabelAacPad), data);
+}
+
 // playbin on `uri` with our sinks, prerolled; null (the reason logged) when it does not play.
 std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, const std::string& path, std::shared_ptr<FrameSlot> slot,
                                     FileEvents events, HRESULT* error, bool disc) {
@@ -244,7 +300,7 @@ std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, const std::string& p
   GError* gerror = nullptr;
   GstElement* playbin = gst_element_factory_make("playbin", nullptr);
   GstElement* video = gst_parse_bin_from_description(
-      "videoconvert ! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
+      "videoconvert ! video/x-raw,format=I420 ! appsink name=s max-buffers=2 drop=false sync=true", TRUE, &gerror);
   if (gerror) g_error_free(gerror);
   GstElement* volume = nullptr;
   GstElement* pan = nullptr;
@@ -261,6 +317,11 @@ std::unique_ptr<FilePlayer> OpenUri(const std::string& uri, const std::string& p
   gst_object_unref(appsink);
   g_object_set(playbin, "uri", uri.c_str(), "video-sink", video, "audio-sink", audio, nullptr);
   if (disc) g_signal_connect(playbin, "deep-element-added", G_CALLBACK(&HonourFirstPlay), nullptr);
+  // Connected before decodebin connects its own handler to the demuxer it adds.
+  if (auto relabel = std::make_unique<AacRelabel>(AacRelabel{AacStreamIds(path)}); !relabel->ids.empty())
+    g_signal_connect_data(playbin, "deep-element-added", G_CALLBACK(&WatchTransportDemuxer), relabel.release(),
+                          [](gpointer data, GClosure*) { delete static_cast<AacRelabel*>(data); },
+                          static_cast<GConnectFlags>(0));
   auto player = std::make_unique<GstFilePlayer>(playbin, volume, pan, std::move(events), path);
   if (disc) player->MarkDisc();
   if (!player->Preroll()) return nullptr;

@@ -472,6 +472,17 @@ TEST(GstRecording, ARunningRecordingIsOnDiskUpToItsLastSecond) {
   }
 }
 
+// A transport stream whose program map calls its AAC MPEG audio opens and plays to its end, as
+// libavformat reads it.
+TEST(GstFilePlayer, PlaysAacThatTheProgramMapCallsMpegAudio) {
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
+  testing::GstMediaForTesting gst;
+  const Played played = PlayToEnd(ZOUTSIDE_MEDIA_DIR "/aac-as-mpeg-audio.ts");
+  EXPECT_TRUE(played.ended);
+  EXPECT_NEAR(played.durationAtOpen, 1.0, 0.1);
+  EXPECT_GE(played.frames, 20u);
+}
+
 // A block the writer cannot make is refused with a clear code and leaves no file.
 TEST(GstRecording, UnusableBlocksAreRefusedWithoutAFile) {
   ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);

@@ -51,14 +51,20 @@ bool DecodeEvent(std::string_view bytes, uint32_t* dispid, std::string* payload)
   return true;
 }
 
-bool SendPacket(int fd, std::string_view bytes) {
+namespace {
+bool Send(int fd, std::string_view bytes, int flags) {
   if (bytes.size() > kMaxPacket) return false;
   for (;;) {
-    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | flags);
     if (n < 0 && errno == EINTR) continue;
     return n == static_cast<ssize_t>(bytes.size());
   }
 }
+}  // namespace
+
+bool SendPacket(int fd, std::string_view bytes) { return Send(fd, bytes, 0); }
+
+bool SendPacketNow(int fd, std::string_view bytes) { return Send(fd, bytes, MSG_DONTWAIT); }
 
 bool ReceivePacket(int fd, std::string* bytes, int timeoutMs) {
   pollfd pfd{fd, POLLIN, 0};

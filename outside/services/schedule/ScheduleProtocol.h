@@ -58,6 +58,8 @@ bool DecodeEvent(std::string_view bytes, uint32_t* dispid, std::string* payload)
 // One packet on a SOCK_SEQPACKET descriptor; false on any failure (a torn or oversized
 // packet counts as one). ReceivePacket waits at most timeoutMs (-1: no limit).
 bool SendPacket(int fd, std::string_view bytes);
+// The same without waiting: false also when the peer's queue is full (a peer not reading).
+bool SendPacketNow(int fd, std::string_view bytes);
 bool ReceivePacket(int fd, std::string* bytes, int timeoutMs);
 // The user id of the peer of a connected Unix socket, or -1.
 long PeerUid(int fd);

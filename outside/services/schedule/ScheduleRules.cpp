@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace zoutside::schedule {
@@ -108,6 +109,13 @@ std::optional<int64_t> OccurrenceAtOrAfter(const RecordFacts& e, int64_t t) {
     if (at && *at >= from) return at;
   }
   return std::nullopt;
+}
+
+EntrySpan SpanOf(const RecordFacts& e) {
+  const auto start = StartOf(e);
+  if (!start) return {};
+  if (e.repeatMode == 1 || e.repeatMode == 2) return {*start, std::numeric_limits<int64_t>::max()};
+  return {*start, *start + DurationSeconds(e)};
 }
 
 bool EntriesConflict(const RecordFacts& a, const RecordFacts& b, int64_t now) {

@@ -41,6 +41,15 @@ ServiceError CheckEntry(const RecordFacts& entry, int64_t now);
 // daily, at the start's time of day; weekly, on the next flagged day. nullopt when none.
 std::optional<int64_t> OccurrenceAtOrAfter(const RecordFacts& entry, int64_t t);
 
+// The times every occurrence of the entry lies within: [start, start + duration) for a once
+// entry, from the start on for a repeating one; empty when the start is no time. Entries whose
+// spans do not meet cannot conflict.
+struct EntrySpan {
+  int64_t from = 0, to = 0;
+  bool Meets(const EntrySpan& o) const { return from < o.to && o.from < to; }
+};
+EntrySpan SpanOf(const RecordFacts& entry);
+
 // True when a and b are entries of one device (same name and number) with occurrences whose
 // time spans intersect. Spans that only touch do not conflict.
 bool EntriesConflict(const RecordFacts& a, const RecordFacts& b, int64_t now);

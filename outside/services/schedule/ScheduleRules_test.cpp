@@ -92,6 +92,10 @@ TEST(ScheduleRules, ConflictsNeedOneDeviceAndIntersectingSpans) {
   for (const Row& row : rows) {
     EXPECT_EQ(EntriesConflict(Facts(row.a), Facts(row.b), kWednesday10), row.want) << row.what;
     EXPECT_EQ(EntriesConflict(Facts(row.b), Facts(row.a), kWednesday10), row.want) << row.what << " (swapped)";
+    // The service skips pairs whose spans do not meet: never one that conflicts.
+    if (row.want) {
+      EXPECT_TRUE(SpanOf(Facts(row.a)).Meets(SpanOf(Facts(row.b)))) << row.what;
+    }
   }
 }
 

@@ -24,11 +24,20 @@ namespace {
 
 constexpr size_t kMaxClients = 16;
 constexpr size_t kMaxPending = 16;
+constexpr size_t kMaxRefused = 32;
+// Packets kept for a client whose queue is full; more than this and it is dropped.
+constexpr size_t kMaxOutbox = 64;
 constexpr int32_t kUnset = -1;  // an error value the service does not give
 constexpr int64_t kMaxSleepSeconds = 7 * 86400;
 constexpr int64_t kProgramRestartSeconds = 60;
 
 int64_t Now() { return static_cast<int64_t>(::time(nullptr)); }
+
+int64_t NowMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 Packet Reply(HRESULT hr, int32_t v1 = 0, int32_t v2 = 0, std::string payload = {}) {
   return {static_cast<uint32_t>(hr), v1, v2, std::move(payload)};
@@ -88,8 +97,9 @@ ScheduleServer::ScheduleServer(const Options& options, std::unique_ptr<ScheduleS
     : options_(options), store_(std::move(store)), listenFd_(listenFd) {
   const int64_t now = Now();
   for (StoredEntry& s : store_->Load()) {
-    Entry e{std::move(s), {}, std::nullopt};
+    Entry e{std::move(s), {}, std::nullopt, {}};
     e.facts = ReadFacts(e.stored.record);
+    e.span = SpanOf(e.facts);
     // Occurrences missed while no service ran are not fired late.
     e.nextFire = OccurrenceAtOrAfter(e.facts, now);
     entries_.push_back(std::move(e));
@@ -98,6 +108,7 @@ ScheduleServer::ScheduleServer(const Options& options, std::unique_ptr<ScheduleS
 
 ScheduleServer::~ScheduleServer() {
   for (Client& c : clients_) ::close(c.fd);
+  for (Refused& c : refused_) ::close(c.fd);
   ::close(listenFd_);
   ::unlink(options_.socketPath.c_str());
   if (lockFd_ >= 0) ::close(lockFd_);
@@ -106,20 +117,72 @@ ScheduleServer::~ScheduleServer() {
 void ScheduleServer::Run(const std::atomic<bool>& stop) {
   while (!stop) {
     std::vector<pollfd> fds{{listenFd_, POLLIN, 0}};
-    for (const Client& c : clients_) fds.push_back({c.fd, POLLIN, 0});
-    const int r = ::poll(fds.data(), fds.size(), NextTimeoutMs(Now()));
+    for (const Client& c : clients_)
+      fds.push_back({c.fd, static_cast<short>(c.outbox.empty() ? POLLIN : POLLIN | POLLOUT), 0});
+    const size_t firstRefused = fds.size();
+    for (const Refused& c : refused_) fds.push_back({c.fd, POLLIN, 0});
+    const int r = ::poll(fds.data(), fds.size(), refused_.empty() ? NextTimeoutMs(Now()) : std::min(NextTimeoutMs(Now()), 20));
+    DrainRefused(fds, firstRefused);
     if (r > 0) {
       // Clients first, by index from the back, so that dropping one keeps the others' indexes.
       for (size_t i = clients_.size(); i-- > 0;) {
+        if (fds[i + 1].revents & POLLOUT) FlushOutbox(&clients_[i]);
         if (!(fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-        if (!Serve(&clients_[i])) {
-          ::close(clients_[i].fd);
-          clients_.erase(clients_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        if (!Serve(&clients_[i])) clients_[i].gone = true;
       }
+      DropGoneClients();
       if (fds[0].revents & POLLIN) Accept();
     }
     FireDue(Now());
+    DropGoneClients();
+    SyncStore(r == 0);
+  }
+  if (store_->Unsynced()) store_->Sync();
+}
+
+// Changes reach the disk once the service is idle, and at least every second while it is busy.
+void ScheduleServer::SyncStore(bool idle) {
+  if (!store_->Unsynced()) {
+    unsyncedSinceMs_ = -1;
+    return;
+  }
+  const int64_t now = NowMs();
+  if (unsyncedSinceMs_ < 0) unsyncedSinceMs_ = now;
+  if (!idle && now - unsyncedSinceMs_ < 1000) return;
+  if (store_->Sync()) unsyncedSinceMs_ = -1;
+  else fprintf(stderr, "zanti-schedule: the schedule cannot be put on the disk\n");
+}
+
+void ScheduleServer::DropGoneClients() {
+  for (size_t i = clients_.size(); i-- > 0;) {
+    if (!clients_[i].gone) continue;
+    ::close(clients_[i].fd);
+    clients_.erase(clients_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void ScheduleServer::SendTo(Client* client, const std::string& bytes) {
+  if (client->gone) return;
+  if (client->outbox.empty() && SendPacketNow(client->fd, bytes)) return;
+  if (client->outbox.empty() && errno != EAGAIN && errno != EWOULDBLOCK) {
+    client->gone = true;
+    return;
+  }
+  if (client->outbox.size() >= kMaxOutbox) {
+    fprintf(stderr, "zanti-schedule: a client does not read what it is sent; dropped\n");
+    client->gone = true;
+    return;
+  }
+  client->outbox.push_back(bytes);
+}
+
+void ScheduleServer::FlushOutbox(Client* client) {
+  while (!client->gone && !client->outbox.empty()) {
+    if (!SendPacketNow(client->fd, client->outbox.front())) {
+      if (errno != EAGAIN && errno != EWOULDBLOCK) client->gone = true;
+      return;
+    }
+    client->outbox.pop_front();
   }
 }
 
@@ -133,20 +196,31 @@ int ScheduleServer::NextTimeoutMs(int64_t now) const {
   return next <= now ? 0 : 200;
 }
 
-// Answers a refused peer and closes. What it sends is read and dropped until it goes (at most
-// 200 ms): closing over unread packets would reset the connection and lose the answer, and a
-// packet the peer sends just after connecting may still be on its way.
+// Answers a refused peer; it is closed by the loop once it went or 200 ms passed: closing over
+// unread packets would reset the connection and lose the answer, and a packet the peer sends
+// just after connecting may still be on its way. The loop never waits for it.
 void ScheduleServer::RefusePeer(int fd, HRESULT hr) {
-  SendPacket(fd, EncodePacket(Reply(hr)));
+  SendPacketNow(fd, EncodePacket(Reply(hr)));
   ::shutdown(fd, SHUT_WR);
-  char buf[256];
-  for (int waited = 0; waited < 200; waited += 20) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 20) < 0 && errno != EINTR) break;
-    if (!(p.revents & (POLLIN | POLLHUP))) continue;
-    if (::recv(fd, buf, sizeof buf, MSG_DONTWAIT) <= 0) break;  // the peer went
+  if (refused_.size() >= kMaxRefused) {
+    ::close(fd);  // a flood of connections: no answer is kept for the later ones
+    return;
   }
-  ::close(fd);
+  refused_.push_back({fd, NowMs() + 200});
+}
+
+// Reads and drops what refused peers send; closes those that went or whose time is up.
+void ScheduleServer::DrainRefused(const std::vector<pollfd>& fds, size_t first) {
+  const int64_t now = NowMs();
+  char buf[256];
+  for (size_t i = refused_.size(); i-- > 0;) {
+    const bool ready = first + i < fds.size() && (fds[first + i].revents & (POLLIN | POLLHUP | POLLERR));
+    bool done = now >= refused_[i].closeAtMs;
+    if (ready && !done) done = ::recv(refused_[i].fd, buf, sizeof buf, MSG_DONTWAIT) <= 0;
+    if (!done) continue;
+    ::close(refused_[i].fd);
+    refused_.erase(refused_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 void ScheduleServer::Accept() {
@@ -154,21 +228,24 @@ void ScheduleServer::Accept() {
   if (fd < 0) return;
   if (PeerUid(fd) != static_cast<long>(::geteuid())) return RefusePeer(fd, E_ACCESSDENIED);
   if (clients_.size() >= kMaxClients) return RefusePeer(fd, E_OUTOFMEMORY);
-  clients_.push_back({fd, false});
+  clients_.push_back(Client{fd, false, false, {}});
 }
 
 bool ScheduleServer::Serve(Client* client) {
   std::string bytes;
   if (!ReceivePacket(client->fd, &bytes, 0)) return false;
   Packet request;
-  if (!DecodePacket(bytes, &request)) return SendPacket(client->fd, EncodePacket(Reply(E_INVALIDARG)));
-  if (!SendPacket(client->fd, EncodePacket(Handle(client, request)))) return false;
+  if (!DecodePacket(bytes, &request)) {
+    SendTo(client, EncodePacket(Reply(E_INVALIDARG)));
+    return !client->gone;
+  }
+  SendTo(client, EncodePacket(Handle(client, request)));
   // Events kept while no one listened follow the answer that made this client a listener.
-  if (client->events && !pending_.empty()) {
-    for (const std::string& ev : pending_) SendPacket(client->fd, ev);
+  if (client->events && !pending_.empty() && !client->gone) {
+    for (const std::string& ev : pending_) SendTo(client, ev);
     pending_.clear();
   }
-  return true;
+  return !client->gone;
 }
 
 Packet ScheduleServer::Handle(Client* client, const Packet& rq) {
@@ -206,7 +283,9 @@ Packet ScheduleServer::Handle(Client* client, const Packet& rq) {
 ServiceError ScheduleServer::Decide(const RecordFacts& f, const std::u16string* self) const {
   const int64_t now = Now();
   if (const ServiceError err = CheckEntry(f, now); err != kOk) return err;
+  const EntrySpan span = SpanOf(f);
   for (const Entry& e : entries_) {
+    if (!span.Meets(e.span) || e.facts.deviceNumber != f.deviceNumber) continue;
     if (self && e.stored.id == *self) continue;
     if (EntriesConflict(f, e.facts, now)) return kConflict;
   }
@@ -224,7 +303,7 @@ Packet ScheduleServer::AddOrCheck(const Packet& rq, bool store) {
   }
   if (taken && !f.id.empty()) return Refuse(kIdTaken);
   if (const ServiceError err = Decide(f, nullptr); err != kOk) return Refuse(err);
-  Entry e{{f.id, record}, f, OccurrenceAtOrAfter(f, Now())};
+  Entry e{{f.id, record}, f, OccurrenceAtOrAfter(f, Now()), SpanOf(f)};
   if (!store_->Insert(e.stored)) return Reply(E_FAIL, kUnset);
   entries_.push_back(std::move(e));
   return Reply(S_OK);
@@ -239,7 +318,7 @@ Packet ScheduleServer::Update(const Packet& rq) {
   if (const ServiceError err = Decide(f, &f.id); err != kOk) return Refuse(err);
   const StoredEntry stored{f.id, record};
   if (!store_->Update(stored)) return Reply(E_FAIL, kUnset);
-  *it = Entry{stored, f, OccurrenceAtOrAfter(f, Now())};
+  *it = Entry{stored, f, OccurrenceAtOrAfter(f, Now()), SpanOf(f)};
   return Reply(S_OK);
 }
 
@@ -294,7 +373,8 @@ void ScheduleServer::Fire(Entry* e, int64_t occurrence) {
                   FieldsOfTime(occurrence + static_cast<int64_t>(e->facts.durationMinutes) * 60));
   const std::string event = e->facts.hasChannelTexts ? EncodeEvent(kDispOnActiveScheduleEx, record)
                                                      : EncodeEvent(kDispOnActiveSchedule, ToBasic(record));
-  const bool listened = std::any_of(clients_.begin(), clients_.end(), [](const Client& c) { return c.events; });
+  const bool listened =
+      std::any_of(clients_.begin(), clients_.end(), [](const Client& c) { return c.events && !c.gone; });
   if (listened) {
     Broadcast(event);
     return;
@@ -304,8 +384,8 @@ void ScheduleServer::Fire(Entry* e, int64_t occurrence) {
 }
 
 void ScheduleServer::Broadcast(const std::string& event) {
-  for (const Client& c : clients_) {
-    if (c.events) SendPacket(c.fd, event);
+  for (Client& c : clients_) {
+    if (c.events) SendTo(&c, event);
   }
 }
 

@@ -1,9 +1,14 @@
 // ScheduleServer.h: the schedule service daemon's core: its socket, its store, the entries it
 // fires, the sleep timer, the wake-up value and the program to start. One thread runs Run();
-// everything here belongs to it. Clients of other users are refused at accept.
+// everything here belongs to it. Clients of other users are refused at accept. The service never
+// waits on a client: what a client's queue has no room for waits in its outbox, and one that
+// lets its outbox fill (it stopped reading) is dropped.
 #pragma once
 
+#include <poll.h>
+
 #include <atomic>
+#include <deque>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,15 +43,23 @@ class ScheduleServer {
     StoredEntry stored;
     RecordFacts facts;
     std::optional<int64_t> nextFire;
+    EntrySpan span;  // of facts, kept so that a new entry skips those it cannot meet
   };
   struct Client {
     int fd = -1;
     bool events = false;
+    bool gone = false;  // a send failed or the outbox overflowed: closed and removed by the loop
+    std::deque<std::string> outbox;  // packets its queue had no room for yet, in order
+  };
+  struct Refused {
+    int fd = -1;
+    int64_t closeAtMs = 0;  // monotonic
   };
   ScheduleServer(const Options& options, std::unique_ptr<ScheduleStore> store, int listenFd);
 
   void Accept();
   void RefusePeer(int fd, HRESULT hr);
+  void DrainRefused(const std::vector<pollfd>& fds, size_t first);
   // False when the client is to be dropped.
   bool Serve(Client* client);
   Packet Handle(Client* client, const Packet& request);
@@ -60,6 +73,12 @@ class ScheduleServer {
   void FireDue(int64_t now);
   void Fire(Entry* entry, int64_t occurrence);
   void Broadcast(const std::string& event);
+  // Sends without waiting, keeping in the outbox what the client's queue has no room for; a
+  // client whose outbox overflows, or whose socket fails, is marked gone.
+  void SendTo(Client* client, const std::string& bytes);
+  void FlushOutbox(Client* client);
+  void DropGoneClients();
+  void SyncStore(bool idle);
   void StartProgram();
   int NextTimeoutMs(int64_t now) const;
 
@@ -68,11 +87,13 @@ class ScheduleServer {
   int listenFd_;
   int lockFd_ = -1;  // flock held while the service runs
   std::vector<Client> clients_;
+  std::vector<Refused> refused_;  // answered, closed once they went or their time is up
   std::vector<Entry> entries_;
   int32_t sleepMode_ = 0;
   int64_t sleepDeadline_ = 0;          // 0: no sleep timer
   std::vector<std::string> pending_;   // events waiting for a client to start
   int64_t programStarted_ = 0;         // when the program was last started for an event
+  int64_t unsyncedSinceMs_ = -1;       // when the store's oldest unsynced change was seen
 };
 
 }  // namespace zoutside::schedule

@@ -1,6 +1,7 @@
 // ScheduleService_test.cpp: the schedule service as the program reaches it: the class created
 // as a local server, the real zanti-schedule daemon started on demand, records by value,
-// events through the connection point, a daemon killed and reached again, foreign peers.
+// events through the connection point, a daemon killed and reached again, foreign peers, and
+// clients that stop reading or hold connections without end.
 #include <errno.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -296,6 +297,47 @@ TEST_F(ScheduleServiceTest, MalformedAndOversizedRequestsChangeNothing) {
   int count = -1;
   ASSERT_EQ(service->GetCount(&count), S_OK);
   EXPECT_EQ(count, 0);
+}
+
+// A subscriber that sends requests and never reads its answers, and more idle connections than
+// the service takes: the others are still answered and the timers still fire.
+TEST_F(ScheduleServiceTest, AFrozenSubscriberAndIdleConnectionsStallNothing) {
+  auto service = Create();
+  ASSERT_TRUE(service);
+  auto sink = Subscribe(service);
+  const int frozen = zoutside::common::ConnectUnix(socket_, SOCK_SEQPACKET);
+  ASSERT_GE(frozen, 0);
+  ASSERT_TRUE(SendPacket(frozen, EncodePacket({kInitialize, 0, 0, {}})));
+  const std::string ask = EncodePacket({kGetCount, 0, 0, {}});
+  int sent = 0;
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       std::chrono::steady_clock::now() < until;) {
+    if (::send(frozen, ask.data(), ask.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(ask.size())) {
+      ++sent;
+    } else if (errno == EAGAIN) {
+      ::usleep(1000);  // the service reads on; its answers pile up here
+    } else {
+      break;  // the service dropped the connection
+    }
+  }
+  EXPECT_GT(sent, 100);
+  std::vector<int> idle;
+  for (int i = 0; i < 40; ++i) {
+    const int fd = zoutside::common::ConnectUnix(socket_, SOCK_SEQPACKET);
+    if (fd >= 0) idle.push_back(fd);
+  }
+
+  int count = -1;
+  ASSERT_EQ(service->GetCount(&count), S_OK);
+  EXPECT_EQ(count, 0);
+  int err = 0;
+  ASSERT_EQ(service->Add(Bytes(MakeBasic(Spec().Id(u"SI_Z").Start(::time(nullptr) + 2))), &err), S_OK);
+  const auto event = sink->Wait(6000);
+  ASSERT_TRUE(event.has_value()) << "the timer fired";
+  EXPECT_EQ(ReadText(*ToExtended(event->record), ext::kRecordId), u"SI_Z");
+  Disconnect(service, sink);
+  for (int fd : idle) ::close(fd);
+  ::close(frozen);
 }
 
 TEST_F(ScheduleServiceTest, ProgramToStartMustBeTheInstalledOne) {

@@ -67,7 +67,7 @@ std::unique_ptr<ScheduleStore> ScheduleStore::Open(const std::string& path, std:
   }
   sqlite3_busy_timeout(db, 5000);
   std::unique_ptr<ScheduleStore> store(new ScheduleStore(db));
-  if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=FULL") ||
+  if (!store->Exec("PRAGMA journal_mode=WAL") || !store->Exec("PRAGMA synchronous=NORMAL") ||
       !store->Exec("CREATE TABLE IF NOT EXISTS entries(seq INTEGER PRIMARY KEY AUTOINCREMENT, id BLOB UNIQUE NOT NULL, "
                    "record BLOB NOT NULL)") ||
       !store->Exec("CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY, value BLOB NOT NULL)")) {
@@ -96,7 +96,7 @@ bool ScheduleStore::Insert(const StoredEntry& e) {
   if (!st.ok()) return false;
   st.Blob(1, IdBytes(e.id));
   st.Blob(2, e.record);
-  return st.Step() == SQLITE_DONE;
+  return Changed(st.Step() == SQLITE_DONE);
 }
 
 bool ScheduleStore::Update(const StoredEntry& e) {
@@ -104,14 +104,14 @@ bool ScheduleStore::Update(const StoredEntry& e) {
   if (!st.ok()) return false;
   st.Blob(1, e.record);
   st.Blob(2, IdBytes(e.id));
-  return st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+  return Changed(st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1);
 }
 
 bool ScheduleStore::Remove(const std::u16string& id) {
   Statement st(db_, "DELETE FROM entries WHERE id = ?");
   if (!st.ok()) return false;
   st.Blob(1, IdBytes(id));
-  return st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1;
+  return Changed(st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1);
 }
 
 std::optional<std::string> ScheduleStore::GetSetting(const std::string& name) const {
@@ -127,7 +127,27 @@ bool ScheduleStore::SetSetting(const std::string& name, const std::string& value
   if (!st.ok()) return false;
   st.Text(1, name);
   st.Blob(2, value);
-  return st.Step() == SQLITE_DONE;
+  return Changed(st.Step() == SQLITE_DONE);
+}
+
+bool ScheduleStore::Changed(bool ok) {
+  unsynced_ = unsynced_ || ok;
+  return ok;
+}
+
+bool ScheduleStore::Sync() {
+  // A passive checkpoint syncs the log before it copies it; with nothing left to copy (another
+  // connection copied it) the log is synced by hand.
+  int logFrames = -1, copied = -1;
+  int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+  if (rc == SQLITE_OK && logFrames > 0 && copied < logFrames) {
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
+      rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+  }
+  if (rc != SQLITE_OK) return false;
+  unsynced_ = false;
+  return true;
 }
 
 }  // namespace zoutside::schedule

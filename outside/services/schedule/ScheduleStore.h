@@ -1,7 +1,9 @@
 // ScheduleStore.h: the schedule service's database: the stored entries (extended records, in
 // the order they were added) and the service's settings (wake-up value, program to start).
-// SQLite in WAL mode with full sync, so a change has reached the disk when its call returns.
-// Owned by the service loop; one thread.
+// SQLite in WAL mode: a change survives a crash of the service when its call returns, and
+// reaches the disk (survives power loss) at the next Sync, which the service loop calls once
+// it is idle and at least every second: a sync per change would cost each timer added several
+// milliseconds. Owned by the service loop; one thread.
 #pragma once
 
 #include <memory>
@@ -38,11 +40,18 @@ class ScheduleStore {
   std::optional<std::string> GetSetting(const std::string& name) const;
   bool SetSetting(const std::string& name, const std::string& value);
 
+  // Whether changes wait for a Sync.
+  bool Unsynced() const { return unsynced_; }
+  // Puts every change so far on the disk; false when the disk refuses.
+  bool Sync();
+
  private:
   explicit ScheduleStore(sqlite3* db) : db_(db) {}
   bool Exec(const char* sql) const;
+  bool Changed(bool ok);
 
   sqlite3* db_;
+  bool unsynced_ = false;
 };
 
 }  // namespace zoutside::schedule

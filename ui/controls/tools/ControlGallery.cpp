@@ -34,13 +34,13 @@ BOOL CControlGallery::Build() {
   int y = 110;
   int id = 3010;
   for (CCheckBox* c : {&check_, &radio1_, &radio2_}) {
-    c->SetControlSize(300, 40);
+    c->SetControlSize(300, 53);  // the pictures' own height
     c->SetControlFont(&font_);
     for (const CheckImages& ci : checks) c->SetImage(ci.index, Image(ci.id));
     LPCWSTR caption = c == &check_ ? L"Subtitles" : c == &radio1_ ? L"Stereo" : L"Mono";
     DWORD style = child | (c == &radio1_ ? WS_GROUP : 0);
-    add(*c, c->Create(caption, style, CRect(40, y, 340, y + 40), this, static_cast<UINT>(id++)));
-    y += 50;
+    add(*c, c->Create(caption, style, CRect(40, y, 340, y + 53), this, static_cast<UINT>(id++)));
+    y += 56;
   }
   check_.SetCheck(1);
   radio1_.SetCheck(1);

@@ -83,7 +83,12 @@ LRESULT CGalleryPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message >= WM_CTLCOLOREDIT && message <= WM_CTLCOLORSTATIC) {
     auto dc = reinterpret_cast<HDC>(wParam);
     ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, RGB(255, 255, 255));
+    // Buttons write on their light faces in the system's set; the rest on the dark page.
+    const auto control = reinterpret_cast<HWND>(lParam);
+    COLORREF colour = RGB(255, 255, 255);
+    if (message == WM_CTLCOLORBTN)
+      colour = !::IsWindowEnabled(control) ? 0x8A8A8A : ::GetFocus() == control ? 0xF36200 : 0x282828;
+    ::SetTextColor(dc, colour);
     return 0;
   }
   if (message == WM_CLOSE) {

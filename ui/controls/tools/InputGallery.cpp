@@ -73,11 +73,12 @@ BOOL CInputGallery::Build() {
     c->SetControlFont(&font_);
     c->SetHeaderFont(&smallFont_);
     c->m_crBackground = kPageColor;
-    c->m_crCellText[0] = RGB(230, 230, 230);
-    c->m_crCellText[1] = RGB(255, 255, 255);
-    c->m_crCellText[2] = RGB(255, 255, 255);
-    c->m_crDayName = RGB(230, 230, 230);
-    c->m_crDayNameFlagged = RGB(255, 255, 255);
+    // The cells are light faces: the system's dark text, blue where chosen.
+    c->m_crCellText[0] = 0x282828;
+    c->m_crCellText[1] = 0x282828;
+    c->m_crCellText[2] = 0xF36200;
+    c->m_crDayName = 0x282828;
+    c->m_crDayNameFlagged = 0xF36200;
     c->m_Date = CTime(2026, 12, 27, 12, 0, 0);
   }
   for (int i = 0; i < 5; ++i) month_.SetImage(i, Image(monthIds[i]));

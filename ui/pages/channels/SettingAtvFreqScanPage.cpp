@@ -5,7 +5,6 @@
 #include <new>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -22,6 +21,7 @@
 #include "platform/sys/Sync.h"
 #include "platform/sys/Thread.h"
 #include "ui/controls/ProgList.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 using ZANTITV::LOG::Logger;
@@ -81,14 +81,14 @@ class CSettingAtvFreqScanPage::ScanPort : public zanti::channels::AtvScanPort {
       page_.m_pFoundList->GetAt(index)->SetFrequency(khz);
   }
   void StoreLastChannel(int uid) override {
-    CMainFrame* frame = page_.GetFrame();
+    const PageHost* host = page_.Host();
     CMorlConfigure* config = page_.GetConfigure();
-    if (frame == nullptr || config == nullptr) return;
-    CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+    if (host == nullptr || config == nullptr) return;
+    CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
     if (key == nullptr) return;
-    const CVideoWnd* view = frame->GetCurrentVideoWindow();
+    const CVideoWnd* view = host->views.GetCurrentVideoWindow();
     const int kind = view != nullptr ? view->m_nSourceKind : page_.m_nSourceKind;
-    config->SetSourceCh(key, kind, static_cast<DWORD>(uid), frame->IsRadioMode());
+    config->SetSourceCh(key, kind, static_cast<DWORD>(uid), host->views.IsRadioMode());
     config->CloseDeviceKey(key);
   }
 
@@ -100,8 +100,8 @@ class CSettingAtvFreqScanPage::ScanPort : public zanti::channels::AtvScanPort {
     return control != nullptr && call(*control) ? TRUE : FALSE;
   }
   ZANTITV::PROGRAM::ProgramCollector* Collector() const {
-    CMainFrame* frame = page_.GetFrame();
-    return frame != nullptr ? frame->GetProgramCollector() : nullptr;
+    const PageHost* host = page_.Host();
+    return host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
   }
   CSettingAtvFreqScanPage& page_;
 };
@@ -118,10 +118,10 @@ CSettingAtvFreqScanPage::~CSettingAtvFreqScanPage() {
 
 BOOL CSettingAtvFreqScanPage::Activated() {
   m_nAnalogSourceType = 0;
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame != nullptr && config != nullptr) {
-    if (CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName())) {
+  if (host != nullptr && config != nullptr) {
+    if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
       DWORD type = 0;
       if (config->GetAnalogSourceType(key, &type) == ERROR_SUCCESS) m_nAnalogSourceType = static_cast<int>(type);
       config->CloseDeviceKey(key);
@@ -131,22 +131,22 @@ BOOL CSettingAtvFreqScanPage::Activated() {
 }
 
 BOOL CSettingAtvFreqScanPage::HasChannelPlan() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  ZANTITV::PROGRAM::ProgramCollector* collector = frame != nullptr ? frame->GetProgramCollector() : nullptr;
+  ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
   if (collector == nullptr || control == nullptr) return FALSE;
   const std::vector<CString> tvOuts = collector->GetCountryTvOuts(m_nCountryCode);
   if (tvOuts.empty()) return FALSE;
   CardInfo info;
-  if (control->GetCardInfo(frame->GetCurrentDeviceId(), &info, TRUE) != 1) return FALSE;
+  if (control->GetCardInfo(host->views.GetCurrentDeviceId(), &info, TRUE) != 1) return FALSE;
   return (static_cast<DWORD>(info.GetTunerAvailableTVFormats()) & VideoStandardFromName(tvOuts.front())) != 0 ? TRUE
                                                                                                              : FALSE;
 }
 
 BOOL CSettingAtvFreqScanPage::CreateProgramInfos(const CString& fileName) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  ZANTITV::PROGRAM::ProgramCollector* collector = frame != nullptr ? frame->GetProgramCollector() : nullptr;
+  ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
   if (collector == nullptr || config == nullptr) return FALSE;
   try {
     auto list = std::make_unique<ProgramInfos>(fileName);
@@ -164,9 +164,9 @@ BOOL CSettingAtvFreqScanPage::CreateProgramInfos(const CString& fileName) {
 }
 
 void CSettingAtvFreqScanPage::OnScan() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  if (frame == nullptr || control == nullptr) {
+  if (host == nullptr || control == nullptr) {
     m_bStopScan = false;
     return;
   }
@@ -174,7 +174,7 @@ void CSettingAtvFreqScanPage::OnScan() {
   setup.analogSourceType = m_nAnalogSourceType;
   setup.countryCode = m_nCountryCode;
   setup.stateCountry = control->GetStateCountry(m_nDeviceId);
-  setup.cablePlans = frame->HasCableChannelPlans(m_nDeviceId);
+  setup.cablePlans = host->tuning.HasCableChannelPlans(m_nDeviceId);
   zanti::channels::RunAtvProgramScan(*m_pPort, setup);
 }
 
@@ -203,23 +203,24 @@ void CSettingAtvFreqScanPage::PlayFoundProgram(int row) {
   if (IsScanning() || m_pFoundList == nullptr || row < 0 || row >= m_pFoundList->GetCount()) return;
   BaseProgramInfo* program = m_pFoundList->GetAt(row);
   if (program->GetEnable() == 0) return;
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  if (frame == nullptr || control == nullptr) return;
-  const int state = frame->GetCurrentDeviceState();
+  if (host == nullptr || control == nullptr) return;
+  const int state = host->views.GetCurrentDeviceState();
   if (state == morl_codes::kRecord || state == morl_codes::kTimeShift) {
     CString text, caption;
     if (CResHolder* res = GetResHolder()) {
       res->LoadStrById(kBusyText, &text);
       res->LoadStrById(kBusyCaption, &caption);
     }
-    frame->ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
+    host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
     return;
   }
-  if (state != morl_codes::kPreview || frame->GetCurrentSourceKind() != SOURCE_ANALOG_TV || frame->IsRadioMode())
-    frame->ChangeSource(&m_rcVideo, SOURCE_ANALOG_TV, 1, FALSE, TRUE);
-  if (control->SetProgram(frame->GetCurrentDeviceId(), *program, TRUE, morl_codes::kPreview) == 1)
-    frame->SetCurrentProgramId(program->GetUid());
+  if (state != morl_codes::kPreview || host->views.GetCurrentSourceKind() != SOURCE_ANALOG_TV ||
+      host->views.IsRadioMode())
+    host->tuning.ChangeSource(&m_rcVideo, SOURCE_ANALOG_TV, 1, FALSE, TRUE);
+  if (control->SetProgram(host->views.GetCurrentDeviceId(), *program, TRUE, morl_codes::kPreview) == 1)
+    host->tuning.SetCurrentProgramId(program->GetUid());
   if (m_pLinker != nullptr) m_pLinker->ActivatePage(kPropertiesPage, 0);
 }
 

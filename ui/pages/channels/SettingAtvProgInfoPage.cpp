@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
+#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
@@ -16,6 +16,7 @@
 #include "platform/sys/Clock.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
@@ -28,19 +29,29 @@ constexpr UINT kIgnoredCommand = 32815;
 constexpr UINT kChannelDown = 3007, kChannelUp = 3008;
 constexpr DWORD kAutoTuneSettleMs = 100;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
+
+// The list's record of `uid`, null when the list has none (or it is off): the search throws.
+BaseProgramInfo* RecordOf(ProgramInfos* list, int uid, int lookupMode) {
+  if (list == nullptr) return nullptr;
+  try {
+    return list->Find(uid, lookupMode);
+  } catch (const std::invalid_argument&) {
+    return nullptr;
+  }
+}
 }  // namespace
 
 CSettingAtvProgInfoPage::CSettingAtvProgInfoPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
 
 ProgramInfos* CSettingAtvProgInfoPage::CurrentList() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  ZANTITV::PROGRAM::ProgramCollector* collector = frame != nullptr ? frame->GetProgramCollector() : nullptr;
+  ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
   if (collector == nullptr || config == nullptr) return nullptr;
-  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return nullptr;
   CString fileName;
-  config->GetProgramInfoFileName(key, frame->GetCurrentSourceKind(), fileName, 0);
+  config->GetProgramInfoFileName(key, host->views.GetCurrentSourceKind(), fileName, 0);
   config->CloseDeviceKey(key);
   try {
     return collector->FindProgramInfos(fileName);
@@ -53,10 +64,10 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
   ShowBkgTitle(TRUE, kTitleText);
   ShowBkgSubtitle(TRUE, kTitleText);
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  if (frame == nullptr || control == nullptr) return TRUE;
-  m_nDevice = frame->GetCurrentDeviceId();
+  if (host == nullptr || control == nullptr) return TRUE;
+  m_nDevice = host->views.GetCurrentDeviceId();
   for (int i = 0; i < kColorControls; ++i) {
     ColorRange& r = m_Ranges[i];
     r = ColorRange{};
@@ -66,8 +77,8 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   // The record is looked up again: a new scan may have replaced the list that held it.
   ProgramInfos* list = CurrentList();
   const BaseProgramInfo* current =
-      list != nullptr ? list->Find(frame->GetCurrentProgramId(), frame->GetProgramLookupMode()) : nullptr;
-  if (m_pRecord != nullptr && current == m_pRecord && frame->GetCurrentProgramId() == m_nRecordUid) {
+      RecordOf(list, host->tuning.GetCurrentProgramId(), host->tuning.GetProgramLookupMode());
+  if (m_pRecord != nullptr && current == m_pRecord && host->tuning.GetCurrentProgramId() == m_nRecordUid) {
     ShowValues();  // shown again for the same channel: the unsaved edits stay
     ApplyNoiseReduction();
   } else {
@@ -91,7 +102,7 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   }
 
   CMorlConfigure* config = GetConfigure();
-  if (CRegKey* key = config != nullptr ? config->OpenDeviceKey(frame->GetCurrentDeviceName()) : nullptr) {
+  if (CRegKey* key = config != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr) {
     DWORD overscan = 0, color = 0;
     if (config->GetGlobalAnalogOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0)
       for (UINT id : {kOverscanCheck, kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, FALSE);
@@ -113,15 +124,15 @@ void CSettingAtvProgInfoPage::Deactivated() {
 void CSettingAtvProgInfoPage::LoadChannel() {
   m_pRecord = nullptr;
   m_Swap = NumberSwap{};
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   ProgramInfos* list = CurrentList();
-  if (frame == nullptr || list == nullptr) return;
-  m_nRecordUid = frame->GetCurrentProgramId();
-  m_nDevice = frame->GetCurrentDeviceId();
-  m_pRecord = list->Find(m_nRecordUid, frame->GetProgramLookupMode());
+  if (host == nullptr || list == nullptr) return;
+  m_nRecordUid = host->tuning.GetCurrentProgramId();
+  m_nDevice = host->views.GetCurrentDeviceId();
+  m_pRecord = RecordOf(list, m_nRecordUid, host->tuning.GetProgramLookupMode());
   if (m_pRecord == nullptr) return;  // no current channel in the list: the fields stay empty
-  const int overlay = frame->GetVideoRender() == 1 ? 1 : 0;
-  const CString device = frame->GetCurrentDeviceName();
+  const int overlay = host->views.GetVideoRender() == 1 ? 1 : 0;
+  const CString device = host->views.GetCurrentDeviceName();
   if (!m_pRecord->FindVideoSettings(overlay, device, &m_Edit.video)) {
     m_Edit.video = ZANTITV::PROGRAM::DeviceVideoSettings{};
     m_Edit.video.devicename = device;
@@ -175,16 +186,16 @@ void CSettingAtvProgInfoPage::ApplyNoiseReduction() {
 
 void CSettingAtvProgInfoPage::FillStandards() {
   auto* combo = dynamic_cast<CBitmapComboBox*>(GetCtrl(kStandardCombo));
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (combo == nullptr || frame == nullptr || config == nullptr || frame->GetProgramCollector() == nullptr) return;
+  if (combo == nullptr || host == nullptr || config == nullptr || host->tuning.GetProgramCollector() == nullptr) return;
   DWORD country = 0;
-  if (CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName())) {
+  if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
     config->GetCountryCode(key, &country);
     config->CloseDeviceKey(key);
   }
   combo->ResetContent();
-  for (const CString& name : frame->GetProgramCollector()->GetCountryTvOuts(static_cast<int>(country))) {
+  for (const CString& name : host->tuning.GetProgramCollector()->GetCountryTvOuts(static_cast<int>(country))) {
     const int row = combo->AddString(name);
     combo->SetItemData(row, VideoStandardFromName(name));
     if (static_cast<int>(VideoStandardFromName(name)) == m_Edit.videoStandard) combo->SetCurSel(row);
@@ -193,10 +204,11 @@ void CSettingAtvProgInfoPage::FillStandards() {
 
 void CSettingAtvProgInfoPage::FillAudioModes() {
   auto* combo = dynamic_cast<CBitmapComboBox*>(GetCtrl(kAudioCombo));
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  if (combo == nullptr || frame == nullptr || control == nullptr || frame->GetProgramCollector() == nullptr) return;
-  const int standard = frame->GetProgramCollector()->GetCountryAudioStandard(control->GetStateCountry(m_nDevice));
+  if (combo == nullptr || host == nullptr || control == nullptr || host->tuning.GetProgramCollector() == nullptr)
+    return;
+  const int standard = host->tuning.GetProgramCollector()->GetCountryAudioStandard(control->GetStateCountry(m_nDevice));
   combo->ResetContent();
   CResHolder* res = GetResHolder();
   for (const AudioModeItem& item : AudioModeItems(standard)) {
@@ -323,8 +335,8 @@ void CSettingAtvProgInfoPage::ApplyChannelSettings(int mode) {
     return;
   }
   if (mode != kApplyToRecord || m_pRecord == nullptr) return;
-  CMainFrame* frame = GetFrame();
-  ApplyChannelEdit(*m_pRecord, m_Edit, frame != nullptr && frame->GetVideoRender() == 1 ? 1 : 0);
+  const PageHost* host = Host();
+  ApplyChannelEdit(*m_pRecord, m_Edit, host != nullptr && host->views.GetVideoRender() == 1 ? 1 : 0);
   ProgramInfos* list = CurrentList();
   if (list == nullptr) return;
   ExchangeNumbers(*list, m_Swap, m_Edit.number);
@@ -338,7 +350,7 @@ void CSettingAtvProgInfoPage::RefuseValue(UINT id, int low, int high, int captio
     res->LoadStrById(captionId, &caption);
   }
   text.Format(format.GetString(), low, high);
-  if (CMainFrame* frame = GetFrame()) frame->ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
+  if (const PageHost* host = Host()) host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
   if (id != kNumberField) ShowNumber(id, previous);
   if (CWnd* wnd = GetCtrl(id)) wnd->SetFocus();
 }
@@ -356,9 +368,9 @@ void CSettingAtvProgInfoPage::CommitField(UINT id) {
       RefuseValue(id, kChannelNumberMin, kChannelNumberMax, kNumberCaption, 0);
     }
     CString previous, name;
-    CMainFrame* frame = GetFrame();
+    const PageHost* host = Host();
     ProgramInfos* list = CurrentList();
-    if (frame != nullptr && list != nullptr && frame->GetCurrentProgramName(&previous, &name))
+    if (host != nullptr && list != nullptr && host->tuning.GetCurrentProgramName(&previous, &name))
       m_Swap = FindNumberSwap(*list, m_Edit.number, previous);
     wnd->SetWindowText(m_Edit.number);
   } else if (id == kNameField) {

@@ -1,26 +1,28 @@
 // BlankPage.cpp: full-video pages hide the bars without fading.
 #include "ui/pages/framework/BlankPage.h"
 
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/control/MorlControl.h"
+#include "ui/pages/framework/PageHost.h"
 
 CBlankPage::CBlankPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
 CBlankPage::~CBlankPage() = default;
 
 BOOL CBlankPage::Activated() {
   CMorlPage::Activated();
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return TRUE;
-  if (frame->GetCurrentDeviceState() > video_state::kBlank) GetFrameClientRect(m_rcVideo);
-  m_bSavedFadeBars = frame->m_bFadeBars;
+  const PageHost* host = Host();
+  if (host == nullptr) return TRUE;
+  if (host->views.GetCurrentDeviceState() > video_state::kBlank) GetFrameClientRect(m_rcVideo);
+  m_bSavedFadeBars = host->bars.GetFadeBars();
   m_bFadeSaved = true;
-  frame->m_bFadeBars = 0;
+  host->bars.SetFadeBars(FALSE);
   return TRUE;
 }
 
 void CBlankPage::Deactivated() {
-  CMainFrame* frame = GetFrame();
-  if (frame != nullptr && m_bFadeSaved) frame->m_bFadeBars = m_bSavedFadeBars;
+  const PageHost* host = Host();
+  if (host != nullptr && m_bFadeSaved) host->bars.SetFadeBars(m_bSavedFadeBars);
   m_bFadeSaved = false;
   CMorlPage::Deactivated();
 }

@@ -16,6 +16,6 @@ class CBlankPage : public CMorlPage {
   void Deactivated() override;
 
  protected:
-  BOOL m_bSavedFadeBars = 1;  // the frame's m_bFadeBars while the page is current
+  BOOL m_bSavedFadeBars = 1;  // the frame's fade switch while the page is current
   bool m_bFadeSaved = false;  // a deactivation without activation leaves the frame alone
 };

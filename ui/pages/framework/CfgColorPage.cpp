@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageBackdrop.h"
+#include "ui/pages/framework/PageHost.h"
 
 namespace {
 
@@ -55,16 +57,16 @@ BOOL CCfgColorPage::OnCommand(UINT id) {
 }
 
 bool CCfgColorPage::VideoHasPicture() const {
-  CMainFrame* frame = GetFrame();
-  return frame != nullptr && frame->GetCurrentDeviceState() != video_state::kBlank && !frame->IsRadioMode();
+  const PageHost* host = Host();
+  return host != nullptr && host->views.GetCurrentDeviceState() != video_state::kBlank && !host->views.IsRadioMode();
 }
 
 BOOL CCfgColorPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   if (key < kLeft || key > kDown) return CMorlPage::OnKeyDown(key, repeat, flags);
   CWnd* focus = CWnd::GetFocus();
   if (focus == nullptr) return TRUE;
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   const bool onVideo = video != nullptr && video->GetSafeHwnd() != nullptr && focus->GetSafeHwnd() == video->GetSafeHwnd();
   const int id = onVideo ? -1 : focus->GetDlgCtrlID();
   CWnd* target = nullptr;

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramCollector.h"
@@ -27,6 +27,7 @@
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/MenuBase.h"
 #include "ui/pages/framework/PageBackdrop.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/SourceListPage.h"
 
@@ -200,8 +201,8 @@ void CFreqScanPage::ClearStaleStop() {
 }
 
 ProgramInfos* CFreqScanPage::FindStoredList(const CString& fileName) {
-  CMainFrame* frame = GetFrame();
-  auto* collector = frame != nullptr ? frame->GetProgramCollector() : nullptr;
+  const PageHost* host = Host();
+  auto* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
   if (collector == nullptr) return nullptr;
   try {
     return collector->FindProgramInfos(fileName);
@@ -211,13 +212,13 @@ ProgramInfos* CFreqScanPage::FindStoredList(const CString& fileName) {
 }
 
 bool CFreqScanPage::AskForChannelPlan() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CResHolder* res = GetResHolder();
-  if (frame == nullptr || res == nullptr) return false;
+  if (host == nullptr || res == nullptr) return false;
   CString text, caption;
   res->LoadStrById(1007, &text);
   res->LoadStrById(155, &caption);
-  return frame->ShowMessageBox(text, caption, MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) == IDYES;
+  return host->boxes.ShowMessageBox(text, caption, MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) == IDYES;
 }
 
 BOOL CFreqScanPage::Activated() {
@@ -225,8 +226,9 @@ BOOL CFreqScanPage::Activated() {
   const int subtitle = m_bRadio ? (IsFmRadioSource(m_nSourceKind) ? 118 : 152) : (IsAnalogTvSource(m_nSourceKind) ? 115 : 309);
   zanti::pages::ShowBackdrop(*this, 2015, 106, subtitle);
   CMorlConfigure* config = GetConfigure();
-  CMainFrame* frame = GetFrame();
-  CRegKey* key = config != nullptr && frame != nullptr ? config->OpenDeviceKey(frame->GetCurrentDeviceName()) : nullptr;
+  const PageHost* host = Host();
+  CRegKey* key =
+      config != nullptr && host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
   if (key == nullptr) return FALSE;
   DWORD showEncrypted = 1;
   if (config->GetShowEncryptedCh(&showEncrypted) == ERROR_SUCCESS) m_bShowEncrypted = showEncrypted != 0 ? 1 : 0;
@@ -257,7 +259,7 @@ BOOL CFreqScanPage::Activated() {
         return FALSE;
       }
     } else if (AskForChannelPlan()) {
-      frame->PostMessage(1562, 50, 0);
+      host->window.PostMessage(1562, 50, 0);
     } else {
       CMorlPage::Deactivated();
       config->CloseDeviceKey(key);
@@ -310,20 +312,20 @@ BOOL CFreqScanPage::WaitForScanForTesting(DWORD milliseconds) {
 }
 
 void CFreqScanPage::LeaveZonview() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || !frame->IsZonviewMode()) return;
+  const PageHost* host = Host();
+  if (host == nullptr || !host->views.IsZonviewMode()) return;
   DWORD shown = 2;
   CMorlConfigure* config = GetConfigure();
   if (config == nullptr || config->GetZonviewNumber(&shown) != ERROR_SUCCESS) shown = 2;
   const size_t drop = std::min<size_t>(shown, m_DeviceVideoRects.size());
   m_DeviceVideoRects.erase(m_DeviceVideoRects.end() - static_cast<std::ptrdiff_t>(drop), m_DeviceVideoRects.end());
-  frame->ToggleZonview();
+  host->tuning.ToggleZonview();
 }
 
 void CFreqScanPage::ReadyDevice() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
-  if (frame->GetCurrentSourceKind() != m_nSourceKind || (frame->IsRadioMode() != 0) != m_bRadio) {
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return;
+  if (host->views.GetCurrentSourceKind() != m_nSourceKind || (host->views.IsRadioMode() != 0) != m_bRadio) {
     CRect video;
     if (m_bRadio) {
       m_bShowVideoFrame = FALSE;
@@ -333,11 +335,11 @@ void CFreqScanPage::ReadyDevice() {
       if (IsWizardStep()) video.OffsetRect(0, static_cast<int>(static_cast<float>(kWizardVideoDrop) * GetScaleY()));
     }
     m_rcVideo = video;
-    frame->ChangeSource(&m_rcVideo, m_nSourceKind, 1, m_bRadio ? TRUE : FALSE, FALSE);
-  } else if (frame->GetCurrentDeviceState() != video_state::kPreview) {
-    frame->StartPreview(&m_rcVideo);
-  } else if (frame->GetCurrentProgramList() == nullptr) {
-    frame->SwitchProgramList(frame->GetCurrentDeviceName(), m_nSourceKind, FALSE);
+    host->tuning.ChangeSource(&m_rcVideo, m_nSourceKind, 1, m_bRadio ? TRUE : FALSE, FALSE);
+  } else if (host->views.GetCurrentDeviceState() != video_state::kPreview) {
+    host->tuning.StartPreview(&m_rcVideo);
+  } else if (host->tuning.GetCurrentProgramList() == nullptr) {
+    host->tuning.SwitchProgramList(host->views.GetCurrentDeviceName(), m_nSourceKind, FALSE);
   }
 }
 
@@ -360,8 +362,8 @@ void CFreqScanPage::StartOrStopScan(UINT id) {
   }
   SetLabelText(kPositionLabel, L"0 / 0");
   m_bStopScan = false;
-  CMainFrame* frame = GetFrame();
-  m_nDeviceId = frame != nullptr && frame->GetVideoWindowCount() > 0 ? frame->GetCurrentDeviceId() : -1;
+  const PageHost* host = Host();
+  m_nDeviceId = host != nullptr && host->views.GetVideoWindowCount() > 0 ? host->views.GetCurrentDeviceId() : -1;
   CWnd* frameWnd = GetFrameWnd();
   m_hFrameWnd = frameWnd != nullptr ? frameWnd->GetSafeHwnd() : nullptr;
   if (m_hScanHandle != nullptr) {
@@ -408,7 +410,7 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
     for (int i = 0; i < m_pFoundList->GetCount(); ++i) {
       BaseProgramInfo* program = m_pFoundList->GetAt(i);
       if (program->GetEnable() != 1) continue;
-      if (CMainFrame* frame = GetFrame()) frame->SendProgramDiseqc(program);
+      if (const PageHost* host = Host()) host->tuning.SendProgramDiseqc(program);
       if (control->SetProgram(m_nDeviceId, *program, TRUE, 2)) m_nTunedUid = program->GetUid();
       break;
     }
@@ -453,10 +455,10 @@ void CFreqScanPage::OnScanStarted() {
   const UINT running = m_nScanKind == 0 ? kProgramScanButton : kAllFreqScanButton;
   if (CWnd* button = GetCtrl(running)) button->SetWindowText(m_strStopCaption);
   SetScanButtons(FALSE);
-  if (CMainFrame* frame = GetFrame()) {
-    frame->StopAudioModeTimer();
-    for (int id : kScanHiddenTools) frame->SetToolButtonState(id, 0);
-    for (int id : kScanDisabledTools) frame->SetToolButtonState(id, kToolShown);
+  if (const PageHost* host = Host()) {
+    host->osd.StopAudioModeTimer();
+    for (int id : kScanHiddenTools) host->bars.SetToolButtonState(id, 0);
+    for (int id : kScanDisabledTools) host->bars.SetToolButtonState(id, kToolShown);
   }
   const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
   if (!IsWizardStep() && empty && !m_bRadio) EnableCtrl(kGroupsButton, FALSE);
@@ -484,15 +486,15 @@ void CFreqScanPage::OnScanEnded() {
   }
   OnScanFinished();
   m_bStopScan = false;
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view != nullptr) {
     // The frame's state belongs to this thread: the worker only noted what it tuned.
-    if (const int tuned = m_nTunedUid.exchange(0); tuned != 0) frame->SetCurrentProgramId(tuned);
+    if (const int tuned = m_nTunedUid.exchange(0); tuned != 0) host->tuning.SetCurrentProgramId(tuned);
     if (AnyFoundProgramEnabled()) view->m_bHasPrograms = 1;
   }
   UpdateButtonStates();
-  if (frame != nullptr) frame->StartAudioModeTimer();
+  if (host != nullptr) host->osd.StartAudioModeTimer();
   const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
   if (!IsWizardStep() && !m_bRadio) EnableCtrl(kGroupsButton, !empty);
   if (IsWizardStep()) FocusWizardNext();
@@ -543,10 +545,8 @@ BOOL CFreqScanPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LR
 
 void CFreqScanPage::OnDeviceRemoved(LPARAM data) {
   if (!IsScanning()) return;
-  CMainFrame* frame = GetFrame();
-  const CString path = zanti::shell::frame::WatchedInterfaceName(static_cast<DWORD_PTR>(data));
-  if (frame == nullptr || path.IsEmpty() || !zanti::shell::frame::DeviceMatchesPath(frame->GetCurrentDeviceName(), path))
-    return;
+  const PageHost* host = Host();
+  if (host == nullptr || !host->views.IsCurrentDeviceInterface(data)) return;
   // The scanned device is gone: its scan must end before the frame releases it.
   m_bStopScan = true;
   while (IsScanning()) Sleep(kRemovalPoll);
@@ -593,8 +593,8 @@ BOOL CFreqScanPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   CWnd* target = nullptr;
   if (key == 38 || key == 40) {
     if (inList) return FALSE;  // the list moves its own rows
-    CMainFrame* frame = GetFrame();
-    CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+    const PageHost* host = Host();
+    CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
     const bool onVideo = focus != nullptr && video != nullptr && video->GetSafeHwnd() == focus->GetSafeHwnd();
     const UINT id = focus != nullptr ? static_cast<UINT>(focus->GetDlgCtrlID()) : 0;
     const bool known = onVideo || (focus != nullptr && std::find(std::begin(kScanFocusCtrls), std::end(kScanFocusCtrls), id) !=
@@ -697,16 +697,16 @@ void CFreqScanPage::MoveFoundProgramDown(int row) {
 void CFreqScanPage::DeleteFoundProgram(int row) {
   if (m_pFoundList == nullptr || !m_pResultList || row < 0 || row >= m_pFoundList->GetCount()) return;
   BaseProgramInfo* program = m_pFoundList->GetAt(row);
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  if (frame != nullptr && control != nullptr && frame->GetVideoWindowCount() > 0 &&
-      frame->GetCurrentProgramId() == program->GetUid()) {
-    ProgramInfos* current = frame->GetCurrentProgramList();
+  if (host != nullptr && control != nullptr && host->views.GetVideoWindowCount() > 0 &&
+      host->tuning.GetCurrentProgramId() == program->GetUid()) {
+    ProgramInfos* current = host->tuning.GetCurrentProgramList();
     BaseProgramInfo* next =
-        current != nullptr ? current->FindNext(1, program->GetUid(), 1, frame->GetProgramLookupMode()) : nullptr;
+        current != nullptr ? current->FindNext(1, program->GetUid(), 1, host->tuning.GetProgramLookupMode()) : nullptr;
     if (next != nullptr && next->GetUid() != program->GetUid()) {
-      control->SetProgram(frame->GetCurrentDeviceId(), *next, TRUE, 2);
-      frame->SetCurrentProgramId(next->GetUid());
+      control->SetProgram(host->views.GetCurrentDeviceId(), *next, TRUE, 2);
+      host->tuning.SetCurrentProgramId(next->GetUid());
     }
   }
   m_pFoundList->RemoveProgram(row);
@@ -738,8 +738,8 @@ BOOL CFreqScanPage::CreateDefaultProgramGroups() {
   if (!std::filesystem::is_directory(zplatform::base::detail::WideToUtf8(folder.GetString()), ec)) return FALSE;
   int analogType = 0;
   if (!IsDigitalSource()) {
-    CMainFrame* frame = GetFrame();
-    CRegKey* key = frame != nullptr ? config->OpenDeviceKey(frame->GetCurrentDeviceName()) : nullptr;
+    const PageHost* host = Host();
+    CRegKey* key = host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
     if (key == nullptr) return FALSE;
     DWORD value = 0;
     if (key->QueryDWORDValue(L"AnalogSourceType", value) == ERROR_SUCCESS) analogType = static_cast<int>(value);

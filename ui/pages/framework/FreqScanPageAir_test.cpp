@@ -25,6 +25,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/FreqScanPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -47,7 +48,7 @@ class CAnalogSweepPage : public CFreqScanPage {
   BOOL HasChannelPlan() override { return plan_ ? TRUE : FALSE; }
   BOOL CreateProgramInfos(const CString& fileName) override {
     auto* list = new ProgramInfos(fileName);
-    GetFrame()->GetProgramCollector()->AddProgramInfos(list);
+    Host()->tuning.GetProgramCollector()->AddProgramInfos(list);
     m_pFoundList = list;
     return TRUE;
   }

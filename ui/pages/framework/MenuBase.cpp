@@ -1,8 +1,10 @@
 // MenuBase.cpp: arrow keys of the settings menu pages.
 #include "ui/pages/framework/MenuBase.h"
 
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/control/MorlControl.h"
+#include "ui/pages/framework/PageHost.h"
 
 namespace zanti::pages {
 
@@ -32,19 +34,19 @@ CMenuBase::CMenuBase(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker
 CMenuBase::~CMenuBase() = default;
 
 BOOL CMenuBase::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   const bool arrow = key >= kLeft && key <= kDown;
-  if (!arrow || frame == nullptr || frame->GetCurrentDeviceState() <= video_state::kBlank)
+  if (!arrow || host == nullptr || host->views.GetCurrentDeviceState() <= video_state::kBlank)
     return CMorlPage::OnKeyDown(key, repeat, flags);
-  CVideoWnd* video = frame->GetCurrentVideoWindow();
+  CVideoWnd* video = host->views.GetCurrentVideoWindow();
   CWnd* focus = CWnd::GetFocus();
   const bool videoFocused = SameWindow(focus, video);
   CWnd* target = nullptr;
   if (key == kUp || key == kDown) {
     if (focus == nullptr || videoFocused) return TRUE;
-    target = zanti::pages::NextTabItemSkipping(frame, focus, video, key == kUp);
+    target = zanti::pages::NextTabItemSkipping(&host->window, focus, video, key == kUp);
   } else if (videoFocused) {
-    target = zanti::pages::NextTabItemSkipping(frame, focus, video, FALSE);
+    target = zanti::pages::NextTabItemSkipping(&host->window, focus, video, FALSE);
   } else if (video != nullptr && video->m_bNoVideo == 0) {
     target = video;
   }

@@ -4,19 +4,20 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/BarWnd.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/OsdWnd.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
+#include "engine/control/MorlControl.h"
 #include "engine/core/InfoTracker.h"
-#include "ui/controls/MorlPopupMenu.h"
-#include "ui/controls/MorlScrollCtrl.h"
-#include "ui/controls/SlideCheckBox.h"
+#include "engine/core/Logger.h"
 #include "outside/services/irblaster/IrBlasterInterfaces.h"
 #include "outside/services/irblaster/IrSettings.h"
 #include "platform/registry/RegKey.h"
-#include "engine/core/Logger.h"
+#include "ui/controls/MorlPopupMenu.h"
+#include "ui/controls/MorlScrollCtrl.h"
+#include "ui/controls/SlideCheckBox.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageScroll.h"
 
@@ -33,7 +34,7 @@ CMorlPage::~CMorlPage() {
 
 // --- collaborators ---
 
-CMainFrame* CMorlPage::GetFrame() const { return m_pLinker ? m_pLinker->GetFrame() : nullptr; }
+const PageHost* CMorlPage::Host() const { return m_pLinker ? m_pLinker->GetHost() : nullptr; }
 CWnd* CMorlPage::GetFrameWnd() const { return m_pLinker ? m_pLinker->GetFrameWnd() : nullptr; }
 CResHolder* CMorlPage::GetResHolder() const { return m_pLinker ? m_pLinker->GetResHolder() : nullptr; }
 CMorlConfigure* CMorlPage::GetConfigure() const { return m_pLinker ? m_pLinker->GetConfigure() : nullptr; }
@@ -199,11 +200,11 @@ void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
     return;
   }
   if (key != VK_RETURN || m_bWizardStep) return;
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (video == nullptr || !video->m_bHasFocus) return;
   int target = 0;
-  switch (frame->GetCurrentDeviceState()) {
+  switch (host->views.GetCurrentDeviceState()) {
     case video_state::kPreview:
     case video_state::kRecord: target = kLivePage; break;
     case video_state::kTimeShift: target = kTimeShiftPage; break;
@@ -294,9 +295,9 @@ void CMorlPage::OnSize(UINT, int cx, int cy) {
 void CMorlPage::MoveVideoWithPage() {
   if (m_rcVideo.IsRectEmpty()) return;
   ScaleRect(m_rcDesignVideo, m_rcVideo);
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentDeviceState() <= video_state::kBlank) return;
-  if (frame->IsMultiView()) {
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentDeviceState() <= video_state::kBlank) return;
+  if (host->views.IsMultiView()) {
     LayoutVideoWindows();
     return;
   }
@@ -304,12 +305,12 @@ void CMorlPage::MoveVideoWithPage() {
   if (m_bWizardStep || (m_pLinker->GetActivePageId() == kMusicPage && LayoutIndex() == 2)) {
     m_rcVideo.OffsetRect(0, static_cast<int>(m_fScaleY * 30));
   }
-  frame->MoveVideoWindow(m_rcVideo);
+  host->views.MoveVideoWindow(m_rcVideo);
 }
 void CMorlPage::OnMove(int, int) {
   // Only popups sit in screen coordinates; child windows move with their parent.
-  CMainFrame* frame = GetFrame();
-  if (frame != nullptr && (frame->IsMultiView() || OsdLayered())) FollowOsdWindows(false);
+  const PageHost* host = Host();
+  if (host != nullptr && (host->views.IsMultiView() || OsdLayered())) FollowOsdWindows(false);
 }
 LRESULT CMorlPage::OnSizing(UINT, LPRECT) {
   if (m_nBackgroundTimer != 0) {
@@ -336,13 +337,13 @@ BOOL CMorlPage::StopBackgroundTimers() {
 }
 
 void CMorlPage::OnLButtonDblClk(UINT, int, int) {
-  CMainFrame* frame = GetFrame();
-  if (m_b3DMode || m_bWizardStep || frame == nullptr) return;
+  const PageHost* host = Host();
+  if (m_b3DMode || m_bWizardStep || host == nullptr) return;
   const int active = m_pLinker->GetActivePageId();
   int target = 0;
-  switch (frame->GetCurrentDeviceState()) {
+  switch (host->views.GetCurrentDeviceState()) {
     case video_state::kTimeShift:
-      if (active != kTimeShiftPage) target = frame->IsMultiView() ? kLivePage : kTimeShiftPage;
+      if (active != kTimeShiftPage) target = host->views.IsMultiView() ? kLivePage : kTimeShiftPage;
       break;
     case video_state::kPlayback:
       if (active != kVideoLivePage) target = kVideoLivePage;
@@ -491,9 +492,9 @@ void CMorlPage::OnPaint(CDC* dc) {
 
 void CMorlPage::ApplyCaptionMode(int mode) { ApplyCaptionSettings(mode != 0); }
 BOOL CMorlPage::StopCurrentDevice() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentDeviceState() == video_state::kBlank) return TRUE;
-  frame->StopDevice();
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentDeviceState() == video_state::kBlank) return TRUE;
+  host->tuning.StopDevice();
   ShowVideoFrame(FALSE);
   UpdateButtonStates();
   return TRUE;
@@ -502,10 +503,10 @@ BOOL CMorlPage::StopCurrentDevice() {
 // --- small helpers ---
 
 BOOL CMorlPage::GetDeviceCountryCode(DWORD& value) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr) return FALSE;
-  const CString device = frame->GetCurrentDeviceName();
+  if (host == nullptr || config == nullptr) return FALSE;
+  const CString device = host->views.GetCurrentDeviceName();
   if (device.IsEmpty()) return FALSE;
   CRegKey* key = config->OpenDeviceKey(device);
   if (key == nullptr) return FALSE;
@@ -614,12 +615,12 @@ COLORREF CMorlPage::CtlTextColor(CWnd* control, int index) const {
 }
 
 bool CMorlPage::HasVideoWindows() const {
-  CMainFrame* frame = GetFrame();
-  return frame != nullptr && frame->GetVideoWindowCount() > 0;
+  const PageHost* host = Host();
+  return host != nullptr && host->views.GetVideoWindowCount() > 0;
 }
 
 bool CMorlPage::IsCurrentVideoWindow(CWnd* wnd) const {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   return video != nullptr && wnd != nullptr && video->GetSafeHwnd() == wnd->GetSafeHwnd();
 }

@@ -14,7 +14,6 @@
 #include "platform/win/Wnd.h"
 
 class CCommonControl;
-class CMainFrame;
 class CMorlConfigure;
 class CMorlControl;
 class CMorlPopupMenu;
@@ -27,6 +26,7 @@ class COsdInfo;
 class COsdWnd;
 class CVideoWnd;
 class CPageLinker;
+struct PageHost;
 struct PageLayoutMetrics;
 struct PageScrollRow;
 struct UiCtrlDesc;
@@ -172,7 +172,9 @@ class CMorlPage {
   int GetIrInputSource() const { return m_nIrInputSource; }
 
   // --- what the page reaches through its linker (null when there is none) ---
-  CMainFrame* GetFrame() const;
+  // The frame's roles (PageHost.h): the only way a page reaches the frame. Null without a
+  // linker or when the linker has no host (page tests that give a window only).
+  const PageHost* Host() const;
   // The window the page paints and parents its controls to; null before the frame has one.
   CWnd* GetFrameWnd() const;
   CResHolder* GetResHolder() const;
@@ -612,8 +614,8 @@ class CMorlPage {
   void ShowViewLogos();
   // Esc, double click or remote Enter while the 3D flag is set: back to the windowed 2D view.
   void Leave3DMode();
-  void RestoreBarsAfter3D(CMainFrame& frame);
-  void RestartAfter3D(CMainFrame& frame);
+  void RestoreBarsAfter3D(const PageHost& host);
+  void RestartAfter3D(const PageHost& host);
   void OnCountdownTimer();
   void InvalidateBackgroundArea(bool band);
   FrameLook CurrentFrameLook();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -12,6 +11,7 @@
 #include "platform/registry/RegKey.h"
 #include "ui/controls/ConfigBox.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
 
@@ -24,10 +24,10 @@ constexpr int kKeepSourceAspect = 3;
 
 // The device's five stereoscopic values in the order the control object takes them; the
 // control object's own when the frame keeps none for the device.
-void StereoValues(CMainFrame& frame, int (&values)[5]) {
-  const Stereo3DSettings* settings = frame.Get3DSettings();
+void StereoValues(const PageHost& host, int (&values)[5]) {
+  const Stereo3DSettings* settings = host.tuning.Get3DSettings();
   if (settings == nullptr) {
-    for (int i = 0; i < 5; ++i) values[i] = frame.GetMorlControl()->m_n3DVideoMode[i];
+    for (int i = 0; i < 5; ++i) values[i] = host.config.GetMorlControl()->m_n3DVideoMode[i];
     return;
   }
   values[0] = settings->nOutputMode;
@@ -44,10 +44,10 @@ using zanti::pages::SkinText;
 // --- the buttons ---
 
 bool CMorlPage::AskFirst3DRun() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr) return false;
-  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  if (host == nullptr || config == nullptr) return false;
+  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return false;
   DWORD first = 1;
   config->GetIsQuil3DFirstRun(key, &first);
@@ -55,11 +55,12 @@ bool CMorlPage::AskFirst3DRun() {
   if (first == 0) return true;
   int check = 1;
   const int answer =
-      frame->ShowMessageBox(SkinText(GetResHolder(), 1066), kCaption, MB_YESNO | MB_ICONQUESTION, &check, FALSE);
+      host->boxes.ShowMessageBox(SkinText(GetResHolder(), 1066), kCaption, MB_YESNO | MB_ICONQUESTION, &check, FALSE);
   if (check == 0) {
     // The question is for the first run of every device the user has.
-    for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
-      CRegKey* deviceKey = config->OpenDeviceKey(frame->GetMorlControl()->GetDeviceDisplayName(frame->GetDeviceIdAt(i)));
+    for (int i = 0; i < host->views.GetVideoWindowCount(); ++i) {
+      CRegKey* deviceKey =
+          config->OpenDeviceKey(host->config.GetMorlControl()->GetDeviceDisplayName(host->views.GetDeviceIdAt(i)));
       if (deviceKey == nullptr) continue;
       config->SetIsQuil3DFirstRun(deviceKey, 0);
       config->CloseDeviceKey(deviceKey);
@@ -69,16 +70,16 @@ bool CMorlPage::AskFirst3DRun() {
 }
 
 void CMorlPage::Open3DButtonMenu(UINT button) {
-  CMainFrame* frame = GetFrame();
-  CWnd* bar = frame != nullptr ? frame->GetFunctionBar() : nullptr;
+  const PageHost* host = Host();
+  CWnd* bar = host != nullptr ? host->bars.GetFunctionBar() : nullptr;
   CWnd* buttonWnd = bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar->GetDlgItem(static_cast<int>(button)) : nullptr;
   if (buttonWnd != nullptr) OnContextMenu(buttonWnd, -1, -1);
 }
 
 void CMorlPage::On3DButton() {
   if (!AskFirst3DRun()) return;
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame->GetCurrentVideoWindow();
+  const PageHost* host = Host();
+  CVideoWnd* view = host->views.GetCurrentVideoWindow();
   if (view == nullptr || view->GetSafeHwnd() == nullptr) return;
   if (view->m_nState == video_state::kPreview) {
     Open3DButtonMenu(3032);
@@ -88,16 +89,16 @@ void CMorlPage::On3DButton() {
 }
 
 void CMorlPage::On2DTo3DButton() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr || view->GetSafeHwnd() == nullptr) return;
-  CMorlControl* control = frame->GetMorlControl();
-  const int device = frame->GetCurrentDeviceId();
+  CMorlControl* control = host->config.GetMorlControl();
+  const int device = host->views.GetCurrentDeviceId();
   if (!control->Is2dTo3dSupport(device)) {
-    frame->ShowMessageBox(SkinText(GetResHolder(), 1063), kCaption, MB_OK, nullptr, FALSE);
+    host->boxes.ShowMessageBox(SkinText(GetResHolder(), 1063), kCaption, MB_OK, nullptr, FALSE);
     return;
   }
-  const int state = frame->GetCurrentDeviceState();
+  const int state = host->views.GetCurrentDeviceState();
   if (state == video_state::kPreview) {
     Open3DButtonMenu(3033);
   } else if (state == video_state::kPlayback) {
@@ -108,45 +109,45 @@ void CMorlPage::On2DTo3DButton() {
 // --- the start sequences ---
 
 void CMorlPage::EnterStereoFullScreen(int device, bool twoDTo3D) {
-  CMainFrame* frame = GetFrame();
-  CMorlControl* control = frame->GetMorlControl();
+  const PageHost* host = Host();
+  CMorlControl* control = host->config.GetMorlControl();
   int values[5] = {};
-  StereoValues(*frame, values);
-  frame->PostMessage(kMsgStereoStarts, 0, 0);
+  StereoValues(*host, values);
+  host->window.PostMessage(kMsgStereoStarts, 0, 0);
   m_b3DMode = 1;
   control->Set3DMode(1);
   control->Set3DVideoMode(values);
   if (twoDTo3D) control->Enable2dTo3d(device, TRUE);
-  frame->m_b3DFullScreen = 1;
+  host->bars.Set3DFullScreen(1);
 }
 
 void CMorlPage::HideForStereo() {
-  CMainFrame* frame = GetFrame();
-  if (frame->GetFunctionBar() != nullptr) frame->GetFunctionBar()->ShowWindow(SW_HIDE);
-  if (frame->GetTitleBar() != nullptr) frame->GetTitleBar()->ShowWindow(SW_HIDE);
-  frame->ShowWindow(SW_HIDE);
+  const PageHost* host = Host();
+  if (host->bars.GetFunctionBar() != nullptr) host->bars.GetFunctionBar()->ShowWindow(SW_HIDE);
+  if (host->bars.GetTitleBar() != nullptr) host->bars.GetTitleBar()->ShowWindow(SW_HIDE);
+  host->window.ShowWindow(SW_HIDE);
 }
 
 void CMorlPage::Start3DPlayback(bool twoDTo3D) {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame->GetCurrentVideoWindow();
-  const int device = frame->GetCurrentDeviceId();
+  const PageHost* host = Host();
+  CVideoWnd* view = host->views.GetCurrentVideoWindow();
+  const int device = host->views.GetCurrentDeviceId();
   // Leaving 3D restarts the played file from there.
-  frame->Remember3DPlayback(m_n3DPlayPosition);
-  if (frame->IsMaximized()) {
-    frame->SetMaximizedBefore3D(TRUE);
-    frame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
-    frame->ShowWindow(SW_RESTORE);
+  host->tuning.Remember3DPlayback(m_n3DPlayPosition);
+  if (host->bars.IsMaximized()) {
+    host->bars.SetMaximizedBefore3D(TRUE);
+    host->window.ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
+    host->window.ShowWindow(SW_RESTORE);
   }
   EnterStereoFullScreen(device, false);
-  if (twoDTo3D) frame->GetMorlControl()->Set2dTo3d(device, TRUE);
+  if (twoDTo3D) host->config.GetMorlControl()->Set2dTo3d(device, TRUE);
   if (view->m_pRecProgInfo == nullptr) {
-    const std::vector<CString> list = frame->GetPlaybackList();
-    const int index = frame->GetPlaybackIndex();
+    const std::vector<CString> list = host->tuning.GetPlaybackList();
+    const int index = host->tuning.GetPlaybackIndex();
     if (index >= 0 && index < static_cast<int>(list.size())) {
       const std::vector<CString> single{list[static_cast<size_t>(index)]};
-      frame->StartPlayback(&m_rcVideo, single, nullptr, 0, nullptr, CString(), frame->GetShuffle(), frame->GetRepeat(),
-                           nullptr);
+      host->tuning.StartPlayback(&m_rcVideo, single, nullptr, 0, nullptr, CString(), host->tuning.GetShuffle(),
+                                 host->tuning.GetRepeat(), nullptr);
     }
   } else {
     std::vector<CString> files;
@@ -158,39 +159,40 @@ void CMorlPage::Start3DPlayback(bool twoDTo3D) {
       store += L"/RecVideo.dat";
       // The record is copied by the frame before the view's own is replaced.
       const CRecProgInfo record(*view->m_pRecProgInfo);
-      frame->StartPlayback(&m_rcVideo, current, &files, m_n3DPlayPosition, &record, store, frame->GetShuffle(),
-                           frame->GetRepeat(), nullptr);
+      host->tuning.StartPlayback(&m_rcVideo, current, &files, m_n3DPlayPosition, &record, store,
+                                 host->tuning.GetShuffle(), host->tuning.GetRepeat(), nullptr);
     }
   }
-  frame->SetAspectRatioMode(kKeepSourceAspect);
+  host->views.SetAspectRatioMode(kKeepSourceAspect);
   HideForStereo();
-  frame->SetFocus();
+  host->window.SetFocus();
 }
 
 void CMorlPage::On3DMenuCommand(UINT id) {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame->GetCurrentVideoWindow();
+  const PageHost* host = Host();
+  CVideoWnd* view = host->views.GetCurrentVideoWindow();
   if (view == nullptr) return;
-  CMorlControl* control = frame->GetMorlControl();
-  const int device = frame->GetCurrentDeviceId();
+  CMorlControl* control = host->config.GetMorlControl();
+  const int device = host->views.GetCurrentDeviceId();
   const bool twoDTo3D = id == 6274 || id == 6275;
   const bool record = id == 6273 || id == 6275;
-  if (frame->IsMaximized() && m_pLinker != nullptr && m_pLinker->GetActivePageId() == kLivePage) {
-    frame->SetMaximizedBefore3D(TRUE);
-    frame->ModifyStyle(0, WS_THICKFRAME, SWP_FRAMECHANGED);
-    frame->ShowWindow(SW_RESTORE);
+  if (host->bars.IsMaximized() && m_pLinker != nullptr && m_pLinker->GetActivePageId() == kLivePage) {
+    host->bars.SetMaximizedBefore3D(TRUE);
+    host->window.ModifyStyle(0, WS_THICKFRAME, SWP_FRAMECHANGED);
+    host->window.ShowWindow(SW_RESTORE);
   }
   EnterStereoFullScreen(device, twoDTo3D);
-  const int started = record ? frame->StartRecord(&m_rcVideo, nullptr, nullptr, -1) : frame->StartPreview(&m_rcVideo);
+  const int started =
+      record ? host->tuning.StartRecord(&m_rcVideo, nullptr, nullptr, -1) : host->tuning.StartPreview(&m_rcVideo);
   if (id == 6274 && started == 0) {
     m_b3DMode = 0;
-    frame->m_b3DFullScreen = 0;
+    host->bars.Set3DFullScreen(0);
     control->Set3DMode(0);
     control->Enable2dTo3d(device, FALSE);
-    frame->PostMessage(kMsgStereoEnds, 0, 0);
+    host->window.PostMessage(kMsgStereoEnds, 0, 0);
     return;
   }
-  if (id != 6274) frame->SetAspectRatioMode(kKeepSourceAspect);
+  if (id != 6274) host->views.SetAspectRatioMode(kKeepSourceAspect);
   control->EvrSetFullScreen(device, 1);
   HideForStereo();
   HWND renderer = nullptr;
@@ -205,5 +207,5 @@ void CMorlPage::On3DMenuCommand(UINT id) {
     control->ResizeVideoWindow(device, 0, 0, width, height);
     control->EvrRepaintVideo(device);
   }
-  frame->SetFocus();
+  host->window.SetFocus();
 }

@@ -4,11 +4,12 @@
 
 #include <initializer_list>
 
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "platform/com/TaskMem.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -57,7 +58,7 @@ int OnIf(bool on) { return on ? kOn : kShownDisabled; }
 
 // What the button columns read, fresh on every UpdateButtonStates.
 struct CMorlPage::ButtonContext {
-  CMainFrame* frame = nullptr;
+  const PageHost* host = nullptr;
   CMorlControl* control = nullptr;
   CVideoWnd* video = nullptr;
   int device = -1;
@@ -70,7 +71,7 @@ struct CMorlPage::ButtonContext {
   bool multiple = false;
   bool combo = false;
   int action = kActionStopped;
-  void Set(int id, int value) const { frame->SetToolButtonState(id, value); }
+  void Set(int id, int value) const { host->bars.SetToolButtonState(id, value); }
   void Set(std::initializer_list<int> ids, int value) const {
     for (int id : ids) Set(id, value);
   }
@@ -79,21 +80,21 @@ struct CMorlPage::ButtonContext {
 // --- CMorlPage button states ---
 
 void CMorlPage::UpdateButtonStates() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
+  const PageHost* host = Host();
+  if (host == nullptr) return;
   ButtonContext c;
-  c.frame = frame;
+  c.host = host;
   c.control = GetControl();
-  c.video = frame->GetCurrentVideoWindow();
-  c.views = frame->GetVideoWindowCount();
-  c.multi = frame->IsMultiView() != FALSE;
-  c.zonview = frame->IsZonviewMode() != FALSE;
+  c.video = host->views.GetCurrentVideoWindow();
+  c.views = host->views.GetVideoWindowCount();
+  c.multi = host->views.IsMultiView() != FALSE;
+  c.zonview = host->views.IsZonviewMode() != FALSE;
   if (c.video != nullptr) {
-    c.device = frame->GetCurrentDeviceId();
-    c.state = frame->GetCurrentDeviceState();
-    c.kind = frame->GetCurrentSourceKind();
-    c.radio = frame->IsRadioMode() != FALSE;
-    c.multiple = frame->HasMultiplePrograms() != FALSE;
+    c.device = host->views.GetCurrentDeviceId();
+    c.state = host->views.GetCurrentDeviceState();
+    c.kind = host->views.GetCurrentSourceKind();
+    c.radio = host->views.IsRadioMode() != FALSE;
+    c.multiple = host->views.HasMultiplePrograms() != FALSE;
     c.combo = c.control != nullptr && c.control->IsComboDevice(c.device);
   }
   c.Set(kMultiProgramme, kShownDisabled);
@@ -124,7 +125,7 @@ bool CMorlPage::CanCapture(const ButtonContext& c) {
 
 void CMorlPage::SetMutePair(const ButtonContext& c) {
   BOOL muted = FALSE;
-  const bool on = c.frame->GetMainMute(&muted) && muted;
+  const bool on = c.host->tuning.GetMainMute(&muted) && muted;
   c.Set(kMute, on ? kOff : kOn);
   c.Set(kUnmute, on ? kOn : kOff);
 }
@@ -132,7 +133,7 @@ void CMorlPage::SetMutePair(const ButtonContext& c) {
 // The multi-device button while recording or time-shifting.
 int CMorlPage::RecordMultiDeviceState(const ButtonContext& c) const {
   if (c.views == 0 || (c.views == 1 && !c.combo) || (c.views >= 2 && c.zonview)) return kShownDisabled;
-  if (m_bWizardStep || c.frame->IsCurrentDeviceModel(149) || c.frame->IsCurrentDeviceModel(600)) {
+  if (m_bWizardStep || c.host->views.IsCurrentDeviceModel(149) || c.host->views.IsCurrentDeviceModel(600)) {
     return kShownDisabled;
   }
   return kOn;
@@ -174,8 +175,8 @@ void CMorlPage::PreviewButtons(ButtonContext& c) {
   c.Set(kAspect, kOn);
   c.Set(kStop, kHiddenEnabled);  // hidden, but the stop command still works
   c.Set(kMultiProgramme, ZonviewAvailable(c) ? kOn : kShownDisabled);
-  c.frame->CheckParentalControl(c.frame->GetCurrentIndex());
-  const bool blocked = c.video->m_bStatusText != 0 && !c.frame->IsParentalUnlocked();
+  c.host->access.CheckParentalControl(c.host->views.GetCurrentIndex());
+  const bool blocked = c.video->m_bStatusText != 0 && !c.host->access.IsParentalUnlocked();
   const int recordState = c.zonview || blocked ? kShownDisabled : kOn;
   c.Set({kRecord, kTimeShift}, recordState);
   c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
@@ -258,8 +259,8 @@ void CMorlPage::PlaybackButtons(ButtonContext& c) {
   c.Set(kStop, kOn);
   c.Set(kAudioTrack, kShownDisabled);
   const bool titles =
-      c.frame->GetPlaybackList().size() >= 2 ||
-      (c.video->m_pRecProgInfo != nullptr && c.frame->GetRecProgList().size() > 1 && action != kActionStopped);
+      c.host->tuning.GetPlaybackList().size() >= 2 ||
+      (c.video->m_pRecProgInfo != nullptr && c.host->tuning.GetRecProgList().size() > 1 && action != kActionStopped);
   c.Set(kPrevTitle, OnIf(titles));
   c.Set(kNextTitle, OnIf(titles));
   c.Set(kAspect, kOn);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -15,6 +14,7 @@
 #include "platform/win/Menu.h"
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
 
@@ -41,12 +41,12 @@ using zanti::pages::SkinText;
 // --- caption and subtitle switch ---
 
 int CMorlPage::SelectSubtitle(int index) {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr) return -1;
-  CMorlControl* control = frame->GetMorlControl();
+  CMorlControl* control = host->config.GetMorlControl();
   CResHolder* res = GetResHolder();
-  const int device = frame->GetCurrentDeviceId();
+  const int device = host->views.GetCurrentDeviceId();
   const int kind = view->m_nSourceKind;
   LONG teletext = 0;
   const bool hasTeletext = control->IsSupportTeletext(device, &teletext) && teletext != 0;
@@ -84,11 +84,11 @@ int CMorlPage::SelectSubtitle(int index) {
 }
 
 void CMorlPage::ApplyCaptionServiceOnSwitch(bool digital) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
-  CMorlControl* control = frame->GetMorlControl();
-  const int device = frame->GetCurrentDeviceId();
+  if (host == nullptr || config == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return;
+  CMorlControl* control = host->config.GetMorlControl();
+  const int device = host->views.GetCurrentDeviceId();
   DWORD service = 0;
   if (!digital) {
     config->GetClosedCaptionMode(&service);
@@ -108,12 +108,12 @@ void CMorlPage::ApplyCaptionServiceOnSwitch(bool digital) {
 // --- video menu items ---
 
 void CMorlPage::AddCaptionItem(CVideoWnd* view, CDC* dc) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr || !m_pPopupMenu) return;
+  if (host == nullptr || config == nullptr || !m_pPopupMenu) return;
   const int kind = view->m_nSourceKind;
   bool captions = false;  // 6066 (captions) rather than 6063 (teletext)
-  if (CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName())) {
+  if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
     DWORD value = 0;
     switch (kind) {
       case 8: captions = true; break;
@@ -128,8 +128,8 @@ void CMorlPage::AddCaptionItem(CVideoWnd* view, CDC* dc) {
   } else {
     captions = kind == 8;
   }
-  CMorlControl* control = frame->GetMorlControl();
-  const int device = frame->GetCurrentDeviceId();
+  CMorlControl* control = host->config.GetMorlControl();
+  const int device = host->views.GetCurrentDeviceId();
   if (captions) {
     LONG supported = 0;
     LONG on = 0;
@@ -145,10 +145,10 @@ void CMorlPage::AddCaptionItem(CVideoWnd* view, CDC* dc) {
 }
 
 void CMorlPage::AddSubtitleSubmenu(CDC* dc) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr || !m_pPopupMenu) return;
-  CMorlControl* control = frame->GetMorlControl();
-  const int device = frame->GetCurrentDeviceId();
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr || !m_pPopupMenu) return;
+  CMorlControl* control = host->config.GetMorlControl();
+  const int device = host->views.GetCurrentDeviceId();
   LONG count = 0;
   LONG current = 0;
   LONG on = 0;
@@ -175,69 +175,70 @@ void CMorlPage::AddSubtitleSubmenu(CDC* dc) {
 }
 
 bool CMorlPage::IsDualCamDevice() const {
-  CMainFrame* frame = GetFrame();
-  return frame != nullptr &&
-         (frame->IsCurrentDeviceModel(kDualCamModels[0]) || frame->IsCurrentDeviceModel(kDualCamModels[1]));
+  const PageHost* host = Host();
+  return host != nullptr &&
+         (host->views.IsCurrentDeviceModel(kDualCamModels[0]) || host->views.IsCurrentDeviceModel(kDualCamModels[1]));
 }
 
 void CMorlPage::AddCaItems(CDC* dc) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || !m_pPopupMenu) return;
+  const PageHost* host = Host();
+  if (host == nullptr || !m_pPopupMenu) return;
   CResHolder* res = GetResHolder();
   if (!IsDualCamDevice()) {
-    if (frame->IsCaReady()) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6067, SkinText(res, 522), dc);
+    if (host->access.IsCaReady()) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6067, SkinText(res, 522), dc);
     return;
   }
-  const int device = frame->GetCurrentDeviceId();
+  const int device = host->views.GetCurrentDeviceId();
   LONG slot1 = 0;
   LONG slot2 = 0;
-  if (!frame->GetMorlControl()->GetCamSlotsExistence(&device, &slot1, &slot2) || (slot1 == 0 && slot2 == 0)) return;
+  if (!host->config.GetMorlControl()->GetCamSlotsExistence(&device, &slot1, &slot2) || (slot1 == 0 && slot2 == 0))
+    return;
   auto menu = std::make_unique<CMorlPopupMenu>(nullptr);
   menu->CreatePopupMenu();
-  if (frame->IsCiSlot1Ready()) menu->AppendMenu(MF_OWNERDRAW, 6277, L"Slot1", dc);
-  if (frame->IsCiSlot2Ready()) menu->AppendMenu(MF_OWNERDRAW, 6278, L"Slot2", dc);
+  if (host->access.IsCiSlot1Ready()) menu->AppendMenu(MF_OWNERDRAW, 6277, L"Slot1", dc);
+  if (host->access.IsCiSlot2Ready()) menu->AppendMenu(MF_OWNERDRAW, 6278, L"Slot2", dc);
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 522), dc);
 }
 
 void CMorlPage::AddParentalItem(CVideoWnd* view, CDC* dc) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || !m_pPopupMenu || view->m_nState != video_state::kPreview) return;
+  const PageHost* host = Host();
+  if (host == nullptr || !m_pPopupMenu || view->m_nState != video_state::kPreview) return;
   DWORD country = 0;
   if (!GetDeviceCountryCode(country)) return;
   const int kind = view->m_nSourceKind;
   if (!((kind == 8 && (country == 1 || country == 2)) || (kind == 5 && country == 61))) return;
-  const bool active = view->m_bStatusText != 0 && !frame->IsParentalUnlocked();
+  const bool active = view->m_bStatusText != 0 && !host->access.IsParentalUnlocked();
   m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (active ? 0 : MF_GRAYED), 6068, SkinText(GetResHolder(), 566), dc);
 }
 
 // --- their commands ---
 
 void CMorlPage::OnCaMenuCommand(UINT id) {
-  CMainFrame* frame = GetFrame();
-  CMorlControl* control = frame->GetMorlControl();
+  const PageHost* host = Host();
+  CMorlControl* control = host->config.GetMorlControl();
   if (id == 6067) {
-    if (frame->GetCurrentVideoWindow() == nullptr) return;
-    const int device = frame->GetCurrentDeviceId();
+    if (host->views.GetCurrentVideoWindow() == nullptr) return;
+    const int device = host->views.GetCurrentDeviceId();
     if (control->PavoCaEnterMenu(device)) return;
     ZANTITV::LOG::Logger::Error(m_pLogger, L"PavoCaEnterMenu Failed");
     if (!control->ZantiCaEnterMenu(device, 0)) ZANTITV::LOG::Logger::Error(m_pLogger, L"ZantiCaEnterMenu Failed");
     return;
   }
   const bool first = id == 6277;
-  if (!IsDualCamDevice() || !(first ? frame->IsCiSlot1Ready() : frame->IsCiSlot2Ready())) return;
-  const int device = first ? frame->GetCiSlot1Id() : frame->GetCiSlot2Id();
+  if (!IsDualCamDevice() || !(first ? host->access.IsCiSlot1Ready() : host->access.IsCiSlot2Ready())) return;
+  const int device = first ? host->access.GetCiSlot1Id() : host->access.GetCiSlot2Id();
   DebugLine(L"Debug", first ? L"CICA Info 1 Device = " : L"CICA Info 2 Device = ", device);
   if (!control->ZantiCaEnterMenu(device, 0))
     DebugLine(L"Error", first ? L"EnterCaMenu ActiveDeivce" : L"EnterCaMenu ComboDevice", device);
 }
 
 void CMorlPage::OnParentalUnlock() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame->GetCurrentVideoWindow();
+  const PageHost* host = Host();
+  CVideoWnd* view = host->views.GetCurrentVideoWindow();
   if (view == nullptr || view->GetSafeHwnd() == nullptr) return;
   // The frame asks until the password matches or the user cancels, opens every running view
   // and forgets the typed text once compared.
-  frame->AskParentalPassword();
+  host->access.AskParentalPassword();
 }
 
 void CMorlPage::LeaveTeletextPage() {
@@ -247,14 +248,14 @@ void CMorlPage::LeaveTeletextPage() {
 // --- audio language names ---
 
 BOOL CMorlPage::LoadLanguageName(CVideoWnd* view, int stream, CString& name) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || view == nullptr) return FALSE;
-  CMorlControl* control = frame->GetMorlControl();
+  const PageHost* host = Host();
+  if (host == nullptr || view == nullptr) return FALSE;
+  CMorlControl* control = host->config.GetMorlControl();
   WCHAR language[4] = {};
   LONG pid = 0;
   LONG second = 0;
   BOOL ok = FALSE;
-  if (frame->GetCurrentDeviceState() == video_state::kZonviewSub) {
+  if (host->views.GetCurrentDeviceState() == video_state::kZonviewSub) {
     ok = control->GetZonviewAudioPID(view->m_nDeviceId, view->m_nZonviewIndex, stream, &pid, &second, language);
   } else {
     LPWSTR out = language;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/OsdItems.h"
+#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ScheduleMonitor.h"
@@ -17,6 +17,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Shell.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -64,8 +65,8 @@ CString SkinText(CResHolder* res, int id, LPCWSTR fallback = nullptr) {
 }  // namespace
 
 BOOL CMorlPage::ReplayButton(UINT id) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || (frame->GetToolButtonState(id) & kButtonEnabled) == 0) return FALSE;
+  const PageHost* host = Host();
+  if (host == nullptr || (host->bars.GetToolButtonState(id) & kButtonEnabled) == 0) return FALSE;
   OnBtnClicked(id);
   return TRUE;
 }
@@ -88,20 +89,20 @@ BOOL CMorlPage::OnCommand(UINT id) {
     if (o.inWizardToo || m_pLinker == nullptr || !m_pLinker->IsInWizard()) OpenPageUnlessActive(o.page);
     return TRUE;
   }
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return FALSE;
+  const PageHost* host = Host();
+  if (host == nullptr) return FALSE;
   switch (id) {
     case 32771:
-      if (frame->GetCicaBox() != nullptr) {
-        frame->PostMessage(kCiBoxMessage, kCiBoxClose, 0);
+      if (host->boxes.GetCicaBox() != nullptr) {
+        host->window.PostMessage(kCiBoxMessage, kCiBoxClose, 0);
       } else {
         OpenPageUnlessActive(1);
       }
       return TRUE;
     case 32772: {
       const int active = m_pLinker != nullptr ? m_pLinker->GetActivePageId() : 0;
-      if (active == 28 || active == 29 || frame->GetCurrentDeviceState() == video_state::kPlayback) return TRUE;
-      if (frame->GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(frame->GetCurrentSourceKind())) {
+      if (active == 28 || active == 29 || host->views.GetCurrentDeviceState() == video_state::kPlayback) return TRUE;
+      if (host->views.GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(host->views.GetCurrentSourceKind())) {
         ShowSourceOsd();
       } else {
         ShowChannelOsd();
@@ -117,9 +118,7 @@ BOOL CMorlPage::OnCommand(UINT id) {
     case 32786:
       OnRadioCommand();
       return TRUE;
-    case 32791:
-      frame->RecallProgram();
-      return TRUE;
+    case 32791: host->tuning.RecallProgram(); return TRUE;
     case 32798:
       SelectSubtitle(-1);
       return TRUE;
@@ -146,8 +145,8 @@ BOOL CMorlPage::OnCommand(UINT id) {
       OnSeparatorCommand();
       return TRUE;
     case 32815: {
-      CVideoWnd* view = frame->GetCurrentVideoWindow();
-      if (view == nullptr || frame->IsZonviewMode()) return TRUE;
+      CVideoWnd* view = host->views.GetCurrentVideoWindow();
+      if (view == nullptr || host->views.IsZonviewMode()) return TRUE;
       if (view->m_nSourceKind != 0 && view->m_nState == video_state::kPreview) {
         ClearOsd();
         SwitchToNextSource();
@@ -157,7 +156,7 @@ BOOL CMorlPage::OnCommand(UINT id) {
       return TRUE;
     }
     case 32828:
-      frame->SendMessage(WM_COMMAND, frame->IsMaximized() ? kFrameRestore : kFrameMaximise, 0);
+      host->window.SendMessage(WM_COMMAND, host->bars.IsMaximized() ? kFrameRestore : kFrameMaximise, 0);
       return TRUE;
     case 32829:
       OnMediaCentreCommand();
@@ -171,37 +170,37 @@ BOOL CMorlPage::OnCommand(UINT id) {
 }
 
 void CMorlPage::OnGuideCommand() {
-  CMainFrame* frame = GetFrame();
-  if (frame->GetCurrentVideoWindow() == nullptr) return;
-  const int kind = frame->GetCurrentSourceKind();
+  const PageHost* host = Host();
+  if (host->views.GetCurrentVideoWindow() == nullptr) return;
+  const int kind = host->views.GetCurrentSourceKind();
   if (IsDigitalSource(kind)) {
     OpenPageUnlessActive(10);
     return;
   }
   DWORD country = 0;
-  if (kind == 1 && GetDeviceCountryCode(country) && country == 1) frame->OpenProgramGuide();
+  if (kind == 1 && GetDeviceCountryCode(country) && country == 1) host->config.OpenProgramGuide();
 }
 
 void CMorlPage::OnTvCommand() {
   if (m_bWizardStep) return;
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame->GetCurrentVideoWindow() == nullptr || config == nullptr) return;
-  const int kind = frame->GetCurrentSourceKind();
+  if (host->views.GetCurrentVideoWindow() == nullptr || config == nullptr) return;
+  const int kind = host->views.GetCurrentSourceKind();
   if (kind == 0) {
     DWORD source = 0;
     DWORD index = 0;
-    if (CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName())) {
+    if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
       config->GetInputSource(key, &source);
       config->GetInputSourceIdx(key, &index);
       config->CloseDeviceKey(key);
     }
-    frame->ChangeSource(nullptr, static_cast<int>(source), static_cast<int>(index), 0, 1);
-  } else if (frame->IsRadioMode()) {
-    frame->ChangeSource(nullptr, IsFmRadioSource(kind) ? 1 : kind, 1, 0, 1);
+    host->tuning.ChangeSource(nullptr, static_cast<int>(source), static_cast<int>(index), 0, 1);
+  } else if (host->views.IsRadioMode()) {
+    host->tuning.ChangeSource(nullptr, IsFmRadioSource(kind) ? 1 : kind, 1, 0, 1);
     UpdateVideoArea();
   }
-  OpenPageUnlessActive(frame->GetCurrentDeviceState() == video_state::kTimeShift ? kTimeShiftPage : kLivePage);
+  OpenPageUnlessActive(host->views.GetCurrentDeviceState() == video_state::kTimeShift ? kTimeShiftPage : kLivePage);
 }
 
 BOOL CMorlPage::IsRadioAvailable() {
@@ -224,35 +223,36 @@ BOOL CMorlPage::IsRadioAvailable() {
 
 void CMorlPage::OnRadioCommand() {
   if (!IsRadioAvailable()) return;
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CResHolder* res = GetResHolder();
   CardInfo card;
-  frame->GetCardInfo(frame->GetCurrentDeviceId(), &card, TRUE);
+  host->views.GetCardInfo(host->views.GetCurrentDeviceId(), &card, TRUE);
   if (!card.HasFMRadio() && !card.HasDVBT() && !card.HasATSC() && !card.HasDVBS() && !card.HasDMBTH()) {
-    frame->ShowMessageBox(SkinText(res, 1011), SkinText(res, 313), MB_OK, nullptr, FALSE);
+    host->boxes.ShowMessageBox(SkinText(res, 1011), SkinText(res, 313), MB_OK, nullptr, FALSE);
     return;
   }
-  const int state = frame->GetCurrentDeviceState();
-  if ((state == video_state::kRecord || state == video_state::kTimeShift) && frame->GetCurrentVideoWindow() != nullptr) {
-    const int kind = frame->GetCurrentSourceKind();
-    if (kind == 1 || IsExternalVideoSource(kind) || (IsDigitalSource(kind) && !frame->IsRadioMode())) {
+  const int state = host->views.GetCurrentDeviceState();
+  if ((state == video_state::kRecord || state == video_state::kTimeShift) &&
+      host->views.GetCurrentVideoWindow() != nullptr) {
+    const int kind = host->views.GetCurrentSourceKind();
+    if (kind == 1 || IsExternalVideoSource(kind) || (IsDigitalSource(kind) && !host->views.IsRadioMode())) {
       const CString caption = SkinText(res, 150) + L"/" + SkinText(res, 110);
-      if (frame->ShowMessageBox(SkinText(res, 1031), caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) return;
+      if (host->boxes.ShowMessageBox(SkinText(res, 1031), caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) return;
     }
   }
   if (m_pLinker == nullptr || !m_pLinker->IsInWizard()) OpenPageUnlessActive(13);
 }
 
 void CMorlPage::OnSleepCommand() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   if (IsSleepOsdShown()) {
-    ShowNumberOsd(frame->CycleSleepTime());
+    ShowNumberOsd(host->session.CycleSleepTime());
     return;
   }
   int minutes = 0;
   int mode = 0;
   int seconds = 0;
-  if (ZANTITV::PROGRAM::ScheduleMonitor* schedule = frame->GetScheduleMonitor();
+  if (ZANTITV::PROGRAM::ScheduleMonitor* schedule = host->config.GetScheduleMonitor();
       schedule != nullptr && schedule->GetSleepTime(mode, seconds) && seconds > 0) {
     minutes = static_cast<int>((static_cast<int64_t>(seconds) + 59) / 60);
   }
@@ -260,29 +260,29 @@ void CMorlPage::OnSleepCommand() {
 }
 
 void CMorlPage::OnMediaCentreCommand() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   const CString text = SkinText(GetResHolder(), 1059, L"Do you want to close application and run MCE ?*");
-  if (frame->ShowMessageBox(text, L"ZantiQuorvane", MB_OKCANCEL, nullptr, FALSE) != IDOK) return;
+  if (host->boxes.ShowMessageBox(text, L"ZantiQuorvane", MB_OKCANCEL, nullptr, FALSE) != IDOK) return;
   const HINSTANCE started = ShellExecuteW(nullptr, L"open", L"C:\\Windows\\ehome\\ehshell.exe", nullptr,
                                           L"C:\\Windows\\ehome", SW_SHOWNORMAL);
   // Closing is only right when the other program took over.
-  if (reinterpret_cast<intptr_t>(started) > 32) frame->PostMessage(WM_CLOSE, 0, 0);
+  if (reinterpret_cast<intptr_t>(started) > 32) host->window.PostMessage(WM_CLOSE, 0, 0);
 }
 
 void CMorlPage::OnPlayPauseCommand() {
-  CMainFrame* frame = GetFrame();
-  if ((frame->GetToolButtonState(3018) & kButtonEnabled) != 0) {
-    const bool multiView = frame->IsMultiView() != FALSE;
+  const PageHost* host = Host();
+  if ((host->bars.GetToolButtonState(3018) & kButtonEnabled) != 0) {
+    const bool multiView = host->views.IsMultiView() != FALSE;
     if (multiView && IsSharedTunerModel()) LeaveMultiViewAtOnce();
     CRect rect = m_rcVideo;
-    if (multiView) GetVideoRect(frame->GetCurrentIndex(), rect);
-    if (frame->StartTimeShift(&rect) != 0) {
+    if (multiView) GetVideoRect(host->views.GetCurrentIndex(), rect);
+    if (host->tuning.StartTimeShift(&rect) != 0) {
       UpdateButtonStates();
       if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
     } else {
-      frame->StartPreview(&rect);
+      host->tuning.StartPreview(&rect);
     }
-  } else if ((frame->GetToolButtonState(3010) & kButtonEnabled) != 0) {
+  } else if ((host->bars.GetToolButtonState(3010) & kButtonEnabled) != 0) {
     if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
   }
 }
@@ -294,16 +294,17 @@ bool CMorlPage::IsSleepOsdShown() const {
 }
 
 bool CMorlPage::IsStbSource() const {
-  CMainFrame* frame = GetFrame();
-  return frame != nullptr && frame->GetCurrentVideoWindow() != nullptr && m_nIrInputSource != 0 &&
-         frame->GetCurrentSourceKind() == m_nIrInputSource;
+  const PageHost* host = Host();
+  return host != nullptr && host->views.GetCurrentVideoWindow() != nullptr && m_nIrInputSource != 0 &&
+         host->views.GetCurrentSourceKind() == m_nIrInputSource;
 }
 
 CString CMorlPage::StbDeviceName() const {
   // The blaster's settings and sends drop the instance tail themselves; trimming here as well
   // would name another device.
-  CMainFrame* frame = GetFrame();
-  return frame != nullptr ? frame->GetMorlControl()->GetDeviceDisplayName(frame->GetCurrentDeviceId()) : CString();
+  const PageHost* host = Host();
+  return host != nullptr ? host->config.GetMorlControl()->GetDeviceDisplayName(host->views.GetCurrentDeviceId())
+                         : CString();
 }
 
 void CMorlPage::PauseBeforeStbKey(const CString& device) {
@@ -321,41 +322,41 @@ void CMorlPage::PauseBeforeStbKey(const CString& device) {
 }
 
 void CMorlPage::OnDigitCommand(int digit) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   if (IsStbSource()) {
     const CString device = StbDeviceName();
     PauseBeforeStbKey(device);
     CString key;
     key.Format(L"%d", digit);
-    frame->IrSendKey(kApplicationName, device, key, L"");
+    host->config.IrSendKey(kApplicationName, device, key, L"");
     return;
   }
   const wchar_t character = static_cast<wchar_t>(L'0' + digit);
   if (IsSleepOsdShown()) {
-    ShowNumberOsd(frame->AppendSleepDigit(character));
+    ShowNumberOsd(host->session.AppendSleepDigit(character));
     return;
   }
-  const int state = frame->GetCurrentDeviceState();
-  if (frame->GetCurrentVideoWindow() != nullptr &&
+  const int state = host->views.GetCurrentDeviceState();
+  if (host->views.GetCurrentVideoWindow() != nullptr &&
       (state == video_state::kPreview || state == video_state::kPip || state == video_state::kZonviewSub)) {
-    frame->AddChannelDigit(character);
+    host->tuning.AddChannelDigit(character);
     ShowChannelOsd();
   }
 }
 
 void CMorlPage::OnSeparatorCommand() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   if (IsStbSource()) {
     const CString device = StbDeviceName();
-    if (frame->GetIrDisplayMode(kApplicationName, device) == 0) return;
+    if (host->config.GetIrDisplayMode(kApplicationName, device) == 0) return;
     PauseBeforeStbKey(device);
-    frame->IrSendKey(kApplicationName, device, L"", L"");
+    host->config.IrSendKey(kApplicationName, device, L"", L"");
     return;
   }
-  const int state = frame->GetCurrentDeviceState();
-  if (frame->GetCurrentVideoWindow() != nullptr && frame->GetCurrentSourceKind() == 8 &&
+  const int state = host->views.GetCurrentDeviceState();
+  if (host->views.GetCurrentVideoWindow() != nullptr && host->views.GetCurrentSourceKind() == 8 &&
       (state == video_state::kPreview || state == video_state::kPip || state == video_state::kZonviewSub)) {
-    frame->AddChannelDigit(L'.');
+    host->tuning.AddChannelDigit(L'.');
     ShowChannelOsd();
   }
 }

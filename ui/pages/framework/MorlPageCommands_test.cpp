@@ -42,7 +42,7 @@ class CommandPage : public CMorlPage {
   void Set3D(int on) { m_b3DMode = on; }
   void SetIrSource(int kind) { m_nIrInputSource = kind; }
   // The sleep minutes' display as the page's first item, as the sleep command shows it.
-  void ShowSleepDisplay() { m_OsdInfos.emplace_back(new CTextNumOsd(GetFrame())); }
+  void ShowSleepDisplay() { m_OsdInfos.emplace_back(new CTextNumOsd(Host())); }
   std::vector<UINT> buttons;
 };
 

@@ -3,7 +3,6 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/OsdWnd.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
@@ -12,6 +11,7 @@
 #include "platform/sys/Environment.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/controls/MorlPopupMenu.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -97,25 +97,25 @@ BOOL CMorlPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 bool CMorlPage::IsFrameVideoWindow(const CVideoWnd* video) const {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || video == nullptr) return false;
-  for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
-    if (frame->GetVideoWindowAt(i) == video) return true;
+  const PageHost* host = Host();
+  if (host == nullptr || video == nullptr) return false;
+  for (int i = 0; i < host->views.GetVideoWindowCount(); ++i) {
+    if (host->views.GetVideoWindowAt(i) == video) return true;
   }
   return false;
 }
 
 bool CMorlPage::MuteArgumentForCurrent(CVideoWnd* video) const {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || video != frame->GetCurrentVideoWindow()) return true;
-  return (frame->GetToolButtonState(kMuteButton) & 2) == 0;
+  const PageHost* host = Host();
+  if (host == nullptr || video != host->views.GetCurrentVideoWindow()) return true;
+  return (host->bars.GetToolButtonState(kMuteButton) & 2) == 0;
 }
 
 void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || video == nullptr || !IsFrameVideoWindow(video)) return;
+  const PageHost* host = Host();
+  if (host == nullptr || video == nullptr || !IsFrameVideoWindow(video)) return;
   bool mute = true;
-  if (video == frame->GetCurrentVideoWindow()) {
+  if (video == host->views.GetCurrentVideoWindow()) {
     CRecProgInfo* record = video->m_pRecProgInfo;
     if (record != nullptr && index >= 0 && index < static_cast<int>(record->m_Files.size())) {
       CRecFileState& entry = record->m_Files[static_cast<size_t>(index)];
@@ -135,7 +135,7 @@ void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started)
 }
 
 bool CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int index) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CResHolder* res = GetResHolder();
   CString format;
   CString caption;
@@ -147,7 +147,7 @@ bool CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int i
   // The skin text is data, not a format: only its %s takes the path.
   CString text = format;
   text.Replace(L"%s", path.GetString());
-  const int answer = frame->ShowMessageBox(text, caption, 20, nullptr, FALSE);
+  const int answer = host->boxes.ShowMessageBox(text, caption, 20, nullptr, FALSE);
   // The box runs a modal loop: the view or its record may be gone when it returns.
   if (!IsFrameVideoWindow(video) || video->m_pRecProgInfo != &record ||
       index >= static_cast<int>(record.m_Files.size())) {
@@ -170,20 +170,20 @@ bool CMorlPage::AskAboutFaultyFile(CVideoWnd* video, CRecProgInfo& record, int i
 }
 
 void CMorlPage::OnPlainFileFailed(CVideoWnd* video) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || video == nullptr || !IsFrameVideoWindow(video)) return;
+  const PageHost* host = Host();
+  if (host == nullptr || video == nullptr || !IsFrameVideoWindow(video)) return;
   const bool mute = MuteArgumentForCurrent(video);
   video->PlayNextFile();
   video->SetMute(mute ? TRUE : FALSE);
 }
 
 void CMorlPage::OnDeviceChangeMessage(WPARAM kind, LPARAM index) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   if (kind == 0) {
     if (index >= 0 && static_cast<size_t>(index) < m_DeviceVideoRects.size()) {
       m_DeviceVideoRects.erase(m_DeviceVideoRects.begin() + index);
     }
-    if (frame != nullptr && frame->GetVideoWindowCount() > 0) {
+    if (host != nullptr && host->views.GetVideoWindowCount() > 0) {
       UpdateButtonStates();
     } else {
       if (CWnd* wnd = GetFrameWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) wnd->Invalidate();
@@ -199,10 +199,10 @@ void CMorlPage::OnDeviceChangeMessage(WPARAM kind, LPARAM index) {
 }
 
 void CMorlPage::ShowViewLogos() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
+  const PageHost* host = Host();
+  if (host == nullptr) return;
   for (size_t i = 0; i < m_DeviceVideoRects.size(); ++i) {
-    CVideoWnd* video = frame->GetVideoWindowAt(static_cast<int>(i));
+    CVideoWnd* video = host->views.GetVideoWindowAt(static_cast<int>(i));
     if (video != nullptr && video->m_pLogoWnd != nullptr) video->ShowLogo(TRUE);
   }
 }
@@ -210,14 +210,15 @@ void CMorlPage::ShowViewLogos() {
 // --- leaving 3D full-screen mode ---
 
 void CMorlPage::Leave3DMode() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
   OutputDebugStringW(L"3D back to 2D");
   if (CWnd* wnd = GetFrameWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {
     wnd->PostMessage(kMsgRestoreOverlays, 0, 0);
   }
   m_b3DMode = 0;
-  const int device = frame != nullptr && frame->GetCurrentVideoWindow() != nullptr ? frame->GetCurrentDeviceId() : -1;
+  const int device =
+      host != nullptr && host->views.GetCurrentVideoWindow() != nullptr ? host->views.GetCurrentDeviceId() : -1;
   if (control != nullptr) {
     control->Set3DMode(0);
     if (control->Is2dTo3dEnabled(device)) {
@@ -225,13 +226,13 @@ void CMorlPage::Leave3DMode() {
       control->Set2dTo3d(device, 0);
     }
   }
-  if (frame == nullptr) return;
-  RestoreBarsAfter3D(*frame);
-  frame->ShowWindow(SW_SHOW);
+  if (host == nullptr) return;
+  RestoreBarsAfter3D(*host);
+  host->window.ShowWindow(SW_SHOW);
   if (control != nullptr) {
     control->EvrSetFullScreen(device, 0);
     HWND renderer = nullptr;
-    CVideoWnd* video = frame->GetCurrentVideoWindow();
+    CVideoWnd* video = host->views.GetCurrentVideoWindow();
     if (control->GetVideoWindow(device, &renderer) && renderer != nullptr && video != nullptr) {
       LONG_PTR style = ::GetWindowLongPtrW(renderer, GWL_STYLE);
       style = (style & ~static_cast<LONG_PTR>(WS_POPUP)) | WS_CHILD | WS_CLIPSIBLINGS;
@@ -241,41 +242,41 @@ void CMorlPage::Leave3DMode() {
     }
     control->EvrRepaintVideo(device);
   }
-  if (frame->IsMaximizedBefore3D()) {
-    frame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
-    frame->ShowWindow(SW_MAXIMIZE);
-    frame->SetMaximizedBefore3D(FALSE);
+  if (host->bars.IsMaximizedBefore3D()) {
+    host->window.ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
+    host->window.ShowWindow(SW_MAXIMIZE);
+    host->bars.SetMaximizedBefore3D(FALSE);
   }
-  RestartAfter3D(*frame);
-  frame->m_b3DFullScreen = m_b3DMode;
+  RestartAfter3D(*host);
+  host->bars.Set3DFullScreen(m_b3DMode);
 }
 
-void CMorlPage::RestoreBarsAfter3D(CMainFrame& frame) {
-  if (frame.GetTitleBar() != nullptr || frame.GetFunctionBar() != nullptr) {
-    if (frame.GetTitleBar() != nullptr) frame.GetTitleBar()->ShowWindow(SW_SHOW);
-    if (frame.GetFunctionBar() != nullptr) frame.GetFunctionBar()->ShowWindow(SW_SHOW);
+void CMorlPage::RestoreBarsAfter3D(const PageHost& host) {
+  if (host.bars.GetTitleBar() != nullptr || host.bars.GetFunctionBar() != nullptr) {
+    if (host.bars.GetTitleBar() != nullptr) host.bars.GetTitleBar()->ShowWindow(SW_SHOW);
+    if (host.bars.GetFunctionBar() != nullptr) host.bars.GetFunctionBar()->ShowWindow(SW_SHOW);
   } else {
     CWnd* focus = CWnd::GetFocus();
     CRect window;
     CRect client;
-    frame.GetWindowRect(&window);
-    frame.GetClientRect(&client);
-    frame.CreateTitleBar(window, client);
-    frame.CreateFunctionBar(window, client);
+    host.window.GetWindowRect(&window);
+    host.window.GetClientRect(&client);
+    host.bars.CreateTitleBar(window, client);
+    host.bars.CreateFunctionBar(window, client);
     if (focus != nullptr && focus->GetSafeHwnd() != nullptr) {
       focus->SetFocus();
     } else {
-      frame.SetFocus();
+      host.window.SetFocus();
     }
     while (::ShowCursor(TRUE) < 0) {
     }
   }
 }
 
-void CMorlPage::RestartAfter3D(CMainFrame& frame) {
-  CVideoWnd* video = frame.GetCurrentVideoWindow();
+void CMorlPage::RestartAfter3D(const PageHost& host) {
+  CVideoWnd* video = host.views.GetCurrentVideoWindow();
   if (video == nullptr) return;  // nothing to restart without a device view
-  frame.RestartAfter3D(video, m_rcVideo, frame.GetShuffle(), frame.GetRepeat());
+  host.tuning.RestartAfter3D(video, m_rcVideo, host.tuning.GetShuffle(), host.tuning.GetRepeat());
   video->UpdateVideoPosition();
 }
 
@@ -299,9 +300,9 @@ void CMorlPage::OnTimer(UINT_PTR id) {
 }
 
 void CMorlPage::OnCountdownTimer() {
-  CMainFrame* frame = GetFrame();
-  CMessageBox* box = frame != nullptr ? frame->GetMessageBox() : nullptr;
-  if (frame == nullptr || !frame->IsBoxShown()) {
+  const PageHost* host = Host();
+  CMessageBox* box = host != nullptr ? host->boxes.GetMessageBox() : nullptr;
+  if (host == nullptr || !host->boxes.IsBoxShown()) {
     KillTimer(PAGE_TIMER_COUNTDOWN);
     m_nCountdownTimer = 0;
     return;

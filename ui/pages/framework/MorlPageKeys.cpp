@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
+#include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
 #include "platform/media/DvdInterfaces.h"
 #include "ui/controls/Label.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageScroll.h"
 
@@ -110,7 +111,7 @@ CWnd* CMorlPage::FocusNextControl(BOOL previous) {
 // --- CMorlPage shared buttons ---
 
 BOOL CMorlPage::OnBtnClicked(UINT id) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   switch (id) {
     case 3005:
       ConfirmSaveSettings();
@@ -124,11 +125,11 @@ BOOL CMorlPage::OnBtnClicked(UINT id) {
     case 3011: return OnRecordButton();
     case 3012:
     case 3013:
-      if (frame == nullptr) return TRUE;
+      if (host == nullptr) return TRUE;
       if (id == 3012) {
-        frame->PlayPrevious();
+        host->tuning.PlayPrevious();
       } else {
-        frame->PlayNext();
+        host->tuning.PlayNext();
       }
       UpdateButtonStates();
       return TRUE;
@@ -138,32 +139,32 @@ BOOL CMorlPage::OnBtnClicked(UINT id) {
     case 3017: return OnStopButton();
     case 3018: return OnTimeShiftButton();
     case 3019:
-      if (frame != nullptr) frame->FastForward();
+      if (host != nullptr) host->tuning.FastForward();
       return TRUE;
     case 3020:
-      if (frame != nullptr) frame->FastRewind();
+      if (host != nullptr) host->tuning.FastRewind();
       return TRUE;
     case 3021:
-      if (frame != nullptr) frame->StartSnapshot();
+      if (host != nullptr) host->tuning.StartSnapshot();
       return TRUE;
     case 3025:
-      if (frame != nullptr) frame->NextAudioTrack();
+      if (host != nullptr) host->tuning.NextAudioTrack();
       ShowAudioModeOsd();
       return TRUE;
     case 3026: return OnMuteButton(FALSE);
     case 3027: return OnMultiViewButton();
     case 3028: return OnZonviewButton();
     case 3029:
-      if (frame != nullptr) frame->SetAspectRatioMode(-1);
+      if (host != nullptr) host->views.SetAspectRatioMode(-1);
       ShowAspectOsd();
       return TRUE;
     case 3032: On3DButton(); return TRUE;
     case 3033: On2DTo3DButton(); return TRUE;
     case 3034:
-      if (frame != nullptr) {
+      if (host != nullptr) {
         CString caption;
         if (CResHolder* res = GetResHolder()) res->LoadStrById(635, &caption);
-        frame->Show3DConfigBox(caption, TRUE);
+        host->boxes.Show3DConfigBox(caption, TRUE);
       }
       return TRUE;
     case kWizardBackButton: m_pLinker->ActivatePreviousWizardPage(); return TRUE;
@@ -176,9 +177,9 @@ BOOL CMorlPage::OnBtnClicked(UINT id) {
 }
 
 CVideoWnd* CMorlPage::CurrentView(int* device) const {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
-  if (device != nullptr) *device = video != nullptr ? frame->GetCurrentDeviceId() : -1;
+  const PageHost* host = Host();
+  CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
+  if (device != nullptr) *device = video != nullptr ? host->views.GetCurrentDeviceId() : -1;
   return video;
 }
 
@@ -197,12 +198,12 @@ bool CMorlPage::StatusOsdOn() const {
 }
 
 BOOL CMorlPage::OnPlayButton() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   int device = -1;
   CVideoWnd* video = CurrentView(&device);
   CMorlControl* control = GetControl();
-  if (frame == nullptr || video == nullptr || control == nullptr) return TRUE;
-  const int state = frame->GetCurrentDeviceState();
+  if (host == nullptr || video == nullptr || control == nullptr) return TRUE;
+  const int state = host->views.GetCurrentDeviceState();
   if (state == video_state::kDvd && (!video->m_bDvdForward || video->m_dDvdRate != 1.0)) {
     if (video->m_pDvdControl != nullptr) video->m_pDvdControl->PlayForwards(1.0, 0, nullptr);
     video->m_bDvdForward = 1;
@@ -217,47 +218,47 @@ BOOL CMorlPage::OnPlayButton() {
 }
 
 BOOL CMorlPage::OnPauseButton() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   int device = -1;
   CVideoWnd* video = CurrentView(&device);
   CMorlControl* control = GetControl();
-  if (frame == nullptr || video == nullptr || control == nullptr) return TRUE;
+  if (host == nullptr || video == nullptr || control == nullptr) return TRUE;
   if (!control->ChangeAction(device, kActionPause)) return TRUE;
-  frame->SetToolButtonState(3009, 3);
-  frame->SetToolButtonState(3010, 0);
-  frame->SetToolButtonState(3021, 1);
+  host->bars.SetToolButtonState(3009, 3);
+  host->bars.SetToolButtonState(3010, 0);
+  host->bars.SetToolButtonState(3021, 1);
   if (StatusOsdOn()) ShowStatusMark(video, kMarkPaused, TRUE);
   return TRUE;
 }
 
 BOOL CMorlPage::OnMuteButton(BOOL mute) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return TRUE;
-  frame->SetMainMute(frame->GetCurrentIndex(), mute);
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return TRUE;
+  host->tuning.SetMainMute(host->views.GetCurrentIndex(), mute);
   const int volume = GetControl() != nullptr ? GetControl()->GetAudioVolume() : 0;
   ShowVolumeOsd(volume, mute);
-  frame->SetToolButtonState(3014, mute ? 0 : 3);
-  frame->SetToolButtonState(3026, mute ? 3 : 0);
+  host->bars.SetToolButtonState(3014, mute ? 0 : 3);
+  host->bars.SetToolButtonState(3026, mute ? 3 : 0);
   return TRUE;
 }
 
 BOOL CMorlPage::OnVolumeButton(BOOL up) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return TRUE;
-  const int volume = up ? frame->VolumeUp() : frame->VolumeDown();
+  const PageHost* host = Host();
+  if (host == nullptr) return TRUE;
+  const int volume = up ? host->tuning.VolumeUp() : host->tuning.VolumeDown();
   if (!up) {
     if (volume == 0) {
-      frame->SetToolButtonState(3015, 1);
+      host->bars.SetToolButtonState(3015, 1);
     } else if (volume < 100) {
-      frame->SetToolButtonState(3016, 3);
+      host->bars.SetToolButtonState(3016, 3);
     }
   } else if (volume == 100) {
-    frame->SetToolButtonState(3016, 1);
+    host->bars.SetToolButtonState(3016, 1);
   } else if (volume != 0) {
-    frame->SetToolButtonState(3015, 3);
+    host->bars.SetToolButtonState(3015, 3);
   }
-  frame->SetToolButtonState(3014, 3);
-  frame->SetToolButtonState(3026, 0);
+  host->bars.SetToolButtonState(3014, 3);
+  host->bars.SetToolButtonState(3026, 0);
   if (!m_b3DMode) ShowVolumeOsd(volume, FALSE);
   return TRUE;
 }
@@ -265,38 +266,38 @@ BOOL CMorlPage::OnVolumeButton(BOOL up) {
 // --- record, time-shift and stop ---
 
 CRect CMorlPage::DeviceTargetRect() {
-  CMainFrame* frame = GetFrame();
-  if (frame != nullptr && frame->IsMultiView()) {
+  const PageHost* host = Host();
+  if (host != nullptr && host->views.IsMultiView()) {
     CRect rect;
-    GetVideoRect(frame->GetCurrentIndex(), rect);
+    GetVideoRect(host->views.GetCurrentIndex(), rect);
     return rect;
   }
   return m_rcVideo;
 }
 
 bool CMorlPage::IsSharedTunerModel() const {
-  CMainFrame* frame = GetFrame();
-  return frame != nullptr && (frame->IsCurrentDeviceModel(kSharedTunerModels[0]) ||
-                              frame->IsCurrentDeviceModel(kSharedTunerModels[1]));
+  const PageHost* host = Host();
+  return host != nullptr && (host->views.IsCurrentDeviceModel(kSharedTunerModels[0]) ||
+                             host->views.IsCurrentDeviceModel(kSharedTunerModels[1]));
 }
 
 void CMorlPage::LeaveMultiViewAtOnce() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
-  frame->ToggleMultiView(nullptr, nullptr, FALSE);
+  const PageHost* host = Host();
+  if (host == nullptr) return;
+  host->tuning.ToggleMultiView(nullptr, nullptr);
   UpdateVideoArea();
   UpdateButtonStates();
 }
 
 CRect CMorlPage::PrepareRecordTarget() {
-  CMainFrame* frame = GetFrame();
-  const bool multiView = frame->IsMultiView() != FALSE;
+  const PageHost* host = Host();
+  const bool multiView = host->views.IsMultiView() != FALSE;
   if (multiView && IsSharedTunerModel()) {
     // Only when every device is of those models: another device can keep the view.
     bool other = false;
-    for (int i = 0; i < frame->GetDeviceCount() && !other; ++i) {
+    for (int i = 0; i < host->views.GetDeviceCount() && !other; ++i) {
       CardInfo card;
-      if (frame->GetCardInfo(i, &card, FALSE) && card.GetModelCode() != kSharedTunerModels[0] &&
+      if (host->views.GetCardInfo(i, &card, FALSE) && card.GetModelCode() != kSharedTunerModels[0] &&
           card.GetModelCode() != kSharedTunerModels[1])
         other = true;
     }
@@ -304,55 +305,55 @@ CRect CMorlPage::PrepareRecordTarget() {
   }
   if (multiView) {
     CRect rect;
-    GetVideoRect(frame->GetCurrentIndex(), rect);
+    GetVideoRect(host->views.GetCurrentIndex(), rect);
     return rect;
   }
   return m_rcVideo;
 }
 
 BOOL CMorlPage::OnRecordButton() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return FALSE;
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return FALSE;
   const CRect rect = PrepareRecordTarget();
-  if (frame->StartRecord(&rect, nullptr, nullptr, -1)) {
+  if (host->tuning.StartRecord(&rect, nullptr, nullptr, -1)) {
     UpdateButtonStates();
     return TRUE;
   }
-  if (frame->GetCurrentDeviceState() != video_state::kPreview) frame->StartPreview(&rect);
+  if (host->views.GetCurrentDeviceState() != video_state::kPreview) host->tuning.StartPreview(&rect);
   return FALSE;
 }
 
 BOOL CMorlPage::OnTimeShiftButton() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return FALSE;
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return FALSE;
   const CRect rect = PrepareRecordTarget();
-  if (frame->StartTimeShift(&rect) == 1) {
+  if (host->tuning.StartTimeShift(&rect) == 1) {
     UpdateButtonStates();
     return TRUE;
   }
-  frame->StartPreview(&rect);
+  host->tuning.StartPreview(&rect);
   return FALSE;
 }
 
 BOOL CMorlPage::OnStopButton() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   int device = -1;
   CVideoWnd* video = CurrentView(&device);
-  if (frame == nullptr || video == nullptr) return FALSE;
-  const int state = frame->GetCurrentDeviceState();
+  if (host == nullptr || video == nullptr) return FALSE;
+  const int state = host->views.GetCurrentDeviceState();
   BOOL ok = TRUE;
   if (state == video_state::kPlayback || state == video_state::kDvd) {
     CMorlControl* control = GetControl();
     ok = control != nullptr && control->ChangeAction(device, kActionStop);
     ShowStatusMark(video, kMarkStopped, FALSE);
   } else {
-    if (state == video_state::kRecord && frame->IsCCDumpEnabled()) {
+    if (state == video_state::kRecord && host->config.IsCCDumpEnabled()) {
       if (CMorlControl* control = GetControl()) control->SetCCDumpState(video->m_nDeviceId, FALSE);
     }
     video->SetStateFlag(video_state::kRecord, FALSE);
     video->SetStateFlag(video_state::kTimeShift, FALSE);
     const CRect rect = DeviceTargetRect();
-    ok = frame->StartPreview(&rect) != 0;
+    ok = host->tuning.StartPreview(&rect) != 0;
   }
   UpdateButtonStates();
   return ok;
@@ -362,26 +363,26 @@ BOOL CMorlPage::OnStopButton() {
 
 void CMorlPage::OnChannelButton(BOOL up) {
   if (m_b3DMode) return;
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
+  const PageHost* host = Host();
+  if (host == nullptr) return;
   if (IsStbSource()) {
     const CString device = StbDeviceName();
     PauseBeforeStbKey(device);
-    frame->IrSendNumber(kApplicationName, device, up ? 0 : 1);
+    host->config.IrSendNumber(kApplicationName, device, up ? 0 : 1);
     return;
   }
   StepChannel(up);
 }
 
 BOOL CMorlPage::OnMultiViewButton() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return FALSE;
-  if (frame->IsMultiView()) {
+  const PageHost* host = Host();
+  if (host == nullptr) return FALSE;
+  if (host->views.IsMultiView()) {
     // The toggle clears the several-devices-running flag itself.
-    frame->ToggleMultiView(nullptr, nullptr, FALSE);
+    host->tuning.ToggleMultiView(nullptr, nullptr);
     UpdateVideoArea();
   } else {
-    const int state = frame->GetCurrentDeviceState();
+    const int state = host->views.GetCurrentDeviceState();
     const bool busy = state == video_state::kRecord || state == video_state::kTimeShift;
     if (!(busy && IsSharedTunerModel())) {
       std::vector<CRect> rects;
@@ -391,7 +392,7 @@ BOOL CMorlPage::OnMultiViewButton() {
         rects.push_back(scaled);
       }
       if (rects.size() == 1) rects.push_back(m_rcVideo);
-      frame->ToggleMultiView(&rects, nullptr, FALSE);
+      host->tuning.ToggleMultiView(&rects, nullptr);
       RaiseCurrentView();
       UpdateVideoArea();
     }
@@ -401,17 +402,17 @@ BOOL CMorlPage::OnMultiViewButton() {
 }
 
 BOOL CMorlPage::OnZonviewButton() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return FALSE;
+  const PageHost* host = Host();
+  if (host == nullptr) return FALSE;
   DWORD count = kDefaultZonviewCount;
   // A stored count the view cannot show would grow the rectangle list without bound.
   if (CMorlConfigure* config = GetConfigure(); config == nullptr || config->GetZonviewNumber(&count) != ERROR_SUCCESS ||
                                                 count < 1 || count > kMaxZonviewCount)
     count = kDefaultZonviewCount;
-  if (frame->IsZonviewMode()) {
+  if (host->views.IsZonviewMode()) {
     const size_t remove = std::min<size_t>(count, m_DeviceVideoRects.size());
     m_DeviceVideoRects.resize(m_DeviceVideoRects.size() - remove);
-    frame->ToggleZonview(0, nullptr);
+    host->tuning.ToggleZonview(0, nullptr);
   } else {
     CRect scaled;
     ScaleRect(m_rcDesignVideo, scaled);
@@ -420,7 +421,7 @@ BOOL CMorlPage::OnZonviewButton() {
       m_DeviceVideoRects.push_back(m_rcDesignVideo);
       rects.push_back(scaled);
     }
-    frame->ToggleZonview(static_cast<int>(count), &rects);
+    host->tuning.ToggleZonview(static_cast<int>(count), &rects);
     RaiseCurrentView();
   }
   UpdateButtonStates();
@@ -428,8 +429,8 @@ BOOL CMorlPage::OnZonviewButton() {
 }
 
 void CMorlPage::RaiseCurrentView() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view != nullptr && view->GetSafeHwnd() != nullptr)
     ::SetWindowPos(view->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }

@@ -194,7 +194,7 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
       {"the multi-programme button adds the stored count", 3028, 5, 0, 0, 11, 4, 4},
       {"a stored count past what the view shows counts as the default", 3028, 5, 0, 0, 11, 2, 100000},
   };
-  zanti::pages::SetChannelRetuneForTesting([](CMainFrame*, BYTE) { return 1; });
+  zanti::pages::SetChannelRetuneForTesting([](IPageTuning*, BYTE) { return 1; });
   ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
   zanti::pages::testing::AddPrograms(list, 11, 15);
   for (const Case& c : cases) {

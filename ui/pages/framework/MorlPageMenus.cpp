@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -17,6 +16,7 @@
 #include "platform/win/Menu.h"
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
 
@@ -36,10 +36,10 @@ constexpr int kOnTopText = 425, kAboutText = 108, kChannelText = 156, kPreviousT
 using zanti::pages::SkinText;
 
 void CMorlPage::ShowSourceOsd() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr) return;
-  CMorlControl* control = frame->GetMorlControl();
+  CMorlControl* control = host->config.GetMorlControl();
   std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
   ZANTITV::DEVICE::InSourceEntry current;
   control->GetInSources(view->m_nDeviceId, &sources, TRUE);
@@ -52,9 +52,9 @@ void CMorlPage::ShowSourceOsd() {
 }
 
 void CMorlPage::OnContextMenu(CWnd* wnd, int x, int y) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CWnd* frameWnd = GetFrameWnd();
-  if (frame == nullptr || frameWnd == nullptr || frame->IsBoxShown()) return;
+  if (host == nullptr || frameWnd == nullptr || host->boxes.IsBoxShown()) return;
   DestroyPopupMenu();
   CDC* dc = GetFrameDC();
   m_pPopupMenu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kMenuCheckImage).release());
@@ -63,7 +63,7 @@ void CMorlPage::OnContextMenu(CWnd* wnd, int x, int y) {
   const HWND clicked = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
   if (clicked != nullptr && clicked == frameWnd->GetSafeHwnd()) {
     BuildPageMenu();
-  } else if (CVideoWnd* view = frame->GetCurrentVideoWindow();
+  } else if (CVideoWnd* view = host->views.GetCurrentVideoWindow();
              clicked != nullptr && view != nullptr && clicked == view->GetSafeHwnd()) {
     BuildVideoMenu(view);
   } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k3DButton) {
@@ -81,8 +81,8 @@ void CMorlPage::OnContextMenu(CWnd* wnd, int x, int y) {
 }
 
 void CMorlPage::BuildPageMenu() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr || m_bWizardStep || !m_pPopupMenu) return;
   CDC* dc = GetFrameDC();
   CResHolder* res = GetResHolder();
@@ -128,8 +128,8 @@ CString NativeLanguageName(LCID language) {
 }  // namespace
 
 void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || view == nullptr || !m_pPopupMenu) return;
+  const PageHost* host = Host();
+  if (host == nullptr || view == nullptr || !m_pPopupMenu) return;
   CDC* dc = GetFrameDC();
   CResHolder* res = GetResHolder();
   auto item = [&](UINT id, int textId, UINT flags = 0) {
@@ -143,7 +143,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     view->GetWindowRect(&rect);
     frameWnd->ScreenToClient(&rect);
     UnscaleRect(rect);
-    const int aspect = frame->GetAspectRatioType();
+    const int aspect = host->views.GetAspectRatioType();
     if (Near(rect, kSmallVideo[aspect >= 0 && aspect < 4 ? aspect : 0])) item(6064, kStopText);
   };
   const int state = view->m_nState;
@@ -170,7 +170,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     stopItem();
   } else if ((IsDigitalSource(kind) && !view->m_bNoVideo) || kind == 1 || IsExternalVideoSource(kind)) {
     AddWindowsSubmenu(dc);
-    if (preview && !frame->IsZonviewMode()) AddInputSourceSubmenu(dc);
+    if (preview && !host->views.IsZonviewMode()) AddInputSourceSubmenu(dc);
     AddAspectSubmenu(dc);
     AddAudioChannelSubmenu(view, dc);
     m_pPopupMenu->AppendSeparator();
@@ -181,7 +181,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     if ((IsDigitalSource(kind) && (preview || state == video_state::kZonviewSub)) ||
         (kind == 1 && preview && GetDeviceCountryCode(country) && country == 1))
       item(6065, kGuideText);
-    const bool zonview = frame->IsZonviewMode() != FALSE;
+    const bool zonview = host->views.IsZonviewMode() != FALSE;
     if ((preview || state == video_state::kRecord) && !zonview) AddCaptionItem(view, dc);
     if (preview && !zonview && (kind == 5 || kind == 6 || kind == 7 || kind == 10)) AddSubtitleSubmenu(dc);
     if (IsDigitalSource(kind) && (preview || state == video_state::kZonviewSub)) AddCaItems(dc);
@@ -210,10 +210,10 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
 }
 
 void CMorlPage::AddInputSourceSubmenu(CDC* dc) {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr || !m_pPopupMenu) return;
-  CMorlControl* control = frame->GetMorlControl();
+  CMorlControl* control = host->config.GetMorlControl();
   const bool audioOnly = view->m_bNoVideo != 0;
   std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
   ZANTITV::DEVICE::InSourceEntry current;
@@ -222,7 +222,7 @@ void CMorlPage::AddInputSourceSubmenu(CDC* dc) {
   // A card with both DVB-T and DMB-TH shows DMB-TH only in the countries that use it.
   CardInfo card;
   DWORD country = 0;
-  const bool hideDmbth = frame->GetCardInfo(view->m_nDeviceId, &card, TRUE) && card.HasDVBT() && card.HasDMBTH() &&
+  const bool hideDmbth = host->views.GetCardInfo(view->m_nDeviceId, &card, TRUE) && card.HasDVBT() && card.HasDMBTH() &&
                          !(GetDeviceCountryCode(country) && (country == 86 || country == 852));
   CResHolder* res = GetResHolder();
   auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
@@ -239,11 +239,12 @@ void CMorlPage::AddInputSourceSubmenu(CDC* dc) {
 }
 
 void CMorlPage::AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (view == nullptr || frame == nullptr || config == nullptr || !m_pPopupMenu || view->m_nState == video_state::kPlayback)
+  if (view == nullptr || host == nullptr || config == nullptr || !m_pPopupMenu ||
+      view->m_nState == video_state::kPlayback)
     return;
-  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return;
   DWORD loopback = 0;
   config->GetIsLoopbackDevice(key, &loopback);
@@ -251,7 +252,7 @@ void CMorlPage::AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc) {
   if (loopback) return;
   CResHolder* res = GetResHolder();
   LONG channel = 0;
-  frame->GetAudioChannel(&channel);
+  host->tuning.GetAudioChannel(&channel);
   auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
   menu->CreatePopupMenu();
   const struct {
@@ -342,7 +343,7 @@ void CMorlPage::AddSpeedSubmenu(CDC* dc, UINT firstId, int titleId) {
 void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
   IDvdControl2* dvd = view != nullptr ? view->m_pDvdControl : nullptr;
   if (dvd == nullptr) return;
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   // Failures of the navigator are left alone: the disc keeps its state.
   if (id == 6110) {
     dvd->ShowMenu(DVD_MENU_Title, 0, nullptr);
@@ -368,8 +369,8 @@ void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
     }
     // At normal speed forward the bar offers pause; at any other speed play.
     const bool normal = id == 6251;
-    frame->SetToolButtonState(3010, normal ? 3 : 0);
-    frame->SetToolButtonState(3009, normal ? 0 : 3);
+    host->bars.SetToolButtonState(3010, normal ? 3 : 0);
+    host->bars.SetToolButtonState(3009, normal ? 0 : 3);
   }
 }
 
@@ -392,31 +393,31 @@ void CMorlPage::Build2DTo3DMenu() {
 }
 
 void CMorlPage::AddWindowsSubmenu(CDC* dc) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || !m_pPopupMenu || frame->GetVideoWindowCount() < 2 || !frame->IsMultiView() ||
-      frame->IsZonviewMode())
+  const PageHost* host = Host();
+  if (host == nullptr || !m_pPopupMenu || host->views.GetVideoWindowCount() < 2 || !host->views.IsMultiView() ||
+      host->views.IsZonviewMode())
     return;
   auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
   menu->CreatePopupMenu();
   const CString title = SkinText(GetResHolder(), 313);
   // The command block holds eight windows.
-  for (int i = 0; i < frame->GetVideoWindowCount() && i < 8; ++i) {
-    if (frame->GetDeviceStateAt(i) <= video_state::kBlank) continue;
+  for (int i = 0; i < host->views.GetVideoWindowCount() && i < 8; ++i) {
+    if (host->views.GetDeviceStateAt(i) <= video_state::kBlank) continue;
     CString text;
     text.Format(L"%s %d", static_cast<LPCWSTR>(title), i + 1);
-    menu->AppendMenu(MF_OWNERDRAW | (i == frame->GetCurrentIndex() ? MF_CHECKED : 0), 6011 + i, text, dc);
+    menu->AppendMenu(MF_OWNERDRAW | (i == host->views.GetCurrentIndex() ? MF_CHECKED : 0), 6011 + i, text, dc);
   }
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
 }
 
 void CMorlPage::AddAspectSubmenu(CDC* dc) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || !m_pPopupMenu) return;
+  const PageHost* host = Host();
+  if (host == nullptr || !m_pPopupMenu) return;
   CResHolder* res = GetResHolder();
   auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
   menu->CreatePopupMenu();
   constexpr UINT kMarked[4] = {6034, 6031, 6032, 6033};  // by the frame's aspect mode
-  const int mode = frame->GetAspectRatioMode();
+  const int mode = host->views.GetAspectRatioMode();
   const UINT marked = mode >= 0 && mode < 4 ? kMarked[mode] : 0;
   const struct {
     UINT id;
@@ -442,18 +443,19 @@ void CMorlPage::AddSleepSubmenu(CDC* dc) {
 }
 
 int CMorlPage::OnPopupMenuCommand(UINT id) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return 0;
+  const PageHost* host = Host();
+  if (host == nullptr) return 0;
   if (id == 6000) {
     CMorlConfigure* config = GetConfigure();
     DWORD onTop = 0;
     if (config == nullptr || config->GetAlwaysOnTop(&onTop) != ERROR_SUCCESS) return 0;
-    ::SetWindowPos(frame->GetSafeHwnd(), onTop ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ::SetWindowPos(host->window.GetSafeHwnd(), onTop ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE);
     config->SetAlwaysOnTop(onTop ? 0 : 1);
   } else if (id == 6001) {
     OpenPageUnlessActive(kAboutPage);
   } else if (id >= 6011 && id <= 6018) {
-    if (CVideoWnd* view = frame->GetVideoWindowAt(static_cast<int>(id - 6011))) {
+    if (CVideoWnd* view = host->views.GetVideoWindowAt(static_cast<int>(id - 6011))) {
       view->Activate();
       if (view->GetSafeHwnd() != nullptr)
         ::SetWindowPos(view->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -462,10 +464,10 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
     OnInputSourceCommand(id);
   } else if (id >= 6041 && id <= 6045) {
     const int minutes = id == 6045 ? 0 : kSleepMinutes[id - 6041];
-    frame->SetSleepMinutes(minutes);
+    host->session.SetSleepMinutes(minutes);
     ShowNumberOsd(minutes);
   } else if (id == 6061) {
-    frame->RecallProgram();
+    host->tuning.RecallProgram();
     ShowChannelOsd();
   } else if (id == 6063) {
     if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) {
@@ -485,42 +487,42 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
     On3DMenuCommand(id);
   } else if (id >= 6031 && id <= 6034) {
     constexpr int kModes[4] = {1, 2, 3, 0};
-    frame->SetAspectRatioMode(kModes[id - 6031]);
+    host->views.SetAspectRatioMode(kModes[id - 6031]);
     ShowAspectOsd();
   } else if (id == 6060) {
-    if (frame->GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(frame->GetCurrentSourceKind())) {
+    if (host->views.GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(host->views.GetCurrentSourceKind())) {
       ShowSourceOsd();
     } else {
       ShowChannelOsd();
     }
   } else if (id == 6062) {
-    CVideoWnd* view = frame->GetCurrentVideoWindow();
+    CVideoWnd* view = host->views.GetCurrentVideoWindow();
     OpenPageUnlessActive(view != nullptr && view->m_bNoVideo ? 18 : 7);
   } else if (id >= 6051 && id <= 6053) {
     constexpr LONG kChannels[3] = {0, -1, 1};
-    if (frame->GetCurrentVideoWindow() != nullptr)
-      frame->GetMorlControl()->SetAudioChannel(frame->GetCurrentDeviceId(), kChannels[id - 6051]);
+    if (host->views.GetCurrentVideoWindow() != nullptr)
+      host->config.GetMorlControl()->SetAudioChannel(host->views.GetCurrentDeviceId(), kChannels[id - 6051]);
   } else if (id == 6065) {
-    CVideoWnd* view = frame->GetCurrentVideoWindow();
+    CVideoWnd* view = host->views.GetCurrentVideoWindow();
     if (view != nullptr && view->m_nSourceKind == 1 && view->m_nState == video_state::kPreview) {
-      frame->OpenProgramGuide();
+      host->config.OpenProgramGuide();
     } else {
       OpenPageUnlessActive(10);
     }
   } else if (id == 6078 || id == 6079) {
-    if (frame->GetCurrentVideoWindow() == nullptr) return 0;
+    if (host->views.GetCurrentVideoWindow() == nullptr) return 0;
     const bool on = id == 6078;
-    if (frame->GetMorlControl()->EnableDVBSubtitle(frame->GetCurrentDeviceId(), on ? 1 : 0) == 1) {
+    if (host->config.GetMorlControl()->EnableDVBSubtitle(host->views.GetCurrentDeviceId(), on ? 1 : 0) == 1) {
       CString text;
       CResHolder* res = GetResHolder();
       if (res != nullptr && !res->LoadStrById(on ? 741 : 742, &text)) res->LoadStrById(on ? 319 : 320, &text);
       ShowTextInfoOsd(text);
-      if (!on) frame->GetCurrentVideoWindow()->m_bCaption = 0;
+      if (!on) host->views.GetCurrentVideoWindow()->m_bCaption = 0;
     }
   } else if (id >= 6110 && id <= 6263) {
-    OnDvdMenuCommand(frame->GetCurrentVideoWindow(), id);
+    OnDvdMenuCommand(host->views.GetCurrentVideoWindow(), id);
   } else if (id == 6064) {
-    frame->StopDevice();
+    host->tuning.StopDevice();
     ShowVideoFrame(FALSE);
     UpdateButtonStates();
   }
@@ -530,11 +532,11 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
 // --- captions ---
 
 void CMorlPage::ApplyDigitalCaptionSettings() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
-  CMorlControl* control = frame->GetMorlControl();
-  const int device = frame->GetCurrentDeviceId();
+  if (host == nullptr || config == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return;
+  CMorlControl* control = host->config.GetMorlControl();
+  const int device = host->views.GetCurrentDeviceId();
   control->SetCCUsedMode(device, 2);
   using Getter = LONG (CMorlConfigure::*)(DWORD*);
   const struct {
@@ -558,31 +560,31 @@ void CMorlPage::ApplyCaptionSettings(BOOL digital) {
     ApplyDigitalCaptionSettings();
     return;
   }
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
+  if (host == nullptr || config == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return;
   DWORD service = 0;
   config->GetClosedCaptionMode(&service);
-  CMorlControl* control = frame->GetMorlControl();
-  control->SetCCServiceType(frame->GetCurrentDeviceId(), service != 0 ? static_cast<LONG>(service) : 1);
-  control->SetCCUsedMode(frame->GetCurrentDeviceId(), 1);
+  CMorlControl* control = host->config.GetMorlControl();
+  control->SetCCServiceType(host->views.GetCurrentDeviceId(), service != 0 ? static_cast<LONG>(service) : 1);
+  control->SetCCUsedMode(host->views.GetCurrentDeviceId(), 1);
 }
 
 void CMorlPage::OnInputSourceCommand(UINT id) {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame->GetCurrentVideoWindow();
+  const PageHost* host = Host();
+  CVideoWnd* view = host->views.GetCurrentVideoWindow();
   if (view == nullptr) return;
   CRect rect = m_rcVideo;
-  const int index = frame->GetCurrentIndex();
-  if (frame->IsMultiView() && index >= 0 && index < static_cast<int>(m_DeviceVideoRects.size()))
+  const int index = host->views.GetCurrentIndex();
+  if (host->views.IsMultiView() && index >= 0 && index < static_cast<int>(m_DeviceVideoRects.size()))
     ScaleRect(m_DeviceVideoRects[static_cast<size_t>(index)], rect);
   std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
-  frame->GetMorlControl()->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
+  host->config.GetMorlControl()->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
   ClearOsd();
   const size_t entry = id - 6020;
   // The list may have changed since the menu was built.
   if (entry < sources.size() &&
-      frame->ChangeSource(&rect, sources[entry].m_SourceKind, sources[entry].m_Number, view->m_bNoVideo, 1) == 1)
+      host->tuning.ChangeSource(&rect, sources[entry].m_SourceKind, sources[entry].m_Number, view->m_bNoVideo, 1) == 1)
     ShowSourceOsd();
   UpdateButtonStates();
 }

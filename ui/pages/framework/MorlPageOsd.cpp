@@ -2,11 +2,12 @@
 // that hand a display on to the next one of its chain or slide it away.
 #include "ui/pages/framework/MorlPage.h"
 
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
+#include "app/shell/OsdItems.h"
 #include "app/shell/OsdWnd.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
-#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -36,15 +37,15 @@ void CMorlPage::ClearOsd() {
 }
 
 void CMorlPage::OnOsdHideTimer() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   // A typed channel number that is now tuned shows its channel for another 5 s.
-  if (frame != nullptr && frame->ApplyChannelNumber() != 0) {
+  if (host != nullptr && host->tuning.ApplyChannelNumber() != 0) {
     ShowChannelOsd();
     return;
   }
   // Sleep minutes typed while their display showed take effect as it goes.
-  if (frame != nullptr && !m_OsdInfos.empty() && dynamic_cast<CTextNumOsd*>(m_OsdInfos.front().get()) != nullptr)
-    frame->ApplySleepTime();
+  if (host != nullptr && !m_OsdInfos.empty() && dynamic_cast<CTextNumOsd*>(m_OsdInfos.front().get()) != nullptr)
+    host->session.ApplySleepTime();
   KillTimer(m_nOsdHideTimer);
   m_nOsdHideTimer = 0;
   if (m_nOsdAnimationTimer != 0) KillTimer(m_nOsdAnimationTimer);
@@ -54,8 +55,9 @@ void CMorlPage::OnOsdHideTimer() {
 
 bool CMorlPage::ContinueOsdChain() {
   if (m_OsdInfos.empty()) return false;
-  CMainFrame* frame = GetFrame();
-  const int kind = frame != nullptr && frame->GetCurrentVideoWindow() != nullptr ? frame->GetCurrentSourceKind() : 0;
+  const PageHost* host = Host();
+  const int kind =
+      host != nullptr && host->views.GetCurrentVideoWindow() != nullptr ? host->views.GetCurrentSourceKind() : 0;
   COsdInfo* first = m_OsdInfos.front().get();
   if (dynamic_cast<CChOsd*>(first) != nullptr) {
     if (kind != 1 && kind != 4 && ShowVideoInfoOsd()) return true;
@@ -63,7 +65,7 @@ bool CMorlPage::ContinueOsdChain() {
   }
   if (dynamic_cast<CVideoInfoOsd*>(first) != nullptr) return ShowAudioModeOsd() != FALSE;
   if (dynamic_cast<CAudioModeOsd*>(first) != nullptr) {
-    if (frame != nullptr && !frame->IsRadioMode() && IsDigital(kind)) {
+    if (host != nullptr && !host->views.IsRadioMode() && IsDigital(kind)) {
       // Without a signal nothing shows and the fade keeps asking on the next tick.
       ShowSignalQualityOsd();
       return true;
@@ -99,30 +101,30 @@ bool CMorlPage::IsVideoMovedDown() const {
 }
 
 void CMorlPage::UpdateVideoArea() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
-  m_DeviceVideoRects.assign(static_cast<size_t>(frame->GetVideoWindowCount()), m_rcDesignVideo);
-  CVideoWnd* video = frame->GetCurrentVideoWindow();
-  if (frame->GetCurrentDeviceState() < 2) {
+  const PageHost* host = Host();
+  if (host == nullptr) return;
+  m_DeviceVideoRects.assign(static_cast<size_t>(host->views.GetVideoWindowCount()), m_rcDesignVideo);
+  CVideoWnd* video = host->views.GetCurrentVideoWindow();
+  if (host->views.GetCurrentDeviceState() < 2) {
     ShowVideoFrame(FALSE);
     m_rcVideo.SetRectEmpty();
   }
-  if (video != nullptr && !frame->IsMultiView()) {
+  if (video != nullptr && !host->views.IsMultiView()) {
     CMorlControl* control = GetControl();
     CRect engineRect;
-    const bool placed = control != nullptr && control->GetVideoWindowPos(frame->GetCurrentDeviceId(), &engineRect);
+    const bool placed = control != nullptr && control->GetVideoWindowPos(host->views.GetCurrentDeviceId(), &engineRect);
     ShowVideoFrame(TRUE);
-    if (!placed || frame->IsRadioMode()) {
+    if (!placed || host->views.IsRadioMode()) {
       if (m_rcVideo.IsRectNull()) ShowVideoFrame(FALSE);
       CRect rect = m_rcVideo;
-      if (m_nPageId == kVideoLivePage) GetVideoRect(frame->GetCurrentIndex(), rect);
-      frame->MoveVideoWindow(rect);
+      if (m_nPageId == kVideoLivePage) GetVideoRect(host->views.GetCurrentIndex(), rect);
+      host->views.MoveVideoWindow(rect);
     } else {
       ScaleRect(m_rcDesignVideo, m_rcVideo);
       if (IsVideoMovedDown()) m_rcVideo.OffsetRect(0, static_cast<int>(m_fScaleY * 30.0f));
-      frame->MoveVideoWindow(m_rcVideo);
+      host->views.MoveVideoWindow(m_rcVideo);
     }
-  } else if (frame->IsMultiView() && !m_rcDesignVideo.IsRectEmpty()) {
+  } else if (host->views.IsMultiView() && !m_rcDesignVideo.IsRectEmpty()) {
     ShowVideoFrame(TRUE);
     ScaleRect(m_rcDesignVideo, m_rcVideo);
     LayoutVideoWindows();
@@ -131,20 +133,20 @@ void CMorlPage::UpdateVideoArea() {
 }
 
 void CMorlPage::LayoutVideoWindows() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
+  const PageHost* host = Host();
+  if (host == nullptr) return;
   for (size_t i = 0; i < m_DeviceVideoRects.size(); ++i) {
     const int index = static_cast<int>(i);
-    if (frame->GetDeviceStateAt(index) < 2) continue;
+    if (host->views.GetDeviceStateAt(index) < 2) continue;
     CRect rect;
     ScaleRect(m_DeviceVideoRects[i], rect);
     if (IsVideoMovedDown()) {
       ShowVideoFrame(TRUE);
       rect.OffsetRect(0, static_cast<int>(m_fScaleY * 30.0f));
     }
-    frame->MoveVideoWindowAt(index, rect);
+    host->views.MoveVideoWindowAt(index, rect);
   }
-  CVideoWnd* video = frame->GetCurrentVideoWindow();
+  CVideoWnd* video = host->views.GetCurrentVideoWindow();
   if (video != nullptr && video->GetSafeHwnd() != nullptr) {
     ::SetWindowPos(video->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }

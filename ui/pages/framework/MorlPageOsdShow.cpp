@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "app/config/MorlConfigure.h"
 #include "app/shell/BarWnd.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/OsdItems.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
@@ -16,6 +16,7 @@
 #include "engine/program/ProgramCollector.h"
 #include "outside/engine/boundary/Records.h"
 #include "ui/pages/framework/OsdFormats.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 using zanti::pages::AnalogAudioModeTexts;
@@ -79,10 +80,10 @@ bool IsKind(const COsdInfo* item) {
 namespace {
 
 template <class T>
-COsdInfo* MakeItem(CMainFrame* frame) {
-  if constexpr (std::is_constructible_v<T, CMainFrame*, LPCWSTR>) {
+COsdInfo* MakeItem(const PageHost* frame) {
+  if constexpr (std::is_constructible_v<T, const PageHost*, LPCWSTR>) {
     return new (std::nothrow) T(frame, L"");
-  } else if constexpr (std::is_constructible_v<T, CMainFrame*, int, BOOL>) {
+  } else if constexpr (std::is_constructible_v<T, const PageHost*, int, BOOL>) {
     return new (std::nothrow) T(frame, 0, FALSE);
   } else {
     return new (std::nothrow) T(frame);
@@ -100,22 +101,22 @@ CString CMorlPage::OsdSkinText(int id) const {
 }
 
 bool CMorlPage::OsdLayered() const {
-  CMainFrame* frame = GetFrame();
-  return frame != nullptr && frame->IsOsdUnavailable(frame->GetCurrentIndex()) != FALSE;
+  const PageHost* host = Host();
+  return host != nullptr && host->osd.IsOsdUnavailable(host->views.GetCurrentIndex()) != FALSE;
 }
 
 bool CMorlPage::RendererShowsOsd() const {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  if (frame == nullptr || control == nullptr || frame->GetCurrentVideoWindow() == nullptr) return false;
+  if (host == nullptr || control == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return false;
   LONG available = 0;
-  return control->IsOSDAvailable(frame->GetCurrentDeviceId(), &available) == TRUE && available == 1;
+  return control->IsOSDAvailable(host->views.GetCurrentDeviceId(), &available) == TRUE && available == 1;
 }
 
 template <class... Kinds>
 bool CMorlPage::PrepareOsdItems(bool* rebuilt) {
   const std::type_info* types[] = {&typeid(Kinds)...};
-  COsdInfo* (*const makers[])(CMainFrame*) = {&MakeItem<Kinds>...};
+  COsdInfo* (*const makers[])(const PageHost*) = {&MakeItem<Kinds>...};
   constexpr size_t count = sizeof...(Kinds);
   *rebuilt = false;
   bool same = m_OsdInfos.size() == count;
@@ -132,9 +133,9 @@ bool CMorlPage::PrepareOsdItems(bool* rebuilt) {
     if (!m_OsdInfos.empty()) ClearOsd();
     m_OsdInfos.resize(count);
   }
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   for (size_t i = 0; i < count; ++i) {
-    m_OsdInfos[i].reset(makers[i](frame));
+    m_OsdInfos[i].reset(makers[i](host));
     if (m_OsdInfos[i] == nullptr) {
       ClearOsd();
       return false;
@@ -151,11 +152,11 @@ void CMorlPage::PlaceOsdItems(const CRect* rects, size_t count) {
 // --- CMorlPage Show operations ---
 
 void CMorlPage::ShowChannelOsd() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CString number;
   CString name;
-  if (frame == nullptr || !frame->GetCurrentProgramName(&number, &name)) return;
-  const bool atsc = frame->GetCurrentVideoWindow() != nullptr && frame->GetCurrentSourceKind() == kSourceAtsc;
+  if (host == nullptr || !host->tuning.GetCurrentProgramName(&number, &name)) return;
+  const bool atsc = host->views.GetCurrentVideoWindow() != nullptr && host->views.GetCurrentSourceKind() == kSourceAtsc;
   bool rebuilt = false;
   if (name.IsEmpty()) {
     if (!PrepareOsdItems<CChOsd>(&rebuilt)) return;
@@ -186,10 +187,10 @@ void CMorlPage::ShowChannelOsd() {
 }
 
 void CMorlPage::ShowChannelTextOsd(LPCWSTR text) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CString number;
   CString name;
-  if (frame == nullptr || !frame->GetCurrentProgramName(&number, &name)) return;
+  if (host == nullptr || !host->tuning.GetCurrentProgramName(&number, &name)) return;
   bool rebuilt = false;
   if (!PrepareOsdItems<CTextInfoOsd, CTextInfoOsd>(&rebuilt)) return;
   auto* first = static_cast<CTextInfoOsd*>(m_OsdInfos[0].get());
@@ -207,10 +208,10 @@ void CMorlPage::ShowChannelTextOsd(LPCWSTR text) {
 }
 
 BOOL CMorlPage::ShowVideoInfoOsd() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
-  if (view == nullptr || control == nullptr || frame->IsRadioMode()) return FALSE;
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
+  if (view == nullptr || control == nullptr || host->views.IsRadioMode()) return FALSE;
   const int kind = view->m_nSourceKind;
   const int device = view->m_nDeviceId;
   int width = 0;
@@ -278,9 +279,9 @@ BOOL CMorlPage::ShowVideoInfoOsd() {
 }
 
 BOOL CMorlPage::ShowAudioModeOsd() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr || control == nullptr) return FALSE;
   LONG index = 0;
   const BOOL read = view->m_nState == video_state::kZonviewSub
@@ -308,15 +309,15 @@ void CMorlPage::FillAudioModeOsd(LONG index, CAudioModeOsd* item) {
   if (item == nullptr) return;
   item->m_strCurrent.Empty();
   item->m_strNext.Empty();
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr || control == nullptr) return;
   const int kind = view->m_nSourceKind;
   const int device = view->m_nDeviceId;
   auto text = [this](int id) { return id != 0 ? OsdSkinText(id) : CString(); };
   if (kind == kSourceAnalogTv) {
-    const ZANTITV::PROGRAM::ProgramCollector* collector = frame->GetProgramCollector();
+    const ZANTITV::PROGRAM::ProgramCollector* collector = host->tuning.GetProgramCollector();
     const int standard = collector != nullptr ? collector->GetCountryAudioStandard(control->GetStateCountry(device)) : -1;
     LONG offered = 0;
     const bool known = control->GetAvailableTVAudioModes(device, &offered) != FALSE;
@@ -342,9 +343,9 @@ void CMorlPage::FillAudioModeOsd(LONG index, CAudioModeOsd* item) {
 }
 
 void CMorlPage::ShowSignalQualityOsd() {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlControl* control = GetControl();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr || control == nullptr) return;
   LONG present = 0, second = 0, lock = 0;
   if (!control->GetSignalPresent(view->m_nDeviceId, &present, &second, &lock) || present == 0) return;
@@ -408,9 +409,9 @@ void CMorlPage::ShowSnapshotCountOsd(int count) {
 }
 
 void CMorlPage::ShowAspectOsd() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
-  switch (frame->GetAspectRatioMode()) {
+  const PageHost* host = Host();
+  if (host == nullptr) return;
+  switch (host->views.GetAspectRatioMode()) {
     case 0: ShowTextInfoOsd(OsdSkinText(312)); break;
     case 1: ShowTextInfoOsd(L"4:3"); break;
     case 2: ShowTextInfoOsd(L"16:9"); break;
@@ -437,7 +438,7 @@ void CMorlPage::ShowTextInfoOsd(LPCWSTR text) {
 void CMorlPage::ShowOsd(int n) {
   if (n < 0 || static_cast<size_t>(n) >= m_OsdInfos.size() || m_OsdInfos[n] == nullptr) return;
   COsdInfo* item = m_OsdInfos[n].get();
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   // The step timer runs before the item is first drawn: a text drawn while not animating
   // counts as fitting and never scrolls.
   if (item->m_bStepping && m_nOsdAnimationTimer == 0) {
@@ -450,15 +451,15 @@ void CMorlPage::ShowOsd(int n) {
     item->AppendToRenderer(TRUE);
     CRect rect;
     ScaleRect(item->m_rcDesign, rect);
-    const bool multi = frame != nullptr && frame->IsMultiView();
+    const bool multi = host != nullptr && host->views.IsMultiView();
     if (OsdLayered()) {
       item->m_bBox = true;
-      if (frame != nullptr) frame->ClientToScreen(&rect);
+      if (host != nullptr) host->window.ClientToScreen(&rect);
       wnd->MoveWindow(&rect, FALSE);
       wnd->UpdateLayered();
     } else {
       item->m_bBox = false;
-      if (multi) frame->ClientToScreen(&rect);
+      if (multi) host->window.ClientToScreen(&rect);
       wnd->MoveWindow(&rect, TRUE);
       if (multi || !RendererShowsOsd()) {
         wnd->Invalidate(FALSE);
@@ -486,16 +487,16 @@ void CMorlPage::ShowOsd(int n) {
 }
 
 BOOL CMorlPage::CreateOsdWindow(int n) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   if (n < 0 || static_cast<size_t>(n) >= m_OsdInfos.size() || m_OsdInfos[n] == nullptr) return FALSE;
-  if (frame == nullptr || frame->GetVideoWindowCount() == 0) return FALSE;
+  if (host == nullptr || host->views.GetVideoWindowCount() == 0) return FALSE;
   COsdInfo* item = m_OsdInfos[n].get();
-  CVideoWnd* view = frame->GetCurrentVideoWindow();
+  CVideoWnd* view = host->views.GetCurrentVideoWindow();
   CMorlControl* control = GetControl();
-  const bool multi = frame->IsMultiView() != FALSE;
+  const bool multi = host->views.IsMultiView() != FALSE;
   const int device = view != nullptr ? view->m_nDeviceId : -1;
   COLORREF key = 0;
-  HWND parent = frame->GetSafeHwnd();
+  HWND parent = host->window.GetSafeHwnd();
   if (!multi) {
     DWORD deviceKey = 0;
     key = control != nullptr && control->GetColorKey(device, &deviceKey) ? deviceKey : kDefaultColourKey;
@@ -520,12 +521,12 @@ BOOL CMorlPage::CreateOsdWindow(int n) {
   BOOL created = FALSE;
   if (layered) {
     item->m_bBox = true;
-    frame->ClientToScreen(&rect);
-    created = made->CreateEx(WS_EX_LAYERED, nullptr, kOsdWindowTitle, WS_POPUP | WS_VISIBLE, rect, frame, id);
+    host->window.ClientToScreen(&rect);
+    created = made->CreateEx(WS_EX_LAYERED, nullptr, kOsdWindowTitle, WS_POPUP | WS_VISIBLE, rect, &host->window, id);
   } else if (multi) {
     item->m_bBox = false;
-    frame->ClientToScreen(&rect);
-    created = made->CreateEx(0, nullptr, kOsdWindowTitle, WS_POPUP, rect, frame, id);
+    host->window.ClientToScreen(&rect);
+    created = made->CreateEx(0, nullptr, kOsdWindowTitle, WS_POPUP, rect, &host->window, id);
   } else {
     item->m_bBox = false;
     created = parent != nullptr &&
@@ -539,8 +540,8 @@ BOOL CMorlPage::CreateOsdWindow(int n) {
     return FALSE;
   }
   if (layered) {
-    CWnd* bar = IsKind<CTextNumOsd>(item) ? static_cast<CWnd*>(frame->GetFunctionBar())
-                                          : static_cast<CWnd*>(frame->GetTitleBar());
+    CWnd* bar = IsKind<CTextNumOsd>(item) ? static_cast<CWnd*>(host->bars.GetFunctionBar())
+                                          : static_cast<CWnd*>(host->bars.GetTitleBar());
     if (bar != nullptr && bar->GetSafeHwnd() != nullptr) {
       made->SetWindowPos(bar, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     } else {
@@ -562,8 +563,8 @@ BOOL CMorlPage::CreateOsdWindow(int n) {
 // --- CMorlPage step timer and the windows following the page ---
 
 void CMorlPage::OnOsdAnimationTimer() {
-  CMainFrame* frame = GetFrame();
-  const bool toRenderer = frame != nullptr && !frame->IsMultiView() && RendererShowsOsd();
+  const PageHost* host = Host();
+  const bool toRenderer = host != nullptr && !host->views.IsMultiView() && RendererShowsOsd();
   for (std::unique_ptr<COsdInfo>& item : m_OsdInfos) {
     if (item == nullptr) continue;
     item->Step();
@@ -587,31 +588,31 @@ void CMorlPage::OnOsdAnimationTimer() {
 }
 
 void CMorlPage::RestackOsdWindows() {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr) return;
+  const PageHost* host = Host();
+  if (host == nullptr) return;
   for (size_t i = 0; i < m_OsdWnds.size(); ++i) {
     COsdWnd* wnd = m_OsdWnds[i].get();
     if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr || (wnd->GetStyle() & WS_POPUP) == 0) continue;
     const COsdInfo* item = i < m_OsdInfos.size() ? m_OsdInfos[i].get() : nullptr;
-    CWnd* bar = IsKind<CTextNumOsd>(item) ? static_cast<CWnd*>(frame->GetFunctionBar())
-                                          : static_cast<CWnd*>(frame->GetTitleBar());
+    CWnd* bar = IsKind<CTextNumOsd>(item) ? static_cast<CWnd*>(host->bars.GetFunctionBar())
+                                          : static_cast<CWnd*>(host->bars.GetTitleBar());
     if (bar == nullptr || bar->GetSafeHwnd() == nullptr) continue;
     wnd->SetWindowPos(bar, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   }
 }
 
 void CMorlPage::FollowOsdWindows(bool redraw) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || m_OsdWnds.empty()) return;
+  const PageHost* host = Host();
+  if (host == nullptr || m_OsdWnds.empty()) return;
   // Popups (layered, or the multi-device view's) sit in screen coordinates; children in the
   // client area of their parent.
-  const bool screen = frame->IsMultiView() || OsdLayered();
+  const bool screen = host->views.IsMultiView() || OsdLayered();
   for (size_t i = 0; i < m_OsdWnds.size() && i < m_OsdInfos.size(); ++i) {
     COsdWnd* wnd = m_OsdWnds[i].get();
     if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr || m_OsdInfos[i] == nullptr) continue;
     CRect rect;
     ScaleRect(m_OsdInfos[i]->m_rcDesign, rect);
-    if (screen) frame->ClientToScreen(&rect);
+    if (screen) host->window.ClientToScreen(&rect);
     wnd->MoveWindow(&rect, TRUE);
     // Only a layered window keeps what it was given last; the others repaint as they move.
     if (redraw && (::GetWindowLongW(wnd->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0) wnd->UpdateLayered();

@@ -6,9 +6,10 @@
 
 #include <type_traits>
 
+#include "app/shell/OsdItems.h"
 #include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
-#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -29,10 +30,10 @@ class OsdPage : public CMorlPage {
   template <class Item>
   Item* Show(int left, int width) {
     Item* item = nullptr;
-    if constexpr (std::is_constructible_v<Item, CMainFrame*, LPCWSTR>) {
-      item = new Item(GetFrame(), L"12");
+    if constexpr (std::is_constructible_v<Item, const PageHost*, LPCWSTR>) {
+      item = new Item(Host(), L"12");
     } else {
-      item = new Item(GetFrame());
+      item = new Item(Host());
     }
     item->m_rcDesign.SetRect(left, 55, left + width, 260);
     m_OsdInfos.emplace_back(item);

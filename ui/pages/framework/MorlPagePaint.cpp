@@ -4,7 +4,6 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/OsdWnd.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
@@ -15,6 +14,7 @@
 #include "platform/sys/CTime.h"
 #include "ui/controls/CommonControl.h"
 #include "ui/controls/MorlScrollCtrl.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 using ZANTITV::LOG::Logger;
@@ -123,8 +123,8 @@ void CMorlPage::DrawPage(CDC* dc, const CRect& update) {
   CDC plain;
   plain.CreateCompatibleDC(dc);
   CBitmap* oldPlain = plain.SelectObject(canvas);
-  CMainFrame* frame = GetFrame();
-  if (frame != nullptr && frame->IsBoxShown()) DimArea(&plain, update);
+  const PageHost* host = Host();
+  if (host != nullptr && host->boxes.IsBoxShown()) DimArea(&plain, update);
   dc->BitBlt(update.left, update.top, update.Width(), update.Height(), &plain, update.left, update.top, SRCCOPY);
   plain.SelectObject(oldPlain);
 }
@@ -177,10 +177,11 @@ void CMorlPage::DrawTitleBand(CDC* dc) {
 }
 
 CString CMorlPage::ClockText() {
-  CMainFrame* frame = GetFrame();
-  const int state = frame != nullptr ? frame->GetCurrentDeviceState() : 1;
+  const PageHost* host = Host();
+  const int state = host != nullptr ? host->views.GetCurrentDeviceState() : 1;
   CMorlControl* control = GetControl();
-  const int device = frame != nullptr && frame->GetCurrentVideoWindow() != nullptr ? frame->GetCurrentDeviceId() : -1;
+  const int device =
+      host != nullptr && host->views.GetCurrentVideoWindow() != nullptr ? host->views.GetCurrentDeviceId() : -1;
   const CTime now = CTime::GetCurrentTime();
   if (state == video_state::kRecord) {
     const auto* record = control != nullptr ? static_cast<const CRecProgInfo*>(control->GetRecParam(device)) : nullptr;
@@ -227,8 +228,8 @@ void CMorlPage::DrawStripTexts(CDC* dc) {
   }
   dc->SetTextColor(oldColour);
   dc->SelectObject(oldFont);
-  CMainFrame* frame = GetFrame();
-  if (m_pResizeGrip && (frame == nullptr || !frame->IsMaximized())) {
+  const PageHost* host = Host();
+  if (m_pResizeGrip && (host == nullptr || !host->bars.IsMaximized())) {
     const SIZE grip = BitmapSize(m_pResizeGrip.get());
     DrawBitmap(dc, m_pResizeGrip.get(), m.nDesignWidth - grip.cx, m.nDesignHeight - grip.cy, grip.cx, grip.cy,
                Blit::kColourKey, m_crTransparent);
@@ -238,8 +239,8 @@ void CMorlPage::DrawStripTexts(CDC* dc) {
 void CMorlPage::DrawVideoFrame(CDC* dc, const CRect& design) {
   const PageLayoutMetrics& m = Metrics();
   if (!(m.nVideoFrameTop < design.bottom && design.right > 53 && m_bShowVideoFrame)) return;
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   CBitmap* image = video != nullptr && video->m_bHasFocus ? m_pVideoFocusFrame.get() : m_pVideoFrame.get();
   if (image == nullptr) return;
   const SIZE size = BitmapSize(image);

@@ -1,8 +1,10 @@
 // MorlPageRepaint.cpp: what spares the settled page repaints that would show nothing new: the
 // looks of the background areas for their timers, and the paint canvas kept between paints.
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
 #include "app/shell/VideoWnd.h"
+#include "engine/control/MorlControl.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 CMorlPage::FrameLook CMorlPage::CurrentFrameLook() {
@@ -13,8 +15,8 @@ CMorlPage::FrameLook CMorlPage::CurrentFrameLook() {
   look.scaleX = m_fScaleX;
   look.scaleY = m_fScaleY;
   look.background = m_bBackground;
-  CMainFrame* frame = GetFrame();
-  look.boxShown = frame != nullptr && frame->IsBoxShown();
+  const PageHost* host = Host();
+  look.boxShown = host != nullptr && host->boxes.IsBoxShown();
   return look;
 }
 
@@ -41,10 +43,10 @@ CMorlPage::LowerLook CMorlPage::CurrentLowerLook() {
   look.subtitleText = m_strSubtitle;
   look.osdItems = m_OsdInfos.size();
   look.grip = m_pResizeGrip.get();
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   look.frameImage = video != nullptr && video->m_bHasFocus ? m_pVideoFocusFrame.get() : m_pVideoFrame.get();
-  look.maximized = frame != nullptr && frame->IsMaximized();
+  look.maximized = host != nullptr && host->bars.IsMaximized();
   return look;
 }
 

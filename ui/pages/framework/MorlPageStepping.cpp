@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
@@ -18,6 +17,7 @@
 #include "platform/sys/Environment.h"
 #include "platform/sys/SyncObject.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::pages {
@@ -50,24 +50,24 @@ struct StepInFlight {
 
 // Waits for the frame's mutex, retunes, releases; a step that cannot get it is dropped.
 int StepLocked(const ChannelStepContext& context) {
-  if (context.pFrame == nullptr) return 0;
-  CMutex* mutex = context.pFrame->GetChannelChangeMutex();
+  if (context.pTuning == nullptr) return 0;
+  CMutex* mutex = context.pTuning->GetChannelChangeMutex();
   if (!mutex->Lock(kChannelMutexWaitMs)) return 0;
-  const int result = RetuneChannel(context.pFrame, context.direction);
+  const int result = RetuneChannel(context.pTuning, context.direction);
   mutex->Unlock();
   return result;
 }
 
 }  // namespace
 
-int RetuneChannel(CMainFrame* frame, BYTE direction) {
+int RetuneChannel(IPageTuning* tuning, BYTE direction) {
   ChannelRetune retune;
   {
     std::lock_guard<std::mutex> lock(g_retuneLock);
     retune = g_retune;
   }
-  if (retune) return retune(frame, direction);
-  return direction ? frame->ChannelUp() : frame->ChannelDown();
+  if (retune) return retune(tuning, direction);
+  return direction ? tuning->ChannelUp() : tuning->ChannelDown();
 }
 
 void SetChannelRetuneForTesting(ChannelRetune retune) {
@@ -98,12 +98,12 @@ using zanti::pages::ChannelStepContext;
 
 void CMorlPage::StepChannel(BOOL up) {
   if (m_b3DMode) return;
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return;
-  const int state = frame->GetCurrentDeviceState();
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return;
+  const int state = host->views.GetCurrentDeviceState();
   if (state == video_state::kRecord || state == video_state::kTimeShift || state == video_state::kZonviewSub) {
     // The frame may ask before it stops a recording; a refusal leaves everything as it was.
-    if (zanti::pages::RetuneChannel(frame, up ? 1 : 0) == 0) return;
+    if (zanti::pages::RetuneChannel(&host->tuning, up ? 1 : 0) == 0) return;
     m_ChannelStepDirection = up ? 1 : 0;
     FastChChange();
     ShowChannelOsd();
@@ -115,23 +115,23 @@ void CMorlPage::StepChannel(BOOL up) {
   ShowChannelOsd();
   // The step takes the active page's direction now, so it never reads a page that may be gone.
   ChannelStepContext context;
-  context.pFrame = frame;
+  context.pTuning = &host->tuning;
   CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr;
   context.direction = (active != nullptr ? active : this)->GetChannelStepDirection();
   auto inFlight = std::make_shared<zanti::pages::StepInFlight>();
-  frame->PostChannelStep(context.direction != 0,
-                         [context, inFlight] { return zanti::pages::StepLocked(context); });
+  host->tuning.PostChannelStep(context.direction != 0,
+                               [context, inFlight] { return zanti::pages::StepLocked(context); });
 }
 
 void CMorlPage::FastChChange() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* current = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* current = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (current == nullptr || current->m_nState == video_state::kZonviewSub) return;
   const ZANTITV::PROGRAM::BaseProgramInfo* next = nullptr;
   try {
     if (current->m_pProgramList == nullptr) throw std::invalid_argument("no programme list");
     next = current->m_pProgramList->FindNext(m_ChannelStepDirection, current->m_nProgramUid, 0,
-                                             frame->GetProgramLookupMode());
+                                             host->tuning.GetProgramLookupMode());
   } catch (const std::exception& e) {
     CString line;
     line.Format(L"[Debug][%s] %s %s\n", L"CMorlPage::FastChChange", L"Exception", static_cast<LPCWSTR>(CString(e.what())));
@@ -140,8 +140,8 @@ void CMorlPage::FastChChange() {
   }
   if (next == nullptr) return;
   const int from = current->m_nProgramUid;
-  for (int i = 0; i < frame->GetVideoWindowCount(); ++i) {
-    CVideoWnd* view = frame->GetVideoWindowAt(i);
+  for (int i = 0; i < host->views.GetVideoWindowCount(); ++i) {
+    CVideoWnd* view = host->views.GetVideoWindowAt(i);
     if (view == nullptr || view == current || view->m_nState != video_state::kZonviewSub) continue;
     if (view->m_nProgramUid != from) continue;
     view->m_nPrevProgramUid = view->m_nProgramUid;
@@ -153,7 +153,8 @@ void CMorlPage::FastChChange() {
 
 void CMorlPage::StepChannelLocked() {
   ChannelStepContext context;
-  context.pFrame = GetFrame();
+  const PageHost* host = Host();
+  context.pTuning = host != nullptr ? &host->tuning : nullptr;
   context.direction = m_ChannelStepDirection;
   zanti::pages::StepLocked(context);
 }
@@ -167,10 +168,10 @@ BOOL CMorlPage::WaitForChannelStepWorkers(DWORD timeoutMs) {
 }
 
 int CMorlPage::SwitchToNextSource() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* view = frame != nullptr ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
   if (view == nullptr || view->m_nSourceKind == 0 || view->m_nState != video_state::kPreview) return 0;
-  CMorlControl* control = frame->GetMorlControl();
+  CMorlControl* control = host->config.GetMorlControl();
   std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
   ZANTITV::DEVICE::InSourceEntry now;
   control->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
@@ -198,12 +199,12 @@ int CMorlPage::SwitchToNextSource() {
   const size_t next = zanti::pages::NextSourceIndex(sources, current, radio, removeDigitalRadio);
   if (next != current && next < sources.size()) {
     CRect rect;
-    if (frame->IsMultiView()) {
-      GetVideoRect(frame->GetCurrentIndex(), rect);
+    if (host->views.IsMultiView()) {
+      GetVideoRect(host->views.GetCurrentIndex(), rect);
     } else {
       rect = m_rcVideo;
     }
-    frame->ChangeSource(&rect, sources[next].m_SourceKind, sources[next].m_Number, radio ? 1 : 0, 1);
+    host->tuning.ChangeSource(&rect, sources[next].m_SourceKind, sources[next].m_Number, radio ? 1 : 0, 1);
   }
   return next < sources.size() ? sources[next].m_SourceKind : now.m_SourceKind;
 }

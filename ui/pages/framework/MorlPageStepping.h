@@ -8,22 +8,23 @@
 #include "engine/core/device/InSourceEntry.h"
 #include "platform/base/WinTypes.h"
 
-class CMainFrame;
+class IPageTuning;
 
 namespace zanti::pages {
 
 // What a step needs, copied when it is handed to the frame's tune worker so that it outlives the page.
 struct ChannelStepContext {
-  CMainFrame* pFrame = nullptr;
+  IPageTuning* pTuning = nullptr;  // the frame's; outlives every worker
   BYTE direction = 0;  // 1 up (next programme), 0 down
 };
 
 // The retune a step runs under the frame's channel-change mutex (on the frame's tune worker), or
-// first on the interface thread while recording: the frame's ChannelUp or ChannelDown. Tests put their own in its place; an empty function restores the frame's.
-using ChannelRetune = std::function<int(CMainFrame* frame, BYTE direction)>;
+// first on the interface thread while recording: the frame's ChannelUp or ChannelDown. Tests put
+// their own in its place; an empty function restores the frame's.
+using ChannelRetune = std::function<int(IPageTuning* tuning, BYTE direction)>;
 void SetChannelRetuneForTesting(ChannelRetune retune);
 // The frame's ChannelUp (direction 1) or ChannelDown, or the tests' retune; 1 when it tuned.
-int RetuneChannel(CMainFrame* frame, BYTE direction);
+int RetuneChannel(IPageTuning* tuning, BYTE direction);
 
 // The index of the source to switch to from current (sources.size() when none matched): the
 // next entry after it, wrapping, that is FM radio or digital for a radio view, or anything but

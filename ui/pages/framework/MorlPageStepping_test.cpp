@@ -18,6 +18,7 @@
 #include "platform/sys/SyncObject.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {
@@ -62,11 +63,11 @@ class StepTest : public zplatform::win::testing::WinTest {
       list.AddProgram(p);
     }
     list.ClearModified();  // so the list writes no file when it goes
-    SetChannelRetuneForTesting([this](CMainFrame* frame, BYTE) {
+    SetChannelRetuneForTesting([this](IPageTuning* tuning, BYTE) {
       // Another thread holding the mutex makes the try fail; the worker holds it here.
       std::atomic<bool> held{false};
       std::thread probe([&] {
-        CMutex* mutex = frame->GetChannelChangeMutex();
+        CMutex* mutex = tuning->GetChannelChangeMutex();
         if (mutex->Lock(0)) {
           mutex->Unlock();
         } else {
@@ -75,7 +76,7 @@ class StepTest : public zplatform::win::testing::WinTest {
       });
       probe.join();
       std::lock_guard<std::mutex> guard(log.lock);
-      log.uids.push_back(frame->GetCurrentVideoWindow()->m_nProgramUid);
+      log.uids.push_back(harness.Frame().GetCurrentVideoWindow()->m_nProgramUid);
       log.onUiThread.push_back(std::this_thread::get_id() == uiThread);
       log.mutexHeld.push_back(held);
       return answer;
@@ -215,7 +216,7 @@ TEST_F(StepTeardownTest, AStepInFlightWhenTheFrameGoesIsJoinedAndAQueuedOneDropp
   view->m_nProgramUid = 11;
   std::atomic<int> runs{0};
   std::atomic<bool> started{false}, release{false}, finished{false};
-  SetChannelRetuneForTesting([&](CMainFrame*, BYTE) {
+  SetChannelRetuneForTesting([&](IPageTuning*, BYTE) {
     if (runs++ == 0) {
       started = true;
       while (!release) std::this_thread::yield();

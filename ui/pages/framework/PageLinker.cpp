@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
+#include "app/shell/VideoWnd.h"
+#include "engine/control/MorlControl.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "platform/win/Wnd.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 
 using ZANTITV::LOG::Logger;
 
@@ -43,8 +46,9 @@ WizardStep::~WizardStep() = default;
 
 // --- CPageLinker ---
 
-CPageLinker::CPageLinker(CMainFrame* frame)
-    : m_pFrame(frame), m_pMemento(std::make_unique<CZantiMemento>()),
+CPageLinker::CPageLinker(const PageHost* host)
+    : m_pHost(host),
+      m_pMemento(std::make_unique<CZantiMemento>()),
       m_pLogger(ZANTITV::LOG::GetLogger(L"CPageLinker")) {}
 
 CPageLinker::~CPageLinker() {
@@ -55,23 +59,25 @@ CPageLinker::~CPageLinker() {
 }
 
 // What a test gave stands in front of the frame's own.
-CWnd* CPageLinker::GetFrameWnd() const { return m_pHostWnd != nullptr ? m_pHostWnd : m_pFrame; }
+CWnd* CPageLinker::GetFrameWnd() const {
+  return m_pHostWnd != nullptr ? m_pHostWnd : m_pHost != nullptr ? &m_pHost->window : nullptr;
+}
 CResHolder* CPageLinker::GetResHolder() const {
-  return m_pHostRes != nullptr ? m_pHostRes : m_pFrame != nullptr ? m_pFrame->GetResHolder() : nullptr;
+  return m_pHostRes != nullptr ? m_pHostRes : m_pHost != nullptr ? m_pHost->config.GetResHolder() : nullptr;
 }
 CMorlConfigure* CPageLinker::GetConfigure() const {
-  return m_pHostConfig != nullptr ? m_pHostConfig : m_pFrame != nullptr ? m_pFrame->GetConfigure() : nullptr;
+  return m_pHostConfig != nullptr ? m_pHostConfig : m_pHost != nullptr ? m_pHost->config.GetConfigure() : nullptr;
 }
 CMorlControl* CPageLinker::GetControl() const {
-  return m_pHostControl != nullptr ? m_pHostControl : m_pFrame != nullptr ? m_pFrame->GetMorlControl() : nullptr;
+  return m_pHostControl != nullptr ? m_pHostControl : m_pHost != nullptr ? m_pHost->config.GetMorlControl() : nullptr;
 }
 int CPageLinker::GetAspectClass() const {
-  if (m_nHostAspect >= 0 || m_pFrame == nullptr) return m_nHostAspect >= 0 ? m_nHostAspect : 0;
-  return m_pFrame->GetAspectRatioType();
+  if (m_nHostAspect >= 0 || m_pHost == nullptr) return m_nHostAspect >= 0 ? m_nHostAspect : 0;
+  return m_pHost->views.GetAspectRatioType();
 }
 // The device the user chose as active becomes current again once the wizard is left.
 void CPageLinker::SelectActiveDevice() {
-  if (m_pFrame != nullptr) m_pFrame->SelectActiveDevice();
+  if (m_pHost != nullptr) m_pHost->views.SelectActiveDevice();
 }
 
 void CPageLinker::InvalidateFrame() const {

@@ -9,13 +9,13 @@
 #include "platform/base/Object.h"
 #include "platform/base/WinTypes.h"
 
-class CMainFrame;
 class CMorlConfigure;
 class CMorlControl;
 class CResHolder;
 class CMorlPage;
 class CPageLinker;
 class CWnd;
+struct PageHost;
 namespace ZANTITV::LOG {
 class Logger;
 }
@@ -94,8 +94,9 @@ class CPageLinker {
  public:
   static constexpr int kDepthLimit = 12;
 
-  // frame: not owned; outlives the linker. May be null in tests that give a host window.
-  explicit CPageLinker(CMainFrame* frame);
+  // host: the frame's roles (PageHost.h), not owned; outlives the linker. May be null in tests
+  // that give a host window instead.
+  explicit CPageLinker(const PageHost* host);
   virtual ~CPageLinker();
   CPageLinker(const CPageLinker&) = delete;
   CPageLinker& operator=(const CPageLinker&) = delete;
@@ -172,7 +173,8 @@ class CPageLinker {
   std::vector<int> GetWizardListPageIds(int i) const;
 
   // --- collaborators ---
-  CMainFrame* GetFrame() const { return m_pFrame; }
+  // The frame as pages see it; null when the linker was made without one.
+  const PageHost* GetHost() const { return m_pHost; }
   // The frame's window and services, or those given for tests; null before either exists.
   CWnd* GetFrameWnd() const;
   CResHolder* GetResHolder() const;
@@ -215,7 +217,7 @@ class CPageLinker {
   BOOL StepBack(void* data);
   void WizardEnded();
 
-  CMainFrame* m_pFrame;
+  const PageHost* m_pHost;
   int m_nCurrent = -1;
   int m_nDepthLimit = kDepthLimit;
   std::vector<CMorlPage*> m_Pages;  // owned: a page goes with the last entry of its id

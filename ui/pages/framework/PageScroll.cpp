@@ -6,12 +6,15 @@
 #include <climits>
 #include <memory>
 
-#include "app/shell/MainFrame.h"
+#include "app/config/MorlConfigure.h"
+#include "app/shell/VideoWnd.h"
 #include "app/skin/UiCtrlList.h"
+#include "engine/control/MorlControl.h"
 #include "platform/sys/Environment.h"
 #include "platform/win/Wnd.h"
 #include "ui/controls/MorlScrollCtrl.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 
 namespace {
 

@@ -5,14 +5,15 @@
 #include <algorithm>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/shell/ZantiMorlApp.h"
 #include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
 #include "engine/core/InfoTracker.h"
-#include "engine/core/SourceKind.h"
 #include "engine/core/Logger.h"
+#include "engine/core/SourceKind.h"
 #include "platform/registry/RegKey.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -167,7 +168,7 @@ BOOL CMainPage::Activated() {
   CDC* dc = GetFrameDC();
   if (dc == nullptr) return FALSE;
   DecideRadioFlag();
-  const bool onlyCapture = GetFrame() != nullptr && GetFrame()->IsOnlyCaptureDevice();
+  const bool onlyCapture = Host() != nullptr && Host()->views.IsOnlyCaptureDevice();
   m_nEntryCount = m_bRadio ? 6 : 5;
   int slot = 0;
   for (int i = 0; i < kSlots; ++i) {
@@ -276,17 +277,18 @@ void CMainPage::ScrollMenuNext() { SlideStrip(-1); }
 // --- input ---
 
 bool CMainPage::FocusOnCurrentVideo() const {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* video = host ? host->views.GetCurrentVideoWindow() : nullptr;
   return video != nullptr && video->m_bHasFocus != 0;
 }
 
 void CMainPage::MoveFocusedCell(int step) {
   CWnd* frameWnd = GetFrameWnd();
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   const bool focusOnFrame = frameWnd != nullptr && ::GetFocus() == frameWnd->GetSafeHwnd();
   if (!focusOnFrame) {
-    if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr && !FocusOnCurrentVideo() && frameWnd != nullptr)
+    if (host != nullptr && host->views.GetCurrentVideoWindow() != nullptr && !FocusOnCurrentVideo() &&
+        frameWnd != nullptr)
       frameWnd->SetFocus();
     return;
   }
@@ -301,14 +303,14 @@ void CMainPage::MoveFocusedCell(int step) {
 }
 
 void CMainPage::ToggleStripAndVideo() {
-  CMainFrame* frame = GetFrame();
-  CVideoWnd* video = frame ? frame->GetCurrentVideoWindow() : nullptr;
+  const PageHost* host = Host();
+  CVideoWnd* video = host ? host->views.GetCurrentVideoWindow() : nullptr;
   if (video == nullptr || ::GetFocus() == nullptr) return;
   if (FocusOnCurrentVideo()) {
     if (CWnd* frameWnd = GetFrameWnd()) frameWnd->SetFocus();
     video->m_bHasFocus = 0;
     m_bStripFocus = true;
-  } else if (frame->GetCurrentDeviceState() > video_state::kBlank && !frame->IsRadioMode() &&
+  } else if (host->views.GetCurrentDeviceState() > video_state::kBlank && !host->views.IsRadioMode() &&
              video->GetSafeHwnd() != nullptr) {
     video->SetFocus();
     m_bStripFocus = false;
@@ -349,13 +351,13 @@ BOOL CMainPage::OnBtnClicked(UINT id) {
 }
 
 void CMainPage::WaitForDevices() {
-  if (CMainFrame* frame = GetFrame()) frame->WaitForDeviceInit();
+  if (const PageHost* host = Host()) host->tuning.WaitForDeviceInit();
 }
 
 BOOL CMainPage::OnCommand(UINT id) {
   WaitForDevices();
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return FALSE;
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return FALSE;
   return CMorlPage::OnCommand(id);
 }
 
@@ -379,23 +381,23 @@ BOOL CMainPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         }
       }
     }
-  } else if (message == kSecondCopyMessage && GetFrame() != nullptr) {
-    CMainFrame* frame = GetFrame();
-    if (frame->IsWizardRunning()) {
-      frame->SetDeferredMessage(message);
+  } else if (message == kSecondCopyMessage && Host() != nullptr) {
+    const PageHost* host = Host();
+    if (host->session.IsWizardRunning()) {
+      host->session.SetDeferredMessage(message);
       return FALSE;
     }
-    frame->SetWizardRunning(TRUE, 0);
-    frame->ShowMessageBox(PageText(1014), L"ZantiQuorvane", MB_OK | MB_ICONINFORMATION, nullptr, FALSE);
-    frame->PostMessage(WM_CLOSE, 0, 0);
-    frame->SetWizardRunning(FALSE, frame->GetDeferredMessage());
+    host->session.SetWizardRunning(TRUE, 0);
+    host->boxes.ShowMessageBox(PageText(1014), L"ZantiQuorvane", MB_OK | MB_ICONINFORMATION, nullptr, FALSE);
+    host->window.PostMessage(WM_CLOSE, 0, 0);
+    host->session.SetWizardRunning(FALSE, host->session.GetDeferredMessage());
   }
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
 }
 
 void CMainPage::OpenMenuItem() {
-  CMainFrame* frame = GetFrame();
-  if (frame != nullptr && frame->IsSuspended()) return;
+  const PageHost* host = Host();
+  if (host != nullptr && host->session.IsSuspended()) return;
   if (FocusOnCurrentVideo()) {
     m_bStripFocus = false;
     return;
@@ -403,21 +405,21 @@ void CMainPage::OpenMenuItem() {
   const MenuEntry* entry = GetFocusedEntry();
   if (entry == nullptr) return;
   WaitForDevices();
-  if (m_pLinker->IsInWizard() || (frame != nullptr && frame->IsWizardRunning())) return;
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) {
-    if (frame != nullptr) frame->ShowMessageBox(PageText(1010), L"ZantiQuorvane", MB_OK, nullptr, FALSE);
+  if (m_pLinker->IsInWizard() || (host != nullptr && host->session.IsWizardRunning())) return;
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) {
+    if (host != nullptr) host->boxes.ShowMessageBox(PageText(1010), L"ZantiQuorvane", MB_OK, nullptr, FALSE);
     return;
   }
-  CVideoWnd* video = frame->GetCurrentVideoWindow();
+  CVideoWnd* video = host->views.GetCurrentVideoWindow();
   const int state = video->m_nState;
   if (state == video_state::kRecord || state == video_state::kTimeShift) {
     const bool fm = video->m_nSourceKind == SOURCE_FM_RADIO;
-    const bool digitalRadio = video->m_nSourceKind >= 5 && video->m_nSourceKind <= 10 && frame->IsRadioMode();
+    const bool digitalRadio = video->m_nSourceKind >= 5 && video->m_nSourceKind <= 10 && host->views.IsRadioMode();
     const bool radioSource = fm || digitalRadio;
     const bool ask = entry->nPageId == kRadioPage ? !radioSource : (entry->nPageId == 2 && radioSource);
     if (ask) {
       CString caption = PageText(150) + L"/" + PageText(110);
-      if (frame->ShowMessageBox(PageText(1031), caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) return;
+      if (host->boxes.ShowMessageBox(PageText(1031), caption, MB_OKCANCEL, nullptr, FALSE) == IDCANCEL) return;
     }
   }
   // Until the television menu joins the build, its entry goes straight to live television.

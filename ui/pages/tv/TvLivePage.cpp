@@ -8,9 +8,10 @@
 #include <string>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
 #include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
+#include "engine/control/MorlControl.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -53,16 +54,16 @@ void CTvLivePage::InitLayout() {
 
 int CTvLivePage::CurrentIndex() const {
   if (m_nTestCurrent >= 0) return m_nTestCurrent;
-  CMainFrame* frame = GetFrame();
-  return frame ? frame->GetCurrentIndex() : 0;
+  const PageHost* host = Host();
+  return host ? host->views.GetCurrentIndex() : 0;
 }
 
 void CTvLivePage::GetVideoRect(int index, CRect& rect) {
   rect.SetRectEmpty();
-  CMainFrame* frame = GetFrame();
-  const int views = frame ? frame->GetVideoWindowCount() : static_cast<int>(m_DeviceVideoRects.size());
+  const PageHost* host = Host();
+  const int views = host ? host->views.GetVideoWindowCount() : static_cast<int>(m_DeviceVideoRects.size());
   if (static_cast<int>(m_DeviceVideoRects.size()) < views) m_DeviceVideoRects.resize(views, m_rcFull);
-  if (frame != nullptr && frame->IsMultiView()) {
+  if (host != nullptr && host->views.IsMultiView()) {
     LoadVideoPos(FALSE);
     LayoutPip();
   }
@@ -156,10 +157,10 @@ void CTvLivePage::MoveCurrentView(const CRect& rect) {
   const int current = CurrentIndex();
   if (current < 0 || current >= static_cast<int>(m_DeviceVideoRects.size())) return;
   m_DeviceVideoRects[current] = rect;
-  if (CMainFrame* frame = GetFrame(); frame != nullptr && current < frame->GetVideoWindowCount()) {
+  if (const PageHost* host = Host(); host != nullptr && current < host->views.GetVideoWindowCount()) {
     CRect window;
     ScaleRect(rect, window);
-    frame->MoveVideoWindowAt(current, window);
+    host->views.MoveVideoWindowAt(current, window);
   }
 }
 
@@ -219,16 +220,16 @@ void CTvLivePage::ToggleKeyMode(int mode) {
 // --- input ---
 
 bool CTvLivePage::StepChannel(bool up) {
-  CMainFrame* frame = GetFrame();
-  if (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr) return false;
+  const PageHost* host = Host();
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return false;
   // The channel buttons' step moves the view to the neighbouring programme first (or keys a
   // set-top box); the frame's step alone tunes the programme the view already holds.
   return CMorlPage::OnBtnClicked(up ? 3008 : 3007) != FALSE;
 }
 
 BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  CMainFrame* frame = GetFrame();
-  if (m_nTestCurrent < 0 && (frame == nullptr || frame->GetCurrentVideoWindow() == nullptr)) return FALSE;
+  const PageHost* host = Host();
+  if (m_nTestCurrent < 0 && (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr)) return FALSE;
   switch (key) {
     case VK_RETURN:
     case VK_SPACE:
@@ -255,7 +256,7 @@ BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   }
   // Channel keys of the keyboard (Page Up and Down, Up and Down on a single view) and the remote,
   // before the page's focus stepping takes Up and Down.
-  const bool single = frame == nullptr || !frame->IsMultiView();
+  const bool single = host == nullptr || !host->views.IsMultiView();
   if (key == VK_PRIOR || (single && key == VK_UP)) return StepChannel(true) ? TRUE : FALSE;
   if (key == VK_NEXT || (single && key == VK_DOWN)) return StepChannel(false) ? TRUE : FALSE;
   return CMorlPage::OnKeyDown(key, repeat, flags);
@@ -268,11 +269,11 @@ BOOL CTvLivePage::OnBtnClicked(UINT id) {
 
 BOOL CTvLivePage::OnCommand(UINT id) {
   if (id == kMoveCommand || id == kSizeCommand) {
-    CMainFrame* frame = GetFrame();
+    const PageHost* host = Host();
     const int current = CurrentIndex();
     const bool floating = current >= 0 && current < static_cast<int>(m_DeviceVideoRects.size()) &&
                           m_DeviceVideoRects[current] != m_rcFull;
-    if (frame != nullptr && frame->IsMultiView() && m_bMultiLayout && floating)
+    if (host != nullptr && host->views.IsMultiView() && m_bMultiLayout && floating)
       ToggleKeyMode(id == kMoveCommand ? kMoveMode : kSizeMode);
     return TRUE;
   }
@@ -292,10 +293,10 @@ BOOL CTvLivePage::Activated() {
     DWORD number = 0;
     m_nZonviewNumber = config->GetZonviewNumber(&number) == ERROR_SUCCESS ? static_cast<int>(number) : 2;
   }
-  CMainFrame* frame = GetFrame();
-  const int views = frame ? frame->GetVideoWindowCount() : 0;
+  const PageHost* host = Host();
+  const int views = host ? host->views.GetVideoWindowCount() : 0;
   m_DeviceVideoRects.assign(std::max(views, 1), m_rcFull);
-  if (frame != nullptr && frame->IsMultiView()) {
+  if (host != nullptr && host->views.IsMultiView()) {
     LoadVideoPos(FALSE);
     LayoutPip();
     m_bMultiLayout = true;
@@ -304,36 +305,34 @@ BOOL CTvLivePage::Activated() {
   // The picture fills the page: a view without an input yet takes the device's stored one (its
   // settings, colours included, and its channel) and starts there; a blank view starts its
   // preview there, a running one moves there.
-  if (frame != nullptr && frame->GetCurrentVideoWindow() != nullptr) {
+  if (host != nullptr && host->views.GetCurrentVideoWindow() != nullptr) {
     CRect window;
     ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
-    if (frame->GetCurrentSourceKind() == 0 && StartOnStoredInput(window)) return TRUE;
-    if (frame->GetCurrentDeviceState() == video_state::kBlank)
-      frame->StartPreview(&window);
-    else
-      frame->MoveVideoWindowAt(frame->GetCurrentIndex(), window);
+    if (host->views.GetCurrentSourceKind() == 0 && StartOnStoredInput(window)) return TRUE;
+    if (host->views.GetCurrentDeviceState() == video_state::kBlank) host->tuning.StartPreview(&window);
+    else host->views.MoveVideoWindowAt(host->views.GetCurrentIndex(), window);
   }
   return TRUE;
 }
 
 bool CTvLivePage::StartOnStoredInput(const CRect& window) {
-  CMainFrame* frame = GetFrame();
+  const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
-  if (frame == nullptr || config == nullptr) return false;
+  if (host == nullptr || config == nullptr) return false;
   DWORD source = 0, index = 1;
-  CRegKey* key = config->OpenDeviceKey(frame->GetCurrentDeviceName());
+  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return false;
   const bool stored = config->GetInputSource(key, &source) == ERROR_SUCCESS && source != 0;
   config->GetInputSourceIdx(key, &index);
   config->CloseDeviceKey(key);
   if (!stored) return false;
   CRect rect = window;
-  return frame->ChangeSource(&rect, static_cast<int>(source), static_cast<int>(index), FALSE, TRUE) != 0;
+  return host->tuning.ChangeSource(&rect, static_cast<int>(source), static_cast<int>(index), FALSE, TRUE) != 0;
 }
 
 void CTvLivePage::Deactivated() {
-  CMainFrame* frame = GetFrame();
-  if (frame != nullptr && frame->IsMultiView() && m_bMultiLayout) SaveVideoPos();
+  const PageHost* host = Host();
+  if (host != nullptr && host->views.IsMultiView() && m_bMultiLayout) SaveVideoPos();
   m_nKeyMode = kNoKeyMode;
   CMorlPage::Deactivated();
 }

@@ -70,7 +70,7 @@ PageHarness::PageHarness(int aspect, DWORD language) {
   EXPECT_EQ(frame_->GetAspectRatioType(), aspect);
   res_ = std::make_unique<CResHolder>(DefaultSkinFolder(), DefaultSkinIndex(), 1033, aspect);
   EXPECT_TRUE(res_->Init()) << "the default skin of aspect class " << aspect;
-  linker_ = std::make_unique<CPageLinker>(frame_.get());
+  linker_ = std::make_unique<CPageLinker>(frame_->GetPageHost());
   linker_->SetHostForTesting(nullptr, res_.get(), config_.get(), nullptr);
   linker_->SetPageMakerForTesting(TestPageMaker(&journal_, true));
 }

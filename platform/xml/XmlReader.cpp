@@ -1,0 +1,140 @@
+// XmlReader.cpp: IXmlReader over libxml2's text reader, names and values widened per call.
+#include "platform/xml/XmlLite.h"
+
+#include <libxml/xmlreader.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/base/CString.h"
+#include "platform/com/UnknownImpl.h"
+#include "platform/xml/Dom_private.h"
+
+namespace zplatform::xml::detail {
+namespace {
+
+using zplatform::base::detail::Utf8ToWide;
+
+XmlNodeType TypeOf(int libxmlType) {
+  switch (libxmlType) {
+    case XML_READER_TYPE_ELEMENT: return XmlNodeType_Element;
+    case XML_READER_TYPE_ATTRIBUTE: return XmlNodeType_Attribute;
+    case XML_READER_TYPE_TEXT: return XmlNodeType_Text;
+    case XML_READER_TYPE_CDATA: return XmlNodeType_CDATA;
+    case XML_READER_TYPE_PROCESSING_INSTRUCTION: return XmlNodeType_ProcessingInstruction;
+    case XML_READER_TYPE_COMMENT: return XmlNodeType_Comment;
+    case XML_READER_TYPE_DOCUMENT_TYPE: return XmlNodeType_DocumentType;
+    case XML_READER_TYPE_WHITESPACE:
+    case XML_READER_TYPE_SIGNIFICANT_WHITESPACE: return XmlNodeType_Whitespace;
+    case XML_READER_TYPE_END_ELEMENT: return XmlNodeType_EndElement;
+    case XML_READER_TYPE_XML_DECLARATION: return XmlNodeType_XmlDeclaration;
+    default: return XmlNodeType_None;
+  }
+}
+
+// Widens UTF-8 into `out`, reusing its storage: most names and values are plain ASCII.
+void Widen(const xmlChar* text, std::wstring* out) {
+  out->clear();
+  if (!text) return;
+  const size_t n = std::strlen(reinterpret_cast<const char*>(text));
+  for (size_t i = 0; i < n; ++i) {
+    if (text[i] >= 0x80) {
+      *out = Utf8ToWide(reinterpret_cast<const char*>(text));
+      return;
+    }
+    out->push_back(static_cast<wchar_t>(text[i]));
+  }
+}
+
+class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
+ public:
+  HRESULT SetInputBytes(const void* data, size_t size) override {
+    if (!data || size > static_cast<size_t>(INT32_MAX)) return E_INVALIDARG;
+    Close();
+    InitLibraries();
+    reader_ = xmlReaderForMemory(static_cast<const char*>(data), static_cast<int>(size), nullptr, nullptr,
+                                 kParseOptions | XML_PARSE_NOBLANKS);
+    if (!reader_) return E_OUTOFMEMORY;
+    failed_ = false;
+    type_ = XmlNodeType_None;
+    return S_OK;
+  }
+  HRESULT Read(XmlNodeType* nodeType) override {
+    if (!reader_) return E_UNEXPECTED;
+    if (failed_) return WC_E_SYNTAX;
+    const int r = xmlTextReaderRead(reader_);
+    type_ = r == 1 ? TypeOf(xmlTextReaderNodeType(reader_)) : XmlNodeType_None;
+    if (nodeType) *nodeType = type_;
+    if (r < 0) failed_ = true;
+    return r == 1 ? S_OK : r == 0 ? S_FALSE : WC_E_SYNTAX;
+  }
+  HRESULT GetNodeType(XmlNodeType* nodeType) override {
+    if (!nodeType) return E_INVALIDARG;
+    *nodeType = type_;
+    return S_OK;
+  }
+  HRESULT GetLocalName(LPCWSTR* name, UINT* length) override {
+    if (!name) return E_INVALIDARG;
+    if (!reader_) return E_UNEXPECTED;
+    const bool named = type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement ||
+                       type_ == XmlNodeType_Attribute || type_ == XmlNodeType_ProcessingInstruction;
+    Widen(named ? xmlTextReaderConstLocalName(reader_) : nullptr, &name_);
+    *name = name_.c_str();
+    if (length) *length = static_cast<UINT>(name_.size());
+    return S_OK;
+  }
+  HRESULT GetValue(LPCWSTR* value, UINT* length) override {
+    if (!value) return E_INVALIDARG;
+    if (!reader_) return E_UNEXPECTED;
+    Widen(xmlTextReaderConstValue(reader_), &value_);
+    *value = value_.c_str();
+    if (length) *length = static_cast<UINT>(value_.size());
+    return S_OK;
+  }
+  // An end element has no attributes of its own (libxml2 would show its start's).
+  HRESULT MoveToFirstAttribute() override { return OnElement() ? Moved(xmlTextReaderMoveToFirstAttribute) : Idle(); }
+  HRESULT MoveToNextAttribute() override { return OnElement() ? Moved(xmlTextReaderMoveToNextAttribute) : Idle(); }
+  HRESULT MoveToElement() override { return Moved(xmlTextReaderMoveToElement); }
+  BOOL IsEmptyElement() override { return reader_ && xmlTextReaderIsEmptyElement(reader_) == 1 ? TRUE : FALSE; }
+  HRESULT GetDepth(UINT* depth) override {
+    if (!depth) return E_INVALIDARG;
+    if (!reader_) return E_UNEXPECTED;
+    const int d = xmlTextReaderDepth(reader_);
+    *depth = d < 0 ? 0 : static_cast<UINT>(d);
+    return S_OK;
+  }
+
+ private:
+  ~XmlReader() override { Close(); }
+  void Close() {
+    if (reader_) xmlFreeTextReader(reader_);
+    reader_ = nullptr;
+  }
+  bool OnElement() const { return type_ == XmlNodeType_Element || type_ == XmlNodeType_Attribute; }
+  HRESULT Idle() const { return reader_ ? S_FALSE : E_UNEXPECTED; }
+  HRESULT Moved(int (*move)(xmlTextReaderPtr)) {
+    if (!reader_) return E_UNEXPECTED;
+    const int r = move(reader_);
+    if (r < 0) return E_FAIL;
+    if (r == 1) type_ = TypeOf(xmlTextReaderNodeType(reader_));
+    return r == 1 ? S_OK : S_FALSE;
+  }
+
+  xmlTextReaderPtr reader_ = nullptr;
+  XmlNodeType type_ = XmlNodeType_None;
+  bool failed_ = false;
+  std::wstring name_, value_;
+};
+
+}  // namespace
+}  // namespace zplatform::xml::detail
+
+HRESULT CreateXmlReader(REFIID riid, void** reader, void* allocator) {
+  if (!reader) return E_INVALIDARG;
+  *reader = nullptr;
+  if (allocator) return E_INVALIDARG;
+  auto* r = new zplatform::xml::detail::XmlReader();
+  const HRESULT hr = r->QueryInterface(riid, reader);
+  r->Release();
+  return hr;
+}

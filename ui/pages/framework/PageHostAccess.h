@@ -1,0 +1,29 @@
+// PageHostAccess.h: IPageAccess, the parental lock and conditional access as pages see them.
+#pragma once
+
+#include "platform/base/WinTypes.h"
+
+// IPageAccess: the frame's parental lock over the views and the state of its CA module and CI
+// slots. Implemented by the frame; UI thread only.
+class IPageAccess {
+ public:
+  virtual ~IPageAccess() = default;
+
+  // --- parental control ---
+  // The user typed the parental password: blocked views show their video.
+  virtual BOOL IsParentalUnlocked() const = 0;
+  // Asks for the password in the frame's box until it is right or the box is cancelled; TRUE
+  // when the lock was opened.
+  virtual BOOL AskParentalPassword() = 0;
+  // Checks the rating of view index now, blocking or releasing it.
+  virtual void CheckParentalControl(int index) = 0;
+
+  // --- conditional access ---
+  // The CA module reported itself initialised.
+  virtual BOOL IsCaReady() const = 0;
+  // The combo card's model slots; without the model 0 (ready) and -1 (device).
+  virtual int IsCiSlot1Ready() const = 0;
+  virtual int IsCiSlot2Ready() const = 0;
+  virtual int GetCiSlot1Id() const = 0;
+  virtual int GetCiSlot2Id() const = 0;
+};

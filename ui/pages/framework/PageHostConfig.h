@@ -1,0 +1,36 @@
+// PageHostConfig.h: IPageConfig, the frame's configuration, skin, control object and outside services.
+#pragma once
+
+#include "engine/program/ScheduleMonitor.h"
+#include "platform/base/WinTypes.h"
+
+class CMorlConfigure;
+class CMorlControl;
+class CResHolder;
+
+// IPageConfig: the modules the frame owns and pages use directly (configuration, skin
+// resources, the control object, the schedule client) and the remote input's IR blaster and
+// browser. Implemented by the frame; UI thread only. The modules live as long as the frame;
+// each is null before the frame's start-up made it.
+class IPageConfig {
+ public:
+  virtual ~IPageConfig() = default;
+
+  // --- modules ---
+  virtual CMorlConfigure* GetConfigure() const = 0;
+  virtual CResHolder* GetResHolder() const = 0;
+  virtual CMorlControl* GetMorlControl() = 0;
+  virtual ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const = 0;
+  // Closed-caption data is dumped to a file (a developer switch of the configuration).
+  virtual BOOL IsCCDumpEnabled() const = 0;
+
+  // --- set-top box through the IR blaster (nothing without the remote input) ---
+  // The key (and a second key after it, "" for none) to the set-top box named device.
+  virtual void IrSendKey(LPCWSTR application, LPCWSTR device, LPCWSTR key, LPCWSTR second) = 0;
+  virtual void IrSendNumber(LPCWSTR application, LPCWSTR device, LONG number) = 0;
+  // The box's display mode of channel numbers; 0 when it shows none.
+  virtual int GetIrDisplayMode(LPCWSTR application, LPCWSTR device) = 0;
+
+  // The web programme guide in the browser; only a web address is opened.
+  virtual void OpenProgramGuide() = 0;
+};

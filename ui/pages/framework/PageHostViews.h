@@ -1,0 +1,67 @@
+// PageHostViews.h: IPageViews, the frame's device views and current device as pages see them.
+#pragma once
+
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+
+class CVideoWnd;
+class CardInfo;
+
+// IPageViews: the frame's view vector (one view per device, picture-in-picture and multi-
+// programme sub-views), which of them is current, and the picture's aspect. Implemented by the
+// frame; UI thread only. The views are the frame's: a CVideoWnd* lives until the frame's next
+// device change or view rebuild, so pages never keep one past the message they handle.
+class IPageViews {
+ public:
+  virtual ~IPageViews() = default;
+
+  // --- the views ---
+  virtual int GetVideoWindowCount() const = 0;
+  // Null out of range.
+  virtual CVideoWnd* GetVideoWindowAt(int index) const = 0;
+  // Null when there is no view.
+  virtual CVideoWnd* GetCurrentVideoWindow() const = 0;
+  virtual int GetCurrentIndex() const = 0;
+  // Out-of-range indexes answer 0.
+  virtual int GetDeviceIdAt(int index) const = 0;
+  virtual int GetDeviceStateAt(int index) const = 0;
+  virtual BOOL IsMultiView() const = 0;
+  // The multi-programme view of the current device runs.
+  virtual BOOL IsZonviewMode() const = 0;
+  // The current view's (or view index's) window to rect, in frame client coordinates.
+  virtual void MoveVideoWindow(const RECT& rect) = 0;
+  virtual void MoveVideoWindowAt(int index, const RECT& rect) = 0;
+  // Makes the stored active device's view current again and enables Home.
+  virtual void SelectActiveDevice() = 0;
+  // A WM_DEVICECHANGE record (its lParam) names an interface of the current device.
+  virtual bool IsCurrentDeviceInterface(LPARAM record) = 0;
+
+  // --- the current device (the "current" calls need a current view) ---
+  virtual int GetDeviceCount() = 0;
+  virtual int GetCurrentDeviceId() = 0;
+  // The device's display name; its configuration key is named after it.
+  virtual CString GetCurrentDeviceName() = 0;
+  // State code of the current view (video_state); 1 when there is none.
+  virtual int GetCurrentDeviceState() = 0;
+  virtual int GetCurrentSourceKind() const = 0;
+  virtual BOOL IsCurrentDeviceModel(int model) = 0;
+  // merge: combo halves as one card. FALSE for an unknown device (info untouched).
+  virtual BOOL GetCardInfo(int device, CardInfo* info, BOOL merge) = 0;
+  // The current view shows radio (FM or digital radio).
+  virtual BOOL IsRadioMode() const = 0;
+  // The current digital service carries sub-programmes.
+  virtual BOOL HasMultiplePrograms() const = 0;
+  // Every device is a capture device (no tuner).
+  virtual BOOL IsOnlyCaptureDevice() const = 0;
+  // The renderer in use: 1 the overlay mixer, else the default renderer.
+  virtual int GetVideoRender() const = 0;
+
+  // --- aspect ---
+  // The picture's aspect mode 0..3.
+  virtual int GetAspectRatioMode() const = 0;
+  // 0..3 is stored, any other value steps the mode on (3 to 0); every running view applies it.
+  // Returns the new mode.
+  virtual int SetAspectRatioMode(int mode) = 0;
+  // The screen's aspect class: 0 5:4, 1 4:3, 2 16:9, 3 16:10.
+  virtual int GetAspectRatioType() const = 0;
+};
