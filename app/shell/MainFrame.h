@@ -555,7 +555,7 @@ class CMainFrame : public CBarWnd,
   using DocumentOpener = std::function<INT_PTR(const CString& strPath)>;
   void SetDocumentOpenerForTesting(DocumentOpener opener) { m_DocumentOpener = std::move(opener); }
   // Until no tune runs on the tune worker; its completions stay for the message loop.
-  void WaitForTunesForTesting() { m_TuneWorker.WaitIdle(); }
+  void WaitForTunesForTesting() { m_TuneWorker.WaitIdleForTesting(); }
 
  protected:
   // --- dispatch ---

@@ -89,7 +89,7 @@ void TuneWorker::Post(Work work, Done done) {
   wake_.notify_one();
 }
 
-void TuneWorker::WaitIdle() {
+void TuneWorker::WaitIdleForTesting() {
   std::unique_lock<std::mutex> lock(mutex_);
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
@@ -139,7 +139,7 @@ int TuneWorker::RunOnOwner(const std::function<int()>& fn) {
 }
 
 void TuneWorker::DrainForTesting() {
-  WaitIdle();
+  WaitIdleForTesting();
   RunCompletions();
 }
 

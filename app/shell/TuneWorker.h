@@ -39,8 +39,8 @@ class TuneWorker {
   // the job it runs; later posts are dropped. The owner calls it before what the jobs use goes.
   void Stop();
   // Blocks until no job is queued or running; completions stay pending for the message loop.
-  // Tests only: the control object keeps the order of tunes and state changes itself.
-  void WaitIdle();
+  // The product never waits so: the control object keeps tunes and state changes in order.
+  void WaitIdleForTesting();
   // fn on the owner thread: at once when called there, else through a sent message (the caller
   // blocks until the owner has run it). 0 when the owner's window is gone.
   int RunOnOwner(const std::function<int()>& fn);

@@ -48,7 +48,7 @@ TEST_F(TuneWorkerTest, CompletionsArriveThroughTheMessageLoop) {
   TuneWorker worker;
   std::atomic<int> got{0};
   worker.Post([] { return 7; }, [&](int result) { got = result; });
-  worker.WaitIdle();
+  worker.WaitIdleForTesting();
   EXPECT_EQ(got, 0);  // not before the owner's loop runs
   zplatform::win::testing::Pump();
   EXPECT_EQ(got, 7);
