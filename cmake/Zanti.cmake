@@ -69,27 +69,40 @@ function(zanti_check_exports target)
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
 
+# zanti_page_library(<library>): records a page library (the framework or a family) for the
+# shell to link and for the check that no page library links the shell.
+function(zanti_page_library library)
+  set_property(GLOBAL APPEND PROPERTY ZANTI_PAGE_LIBRARIES ${library})
+  set_property(TARGET ${library} PROPERTY ZANTI_PAGE_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
 # zanti_page_family(<library> [EXCLUDE <regex>]): a folder of pages as one static library that
-# the page factory links, with its tests under the page harness (the skin drawn beside the
-# programs); EXCLUDE leaves out the test files another program of the folder runs.
+# the shell links (its maker is one line of app/shell/PageFactory.cpp), with its tests under the
+# page harness on the real frame (the skin drawn beside the programs); EXCLUDE leaves out the
+# test files another program of the folder runs.
 function(zanti_page_family library)
   cmake_parse_arguments(ZP "" "EXCLUDE" "" ${ARGN})
   zanti_sources(sources)
   add_library(${library} STATIC ${sources})
   target_link_libraries(${library} PUBLIC zpages)
+  zanti_page_library(${library})
+  set_property(GLOBAL APPEND PROPERTY ZANTI_PAGE_FAMILIES ${library})
   set(exclude "")
   if(ZP_EXCLUDE)
     set(exclude EXCLUDE "${ZP_EXCLUDE}")
   endif()
-  zanti_tests(${library}_test LIBS ${library} zpages zplatform_win_testing zplatform_gdi_testing ${exclude}
+  zanti_tests(${library}_test LIBS ${library} zpages zshell zplatform_win_testing zplatform_gdi_testing zoutside_testing
+    ${exclude}
     SOURCES ${PROJECT_SOURCE_DIR}/app/config/testing/FakeConfigHost.cpp
             ${PROJECT_SOURCE_DIR}/app/config/testing/TempRegistry.cpp
             ${PROJECT_SOURCE_DIR}/app/skin/testing/SkinFixture.cpp
             ${PROJECT_SOURCE_DIR}/app/shell/testing/FrameFixture.cpp
             ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/PageHarness.cpp
+            ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/PageEngine.cpp
             ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/TestPage.cpp)
   if(TARGET ${library}_test)
     target_compile_definitions(${library}_test PRIVATE ZANTI_BIN_DIR="${ZANTI_BIN_DIR}")
-    add_dependencies(${library}_test default_skin)
+    # Pages over the simulated engine identify their cards through the card library.
+    add_dependencies(${library}_test default_skin boardtag)
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 #include "app/shell/FrameActionSupport.h"
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::shell::actions {
 

@@ -54,3 +54,9 @@ int CCicaFrameLink::ShowCicaBox(CiSlotContext* context, int* slot, const BYTE* b
 void CCicaFrameLink::ShowChannelTextOsd(const CString& text) {
   if (CMorlPage* page = m_pFrame->GetActivePage()) page->ShowChannelTextOsd(text);
 }
+
+// --- CWmfProfileSettingsLink ---
+
+void CWmfProfileSettingsLink::DeleteCustomProfile(const CString& id) {
+  if (CMorlConfigure* configure = m_pFrame->GetConfigure()) configure->DeleteCustomProfile(id);
+}

@@ -1,9 +1,11 @@
-// FrameLinks.h: the main frame as the remote-key client and the conditional-access model see it:
-// one small adapter for each, over the frame's own operations.
+// FrameLinks.h: the main frame as the remote-key client, the conditional-access model and the
+// Windows Media profile manager see it: one small adapter for each, over the frame's own
+// operations.
 #pragma once
 
 #include "app/shell/CicaModel.h"
 #include "app/shell/Informer.h"
+#include "engine/program/WmfProfileManager.h"
 
 class CMainFrame;
 
@@ -38,6 +40,18 @@ class CCicaFrameLink : public CCicaModelOwner {
   BOOL ShowMmiInOpenCicaBox(const BYTE* block) override;
   int ShowCicaBox(CiSlotContext* context, int* slot, const BYTE* block) override;
   void ShowChannelTextOsd(const CString& text) override;
+
+ private:
+  CMainFrame* m_pFrame;  // the owner
+};
+
+// CWmfProfileSettingsLink: the frame's configuration object as the profile manager's settings
+// store, so a deleted custom profile loses its registry settings too. Owned by the frame,
+// declared before the manager so that it outlives it; user-interface thread only.
+class CWmfProfileSettingsLink : public ZANTITV::PROGRAM::IWmfProfileSettings {
+ public:
+  explicit CWmfProfileSettingsLink(CMainFrame* frame) : m_pFrame(frame) {}
+  void DeleteCustomProfile(const CString& id) override;
 
  private:
   CMainFrame* m_pFrame;  // the owner

@@ -11,7 +11,6 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/AirChannels.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/ShellHarness.h"
@@ -24,6 +23,7 @@
 #include "platform/win/testing/ScreenCapture.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -147,6 +147,12 @@ class LiveTvPictureTest : public ::testing::Test {
   CMainFrame* frame_ = nullptr;
   CVideoWnd* view_ = nullptr;
 };
+
+TEST_F(LiveTvPictureTest, TheBarsButtonsFollowTheInputTheLivePageTookSoTheirKeysAct) {
+  // Channel down and up, mute, volume down and up: the buttons the channel, volume and mute
+  // keys replay.
+  for (int id : {3007, 3008, 3014, 3015, 3016}) EXPECT_NE(frame_->GetToolButtonState(id) & 2, 0) << id;
+}
 
 TEST_F(LiveTvPictureTest, TheTunedChannelsPictureFillsThePageAndAChannelKeyChangesIt) {
   const CRect shown = ScreenRectOf(view_->m_hWnd);

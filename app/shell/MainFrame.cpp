@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "app/shell/Accelerators.h"
 #include "app/shell/PageHostLinks.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "outside/engine/boundary/Records.h"
@@ -19,6 +19,7 @@
 #include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace fr = zanti::shell::frame;
 namespace bar = zanti::shell::bar;
@@ -117,10 +118,12 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
   if (!GetClassInfoExW(nullptr, kFrameClass, &wc)) {
     wc = WNDCLASSEXW{};
     wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
+    // No double clicks: a quick second press on the frame is a press of its own.
+    wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = ::DefWindowProcW;
     // No icon: the window layer draws no caption or task-bar icons.
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
     wc.lpszClassName = kFrameClass;
     if (!RegisterClassExW(&wc)) return FALSE;
   }
@@ -169,7 +172,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   SetThreadExecutionState(ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
   ZANTITV::LOG::Logger::Debug(m_pLogger, L"SetThreadExecutionState(ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED)");
   m_nKeepAwakeTimer = SetTimer(fr::kKeepAwakeTimer, kKeepAwakePeriod, nullptr);
-  m_hAccel = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(128));
+  zanti::shell::RegisterFrameAccelerators();
+  m_hAccel = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(zanti::shell::kFrameAccelerators));
   // Other programs (the iEPG handler) may post only the two request numbers, which carry no
   // pointer; every other number comes from this process.
   ChangeWindowMessageFilterEx(m_hWnd, fr::kWatchRequest, MSGFLT_ALLOW, nullptr);
@@ -309,12 +313,14 @@ CString CMainFrame::SkinText(int nId, LPCWSTR pszDefault) const {
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
-  // Menu, accelerator and button commands; other notification codes are the controls' own.
-  if (HIWORD(wParam) == 0) {
-    if (id >= 3005 && id <= 4999) {
-      OnCommandRange(id);
-      return TRUE;
-    }
+  // Menu and button commands (0) and, for the page commands and help, accelerators (1, from no
+  // control); other notification codes are the controls' own.
+  const bool accelerator = HIWORD(wParam) == 1 && lParam == 0;
+  if (HIWORD(wParam) == 0 && id >= 3005 && id <= 4999) {
+    OnCommandRange(id);
+    return TRUE;
+  }
+  if (HIWORD(wParam) == 0 || accelerator) {
     if (id >= 32771 && id <= 32835) {
       OnPageCommand(id);
       return TRUE;

@@ -13,15 +13,14 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/Informer.h"
 #include "app/shell/BarWnd.h"
 #include "app/shell/FrameLinks.h"
-#include "app/shell/TuneWorker.h"
-#include "app/shell/ScheduleFrameLink.h"
+#include "app/shell/Informer.h"
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrameStartup.h"
 #include "app/shell/RatingRegionTable.h"
-#include "app/shell/VideoWnd.h"
+#include "app/shell/ScheduleFrameLink.h"
+#include "app/shell/TuneWorker.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlControl.h"
@@ -40,6 +39,7 @@
 #include "ui/controls/DeviceDlg.h"
 #include "ui/controls/LoadingWnd.h"
 #include "ui/controls/MessageBox.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace ZANTITV::LOG {
 class Logger;
@@ -209,6 +209,11 @@ class CMainFrame : public CBarWnd,
   int GetVideoRender() const { return m_nVideoRender; }
   // Waits without limit for the device-initialisation thread (no-op when it is not running).
   void WaitForDeviceInit();
+  // The same wait for the code that needs the loaded devices; always 1.
+  int EnsureDevicesReady();
+  // The current device's stereoscopic settings from its key; a device without a key keeps
+  // what it had.
+  void Load3DSettings();
   void SetStartupHooksForTesting(FrameStartupHooks hooks) { m_StartupHooks = std::move(hooks); }
 
   // --- modules ---
@@ -237,6 +242,10 @@ class CMainFrame : public CBarWnd,
   int SetAspectRatioMode(int nMode);
   BOOL IsMaximized() const { return m_bMaximized; }
   BOOL IsSuspended() const { return m_bSuspended; }
+  // Device start-up has ended (the device-initialisation thread cleared its handle).
+  BOOL IsDeviceInitDone() const { return m_hInitThread == nullptr; }
+  // A device runs for the first time and the set-up wizard is still to be offered.
+  BOOL IsFirstRunPending() const { return m_bFirstRunPending; }
 
   // --- views ---
   int GetCurrentIndex() const { return m_nCurrentIndex; }
@@ -298,6 +307,9 @@ class CMainFrame : public CBarWnd,
   int GetCurrentDeviceState();
   BOOL IsOnlyCaptureDevice() const { return m_bOnlyCaptureDevice; }
   BOOL IsCurrentDeviceModel(int nModel);
+  // The two-slot CAM mode of the two-slot combo models.
+  void SetDualCamMode(BOOL bOn) { m_nDualCamMode = bOn ? 1 : 0; }
+  BOOL GetDualCamMode() const { return m_nDualCamMode; }
   // More than 300 MB free to the caller on the file system holding the path; false when the
   // query fails.
   bool HasFreeSpace(const CString& strPath);
@@ -770,6 +782,7 @@ class CMainFrame : public CBarWnd,
   BOOL m_bMaximizedBefore3D = 0;
   std::unique_ptr<ZANTITV::CONTROL::DiSEqCCommandTable> m_pDiseqcSender;  // made on first use
   int m_nDualCamMode = 0;
+  CWmfProfileSettingsLink m_WmfSettingsLink{this};  // outlives the manager below
   std::unique_ptr<ZANTITV::PROGRAM::CWmfProfileManager> m_pWmfProfileManager;
   BOOL m_bOnlyCaptureDevice = 0;
   CMutex m_ChannelChangeMutex;  // held by a page's channel step on the tune worker
@@ -834,6 +847,7 @@ class CMainFrame : public CBarWnd,
   void EnterMultiView(const std::vector<CRect>* pDevices, const std::vector<CRect>* pPips);
   void StartMultiViewDevice(CVideoWnd* pView, const CRect& rect);
   void AddComboPartnerView(const std::vector<CRect>* pDevices, int nSaved);
+  void SetSavedHalfCamStandard(CRegKey* pKey, int nSaved);
   void HandRenderersToDevice(int nDevice);
   void LeaveMultiViewViews(bool bCombo);
   enum class ComboLeave { kNotCombo, kLeft, kKept };
@@ -855,6 +869,10 @@ class CMainFrame : public CBarWnd,
   void ApplyStartCountry();
   int RatingDataDevice();
   void WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth);
+  void WriteAnalogRecordDefault(CRegKey* key, int nDevice, BOOL bNtsc, BOOL bCreate);
+  void WriteLoopbackDefaults(CRegKey* key);
+  void WriteHdRecordFormats();
+  void CopySatelliteData();
   static CString WithRrt(const CString& userPath);
   // Ends the first-run poll and waits for the device thread; the user-interface thread.
   void EndDeviceThread();

@@ -9,7 +9,6 @@
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/RecordingFolder.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/core/CpuTopology.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
@@ -19,6 +18,7 @@
 #include "platform/sys/Environment.h"
 #include "platform/sys/FileApi.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using zanti::config::RecordFormatProfile;
 using zanti::shell::actions::DeviceKey;

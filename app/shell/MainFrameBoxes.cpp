@@ -114,7 +114,7 @@ int CMainFrame::ShowMessageBox(LPCWSTR pszText, LPCWSTR pszCaption, UINT uType, 
 
 int CMainFrame::Show3DConfigBox(LPCWSTR pszCaption, UINT uType) {
   if (IsBoxShown()) return 0;
-  WaitForDeviceInit();
+  EnsureDevicesReady();
   Stereo3DSettings* settings = Get3DSettings();
   if (!settings) return -1;
   auto box = std::make_unique<CConfigBox>(m_pResHolder.get(), settings);
@@ -127,7 +127,7 @@ int CMainFrame::Show3DConfigBox(LPCWSTR pszCaption, UINT uType) {
 
 int CMainFrame::ShowDeviceDlg(LPCWSTR pszCaption, UINT uType, int* pnMode, DeviceChoice* pResult) {
   if (IsBoxShown()) return 0;
-  WaitForDeviceInit();
+  EnsureDevicesReady();
   auto box = std::make_unique<CDeviceDlg>(m_pResHolder.get(), pnMode, pResult);
   int result = ShowBox(box.get(), kDeviceLook, [&](const CRect& rc) {
     return box->Create(pszCaption, WS_POPUP | WS_VISIBLE, uType, rc, this, kDeviceLook.id);

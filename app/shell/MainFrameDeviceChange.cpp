@@ -114,7 +114,7 @@ void CMainFrame::RebuildViewsFromDevices() {
     CardInfo card;
     m_MorlControl.GetCardInfo(d, &card, FALSE);
     if (card.IsMergedCard() && card.GetMergeFlag() == 0) continue;
-    auto* view = new CVideoWnd(d, &m_MorlControl, this, -1);
+    auto* view = new CVideoWnd(d, &m_MorlControl, GetPageHost(), -1);
     view->m_bDeviceReady = 1;
     m_VideoWnds.push_back(view);
     if (name == active) {
@@ -157,7 +157,7 @@ void CMainFrame::ReinitializeDevices(const std::vector<int>& devices) {
   for (int d : devices) {
     CardInfo card;
     m_MorlControl.GetCardInfo(d, &card, FALSE);
-    auto* view = new CVideoWnd(d, &m_MorlControl, this, -1);
+    auto* view = new CVideoWnd(d, &m_MorlControl, GetPageHost(), -1);
     view->m_bPaired = card.IsMergedCard();
     view->m_bDeviceReady = card.GetMergeFlag() != 0;
     m_VideoWnds.push_back(view);
@@ -249,7 +249,7 @@ void CMainFrame::OnDeviceArrival(const CString& path) {
         if (key) m_pConfigure->SetIsPipDevice(key, 1);
         ++position;
         const int at = std::min(std::max(position - 1, 0), static_cast<int>(m_VideoWnds.size()));
-        m_VideoWnds.insert(m_VideoWnds.begin() + at, new CVideoWnd(n, &m_MorlControl, this, -1));
+        m_VideoWnds.insert(m_VideoWnds.begin() + at, new CVideoWnd(n, &m_MorlControl, GetPageHost(), -1));
       }
     }
     if (key) m_pConfigure->CloseDeviceKey(key);
@@ -318,7 +318,7 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
   }
 
   if (m_nCurrentIndex == -1 && m_MorlControl.GetDeviceCount() > 0) {
-    m_VideoWnds.push_back(new CVideoWnd(0, &m_MorlControl, this, -1));
+    m_VideoWnds.push_back(new CVideoWnd(0, &m_MorlControl, GetPageHost(), -1));
     m_nCurrentIndex = 0;
     const CString name = m_MorlControl.GetDeviceDisplayName(0);
     if (m_pConfigure) {

@@ -2,7 +2,9 @@
 // first-run defaults of each device, the first view and the outside services.
 #include "app/shell/MainFrame.h"
 
+#include <cstring>
 #include <cwchar>
+#include <string>
 
 #include "engine/core/CardInfo.h"
 #include "engine/core/Logger.h"
@@ -11,6 +13,8 @@
 #include "platform/sys/FileApi.h"
 #include "platform/sys/Locale.h"
 #include "platform/sys/Module.h"
+#include "platform/sys/Shell.h"
+#include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Sync.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -37,6 +41,17 @@ int LocaleCountry() {
   WCHAR text[16] = {};
   if (::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ICOUNTRY, text, 16) <= 0) return 0;
   return static_cast<int>(std::wcstol(text, nullptr, 10));
+}
+
+constexpr wchar_t kDeviceKey[] = L"software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device";
+
+// A 32-bit value of the key, or the default when it cannot be read.
+int32_t ReadDwordOr(HKEY key, LPCWSTR name, int32_t fallback) {
+  DWORD value = 0, size = sizeof value, type = 0;
+  if (::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
+      type != REG_DWORD)
+    return fallback;
+  return static_cast<int32_t>(value);
 }
 
 // Whether an analog video standard counts as a 525-line (NTSC-like) one.
@@ -72,6 +87,34 @@ DWORD WINAPI CMainFrame::DeviceInitThreadProc(LPVOID pParam) {
 
 void CMainFrame::WaitForDeviceInit() {
   if (HANDLE thread = m_hInitThread) ::WaitForSingleObject(thread, INFINITE);
+}
+
+int CMainFrame::EnsureDevicesReady() {
+  WaitForDeviceInit();
+  return 1;
+}
+
+void CMainFrame::Load3DSettings() {
+  EnsureDevicesReady();
+  HKEY devices = nullptr;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, kDeviceKey, 0, KEY_READ, &devices) != ERROR_SUCCESS) return;
+  const CString name = GetCurrentVideoWindow() ? GetCurrentDeviceName() : CString();
+  HKEY key = nullptr;
+  // The name is one subkey: a separator in it would reach another key.
+  if (!name.IsEmpty() && name.Find(L'\\') < 0 && ::RegOpenKeyExW(devices, name, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+    const int device = GetCurrentDeviceId();
+    if (device >= 0) {
+      if (m_3DSettings.size() <= static_cast<size_t>(device)) m_3DSettings.resize(static_cast<size_t>(device) + 1);
+      Stereo3DSettings& s = m_3DSettings[static_cast<size_t>(device)];
+      s.nOutputMode = ReadDwordOr(key, L"3DOutputMode", 64);
+      s.nInputMode = ReadDwordOr(key, L"3DInputMode", 2);
+      s.nDisplayMode = ReadDwordOr(key, L"3DDisplayMode", 2);
+      s.nDepthFieldLevel = ReadDwordOr(key, L"3DDepthFieldLevel", 3);
+      s.nDepthPosLevel = ReadDwordOr(key, L"3DDepthPosLevel", 3);
+    }
+    ::RegCloseKey(key);
+  }
+  ::RegCloseKey(devices);
 }
 
 void CMainFrame::EndDeviceThread() {
@@ -160,7 +203,7 @@ void CMainFrame::SelectStartView(const CString& activeDevice) {
   // 4.4: otherwise view 0 (made for device 0 when there is none) becomes current and its
   // device the active one, initialised again since 4.1 released it.
   if (m_VideoWnds.empty()) {
-    auto view = std::make_unique<CVideoWnd>(0, &m_MorlControl, this, -1);
+    auto view = std::make_unique<CVideoWnd>(0, &m_MorlControl, GetPageHost(), -1);
     CardInfo card;
     if (m_MorlControl.GetCardInfo(0, &card, FALSE) && card.GetMergeFlag() == 1) view->m_bDeviceReady = 1;
     m_VideoWnds.push_back(view.release());
@@ -207,7 +250,6 @@ int CMainFrame::RatingDataDevice() {
 }
 
 bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountry, BOOL bCreate) {
-  (void)bCreate;  // only the record-format choice initialises a device for its query
   // 1.
   CardInfo card;
   if (!m_MorlControl.GetCardInfo(nDevice, &card, FALSE)) return false;
@@ -225,7 +267,7 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   const DWORD pip = dword(&CMorlConfigure::GetIsPipDevice, &CMorlConfigure::SetIsPipDevice, 1);
   if (pip == 1 && (!card.IsMergedCard() || card.GetMergeFlag() == 1)) {
     try {
-      auto view = std::make_unique<CVideoWnd>(nDevice, &m_MorlControl, this, -1);
+      auto view = std::make_unique<CVideoWnd>(nDevice, &m_MorlControl, GetPageHost(), -1);
       if (card.GetMergeFlag() == 1) view->m_bDeviceReady = 1;
       const int pos = std::min(std::max(*pnInsertPos, 0), static_cast<int>(m_VideoWnds.size()));
       m_VideoWnds.insert(m_VideoWnds.begin() + pos, view.release());
@@ -249,7 +291,7 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   std::vector<CString> tvOuts = m_pProgramCollector ? m_pProgramCollector->GetCountryTvOuts(*pnCountry)
                                                     : std::vector<CString>();
   const DWORD standard = tvOuts.empty() ? 1 : VideoStandardFromName(tvOuts.front());
-  dword(&CMorlConfigure::GetIsNTSC, &CMorlConfigure::SetIsNTSC, IsNtscStandard(standard) ? 1 : 0);
+  const BOOL ntsc = dword(&CMorlConfigure::GetIsNTSC, &CMorlConfigure::SetIsNTSC, IsNtscStandard(standard) ? 1 : 0) ? 1 : 0;
 
   // 6. Analog video inputs.
   if (card.HasAnalogVideoSource()) {
@@ -269,12 +311,40 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
       m_pConfigure->GetDefOverscan(&overscan);
       dword(&CMorlConfigure::GetAnalogTvOverscan, &CMorlConfigure::SetAnalogTvOverscan, overscan);
     }
+    if (card.HasAnalogTV()) WriteAnalogRecordDefault(key, nDevice, ntsc, bCreate);
     dword(&CMorlConfigure::GetGlobalAnalogColor, &CMorlConfigure::SetGlobalAnalogColor, 1);
-    if (card.IsLoopbackExcluded() || card.HasLoopbackAudio() != 1) m_pConfigure->SetIsLoopbackDevice(key, 0);
+    if (card.IsLoopbackExcluded() || card.HasLoopbackAudio() != 1) {
+      m_pConfigure->SetIsLoopbackDevice(key, 0);
+    } else {
+      DWORD loopback = 0;
+      if (m_pConfigure->GetIsLoopbackDevice(key, &loopback) != ERROR_SUCCESS) WriteLoopbackDefaults(key);
+    }
+  }
+
+  // 7. External inputs take the country's standard, or the decoder's when it has not that one.
+  if (card.HasExternalInput()) {
+    DWORD external = standard;
+    LONG current = 0;
+    if ((static_cast<DWORD>(card.GetDecoderAvailableTVFormats()) & standard) == 0 &&
+        m_MorlControl.GetDecoderTVFormat(nDevice, &current))
+      external = static_cast<DWORD>(current);
+    if (card.HasSVideo()) dword(&CMorlConfigure::GetSVideoFormat, &CMorlConfigure::SetSVideoFormat, external);
+    if (card.HasComposite()) dword(&CMorlConfigure::GetCompositeFormat, &CMorlConfigure::SetCompositeFormat, external);
+    if (card.HasComponent()) dword(&CMorlConfigure::GetComponentFormat, &CMorlConfigure::SetComponentFormat, external);
+    if (card.HasHDMI()) dword(&CMorlConfigure::GetHdmiFormat, &CMorlConfigure::SetHdmiFormat, external);
+  }
+
+  // 8. High-definition inputs record in their own profiles.
+  if (card.HasHDInput() || card.IsDSubSupported()) {
+    CString format;
+    if (m_pConfigure->GetSourceRecord(key, SOURCE_HDMI, format, FALSE) != ERROR_SUCCESS)
+      m_pConfigure->SetSourceRecord(key, SOURCE_HDMI, L"MPEG2", FALSE);
+    WriteHdRecordFormats();
   }
 
   // 9 to 13. Digital kinds.
   const int digital = DigitalKind(card);
+  if (digital == 6) CopySatelliteData();
   if (digital == 8) dword(&CMorlConfigure::GetAtscSourceType, &CMorlConfigure::SetAtscSourceType, 0);
   DWORD installerLanguage = 0;
   m_pConfigure->GetSystemCurrentLanguage(&installerLanguage);
@@ -303,6 +373,104 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   return true;
 }
 
+// The first analog record profile the device can record, "DVD" when none can. An arriving
+// device is not initialised yet, so it is brought up for the query only.
+void CMainFrame::WriteAnalogRecordDefault(CRegKey* key, int nDevice, BOOL bNtsc, BOOL bCreate) {
+  CString format;
+  if (m_pConfigure->GetSourceRecord(key, SOURCE_ANALOG_TV, format, FALSE) == ERROR_SUCCESS) return;
+  if (bCreate) m_MorlControl.CreateDevice(nDevice);
+  CString chosen = L"DVD";
+  for (LPCWSTR name : {L"DVD", L"MPEG2", L"MPEG1", L"SVCD", L"VCD", L"AVI"}) {
+    zanti::config::RecordFormatProfile profile;
+    if (m_pConfigure->GetRecordFormat(name, profile) != ERROR_SUCCESS) continue;
+    zoutside::engine::RecordParamsBytes block;
+    std::memcpy(block.bytes, profile.data(), sizeof block.bytes);
+    if (m_MorlControl.IsRecordFormatSupported(nDevice, bNtsc, block, TRUE)) {
+      chosen = name;
+      break;
+    }
+  }
+  m_pConfigure->SetSourceRecord(key, SOURCE_ANALOG_TV, chosen, FALSE);
+  if (bCreate) m_MorlControl.ReleaseDevice(nDevice, TRUE);
+}
+
+// The first playback line and the first (or selected) recording line, with their volumes
+// (100 when a volume cannot be read).
+void CMainFrame::WriteLoopbackDefaults(CRegKey* key) {
+  m_pConfigure->SetIsLoopbackDevice(key, 1);
+  auto first = [](const std::vector<CString>& list, size_t at = 0) { return at < list.size() ? list[at] : CString(); };
+  std::vector<CString> names, inputs;
+  m_MorlControl.GetWaveOutAudioDeviceNames(&names);
+  const CString playback = first(names);
+  if (!playback.IsEmpty()) m_MorlControl.GetWaveOutAudioDeviceInputs(playback, &inputs);
+  const CString playbackInput = first(inputs);
+  int volume = 100;
+  if (playbackInput.IsEmpty() || m_MorlControl.GetWaveOutAudioDeviceVolume(playback, playbackInput, &volume) != 1)
+    volume = 100;
+  m_pConfigure->SetLoopbackPlaybackDevice(key, playback);
+  m_pConfigure->SetLoopbackPlaybackInput(key, playbackInput);
+  m_pConfigure->SetLoopbackPlaybackVolume(key, static_cast<DWORD>(volume));
+  names.clear();
+  inputs.clear();
+  m_MorlControl.GetWaveInAudioDeviceNames(&names);
+  const CString record = first(names);
+  int selected = 0;
+  if (!record.IsEmpty()) m_MorlControl.GetWaveInAudioDeviceInputs(record, &inputs, &selected);
+  if (selected < 0 || static_cast<size_t>(selected) >= inputs.size()) selected = 0;
+  const CString recordInput = first(inputs, static_cast<size_t>(selected));
+  volume = 100;
+  if (recordInput.IsEmpty() || m_MorlControl.GetWaveInAudioDeviceVolume(record, recordInput, &volume) != 1)
+    volume = 100;
+  m_pConfigure->SetLoopbackRecordDevice(key, record);
+  m_pConfigure->SetLoopbackRecordInput(key, recordInput);
+  m_pConfigure->SetLoopbackRecordVolume(key, static_cast<DWORD>(volume));
+}
+
+// Each missing high-definition profile is made from its standard one; MPEG-2 is raised to
+// full HD at 30000 kbit/s.
+void CMainFrame::WriteHdRecordFormats() {
+  using zanti::config::RecordFormatProfile;
+  static const struct {
+    const wchar_t* hd;
+    const wchar_t* from;
+  } kProfiles[] = {{L"AVI_HD", L"AVI"}, {L"MPEG2_HD", L"MPEG2"}, {L"H.264_HD", L"H.264_ATV"},
+                   {L"WMV_HD", L"WMV"}, {L"WMA_HD", L"WMA"}};
+  constexpr size_t kWidth = 524, kHeight = 528, kVideoBitRate = 540;
+  for (const auto& p : kProfiles) {
+    RecordFormatProfile profile;
+    if (m_pConfigure->GetRecordFormat(p.hd, profile) == ERROR_SUCCESS) continue;
+    if (m_pConfigure->GetRecordFormat(p.from, profile) != ERROR_SUCCESS) continue;
+    if (std::wcscmp(p.hd, L"MPEG2_HD") == 0) {
+      profile.SetInt(kWidth, 1920);
+      profile.SetInt(kHeight, 1080);
+      profile.SetInt(kVideoBitRate, 30000);
+    }
+    m_pConfigure->SetRecordFormat(p.hd, profile);
+  }
+}
+
+// The satellite data goes beside the user's own data once, so the user's edits stay his.
+void CMainFrame::CopySatelliteData() {
+  CString stored, native, user;
+  if (m_pConfigure->GetSatelliteNativePath(stored) == ERROR_SUCCESS) return;
+  if (m_pConfigure->GetNativePath(native) != ERROR_SUCCESS || m_pConfigure->GetUserPath(user) != ERROR_SUCCESS) return;
+  if (!native.IsEmpty() && native[native.GetLength() - 1] != L'/') native += L'/';
+  // Both lists end with a second NUL.
+  std::wstring from = std::wstring(native.GetString()) + L"Satellite";
+  from.push_back(L'\0');
+  std::wstring to = user.GetString();
+  to.push_back(L'\0');
+  SHFILEOPSTRUCTW op{};
+  op.hwnd = m_hWnd;
+  op.wFunc = FO_COPY;
+  op.pFrom = from.c_str();
+  op.pTo = to.c_str();
+  op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_NOCOPYSECURITYATTRIBS;
+  if (::SHFileOperationW(&op) != 0) return;
+  if (!user.IsEmpty() && user[user.GetLength() - 1] == L'/') user = user.Left(user.GetLength() - 1);
+  m_pConfigure->SetSatelliteNativePath(user + L"/Satellite/");
+}
+
 void CMainFrame::WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth) {
   DWORD value = 0;
   if (m_pConfigure->GetInputSource(key, &value) != ERROR_SUCCESS) m_pConfigure->SetInputSource(key, static_cast<DWORD>(kind));
@@ -327,19 +495,28 @@ void CMainFrame::WriteDigitalDefaults(CRegKey* key, int kind, bool dvbtAndDmbth)
 }
 
 void CMainFrame::CheckFirstRunDevices() {
-  // 3. The first device seen for the first time decides whether the wizard is offered.
-  bool firstRunPending = false;
+  Load3DSettings();
+  // A two-slot combo card whose first slot holds a CAM of standard 1 or 4 uses both slots.
+  if (m_pConfigure && (IsCurrentDeviceModel(162) || IsCurrentDeviceModel(607))) {
+    if (CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName())) {
+      DWORD cam[3] = {0, 0, 0};
+      m_pConfigure->GetCAM(key, 0, cam);
+      if (cam[2] == 1 || cam[2] == 4) SetDualCamMode(TRUE);
+      m_pConfigure->CloseDeviceKey(key);
+    }
+  }
+  // The first device seen for the first time decides whether the wizard is offered.
   for (int i = 0; i < m_MorlControl.GetDeviceCount(); ++i) {
     CRegKey* key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(i)) : nullptr;
     if (!key) continue;
     DWORD firstRun = 1;
     const bool isFirstRun = m_pConfigure->GetIsFirstRun(key, &firstRun) != ERROR_SUCCESS || firstRun;
     DWORD pip = 1;
-    if (isFirstRun && (m_pConfigure->GetIsPipDevice(key, &pip) != ERROR_SUCCESS || pip)) firstRunPending = true;
+    if (isFirstRun && (m_pConfigure->GetIsPipDevice(key, &pip) != ERROR_SUCCESS || pip)) m_bFirstRunPending = 1;
     m_pConfigure->CloseDeviceKey(key);
     if (isFirstRun) break;
   }
-  if (!firstRunPending) return;
+  if (!m_bFirstRunPending) return;
   // 4. Once the home page shows and no box is open; ends when the frame goes away.
   while (!m_bStopDevicePoll && ::IsWindow(m_hWnd)) {
     CPageLinker* linker = m_pPageLinker;

@@ -60,8 +60,13 @@ bool CMainFrame::ChooseIepgDevice(int* pnMode, DeviceChoice* pChoice, bool* pbCh
 
 void CMainFrame::AddIepgSchedule(const CString& strFile) {
   if (!m_pConfigure) return;
+  // The handler's own rule: the user's "Data Path" when it holds one, else the machine's, so
+  // both look in the same folder.
   CString dataPath;
-  if (m_pConfigure->GetIEPGDataPath(dataPath) != ERROR_SUCCESS || dataPath.IsEmpty()) return;
+  if (m_pConfigure->GetUserIEPGDataPath(dataPath) != ERROR_SUCCESS || dataPath.IsEmpty()) {
+    dataPath.Empty();
+    if (m_pConfigure->GetIEPGDataPath(dataPath) != ERROR_SUCCESS || dataPath.IsEmpty()) return;
+  }
   IepgRequestPlace place;
   // Only a plain name inside the request folder is ever read or deleted.
   if (!zanti::shell::LocateIepgRequest(dataPath, strFile, &place)) {

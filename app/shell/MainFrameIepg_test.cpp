@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/PageFactory.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/FreeSpace.h"
@@ -122,7 +123,7 @@ class IepgHandOff : public ActionFrameTest {
   }
   // Pages 2 and 3 (live TV) for the watch request.
   void GivePages() {
-    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost());
+    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost(), &MakeBuiltPage);
     frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
     frame_.m_pPageLinker->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
       return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nConstructId, linker);
@@ -183,6 +184,38 @@ TEST_F(IepgHandOff, ARecordRequestBecomesATimerRecordingThatRecordsAndEndsOnTheT
   AdvanceTestClockForTesting(2 * 60 * 1000);
   zplatform::win::testing::Pump();
   EXPECT_EQ(View()->m_nState, vs::kPreview);
+}
+
+// The user's own "Data Path" names another folder: the handler writes there and the frame
+// reads there, by the same rule.
+class IepgHandOffUserFolder : public IepgHandOff {
+ protected:
+  void SetUp() override {
+    IepgHandOff::SetUp();
+    if (HasFatalFailure()) return;
+    std::filesystem::create_directories(userRequests_);
+    chmod(userRequests_.c_str(), 0700);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, zanti::iepg::kIepgKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    const std::wstring path = userRequests_.wstring() + L"/";
+    RegSetValueExW(key, L"Data Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                   static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+  }
+  std::filesystem::path userRequests_ = scratch_.path() / "mine";
+};
+
+TEST_F(IepgHandOffUserFolder, TheUsersRequestFolderIsReadWhereTheHandlerWroteIt) {
+  const int64_t start = (CTime::GetCurrentTime().GetTime() / 60 + 2) * 60;
+  TestIepgApp handler(kHandlerProgram);
+  ASSERT_EQ(handler.RunWith(ProgrammeFile("film.tvpi", "tvProgramInfo", UtcText(start))), kIepgPosted)
+      << Reports(handler);
+  EXPECT_EQ(RequestFiles(), 0u) << "nothing in the machine's folder";
+  zplatform::win::testing::Pump();
+  EXPECT_TRUE(std::filesystem::is_empty(userRequests_)) << "the request taken is deleted";
+  EXPECT_EQ(service_->Records().size(), 1u);
 }
 
 TEST_F(IepgHandOff, AWatchRequestTunesTheChannelOnLiveTv) {

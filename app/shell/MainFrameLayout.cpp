@@ -4,12 +4,12 @@
 #include <cwchar>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "outside/engine/boundary/Records.h"
 #include "platform/sys/FileApi.h"
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace fr = zanti::shell::frame;
 

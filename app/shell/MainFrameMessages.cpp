@@ -9,7 +9,6 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/SkinFormat.h"
 #include "app/shell/SplashWnd.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/program/ProgramInfos.h"
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
@@ -17,6 +16,7 @@
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace fr = zanti::shell::frame;
 

@@ -172,7 +172,7 @@ void CMainFrame::AddComboPartnerView(const std::vector<CRect>* pDevices, int nSa
   const int partner = current ? m_MorlControl.GetComboPartner(current->m_nDeviceId) : -1;
   // A card without a second half has nothing to add.
   if (partner < 0) return;
-  auto* view = new CVideoWnd(partner, &m_MorlControl, this, -1);
+  auto* view = new CVideoWnd(partner, &m_MorlControl, GetPageHost(), -1);
   m_VideoWnds.push_back(view);
   current->m_bPaired = 0;
   view->m_bPaired = 0;
@@ -182,18 +182,38 @@ void CMainFrame::AddComboPartnerView(const std::vector<CRect>* pDevices, int nSa
   DWORD country = 0;
   m_pConfigure->GetCountryCode(key, &country);
   SetDeviceCountry(partner, static_cast<int>(country));
+  const bool twoSlot = IsCurrentDeviceModel(162) || IsCurrentDeviceModel(607);
   for (const auto& input : m_MorlControl.GetInSources(partner, FALSE)) {
     if (input.m_SourceKind == kFmRadio) continue;
-    SetInputSource(input.m_SourceKind, input.m_Number, 0, 0);
+    if (twoSlot)
+      RestoreViewInputSource(input.m_SourceKind, input.m_Number);
+    else
+      SetInputSource(input.m_SourceKind, input.m_Number, 0, 0);
     break;
   }
   CheckCamStandard(GetSourceKindAt(nSaved) == kDvbC ? 4 : 1);
+  if (twoSlot) SetSavedHalfCamStandard(key, nSaved);
   HandRenderersToDevice(partner);
   CRect rect = RectAt(pDevices, 1);
   StartPreview(&rect);
   m_MorlControl.SetMute(partner, TRUE);
   m_pConfigure->CloseDeviceKey(key);
   CheckParentalControl(m_nCurrentIndex);
+}
+
+// The analog half beside a satellite half: in two-slot mode its CAM is switched off, else it
+// takes the first slot's standard (3 stays 3, anything else is 1).
+void CMainFrame::SetSavedHalfCamStandard(CRegKey* pKey, int nSaved) {
+  if (nSaved < 0 || nSaved >= static_cast<int>(m_VideoWnds.size())) return;
+  if (!IsAnalogSource(GetSourceKindAt(nSaved)) || GetCurrentSourceKind() != kDvbS) return;
+  const int device = m_VideoWnds[static_cast<size_t>(nSaved)]->m_nDeviceId;
+  if (m_nDualCamMode) {
+    m_MorlControl.SetCamStandard(device, 0, 0, 1, 0);
+    return;
+  }
+  DWORD cam[3] = {1, 0, 0};
+  m_pConfigure->GetCAM(pKey, 0, cam);
+  m_MorlControl.SetCamStandard(device, cam[2] == 3 ? 3 : 1, 0, 1, 0);
 }
 
 void CMainFrame::LeaveMultiView() { LeaveMultiViewViews(false); }

@@ -1,13 +1,17 @@
-// MainFrameMultiViewLeave_test.cpp: leaving the multi-device view over the simulated engine: the
-// question before a two-slot combo card's other half loses its recording, and the owner of a
-// current picture-in-picture view taking its place with its input.
+// MainFrameMultiViewLeave_test.cpp: the multi-device view on a two-slot combo card over the
+// simulated engine: entering sets the analog half's CAM beside a satellite half; leaving asks
+// before the other half loses its recording; the owner of a current picture-in-picture view
+// takes its place with its input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "app/shell/testing/ActionFrame.h"
 #include "outside/engine/air/AirJson.h"
+#include "outside/engine/boundary/CaInterfaces.h"
 #include "ui/controls/ControlMessages.h"
 
 namespace {
@@ -26,6 +30,7 @@ class ComboLeave : public ActionFrameTest {
   void SetUp() override {
     zoutside::engine::Air air = zoutside::engine::LoadAirFile(ZOUTSIDE_DEFAULT_AIR);
     air.cards.at(0).boardtag.model = 162;
+    ChangeAir(air);
     if (cardLast_) std::rotate(air.cards.begin(), air.cards.begin() + 1, air.cards.end());
     h_.SetAir(std::move(air));
     ActionFrameTest::SetUp();
@@ -38,6 +43,7 @@ class ComboLeave : public ActionFrameTest {
     ASSERT_TRUE(frame_.IsCurrentDeviceModel(162));
     frame_.m_bMultiView = 1;
   }
+  virtual void ChangeAir(zoutside::engine::Air&) {}
   // Whether the answer posted before the leave is still waiting, i.e. no box asked for it.
   bool AnswerLeft() {
     MSG msg;
@@ -100,6 +106,46 @@ TEST_F(ComboLeaveCardLast, TheHalvesAreFoundByTheirViewsNotByTheirDeviceIndexes)
   EXPECT_FALSE(AnswerLeft()) << "the other half records: asked";
   EXPECT_TRUE(frame_.IsMultiView());
 }
+
+struct CamRow {
+  const char* what;
+  int dualCam;
+  DWORD slotStandard;  // the first CI slot's stored standard; 0: none stored
+  const char* call;    // the arguments the analog half's CAM is set with
+};
+
+// The hybrid card as the two-slot combo model: its analog half was the saved view when the
+// multi-device view brought a half on the satellite input in beside it.
+class ComboEnter : public ComboLeave, public ::testing::WithParamInterface<CamRow> {
+ protected:
+  // The card's digital half with its two CI slots.
+  void ChangeAir(zoutside::engine::Air& air) override { air.cards.at(0).entries.at(1).ci.resize(2); }
+};
+
+TEST_P(ComboEnter, TheAnalogHalfBesideASatelliteHalfTakesItsCamStandard) {
+  const CamRow& row = GetParam();
+  Arrange(kAnalogTv, vs::kPreview, kDvbS, vs::kPreview);
+  ASSERT_EQ(frame_.m_MorlControl.CreateDevice(partner_->m_nDeviceId), 1);
+  frame_.SetCurrentIndex(1);
+  frame_.m_nDualCamMode = row.dualCam;
+  CRegKey* key = DeviceKey();
+  ASSERT_NE(key, nullptr);
+  const DWORD cam[3] = {0, 0, row.slotStandard};
+  if (row.slotStandard) frame_.m_pConfigure->SetCAM(key, 0, cam);
+  frame_.SetSavedHalfCamStandard(key, 0);
+  frame_.m_pConfigure->CloseDeviceKey(key);
+  // The analog half has no CAM of its own: the card's digital half takes the standard.
+  const std::vector<std::string> calls = h_.Calls(IID_IDualCamSetting, 3);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_NE(calls[0].find(row.call), std::string::npos) << calls[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MultiView, ComboEnter,
+    ::testing::Values(CamRow{"two-slot mode switches the analog half's CAM off", 1, 0, "(0, 0, 1, 0)"},
+                      CamRow{"a stored standard 3 stays 3", 0, 3, "(3, 0, 1, 0)"},
+                      CamRow{"any other standard is 1", 0, 4, "(1, 0, 1, 0)"},
+                      CamRow{"no stored slot counts as standard 1", 0, 0, "(1, 0, 1, 0)"}));
 
 class PipLeave : public ActionFrameTest {};
 

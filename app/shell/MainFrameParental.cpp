@@ -248,8 +248,9 @@ BOOL CMainFrame::GetEitRating(int nIndex) {
   int serviceId = program->GetServiceId();
   if (sub) {
     const ZonviewProgramTable& table = current->GetZonviewTable();
-    if (table.IsEmpty() || view->m_nPartner >= table.GetCount()) return FALSE;
-    serviceId = ZonviewProgramTable::EntryServiceId(table.GetAt(view->m_nPartner));
+    // The entry the sub-view shows, which moves with each reload of the table.
+    if (table.IsEmpty() || view->m_nZonviewIndex < 0 || view->m_nZonviewIndex >= table.GetCount()) return FALSE;
+    serviceId = ZonviewProgramTable::EntryServiceId(table.GetAt(view->m_nZonviewIndex));
   }
   const std::unique_ptr<CEpgEntry> event = RunningEvent(m_MorlControl.GetEpgList(), *program, serviceId, true);
   if (!event) return FALSE;

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/shell/PageFactory.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "engine/core/CardInfo.h"
@@ -19,6 +21,7 @@
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/sim/RrtFile.h"
 #include "platform/base/testing/TempDir.h"
+#include "platform/com/TaskMem.h"
 #include "platform/sys/CTime.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/ControlMessages.h"
@@ -187,6 +190,33 @@ TEST_F(Parental, AdvisoriesBlockByTheirRegionsSystemAndLimit) {
       EXPECT_EQ(view->m_strStatusText, L"Blocked: rated " + CString(row.text));
     }
   }
+}
+
+TEST_F(Parental, ASubViewFallsBackToTheGuideOfTheTableEntryItShows) {
+  CVideoWnd* main = Viewing(8, 1);
+  // Three sub-programmes; the sub-view below shows the third, whose service is the programme's.
+  ZonviewProgramTable& table = main->GetZonviewTable();
+  table.m_pEntries = static_cast<BYTE*>(CoTaskMemAlloc(3 * ZonviewProgramTable::kEntrySize));
+  table.m_nCount = 3;
+  std::fill(table.m_pEntries, table.m_pEntries + 3 * ZonviewProgramTable::kEntrySize, BYTE{0});
+  for (int i = 0; i < 3; ++i) {
+    const int32_t sid = i == 2 ? kServiceId : 0x10 + i;
+    std::memcpy(table.m_pEntries + i * ZonviewProgramTable::kEntrySize + 8, &sid, sizeof sid);
+  }
+  CVideoWnd* sub = frame_.AddView(main->m_nDeviceId, 0);
+  sub->m_nState = vs::kZonviewSub;
+  sub->m_nZonviewIndex = 2;
+  sub->m_pProgramList = programs_.get();
+  sub->m_nProgramUid = kUid;
+  frame_.m_bZonviewMode = 1;
+  const std::vector<RatingPair> advisory = {{0, 4}};
+  OnAir(0, &advisory);
+  ASSERT_TRUE(frame_.GetEitRating(1));
+  ASSERT_EQ(sub->m_RatingPairs.size(), 1u);
+  EXPECT_EQ(sub->m_RatingPairs[0].second, 4);
+  sub->m_nZonviewIndex = 0;  // another service: its guide has no event
+  EXPECT_FALSE(frame_.GetEitRating(1));
+  frame_.m_bZonviewMode = 0;
 }
 
 TEST_F(Parental, AProgrammeWithoutRatingFollowsTheUnratedSetting) {
@@ -479,7 +509,7 @@ class ParentalWithPage : public Parental {
   void SetUp() override {
     Parental::SetUp();
     if (HasFatalFailure()) return;
-    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost());
+    frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost(), &MakeBuiltPage);
     frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
     frame_.m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
       auto made = std::make_unique<zanti::shell::testing::RecordingPage>(1, linker);

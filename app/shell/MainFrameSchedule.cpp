@@ -19,7 +19,6 @@ BOOL CMainFrame::OnActiveSchedule(LPARAM lData, LPARAM* pReplacement) {
 
 void CMainFrame::OnRecordTimer() { m_ScheduledRecording.OnRecordTick(); }
 
-void CMainFrame::StartPendingRecord() { m_ScheduledRecording.StartPendingRecord(); }
 
 bool CMainFrame::LogOffAfterRecording() {
   if (ExitWindowsEx(EWX_LOGOFF, SHTDN_REASON_MAJOR_APPLICATION)) return true;

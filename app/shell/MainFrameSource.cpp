@@ -8,9 +8,9 @@
 
 #include "app/shell/FrameActionSupport.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using zanti::shell::actions::DeviceKey;
 using zanti::shell::actions::MoreThanOneWindow;
@@ -359,7 +359,7 @@ int CMainFrame::OpenPip(const RECT* pRect) {
   CVideoWnd* owner = GetCurrentVideoWindow();
   if (!owner) return 0;
   const int device = owner->m_nDeviceId;
-  std::unique_ptr<CVideoWnd> made(new (std::nothrow) CVideoWnd(device, &m_MorlControl, this, -1));
+  std::unique_ptr<CVideoWnd> made(new (std::nothrow) CVideoWnd(device, &m_MorlControl, GetPageHost(), -1));
   if (!made) return 0;
   DeviceKey key(m_pConfigure.get(), GetCurrentDeviceName());
   // Without the device's settings no view is added: an empty current view would be left over.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/shell/PageFactory.h"
 #include "app/shell/SkinPreload.h"
 #include "app/shell/SplashWnd.h"
 #include "app/shell/ZantiMorlApp.h"
@@ -43,10 +44,7 @@ int InstanceState() {
 }
 
 // Whether this build has a class for the home page at all (the page families join it one by one).
-bool HomePageIsBuilt(CPageLinker* linker) {
-  const PageClassSpec* spec = FindPageClass(kHomePageId);
-  return spec && MakeBuiltPage(*spec, linker) != nullptr;
-}
+bool HomePageIsBuilt(CPageLinker* linker) { return linker->IsPageBuilt(kHomePageId); }
 
 }  // namespace
 
@@ -172,8 +170,8 @@ BOOL CMainFrame::InitializeModules() {
   delete m_pPageLinker;
   m_pPageLinker = nullptr;
   try {
-    m_pPageLinker =
-        m_StartupHooks.makePageLinker ? m_StartupHooks.makePageLinker(this) : new CPageLinker(GetPageHost());
+    m_pPageLinker = m_StartupHooks.makePageLinker ? m_StartupHooks.makePageLinker(this)
+                                                  : new CPageLinker(GetPageHost(), &MakeBuiltPage);
   } catch (const std::bad_alloc&) {
     m_pPageLinker = nullptr;
   }
@@ -329,7 +327,7 @@ void CMainFrame::ReleaseModules() {
 ZANTITV::PROGRAM::CWmfProfileManager* CMainFrame::GetWmfProfileManager() {
   if (!m_pWmfProfileManager) {
     try {
-      m_pWmfProfileManager = std::make_unique<ZANTITV::PROGRAM::CWmfProfileManager>(nullptr);
+      m_pWmfProfileManager = std::make_unique<ZANTITV::PROGRAM::CWmfProfileManager>(&m_WmfSettingsLink);
     } catch (const std::bad_alloc&) {
       return nullptr;
     }

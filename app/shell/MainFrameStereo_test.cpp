@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "engine/program/RecProgInfo.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "app/shell/FrameActionSupport.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/core/Logger.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using zanti::shell::actions::DeviceKey;
 using ZANTITV::PROGRAM::BaseProgramInfo;

@@ -8,16 +8,16 @@
 
 #include "app/shell/Informer.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
+#include "engine/core/Logger.h"
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/boundary/Records.h"
-#include "engine/core/Logger.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/Power.h"
-#include "platform/sys/Clock.h"
 #include "platform/win/WinUser.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace fr = zanti::shell::frame;
 using ZANTITV::LOG::Logger;

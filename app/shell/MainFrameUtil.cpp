@@ -108,7 +108,7 @@ int CMainFrame::ApplySleepTime() {
 
 void CMainFrame::OnHelp() {
   if (!m_pConfigure) return;
-  const CString path = m_pConfigure->GetAppPath() + L"/Guide.pdf";
+  const CString path = m_pConfigure->GetAppPath() + L"/Guide.html";
   const INT_PTR result = m_DocumentOpener
                              ? m_DocumentOpener(path)
                              : reinterpret_cast<INT_PTR>(

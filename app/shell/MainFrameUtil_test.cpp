@@ -12,8 +12,10 @@
 #include "app/shell/FrameUtil.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FakeDvd.h"
+#include "engine/core/TextUtil.h"
 #include "engine/program/ProgramInfos.h"
 #include "app/shell/SkinFormat.h"
+#include "platform/base/testing/TempDir.h"
 #include "engine/program/ScheduleMonitor.h"
 #include "outside/services/schedule/testing/FakeScheduleService.h"
 #include "platform/com/CoInit.h"
@@ -392,7 +394,7 @@ TEST_F(FrameUtil, HelpOpensTheGuideAndTellsAMissingFileOrHandler) {
     reader.Arm();
     frame_.OnHelp();
     zplatform::win::testing::Pump();
-    EXPECT_EQ(opened, (std::vector<CString>{frame_.m_pConfigure->GetAppPath() + L"/Guide.pdf"}));
+    EXPECT_EQ(opened, (std::vector<CString>{frame_.m_pConfigure->GetAppPath() + L"/Guide.html"}));
     EXPECT_EQ(reader.shown, row.text != 0);
     if (row.text) {
       CString expected = Skin(row.text);
@@ -402,6 +404,13 @@ TEST_F(FrameUtil, HelpOpensTheGuideAndTellsAMissingFileOrHandler) {
       EXPECT_EQ(reader.text, expected);
     }
   }
+}
+
+TEST(HelpDocument, TheGuideTheHelpButtonOpensLiesBesideTheProgram) {
+  const std::string guide = zplatform::base::testing::ReadFileBytes(ZANTI_BIN_DIR "/Guide.html");
+  EXPECT_NE(guide.find("<html lang=\"en\">"), std::string::npos) << "a page in the skin's language";
+  for (const char* part : {"The first start", "Live TV", "The remote control"})
+    EXPECT_NE(guide.find(part), std::string::npos) << part;
 }
 
 TEST_F(FrameUtil, AcceleratorsTakeOnlyKeysTypedIntoTheFrame) {
@@ -518,6 +527,18 @@ TEST_F(FrameUtil, SetTopBoxFormsForwardToTheRemoteInputOrDoNothing) {
   frame_.IrSendKey(L"ZantiQuorvane", kBox, L"12", L"");
   EXPECT_TRUE(informer.GetPendingIrText().IsEmpty());
   frame_.m_pInformer = nullptr;
+}
+
+TEST_F(FrameUtil, DeletingACustomProfileAlsoDeletesItsSettings) {
+  const GUID id = {0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 8}};
+  const CString key = GuidToString(id);
+  ASSERT_EQ(frame_.m_pConfigure->SetCustomProfileName(key, L"Mine"), ERROR_SUCCESS);
+  ZANTITV::PROGRAM::CWmfProfileManager* profiles = frame_.GetWmfProfileManager();
+  ASSERT_NE(profiles, nullptr);
+  profiles->AddCustomProfile(id, nullptr);
+  ASSERT_TRUE(profiles->DeleteCustomProfile(id));
+  CString name;
+  EXPECT_EQ(frame_.m_pConfigure->GetCustomProfileName(key, name), ERROR_FILE_NOT_FOUND);
 }
 
 TEST(FileTimeDiff, MillisecondsOfTheDifferenceInEitherOrderWithoutWrapping) {

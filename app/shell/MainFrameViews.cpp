@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 // --- the view vector ---
 

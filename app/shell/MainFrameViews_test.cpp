@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(FrameViewsTest, TheCurrentViewsProgrammeIdKeepsThePreviousOne) {
 TEST_F(FrameViewsTest, SelectingAViewOutsideTheVectorChangesNothing) {
   TwoViews();
   frame_.SetCurrentIndex(0);
-  CVideoWnd stranger(0, control_, &frame_, -1);
+  CVideoWnd stranger(0, control_, frame_.GetPageHost(), -1);
   frame_.SelectVideoWindow(&stranger);
   EXPECT_EQ(frame_.GetCurrentIndex(), 0);
   frame_.SelectVideoWindow(frame_.GetVideoWindowAt(1));

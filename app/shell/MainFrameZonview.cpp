@@ -119,7 +119,7 @@ void CMainFrame::LeaveZonview() {
 BOOL CMainFrame::CreateZonviewSubView(const CRect& rect, int nMain, int nSub) {
   CVideoWnd* main = GetVideoWindowAt(nMain);
   if (!main) return FALSE;
-  auto* view = new (std::nothrow) CVideoWnd(main->m_nDeviceId, &m_MorlControl, this, nSub);
+  auto* view = new (std::nothrow) CVideoWnd(main->m_nDeviceId, &m_MorlControl, GetPageHost(), nSub);
   if (!view) return FALSE;
   m_VideoWnds.push_back(view);
   const int index = static_cast<int>(m_VideoWnds.size()) - 1;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramInfos.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

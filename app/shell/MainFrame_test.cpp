@@ -135,6 +135,16 @@ TEST_F(FrameTest, CreationKeepsTheMachineAwakeAndHoldsTheScreenSaverUntilTheFram
   frame = std::make_unique<TestFrame>();
 }
 
+TEST_F(FrameTest, TheFramesClassRedrawsOnResizeOnBlackAndTakesNoDoubleClicks) {
+  Create();
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  ASSERT_TRUE(GetClassInfoExW(nullptr, L"ZantiQuorvane", &wc));
+  EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+  EXPECT_EQ(wc.hbrBackground, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_NE(wc.hCursor, nullptr);
+}
+
 TEST_F(FrameTest, DestroyingTheWindowStopsThePagesBackgroundTimersFirst) {
   Create();
   frame->DestroyWindow();
@@ -209,6 +219,37 @@ TEST_F(FrameTest, PageCommandsNeedAViewAnd32835PressesDelete) {
   EXPECT_EQ(page->commands, (std::vector<UINT>{32780}));
   EXPECT_TRUE(page->Saw(WM_KEYDOWN, VK_DELETE));
   EXPECT_TRUE(page->Saw(WM_KEYUP, VK_DELETE));
+}
+
+TEST_F(FrameTest, TheFramesAcceleratorsTurnKeysIntoPageCommands) {
+  Create();
+  AddView(video_state::kPreview);
+  frame->SetFocus();
+  // The program's loop: the frame's pre-translation first, then translation and dispatch.
+  const auto pumpAsTheProgram = [&] {
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (AfxPreTranslateMessage(&m)) continue;
+      TranslateMessage(&m);
+      DispatchMessageW(&m);
+    }
+  };
+  const struct {
+    BYTE modifier;  // 0: none
+    BYTE key;
+    UINT command;
+  } cases[] = {{0, VK_F10, 32813}, {0, VK_F9, 32814}, {0, VK_F8, 32820},      {VK_MENU, 'P', 32795},
+               {VK_MENU, 'S', 32796}, {0, '7', 32808},  {0, VK_NUMPAD3, 32804}, {0, VK_PRIOR, 32811},
+               {0, VK_NEXT, 32812},  {0, VK_BACK, 32800}, {VK_CONTROL, 'D', 32772}};
+  for (const auto& c : cases) {
+    page->commands.clear();
+    if (c.modifier) keybd_event(c.modifier, 0, 0, 0);
+    keybd_event(c.key, 0, 0, 0);
+    keybd_event(c.key, 0, KEYEVENTF_KEYUP, 0);
+    if (c.modifier) keybd_event(c.modifier, 0, KEYEVENTF_KEYUP, 0);
+    pumpAsTheProgram();
+    EXPECT_EQ(page->commands, (std::vector<UINT>{c.command})) << "key " << int{c.key};
+  }
 }
 
 TEST_F(FrameTest, ThePageHookAnswersForMessagesItConsumes) {

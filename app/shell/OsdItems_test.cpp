@@ -1,7 +1,7 @@
 // OsdItems_test.cpp: the text and status kinds of on-screen-display item drawn in a painted OSD
 // window on the headless screen (goldens and the pixels that carry meaning), their texts, and
 // the scrolling of the information text.
-#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/OsdItems.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +124,32 @@ TEST_F(OsdItemTest, EachKindDrawsAsItsGolden) {
     EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shown, Golden(row.golden), 48), "");
     DeleteObject(shown);
   }
+}
+
+TEST_F(OsdItemTest, AnAudioModeWithNoOtherToGoToLeavesTheLowerLineEmpty) {
+  auto only = AudioMode();
+  static_cast<CAudioModeOsd*>(only.get())->m_strCurrent = L"Mono";
+  static_cast<CAudioModeOsd*>(only.get())->m_strNext.Empty();
+  auto blank = AudioMode();
+  static_cast<CAudioModeOsd*>(blank.get())->m_strCurrent.Empty();
+  static_cast<CAudioModeOsd*>(blank.get())->m_strNext.Empty();
+  HBITMAP a = Shown(only.get());
+  HBITMAP b = Shown(blank.get());
+  BITMAP bm{};
+  ::GetObject(a, sizeof bm, &bm);
+  bool upperDiffers = false;
+  for (int y = 0; y < bm.bmHeight; y += 2) {
+    for (int x = 0; x < bm.bmWidth; x += 2) {
+      if (y >= 2 * bm.bmHeight / 3) {
+        ASSERT_EQ(PixelOf(a, x, y), PixelOf(b, x, y)) << "the lower line at " << x << "," << y;
+      } else {
+        upperDiffers = upperDiffers || PixelOf(a, x, y) != PixelOf(b, x, y);
+      }
+    }
+  }
+  EXPECT_TRUE(upperDiffers) << "the mode itself shows above";
+  DeleteObject(a);
+  DeleteObject(b);
 }
 
 // The bar of a volume item in window coordinates: (10, H - H/3) to (W - 10, H - 10).

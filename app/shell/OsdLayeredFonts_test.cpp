@@ -1,6 +1,6 @@
 // OsdLayeredFonts_test.cpp: the layered path of the text and status items draws each line in
 // the GDI+ font that stands for its GDI font, and keeps the GDI font where the item has none.
-#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/OsdItems.h"
 
 #include <gtest/gtest.h>
 

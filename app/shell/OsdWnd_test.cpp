@@ -1,7 +1,7 @@
 // OsdWnd_test.cpp: the OSD window's forms on the headless screen (painted with its scale,
 // layered with per-pixel alpha), input handed to the parent, the minimise button, the bitmap
 // items, and the hand-over of items to the renderer's OSD on the simulated engine.
-#include "app/shell/OsdWnd.h"
+#include "ui/pages/framework/OsdWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "outside/engine/boundary/Guids.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/OsdItems.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "app/shell/PageHostLinks.h"
 
 #include "app/shell/MainFrame.h"
+#include "app/shell/ZantiMorlApp.h"
 
 namespace {
 
@@ -16,9 +17,11 @@ class ViewsLink : public IPageViews {
   int GetDeviceIdAt(int index) const override { return f_.GetDeviceIdAt(index); }
   int GetDeviceStateAt(int index) const override { return f_.GetDeviceStateAt(index); }
   BOOL IsMultiView() const override { return f_.IsMultiView(); }
+  BOOL IsKeepMultiView() const override { return f_.IsKeepMultiView(); }
   BOOL IsZonviewMode() const override { return f_.IsZonviewMode(); }
   void MoveVideoWindow(const RECT& rect) override { f_.MoveVideoWindow(rect); }
   void MoveVideoWindowAt(int index, const RECT& rect) override { f_.MoveVideoWindowAt(index, rect); }
+  void SelectVideoWindow(CVideoWnd* view) override { f_.SelectVideoWindow(view); }
   void SelectActiveDevice() override { f_.SelectActiveDevice(); }
   bool IsCurrentDeviceInterface(LPARAM record) override {
     const CString path = zanti::shell::frame::WatchedInterfaceName(static_cast<DWORD_PTR>(record));
@@ -35,6 +38,7 @@ class ViewsLink : public IPageViews {
   BOOL HasMultiplePrograms() const override { return f_.HasMultiplePrograms(); }
   BOOL IsOnlyCaptureDevice() const override { return f_.IsOnlyCaptureDevice(); }
   int GetVideoRender() const override { return f_.GetVideoRender(); }
+  int HasNativeCountryName(int* device) override { return f_.HasNativeCountryName(device); }
   int GetAspectRatioMode() const override { return f_.GetAspectRatioMode(); }
   int SetAspectRatioMode(int mode) override { return f_.SetAspectRatioMode(mode); }
   int GetAspectRatioType() const override { return f_.GetAspectRatioType(); }
@@ -90,6 +94,7 @@ class TuningLink : public IPageTuning {
   int VolumeUp() override { return f_.VolumeUp(); }
   int VolumeDown() override { return f_.VolumeDown(); }
   int GetMainMute(BOOL* mute) override { return f_.GetMainMute(mute); }
+  BOOL GetMute(BOOL* mute) const override { return f_.GetMute(mute); }
   void SetMainMute(int device, BOOL mute) override { f_.SetMainMute(device, mute); }
   void NextAudioTrack() override { f_.NextAudioTrack(); }
   int GetAudioChannel(LONG* channel) override { return f_.GetAudioChannel(channel); }
@@ -103,11 +108,15 @@ class TuningLink : public IPageTuning {
   BOOL GetShuffle() const override { return f_.GetShuffle(); }
   BOOL GetRepeat() const override { return f_.GetRepeat(); }
   const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const override { return f_.GetRecProgList(); }
+  const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const override { return f_.GetNextRecProg(record); }
+  const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const override { return f_.GetPrevRecProg(record); }
   Stereo3DSettings* Get3DSettings() override { return f_.Get3DSettings(); }
   void Remember3DPlayback(int filePosition) override { f_.Remember3DPlayback(filePosition); }
   void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) override {
     f_.RestartAfter3D(view, rect, shuffle, repeat);
   }
+  CString Get3DSingleFile() const override { return f_.Get3DSingleFile(); }
+  void FallBackTo2D() override { f_.FallBackTo2D(); }
 
  private:
   CMainFrame& f_;
@@ -215,6 +224,14 @@ class SessionLink : public IPageSession {
   void SetWizardRunning(BOOL running, UINT deferredMessage) override { f_.SetWizardRunning(running, deferredMessage); }
   UINT GetDeferredMessage() const override { return f_.GetDeferredMessage(); }
   void SetDeferredMessage(UINT message) override { f_.SetDeferredMessage(message); }
+  int GetInstanceState() const override {
+    const auto* app = dynamic_cast<CZantiMorlApp*>(AfxGetApp());
+    return app != nullptr ? app->GetInstanceState() : 0;
+  }
+  CPageLinker* GetPageLinker() const override { return f_.GetPageLinker(); }
+  BOOL IsDeviceInitDone() const override { return f_.IsDeviceInitDone(); }
+  BOOL IsFirstRunPending() const override { return f_.IsFirstRunPending(); }
+  void ShowLoading(bool show) override { f_.ShowLoading(show); }
   int CycleSleepTime() override { return f_.CycleSleepTime(); }
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }

@@ -2,7 +2,9 @@
 #include "app/shell/ScheduleFrameLink.h"
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
+#include "app/shell/FrameActionSupport.h"
+#include "app/shell/RecordingFolder.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -113,6 +115,12 @@ bool CScheduleFrameLink::Suspended() { return m_pFrame->m_bSuspended != 0; }
 
 CString CScheduleFrameLink::Text(UINT id, const wchar_t* fallback) {
   return m_pFrame->SkinText(static_cast<int>(id), fallback);
+}
+
+CString CScheduleFrameLink::LowSpaceText(const CString& file) {
+  // The skin's text is no format of its own: its "%c" names the recording's mount point.
+  return zanti::shell::actions::FormatWithPlace(m_pFrame->SkinText(1012, L"Not enough space on %c."),
+                                                zanti::shell::MountPointOf(file));
 }
 
 void CScheduleFrameLink::ShowNotice(const CString& text, const CString& title) {

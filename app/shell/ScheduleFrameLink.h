@@ -42,6 +42,7 @@ class CScheduleFrameLink : public zanti::control::ScheduledRecordingOwner {
   bool Suspended() override;
 
   CString Text(UINT id, const wchar_t* fallback) override;
+  CString LowSpaceText(const CString& file) override;
   void ShowNotice(const CString& text, const CString& title) override;
 
   UINT_PTR ArmTimer(UINT id, UINT ms) override;

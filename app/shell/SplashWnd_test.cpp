@@ -85,7 +85,9 @@ TEST_F(SplashTest, IsCentredOnTheScreenForTheLastPicturesSize) {
   for (Case c : {Case{40, 30}, Case{201, 99}}) {
     SCOPED_TRACE(c.width);
     TempDir folder("splash-size");
-    WriteFramesTo(folder, {1}, c.width, c.height);
+    // The first picture opens the window; the last one, decoded behind it, sizes it.
+    WriteFramesTo(folder, {1}, 30, 20);
+    WriteFramesTo(folder, {2}, c.width, c.height);
     CSplashWnd splash;
     PlayDrivenFrom(splash, folder, [](HWND window) { ::PostMessageW(window, WM_KEYUP, VK_SPACE, 0); });
     CRect rect;

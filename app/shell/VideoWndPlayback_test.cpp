@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/VideoWnd.h"
-#include "engine/program/RecProgInfo.h"
 #include "app/shell/testing/ViewHarness.h"
+#include "engine/program/RecProgInfo.h"
 #include "platform/base/testing/TempDir.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // VideoWnd_test.cpp: the device video window on the headless screen over the simulated engine:
 // the renderer's window and destination for each aspect mode and view flag, the stand-in
 // pictures, the selection frame, activation, input forwarding, state flags and snapshots.
-#include "app/shell/VideoWnd.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/OsdWnd.h"
 #include "app/shell/testing/FakeDvd.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "outside/engine/boundary/Guids.h"
@@ -19,6 +18,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/OsdWnd.h"
 
 namespace {
 

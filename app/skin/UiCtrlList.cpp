@@ -78,6 +78,134 @@ void CUiCtrlList::SetCtrlTopAndRemove(int a, int y, int b) {
   if (b >= 0 && b < GetCount()) m_Descs.erase(m_Descs.begin() + b);
 }
 
+// --- info records ---
+
+namespace {
+
+void CopyHead(const UiCtrlDesc& desc, UiCtrlInfo& info) {
+  info.id = desc.id;
+  info.visible = desc.visible;
+  info.enable = desc.enabled;
+  info.tabstop = desc.tabStop;
+  info.posx = desc.x;
+  info.posy = desc.y;
+  info.width = desc.width;
+  info.height = desc.height;
+}
+
+// The entry of a code inside [first, first + count), or null.
+template <typename T, size_t N>
+T* At(T (&values)[N], int code, int first) {
+  const int i = code - first;
+  return i >= 0 && i < static_cast<int>(N) ? &values[i] : nullptr;
+}
+template <typename T, size_t N>
+T ValueAt(const T (&values)[N], int code, int first) {
+  const int i = code - first;
+  return i >= 0 && i < static_cast<int>(N) ? values[i] : T{};
+}
+
+// Writes each state of the description through put (code, image id, colour); false at the
+// first code outside [lo1, hi1] and [lo2, hi2]. States come in code order, so a later code
+// that feeds the same colour wins.
+template <typename Put>
+bool PutStates(const UiCtrlDesc& desc, int lo1, int hi1, int lo2, int hi2, Put put) {
+  for (const UiCtrlState& state : desc.states) {
+    const int code = state.state;
+    if (!((code >= lo1 && code <= hi1) || (code >= lo2 && code <= hi2))) return false;
+    put(code, state.imageId, state.textColor);
+  }
+  return true;
+}
+
+// The record of the description with its head copied; fill adds the variant's own fields and
+// answers false for a state outside the variant's family.
+template <typename Info, typename Fill>
+BOOL FillInfo(const UiCtrlDesc* desc, Info& info, Fill fill) {
+  if (!desc) return FALSE;
+  info = Info{};
+  CopyHead(*desc, info);
+  return fill(*desc) ? TRUE : FALSE;
+}
+
+BOOL FillCheck(const UiCtrlDesc* desc, UiCheckInfo& info) {
+  return FillInfo(desc, info, [&info](const UiCtrlDesc& d) {
+    info.checked = d.checked;
+    info.caption = d.caption;
+    info.mode = d.mode;
+    return PutStates(d, 4, 11, 52, 75, [&](int code, int image, COLORREF colour) {
+      if (int* slot = At(info.images, code, 4)) *slot = image;
+      if (int* slot = At(info.pieceImages, code, 52)) *slot = image;
+      if (COLORREF* c = At(info.checkedColors, code, 4)) *c = colour;
+      if (COLORREF* c = At(info.checkedColors, code, 56)) *c = colour;
+      if (COLORREF* c = At(info.uncheckedColors, code, 8)) *c = colour;
+      if (COLORREF* c = At(info.uncheckedColors, code, 68)) *c = colour;
+    });
+  });
+}
+
+}  // namespace
+
+int UiButtonInfo::ImageOf(int code) const {
+  return code <= 3 ? ValueAt(images, code, 0) : ValueAt(pieceImages, code, 40);
+}
+
+int UiCheckInfo::ImageOf(int code) const {
+  return code <= 11 ? ValueAt(images, code, 4) : ValueAt(pieceImages, code, 52);
+}
+
+int UiComboInfo::ImageOf(int code) const { return ValueAt(images, code, 12); }
+
+BOOL CUiCtrlList::GetCommonInfo(int index, UiCommonInfo& info) const {
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.align = d.captionAlign;
+    return true;
+  });
+}
+
+BOOL CUiCtrlList::GetButtonInfo(int index, UiButtonInfo& info) const {
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.checked = d.checked;
+    info.caption = d.caption;
+    return PutStates(d, 0, 3, 40, 51, [&](int code, int image, COLORREF colour) {
+      if (int* slot = At(info.images, code, 0)) *slot = image;
+      if (int* slot = At(info.pieceImages, code, 40)) *slot = image;
+      if (COLORREF* c = At(info.textColors, code, 0)) *c = colour;
+      if (COLORREF* c = At(info.textColors, code, 44)) *c = colour;
+    });
+  });
+}
+
+BOOL CUiCtrlList::GetRadioInfo(int index, UiCheckInfo& info) const { return FillCheck(GetAt(index), info); }
+
+BOOL CUiCtrlList::GetCheckBoxInfo(int index, UiCheckInfo& info) const { return FillCheck(GetAt(index), info); }
+
+BOOL CUiCtrlList::GetComboInfo(int index, UiComboInfo& info) const {
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.mode = d.mode;
+    return PutStates(d, 12, 39, 12, 39, [&](int code, int image, COLORREF colour) {
+      if (int* slot = At(info.images, code, 12)) *slot = image;
+      if (COLORREF* c = At(info.textColors, code, 12)) *c = colour;
+    });
+  });
+}
+
+BOOL CUiCtrlList::GetEditInfo(int index, UiEditInfo& info) const {
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.multiline = d.multiLine;
+    return true;
+  });
+}
+
+BOOL CUiCtrlList::GetLabelInfo(int index, UiLabelInfo& info) const {
+  return FillInfo(GetAt(index), info, [&info](const UiCtrlDesc& d) {
+    info.align = d.captionAlign;
+    info.caption = d.caption;
+    info.mode = d.mode;
+    return true;
+  });
+}
+
 // --- CUiTabCtrlList ---
 
 int CUiTabCtrlList::AddTabDesc(std::unique_ptr<UiTabDesc> tab) {

@@ -48,6 +48,68 @@ struct UiCtrlDesc {
   std::vector<UiCtrlState> states;
 };
 
+// --- the info records a page fills from one description ---
+// Every variant begins with the common head. An image id or colour stays 0 when the
+// description holds no state of that code.
+struct UiCtrlInfo {
+  int id = 0;
+  int visible = 0;
+  int enable = 0;
+  int tabstop = 0;
+  int posx = 0;
+  int posy = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The four text colours of a state group, in this order.
+enum UiTextColor { UICLR_NORMAL, UICLR_DISABLED, UICLR_PRESSED, UICLR_FOCUSED, UICLR_COUNT };
+
+struct UiCommonInfo : UiCtrlInfo {
+  int align = 0;
+};
+
+// Buttons and slide buttons: codes 0-3 and 40-51.
+struct UiButtonInfo : UiCtrlInfo {
+  int checked = 0;
+  CString caption;
+  int images[4] = {};        // codes 0-3
+  COLORREF textColors[UICLR_COUNT] = {};  // codes 0-3, then 44-47
+  int pieceImages[12] = {};  // codes 40-51
+  // The image id of a code of this variant; 0 for any other code.
+  int ImageOf(int code) const;
+};
+
+// Radios and check boxes: codes 4-11 (plain) and 52-75 (sliding switch).
+struct UiCheckInfo : UiCtrlInfo {
+  int checked = 0;
+  CString caption;
+  int mode = 0;
+  int images[8] = {};        // codes 4-11
+  COLORREF checkedColors[UICLR_COUNT] = {};    // codes 4-7, then 56-59
+  COLORREF uncheckedColors[UICLR_COUNT] = {};  // codes 8-11, then 68-71
+  int pieceImages[24] = {};  // codes 52-75
+  int ImageOf(int code) const;
+};
+
+// Combo boxes: codes 12-39.
+struct UiComboInfo : UiCtrlInfo {
+  int mode = 0;
+  int images[28] = {};            // codes 12-39
+  COLORREF textColors[16] = {};   // codes 12-27
+  int ImageOf(int code) const;
+};
+
+struct UiEditInfo : UiCtrlInfo {
+  int multiline = 0;
+};
+
+struct UiLabelInfo : UiCtrlInfo {
+  int align = 0;
+  CString caption;
+  int mode = 0;
+};
+
 class CUiCtrlList {
  public:
   // The argument is kept for the page framework; the layout reader does not use it.
@@ -81,6 +143,16 @@ class CUiCtrlList {
   // Indexes out of range change nothing.
   void SetCtrlTopAndRemove(int a, int y, int b);
   int GetTag() const { return m_nTag; }
+
+  // --- info records: FALSE outside the list, and (button, check and combo variants) when
+  // the description holds a state code of another family; the record is then partly set ---
+  BOOL GetCommonInfo(int index, UiCommonInfo& info) const;
+  BOOL GetButtonInfo(int index, UiButtonInfo& info) const;
+  BOOL GetRadioInfo(int index, UiCheckInfo& info) const;
+  BOOL GetCheckBoxInfo(int index, UiCheckInfo& info) const;
+  BOOL GetComboInfo(int index, UiComboInfo& info) const;
+  BOOL GetEditInfo(int index, UiEditInfo& info) const;
+  BOOL GetLabelInfo(int index, UiLabelInfo& info) const;
 
  private:
   int m_nTag;

@@ -404,11 +404,7 @@ void ScheduledRecording::OnRecordTick() {
     if (!control_->CheckSpace(view.device, kLowSpaceMb)) {
       const CString firstFile = record->m_Files.empty() ? CString() : record->m_Files.front().m_strPath;
       StopRecordingView(i, first);
-      if (i == first) {
-        CString text;
-        text.Format(owner_->Text(1012, L"Not enough space on %c."), firstFile.IsEmpty() ? L'?' : firstFile[0]);
-        owner_->ShowNotice(text, owner_->Text(150, nullptr));
-      }
+      if (i == first) owner_->ShowNotice(owner_->LowSpaceText(firstFile), owner_->Text(150, nullptr));
       continue;
     }
     if (record->m_tEnd > record->m_tStart && record->m_tEnd < now) {

@@ -88,6 +88,8 @@ class ScheduledRecordingOwner {
 
   // --- boxes and texts ---
   virtual CString Text(UINT id, const wchar_t* fallback) = 0;
+  // The notice of a recording ended short of disk space, naming where its file lies.
+  virtual CString LowSpaceText(const CString& file) = 0;
   virtual void ShowNotice(const CString& text, const CString& title) = 0;
 
   // --- timers of the frame's window ---

@@ -76,6 +76,7 @@ class JournalOwner : public zanti::control::ScheduledRecordingOwner {
     text.Format(L"%u", id);
     return text;
   }
+  CString LowSpaceText(const CString& file) override { return CString(L"low space ") + file; }
   void ShowNotice(const CString& text, const CString&) override {
     journal.push_back("notice " + zplatform::base::detail::WideToUtf8(text.GetString()));
   }

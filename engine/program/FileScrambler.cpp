@@ -1,6 +1,7 @@
 // FileScrambler.cpp: key expansion, state set-up, keystream and block chaining.
 #include "engine/program/FileScrambler.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -110,11 +111,10 @@ std::string KeyBytes(const wchar_t* key) {
 
 int TransformBytes(const std::string& in, std::string* out, const wchar_t* key, bool encipher) {
   if (!out || !key) return -1;
-  Scrambler s;
-  if (!s.Init(KeyBytes(key))) return -7;
+  FileCipher cipher;
+  if (const int r = cipher.Init(key, encipher); r != 1) return r;
   if (out != &in) out->assign(in);
-  auto* p = reinterpret_cast<uint8_t*>(out->data());
-  for (size_t off = 0; off < out->size(); off += kBlock) s.Block(p + off, std::min(kBlock, out->size() - off), encipher);
+  cipher.Transform(out->data(), out->size());
   return 1;
 }
 
@@ -149,6 +149,28 @@ int TransformFile(const wchar_t* source, const wchar_t* destination, const wchar
 }
 
 }  // namespace
+
+struct FileCipher::State {
+  Scrambler scrambler;
+};
+
+FileCipher::FileCipher() = default;
+FileCipher::~FileCipher() = default;
+
+int FileCipher::Init(const wchar_t* key, bool encipher) {
+  if (!key) return -1;
+  auto state = std::make_unique<State>();
+  if (!state->scrambler.Init(KeyBytes(key))) return -7;
+  state_ = std::move(state);
+  encipher_ = encipher;
+  return 1;
+}
+
+void FileCipher::Transform(char* data, size_t size) {
+  if (!state_) return;
+  auto* p = reinterpret_cast<uint8_t*>(data);
+  for (size_t off = 0; off < size; off += kBlock) state_->scrambler.Block(p + off, std::min(kBlock, size - off), encipher_);
+}
 
 std::string ExpandKeyForTesting(const std::string& key) {
   std::array<uint8_t, 256> e{};

@@ -7,6 +7,7 @@
 // could not be transformed; -7 the key is empty; -8 the state could not be set up.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/CString.h"
@@ -22,6 +23,26 @@ int UnscrambleFile(const wchar_t* source, const wchar_t* destination, const wcha
 // output may be the same string.
 int ScrambleBytes(const std::string& plain, std::string* enciphered, const wchar_t* key);
 int UnscrambleBytes(const std::string& enciphered, std::string* plain, const wchar_t* key);
+
+// The same transform over a file taken piece by piece, so that a large list never lies whole
+// in memory: every piece but the file's last is a whole number of 256-byte blocks.
+class FileCipher {
+ public:
+  static constexpr size_t kBlockBytes = 256;
+  FileCipher();
+  ~FileCipher();
+  FileCipher(const FileCipher&) = delete;
+  FileCipher& operator=(const FileCipher&) = delete;
+  // 1, -1 (no key) or -7 (empty key), as the calls above.
+  int Init(const wchar_t* key, bool encipher);
+  // Transforms the piece in place; nothing before a successful Init.
+  void Transform(char* data, size_t size);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+  bool encipher_ = false;
+};
 
 // The 256 expanded key bytes, for tests of the expansion rule.
 std::string ExpandKeyForTesting(const std::string& key);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +53,12 @@ TEST_F(FileScramblerTest, RoundTripsForEveryBlockShape) {
     std::string mem;
     ASSERT_EQ(1, ScrambleBytes(plain, &mem, L"RiverBlaze"));
     EXPECT_EQ(enc, mem);
+    // And so is the file taken in pieces of whole blocks.
+    FileCipher cipher;
+    ASSERT_EQ(1, cipher.Init(L"RiverBlaze", false));
+    std::string pieces = enc;
+    for (size_t at = 0; at < pieces.size(); at += 512) cipher.Transform(pieces.data() + at, std::min<size_t>(512, pieces.size() - at));
+    EXPECT_EQ(plain, pieces) << size;
     ASSERT_EQ(1, UnscrambleFile(W(dir_ / "enc"), W(dir_ / "other"), L"OtherKey"));
     if (size > 16) {
       EXPECT_NE(plain, Read(dir_ / "other"));

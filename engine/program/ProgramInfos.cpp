@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/TextUtil.h"
@@ -17,6 +19,8 @@
 #include "engine/program/WholeFile.h"
 #include "engine/program/XmlDocument.h"
 #include "platform/com/ComPtr.h"
+#include "platform/com/Stream.h"
+#include "platform/com/UnknownImpl.h"
 #include "platform/xml/XmlLite.h"
 #include "platform/sys/FileApi.h"
 
@@ -64,25 +68,39 @@ const NumberedNames& Names() {
 // --- reading one "program" element ---
 
 // One field element of a programme as the pull reader saw it: its text (every text below it),
-// its attributes and the texts of the elements one level below it.
+// its attributes and the texts of the elements one level below it. Plain strings, reused from
+// field to field: a satellite list has millions of fields, and none of them allocates.
 struct FieldNode {
-  CString name;
-  CString text;
-  std::vector<std::pair<CString, CString>> attributes;
-  std::vector<std::pair<CString, CString>> children;
+  std::wstring name;
+  std::wstring text;
+  std::vector<std::pair<std::wstring, std::wstring>> attributes;
+  size_t attributeCount = 0;
+  std::vector<std::pair<std::wstring, std::wstring>> children;
+  size_t childCount = 0;
 
+  void Start(LPCWSTR n, UINT length) {
+    name.assign(n, length);
+    text.clear();
+    attributeCount = childCount = 0;
+  }
+  static std::pair<std::wstring, std::wstring>& Next(std::vector<std::pair<std::wstring, std::wstring>>* list,
+                                                     size_t* count) {
+    if (*count == list->size()) list->emplace_back();
+    return (*list)[(*count)++];
+  }
   CString Attribute(const wchar_t* n) const {
-    for (const auto& [key, value] : attributes)
-      if (key == n) return value;
+    for (size_t i = 0; i < attributeCount; ++i)
+      if (attributes[i].first == n) return CString(attributes[i].second.c_str());
     return CString();
   }
   // The first child's text by name, 0 when there is none.
   int ChildInt(const wchar_t* n) const {
-    for (const auto& [key, value] : children)
-      if (key == n) return value.IsEmpty() ? 0 : StringToInt(value);
+    for (size_t i = 0; i < childCount; ++i)
+      if (children[i].first == n) return StringToInt(children[i].second.c_str());
     return 0;
   }
-  int Int() const { return StringToInt(text); }
+  int Int() const { return StringToInt(text.c_str()); }
+  CString Text() const { return CString(text.c_str(), static_cast<int>(text.size())); }
 };
 
 struct Reader {
@@ -104,8 +122,8 @@ struct Reader {
   void Rating(const FieldNode& node) {
     for (int i = 0; i < 8; ++i) {
       for (int k = 0; k < 5; ++k) {
-        if (node.name != Names().rating[i][k]) continue;
-        const CString& text = node.text;
+        if (node.name != Names().rating[i][k].str()) continue;
+        const CString text = node.Text();
         ProgramRatingEntry& e = slots[i];
         switch (k) {
           case 0: e.region = StringToInt(text); break;
@@ -125,7 +143,7 @@ struct Reader {
     static const std::unordered_map<std::wstring, Setter> kFields = [] {
       std::unordered_map<std::wstring, Setter> m;
 #define INT_FIELD(n) m[L## #n] = [](Reader& r, const FieldNode& x) { r.p->n = x.Int(); };
-#define TEXT_FIELD(n) m[L## #n] = [](Reader& r, const FieldNode& x) { r.p->n = x.text; };
+#define TEXT_FIELD(n) m[L## #n] = [](Reader& r, const FieldNode& x) { r.p->n = x.Text(); };
       INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
       INT_FIELD(LnbSwitch) INT_FIELD(SymbolRate) INT_FIELD(Polarisation) INT_FIELD(Input) INT_FIELD(LNBTone)
       INT_FIELD(SwitchCmdRID) INT_FIELD(SwitchCmdLen) INT_FIELD(MotorCmdRID) INT_FIELD(MotorCmdLen)
@@ -170,12 +188,12 @@ struct Reader {
       }
       return m;
     }();
-    auto it = kFields.find(x.name.str());
+    auto it = kFields.find(x.name);
     if (it != kFields.end()) {
       it->second(*this, x);
       return;
     }
-    if (x.name.Find(L"atsc-rating") >= 0) Rating(x);
+    if (x.name.find(L"atsc-rating") != std::wstring::npos) Rating(x);
   }
 
   // The programme once its element ended: the rating slots up to the first unused one.
@@ -189,33 +207,28 @@ struct Reader {
   }
 };
 
-// The attributes of the reader's current element, by name.
-std::vector<std::pair<CString, CString>> AttributesOf(IXmlReader* reader) {
-  std::vector<std::pair<CString, CString>> out;
+// The attributes of the reader's current element into the field.
+void ReadAttributes(IXmlReader* reader, FieldNode* field) {
   for (HRESULT hr = reader->MoveToFirstAttribute(); hr == S_OK; hr = reader->MoveToNextAttribute()) {
     LPCWSTR name = L"", value = L"";
     UINT nameLength = 0, valueLength = 0;
     reader->GetLocalName(&name, &nameLength);
     reader->GetValue(&value, &valueLength);
-    out.emplace_back(CString(name, static_cast<int>(nameLength)), CString(value, static_cast<int>(valueLength)));
+    auto& [n, v] = FieldNode::Next(&field->attributes, &field->attributeCount);
+    n.assign(name, nameLength);
+    v.assign(value, valueLength);
   }
   reader->MoveToElement();
-  return out;
 }
 
 // A list document read node by node, so that no tree of a satellite list's hundred thousand
 // elements is ever built: root "programs" (depth 0), "program" records (1), their fields (2) and
-// the fields' own elements (3). False when the bytes are no document or the root is another.
-bool ReadPrograms(const std::string& bytes, std::vector<std::pair<CString, CString>>* rootAttributes,
+// the fields' own elements (3). False when the input is no document or the root is another.
+bool ReadPrograms(IXmlReader* reader, std::vector<std::pair<CString, CString>>* rootAttributes,
                   std::vector<std::unique_ptr<BaseProgramInfo>>* programs, bool* wrongRoot) {
-  CComPtr<IXmlReader> reader;
-  if (FAILED(CreateXmlReader(IID_IXmlReader, reinterpret_cast<void**>(&reader), nullptr)) ||
-      reader->SetInputBytes(bytes.data(), bytes.size()) != S_OK)
-    return false;
   std::unique_ptr<BaseProgramInfo> program;
   Reader fields{nullptr, {}};
   FieldNode field;
-  CString childName, childText;
   bool inField = false, inChild = false, sawRoot = false;
   const auto endField = [&] {
     if (program) fields.Field(field);
@@ -236,36 +249,39 @@ bool ReadPrograms(const std::string& bytes, std::vector<std::pair<CString, CStri
       reader->GetLocalName(&name, &length);
       const bool empty = reader->IsEmptyElement() != FALSE;
       if (depth == 0) {
-        if (sawRoot || CString(name, static_cast<int>(length)) != L"programs") {
+        if (sawRoot || std::wstring_view(name, length) != L"programs") {
           *wrongRoot = true;
           return false;
         }
         sawRoot = true;
-        *rootAttributes = AttributesOf(reader);
+        FieldNode root;
+        ReadAttributes(reader, &root);
+        for (size_t i = 0; i < root.attributeCount; ++i)
+          rootAttributes->emplace_back(CString(root.attributes[i].first.c_str()), CString(root.attributes[i].second.c_str()));
       } else if (depth == 1) {
         program = std::make_unique<BaseProgramInfo>();
         fields = Reader{program.get(), {}};
         if (empty) endProgram();
       } else if (depth == 2) {
-        field = FieldNode{CString(name, static_cast<int>(length)), CString(), AttributesOf(reader), {}};
+        field.Start(name, length);
+        ReadAttributes(reader, &field);
         inField = true;
         if (empty) endField();
       } else if (depth == 3 && inField) {
-        childName = CString(name, static_cast<int>(length));
-        childText.Empty();
+        auto& [n, v] = FieldNode::Next(&field.children, &field.childCount);
+        n.assign(name, length);
+        v.clear();
         inChild = !empty;
-        if (empty) field.children.emplace_back(childName, CString());
       }
     } else if (type == XmlNodeType_Text || type == XmlNodeType_CDATA) {  // whitespace alone is no value
       if (!inField) continue;
       LPCWSTR value = L"";
       UINT length = 0;
       reader->GetValue(&value, &length);
-      field.text.Append(value, static_cast<int>(length));
-      if (inChild) childText.Append(value, static_cast<int>(length));
+      field.text.append(value, length);
+      if (inChild) field.children[field.childCount - 1].second.append(value, length);
     } else if (type == XmlNodeType_EndElement) {
-      if (depth == 3 && inChild) {
-        field.children.emplace_back(childName, childText);
+      if (depth == 3) {
         inChild = false;
       } else if (depth == 2 && inField) {
         endField();
@@ -277,6 +293,63 @@ bool ReadPrograms(const std::string& bytes, std::vector<std::pair<CString, CStri
   if (!sawRoot) *wrongRoot = hr == S_FALSE;
   return hr == S_FALSE && sawRoot;
 }
+
+// The list file deciphered as the reader pulls it, a few blocks at a time: a satellite list
+// never lies whole in memory, plain or enciphered.
+class DecipheredFile : public zplatform::com::CUnknownImpl<ISequentialStream> {
+ public:
+  // Null when the file cannot be opened or the key is unusable.
+  static CComPtr<ISequentialStream> Open(const CString& path, const wchar_t* key) {
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    CComPtr<ISequentialStream> stream;
+    auto* self = new DecipheredFile(file);
+    if (self->cipher_.Init(key, false) == 1) stream = self;
+    self->Release();
+    return stream;
+  }
+  HRESULT Read(void* pv, ULONG cb, ULONG* read) override {
+    ULONG given = 0;
+    while (given < cb) {
+      if (at_ == buffer_.size() && !Fill()) return E_FAIL;
+      if (at_ == buffer_.size()) break;  // the end of the file
+      const size_t n = std::min<size_t>(cb - given, buffer_.size() - at_);
+      std::memcpy(static_cast<char*>(pv) + given, buffer_.data() + at_, n);
+      at_ += n;
+      given += static_cast<ULONG>(n);
+    }
+    if (read) *read = given;
+    return given == cb ? S_OK : S_FALSE;
+  }
+  HRESULT Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+
+ private:
+  explicit DecipheredFile(HANDLE file) : file_(file) {}
+  ~DecipheredFile() override { CloseHandle(file_); }
+
+  // The next whole blocks of the file (the cipher chains within each), deciphered; false when
+  // the file cannot be read. An empty buffer after it is the end of the file.
+  bool Fill() {
+    buffer_.resize(kPiece);
+    size_t got = 0;
+    while (got < kPiece) {
+      DWORD n = 0;
+      if (!ReadFile(file_, buffer_.data() + got, static_cast<DWORD>(kPiece - got), &n, nullptr)) return false;
+      if (n == 0) break;
+      got += n;
+    }
+    buffer_.resize(got);
+    cipher_.Transform(buffer_.data(), got);
+    at_ = 0;
+    return true;
+  }
+
+  static constexpr size_t kPiece = 256 * FileCipher::kBlockBytes;
+  HANDLE file_;
+  FileCipher cipher_;
+  std::string buffer_;
+  size_t at_ = 0;
+};
 
 // --- writing one record ---
 
@@ -401,10 +474,18 @@ ProgramInfos::~ProgramInfos() {
 }
 
 int ProgramInfos::ReadDocument(const std::string& bytes) {
+  CComPtr<IXmlReader> reader;
+  if (FAILED(CreateXmlReader(IID_IXmlReader, reinterpret_cast<void**>(&reader), nullptr)) ||
+      reader->SetInputBytes(bytes.data(), bytes.size()) != S_OK)
+    return 0;
+  return ReadFrom(reader);
+}
+
+int ProgramInfos::ReadFrom(IXmlReader* reader) {
   std::vector<std::pair<CString, CString>> attributes;
   std::vector<std::unique_ptr<BaseProgramInfo>> programs;
   bool wrongRoot = false;
-  if (!ReadPrograms(bytes, &attributes, &programs, &wrongRoot)) {
+  if (!ReadPrograms(reader, &attributes, &programs, &wrongRoot)) {
     if (wrongRoot) ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"programs");
     else ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", m_Path.GetString());
     return 0;
@@ -427,13 +508,14 @@ int ProgramInfos::ReadDocument(const std::string& bytes) {
 }
 
 int ProgramInfos::Load() {
-  std::string bytes;  // deciphered in place
-  if (!ReadWholeFile(m_Path, &bytes)) {
+  CComPtr<ISequentialStream> file = DecipheredFile::Open(m_Path, GetListFileKey());
+  CComPtr<IXmlReader> reader;
+  if (!file || FAILED(CreateXmlReader(IID_IXmlReader, reinterpret_cast<void**>(&reader), nullptr)) ||
+      reader->SetInput(file) != S_OK) {
     ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", m_Path.GetString());
     return 0;
   }
-  if (UnscrambleBytes(bytes, &bytes, GetListFileKey()) != 1) return 0;
-  return ReadDocument(bytes);
+  return ReadFrom(reader);
 }
 
 bool ProgramInfos::BuildDocument(std::string* bytes) {

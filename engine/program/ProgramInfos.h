@@ -13,6 +13,8 @@
 #include "engine/program/BaseProgramInfo.h"
 #include "platform/base/CString.h"
 
+struct IXmlReader;
+
 namespace ZANTITV::PROGRAM {
 
 class ProgramInfos : public BASE::Object {
@@ -29,7 +31,8 @@ class ProgramInfos : public BASE::Object {
 
   // --- the file ---
   // 1 when the file was read, deciphered and parsed as a "programs" list; 0 otherwise (the
-  // list is then empty, and the owner must not save it over the file).
+  // list is then empty, and the owner must not save it over the file). The file is deciphered
+  // and read piece by piece: no copy of it, and no tree of its elements, is ever held whole.
   int Load();
   // Enciphers into a temporary file beside the list file and renames it into place; 1 when
   // written or when nothing was pending, 0 when writing failed (the old file stays).
@@ -74,6 +77,8 @@ class ProgramInfos : public BASE::Object {
   CString name, device, type, subtype, country, region, tvout, join;
 
  private:
+  // The records and attributes of a list document from the reader; 1 on success.
+  int ReadFrom(IXmlReader* reader);
   bool Eligible(const BaseProgramInfo& p, int includeScrambled, int kind) const;
   BaseProgramInfo* FirstEligible(int includeScrambled, int kind);
 

@@ -1,8 +1,8 @@
 // XmlLite.h: the pull reader of XmlLite (IXmlReader): a document read node by node, no tree.
 // Stands in for xmllite.h. Backed by libxml2's text reader; no libxml2 type here.
 // Differs from Windows:
-// - the input is a byte range given to SetInputBytes (no IStream); it must stay unchanged
-//   until the reading ends;
+// - the input is an ISequentialStream given to SetInput (no IStream needed), or a byte range
+//   given to SetInputBytes that stays unchanged until the reading ends;
 // - names and values are wide strings that stay valid until the next call on the reader;
 // - DTDs, external entities and the network are never touched; entities are not substituted;
 // - whitespace between elements comes as XmlNodeType_Whitespace only when it is significant;
@@ -35,6 +35,9 @@ inline constexpr IID IID_IXmlReader = {0x7279FC81, 0x709D, 0x4095, {0xB6, 0x3D, 
 inline constexpr HRESULT WC_E_SYNTAX = static_cast<HRESULT>(0xC00CEE2DL);
 
 struct IXmlReader : IUnknown {
+  // Starts reading what the stream (an object answering ISequentialStream) gives, pulled piece
+  // by piece as the reading goes; E_INVALIDARG without one. The reader holds a reference.
+  virtual HRESULT SetInput(IUnknown* input) = 0;
   // Starts reading the bytes from their beginning; E_INVALIDARG without bytes.
   virtual HRESULT SetInputBytes(const void* data, size_t size) = 0;
   // The next node: S_OK with its type, S_FALSE at the end (type None), WC_E_SYNTAX for a

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/base/CString.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/xml/Dom_private.h"
 
@@ -48,16 +50,23 @@ void Widen(const xmlChar* text, std::wstring* out) {
 
 class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
  public:
+  HRESULT SetInput(IUnknown* input) override {
+    CComPtr<ISequentialStream> stream;
+    if (!input || FAILED(input->QueryInterface(IID_ISequentialStream, reinterpret_cast<void**>(&stream))))
+      return E_INVALIDARG;
+    Close();
+    InitLibraries();
+    stream_ = stream;
+    reader_ = xmlReaderForIO(ReadStream, nullptr, stream_.p, nullptr, nullptr, kParseOptions | XML_PARSE_NOBLANKS);
+    return Started();
+  }
   HRESULT SetInputBytes(const void* data, size_t size) override {
     if (!data || size > static_cast<size_t>(INT32_MAX)) return E_INVALIDARG;
     Close();
     InitLibraries();
     reader_ = xmlReaderForMemory(static_cast<const char*>(data), static_cast<int>(size), nullptr, nullptr,
                                  kParseOptions | XML_PARSE_NOBLANKS);
-    if (!reader_) return E_OUTOFMEMORY;
-    failed_ = false;
-    type_ = XmlNodeType_None;
-    return S_OK;
+    return Started();
   }
   HRESULT Read(XmlNodeType* nodeType) override {
     if (!reader_) return E_UNEXPECTED;
@@ -109,6 +118,19 @@ class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
   void Close() {
     if (reader_) xmlFreeTextReader(reader_);
     reader_ = nullptr;
+    stream_.Release();
+  }
+  HRESULT Started() {
+    if (!reader_) return E_OUTOFMEMORY;
+    failed_ = false;
+    type_ = XmlNodeType_None;
+    return S_OK;
+  }
+  // libxml2's pull of the next piece: the bytes read, 0 at the end, -1 when the stream fails.
+  static int ReadStream(void* context, char* buffer, int length) {
+    ULONG read = 0;
+    const HRESULT hr = static_cast<ISequentialStream*>(context)->Read(buffer, static_cast<ULONG>(length), &read);
+    return FAILED(hr) ? -1 : static_cast<int>(read);
   }
   bool OnElement() const { return type_ == XmlNodeType_Element || type_ == XmlNodeType_Attribute; }
   HRESULT Idle() const { return reader_ ? S_FALSE : E_UNEXPECTED; }
@@ -121,6 +143,7 @@ class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
   }
 
   xmlTextReaderPtr reader_ = nullptr;
+  CComPtr<ISequentialStream> stream_;
   XmlNodeType type_ = XmlNodeType_None;
   bool failed_ = false;
   std::wstring name_, value_;

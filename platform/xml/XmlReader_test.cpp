@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
+#include "platform/com/Stream.h"
+#include "platform/com/UnknownImpl.h"
 
 namespace {
 
@@ -57,6 +62,47 @@ TEST(IXmlReader, ReadsEveryNodeInDocumentOrder) {
   XmlNodeType type = XmlNodeType_Element;
   EXPECT_EQ(reader->Read(&type), S_FALSE) << "the end stays the end";
   EXPECT_EQ(type, XmlNodeType_None);
+}
+
+// A stream that gives its bytes a few at a time, and fails after `failAfter` of them.
+class PieceStream : public zplatform::com::CUnknownImpl<ISequentialStream> {
+ public:
+  PieceStream(std::string bytes, size_t failAfter) : bytes_(std::move(bytes)), failAfter_(failAfter) {}
+  HRESULT Read(void* pv, ULONG cb, ULONG* read) override {
+    if (at_ >= failAfter_ && at_ < bytes_.size()) return E_FAIL;
+    const size_t n = std::min<size_t>({cb, 7, bytes_.size() - at_});
+    std::memcpy(pv, bytes_.data() + at_, n);
+    at_ += n;
+    if (read) *read = static_cast<ULONG>(n);
+    return n == cb ? S_OK : S_FALSE;
+  }
+  HRESULT Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+
+ private:
+  std::string bytes_;
+  size_t failAfter_, at_ = 0;
+};
+
+TEST(IXmlReader, AStreamReadInPiecesGivesTheSameNodesAsItsBytes) {
+  const std::string doc = "<programs name=\"Sat\"><program><uid>7</uid><ch>12</ch></program><program/></programs>";
+  auto fromBytes = NewReader();
+  ASSERT_EQ(fromBytes->SetInputBytes(doc.data(), doc.size()), S_OK);
+  HRESULT last = E_FAIL;
+  const std::vector<std::wstring> want = Nodes(fromBytes, &last);
+  ASSERT_EQ(last, S_FALSE);
+  CComPtr<ISequentialStream> whole;
+  whole.Attach(new PieceStream(doc, doc.size()));
+  auto reader = NewReader();
+  ASSERT_EQ(reader->SetInput(whole), S_OK);
+  EXPECT_EQ(Nodes(reader, &last), want);
+  EXPECT_EQ(last, S_FALSE);
+
+  CComPtr<ISequentialStream> failing;
+  failing.Attach(new PieceStream(doc, 30));
+  ASSERT_EQ(reader->SetInput(failing), S_OK);
+  Nodes(reader, &last);
+  EXPECT_EQ(last, WC_E_SYNTAX) << "a source that fails is no document";
+  EXPECT_EQ(reader->SetInput(nullptr), E_INVALIDARG);
 }
 
 TEST(IXmlReader, MalformedInputFailsAndKeepsFailing) {

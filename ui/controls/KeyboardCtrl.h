@@ -37,6 +37,9 @@ class CKeyboardCtrl : public CCommonControl {
   KeyForTesting GetKeyForTesting(UINT vk) const;
   UINT GetFocusKeyForTesting() const;
   UINT GetLatchedForTesting() const { return m_nLatchedVk; }
+  // Captions again from the keyboard state (the owner calls it when a modifier changes while
+  // the keyboard has no focus); the caller repaints.
+  void UpdateKeyCaps();
 
   // Caption colours by key state (state mod 4) and of the row and column numbers; set when
   // the window is created.
@@ -68,7 +71,6 @@ class CKeyboardCtrl : public CCommonControl {
     BYTE alpha = 255;
   };
   void BuildKeys();
-  void UpdateKeyCaps();
   bool IsModifier(const KeyboardKey* k) const { return k == m_pShiftKey || k == m_pAltKey; }
   bool IsSpecial(const KeyboardKey* k) const;
   void Highlight(KeyboardKey* k);

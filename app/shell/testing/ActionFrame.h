@@ -21,6 +21,8 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_nDualCamMode;
   using CMainFrame::m_bTrayIconShown;
   using CMainFrame::m_bZonviewMode;
+  using CMainFrame::GetEitRating;
+  using CMainFrame::SetSavedHalfCamStandard;
   using CMainFrame::m_nLookupMode;
   using CMainFrame::m_nRecordTimer;
   using CMainFrame::m_nAudioModeTimer;

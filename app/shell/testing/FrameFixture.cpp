@@ -1,6 +1,7 @@
 // FrameFixture.cpp: the frame tests' recording page and frame.
 #include "app/shell/testing/FrameFixture.h"
 
+#include "app/shell/PageFactory.h"
 #include "platform/sys/Clock.h"
 
 namespace zanti::shell::testing {
@@ -69,7 +70,7 @@ FrameTest::~FrameTest() {
 void FrameTest::Create(int width, int height) {
   ASSERT_TRUE(frame->CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_THICKFRAME,
                               CRect(0, 0, width, height), nullptr, 0));
-  frame->m_pPageLinker = new CPageLinker(frame->GetPageHost());
+  frame->m_pPageLinker = new CPageLinker(frame->GetPageHost(), &MakeBuiltPage);
   frame->m_pPageLinker->SetHostForTesting(frame.get(), nullptr, nullptr, nullptr);
   frame->m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
     auto made = std::make_unique<RecordingPage>(1, linker);
@@ -81,7 +82,7 @@ void FrameTest::Create(int width, int height) {
 }
 
 CVideoWnd* FrameTest::AddView(int state) {
-  auto* view = new CVideoWnd(0, frame->GetMorlControl(), frame.get(), -1);
+  auto* view = new CVideoWnd(0, frame->GetMorlControl(), frame->GetPageHost(), -1);
   view->m_nState = state;
   frame->m_VideoWnds.push_back(view);
   frame->m_nCurrentIndex = static_cast<int>(frame->m_VideoWnds.size()) - 1;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::shell::testing {
 
@@ -57,6 +57,7 @@ class TestFrame : public CMainFrame {
  public:
   using CMainFrame::m_b3DFullScreen;
   using CMainFrame::m_bCaSessionOpen;
+  using CMainFrame::m_bMainMute;
   using CMainFrame::m_bParentalUnlocked;
   using CMainFrame::m_bWizardRunning;
   using CMainFrame::m_nAspectType;

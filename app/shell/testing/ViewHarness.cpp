@@ -21,7 +21,7 @@ ViewFrame::~ViewFrame() {
 }
 
 CVideoWnd* ViewFrame::AddView(int device, int partner) {
-  m_VideoWnds.push_back(new CVideoWnd(device, GetMorlControl(), this, partner));
+  m_VideoWnds.push_back(new CVideoWnd(device, GetMorlControl(), GetPageHost(), partner));
   return m_VideoWnds.back();
 }
 

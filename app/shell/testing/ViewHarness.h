@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
+#include "app/shell/PageFactory.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::shell::testing {
 
@@ -42,7 +43,7 @@ class ViewFrame : public CMainFrame {
   template <typename Page = RecordingPage>
   Page* ActivatePageForTesting(int id) {
     if (!m_pPageLinker) {
-      m_pPageLinker = new CPageLinker(GetPageHost());
+      m_pPageLinker = new CPageLinker(GetPageHost(), &MakeBuiltPage);
       m_pPageLinker->SetHostForTesting(this, nullptr, nullptr, nullptr);
     }
     if (m_pPageLinker->GetActivePageId() == id) return dynamic_cast<Page*>(GetActivePage());

@@ -530,14 +530,15 @@ def control_pictures():
               36: ('normal', 'middle', 200, None), 37: ('focused', 'middle', 200, None),
               38: ('normal', 'right', 16, None), 39: ('focused', 'right', 16, None)}
     for code, pid in COMBO_IMAGES.items():
+        # As high as the layouts' combo boxes, which draw their pieces at the pieces' height.
         if code in faces:
-            P.append((pid, 'key', 300, 48, face(faces[code], 10)))
+            P.append((pid, 'key', 300, 49, face(faces[code], 10)))
         elif code in arrows:
             state, draw = arrows[code]
-            P.append((pid, 'key', 48, 48, face(state, 10, draw, 0.5)))
+            P.append((pid, 'key', 48, 49, face(state, 10, draw, 0.5)))
         else:
             state, part, width, draw = pieces[code]
-            P.append((pid, 'key', width, 48, piece(state, part, 10, draw)))
+            P.append((pid, 'key', width, 49, piece(state, part, 10, draw)))
     return P
 
 

@@ -129,6 +129,8 @@ BANDS = {1024: (215 + 36, 790), 960: (202 + 34, 741), 720: (151 + 25, 555), 800:
 # plus a little room; a row takes this much more.
 MIN_CONTROL_HEIGHT = 34
 ROW_GAP = 6
+# A combo box writes its text 10 units in from its top and bottom.
+MIN_COMBO_HEIGHT = 29 + 20
 CTRL_FONT_HEIGHT = 29
 # The subtitle is written in the strip under the title band: its cell stays inside the strip
 # (36, 34, 25 and 28 units high).
@@ -203,6 +205,7 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
         left, span_width, gap = 40, 1200, 16
         choices = (2, 3, 4, 5, 6)
     available = bottom - top
+    row_height = MIN_COMBO_HEIGHT if any(c.type == 'combobox' for c in flow) else MIN_CONTROL_HEIGHT
     if menu:
         width = min(680, max([320] + [needed_width(c) for c in flow]))
         spots, rows, cell, left = [(i, 0, 1) for i in range(len(flow))], len(flow), width, 300
@@ -210,16 +213,18 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
         for columns in choices:
             cell = (span_width - (columns - 1) * gap) // columns
             spots, rows = _flow(flow, columns, cell, gap)
-            if rows * (MIN_CONTROL_HEIGHT + ROW_GAP) <= available:
+            if rows * (row_height + ROW_GAP) <= available:
                 break
     pitch = min(68 if menu else 60, available / max(1, rows))
     ctrl_height = max(MIN_CONTROL_HEIGHT, min(52 if menu else 46, int(pitch) - ROW_GAP))
+    combo_height = max(ctrl_height, min(MIN_COMBO_HEIGHT, int(pitch) - ROW_GAP))
     for c, (r, col, span) in zip(flow, spots):
         w = span * cell + (span - 1) * gap
         # Arrow buttons keep the width of their picture.
         if c.arrow:
             w = min(w, 64)
-        places[id(c)] = (left + col * (cell + gap), round(top + r * pitch), w, ctrl_height)
+        h = combo_height if c.type == 'combobox' else ctrl_height
+        places[id(c)] = (left + col * (cell + gap), round(top + r * pitch), w, h)
     for c in controls:
         if c.place is not None:
             x, y, w, h = c.place
@@ -525,7 +530,7 @@ def main():
         draw(os.path.join(skin, picture_path(pid, form)), w, h, form, paint)
     # The start-up animation: one picture per 10 ms tick between its 200 ms grow and 500 ms fade,
     # decoded while the window grows; it plays while the skin is read behind it.
-    frames = 24
+    frames = 20
     for k in range(frames):
         draw(os.path.join(skin, 'Startup', f'{k + 1:04d}.png'), 480, 270, 'plain', art.splash_frame(k, frames))
     motor = os.path.join(skin, 'images', 'Satellite Motor')

@@ -153,6 +153,7 @@ struct AirService {
   int pmt = 0;
   int type = 1;  // broadcast service type (1 TV, 2 radio, 22 advanced TV)
   bool scrambled = false;
+  bool wide = false;  // a 16:9 picture (anamorphic at standard definition)
   int caSystem = 0;
   int major = 0;  // ATSC virtual channel
   int minor = 0;

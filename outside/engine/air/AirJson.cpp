@@ -432,6 +432,7 @@ void ReadCarrier(const json& j, const std::string& path, Errors& errors, AirCarr
     so.Int("pmt", &s.pmt, 0, 8191);
     so.Int("type", &s.type, 0, 255);
     so.Bool("scrambled", &s.scrambled);
+    so.Bool("wide", &s.wide);
     so.Int("ca_system", &s.caSystem, 0, 65535);
     so.Int("major", &s.major, 0, 9999);
     so.Int("minor", &s.minor, 0, 9999);

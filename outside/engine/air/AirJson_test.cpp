@@ -177,7 +177,7 @@ TEST(ParseAir, ServicesTracksRdsAndARotaThatFillsSevenDays) {
   ASSERT_TRUE(ParseAir(R"({"receptions": {"r": {
       "fm": [{"freq": 98500, "name": "One FM", "stereo": false, "rds": {"pi": "0xD3C1", "ps": "ONE FM", "rt": "Hello"}}],
       "dvbt": [{"freq": 474000, "onid": 1, "tsid": 2, "signal": {"parse_polls": 4}, "services": [
-        {"sid": 5, "name": "S", "vpid": 100, "audio": [{"pid": 101, "lang": "eng"}],
+        {"sid": 5, "name": "S", "vpid": 100, "wide": true, "audio": [{"pid": 101, "lang": "eng"}],
          "rota": [{"min": 30, "title": "A"}, {"min": 90, "title": "B", "rating": 8,
                    "ratings": [{"region": 1, "abbrev": "TV-14", "pairs": [[0, 3], [1, 1]]}]}]}]}]}}})",
                        &air, &errors))
@@ -191,6 +191,7 @@ TEST(ParseAir, ServicesTracksRdsAndARotaThatFillsSevenDays) {
   EXPECT_EQ(mux.parsePolls, 4);
   const AirService& s = mux.services[0];
   EXPECT_EQ(s.audio.at(0).lang, "eng");
+  EXPECT_TRUE(s.wide) << "a 16:9 service";
   ASSERT_EQ(s.guide.size(), 170u) << "whole rotas from an hour before until seven days are covered";
   EXPECT_EQ(s.guide[0].start, -60);
   EXPECT_EQ(s.guide[1].start, -30);

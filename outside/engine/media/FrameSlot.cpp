@@ -209,12 +209,17 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   const int dstH = p.dst.bottom - p.dst.top;
   bool ready = false;
   if (f.yuvKeep) {
-    // Converted straight into a bitmap of the picture's size on screen, crop included.
-    ready = dstW > 0 && dstH > 0 && EnsureBitmap(dc, dstW, dstH) &&
-            ConvertYuv(f, p.srcX, p.srcY, p.srcW, p.srcH, static_cast<BYTE*>(dibBits_), dstW * 4, dstW, dstH, &sws_);
+    // Converted straight into a bitmap of the picture's size on screen when it shrinks, crop
+    // included; a picture that grows is converted at its own size (the converter's fastest
+    // case) and the smoothing blit below enlarges it.
+    const bool grows = dstW >= p.srcW && dstH >= p.srcH;
+    const int outW = grows ? p.srcW & ~1 : dstW;
+    const int outH = grows ? p.srcH & ~1 : dstH;
+    ready = outW > 0 && outH > 0 && EnsureBitmap(dc, outW, outH) &&
+            ConvertYuv(f, p.srcX, p.srcY, p.srcW, p.srcH, static_cast<BYTE*>(dibBits_), outW * 4, outW, outH, &sws_);
     p.srcX = p.srcY = 0;
-    p.srcW = dstW;
-    p.srcH = dstH;
+    p.srcW = outW;
+    p.srcH = outH;
   } else if (f.pixels && EnsureBitmap(dc, f.width, f.height)) {
     // Frames arrive opaque (BGRA with alpha 255), as the drawing layer's surfaces need.
     const size_t row = static_cast<size_t>(f.width) * 4;

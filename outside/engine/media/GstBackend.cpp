@@ -8,6 +8,7 @@
 #include <gst/video/video.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -197,6 +198,7 @@ class GstPreview final : public LivePreview {
     soundGate_ = gst_bin_get_by_name(GST_BIN(pipeline_), "ag");
     volume_ = gst_bin_get_by_name(GST_BIN(pipeline_), "vol");
     pan_ = gst_bin_get_by_name(GST_BIN(pipeline_), "pan");
+    shape_ = gst_bin_get_by_name(GST_BIN(pipeline_), "c");
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline_), "s");
     if (sink) {
       FeedSlotFromAppSink(sink, slot_, nullptr);
@@ -212,14 +214,17 @@ class GstPreview final : public LivePreview {
     gst_element_set_state(pipeline_, GST_STATE_NULL);
     stop_ = true;
     if (bus_.joinable()) bus_.join();
-    for (GstElement* e : {video_, audio_, text_, balance_, gate_, soundGate_, volume_, pan_})
+    for (GstElement* e : {video_, audio_, text_, balance_, gate_, soundGate_, volume_, pan_, shape_})
       if (e) gst_object_unref(e);
     gst_object_unref(pipeline_);
     slot_->Clear();
   }
 
   bool Start(const ChannelLook& look) {
-    if (!video_ || !audio_ || !text_ || !balance_ || !gate_ || !soundGate_ || !volume_ || !pan_) return false;
+    if (!video_ || !audio_ || !text_ || !balance_ || !gate_ || !soundGate_ || !volume_ || !pan_ || !shape_)
+      return false;
+    size_ = {look.width, look.height, std::max(1, look.framesPerSecond)};
+    wide_ = look.wide;
     Tune(look);
     if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) return false;
     bus_ = std::thread([this] { WatchBus(); });
@@ -233,6 +238,16 @@ class GstPreview final : public LivePreview {
     // The picture's colour is the painter's, so a colour change leaves the video source alone.
     const bool signalChanged = !tuned_ || look.signal != tunedSignal_;
     const bool toneChanged = signalChanged || (look.signal && look.toneHz != tunedTone_);
+    if (look.wide != wide_) {
+      // A service of the other shape: the same pictures with the pixels shown wider or narrower.
+      wide_ = look.wide;
+      const std::string text = PictureCaps("I420", size_[0], size_[1], wide_) + ",framerate=" +
+                               std::to_string(size_[2]) + "/1";
+      if (GstCaps* caps = gst_caps_from_string(text.c_str())) {
+        g_object_set(shape_, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+      }
+    }
     tuned_ = true;
     tunedSignal_ = look.signal;
     tunedTone_ = look.toneHz;
@@ -274,12 +289,14 @@ class GstPreview final : public LivePreview {
 
   GstElement* pipeline_;
   std::shared_ptr<FrameSlot> slot_;
-  GstElement *video_, *audio_, *text_, *balance_, *gate_, *soundGate_, *volume_, *pan_;
+  GstElement *video_, *audio_, *text_, *balance_, *gate_, *soundGate_, *volume_, *pan_, *shape_;
   std::atomic<bool> stop_{false};
   // The source settings applied last; Tune runs under the owning graph's preview lock.
   bool tuned_ = false;
   bool tunedSignal_ = false;
   int tunedTone_ = 0;
+  bool wide_ = false;          // the shape the pictures carry
+  std::array<int, 3> size_{};  // the source's width, height and rate
   ChannelPainter painter_;  // outlives the pipeline's streaming threads (stopped in the destructor)
   std::thread bus_;
 };
@@ -391,8 +408,9 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
   // picture (a late one is shown at once all the same).
   const int fps = std::max(1, look.framesPerSecond);
   const std::string launch =
-      "videotestsrc name=v is-live=true ! " + PictureCaps("I420", look.width, look.height, look.wide) +
-      ",framerate=" + std::to_string(fps) + "/1 ! valve name=g ! " + StationOverlays(look.width, look.height) +
+      "videotestsrc name=v is-live=true ! capsfilter name=c caps=\"" +
+      PictureCaps("I420", look.width, look.height, look.wide) + ",framerate=" + std::to_string(fps) +
+      "/1\" ! valve name=g ! " + StationOverlays(look.width, look.height) +
       "! videobalance name=b ! videoconvert "
       "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true processing-deadline=0 "
       "ts-offset=-" +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "outside/engine/core/Log.h"
+#include "outside/engine/testing/MediaProbe.h"
 
 namespace zoutside::engine {
 namespace {
@@ -45,6 +46,27 @@ TEST(MediaBackendChoice, FollowsTheRequestAndFallsBackNamingWhatIsMissing) {
       EXPECT_TRUE(log.lines.empty());
     }
   }
+}
+
+// The live picture carries its pixels' shape: 4:3 at 720x576, and 16:9 once a wide service is
+// tuned, without a rebuild.
+TEST(GstPreview, PicturesCarryTheServicesShapeAcrossAZap) {
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
+  testing::GstMediaForTesting gst;
+  auto slot = std::make_shared<FrameSlot>();
+  ChannelLook look = LookOfCarrier("One", 0);
+  auto preview = CurrentMediaBackend().StartPreview(look, slot);
+  ASSERT_TRUE(preview);
+  auto shapeIs = [&](int num, int den) {
+    return testing::WaitForMedia([&] {
+      FrameSlot::Frame f;
+      return slot->Newest(&f) && f.pixelNum == num && f.pixelDen == den;
+    });
+  };
+  EXPECT_TRUE(shapeIs(16, 15));
+  look.wide = true;
+  preview->Tune(look);
+  EXPECT_TRUE(shapeIs(64, 45));
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ ChannelLook DigitalFrontend::TunedLook() const {
   const AirService& s = c->services[b.state->service];
   look = LookOfCarrier(s.name, s.sid);
   look.soundOnly = s.vpid == 0;
+  look.wide = s.wide;
   return look;
 }
 

@@ -140,7 +140,8 @@ void ScheduleServer::Run(const std::atomic<bool>& stop) {
   if (store_->Unsynced()) store_->Sync();
 }
 
-// Changes reach the disk once the service is idle, and at least every second while it is busy.
+// Changes are handed to the disk once the service is idle, and at least every second while it
+// is busy; the store's syncer writes them without holding up the loop.
 void ScheduleServer::SyncStore(bool idle) {
   if (!store_->Unsynced()) {
     unsyncedSinceMs_ = -1;
@@ -149,8 +150,8 @@ void ScheduleServer::SyncStore(bool idle) {
   const int64_t now = NowMs();
   if (unsyncedSinceMs_ < 0) unsyncedSinceMs_ = now;
   if (!idle && now - unsyncedSinceMs_ < 1000) return;
-  if (store_->Sync()) unsyncedSinceMs_ = -1;
-  else fprintf(stderr, "zanti-schedule: the schedule cannot be put on the disk\n");
+  store_->RequestSync();
+  unsyncedSinceMs_ = -1;
 }
 
 void ScheduleServer::DropGoneClients() {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace zoutside::schedule {
@@ -43,6 +44,19 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A passive checkpoint syncs the log before it copies it and the database after; with nothing
+// left to copy (a reader holds an older snapshot) the log is synced by hand.
+bool SyncConnection(sqlite3* db) {
+  int logFrames = -1, copied = -1;
+  int rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+  if (rc == SQLITE_OK && logFrames > 0 && copied < logFrames) {
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
+      rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+  }
+  return rc == SQLITE_OK;
+}
+
 }  // namespace
 
 std::unique_ptr<ScheduleStore> ScheduleStore::Open(const std::string& path, std::string* error) {
@@ -74,10 +88,32 @@ std::unique_ptr<ScheduleStore> ScheduleStore::Open(const std::string& path, std:
     *error = sqlite3_errmsg(db);
     return nullptr;
   }
+  // Commits never checkpoint on the loop's connection: the syncer does, off the loop.
+  sqlite3_wal_autocheckpoint(db, 0);
+  sqlite3* syncConnection = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &syncConnection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+      SQLITE_OK) {
+    *error = syncConnection ? sqlite3_errmsg(syncConnection) : "cannot open the database";
+    sqlite3_close(syncConnection);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(syncConnection, 5000);
+  ScheduleStore* self = store.get();
+  store->syncer_ = std::thread([self, syncConnection] { self->RunSyncer(syncConnection); });
   return store;
 }
 
-ScheduleStore::~ScheduleStore() { sqlite3_close(db_); }
+ScheduleStore::~ScheduleStore() {
+  if (syncer_.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(syncMutex_);
+      syncStop_ = true;
+    }
+    syncWake_.notify_one();
+    syncer_.join();
+  }
+  sqlite3_close(db_);
+}
 
 bool ScheduleStore::Exec(const char* sql) const { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -135,19 +171,33 @@ bool ScheduleStore::Changed(bool ok) {
   return ok;
 }
 
-bool ScheduleStore::Sync() {
-  // A passive checkpoint syncs the log before it copies it; with nothing left to copy (another
-  // connection copied it) the log is synced by hand.
-  int logFrames = -1, copied = -1;
-  int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
-  if (rc == SQLITE_OK && logFrames > 0 && copied < logFrames) {
-    sqlite3_file* log = nullptr;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
-      rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+void ScheduleStore::RequestSync() {
+  {
+    std::lock_guard<std::mutex> lock(syncMutex_);
+    syncWanted_ = true;
   }
-  if (rc != SQLITE_OK) return false;
+  syncWake_.notify_one();
   unsynced_ = false;
-  return true;
+}
+
+bool ScheduleStore::Sync() {
+  const bool synced = SyncConnection(db_);
+  if (synced) unsynced_ = false;
+  return synced;
+}
+
+void ScheduleStore::RunSyncer(sqlite3* connection) {
+  std::unique_lock<std::mutex> lock(syncMutex_);
+  for (;;) {
+    syncWake_.wait(lock, [this] { return syncWanted_ || syncStop_; });
+    if (syncStop_) break;
+    syncWanted_ = false;
+    lock.unlock();
+    if (!SyncConnection(connection)) fprintf(stderr, "zanti-schedule: the schedule cannot be put on the disk\n");
+    lock.lock();
+  }
+  lock.unlock();
+  sqlite3_close(connection);
 }
 
 }  // namespace zoutside::schedule

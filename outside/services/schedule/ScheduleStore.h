@@ -1,14 +1,19 @@
 // ScheduleStore.h: the schedule service's database: the stored entries (extended records, in
 // the order they were added) and the service's settings (wake-up value, program to start).
 // SQLite in WAL mode: a change survives a crash of the service when its call returns, and
-// reaches the disk (survives power loss) at the next Sync, which the service loop calls once
-// it is idle and at least every second: a sync per change would cost each timer added several
-// milliseconds. Owned by the service loop; one thread.
+// reaches the disk (survives power loss) once a sync has run: the service loop asks for one
+// when it is idle and at least every second, and the store's syncer thread runs it on a
+// connection of its own, so no call of the loop waits for the disk (a sync per change would
+// cost each timer added several milliseconds). Owned by the service loop; the syncer shares
+// nothing with it but its request flag.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -40,18 +45,26 @@ class ScheduleStore {
   std::optional<std::string> GetSetting(const std::string& name) const;
   bool SetSetting(const std::string& name, const std::string& value);
 
-  // Whether changes wait for a Sync.
+  // Whether changes wait for a sync to be asked for.
   bool Unsynced() const { return unsynced_; }
-  // Puts every change so far on the disk; false when the disk refuses.
+  // Asks the syncer to put every change so far on the disk; returns at once.
+  void RequestSync();
+  // Puts every change so far on the disk now; false when the disk refuses.
   bool Sync();
 
  private:
   explicit ScheduleStore(sqlite3* db) : db_(db) {}
   bool Exec(const char* sql) const;
   bool Changed(bool ok);
+  void RunSyncer(sqlite3* connection);
 
   sqlite3* db_;
   bool unsynced_ = false;
+  // The syncer: its thread and connection, and the flags the loop sets (GUARDED_BY(syncMutex_)).
+  std::mutex syncMutex_;
+  std::condition_variable syncWake_;
+  bool syncWanted_ = false, syncStop_ = false;
+  std::thread syncer_;
 };
 
 }  // namespace zoutside::schedule

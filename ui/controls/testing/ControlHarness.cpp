@@ -163,3 +163,15 @@ void WriteSolidBmp(const std::string& path, int width, int height, COLORREF colo
 }
 
 }  // namespace zanti::controls::testing
+
+#include "platform/win/Screen.h"
+
+namespace zanti::controls::testing {
+
+int KeyPixelsOnScreen() {
+  std::vector<uint32_t> pixels;
+  CaptureScreenForTesting(&pixels);
+  return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) { return (p & 0xFFFFFF) == 0xFF00FF; }));
+}
+
+}  // namespace zanti::controls::testing

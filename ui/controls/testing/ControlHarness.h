@@ -58,3 +58,8 @@ namespace zanti::controls::testing {
 // A 24-bit BMP file of one colour at `path`.
 void WriteSolidBmp(const std::string& path, int width, int height, COLORREF color);
 }  // namespace zanti::controls::testing
+
+namespace zanti::controls::testing {
+// Pixels of the composed screen in the skin's key colour (magenta), which no blit may leave.
+int KeyPixelsOnScreen();
+}  // namespace zanti::controls::testing

@@ -60,10 +60,11 @@ BOOL CControlGallery::Build() {
   for (const CheckImages& ci : checks) slideSwitch_.SetImage(ci.index, Image(ci.id));
   add(slideSwitch_, slideSwitch_.Create(L"Auto scan", child, CRect(480, 110, 700, 163), this, 3021));
 
-  // The system bitmap button of the style windows.
-  bitmapButton_.SetBitmaps(res_->LoadImageById(2254), res_->LoadImageById(2256), res_->LoadImageById(2257),
-                           res_->LoadImageById(2255));
-  ok = ok && bitmapButton_.Create(L"", WS_VISIBLE | BS_OWNERDRAW, CRect(480, 180, 640, 220), this, 3022);
+  // The system bitmap button of the style windows, with the bar's Home pictures (up, down,
+  // focus, disabled), which it copies whole.
+  bitmapButton_.SetBitmaps(res_->LoadImageById(1020), res_->LoadImageById(1021), res_->LoadImageById(1022),
+                           res_->LoadImageById(1023));
+  ok = ok && bitmapButton_.Create(L"", WS_VISIBLE | BS_OWNERDRAW, CRect(480, 180, 524, 224), this, 3022);
 
   // Labels.
   label_.SetControlSize(300, 30);

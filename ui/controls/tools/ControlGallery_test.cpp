@@ -1,14 +1,10 @@
 // ControlGallery_test.cpp: the gallery with the default skin on the headless screen: every
-// control is there and drew, and the screenshot is written.
+// control is there and drew, no key colour is left, and the screenshot is kept.
 #include "ui/controls/tools/ControlGallery.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 #include "platform/win/Screen.h"
 #include "ui/controls/testing/ControlHarness.h"
@@ -36,12 +32,11 @@ TEST_F(ControlGallery, EveryControlDrawsWithTheDefaultSkin) {
                 {"scroll bar", 1172, 500}};
   for (const Probe& p : probes) EXPECT_NE(PixelOf(shot, p.x, p.y), page) << p.what;
   ::DeleteObject(shot);
-  const char* tmp = std::getenv("TMPDIR");
-  std::filesystem::path out = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
-                              ("gallery-" + std::to_string(::getpid()) + ".png");
+  EXPECT_EQ(KeyPixelsOnScreen(), 0);
+  // The screenshot is kept as a contact sheet of the skin in the build folder.
+  const std::filesystem::path out = ZANTI_BIN_DIR "/../skin-gallery-controls.png";
   ASSERT_TRUE(SaveScreenshotW(CString(out.c_str())));
   EXPECT_GT(std::filesystem::file_size(out), 1000u);
-  std::filesystem::remove(out);
 }
 
 }  // namespace

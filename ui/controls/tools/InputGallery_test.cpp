@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win/Screen.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;
@@ -28,6 +29,9 @@ TEST_F(InputGallery, EveryEntryControlDrawsWithTheDefaultSkin) {
                 {"month calendar", 60, 420}, {"week calendar", 540, 470}};
   for (const Probe& p : probes) EXPECT_NE(PixelOf(shot, p.x, p.y), CGalleryPage::kPageColor) << p.what;
   ::DeleteObject(shot);
+  EXPECT_EQ(KeyPixelsOnScreen(), 0);
+  // Kept as a contact sheet of the skin in the build folder.
+  EXPECT_TRUE(SaveScreenshotW(CString(ZANTI_BIN_DIR "/../skin-gallery-entry.png")));
 }
 
 }  // namespace

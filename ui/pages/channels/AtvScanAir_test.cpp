@@ -14,7 +14,6 @@
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/AirChannels.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/ShellHarness.h"
@@ -23,16 +22,17 @@
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/media/MediaBackend.h"
-#include "platform/com/CoInit.h"
 #include "platform/base/testing/ScopedEnv.h"
+#include "platform/com/CoInit.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/registry/RegKey.h"
 #include "platform/win/testing/ScreenCapture.h"
-#include "ui/controls/ProgList.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/ProgList.h"
 #include "ui/pages/channels/SettingAtvFreqScanPage.h"
 #include "ui/pages/channels/SettingAtvProgInfoPage.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

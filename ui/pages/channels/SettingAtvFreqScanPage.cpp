@@ -5,7 +5,6 @@
 #include <new>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
@@ -23,6 +22,7 @@
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using ZANTITV::LOG::Logger;
 using ZANTITV::PROGRAM::BaseProgramInfo;

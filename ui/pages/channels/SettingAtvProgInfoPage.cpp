@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
@@ -18,6 +17,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;

@@ -2,9 +2,9 @@
 #include "ui/pages/framework/BlankPage.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 CBlankPage::CBlankPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
 CBlankPage::~CBlankPage() = default;

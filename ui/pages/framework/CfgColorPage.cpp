@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/PageProbe.h"
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
@@ -30,6 +29,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/SourceListPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;
@@ -396,7 +396,9 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
   CMorlControl* control = GetControl();
   BOOL muted = FALSE;
   bool mutedHere = false;
-  if (control != nullptr && control->GetMainMute(&muted) && !muted) mutedHere = control->SetMainMute(TRUE) != 0;
+  // The scanned device's own sound, so a scan on one device leaves the others heard.
+  if (control != nullptr && control->GetMute(m_nDeviceId, &muted) && !muted)
+    mutedHere = control->SetMute(m_nDeviceId, TRUE) != 0;
   if (m_pFoundList != nullptr) {
     CSingleLock lock(&m_FoundLock, TRUE);
     m_pFoundList->RemoveAll();
@@ -415,7 +417,7 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
       break;
     }
   }
-  if (mutedHere) control->SetMainMute(FALSE);
+  if (mutedHere) control->SetMute(m_nDeviceId, FALSE);
   if (!m_bRadio) CreateDefaultProgramGroups();  // before the end is told, so the page sees it
   PostMessage(m_hFrameWnd, kScanFinished, 0, 0);
   m_hScanThread = nullptr;

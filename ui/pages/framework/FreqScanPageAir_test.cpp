@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/shell/MainFrame.h"
-#include "app/shell/VideoWnd.h"
 #include "app/shell/testing/ClockDriver.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
@@ -27,6 +26,7 @@
 #include "ui/pages/framework/FreqScanPage.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -53,6 +53,8 @@ class CAnalogSweepPage : public CFreqScanPage {
     return TRUE;
   }
   void OnScan() override {
+    GetControl()->GetMute(m_nDeviceId, &deviceMutedInScan);
+    GetControl()->GetMainMute(&mainMutedInScan);
     PostMessage(m_hFrameWnd, kScanRange, 0, 100);
     GetControl()->AutoScan(m_nDeviceId, &OnSweep, 1, this);
   }
@@ -69,6 +71,7 @@ class CAnalogSweepPage : public CFreqScanPage {
   }
   int ScanDevice() const { return m_nDeviceId; }
   int finished = 0;
+  BOOL deviceMutedInScan = -1, mainMutedInScan = -1;  // read by the scan body
 
  private:
   bool plan_;
@@ -165,6 +168,12 @@ class FreqScanPageOnAir : public ::testing::Test {
 };
 
 TEST_F(FreqScanPageOnAir, AnAnalogSweepRunsToItsEndThroughTheControlLayer) {
+  // The card's sound through its own renderer, whose mute the device reports.
+  CMorlConfigure* configure = frame_->GetConfigure();
+  CRegKey* key = configure->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  ASSERT_NE(key, nullptr);
+  configure->SetIsLoopbackDevice(key, 0);
+  configure->CloseDeviceKey(key);
   ASSERT_TRUE(Click(CFreqScanPage::kProgramScanButton));
   EXPECT_EQ(frame_->GetCurrentSourceKind(), SOURCE_ANALOG_TV) << "the device was put on the page's source";
   EXPECT_EQ(frame_->GetCurrentDeviceState(), video_state::kPreview);
@@ -182,8 +191,10 @@ TEST_F(FreqScanPageOnAir, AnAnalogSweepRunsToItsEndThroughTheControlLayer) {
   EXPECT_EQ(frame_->GetCurrentProgramId(), 1) << "the first enabled programme is tuned";
   EXPECT_EQ(frame_->GetCurrentVideoWindow()->m_bHasPrograms, 1);
   EXPECT_EQ(page_->ScanDevice(), frame_->GetCurrentDeviceId());
+  EXPECT_EQ(page_->deviceMutedInScan, TRUE) << "the scanned device is silent while it scans";
+  EXPECT_EQ(page_->mainMutedInScan, FALSE) << "the output stays on for the other devices";
   BOOL muted = TRUE;
-  EXPECT_TRUE(frame_->GetMorlControl()->GetMainMute(&muted));
+  EXPECT_TRUE(frame_->GetMorlControl()->GetMute(page_->ScanDevice(), &muted));
   EXPECT_FALSE(muted) << "the scan unmutes what it muted";
   // The default groups beside the user data, the first holding every enabled programme.
   std::vector<std::filesystem::path> files;

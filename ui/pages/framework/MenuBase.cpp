@@ -2,9 +2,9 @@
 #include "ui/pages/framework/MenuBase.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::pages {
 

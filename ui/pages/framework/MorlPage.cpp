@@ -3,9 +3,6 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/BarWnd.h"
-#include "app/shell/OsdWnd.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
@@ -17,9 +14,11 @@
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/controls/MorlScrollCtrl.h"
 #include "ui/controls/SlideCheckBox.h"
+#include "ui/pages/framework/OsdWnd.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageScroll.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 #include <cwchar>
 #include <new>
@@ -195,7 +194,7 @@ void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
   if (key == VK_F1) {
     CWnd* frame = GetFrameWnd();
     if (!m_b3DMode && frame != nullptr && frame->GetSafeHwnd() != nullptr) {
-      frame->SendMessage(WM_COMMAND, MAKEWPARAM(zanti::shell::bar::kHelp, 0), 0);
+      frame->SendMessage(WM_COMMAND, MAKEWPARAM(kHelpButton, 0), 0);
     }
     return;
   }

@@ -43,6 +43,7 @@ constexpr int kTimeShiftPage = 4;
 constexpr int kVideoLivePage = 22;
 constexpr int kMusicPage = 25;
 constexpr int kAboutPage = 58;
+constexpr UINT kHelpButton = 3002;  // the title bar's help button
 constexpr UINT kWizardBackButton = 3811;
 constexpr UINT kWizardNextButton = 3812;
 constexpr UINT kWizardSkipButton = 3813;
@@ -582,7 +583,6 @@ class CMorlPage {
   // The frame's video windows (none without a frame).
   bool HasVideoWindows() const;
   bool IsCurrentVideoWindow(CWnd* wnd) const;
-  void PlaceCtrlImages(const UiCtrlDesc& desc, CCommonControl& ctrl, CDC* dc, int language);
 
  protected:
   // --- painting steps (MorlPagePaint.cpp); dc is the memory DC of DrawPage ---

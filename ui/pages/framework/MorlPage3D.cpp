@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/RecProgInfo.h"
@@ -14,6 +13,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

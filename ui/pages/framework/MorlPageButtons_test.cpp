@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {

@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
@@ -17,8 +15,10 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Shell.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -119,6 +119,11 @@ BOOL CMorlPage::OnCommand(UINT id) {
       OnRadioCommand();
       return TRUE;
     case 32791: host->tuning.RecallProgram(); return TRUE;
+    case 32820: {
+      BOOL muted = FALSE;
+      if (host->tuning.GetMute(&muted)) ReplayButton(muted ? 3026 : 3014);
+      return TRUE;
+    }
     case 32798:
       SelectSubtitle(-1);
       return TRUE;

@@ -10,8 +10,6 @@
 
 #include "app/shell/BarWnd.h"
 #include "app/shell/Informer.h"
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/core/Engine.h"
 #include "outside/engine/sim/SetTopBox.h"
@@ -20,7 +18,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/ProgramLists.h"
@@ -127,6 +127,27 @@ TEST_F(CommandTest, In3DOnlyTheVolumeKeysAct) {
   EXPECT_TRUE(page.OnCommand(32813));
   EXPECT_TRUE(page.OnCommand(32814));
   EXPECT_EQ(page.buttons, (std::vector<UINT>{3016, 3015}));
+}
+
+TEST_F(CommandTest, TheMuteKeyReplaysMuteOrUnmuteByTheSoundsState) {
+  auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+  SetButton(3014, kShownEnabled);
+  SetButton(3026, kShownEnabled);
+  const struct {
+    BOOL muted;
+    UINT replayed;
+  } cases[] = {{FALSE, 3014}, {TRUE, 3026}};
+  for (const auto& c : cases) {
+    page.buttons.clear();
+    frame.m_bMainMute = c.muted;
+    EXPECT_TRUE(page.OnCommand(32820));
+    EXPECT_EQ(page.buttons, (std::vector<UINT>{c.replayed})) << c.muted;
+  }
+  page.buttons.clear();
+  SetButton(3026, kShown);
+  EXPECT_TRUE(page.OnCommand(32820));
+  EXPECT_TRUE(page.buttons.empty()) << "a disabled unmute button is not replayed";
+  frame.m_bMainMute = FALSE;
 }
 
 TEST_F(CommandTest, UnknownAndPageOwnedIdsAreLeftToThePages) {

@@ -3,16 +3,16 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/OsdWnd.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/RecProgInfo.h"
 #include "platform/sys/Environment.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/controls/MorlPopupMenu.h"
+#include "ui/pages/framework/OsdWnd.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

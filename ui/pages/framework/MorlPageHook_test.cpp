@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/VideoWnd.h"
 #include "engine/program/RecProgInfo.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/controls/MorlPopupMenu.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {

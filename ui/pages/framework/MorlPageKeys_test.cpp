@@ -16,9 +16,9 @@
 #include "engine/program/ProgramInfos.h"
 #include "ui/pages/framework/MorlPageStepping.h"
 
-#include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/PageProbe.h"

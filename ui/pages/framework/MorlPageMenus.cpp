@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
@@ -19,6 +18,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/OsdItems.h"
-#include "app/shell/OsdWnd.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
+#include "ui/pages/framework/OsdItems.h"
+#include "ui/pages/framework/OsdWnd.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

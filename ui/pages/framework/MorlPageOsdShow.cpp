@@ -8,16 +8,15 @@
 #include <typeinfo>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/BarWnd.h"
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/ProgramCollector.h"
 #include "outside/engine/boundary/Records.h"
 #include "ui/pages/framework/OsdFormats.h"
+#include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using zanti::pages::AnalogAudioModeTexts;
 using zanti::pages::ClassifyVideo;

@@ -12,14 +12,14 @@
 #include <string>
 #include <typeinfo>
 
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/program/ProgramInfos.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {

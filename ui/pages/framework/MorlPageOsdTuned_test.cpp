@@ -11,14 +11,14 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/boundary/Guids.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "ui/pages/framework/OsdFormats.h"
+#include "ui/pages/framework/OsdItems.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <type_traits>
 
-#include "app/shell/OsdItems.h"
-#include "app/shell/VideoWnd.h"
 #include "platform/win/testing/WinFixture.h"
+#include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {

@@ -4,8 +4,6 @@
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/OsdWnd.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
@@ -14,8 +12,10 @@
 #include "platform/sys/CTime.h"
 #include "ui/controls/CommonControl.h"
 #include "ui/controls/MorlScrollCtrl.h"
+#include "ui/pages/framework/OsdWnd.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using ZANTITV::LOG::Logger;
 

@@ -8,13 +8,13 @@
 #include <ctime>
 #include <string>
 
-#include "app/shell/VideoWnd.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // MorlPageRepaint.cpp: what spares the settled page repaints that would show nothing new: the
 // looks of the background areas for their timers, and the paint canvas kept between paints.
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 CMorlPage::FrameLook CMorlPage::CurrentFrameLook() {
   FrameLook look;

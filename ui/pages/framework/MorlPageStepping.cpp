@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramInfos.h"
@@ -19,6 +18,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::pages {
 

@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/shell/VideoWnd.h"
+// The window layer comes first: its names must precede the engine classes that use them.
+#include "ui/pages/framework/VideoWnd.h"
+
 #include "engine/program/ProgramInfos.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SyncObject.h"

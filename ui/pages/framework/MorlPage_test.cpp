@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/skin/UiCtrlList.h"
-#include "platform/win/testing/WinFixture.h"
 #include "app/shell/BarWnd.h"
-#include "app/shell/VideoWnd.h"
-#include "platform/win/MessageJournal.h"
+#include "app/skin/UiCtrlList.h"
 #include "outside/services/irblaster/IrSettings.h"
+#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include "ui/pages/framework/PageCtrls.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
@@ -38,38 +40,9 @@ ImageSlot PieceSlot(int offset, int normal, int disabled, int pressed, int focus
 
 }  // namespace
 
-CtrlFamily FamilyOfType(int type) {
+ImageSlot SlotOfCode(int type, int mode, int code, int language) {
+  const bool sliding = mode != 0;
   switch (type) {
-    case UICTRL_BUTTON:
-    case UICTRL_SLIDEBUTTON: return CtrlFamily::kButton;
-    case UICTRL_RADIO:
-    case UICTRL_CHECKBOX: return CtrlFamily::kCheck;
-    case UICTRL_COMBOBOX: return CtrlFamily::kCombo;
-    default: return CtrlFamily::kNone;
-  }
-}
-
-bool CodeInFamily(CtrlFamily family, int code) {
-  switch (family) {
-    case CtrlFamily::kButton: return (code >= 0 && code <= 3) || (code >= 40 && code <= 51);
-    case CtrlFamily::kCheck: return (code >= 4 && code <= 11) || (code >= 52 && code <= 75);
-    case CtrlFamily::kCombo: return code >= 12 && code <= 39;
-    case CtrlFamily::kNone: return true;
-  }
-  return false;
-}
-
-bool DescFitsFamily(const UiCtrlDesc& desc) {
-  const CtrlFamily family = FamilyOfType(desc.type);
-  for (const UiCtrlState& state : desc.states) {
-    if (!CodeInFamily(family, state.state)) return false;
-  }
-  return true;
-}
-
-ImageSlot SlotOfCode(const UiCtrlDesc& desc, int code, int language) {
-  const bool sliding = desc.mode != 0;
-  switch (desc.type) {
     case UICTRL_BUTTON: {
       static constexpr int kSlots[4] = {0, 3, 1, 2};
       if (code >= 0 && code <= 3) return {kSlots[code], false, false};
@@ -86,7 +59,7 @@ ImageSlot SlotOfCode(const UiCtrlDesc& desc, int code, int language) {
       if (!sliding && code >= 4 && code <= 11) {
         static constexpr int kSlots[8] = {4, 10, 6, 8, 5, 11, 7, 9};
         // Normal and focus images of a check box are tried with alpha first.
-        const bool tryAlpha = desc.type == UICTRL_CHECKBOX && (code == 4 || code == 7 || code == 8 || code == 11);
+        const bool tryAlpha = type == UICTRL_CHECKBOX && (code == 4 || code == 7 || code == 8 || code == 11);
         return {kSlots[code - 4], false, tryAlpha};
       }
       if (sliding && code >= 52 && code <= 75) {
@@ -125,10 +98,81 @@ ImageSlot SlotOfCode(const UiCtrlDesc& desc, int code, int language) {
 
 namespace {
 
+// What creation takes from the info record of a description's type.
+struct CtrlBuild {
+  int type = UICTRL_UNKNOWN;
+  UiCtrlInfo head;
+  CString caption;
+  int mode = 0;
+  int align = 0;
+  int multiline = 0;
+  std::vector<std::pair<int, int>> images;  // (state code, image id), image id not 0
+};
+
+template <typename Info>
+void TakeImages(const Info& info, int first, int last, CtrlBuild& build) {
+  for (int code = first; code <= last; ++code)
+    if (const int image = info.ImageOf(code)) build.images.emplace_back(code, image);
+}
+
+// False when the info getter of the type refuses the description (a state of another family).
+bool FillBuild(const CUiCtrlList& list, int index, CtrlBuild& build) {
+  build.type = list.GetCtrlType(index);
+  switch (build.type) {
+    case UICTRL_BUTTON:
+    case UICTRL_SLIDEBUTTON: {
+      UiButtonInfo info;
+      if (!list.GetButtonInfo(index, info)) return false;
+      build.head = info;
+      build.caption = info.caption;
+      TakeImages(info, 0, 3, build);
+      TakeImages(info, 40, 51, build);
+      return true;
+    }
+    case UICTRL_RADIO:
+    case UICTRL_CHECKBOX: {
+      UiCheckInfo info;
+      const BOOL got = build.type == UICTRL_RADIO ? list.GetRadioInfo(index, info) : list.GetCheckBoxInfo(index, info);
+      if (!got) return false;
+      build.head = info;
+      build.caption = info.caption;
+      build.mode = info.mode;
+      TakeImages(info, 4, 11, build);
+      TakeImages(info, 52, 75, build);
+      return true;
+    }
+    case UICTRL_COMBOBOX: {
+      UiComboInfo info;
+      if (!list.GetComboInfo(index, info)) return false;
+      build.head = info;
+      build.mode = info.mode;
+      TakeImages(info, 12, 39, build);
+      return true;
+    }
+    case UICTRL_EDITBOX: {
+      UiEditInfo info;
+      if (!list.GetEditInfo(index, info)) return false;
+      build.head = info;
+      build.multiline = info.multiline;
+      return true;
+    }
+    case UICTRL_LABEL: {
+      UiLabelInfo info;
+      if (!list.GetLabelInfo(index, info)) return false;
+      build.head = info;
+      build.caption = info.caption;
+      build.mode = info.mode;
+      build.align = info.align;
+      return true;
+    }
+    default: return false;
+  }
+}
+
 // The control object of a description; null for a type without a control.
-std::unique_ptr<CCommonControl> MakeControl(const UiCtrlDesc& desc) {
-  const bool sliding = desc.mode != 0;
-  switch (desc.type) {
+std::unique_ptr<CCommonControl> MakeControl(const CtrlBuild& build) {
+  const bool sliding = build.mode != 0;
+  switch (build.type) {
     case UICTRL_BUTTON: return std::make_unique<CEffectButton>();
     case UICTRL_SLIDEBUTTON: return std::make_unique<CSlideButton>();
     case UICTRL_RADIO:
@@ -148,28 +192,40 @@ std::unique_ptr<CCommonControl> MakeControl(const UiCtrlDesc& desc) {
 
 // Right-to-left text format: radios and sliding switches centre their caption, and a sliding
 // switch keeps its own direction.
-void ApplyRightToLeft(const UiCtrlDesc& desc, CCommonControl& ctrl) {
-  const bool sliding = desc.mode != 0 && (desc.type == UICTRL_RADIO || desc.type == UICTRL_CHECKBOX);
-  const bool centred = desc.type == UICTRL_RADIO || (sliding && desc.type == UICTRL_CHECKBOX);
+void ApplyRightToLeft(const CtrlBuild& build, CCommonControl& ctrl) {
+  const bool sliding = build.mode != 0 && (build.type == UICTRL_RADIO || build.type == UICTRL_CHECKBOX);
+  const bool centred = build.type == UICTRL_RADIO || (sliding && build.type == UICTRL_CHECKBOX);
   ctrl.m_nTextFormat = DT_SINGLELINE | DT_VCENTER | (centred ? DT_CENTER : DT_RIGHT);
   ctrl.m_bRightToLeft = sliding ? FALSE : TRUE;
 }
 
-BOOL CreateWindowOf(const UiCtrlDesc& desc, CCommonControl& ctrl, DWORD style, const CRect& rect, CWnd* parent) {
-  const UINT id = static_cast<UINT>(desc.id);
-  switch (desc.type) {
+BOOL CreateWindowOf(const CtrlBuild& build, CCommonControl& ctrl, DWORD style, const CRect& rect, CWnd* parent) {
+  const UINT id = static_cast<UINT>(build.head.id);
+  switch (build.type) {
     case UICTRL_BUTTON:
     case UICTRL_SLIDEBUTTON:
     case UICTRL_RADIO:
     case UICTRL_CHECKBOX:
-      return static_cast<CEffectButton&>(ctrl).Create(desc.caption, style, rect, parent, id);
+      return static_cast<CEffectButton&>(ctrl).Create(build.caption, style, rect, parent, id);
     case UICTRL_COMBOBOX:
       return static_cast<CBitmapComboBox&>(ctrl).Create(style, rect, parent, id);
     case UICTRL_EDITBOX:
       return static_cast<CEditControl&>(ctrl).Create(style, rect, parent, id);
     case UICTRL_LABEL:
-      return static_cast<CLabel&>(ctrl).Create(desc.caption, style, rect, parent, id);
+      return static_cast<CLabel&>(ctrl).Create(build.caption, style, rect, parent, id);
     default: return FALSE;
+  }
+}
+
+void PlaceImages(CMorlPage& page, const CtrlBuild& build, CCommonControl& ctrl, CDC* dc, int language) {
+  for (const auto& [code, imageId] : build.images) {
+    const ImageSlot slot = SlotOfCode(build.type, build.mode, code, language);
+    if (slot.nSlot < 0) continue;
+    std::unique_ptr<CBitmap> bitmap;
+    if (slot.bAlpha || slot.bAlphaFirst) bitmap = page.LoadAlphaBitmapById(dc, imageId);
+    if (!bitmap && !slot.bAlpha) bitmap = page.LoadBitmapById(dc, imageId);
+    if (!bitmap) continue;
+    delete ctrl.SetImage(slot.nSlot, bitmap.release());
   }
 }
 
@@ -179,18 +235,6 @@ BOOL CreateWindowOf(const UiCtrlDesc& desc, CCommonControl& ctrl, DWORD style, c
 
 using namespace zanti::pages;
 
-void CMorlPage::PlaceCtrlImages(const UiCtrlDesc& desc, CCommonControl& ctrl, CDC* dc, int language) {
-  for (const UiCtrlState& state : desc.states) {
-    const ImageSlot slot = SlotOfCode(desc, state.state, language);
-    if (slot.nSlot < 0) continue;
-    std::unique_ptr<CBitmap> bitmap;
-    if (slot.bAlpha || slot.bAlphaFirst) bitmap = LoadAlphaBitmapById(dc, state.imageId);
-    if (!bitmap && !slot.bAlpha) bitmap = LoadBitmapById(dc, state.imageId);
-    if (!bitmap) continue;
-    delete ctrl.SetImage(slot.nSlot, bitmap.release());
-  }
-}
-
 BOOL CMorlPage::CreateCtrls(CUiCtrlList* list, PageCtrlTable& table) {
   CWnd* parent = GetFrameWnd();
   if (list == nullptr || parent == nullptr || parent->GetSafeHwnd() == nullptr) return FALSE;
@@ -199,35 +243,36 @@ BOOL CMorlPage::CreateCtrls(CUiCtrlList* list, PageCtrlTable& table) {
   CDC* dc = GetFrameDC();
   BOOL result = TRUE;
   for (int i = 0; i < list->GetCount(); ++i) {
-    const UiCtrlDesc& desc = *list->GetAt(i);
-    DWORD style = WS_CHILD | WS_VISIBLE;
-    if (desc.tabStop) style |= WS_TABSTOP;
+    CtrlBuild build;
     // A description holding a state of another family is left out.
-    if (!DescFitsFamily(desc)) continue;
+    if (!FillBuild(*list, i, build)) continue;
+    const UiCtrlInfo& head = build.head;
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    if (head.tabstop) style |= WS_TABSTOP;
     std::unique_ptr<CCommonControl> ctrl;
     try {
-      ctrl = MakeControl(desc);
+      ctrl = MakeControl(build);
     } catch (const std::bad_alloc&) {
       result = FALSE;
       break;
     }
     if (!ctrl) continue;
-    ctrl->SetControlSize(desc.width, desc.height);
+    ctrl->SetControlSize(head.width, head.height);
     CRect rect;
-    ScaleRect(CRect(desc.x, desc.y, desc.x + desc.width, desc.y + desc.height), rect);
-    if (language == kRightToLeftLanguage) ApplyRightToLeft(desc, *ctrl);
-    PlaceCtrlImages(desc, *ctrl, dc, static_cast<int>(language));
-    if (desc.type == UICTRL_COMBOBOX && desc.mode == 2) style |= kComboDropDown;
-    if (desc.type == UICTRL_EDITBOX && desc.multiLine) style |= kEditMultiLine;
-    if (!CreateWindowOf(desc, *ctrl, style, rect, parent)) continue;
-    ctrl->EnableWindow(desc.enabled ? TRUE : FALSE);
-    ctrl->ShowWindow(desc.visible == 1 ? SW_SHOW : SW_HIDE);
+    ScaleRect(CRect(head.posx, head.posy, head.posx + head.width, head.posy + head.height), rect);
+    if (language == kRightToLeftLanguage) ApplyRightToLeft(build, *ctrl);
+    PlaceImages(*this, build, *ctrl, dc, static_cast<int>(language));
+    if (build.type == UICTRL_COMBOBOX && build.mode == 2) style |= kComboDropDown;
+    if (build.type == UICTRL_EDITBOX && build.multiline) style |= kEditMultiLine;
+    if (!CreateWindowOf(build, *ctrl, style, rect, parent)) continue;
+    ctrl->EnableWindow(head.enable ? TRUE : FALSE);
+    ctrl->ShowWindow(head.visible == 1 ? SW_SHOW : SW_HIDE);
     ctrl->SetControlFont(&m_CtrlFont);
-    if (desc.type == UICTRL_LABEL) {
-      if (desc.captionAlign == 2) ctrl->m_nTextFormat |= DT_CENTER;
-      if (desc.captionAlign == 4) ctrl->m_nTextFormat |= DT_RIGHT;
+    if (build.type == UICTRL_LABEL) {
+      if (build.align == 2) ctrl->m_nTextFormat |= DT_CENTER;
+      if (build.align == 4) ctrl->m_nTextFormat |= DT_RIGHT;
     }
-    table.push_back(PageCtrlEntry{desc.type, std::move(ctrl)});
+    table.push_back(PageCtrlEntry{build.type, std::move(ctrl)});
   }
   ReleaseFrameDC(dc);
   return result;

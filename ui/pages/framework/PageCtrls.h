@@ -6,14 +6,6 @@
 
 namespace zanti::pages {
 
-// The state codes a control type accepts: buttons and slide buttons, radios and check boxes,
-// combo boxes; edit fields and labels take none and ignore what they hold.
-enum class CtrlFamily { kNone, kButton, kCheck, kCombo };
-CtrlFamily FamilyOfType(int type);
-bool CodeInFamily(CtrlFamily family, int code);
-// False when the description holds a state code of another family (the control is left out).
-bool DescFitsFamily(const UiCtrlDesc& desc);
-
 // Where a state's image goes in the control's image table: slot -1 keeps it in the description
 // only. bAlpha: loaded as a premultiplied 32-bit image; bAlphaFirst: tried so, then plain.
 struct ImageSlot {
@@ -21,7 +13,8 @@ struct ImageSlot {
   bool bAlpha = false;
   bool bAlphaFirst = false;
 };
-// language: the user-interface language (1025 mirrors the combo box's drop-down pieces).
-ImageSlot SlotOfCode(const UiCtrlDesc& desc, int code, int language);
+// type and mode: the control's; language: the user-interface language (1025 mirrors the
+// combo box's drop-down pieces).
+ImageSlot SlotOfCode(int type, int mode, int code, int language);
 
 }  // namespace zanti::pages

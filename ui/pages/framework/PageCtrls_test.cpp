@@ -83,7 +83,7 @@ TEST_P(EveryLayout, MakesEachControlOfItsKindWithItsImages) {
         const auto& ctrl = static_cast<const CCommonControl&>(*entry.pWnd);
         EXPECT_EQ(ctrl.GetControlSize(), CSize(d.width, d.height));
         for (const UiCtrlState& s : d.states) {
-          const ImageSlot slot = SlotOfCode(d, s.state, 1033);
+          const ImageSlot slot = SlotOfCode(d.type, d.mode, s.state, 1033);
           if (slot.nSlot < 0) continue;
           ASSERT_LT(slot.nSlot, ctrl.GetImageCount()) << "control " << d.id << " state " << s.state;
           EXPECT_NE(ctrl.GetImage(slot.nSlot), nullptr) << "control " << d.id << " state " << s.state;
@@ -134,10 +134,7 @@ const SlotCase kSlotCases[] = {
 
 TEST(PageCtrlSlots, EachStateCodeFillsItsControlsSlot) {
   for (const SlotCase& c : kSlotCases) {
-    UiCtrlDesc d;
-    d.type = c.type;
-    d.mode = c.mode;
-    const ImageSlot slot = SlotOfCode(d, c.code, c.language);
+    const ImageSlot slot = SlotOfCode(c.type, c.mode, c.code, c.language);
     SCOPED_TRACE("type " + std::to_string(c.type) + " mode " + std::to_string(c.mode) + " code " +
                  std::to_string(c.code) + " language " + std::to_string(c.language));
     EXPECT_EQ(slot.nSlot, c.slot);
@@ -145,19 +142,6 @@ TEST(PageCtrlSlots, EachStateCodeFillsItsControlsSlot) {
     EXPECT_EQ(slot.bAlpha, c.alpha);
     EXPECT_EQ(slot.bAlphaFirst, c.alphaFirst);
   }
-}
-
-TEST(PageCtrlSlots, AStateOfAnotherFamilyLeavesTheControlOut) {
-  UiCtrlDesc button;
-  button.type = UICTRL_BUTTON;
-  button.states.push_back({0, 100, 0});
-  EXPECT_TRUE(zanti::pages::DescFitsFamily(button));
-  button.states.push_back({4, 101, 0});  // "checkEnabled"
-  EXPECT_FALSE(zanti::pages::DescFitsFamily(button));
-  UiCtrlDesc label;
-  label.type = UICTRL_LABEL;
-  label.states.push_back({4, 101, 0});
-  EXPECT_TRUE(zanti::pages::DescFitsFamily(label));
 }
 
 }  // namespace
@@ -268,6 +252,34 @@ TEST_F(CreateCtrls, RightToLeftComboTradesItsDropDownPieces) {
   ASSERT_GT(ctrl.GetImageCount(), 12);
   EXPECT_NE(ctrl.GetImage(12), nullptr);
   EXPECT_EQ(ctrl.GetImage(8), nullptr);
+}
+
+TEST_F(CreateCtrls, ADescriptionWithAStateOfAnotherFamilyIsLeftOut) {
+  PageHarness harness(0, 1033);
+  auto page = harness.MakePage(1);
+  CUiCtrlList list;
+  const struct {
+    int type, id, code;
+  } descs[] = {
+      {UICTRL_BUTTON, 3500, 4},    // "checkEnabled" on a button
+      {UICTRL_BUTTON, 3501, 0},
+      {UICTRL_COMBOBOX, 3502, 40},  // a slide button's piece on a combo box
+      {UICTRL_LABEL, 3503, 4},      // labels take no states and ignore them
+  };
+  for (const auto& d : descs) {
+    auto desc = CUiCtrlList::NewCtrlDesc(d.type);
+    desc->id = d.id;
+    desc->width = 100;
+    desc->height = 40;
+    desc->states.push_back({d.code, kResizeGripImage, 0});
+    list.AddCtrlDesc(std::move(desc));
+  }
+  PageCtrlTable table;
+  ASSERT_TRUE(page->CreateCtrls(&list, table));
+  std::vector<int> ids;
+  for (const PageCtrlEntry& entry : table) ids.push_back(entry.pWnd->GetDlgCtrlID());
+  EXPECT_EQ(ids, (std::vector<int>{3501, 3503}));
+  EXPECT_NE(static_cast<CCommonControl&>(*table[0].pWnd).GetImage(0), nullptr) << "the image the info gave";
 }
 
 }  // namespace

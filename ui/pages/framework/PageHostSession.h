@@ -3,8 +3,10 @@
 
 #include "platform/base/WinTypes.h"
 
+class CPageLinker;
+
 // IPageSession: whether the frame is suspended or runs the set-up wizard, the message it defers
-// meanwhile, and the sleep time entry. Implemented by the frame; UI thread only.
+// meanwhile, the page linker, and the sleep time entry. Implemented by the frame; UI thread only.
 class IPageSession {
  public:
   virtual ~IPageSession() = default;
@@ -17,6 +19,19 @@ class IPageSession {
   virtual void SetWizardRunning(BOOL running, UINT deferredMessage) = 0;
   virtual UINT GetDeferredMessage() const = 0;
   virtual void SetDeferredMessage(UINT message) = 0;
+  // 2 when the program found another copy of itself running at its start.
+  virtual int GetInstanceState() const = 0;
+  // The frame's page linker, for the frame's own windows (views) that follow the active page;
+  // null before start-up made it. Pages use their own linker instead.
+  virtual CPageLinker* GetPageLinker() const = 0;
+
+  // --- device start-up ---
+  // The device-initialisation thread has ended.
+  virtual BOOL IsDeviceInitDone() const = 0;
+  // A device runs for the first time and the set-up wizard is still to be offered.
+  virtual BOOL IsFirstRunPending() const = 0;
+  // The loading window, counted: each show wants its hide.
+  virtual void ShowLoading(bool show) = 0;
 
   // --- sleep time ---
   // The sleep key while the sleep display shows: steps 0, 30, 60, 90, 120, off; the minutes

@@ -95,6 +95,8 @@ class IPageTuning {
   virtual int VolumeDown() = 0;
   // The output's mute through the control object; its result.
   virtual int GetMainMute(BOOL* mute) = 0;
+  // The frame's own record of that mute; always answers.
+  virtual BOOL GetMute(BOOL* mute) const = 0;
   virtual void SetMainMute(int device, BOOL mute) = 0;
   // DVD: the next audio stream; a multi-programme sub-view: its next audio; else the next mode.
   virtual void NextAudioTrack() = 0;
@@ -115,6 +117,10 @@ class IPageTuning {
   virtual BOOL GetRepeat() const = 0;
   // The recorded programmes the play list steps through, in order.
   virtual const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const = 0;
+  // The entry after (before) the first one equal to record; null at the end (start) or when
+  // none is equal.
+  virtual const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const = 0;
+  virtual const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const = 0;
 
   // --- 3D playback ---
   // The stored 3D settings of the current device; null when the device has none.
@@ -124,4 +130,9 @@ class IPageTuning {
   virtual void Remember3DPlayback(int filePosition) = 0;
   // Preview again, or the view's playback from what the 3D start remembered, in rect.
   virtual void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) = 0;
+  // The plain file a 3D playback restarts with; empty for a recorded programme.
+  virtual CString Get3DSingleFile() const = 0;
+  // The engine fell back to 2D: the windowed view, its bars and its picture again; only while
+  // 3D full screen runs and no restart waits for the resume.
+  virtual void FallBackTo2D() = 0;
 };

@@ -26,11 +26,15 @@ class IPageViews {
   virtual int GetDeviceIdAt(int index) const = 0;
   virtual int GetDeviceStateAt(int index) const = 0;
   virtual BOOL IsMultiView() const = 0;
+  // A leave of the multi-device view kept several views running: its next toggle enters again.
+  virtual BOOL IsKeepMultiView() const = 0;
   // The multi-programme view of the current device runs.
   virtual BOOL IsZonviewMode() const = 0;
   // The current view's (or view index's) window to rect, in frame client coordinates.
   virtual void MoveVideoWindow(const RECT& rect) = 0;
   virtual void MoveVideoWindowAt(int index, const RECT& rect) = 0;
+  // Makes the first entry equal to view current; a view not in the vector changes nothing.
+  virtual void SelectVideoWindow(CVideoWnd* view) = 0;
   // Makes the stored active device's view current again and enables Home.
   virtual void SelectActiveDevice() = 0;
   // A WM_DEVICECHANGE record (its lParam) names an interface of the current device.
@@ -55,6 +59,8 @@ class IPageViews {
   virtual BOOL IsOnlyCaptureDevice() const = 0;
   // The renderer in use: 1 the overlay mixer, else the default renderer.
   virtual int GetVideoRender() const = 0;
+  // 1 when the country data names the country kept for *device; 0 without data or device.
+  virtual int HasNativeCountryName(int* device) = 0;
 
   // --- aspect ---
   // The picture's aspect mode 0..3.

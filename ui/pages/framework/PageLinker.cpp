@@ -5,13 +5,13 @@
 #include <cwchar>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "platform/win/Wnd.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 using ZANTITV::LOG::Logger;
 
@@ -46,10 +46,11 @@ WizardStep::~WizardStep() = default;
 
 // --- CPageLinker ---
 
-CPageLinker::CPageLinker(const PageHost* host)
+CPageLinker::CPageLinker(const PageHost* host, PageMaker builtPages)
     : m_pHost(host),
       m_pMemento(std::make_unique<CZantiMemento>()),
-      m_pLogger(ZANTITV::LOG::GetLogger(L"CPageLinker")) {}
+      m_pLogger(ZANTITV::LOG::GetLogger(L"CPageLinker")),
+      m_BuiltPages(std::move(builtPages)) {}
 
 CPageLinker::~CPageLinker() {
   RemoveAllPages();
@@ -87,12 +88,21 @@ void CPageLinker::InvalidateFrame() const {
 
 // --- factory ---
 
+bool CPageLinker::IsPageBuilt(int pageId) {
+  const PageClassSpec* spec = FindPageClass(pageId);
+  return spec != nullptr && m_BuiltPages && m_BuiltPages(*spec, this) != nullptr;
+}
+
 std::unique_ptr<CMorlPage> CPageLinker::CreatePage(int pageId, int param) {
   const PageClassSpec* spec = FindPageClass(pageId);
   if (spec == nullptr) return nullptr;
   std::unique_ptr<CMorlPage> page;
   try {
-    page = m_TestMaker ? m_TestMaker(*spec, this) : MakeBuiltPage(*spec, this);
+    if (m_TestMaker) {
+      page = m_TestMaker(*spec, this);
+    } else if (m_BuiltPages) {
+      page = m_BuiltPages(*spec, this);
+    }
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

@@ -50,8 +50,9 @@ const PageClassSpec* FindPageClass(int pageId);
 // Makes the page of a class; null when that class is not part of this build or its
 // construction fails.
 using PageMaker = std::function<std::unique_ptr<CMorlPage>(const PageClassSpec&, CPageLinker*)>;
-// The page classes of this build (PageFactory.cpp).
-std::unique_ptr<CMorlPage> MakeBuiltPage(const PageClassSpec& spec, CPageLinker* linker);
+// One page family's maker (each page folder has one): the page of spec when the family has its
+// class, else null. The program lists its families in one table (app/shell/PageFactory.cpp).
+using PageFamilyMaker = std::unique_ptr<CMorlPage> (*)(const PageClassSpec& spec, CPageLinker* linker);
 
 // CZantiMemento: named page states in insertion order. Owns each stored object until it is
 // taken back; names compare exactly, the first match wins.
@@ -95,8 +96,9 @@ class CPageLinker {
   static constexpr int kDepthLimit = 12;
 
   // host: the frame's roles (PageHost.h), not owned; outlives the linker. May be null in tests
-  // that give a host window instead.
-  explicit CPageLinker(const PageHost* host);
+  // that give a host window instead. builtPages: the page classes of the program (its family
+  // table); without it no id has a built class.
+  explicit CPageLinker(const PageHost* host, PageMaker builtPages = {});
   virtual ~CPageLinker();
   CPageLinker(const CPageLinker&) = delete;
   CPageLinker& operator=(const CPageLinker&) = delete;
@@ -124,6 +126,9 @@ class CPageLinker {
   // A new page of the id with its activation parameter stored and LoadSettings called; null
   // for an id without a class, a class not in this build, or a failed construction.
   std::unique_ptr<CMorlPage> CreatePage(int pageId, int param);
+  // Whether the program has a built class for the id (one is made and dropped; a test maker
+  // does not count).
+  bool IsPageBuilt(int pageId);
   // Takes the page; TRUE. Drops entry 1 first when the stack is full.
   BOOL AppendPage(CMorlPage* page);
   BOOL InsertPage(CMorlPage* page, int index, BOOL trim);
@@ -228,6 +233,7 @@ class CPageLinker {
   std::unique_ptr<CZantiMemento> m_pMemento;
   ZANTITV::LOG::Logger* m_pLogger = nullptr;
   PageLayoutMetrics m_Metrics;
+  PageMaker m_BuiltPages;
   PageMaker m_TestMaker;
   CWnd* m_pHostWnd = nullptr;
   CResHolder* m_pHostRes = nullptr;

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
 #include "platform/sys/Environment.h"
@@ -15,6 +14,7 @@
 #include "ui/controls/MorlScrollCtrl.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 

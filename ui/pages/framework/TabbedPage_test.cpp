@@ -119,7 +119,7 @@ struct TabRowCase {
 
 TEST_F(TabbedPageTest, ATabScrollRowTakesItsPlaceFromItsTabsDescriptions) {
   const TabRowCase cases[] = {
-      {kFirstTabCtrl, {6303}, 100, 445, 244, 1239},
+      {kFirstTabCtrl, {6303}, 100, 344, 244, 936},
       {kSecondTabCtrl, {4187}, 101, 40, 244, 1240},
       {3844, {}, 999, 300, 188, 620},  // no such tab: the page's own controls
   };

@@ -3,18 +3,20 @@
 #include "ui/pages/media/MainPage.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
-#include "app/shell/ZantiMorlApp.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
+#include "engine/core/CardInfo.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 #include "engine/core/SourceKind.h"
 #include "platform/registry/RegKey.h"
+#include "platform/sys/Clock.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -24,12 +26,10 @@ constexpr int kTitleLeft = 140;
 constexpr int kDecorationLeft = 101;
 constexpr int kDecorationImage = 2137;
 constexpr int kRadioPage = 13;
+constexpr int kReflectionSlices = 25;
 constexpr int kTvMenuPage = 2;
 
-bool FindBuiltPage(int pageId, CPageLinker* linker) {
-  const PageClassSpec* spec = FindPageClass(pageId);
-  return spec != nullptr && MakeBuiltPage(*spec, linker) != nullptr;
-}
+bool FindBuiltPage(int pageId, CPageLinker* linker) { return linker != nullptr && linker->IsPageBuilt(pageId); }
 constexpr UINT kAnimationPeriod = 30;
 constexpr int kAnimationStart = kPageDesignWidth;
 constexpr DWORD kEnglish = 1033;
@@ -195,8 +195,7 @@ BOOL CMainPage::Activated() {
   m_nAnimationPos = kRestPosition;
   m_bStripFocus = true;
 
-  auto* app = dynamic_cast<CZantiMorlApp*>(AfxGetApp());
-  if (app != nullptr && app->GetInstanceState() == 2) {
+  if (const PageHost* host = Host(); host != nullptr && host->session.GetInstanceState() == 2) {
     if (CWnd* frame = GetFrameWnd()) frame->PostMessage(kSecondCopyMessage, 0, 0);
   }
   return TRUE;
@@ -350,8 +349,21 @@ BOOL CMainPage::OnBtnClicked(UINT id) {
   return CMorlPage::OnBtnClicked(id);
 }
 
+// Polls the device start-up in 100 ms steps with the loading window up, so the user sees why
+// the page does not answer yet.
 void CMainPage::WaitForDevices() {
-  if (const PageHost* host = Host()) host->tuning.WaitForDeviceInit();
+  const PageHost* host = Host();
+  if (host == nullptr || host->session.IsDeviceInitDone()) return;
+  host->session.ShowLoading(true);
+  while (!host->session.IsDeviceInitDone()) ::Sleep(100);
+  host->session.ShowLoading(false);
+}
+
+bool CMainPage::CurrentDeviceHasRadio(const PageHost& host) {
+  CMorlControl* control = GetControl();
+  CardInfo card;
+  if (control == nullptr || !control->GetCardInfo(host.views.GetCurrentDeviceId(), &card, TRUE)) return false;
+  return card.HasFMRadio() || card.HasDVBT() || card.HasATSC() || card.HasDVBS() || card.HasDMBTH();
 }
 
 BOOL CMainPage::OnCommand(UINT id) {
@@ -405,9 +417,13 @@ void CMainPage::OpenMenuItem() {
   const MenuEntry* entry = GetFocusedEntry();
   if (entry == nullptr) return;
   WaitForDevices();
-  if (m_pLinker->IsInWizard() || (host != nullptr && host->session.IsWizardRunning())) return;
+  if (m_pLinker->IsInWizard() || (host != nullptr && host->session.IsFirstRunPending())) return;
   if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) {
     if (host != nullptr) host->boxes.ShowMessageBox(PageText(1010), L"ZantiQuorvane", MB_OK, nullptr, FALSE);
+    return;
+  }
+  if (entry->nPageId == kRadioPage && !CurrentDeviceHasRadio(*host)) {
+    host->boxes.ShowMessageBox(PageText(1011), PageText(313), MB_OK, nullptr, FALSE);
     return;
   }
   CVideoWnd* video = host->views.GetCurrentVideoWindow();
@@ -467,6 +483,7 @@ void CMainPage::DrawFocusedEntry(CDC* dc, const CRect& update) {
     dc->RestoreDC(-1);
     dc->SetTextColor(oldColour);
   }
+  DrawTitleReflection(dc, update, entry->strTitle, extent);
   dc->SelectObject(oldFont);
 
   // The picture grows leftwards and downwards to full size while it fades in.
@@ -487,6 +504,43 @@ void CMainPage::DrawFocusedEntry(CDC* dc, const CRect& update) {
     dc->SetTextColor(oldColour);
     dc->SelectObject(oldFont);
   }
+}
+
+// The title mirrored below itself, its glyphs only darkened by black slices that fade out
+// downwards. The title font is selected.
+void CMainPage::DrawTitleReflection(CDC* dc, const CRect& update, const CString& title, const CSize& extent) {
+  const int top = m_Layout.nTitleY + extent.cy;
+  const int slice = extent.cy / kReflectionSlices;
+  if (title.IsEmpty() || slice <= 0 || !Meets(update, CRect(kTitleLeft, top, kTitleLeft + 2 * extent.cx, top + slice)))
+    return;
+  LOGFONT font{};
+  m_TitleFont.GetLogFont(&font);
+  const HDC h = dc->GetSafeHdc();
+  const int saved = dc->SaveDC();
+  // Mirrored about the line one font height below the title's top.
+  const float axis = static_cast<float>(m_Layout.nTitleY + std::abs(font.lfHeight));
+  const XFORM mirror{1.0f, 0.0f, 0.0f, -1.0f, 0.0f, 2.0f * axis};
+  XFORM design{};
+  ::GetWorldTransform(h, &design);
+  ::ModifyWorldTransform(h, &mirror, MWT_LEFTMULTIPLY);
+  dc->SetBkMode(TRANSPARENT);
+  dc->BeginPath();
+  dc->TextOut(kTitleLeft, m_Layout.nTitleY, title);
+  dc->EndPath();
+  ::SetWorldTransform(h, &design);
+  ::SelectClipPath(h, RGN_COPY);
+  CBitmap black;
+  black.CreateCompatibleBitmap(dc, 1, 1);
+  {
+    CDC paint;
+    paint.CreateCompatibleDC(dc);
+    CBitmap* old = paint.SelectObject(&black);
+    paint.FillSolidRect(0, 0, 1, 1, RGB(0, 0, 0));
+    paint.SelectObject(old);
+  }
+  for (int k = 0; k < kReflectionSlices; ++k)
+    Blend(dc, &black, kTitleLeft, top + k * slice, 2 * extent.cx, slice, kReflectionSlices - k);
+  dc->RestoreDC(saved);
 }
 
 void CMainPage::Draw(CDC* dc, const CRect& rect) {

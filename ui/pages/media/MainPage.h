@@ -91,6 +91,9 @@ class CMainPage : public CMorlPage {
   void MoveFocusedCell(int step);
   // Waits for the device-initialisation thread with the loading window shown.
   void WaitForDevices();
+  // The radio page needs FM or a digital kind that carries radio services.
+  bool CurrentDeviceHasRadio(const PageHost& host);
+  void DrawTitleReflection(CDC* dc, const CRect& update, const CString& title, const CSize& extent);
   void DrawMenuStrip(CDC* dc, const CRect& update);
   void DrawFocusedEntry(CDC* dc, const CRect& update);
 

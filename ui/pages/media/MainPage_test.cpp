@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/VideoWnd.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
@@ -18,6 +17,8 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {
@@ -198,7 +199,8 @@ TEST_F(MainPageTest, ChoosingAnEntryWithoutADeviceOpensNothing) {
 
 TEST_F(MainPageTest, ChoosingAnEntryOpensItsPage) {
   struct OpenCase { const char* name; UINT key; int page; };
-  const OpenCase cases[] = {{"Television", 0, 2}, {"Radio", VK_RIGHT, 13}, {"Settings", VK_LEFT, 32}};
+  // The radio entry asks the card first: HomeOnDvbtCard below.
+  const OpenCase cases[] = {{"Television", 0, 2}, {"Settings", VK_LEFT, 32}};
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.name);
     PageHarness harness(2);
@@ -242,6 +244,65 @@ TEST_F(MainPageTest, PaintedHomePageMatchesTheGolden) {
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(
                 shot, ZANTI_SOURCE_DIR "/ui/pages/media/testdata/home_menu_16x9.png", 2), "");
   ::DeleteObject(shot);
+}
+
+// The radio entry on a device of the simulated engine: only a card that can receive radio
+// opens the radio page.
+class HomeOnCard : public zanti::pages::testing::PageEngineTest {
+ protected:
+  explicit HomeOnCard(const std::string& air) : PageEngineTest(air) {}
+  // Chooses the radio entry of the home page; the page active afterwards.
+  int ChooseRadio() {
+    PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
+    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+      if (spec.nPageId == 1) return std::unique_ptr<CMorlPage>(std::make_unique<CMainPage>(linker));
+      return others(spec, linker);
+    });
+    harness.Config().SetActiveDevicePnpID(L"card-0");
+    CRegKey* key = harness.Config().CreateDeviceKey(L"card-0");
+    key->SetDWORDValue(L"IsFmRadio", 1);
+    harness.Config().CloseDeviceKey(key);
+    harness.AddView(video_state::kPreview);
+    auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+    frame.m_pResHolder = std::make_unique<CResHolder>(zanti::pages::testing::DefaultSkinFolder(),
+                                                      zanti::pages::testing::DefaultSkinIndex(), 1033, 2);
+    EXPECT_TRUE(frame.m_pResHolder->Init());
+    EXPECT_TRUE(harness.Linker().ActivatePage(1, 0));
+    auto& page = *static_cast<CMainPage*>(harness.Linker().GetActivePage());
+    harness.Frame().SetFocus();
+    page.OnKeyDown(VK_RIGHT, 1, 0);
+    harness.Frame().PostMessage(WM_CONTROL_RESULT, 3024, IDOK);  // for a box, if one comes
+    page.OnKeyUp(VK_RETURN, 1, 0);
+    MSG msg;
+    // A box's modal loop took the answer.
+    boxShown_ = ::PeekMessageW(&msg, harness.Frame().GetSafeHwnd(), WM_CONTROL_RESULT, WM_CONTROL_RESULT, PM_REMOVE) == FALSE;
+    return harness.Linker().GetActivePageId();
+  }
+  bool boxShown_ = false;
+};
+
+class HomeOnAnalogCard : public HomeOnCard {
+ protected:
+  HomeOnAnalogCard()
+      : HomeOnCard(R"({"cards": [{"id": "a", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
+                   R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["analog"]}]}]})") {}
+};
+
+class HomeOnDvbtCard : public HomeOnCard {
+ protected:
+  HomeOnDvbtCard()
+      : HomeOnCard(R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
+                   R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})") {}
+};
+
+TEST_F(HomeOnAnalogCard, TheRadioEntryOfACardWithoutRadioSaysSoAndOpensNothing) {
+  EXPECT_EQ(ChooseRadio(), 1);
+  EXPECT_TRUE(boxShown_);
+}
+
+TEST_F(HomeOnDvbtCard, TheRadioEntryOfADigitalCardOpensTheRadioPage) {
+  EXPECT_EQ(ChooseRadio(), 13);
+  EXPECT_FALSE(boxShown_);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/config/MorlConfigure.h"
-#include "app/shell/VideoWnd.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ void CTvLivePage::GetVideoRect(int index, CRect& rect) {
   const PageHost* host = Host();
   const int views = host ? host->views.GetVideoWindowCount() : static_cast<int>(m_DeviceVideoRects.size());
   if (static_cast<int>(m_DeviceVideoRects.size()) < views) m_DeviceVideoRects.resize(views, m_rcFull);
-  if (host != nullptr && host->views.IsMultiView()) {
+  // The tiled views keep their cells.
+  if (host != nullptr && host->views.IsMultiView() && !m_bTiled) {
     LoadVideoPos(FALSE);
     LayoutPip();
   }
@@ -161,6 +162,13 @@ void CTvLivePage::MoveCurrentView(const CRect& rect) {
     CRect window;
     ScaleRect(rect, window);
     host->views.MoveVideoWindowAt(current, window);
+    // The main view beneath shows its picture again where the moved view was.
+    for (int i = 0; i < host->views.GetVideoWindowCount() && i < static_cast<int>(m_DeviceVideoRects.size()); ++i) {
+      CVideoWnd* view = host->views.GetVideoWindowAt(i);
+      if (i != current && view != nullptr && view->GetSafeHwnd() != nullptr &&
+          m_DeviceVideoRects[static_cast<size_t>(i)] == m_rcFull)
+        ::RedrawWindow(view->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
   }
 }
 
@@ -250,6 +258,7 @@ BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         SizeViewByKey(key);
         return TRUE;
       }
+      if (FocusViewByKey(key)) return TRUE;
       break;
     default:
       break;
@@ -264,7 +273,104 @@ BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 BOOL CTvLivePage::OnBtnClicked(UINT id) {
   if (id == 3007 || id == 3008) return StepChannel(id == 3008) ? TRUE : FALSE;
+  if (id == kMultiDeviceButton) return OnMultiDeviceButton();
   return CMorlPage::OnBtnClicked(id);
+}
+
+BOOL CTvLivePage::OnMultiDeviceButton() {
+  const PageHost* host = Host();
+  if (host == nullptr) return FALSE;
+  const bool multi = host->views.IsMultiView() != FALSE;
+  const bool keep = host->views.IsKeepMultiView() != FALSE;
+  if (multi && !keep && m_bMultiLayout) {
+    // Floating views to the grid.
+    m_bTiled = TRUE;
+    if (m_nKeyMode != kNoKeyMode) {
+      m_nKeyMode = kNoKeyMode;
+      ClearOsd();
+    }
+    m_bMultiLayout = false;
+    SaveVideoPos();
+    LayoutGrid();
+    LayoutVideoWindows();
+  } else if (multi && !keep) {
+    // The grid back to the single view.
+    m_bTiled = FALSE;
+    host->tuning.ToggleMultiView(nullptr, nullptr);
+    const size_t views = static_cast<size_t>(std::max(host->views.GetVideoWindowCount(), 1));
+    if (m_DeviceVideoRects.size() > views) m_DeviceVideoRects.resize(views);
+    std::fill(m_DeviceVideoRects.begin(), m_DeviceVideoRects.end(), m_rcFull);
+    LayoutVideoWindows();
+  } else {
+    // The single view to floating views over the current one, at their stored places.
+    if (m_DeviceVideoRects.size() == 1) m_DeviceVideoRects.push_back(m_rcFull);
+    LoadVideoPos(FALSE);
+    LayoutPip();
+    std::vector<CRect> rects;
+    for (const CRect& design : m_DeviceVideoRects) {
+      CRect scaled;
+      ScaleRect(design, scaled);
+      rects.push_back(scaled);
+    }
+    host->tuning.ToggleMultiView(&rects, nullptr);
+    LayoutVideoWindows();
+    m_bMultiLayout = host->views.IsMultiView() != FALSE;
+  }
+  RefreshFloatingFlags();
+  UpdateButtonStates();
+  return TRUE;
+}
+
+void CTvLivePage::RefreshFloatingFlags() {
+  const PageHost* host = Host();
+  if (host == nullptr || m_bTiled) return;
+  for (int i = 0; i < host->views.GetVideoWindowCount() && i < static_cast<int>(m_DeviceVideoRects.size()); ++i) {
+    CVideoWnd* view = host->views.GetVideoWindowAt(i);
+    if (view == nullptr || view->GetSafeHwnd() == nullptr || m_DeviceVideoRects[static_cast<size_t>(i)] != m_rcFull)
+      continue;
+    ::SetWindowPos(view->GetSafeHwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+bool CTvLivePage::FocusViewByKey(UINT key) {
+  const PageHost* host = Host();
+  if (host == nullptr || !host->views.IsMultiView()) return false;
+  const IPageViews& views = host->views;
+  const int current = CurrentIndex();
+  const int n = std::min(views.GetVideoWindowCount(), static_cast<int>(m_DeviceVideoRects.size()));
+  if (current < 0 || current >= n) return false;
+  const bool horizontal = key == VK_LEFT || key == VK_RIGHT;
+  const bool backward = key == VK_LEFT || key == VK_UP;
+  auto coordinate = [&](int i) {
+    const CRect& r = m_DeviceVideoRects[static_cast<size_t>(i)];
+    return horizontal ? r.left : r.top;
+  };
+  std::vector<LONG> values;
+  for (int i = 0; i < n; ++i)
+    if (views.GetDeviceStateAt(i) > video_state::kBlank) values.push_back(coordinate(i));
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  const auto at = std::find(values.begin(), values.end(), coordinate(current));
+  if (values.size() < 2 || at == values.end()) return false;
+  size_t index = static_cast<size_t>(at - values.begin());
+  // In the grid the next view shares the current one's row (Left, Right) or column (Up, Down).
+  auto sameLine = [&](int i) {
+    if (!m_bTiled) return true;
+    const CRect& a = m_DeviceVideoRects[static_cast<size_t>(i)];
+    const CRect& b = m_DeviceVideoRects[static_cast<size_t>(current)];
+    return horizontal ? a.top == b.top : a.left == b.left;
+  };
+  for (size_t tried = 1; tried < values.size(); ++tried) {
+    index = backward ? (index + values.size() - 1) % values.size() : (index + 1) % values.size();
+    for (int i = 0; i < n; ++i) {
+      if (i == current || views.GetDeviceStateAt(i) <= video_state::kBlank || coordinate(i) != values[index] ||
+          !sameLine(i))
+        continue;
+      if (CVideoWnd* view = views.GetVideoWindowAt(i)) view->Activate();
+      return true;
+    }
+  }
+  return false;
 }
 
 BOOL CTvLivePage::OnCommand(UINT id) {
@@ -308,9 +414,14 @@ BOOL CTvLivePage::Activated() {
   if (host != nullptr && host->views.GetCurrentVideoWindow() != nullptr) {
     CRect window;
     ScaleRect(m_DeviceVideoRects[std::min(CurrentIndex(), static_cast<int>(m_DeviceVideoRects.size()) - 1)], window);
-    if (host->views.GetCurrentSourceKind() == 0 && StartOnStoredInput(window)) return TRUE;
-    if (host->views.GetCurrentDeviceState() == video_state::kBlank) host->tuning.StartPreview(&window);
-    else host->views.MoveVideoWindowAt(host->views.GetCurrentIndex(), window);
+    if (host->views.GetCurrentSourceKind() != 0 || !StartOnStoredInput(window)) {
+      if (host->views.GetCurrentDeviceState() == video_state::kBlank)
+        host->tuning.StartPreview(&window);
+      else
+        host->views.MoveVideoWindowAt(host->views.GetCurrentIndex(), window);
+    }
+    // The bar's buttons (and the keys that replay them) follow the input and channels just taken.
+    UpdateButtonStates();
   }
   return TRUE;
 }

@@ -15,6 +15,7 @@ class CTvLivePage : public CMorlPage {
   static constexpr UINT kSizeCommand = 32796;  // Alt+S
   static constexpr int kMoveTextId = 307;
   static constexpr int kSizeTextId = 308;
+  static constexpr UINT kMultiDeviceButton = 3027;
   enum KeyMode { kNoKeyMode = 0, kMoveMode = 1, kSizeMode = 2 };
 
   explicit CTvLivePage(CPageLinker* linker);
@@ -36,6 +37,10 @@ class CTvLivePage : public CMorlPage {
   BOOL SaveVideoPos();
   void MoveViewByKey(UINT key);
   void SizeViewByKey(UINT key);
+  // The next view in the arrow key's direction (by left edges for Left and Right, top edges for
+  // Up and Down, wrapping round) becomes current; false when no other view is there. Only in the
+  // multi-device view.
+  bool FocusViewByKey(UINT key);
 
   // --- state, for the tests ---
   int GetKeyMode() const { return m_nKeyMode; }
@@ -55,6 +60,11 @@ class CTvLivePage : public CMorlPage {
   bool StartOnStoredInput(const CRect& window);
   void MoveCurrentView(const CRect& rect);
   void ToggleKeyMode(int mode);
+  // The multi-device button: single view, floating views over the main one, all views tiled,
+  // single view again.
+  BOOL OnMultiDeviceButton();
+  // Views holding the whole page go beneath the floating ones (not while tiled).
+  void RefreshFloatingFlags();
 
   int m_nKeyMode = kNoKeyMode;
   bool m_bMultiLayout = false;

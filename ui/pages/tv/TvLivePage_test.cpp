@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/shell/PageFactory.h"
 #include "ui/pages/framework/PageLinker.h"
 
 #include "platform/win/testing/WinFixture.h"
@@ -144,6 +145,33 @@ TEST_F(TvLivePageTest, TheFactoryMakesTheBuildsPagesForTheHomeAndLiveIds) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->GetPageId(), 3);
   EXPECT_NE(dynamic_cast<CTvLivePage*>(page.get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TvLivePageTest, InTheMultiDeviceViewArrowsChooseTheNextViewByItsEdgeAndWrapRound) {
+  // The main view over the page, two floating views in the right-hand column.
+  const struct {
+    UINT key;
+    int chosen;
+  } cases[] = {{VK_LEFT, 1}, {VK_RIGHT, 1}, {VK_UP, 1}, {VK_DOWN, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    PageHarness harness(2);
+    auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+    for (int i = 0; i < 3; ++i) harness.AddView(video_state::kPreview);
+    frame.m_bMultiView = TRUE;
+    frame.m_nCurrentIndex = 0;
+    CTvLivePage page(&harness.Linker());
+    page.InitLayout();
+    const CRect full = page.GetFullRect();
+    page.ViewRects() = {full, CRect(853, 480, 1280, 720), CRect(853, 240, 1280, 480)};
+    EXPECT_TRUE(page.OnKeyDown(c.key, 1, 0));
+    EXPECT_EQ(frame.m_nCurrentIndex, c.chosen);
+    frame.m_bMultiView = FALSE;
+  }
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "app/config/testing/FakeConfigHost.h"
-#include "app/shell/VideoWnd.h"
-#include "platform/sys/Clock.h"
-#include "ui/pages/framework/MorlPage.h"
+#include "app/shell/PageFactory.h"
 #include "app/skin/testing/SkinFixture.h"
 #include "platform/registry/RegistryHives.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
 #include "platform/win/testing/WinHarness.h"
+#include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::pages::testing {
 
@@ -70,7 +70,7 @@ PageHarness::PageHarness(int aspect, DWORD language) {
   EXPECT_EQ(frame_->GetAspectRatioType(), aspect);
   res_ = std::make_unique<CResHolder>(DefaultSkinFolder(), DefaultSkinIndex(), 1033, aspect);
   EXPECT_TRUE(res_->Init()) << "the default skin of aspect class " << aspect;
-  linker_ = std::make_unique<CPageLinker>(frame_->GetPageHost());
+  linker_ = std::make_unique<CPageLinker>(frame_->GetPageHost(), &MakeBuiltPage);
   linker_->SetHostForTesting(nullptr, res_.get(), config_.get(), nullptr);
   linker_->SetPageMakerForTesting(TestPageMaker(&journal_, true));
 }
@@ -92,7 +92,7 @@ std::unique_ptr<CTestPage> PageHarness::MakePage(int pageId) {
 }
 
 CVideoWnd* PageHarness::AddView(int state) {
-  auto* view = new CVideoWnd(0, frame_->GetMorlControl(), frame_.get(), -1);
+  auto* view = new CVideoWnd(0, frame_->GetMorlControl(), frame_->GetPageHost(), -1);
   view->m_nState = state;
   frame_->m_VideoWnds.push_back(view);
   frame_->m_nCurrentIndex = static_cast<int>(frame_->m_VideoWnds.size()) - 1;

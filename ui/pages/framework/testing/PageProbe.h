@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/shell/VideoWnd.h"
 #include "platform/win/Wnd.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace zanti::pages::testing {

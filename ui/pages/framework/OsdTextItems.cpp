@@ -1,5 +1,5 @@
 // OsdTextItems.cpp: the text kinds of on-screen-display item (declared in OsdItems.h).
-#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/OsdItems.h"
 
 // --- COsdLine ---
 
@@ -36,8 +36,8 @@ void CTextInfoOsd::DrawContent(CDC* dc, const CRect& rect) {
   ::Rectangle(dc->GetSafeHdc(), rect.left, rect.top, rect.right, rect.bottom);
   dc->EndPath();
   ::SelectClipPath(dc->GetSafeHdc(), RGN_COPY);
-  DrawItemText(dc, m_strText, CRect(rect.left - m_nScrollOffset, rect.top, rect.right, rect.bottom),
-               nullptr, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+  DrawItemText(dc, m_strText, CRect(rect.left - m_nScrollOffset, rect.top, rect.right, rect.bottom), nullptr,
+               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
   dc->RestoreDC(saved);
   // Once the whole text has passed it starts over.
   if (width < m_nScrollOffset) m_nScrollOffset = 0;

@@ -1,13 +1,13 @@
 // OsdWnd.cpp: the on-screen-display item base, the bitmap items and the OSD window.
-#include "app/shell/OsdWnd.h"
+#include "ui/pages/framework/OsdWnd.h"
 
 #include <cmath>
 #include <vector>
 
-#include "app/shell/VideoWnd.h"
 #include "engine/control/MorlControl.h"
 #include "outside/engine/boundary/Records.h"
 #include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ void BlendKeyed(CDC* dc, HBITMAP bitmap, const BITMAP& bm, const CRect& rect, Ke
     p[i] = 204u << 24 | scaled(r) << 16 | scaled(g) << 8 | scaled(b);
   }
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ::AlphaBlend(dc->GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), dst, 0, 0, bm.bmWidth,
-               bm.bmHeight, blend);
+  ::AlphaBlend(dc->GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), dst, 0, 0, bm.bmWidth, bm.bmHeight,
+               blend);
   ::SelectObject(src, oldSrc);
   ::SelectObject(dst, oldDst);
   ::DeleteDC(src);
@@ -202,10 +202,8 @@ void COsdInfo::RenderToRenderer(Hand hand, int show) {
   // Opaque text: its background is the key colour too.
   dc.SetBkMode(OPAQUE);
   DrawContent(&dc, CRect(0, 0, w, h));
-  if (hand == Hand::kAppend)
-    AppendOsdBitmap(bitmap, show);
-  else
-    UpdateOsdBitmap(bitmap);
+  if (hand == Hand::kAppend) AppendOsdBitmap(bitmap, show);
+  else UpdateOsdBitmap(bitmap);
   dc.SelectObject(oldFont);
   ::SelectObject(dc.GetSafeHdc(), oldBitmap);
   dc.DeleteDC();
@@ -376,8 +374,7 @@ LRESULT COsdWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return CWnd::DefWindowProc(message, wParam, lParam);
     }
-    default:
-      break;
+    default: break;
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -393,7 +390,7 @@ void COsdWnd::DrawScaled(CDC* dc, SIZE size, bool layered) {
   COsdInfo* item = m_pOsdInfo;
   const CRect design = item->m_rcDesign;
   if (design.Width() <= 0 || design.Height() <= 0) return;
-  XFORM xf{static_cast<float>(size.cx) / static_cast<float>(design.Width()), 0, 0,
+  XFORM xf{static_cast<float>(size.cx) / static_cast<float>(design.Width()),  0, 0,
            static_cast<float>(size.cy) / static_cast<float>(design.Height()), 0, 0};
   HDC hdc = dc->GetSafeHdc();
   ::SetGraphicsMode(hdc, GM_ADVANCED);
@@ -401,10 +398,8 @@ void COsdWnd::DrawScaled(CDC* dc, SIZE size, bool layered) {
   ::SetStretchBltMode(hdc, COLORONCOLOR);
   ::SetBkMode(hdc, TRANSPARENT);
   item->m_rcDesign.OffsetRect(-design.left, -design.top);
-  if (layered)
-    item->DrawLayered(dc);
-  else
-    item->Draw(dc);
+  if (layered) item->DrawLayered(dc);
+  else item->Draw(dc);
   item->m_rcDesign = design;
 }
 

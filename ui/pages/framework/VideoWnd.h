@@ -11,7 +11,7 @@
 #include "platform/gdi/Geometry.h"
 #include "platform/win/Wnd.h"
 
-class CMainFrame;
+struct PageHost;
 class CMorlControl;
 class CRecProgInfo;
 class COsdWnd;
@@ -55,8 +55,7 @@ struct VideoWndPictures {
 
 // View state codes (m_nState).
 namespace video_state {
-constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback = 5, kPip = 6, kZonviewSub = 7,
-              kDvd = 8;
+constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback = 5, kPip = 6, kZonviewSub = 7, kDvd = 8;
 }  // namespace video_state
 
 // CVideoWnd: one device view: a device's main view, its picture-in-picture view or one sub-view
@@ -68,16 +67,17 @@ constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback =
 class CVideoWnd : public CWnd {
  public:
   // Messages the view posts to its frame.
-  static constexpr UINT kRefreshMessage = 1560;    // Activate made the view current
-  static constexpr UINT kSnapshotsLeft = 1566;     // wParam: snapshots still to come
-  static constexpr UINT kGraphEventMessage = 1559; // posted by the engine: events are queued
-  static constexpr UINT kRecordFileChanged = 1561; // posted by the engine: a new record file
+  static constexpr UINT kRefreshMessage = 1560;     // Activate made the view current
+  static constexpr UINT kSnapshotsLeft = 1566;      // wParam: snapshots still to come
+  static constexpr UINT kGraphEventMessage = 1559;  // posted by the engine: events are queued
+  static constexpr UINT kRecordFileChanged = 1561;  // posted by the engine: a new record file
   static constexpr COLORREF kMarkedFrame = 0xF36200;
   static constexpr int kMultiViewInset = 5;
 
-  // device: the view's device index; control and frame must outlive the view; partner: -1 for
-  // device and picture-in-picture views, the sub-view number of a multi-programme sub-view.
-  CVideoWnd(int device, CMorlControl* control, CMainFrame* frame, int partner);
+  // device: the view's device index; control and host (the frame's roles) must outlive the
+  // view; partner: -1 for device and picture-in-picture views, the sub-view number of a
+  // multi-programme sub-view.
+  CVideoWnd(int device, CMorlControl* control, const PageHost* host, int partner);
   ~CVideoWnd() override;
   CVideoWnd(const CVideoWnd&) = delete;
   CVideoWnd& operator=(const CVideoWnd&) = delete;
@@ -210,7 +210,7 @@ class CVideoWnd : public CWnd {
   int m_nRatingRegion = 0;
   int m_bRestoreAudioMode = 0;
   int m_nProgramAudioMode = 0;
-  IDvdInfo2* m_pDvdInfo = nullptr;        // the frame's DVD playback holds them
+  IDvdInfo2* m_pDvdInfo = nullptr;  // the frame's DVD playback holds them
   IDvdControl2* m_pDvdControl = nullptr;
   CString m_strDvdPath;  // the disc folder of DVD playback; emptied by every other start
   int m_bDvdForward = 1;
@@ -232,11 +232,11 @@ class CVideoWnd : public CWnd {
   UINT_PTR m_nAnimTimer = 0;
   UINT_PTR m_nMarkTimer = 0;
   BYTE m_nAnimAlpha = 255;
-  int m_posAnimCur = -1;   // index into the shared animation frames; -1 none
+  int m_posAnimCur = -1;  // index into the shared animation frames; -1 none
   int m_posAnimNext = -1;
   COLORREF m_crFrame = 0;
   CMorlControl* m_pControl;
-  CMainFrame* m_pFrame;
+  const PageHost* m_pHost;  // the frame, through the roles pages see
   int m_bDvdButtonHot = 0;
   std::vector<int> m_ShuffleOrder;
   int m_nShufflePos = -1;

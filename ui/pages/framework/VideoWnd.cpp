@@ -1,6 +1,6 @@
 // VideoWnd.cpp: the device video window: states, stand-in pictures, selection frame, aspect
 // rectangles, snapshots and input forwarding.
-#include "app/shell/VideoWnd.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,12 +10,14 @@
 
 #include "app/config/ImageHelpers.h"
 #include "app/config/MorlConfigure.h"
-#include "app/shell/MainFrame.h"
-#include "app/shell/OsdWnd.h"
+#include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
+#include "engine/program/RecProgInfo.h"
 #include "platform/com/TaskMem.h"
 #include "platform/media/DvdInterfaces.h"
 #include "platform/sys/FileApi.h"
+#include "ui/pages/framework/OsdWnd.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 // --- ZonviewProgramTable ---
@@ -59,8 +61,8 @@ struct SnapshotKind {
   LPCWSTR extension;
   bool jpeg;
 };
-constexpr SnapshotKind kSnapshotKinds[] = {{L".bmp", false}, {L".tif", false}, {L".jpg", true}, {L".gif", false},
-                                           {L".png", false}};
+constexpr SnapshotKind kSnapshotKinds[] = {
+    {L".bmp", false}, {L".tif", false}, {L".jpg", true}, {L".gif", false}, {L".png", false}};
 
 bool FileExists(const CString& path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
@@ -79,8 +81,8 @@ void StretchBitmap(HDC dc, HBITMAP bitmap, const CRect& rect, int mode) {
 void FillBlack(HDC dc, const CRect& rect) { ::FillRect(dc, &rect, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))); }
 }  // namespace
 
-CVideoWnd::CVideoWnd(int device, CMorlControl* control, CMainFrame* frame, int partner)
-    : m_nDeviceId(device), m_nPartner(partner), m_pControl(control), m_pFrame(frame) {}
+CVideoWnd::CVideoWnd(int device, CMorlControl* control, const PageHost* host, int partner)
+    : m_nDeviceId(device), m_nPartner(partner), m_pControl(control), m_pHost(host) {}
 
 CVideoWnd::~CVideoWnd() {
   // The window goes first, so its destruction still sees a whole object.
@@ -117,9 +119,7 @@ void CVideoWnd::SetStateFlag(int code, BOOL on) {
   switch (code) {
     case 2:
     case 3:
-    case 9:
-      m_StateFlags.set(static_cast<size_t>(code), v);
-      break;
+    case 9: m_StateFlags.set(static_cast<size_t>(code), v); break;
     case 4:
     case 5:
     case 6:
@@ -133,9 +133,7 @@ void CVideoWnd::SetStateFlag(int code, BOOL on) {
       m_StateFlags.set(5, v);
       m_StateFlags.set(2, v);
       break;
-    default:
-      m_StateFlags.reset();
-      break;
+    default: m_StateFlags.reset(); break;
   }
 }
 
@@ -167,7 +165,8 @@ int CVideoWnd::GetMute(BOOL* on) {
 }
 
 int CVideoWnd::CaptureImage(BYTE** dib) {
-  if (IsZonviewSub()) return m_pControl->Layer() ? m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib) : 0;
+  if (IsZonviewSub())
+    return m_pControl->Layer() ? m_pControl->Layer()->CaptureZonviewImage(m_nDeviceId, m_nPartner, dib) : 0;
   return m_pControl->CaptureImage(m_nDeviceId, dib);
 }
 
@@ -222,13 +221,13 @@ void CVideoWnd::ApplyAspectMode(int mode) {
 CRect CVideoWnd::PaintRect() const {
   CRect r;
   GetClientRect(&r);
-  if (m_pFrame->IsMultiView()) r.DeflateRect(kMultiViewInset, kMultiViewInset);
+  if (m_pHost->views.IsMultiView()) r.DeflateRect(kMultiViewInset, kMultiViewInset);
   return r;
 }
 
 void CVideoWnd::UpdateVideoPosition() {
   if (!m_hWnd) return;
-  const bool multi = m_pFrame->IsMultiView() != FALSE;
+  const bool multi = m_pHost->views.IsMultiView() != FALSE;
   const bool playsVideoFiles = m_nState == video_state::kPlayback && !m_bNoVideo;
   const bool hidden = (m_bNoVideo && !multi) || m_bHdHidden;
   m_rcVideo = playsVideoFiles || !hidden ? PaintRect() : CRect();
@@ -237,16 +236,15 @@ void CVideoWnd::UpdateVideoPosition() {
   CRect handed = m_rcVideo;
   if (IsZonviewSub()) {
     if (m_bNoVideo || m_bScrambled || m_bNoProgram || m_bStatusText || m_bHdHidden) handed = CRect();
-  } else if ((m_bNoVideo || m_bStatusText) && !(m_pFrame->IsParentalUnlocked() || m_bParentalSkip || m_bHdHidden)) {
+  } else if ((m_bNoVideo || m_bStatusText) &&
+             !(m_pHost->access.IsParentalUnlocked() || m_bParentalSkip || m_bHdHidden)) {
     handed = CRect();
   }
-  if (IsPip())
-    m_pControl->ResizePIPVideoWindow(m_nDeviceId, handed.left, handed.top, handed.right, handed.bottom);
+  if (IsPip()) m_pControl->ResizePIPVideoWindow(m_nDeviceId, handed.left, handed.top, handed.right, handed.bottom);
   else if (IsZonviewSub())
     m_pControl->SetZonviewVideoRect(m_nDeviceId, m_nPartner, handed.left, handed.top, handed.right, handed.bottom);
-  else
-    m_pControl->ResizeVideoWindow(m_nDeviceId, handed);
-  ApplyAspectMode(m_pFrame->GetAspectRatioMode());
+  else m_pControl->ResizeVideoWindow(m_nDeviceId, handed);
+  ApplyAspectMode(m_pHost->views.GetAspectRatioMode());
 }
 
 // --- selection and activation ---
@@ -270,20 +268,20 @@ void CVideoWnd::Highlight(int on) {
 }
 
 void CVideoWnd::Activate() {
-  CVideoWnd* old = m_pFrame->GetCurrentVideoWindow();
+  CVideoWnd* old = m_pHost->views.GetCurrentVideoWindow();
   if (old) {
     old->m_crFrame = 0;
     old->StopTimer(&old->m_nHighlightTimer);
     if (old->m_hWnd) old->Invalidate(FALSE);
   }
   BOOL mainMute = FALSE;
-  m_pFrame->GetMute(&mainMute);
+  m_pHost->tuning.GetMute(&mainMute);
   if (!mainMute) {
     if (old) old->SetMute(TRUE);
     SetMute(FALSE);
   }
-  m_pFrame->SelectVideoWindow(this);
-  m_pFrame->PostMessage(kRefreshMessage, 0, 0);
+  m_pHost->views.SelectVideoWindow(this);
+  m_pHost->window.PostMessage(kRefreshMessage, 0, 0);
   Highlight(1);
 }
 
@@ -291,19 +289,19 @@ void CVideoWnd::Activate() {
 
 void CVideoWnd::StartSnapshots() {
   DWORD times = 0;
-  m_pFrame->GetConfigure()->GetSnapshotTimes(&times);
+  m_pHost->config.GetConfigure()->GetSnapshotTimes(&times);
   m_nSnapshotCount = static_cast<int>(times);
   SaveSnapshot();
   --m_nSnapshotCount;
   if (m_nSnapshotCount > 0 && m_hWnd) {
     DWORD interval = 0;
-    m_pFrame->GetConfigure()->GetSnapshotIntervals(&interval);
+    m_pHost->config.GetConfigure()->GetSnapshotIntervals(&interval);
     m_nSnapshotTimer = SetTimer(kSnapshotTimer, interval, nullptr);
   }
 }
 
 void CVideoWnd::SaveSnapshot() {
-  CMorlConfigure* config = m_pFrame->GetConfigure();
+  CMorlConfigure* config = m_pHost->config.GetConfigure();
   DWORD format = 0;
   config->GetSnapshotFormat(&format);
   if (format >= std::size(kSnapshotKinds)) return;
@@ -319,14 +317,12 @@ void CVideoWnd::SaveSnapshot() {
 
   BYTE* dib = nullptr;
   if (CaptureImage(&dib) == 1 && dib) {
-    if (kind.jpeg)
-      SaveDibAsJpeg(dib, path, 100);
-    else
-      SaveDibAsImage(dib, path, static_cast<int>(format));
+    if (kind.jpeg) SaveDibAsJpeg(dib, path, 100);
+    else SaveDibAsImage(dib, path, static_cast<int>(format));
   }
   if (dib) CoTaskMemFree(dib);
-  if (m_pFrame->GetCurrentVideoWindow() == this)
-    m_pFrame->PostMessage(kSnapshotsLeft, static_cast<WPARAM>(m_nSnapshotCount - 1), 0);
+  if (m_pHost->views.GetCurrentVideoWindow() == this)
+    m_pHost->window.PostMessage(kSnapshotsLeft, static_cast<WPARAM>(m_nSnapshotCount - 1), 0);
 }
 
 // --- window procedure and input ---
@@ -348,21 +344,13 @@ LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYUP:
       if (HWND parent = ::GetParent(m_hWnd)) ::PostMessageW(parent, message, wParam, lParam);
       return 0;
-    case WM_LBUTTONDOWN:
-      SetFocus();
-      [[fallthrough]];
+    case WM_LBUTTONDOWN: SetFocus(); [[fallthrough]];
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-      ForwardMouse(message, wParam, lParam);
-      break;
-    case kGraphEventMessage:
-      return OnGraphEvent();
-    case kRecordFileChanged:
-      AddRecordedFile();
-      break;
-    default:
-      break;
+    case WM_LBUTTONDBLCLK: ForwardMouse(message, wParam, lParam); break;
+    case kGraphEventMessage: return OnGraphEvent();
+    case kRecordFileChanged: AddRecordedFile(); break;
+    default: break;
   }
   return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -390,13 +378,13 @@ void CVideoWnd::OnMove(int x, int y) {
 
 void CVideoWnd::OnLButtonDown(UINT flags, CPoint pt) {
   if (MinimizeButtonVisible()) m_bMinimized = 0;
-  if (m_pFrame->GetCurrentVideoWindow() != this) Activate();
+  if (m_pHost->views.GetCurrentVideoWindow() != this) Activate();
   if (m_bDvdButtonHot && m_pDvdControl) m_pDvdControl->ActivateButton();
   CWnd::OnLButtonDown(flags, pt);
 }
 
 void CVideoWnd::OnRButtonDown(UINT flags, CPoint pt) {
-  if (m_pFrame->GetCurrentVideoWindow() != this) Activate();
+  if (m_pHost->views.GetCurrentVideoWindow() != this) Activate();
   CWnd::OnRButtonDown(flags, pt);
 }
 
@@ -419,7 +407,7 @@ bool CVideoWnd::DvdPicturePoint(CPoint pt, POINT* at) const {
   if (!m_pDvdInfo || FAILED(m_pDvdInfo->GetCurrentPictureSize(&width, &height)) || width == 0 || height == 0)
     return false;
   LONG keep = 0;
-  CRect picture = AspectRect(m_rcVideo.Width(), m_rcVideo.Height(), m_pFrame->GetAspectRatioMode(), &keep);
+  CRect picture = AspectRect(m_rcVideo.Width(), m_rcVideo.Height(), m_pHost->views.GetAspectRatioMode(), &keep);
   picture.OffsetRect(m_rcVideo.left, m_rcVideo.top);
   if (picture.IsRectEmpty() || !picture.PtInRect(pt)) return false;
   at->x = static_cast<LONG>(static_cast<int64_t>(pt.x - picture.left) * width / picture.Width());
@@ -485,12 +473,8 @@ void CVideoWnd::OnTimer(UINT_PTR id) {
       Invalidate(FALSE);
       break;
     }
-    case kMarkTimer:
-      FlashMark();
-      break;
-    default:
-      CWnd::OnTimer(id);
-      break;
+    case kMarkTimer: FlashMark(); break;
+    default: CWnd::OnTimer(id); break;
   }
 }
 
@@ -571,15 +555,17 @@ void CVideoWnd::OnPaint() {
     m_posAnimCur = m_posAnimNext = -1;
     m_nAnimAlpha = 255;
   }
-  if (m_bScrambled && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
-  if (m_bNoProgram && !m_bStatusText) StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);
+  if (m_bScrambled && !m_bStatusText)
+    StretchBitmap(dc, g_pictures ? g_pictures->scrambled : nullptr, rect, COLORONCOLOR);
+  if (m_bNoProgram && !m_bStatusText)
+    StretchBitmap(dc, g_pictures ? g_pictures->noProgram : nullptr, rect, COLORONCOLOR);
   if (m_bStatusText) PaintStatusText(dc, rect);
   if (!m_bNoVideo && m_bHdHidden) {
     CRect client;
     GetClientRect(&client);
     StretchBitmap(dc, g_pictures ? g_pictures->hdHidden : nullptr, client, HALFTONE);
   }
-  if (m_pFrame->IsMultiView()) {
+  if (m_pHost->views.IsMultiView()) {
     CRect client;
     GetClientRect(&client);
     HBRUSH brush = ::CreateSolidBrush(m_crFrame);
@@ -598,14 +584,10 @@ namespace {
 // The page design height of the frame's screen aspect class (design width 1280).
 int DesignHeightOf(int aspectType) {
   switch (aspectType) {
-    case 0:
-      return 1024;
-    case 1:
-      return 960;
-    case 3:
-      return 800;
-    default:
-      return 720;
+    case 0: return 1024;
+    case 1: return 960;
+    case 3: return 800;
+    default: return 720;
   }
 }
 constexpr int kDesignWidth = 1280;
@@ -615,12 +597,12 @@ constexpr int kLogoImage = 2503, kMinimizeImage = 1015;
 
 CRect CVideoWnd::ScaleToVideo(const CRect& design) const {
   const int w = m_rcVideo.Width(), h = m_rcVideo.Height();
-  const int dh = DesignHeightOf(m_pFrame->GetAspectRatioType());
+  const int dh = DesignHeightOf(m_pHost->views.GetAspectRatioType());
   return CRect(m_rcVideo.left + design.left * w / kDesignWidth, m_rcVideo.top + design.top * h / dh,
                m_rcVideo.left + design.right * w / kDesignWidth, m_rcVideo.top + design.bottom * h / dh);
 }
 
-bool CVideoWnd::OsdLayered() const { return m_pFrame->IsOsdUnavailable(m_pFrame->GetCurrentIndex()) != FALSE; }
+bool CVideoWnd::OsdLayered() const { return m_pHost->osd.IsOsdUnavailable(m_pHost->views.GetCurrentIndex()) != FALSE; }
 
 void CVideoWnd::DeleteOsd(COsdWnd** wnd) {
   if (!*wnd) return;
@@ -646,12 +628,12 @@ COsdWnd* CVideoWnd::CreateOsd(OsdKind kind, HBITMAP bitmap) {
   std::unique_ptr<COsdInfo> item;
   int mode = 0;
   if (kind == OsdKind::kMark) {
-    item = std::make_unique<CMarkOsd>(m_pFrame->GetPageHost(), bitmap);
+    item = std::make_unique<CMarkOsd>(m_pHost, bitmap);
     item->m_rcDesign = CRect(10, 10, bm.bmWidth + 10, bm.bmHeight + 10);
   } else {
     LONG available = 0;
     mode = layered ? 2 : (m_pControl->IsOSDAvailable(m_nDeviceId, &available) && available == 1 ? 1 : 0);
-    item = std::make_unique<CLogoOsd>(m_pFrame->GetPageHost(), bitmap, mode);
+    item = std::make_unique<CLogoOsd>(m_pHost, bitmap, mode);
     item->m_rcDesign = kind == OsdKind::kLogo ? CRect(45, 0, bm.bmWidth + 45, bm.bmHeight)
                                               : CRect(kDesignWidth - bm.bmWidth, 0, kDesignWidth, bm.bmHeight);
   }
@@ -667,8 +649,9 @@ COsdWnd* CVideoWnd::CreateOsd(OsdKind kind, HBITMAP bitmap) {
     made = wnd->CreateEx(WS_EX_NOACTIVATE | WS_EX_LAYERED, nullptr, kNames[k], WS_POPUP | WS_VISIBLE, screen, nullptr,
                          kIds[k]);
     if (made) {
-      if (CWnd* title = m_pFrame->GetTitleBar())
-        ::SetWindowPos(wnd->m_hWnd, title->m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+      if (CWnd* title = m_pHost->bars.GetTitleBar())
+        ::SetWindowPos(wnd->m_hWnd, title->m_hWnd, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
       wnd->UpdateLayered();
     }
   } else if (kind == OsdKind::kMinimize) {
@@ -750,7 +733,7 @@ HBITMAP CVideoWnd::ShowMark(BOOL show, HBITMAP bitmap, BOOL flash) {
 }
 
 HBITMAP CVideoWnd::SkinImage(int id) const {
-  CResHolder* res = m_pFrame->GetResHolder();
+  CResHolder* res = m_pHost->config.GetResHolder();
   return res ? res->LoadImageById(id) : nullptr;
 }
 
@@ -777,7 +760,7 @@ void CVideoWnd::FlashMark() {
   if (!IsWindowVisible()) return;
   CRect mark, frame;
   m_pMarkWnd->GetWindowRect(&mark);
-  m_pFrame->GetWindowRect(&frame);
+  m_pHost->window.GetWindowRect(&frame);
   CRect both;
   both.IntersectRect(&mark, &frame);
   if (both != mark) return;
@@ -785,18 +768,17 @@ void CVideoWnd::FlashMark() {
   if (OsdLayered()) {
     // On the full-video pages the bars may come over the video: the mark stays under the title
     // bar. Elsewhere a mark of a view that is not current stays under its view.
-    const CPageLinker* linker = m_pFrame->GetPageLinker();
+    const CPageLinker* linker = m_pHost->session.GetPageLinker();
     const int page = linker ? linker->GetActivePageId() : -1;
     if (page == kLiveVideoPage || page == kTimeShiftVideoPage || page == kPlaybackVideoPage) {
-      if (CWnd* title = m_pFrame->GetTitleBar()) after = title->m_hWnd;
+      if (CWnd* title = m_pHost->bars.GetTitleBar()) after = title->m_hWnd;
     } else if (m_bNotCurrent) {
       after = m_hWnd;
     }
   }
   if (after)
     ::SetWindowPos(m_pMarkWnd->m_hWnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  else
-    m_pMarkWnd->ShowWindow(SW_SHOWNA);
+  else m_pMarkWnd->ShowWindow(SW_SHOWNA);
 }
 
 // --- play order ---
@@ -813,7 +795,7 @@ void CVideoWnd::BuildShuffleOrder() {
 }
 
 void CVideoWnd::RebuildPlayOrder() {
-  if (!m_pFrame->GetShuffle()) return;
+  if (!m_pHost->tuning.GetShuffle()) return;
   BuildShuffleOrder();
   m_nShufflePos = 0;
 }

@@ -61,7 +61,7 @@ class COsdInfo : public CObject {
   static int DesignHeightOf(int aspectType);
 
   COLORREF m_crText = 0xFFFFFF;
-  CFont m_Font;            // owned; GDI and renderer paths
+  CFont m_Font;  // owned; GDI and renderer paths
   // The layered path's font, in pixels; set by the creator only for a layered window. Without
   // it the layered path draws with m_Font too.
   std::unique_ptr<Gdiplus::Font> m_pGdiplusFont;
@@ -91,7 +91,9 @@ class COsdInfo : public CObject {
   }
   // The layered path's font standing for one of the item's GDI fonts (null: the base font);
   // null when it has none, so that text keeps the GDI font.
-  virtual Gdiplus::Font* GdiplusFontFor(CFont* font) { return font == nullptr || font == &m_Font ? m_pGdiplusFont.get() : nullptr; }
+  virtual Gdiplus::Font* GdiplusFontFor(CFont* font) {
+    return font == nullptr || font == &m_Font ? m_pGdiplusFont.get() : nullptr;
+  }
   // The width of text on one line in font (null: the base font), measured as DrawItemText
   // would draw it.
   int ItemTextWidth(CDC* dc, const CString& text, CFont* font = nullptr);

@@ -1,6 +1,6 @@
 // OsdStatusItems.cpp: the status kinds of on-screen-display item that draw graphics of their own
 // (declared in OsdItems.h): volume, audio mode, video format, signal quality, snapshot counter.
-#include "app/shell/OsdItems.h"
+#include "ui/pages/framework/OsdItems.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr COLORREF kSignalBars[10] = {RGB(255, 240, 0),  RGB(254, 232, 2),  RGB(
 USHORT Channel16(BYTE c) { return static_cast<USHORT>(c << 8); }
 
 void VerticalGradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom) {
-  TRIVERTEX v[2] = {{r.left, r.top, Channel16(GetRValue(top)), Channel16(GetGValue(top)), Channel16(GetBValue(top)), 0},
-                    {r.right, r.bottom, Channel16(GetRValue(bottom)), Channel16(GetGValue(bottom)),
-                     Channel16(GetBValue(bottom)), 0}};
+  TRIVERTEX v[2] = {
+      {r.left, r.top, Channel16(GetRValue(top)), Channel16(GetGValue(top)), Channel16(GetBValue(top)), 0},
+      {r.right, r.bottom, Channel16(GetRValue(bottom)), Channel16(GetGValue(bottom)), Channel16(GetBValue(bottom)), 0}};
   GRADIENT_RECT gr{0, 1};
   ::GradientFill(dc, v, 2, &gr, 1, GRADIENT_FILL_RECT_V);
 }
@@ -49,7 +49,8 @@ void CVolumeOsd::DrawContent(CDC* dc, const CRect& rect) {
     CBrush brush(m_crText);
     CPen* oldPen = dc->SelectObject(&pen);
     CBrush* oldBrush = dc->SelectObject(&brush);
-    const POINT speaker[6] = {{x1, y0 + d}, {x2, y0 + d}, {x3, y0}, {x3, y0 + 4 * d}, {x2, y0 + 3 * d}, {x1, y0 + 3 * d}};
+    const POINT speaker[6] = {{x1, y0 + d},     {x2, y0 + d},     {x3, y0},
+                              {x3, y0 + 4 * d}, {x2, y0 + 3 * d}, {x1, y0 + 3 * d}};
     ::Polygon(dc->GetSafeHdc(), speaker, 6);
     dc->MoveTo(x3 + d, y0 + d);
     dc->LineTo(x3 + 3 * d, y0 + 3 * d);
@@ -83,6 +84,9 @@ void CAudioModeOsd::DrawContent(CDC* dc, const CRect& rect) {
   const int lower = rect.top + 2 * rect.Height() / 3, middle = (rect.left + rect.right) / 2;
   constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   DrawItemText(dc, m_strCurrent, CRect(rect.left, rect.top, rect.right, lower));
+  // The lower line pairs the current mode with the one the next press selects; with no other
+  // mode to go to it would only repeat the word above.
+  if (m_strNext.IsEmpty()) return;
   DrawItemText(dc, m_strCurrent, CRect(rect.left, lower, middle, rect.bottom), &m_SmallFont);
   DrawItemText(dc, m_strNext, CRect(middle, lower, rect.right, rect.bottom), &m_SmallFont, kCentred | DT_NOCLIP);
 }

@@ -3,7 +3,7 @@
 // and snapshot counter.
 #pragma once
 
-#include "app/shell/OsdWnd.h"
+#include "ui/pages/framework/OsdWnd.h"
 
 // COsdLine: what the channel number and the plain text share: one centred line in every path.
 class COsdLine : public COsdInfo {
@@ -104,7 +104,7 @@ class CAudioModeOsd : public COsdInfo {
 
   CString m_strCurrent;
   CString m_strNext;
-  CFont m_SmallFont;  // owned; the lower line
+  CFont m_SmallFont;                                   // owned; the lower line
   std::unique_ptr<Gdiplus::Font> m_pSmallGdiplusFont;  // the lower line in the layered path
 
  protected:
@@ -148,8 +148,8 @@ class CSignalQualityOsd : public COsdInfo {
   void UpdateInRenderer() override;
 
   CString m_strLabel;
-  CFont m_PercentFont;  // owned
-  int m_nQuality = 0;   // 0 to 100
+  CFont m_PercentFont;                                   // owned
+  int m_nQuality = 0;                                    // 0 to 100
   std::unique_ptr<Gdiplus::Font> m_pPercentGdiplusFont;  // the percentage in the layered path
 
  protected:

@@ -1,16 +1,9 @@
-// PageFactory.cpp: the page factory's table (which class each page id makes, and how) and the
-// page classes of this build. A page class joins the build with one line in MakeBuiltPage.
+// PageClassTable.cpp: the page factory's table: which class each page id makes, and how. The
+// classes themselves are made by the page families the program registers (app/shell/PageFactory.cpp).
 #include "ui/pages/framework/PageLinker.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <iterator>
-
-#include "ui/pages/channels/SettingAtvFreqScanPage.h"
-#include "ui/pages/channels/SettingAtvProgInfoPage.h"
-#include "ui/pages/framework/MorlPage.h"
-#include "ui/pages/media/MainPage.h"
-#include "ui/pages/tv/TvLivePage.h"
 
 namespace {
 
@@ -197,15 +190,4 @@ const PageClassSpec* FindPageClass(int pageId) {
   const auto* it = std::lower_bound(std::begin(kPageClasses), std::end(kPageClasses), pageId,
                                     [](const PageClassSpec& spec, int id) { return spec.nPageId < id; });
   return it != std::end(kPageClasses) && it->nPageId == pageId ? it : nullptr;
-}
-
-// A class not listed here answers as one without a class.
-std::unique_ptr<CMorlPage> MakeBuiltPage(const PageClassSpec& spec, CPageLinker* linker) {
-  switch (spec.nPageId) {
-    case 1: return std::make_unique<CMainPage>(linker);
-    case 3: return std::make_unique<CTvLivePage>(linker);
-    case 41: return std::make_unique<CSettingAtvFreqScanPage>(spec.nPageId, linker);
-    case 60: return std::make_unique<CSettingAtvProgInfoPage>(spec.nPageId, linker);
-    default: return nullptr;
-  }
 }

@@ -1,8 +1,7 @@
 // VideoWndPlayback.cpp: the playback side of the device video window: the files a running
 // recording adds to its record, and the played-back record written back into its store file.
-#include "app/shell/VideoWnd.h"
+#include "ui/pages/framework/VideoWnd.h"
 
-#include "app/shell/MainFrame.h"
 #include "app/config/MorlConfigure.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/DebuggerOutput.h"
@@ -11,7 +10,9 @@
 #include "platform/base/Exception.h"
 #include "platform/sys/FileApi.h"
 #include "platform/sys/FileReplace.h"
+#include "ui/controls/ConfigBox.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -29,50 +30,47 @@ bool BarsShowIn3DDisplayMode(int mode) { return mode == 1 || mode == 2 || mode =
 LRESULT CVideoWnd::OnGraphEvent() {
   LONG code = 0, first = 0, second = 0;
   while (m_pControl->GetDirectShowEvent(m_nDeviceId, &code, &first, &second) && code != 0) {
-    if (code == kPlaybackComplete && m_nState == video_state::kPlayback)
-      OnPlaybackComplete();
-    else if (code == kVideoSizeChanged)
-      ApplyOverscan();
-    else if (code == kStereoFallback)
-      m_pFrame->FallBackTo2D();
+    if (code == kPlaybackComplete && m_nState == video_state::kPlayback) OnPlaybackComplete();
+    else if (code == kVideoSizeChanged) ApplyOverscan();
+    else if (code == kStereoFallback) m_pHost->tuning.FallBackTo2D();
   }
   return 0;
 }
 
 void CVideoWnd::LeaveFullScreen3D() {
   ZANTITV::BASE::WriteDebuggerOutput(L"3D back to 2D");
-  m_pFrame->PostMessage(kBackTo2D, 0, 0);
-  if (m_pFrame->IsMaximizedBefore3D()) {
-    m_pFrame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
-    m_pFrame->ShowWindow(SW_MAXIMIZE);
-    m_pFrame->SetMaximizedBefore3D(FALSE);
+  m_pHost->window.PostMessage(kBackTo2D, 0, 0);
+  if (m_pHost->bars.IsMaximizedBefore3D()) {
+    m_pHost->window.ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
+    m_pHost->window.ShowWindow(SW_MAXIMIZE);
+    m_pHost->bars.SetMaximizedBefore3D(FALSE);
   }
-  const int current = m_pFrame->GetCurrentDeviceId();
+  const int current = m_pHost->views.GetCurrentDeviceId();
   if (m_nPlayIndex + 1 >= static_cast<int>(m_PlayList.size())) {
     m_pControl->Set3DMode(0);
     if (auto* layer = m_pControl->Layer()) {
       layer->Enable2dTo3d(current, FALSE);
       layer->Set2dTo3d(current, 0);
     }
-    m_pFrame->m_b3DFullScreen = 0;
-    const CString single = m_pFrame->Get3DSingleFile();
+    m_pHost->bars.Set3DFullScreen(FALSE);
+    const CString single = m_pHost->tuning.Get3DSingleFile();
     if (!single.IsEmpty()) {
       // The played file stands ready again in 2D, stopped.
       const std::vector<CString> one{single};
       const CRect rect = m_rcVideo;
-      m_pFrame->StartPlayback(&rect, one, &one, 0, nullptr, CString(), FALSE, FALSE, nullptr);
+      m_pHost->tuning.StartPlayback(&rect, one, &one, 0, nullptr, CString(), FALSE, FALSE, nullptr);
       m_pControl->ChangeAction(m_nDeviceId, 0);
     }
   }
-  const Stereo3DSettings* settings = m_pFrame->Get3DSettings();
+  const Stereo3DSettings* settings = m_pHost->tuning.Get3DSettings();
   if (settings && BarsShowIn3DDisplayMode(settings->nDisplayMode)) {
-    if (CWnd* bar = m_pFrame->GetFunctionBar()) bar->ShowWindow(SW_SHOW);
-    if (CWnd* bar = m_pFrame->GetTitleBar()) bar->ShowWindow(SW_SHOW);
-    m_pFrame->ShowWindow(SW_SHOW);
+    if (CWnd* bar = m_pHost->bars.GetFunctionBar()) bar->ShowWindow(SW_SHOW);
+    if (CWnd* bar = m_pHost->bars.GetTitleBar()) bar->ShowWindow(SW_SHOW);
+    m_pHost->window.ShowWindow(SW_SHOW);
   }
   m_pControl->EvrSetFullScreen(current, 0);
   HWND video = nullptr;
-  CVideoWnd* view = m_pFrame->GetCurrentVideoWindow();
+  CVideoWnd* view = m_pHost->views.GetCurrentVideoWindow();
   if (view && view->m_hWnd && m_pControl->GetVideoWindow(current, &video) && video) {
     // Back from the full-screen popup to a clipped child of the current view.
     const LONG style = ::GetWindowLongW(video, GWL_STYLE);
@@ -84,42 +82,41 @@ void CVideoWnd::LeaveFullScreen3D() {
 
 void CVideoWnd::OnPlaybackComplete() {
   m_pControl->ChangeAction(m_nDeviceId, 0);
-  if (m_pFrame->m_b3DFullScreen) LeaveFullScreen3D();
+  if (m_pHost->bars.Is3DFullScreen()) LeaveFullScreen3D();
   PlayNextFile();
-  CPageLinker* linker = m_pFrame->GetPageLinker();
+  CPageLinker* linker = m_pHost->session.GetPageLinker();
   const int page = linker ? linker->GetActivePageId() : -1;
   const WPARAM device = static_cast<WPARAM>(m_nDeviceId + 1);
   if (page == kPlaybackEndPage) {
-    m_pFrame->PostMessage(kRefreshMessage, device, 0);
+    m_pHost->window.PostMessage(kRefreshMessage, device, 0);
   } else {
     int action = -1;
     m_pControl->GetCurrentAction(m_nDeviceId, &action);
-    if (action == 0) m_pFrame->PostMessage(kRefreshMessage, device, 0);
-    if (page == kVideoPlaybackPage) m_pFrame->PostMessage(kPlaybackEndedOnVideoPage, device, 0);
+    if (action == 0) m_pHost->window.PostMessage(kRefreshMessage, device, 0);
+    if (page == kVideoPlaybackPage) m_pHost->window.PostMessage(kPlaybackEndedOnVideoPage, device, 0);
   }
   if (page == kVideoPlaybackPage) {
-    if (CMorlPage* active = m_pFrame->GetActivePage()) active->OnCommand(kVideoPageEndCommand);
+    if (CMorlPage* active = linker ? linker->GetActivePage() : nullptr) active->OnCommand(kVideoPageEndCommand);
   }
 }
 
 void CVideoWnd::ApplyOverscan() {
-  const int kind = m_pFrame->GetCurrentSourceKind();
+  const int kind = m_pHost->views.GetCurrentSourceKind();
   const bool analog = IsAnalogTvSource(kind) || IsExternalVideoSource(kind);
   const bool digital = IsDigitalSource(kind) != FALSE;
-  CMorlConfigure* config = m_pFrame->GetConfigure();
+  CMorlConfigure* config = m_pHost->config.GetConfigure();
   if ((!analog && !digital) || !config) return;
-  const int current = m_pFrame->GetCurrentDeviceId();
-  CRegKey* key = config->OpenDeviceKey(m_pFrame->GetCurrentDeviceName());
+  const int current = m_pHost->views.GetCurrentDeviceId();
+  CRegKey* key = config->OpenDeviceKey(m_pHost->views.GetCurrentDeviceName());
   if (key) {
     DWORD global = 0;
-    const LONG read = analog ? config->GetGlobalAnalogOverscan(key, &global) : config->GetGlobalDigitalOverscan(key, &global);
+    const LONG read =
+        analog ? config->GetGlobalAnalogOverscan(key, &global) : config->GetGlobalDigitalOverscan(key, &global);
     if (read == ERROR_SUCCESS) {
       DWORD size = 0;
       if (global == 1) {
-        if (analog)
-          config->GetAnalogTvOverscan(key, &size);
-        else
-          config->GetDigitalTvOverscan(key, &size);
+        if (analog) config->GetAnalogTvOverscan(key, &size);
+        else config->GetDigitalTvOverscan(key, &size);
       } else if (const ZANTITV::PROGRAM::BaseProgramInfo* program = m_pControl->GetProgramInfo(current)) {
         size = static_cast<DWORD>(program->GetOverScanSize());
       }
@@ -142,7 +139,7 @@ void CVideoWnd::TakeRecord(const CRecProgInfo& record) {
 bool CVideoWnd::CanStepPlayList() {
   if (m_PlayList.empty()) return false;
   // One entry has nowhere to go while shuffling: it stays selected and nothing starts.
-  if (m_PlayList.size() == 1 && m_pFrame->GetShuffle()) {
+  if (m_PlayList.size() == 1 && m_pHost->tuning.GetShuffle()) {
     m_nPlayIndex = 0;
     return false;
   }
@@ -152,14 +149,14 @@ bool CVideoWnd::CanStepPlayList() {
 void CVideoWnd::PlayNextFile() {
   if (!CanStepPlayList()) return;
   const int n = static_cast<int>(m_PlayList.size());
-  if (m_pFrame->GetShuffle()) {
+  if (m_pHost->tuning.GetShuffle()) {
     ++m_nShufflePos;
     if (static_cast<int>(m_ShuffleOrder.size()) != n) {
       BuildShuffleOrder();
       m_nShufflePos = 0;
     }
     if (m_nShufflePos >= n) {
-      if (!m_pFrame->GetRepeat()) {
+      if (!m_pHost->tuning.GetRepeat()) {
         --m_nShufflePos;
         m_nPlayIndex = m_ShuffleOrder[static_cast<size_t>(m_nShufflePos)];
         return;
@@ -169,14 +166,14 @@ void CVideoWnd::PlayNextFile() {
     }
     m_nPlayIndex = m_ShuffleOrder[static_cast<size_t>(m_nShufflePos)];
   } else if (++m_nPlayIndex >= n) {
-    if (m_pRecProgInfo && m_pFrame->GetRecProgList().size() > 1) {
-      const CRecProgInfo* next = m_pFrame->GetNextRecProg(*m_pRecProgInfo);
+    if (m_pRecProgInfo && m_pHost->tuning.GetRecProgList().size() > 1) {
+      const CRecProgInfo* next = m_pHost->tuning.GetNextRecProg(*m_pRecProgInfo);
       if (!next || next->m_Files.empty()) {
         --m_nPlayIndex;
         return;
       }
       TakeRecord(*next);
-    } else if (!m_pFrame->GetRepeat()) {
+    } else if (!m_pHost->tuning.GetRepeat()) {
       --m_nPlayIndex;
       return;
     } else {
@@ -189,14 +186,14 @@ void CVideoWnd::PlayNextFile() {
 void CVideoWnd::PlayPreviousFile() {
   if (!CanStepPlayList()) return;
   const int n = static_cast<int>(m_PlayList.size());
-  if (m_pFrame->GetShuffle()) {
+  if (m_pHost->tuning.GetShuffle()) {
     if (static_cast<int>(m_ShuffleOrder.size()) != n) {
       BuildShuffleOrder();
       m_nShufflePos = n - 1;
     }
     if (m_nShufflePos > 0) {
       --m_nShufflePos;
-    } else if (!m_pFrame->GetRepeat()) {
+    } else if (!m_pHost->tuning.GetRepeat()) {
       m_nPlayIndex = m_ShuffleOrder[0];
       return;
     } else {
@@ -205,11 +202,11 @@ void CVideoWnd::PlayPreviousFile() {
     }
     m_nPlayIndex = m_ShuffleOrder[static_cast<size_t>(m_nShufflePos)];
   } else if (m_nPlayIndex <= 0) {
-    if (m_pRecProgInfo && m_pFrame->GetRecProgList().size() > 1) {
-      const CRecProgInfo* previous = m_pFrame->GetPrevRecProg(*m_pRecProgInfo);
+    if (m_pRecProgInfo && m_pHost->tuning.GetRecProgList().size() > 1) {
+      const CRecProgInfo* previous = m_pHost->tuning.GetPrevRecProg(*m_pRecProgInfo);
       if (!previous || previous->m_Files.empty()) return;
       TakeRecord(*previous);  // its first file, not its last
-    } else if (!m_pFrame->GetRepeat()) {
+    } else if (!m_pHost->tuning.GetRepeat()) {
       return;
     } else {
       m_nPlayIndex = n - 1;
@@ -222,39 +219,38 @@ void CVideoWnd::PlayPreviousFile() {
 
 void CVideoWnd::StartPlayListEntry(bool next) {
   if (HBITMAP old = ShowMark(FALSE, nullptr, FALSE)) ::DeleteObject(old);
-  const bool threeD = next && m_pFrame->m_b3DFullScreen;
-  if (threeD && m_pFrame->IsMaximized()) {
-    m_pFrame->SetMaximizedBefore3D(TRUE);
-    m_pFrame->ModifyStyle(0, WS_THICKFRAME, SWP_FRAMECHANGED);
-    m_pFrame->ShowWindow(SW_RESTORE);
+  const bool threeD = next && m_pHost->bars.Is3DFullScreen();
+  if (threeD && m_pHost->bars.IsMaximized()) {
+    m_pHost->bars.SetMaximizedBefore3D(TRUE);
+    m_pHost->window.ModifyStyle(0, WS_THICKFRAME, SWP_FRAMECHANGED);
+    m_pHost->window.ShowWindow(SW_RESTORE);
   }
   int device = m_nDeviceId;
-  const BOOL nativeCountry = m_pFrame->HasNativeCountryName(&device) ? TRUE : FALSE;
+  const BOOL nativeCountry = m_pHost->views.HasNativeCountryName(&device) ? TRUE : FALSE;
   const std::vector<CString> entry{m_PlayList[static_cast<size_t>(m_nPlayIndex)]};
   const bool recordedFile = m_pRecProgInfo && m_nPlayIndex != 0;
   const WPARAM self = reinterpret_cast<WPARAM>(this);
   if (!m_pControl->StartPlayback(m_nDeviceId, &m_rcVideo, entry, nativeCountry, TRUE)) {
-    m_pFrame->PostMessage(recordedFile ? kRecordedFileMessage : kPlainFileFailed, self, m_nPlayIndex & 0xFFFF);
+    m_pHost->window.PostMessage(recordedFile ? kRecordedFileMessage : kPlainFileFailed, self, m_nPlayIndex & 0xFFFF);
     return;
   }
   if (threeD) {
-    if (CWnd* bar = m_pFrame->GetFunctionBar()) bar->ShowWindow(SW_HIDE);
-    if (CWnd* bar = m_pFrame->GetTitleBar()) bar->ShowWindow(SW_HIDE);
-    m_pFrame->ShowWindow(SW_HIDE);
+    if (CWnd* bar = m_pHost->bars.GetFunctionBar()) bar->ShowWindow(SW_HIDE);
+    if (CWnd* bar = m_pHost->bars.GetTitleBar()) bar->ShowWindow(SW_HIDE);
+    m_pHost->window.ShowWindow(SW_HIDE);
   }
-  m_pFrame->SetFocus();
+  m_pHost->window.SetFocus();
   HWND video = nullptr;
-  if (next && !m_pControl->GetVideoWindow(m_nDeviceId, &video))
-    m_bNoVideo = 1;
-  else
-    UpdateVideoPosition();
+  if (next && !m_pControl->GetVideoWindow(m_nDeviceId, &video)) m_bNoVideo = 1;
+  else UpdateVideoPosition();
   if (recordedFile) {
     const auto& files = m_pRecProgInfo->m_Files;
-    const bool faulty = static_cast<size_t>(m_nPlayIndex) < files.size() && !files[static_cast<size_t>(m_nPlayIndex)].m_bState;
-    m_pFrame->PostMessage(kRecordedFileMessage, self, (m_nPlayIndex & 0xFFFF) | (faulty ? kFaultyFileBit : 0));
+    const bool faulty =
+        static_cast<size_t>(m_nPlayIndex) < files.size() && !files[static_cast<size_t>(m_nPlayIndex)].m_bState;
+    m_pHost->window.PostMessage(kRecordedFileMessage, self, (m_nPlayIndex & 0xFFFF) | (faulty ? kFaultyFileBit : 0));
   }
   if (HBITMAP old = ShowMark(TRUE, SkinImage(kPlayingMarkImage), TRUE)) ::DeleteObject(old);
-  if (next && !m_pRecProgInfo) m_pFrame->PostMessage(kPlayListStep, 0, 0);
+  if (next && !m_pRecProgInfo) m_pHost->window.PostMessage(kPlayListStep, 0, 0);
 }
 
 void CVideoWnd::AddRecordedFile() {

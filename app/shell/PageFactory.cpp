@@ -1,0 +1,26 @@
+// PageFactory.cpp: the page families of the program, one line each. A family is a folder under
+// ui/pages made with zanti_page_family() and its maker listed here.
+#include "app/shell/PageFactory.h"
+
+#include "ui/pages/channels/ChannelPages.h"
+#include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/media/MediaPages.h"
+#include "ui/pages/tv/TvPages.h"
+
+namespace {
+
+constexpr PageFamilyMaker kPageFamilies[] = {
+    &zanti::pages::MakeMediaPage,
+    &zanti::pages::MakeTvPage,
+    &zanti::pages::MakeChannelPage,
+};
+
+}  // namespace
+
+std::unique_ptr<CMorlPage> MakeBuiltPage(const PageClassSpec& spec, CPageLinker* linker) {
+  for (PageFamilyMaker make : kPageFamilies) {
+    if (std::unique_ptr<CMorlPage> page = make(spec, linker)) return page;
+  }
+  return nullptr;
+}

@@ -1,0 +1,18 @@
+// ChannelPages.cpp: the channel setup page classes by page id; a class joins the family with one line.
+#include "ui/pages/channels/ChannelPages.h"
+
+#include "ui/pages/channels/SettingAtvFreqScanPage.h"
+#include "ui/pages/channels/SettingAtvProgInfoPage.h"
+#include "ui/pages/framework/PageLinker.h"
+
+namespace zanti::pages {
+
+std::unique_ptr<CMorlPage> MakeChannelPage(const PageClassSpec& spec, CPageLinker* linker) {
+  switch (spec.nPageId) {
+    case 41: return std::make_unique<CSettingAtvFreqScanPage>(spec.nPageId, linker);
+    case 60: return std::make_unique<CSettingAtvProgInfoPage>(spec.nPageId, linker);
+    default: return nullptr;
+  }
+}
+
+}  // namespace zanti::pages

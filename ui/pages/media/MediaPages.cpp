@@ -1,0 +1,22 @@
+// MediaPages.cpp: the media page classes by page id; a class joins the family with one line.
+#include "ui/pages/media/MediaPages.h"
+
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/media/ChangeTitlePage.h"
+#include "ui/pages/media/FolderPage.h"
+#include "ui/pages/media/ImportFilePage.h"
+#include "ui/pages/media/MainPage.h"
+
+namespace zanti::pages {
+
+std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker* linker) {
+  switch (spec.nPageId) {
+    case 1: return std::make_unique<CMainPage>(linker);
+    case CChangeTitlePage::kPageId: return std::make_unique<CChangeTitlePage>(linker);
+    case CFolderPage::kPageId: return std::make_unique<CFolderPage>(linker);
+    case CImportFilePage::kPageId: return std::make_unique<CImportFilePage>(linker);
+    default: return nullptr;
+  }
+}
+
+}  // namespace zanti::pages
