@@ -6,6 +6,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/media/MediaPages.h"
+#include "ui/pages/settings/SettingsPages.h"
 #include "ui/pages/tv/TvPages.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr PageFamilyMaker kPageFamilies[] = {
     &zanti::pages::MakeMediaPage,
     &zanti::pages::MakeTvPage,
     &zanti::pages::MakeChannelPage,
+    &zanti::pages::MakeSettingsPage,
 };
 
 }  // namespace

@@ -232,6 +232,8 @@ class SessionLink : public IPageSession {
   BOOL IsDeviceInitDone() const override { return f_.IsDeviceInitDone(); }
   BOOL IsFirstRunPending() const override { return f_.IsFirstRunPending(); }
   void ShowLoading(bool show) override { f_.ShowLoading(show); }
+  void StartFirstRunWizard(BOOL ask) override { f_.StartFirstRunWizard(ask); }
+  void PromptSetupWizard(BOOL ask) override { f_.PromptSetupWizard(ask); }
   int CycleSleepTime() override { return f_.CycleSleepTime(); }
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }

@@ -173,6 +173,11 @@ class MockSession : public IPageSession {
   MOCK_METHOD(void, SetDeferredMessage, (UINT), (override));
   MOCK_METHOD(int, GetInstanceState, (), (const, override));
   MOCK_METHOD(CPageLinker*, GetPageLinker, (), (const, override));
+  MOCK_METHOD(BOOL, IsDeviceInitDone, (), (const, override));
+  MOCK_METHOD(BOOL, IsFirstRunPending, (), (const, override));
+  MOCK_METHOD(void, ShowLoading, (bool), (override));
+  MOCK_METHOD(void, StartFirstRunWizard, (BOOL), (override));
+  MOCK_METHOD(void, PromptSetupWizard, (BOOL), (override));
   MOCK_METHOD(int, CycleSleepTime, (), (override));
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
@@ -185,6 +190,8 @@ class MockPageHost {
  public:
   MockPageHost() : host_{window, views, tuning, boxes, bars, osd, access, config, session} {
     ON_CALL(tuning, GetRecProgList()).WillByDefault(::testing::ReturnRef(recordings));
+    // Devices have started, so a page waiting for them goes on.
+    ON_CALL(session, IsDeviceInitDone()).WillByDefault(::testing::Return(TRUE));
   }
   MockPageHost(const MockPageHost&) = delete;
   MockPageHost& operator=(const MockPageHost&) = delete;

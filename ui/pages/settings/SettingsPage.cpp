@@ -1,0 +1,47 @@
+// SettingsPage.cpp: the buttons and the Home question every settings page shares.
+#include "ui/pages/settings/SettingsPage.h"
+
+#include "platform/win/WinUser.h"
+#include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/PageMenuItems.h"
+
+CSettingsPage::CSettingsPage(int pageId, CPageLinker* linker, Buttons buttons)
+    : CMorlPage(pageId, linker), buttons_(buttons) {}
+
+void CSettingsPage::SetDefaults() {}
+
+void CSettingsPage::Deactivated() {
+  if (!GetCtrlTable().empty()) ReadControls();
+  CMorlPage::Deactivated();
+}
+
+void CSettingsPage::ConfirmSaveSettings() {
+  ReadControls();
+  if (!StoredDiffers()) return;
+  const PageHost* host = Host();
+  if (host == nullptr) return;
+  CResHolder* res = GetResHolder();
+  const int answer = host->boxes.ShowMessageBox(zanti::pages::SkinText(res, kConfirmText),
+                                                zanti::pages::SkinText(res, kConfirmCaption), MB_OKCANCEL, nullptr, FALSE);
+  if (answer != IDCANCEL) SaveSettings();
+}
+
+BOOL CSettingsPage::OnBtnClicked(UINT id) {
+  if (id == 0) return CMorlPage::OnBtnClicked(id);
+  if (id == buttons_.ok) {
+    ReadControls();
+    SaveSettings();
+    GetLinker()->ActivatePreviousPage();
+    return TRUE;
+  }
+  if (id == buttons_.cancel) {
+    GetLinker()->ActivatePreviousPage();
+    return TRUE;
+  }
+  if (id == buttons_.defaults) {
+    SetDefaults();
+    return TRUE;
+  }
+  return CMorlPage::OnBtnClicked(id);
+}
