@@ -88,7 +88,7 @@ CMainFrame::CMainFrame() : m_MorlControl(zanti::msg::kRecordFileChanged), m_pPag
 const PageHost* CMainFrame::GetPageHost() const { return &m_pPageHost->Get(); }
 
 CMainFrame::~CMainFrame() {
-  m_TuneWorker.WaitIdle();  // a running tune uses the control object the modules release
+  m_TuneWorker.Stop();  // joined first: a running tune or step uses the control object and the views
   StopCicaThread();  // it registered the frame with the engine
   ReleaseModules();
   // Views still held when no close deleted them.

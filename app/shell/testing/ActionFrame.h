@@ -27,7 +27,7 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_nRecordTimer;
   using CMainFrame::m_nAudioModeTimer;
   using CMainFrame::m_nParentalTimer;
-  using CMainFrame::m_nStbRecordTimer;
+  using CMainFrame::m_ScheduledRecording;
   using CMainFrame::m_bRecordRequestReady;
   using CMainFrame::m_bWatchRequestReady;
   using CMainFrame::m_TuneWorker;
