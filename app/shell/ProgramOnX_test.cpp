@@ -484,8 +484,13 @@ TEST(ProgramOnX, ANewUsersFirstHour) {
       << "a ticked \"Do not show again\" keeps the question away";
 
   // Television without channels offers a scan: Yes. The plan's scan runs; then the full sweep.
-  Keys(x, "Return");
-  ASSERT_TRUE(WaitFor([&] { return ShowsABox(d); }, std::chrono::seconds(30))) << "the scan question";
+  // A key that comes before the home menu takes keys is lost: Enter again until the box shows.
+  bool asked = false;
+  for (int tries = 0; tries < 6 && !asked; ++tries) {
+    Keys(x, "Return");
+    asked = WaitFor([&] { return ShowsABox(d); }, std::chrono::seconds(5));
+  }
+  ASSERT_TRUE(asked) << "the scan question";
   Keys(x, "Return");
   // While a scan runs the other scan button is disabled (dark); a scan ends on its first
   // channel's picture.
