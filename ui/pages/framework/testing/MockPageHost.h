@@ -172,6 +172,9 @@ class MockSession : public IPageSession {
   MOCK_METHOD(void, SetDeferredMessage, (UINT), (override));
   MOCK_METHOD(int, GetInstanceState, (), (const, override));
   MOCK_METHOD(CPageLinker*, GetPageLinker, (), (const, override));
+  MOCK_METHOD(BOOL, IsDeviceInitDone, (), (const, override));
+  MOCK_METHOD(BOOL, IsFirstRunPending, (), (const, override));
+  MOCK_METHOD(void, ShowLoading, (bool), (override));
   MOCK_METHOD(int, CycleSleepTime, (), (override));
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
