@@ -87,11 +87,11 @@ void CSettingMainPage::ApplyRadioRule() {
   CMorlConfigure* config = GetConfigure();
   if (host == nullptr || config == nullptr) return;
   DWORD fmRadio = 0, removeDigital = 0;
-  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key != nullptr) {
     config->GetIsFmRadio(key, &fmRadio);
     config->GetRemoveDigitalRadio(key, &removeDigital);
-    config->CloseDeviceKey(key);
+    key.reset();
   }
   if (!zanti::settings::KeepsRadioEntry(key != nullptr, fmRadio, removeDigital)) RemoveRadioEntry();
 }
@@ -201,9 +201,8 @@ void CSettingGeneralPage::RunSetupWizard() {
     CardInfo card;
     control->GetCardInfo(i, &card, FALSE);
     if (zanti::settings::CountsForWizard(control->IsComboDevice(i) != 0, card.GetMergeFlag())) ++shown;
-    if (CRegKey* key = config->OpenDeviceKey(control->GetDeviceDisplayName(i))) {
+    if (auto key = config->OpenDeviceKey(control->GetDeviceDisplayName(i))) {
       config->SetIsFirstRun(key, 1);
-      config->CloseDeviceKey(key);
     }
   }
   if (shown < 2) {
@@ -242,7 +241,7 @@ void CSettingTvPage::ComputeAccessEntries(const CString& deviceName) {
   CMorlConfigure* config = GetConfigure();
   CMorlControl* control = GetControl();
   if (config == nullptr) return;
-  CRegKey* key = config->OpenDeviceKey(deviceName);
+  auto key = config->OpenDeviceKey(deviceName);
   DWORD country = 1;
   if (key != nullptr && config->GetCountryCode(key, &country) != ERROR_SUCCESS) country = 1;
   if (DescOf(GetCtrlList(), 4000) != nullptr && control != nullptr) {
@@ -271,7 +270,6 @@ void CSettingTvPage::ComputeAccessEntries(const CString& deviceName) {
     }
     m_bCaption = zanti::settings::CaptionAvailable(standard, formats);
   }
-  if (key != nullptr) config->CloseDeviceKey(key);
 }
 
 void CSettingTvPage::LayoutEntries(const CardInfo& card) {
