@@ -46,7 +46,7 @@ TEST_F(ConfigTest, InstalledMachineHiveAnswersEveryMachineValue) {
     EXPECT_EQ(((*cfg).*get)(&v), ERROR_SUCCESS) << name;
   }
   HKEY log;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, CString(kProductKey) + L"\\LOG", 0, KEY_READ, &log), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, CString(keys::kProduct) + L"\\LOG", 0, KEY_READ, &log), ERROR_SUCCESS);
   for (LPCWSTR name : {L"Level", L"LogMode", L"MaxFileSize", L"LogFileCycleCount"}) {
     DWORD type = 0, v = 0, size = 4;
     EXPECT_EQ(RegQueryValueExW(log, name, nullptr, &type, reinterpret_cast<BYTE*>(&v), &size), ERROR_SUCCESS);

@@ -1,8 +1,11 @@
 // MorlConfigure.cpp: the store itself: keys, Init, the start-up defaults and device keys.
 #include "app/config/MorlConfigure.h"
 
+#include <memory>
 #include <new>
 
+#include "app/config/RegistryPaths.h"
+#include "engine/core/AppMessages.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
 
@@ -15,10 +18,11 @@ using zanti::config::WriteDword;
 using zanti::config::WriteFlag;
 using zanti::config::WriteText;
 
+namespace keys = zanti::config::keys;
+using zanti::config::DeviceKey;
+
 namespace {
 
-constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
-constexpr const wchar_t* kIepgKey = L"SOFTWARE\\Zantivo TECHNOLOGIES, Inc.\\Common\\IEPG";
 constexpr const wchar_t* kBoxCaption = L"Zantivo Media Player";
 
 // A text counts as missing when it cannot be read; with `emptyIsMissing` also when empty.
@@ -97,13 +101,13 @@ bool CMorlConfigure::Init() {
     return false;
   }
   m_UserName = *user;
-  if (m_pMachineKey->Open(HKEY_LOCAL_MACHINE, kProductKey, KEY_READ) != ERROR_SUCCESS) {
+  if (m_pMachineKey->Open(HKEY_LOCAL_MACHINE, keys::kProduct, KEY_READ) != ERROR_SUCCESS) {
     Log(L"Creates / Open system register keys fail!");
     DeleteKeys();
     m_pHost->ShowError(L"Creates / Open system register keys HKEY_LOCAL_MACHINE fail!", kBoxCaption);
     return false;
   }
-  if (m_pUserKey->Create(HKEY_CURRENT_USER, kProductKey, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
+  if (m_pUserKey->Create(HKEY_CURRENT_USER, keys::kProduct, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
       ERROR_SUCCESS) {
     m_pHost->ShowError(L"Creates user register keys fail HKEY_CURRENT_USER!", kBoxCaption);
     Log(L"Creates user register keys fail!");
@@ -171,11 +175,11 @@ bool CMorlConfigure::InitUserDefaults() {
 
   // The iEPG handler finds the running program through these, rewritten on every start.
   CRegKey iepg;
-  if (iepg.Create(HKEY_CURRENT_USER, kIepgKey, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) == ERROR_SUCCESS) {
+  if (iepg.Create(HKEY_CURRENT_USER, keys::kIepg, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) == ERROR_SUCCESS) {
     WriteText(iepg, L"NoticeAP Path", m_ModulePath);
     WriteText(iepg, L"Class Name", L"ZantiQuorvane");
-    WriteDword(iepg, L"MessageID Record", 1574);
-    WriteDword(iepg, L"MessageID Watch", 1573);
+    WriteDword(iepg, L"MessageID Record", WM_IEPG_RECORD);
+    WriteDword(iepg, L"MessageID Watch", WM_IEPG_WATCH);
     iepg.Close();
   }
 
@@ -188,7 +192,7 @@ bool CMorlConfigure::InitUserDefaults() {
 
 bool CMorlConfigure::InitUiDefaults() {
   CRegKey ui;
-  if (ui.Create(*m_pUserKey, L"Ui", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return false;
+  if (ui.Create(*m_pUserKey, keys::kUi, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return false;
   // A folder value takes the user's own folder, else the documents folder; without either the
   // defaults stop here until the next start.
   auto folderDefault = [&](LPCWSTR name, UserFolder first) {
@@ -223,7 +227,7 @@ bool CMorlConfigure::InitUiDefaults() {
 
 bool CMorlConfigure::InitTimeshiftDefaults() {
   CRegKey ts;
-  if (ts.Create(*m_pUserKey, L"Timeshift", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (ts.Create(*m_pUserKey, keys::kTimeshift, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   DefaultFlag(ts, L"SaveTimeshiftFile", 0);
@@ -236,7 +240,7 @@ bool CMorlConfigure::InitTimeshiftDefaults() {
 
 bool CMorlConfigure::InitVChipDefaults() {
   CRegKey vchip;
-  if (vchip.Create(*m_pUserKey, L"VChip", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (vchip.Create(*m_pUserKey, keys::kVChip, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   DefaultFlag(vchip, L"UiChanged", 0);
@@ -245,7 +249,8 @@ bool CMorlConfigure::InitVChipDefaults() {
 
 bool CMorlConfigure::InitDtvCCDefaults() {
   CRegKey cc;
-  if (cc.Create(*m_pUserKey, L"DtvCC", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return false;
+  if (cc.Create(*m_pUserKey, keys::kDtvCC, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS)
+    return false;
   for (LPCWSTR name : {L"ServiceType", L"FontSize", L"FontStyle", L"ForegroundColor", L"BackgroundColor",
                        L"ForegroundOpacity", L"BackgroundOpacity", L"EdgeColor", L"EdgeType"}) {
     DefaultDword(cc, name, 0);
@@ -255,7 +260,7 @@ bool CMorlConfigure::InitDtvCCDefaults() {
 
 bool CMorlConfigure::InitRecordDefaults() {
   CRegKey record;
-  if (record.Create(*m_pUserKey, L"Record", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (record.Create(*m_pUserKey, keys::kRecord, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   if (TextMissing(record, L"SavedPath")) {
@@ -269,7 +274,7 @@ bool CMorlConfigure::InitRecordDefaults() {
   record.Close();
 
   CRegKey format;
-  if (format.Create(*m_pUserKey, L"Record\\Format", REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
+  if (format.Create(*m_pUserKey, keys::kRecordFormat, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
     return false;
   }
   // A profile of exactly the right size is never touched, whatever it holds.
@@ -287,31 +292,24 @@ bool CMorlConfigure::InitRecordDefaults() {
 
 // --- device keys ---
 
-CRegKey* CMorlConfigure::CreateDeviceKey(LPCWSTR deviceId) {
-  if (!m_pUserKey || !m_pUserKey->IsOpen()) return nullptr;
+DeviceKey CMorlConfigure::CreateDeviceKey(LPCWSTR deviceId) {
+  if (!m_pUserKey || !m_pUserKey->IsOpen()) return {};
   CString safe = zanti::config::MakeSafeName(deviceId);
-  if (safe.IsEmpty()) return nullptr;
-  auto* key = new (std::nothrow) CRegKey;
-  if (!key) return nullptr;
-  if (key->Create(*m_pUserKey, CString(L"Device\\") + safe, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
-      ERROR_SUCCESS) {
-    delete key;
-    return nullptr;
-  }
-  return key;
+  if (safe.IsEmpty()) return {};
+  std::unique_ptr<CRegKey> key(new (std::nothrow) CRegKey);
+  if (!key) return {};
+  if (key->Create(*m_pUserKey, CString(keys::kDevice) + L"\\" + safe, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE) !=
+      ERROR_SUCCESS)
+    return {};
+  return DeviceKey(std::move(key));
 }
 
-CRegKey* CMorlConfigure::OpenDeviceKey(LPCWSTR deviceId) {
-  if (!m_pUserKey || !m_pUserKey->IsOpen()) return nullptr;
+DeviceKey CMorlConfigure::OpenDeviceKey(LPCWSTR deviceId) {
+  if (!m_pUserKey || !m_pUserKey->IsOpen()) return {};
   CString safe = zanti::config::MakeSafeName(deviceId);
-  if (safe.IsEmpty()) return nullptr;
-  auto* key = new (std::nothrow) CRegKey;
-  if (!key) return nullptr;
-  if (key->Open(*m_pUserKey, CString(L"Device\\") + safe, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) {
-    delete key;
-    return nullptr;
-  }
-  return key;
+  if (safe.IsEmpty()) return {};
+  std::unique_ptr<CRegKey> key(new (std::nothrow) CRegKey);
+  if (!key) return {};
+  if (key->Open(*m_pUserKey, CString(keys::kDevice) + L"\\" + safe, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return {};
+  return DeviceKey(std::move(key));
 }
-
-void CMorlConfigure::CloseDeviceKey(CRegKey* key) { delete key; }

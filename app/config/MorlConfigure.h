@@ -8,6 +8,7 @@
 
 #include "app/config/ConfigHost.h"
 #include "app/config/ConfigValue.h"
+#include "app/config/DeviceKey.h"
 #include "app/config/RecordFormatProfile.h"
 #include "platform/base/CString.h"
 #include "platform/registry/RegKey.h"
@@ -57,12 +58,10 @@ class CMorlConfigure {
   const CString& GetUserName() const { return m_UserName; }
 
   // --- device keys: "Device\<id>" below the user key; the id is made safe first ---
-  // A new key object owned by the caller, to be given back to CloseDeviceKey; null on failure.
-  CRegKey* CreateDeviceKey(LPCWSTR deviceId);
-  // As CreateDeviceKey, but null when the device key does not exist.
-  CRegKey* OpenDeviceKey(LPCWSTR deviceId);
-  // Closes and deletes a key object of the two calls above; null is allowed.
-  void CloseDeviceKey(CRegKey* key);
+  // The device key, made when missing; an empty handle when it cannot be made.
+  zanti::config::DeviceKey CreateDeviceKey(LPCWSTR deviceId);
+  // As CreateDeviceKey, but empty when the device key does not exist.
+  zanti::config::DeviceKey OpenDeviceKey(LPCWSTR deviceId);
 
   // --- start-up defaults (every start; each value only when missing) ---
   bool InitUserDefaults();

@@ -133,7 +133,7 @@ class AccessorTest : public ConfigTest, public ::testing::WithParamInterface<Row
 TEST_P(AccessorTest, DefaultTypeRuleAndErrors) {
   const Row& r = GetParam();
   auto cfg = Started();
-  CRegKey* key = cfg->CreateDeviceKey(L"dev");
+  auto key = cfg->CreateDeviceKey(L"dev");
   ASSERT_NE(key, nullptr);
   const wchar_t* sub = r.subkey;
   DWORD type = 0;
@@ -206,7 +206,7 @@ TEST_P(AccessorTest, DefaultTypeRuleAndErrors) {
   // A missing subkey: 1 for "Ui", "VChip" and "DtvCC", the open's error for the others.
   std::wstring s = sub;
   if (!s.empty() && s != kDevice) {
-    RegDeleteTreeW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\" + sub);
+    RegDeleteTreeW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\" + sub);
     LONG expected = (s == L"Record" || s == L"Timeshift") ? ERROR_FILE_NOT_FOUND : 1;
     if (r.kind == Kind::Text) {
       CString v;
@@ -221,7 +221,6 @@ TEST_P(AccessorTest, DefaultTypeRuleAndErrors) {
     }
     EXPECT_EQ(RawGet(sub, r.value, &type, &raw), ERROR_FILE_NOT_FOUND);  // nothing was created
   }
-  cfg->CloseDeviceKey(key);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AccessorTest, ::testing::ValuesIn(kRows),

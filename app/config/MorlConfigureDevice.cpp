@@ -2,6 +2,7 @@
 // profiles, and the file-system and video-standard helpers.
 #include "app/config/MorlConfigure.h"
 
+#include "app/config/RegistryPaths.h"
 #include "platform/sys/FileApi.h"
 
 using zanti::config::MakeSafeName;
@@ -32,7 +33,7 @@ LONG OnSubkey(CRegKey* key, const CString& path, bool create, F&& body) {
 
 CString PositionOrInput(int n, int motor) { return motor ? Numbered(L"Motor\\Pos%d", n) : Numbered(L"Input%d", n); }
 
-CString ProfileKey(LPCWSTR id) { return CString(L"Record\\Format\\CustomProfiles\\") + MakeSafeName(id); }
+CString ProfileKey(LPCWSTR id) { return CString(zanti::config::keys::kCustomProfiles) + L"\\" + MakeSafeName(id); }
 
 // Deletes every subkey below `key`, first subkey first, then stops at the first failure.
 LONG DeleteChildren(CRegKey& key) {

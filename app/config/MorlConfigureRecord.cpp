@@ -6,12 +6,16 @@
 #include <ctime>
 #include <cwchar>
 
+#include "app/config/RegistryPaths.h"
+
 using zanti::config::RecordFormatProfile;
+
+namespace keys = zanti::config::keys;
 
 LONG CMorlConfigure::GetRecordFormat(LPCWSTR format, RecordFormatProfile& profile) {
   if (!m_pUserKey || !m_pUserKey->IsOpen()) return ERROR_INVALID_HANDLE;
   CRegKey key;
-  LONG rc = key.Open(*m_pUserKey, L"Record\\Format", KEY_READ);
+  LONG rc = key.Open(*m_pUserKey, keys::kRecordFormat, KEY_READ);
   if (rc != ERROR_SUCCESS) return rc;
   RecordFormatProfile read;
   rc = zanti::config::ReadRecord(key, format, read.data(), RecordFormatProfile::kSize);
@@ -22,7 +26,7 @@ LONG CMorlConfigure::GetRecordFormat(LPCWSTR format, RecordFormatProfile& profil
 LONG CMorlConfigure::SetRecordFormat(LPCWSTR format, const RecordFormatProfile& profile) {
   if (!m_pUserKey || !m_pUserKey->IsOpen()) return ERROR_INVALID_HANDLE;
   CRegKey key;
-  LONG rc = key.Open(*m_pUserKey, L"Record\\Format", KEY_WRITE);
+  LONG rc = key.Open(*m_pUserKey, keys::kRecordFormat, KEY_WRITE);
   if (rc != ERROR_SUCCESS) return rc;
   return zanti::config::WriteRecord(key, format, profile.data(), RecordFormatProfile::kSize);
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/config/RegistryPaths.h"
+
 using zanti::config::ReadDword;
 using zanti::config::ReadRecord;
 using zanti::config::ReadText;
@@ -11,12 +13,9 @@ using zanti::config::WriteDword;
 using zanti::config::WriteRecord;
 using zanti::config::WriteText;
 
-namespace {
+namespace keys = zanti::config::keys;
 
-constexpr const wchar_t* kMakerKey = L"Software\\Zantivo TECHNOLOGIES, Inc.";
-constexpr const wchar_t* kIepgKey = L"SOFTWARE\\Zantivo TECHNOLOGIES, Inc.\\Common\\IEPG";
-constexpr const wchar_t* kPlumeKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiPlume";
-constexpr const wchar_t* kBrowserKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\IEXPLORE.EXE";
+namespace {
 
 LONG ReadTextOf(HKEY root, LPCWSTR path, LPCWSTR name, CString& value) {
   CRegKey key;
@@ -44,19 +43,23 @@ LONG CMorlConfigure::GetResFileName(CString& value) {
 }
 
 LONG CMorlConfigure::GetNativePath(CString& value) {
-  return ReadTextOf(HKEY_LOCAL_MACHINE, kMakerKey, L"NativePath", value);
+  return ReadTextOf(HKEY_LOCAL_MACHINE, keys::kMaker, L"NativePath", value);
 }
 LONG CMorlConfigure::GetProductLink(CString& value) {
-  return ReadTextOf(HKEY_LOCAL_MACHINE, kMakerKey, L"ProductLink", value);
+  return ReadTextOf(HKEY_LOCAL_MACHINE, keys::kMaker, L"ProductLink", value);
 }
 LONG CMorlConfigure::GetSupportLink(CString& value) {
-  return ReadTextOf(HKEY_LOCAL_MACHINE, kMakerKey, L"SupportLink", value);
+  return ReadTextOf(HKEY_LOCAL_MACHINE, keys::kMaker, L"SupportLink", value);
 }
-LONG CMorlConfigure::GetWebLink(CString& value) { return ReadTextOf(HKEY_LOCAL_MACHINE, kMakerKey, L"WebLink", value); }
+LONG CMorlConfigure::GetWebLink(CString& value) {
+  return ReadTextOf(HKEY_LOCAL_MACHINE, keys::kMaker, L"WebLink", value);
+}
 LONG CMorlConfigure::GetIEPGDataPath(CString& value) {
-  return ReadTextOf(HKEY_LOCAL_MACHINE, kIepgKey, L"Data Path", value);
+  return ReadTextOf(HKEY_LOCAL_MACHINE, keys::kIepg, L"Data Path", value);
 }
-LONG CMorlConfigure::GetIExplorePath(CString& value) { return ReadTextOf(HKEY_LOCAL_MACHINE, kBrowserKey, nullptr, value); }
+LONG CMorlConfigure::GetIExplorePath(CString& value) {
+  return ReadTextOf(HKEY_LOCAL_MACHINE, keys::kBrowserAppPath, nullptr, value);
+}
 
 LONG CMorlConfigure::GetDefOverscan(DWORD* value) {
   if (m_pDefOverscan) {
@@ -100,8 +103,9 @@ LONG CMorlConfigure::SetDisplayWizardMsgBox(DWORD value) {
 
 LONG CMorlConfigure::GetRemoteSatelliteNativePath(CString& value) {
   CRegKey remote;
-  LONG rc = m_pUserKey ? remote.Open(*m_pUserKey, L"Remote", KEY_READ) : ERROR_INVALID_HANDLE;
-  if (rc != ERROR_SUCCESS) rc = m_pMachineKey ? remote.Open(*m_pMachineKey, L"Remote", KEY_READ) : ERROR_INVALID_HANDLE;
+  LONG rc = m_pUserKey ? remote.Open(*m_pUserKey, keys::kRemote, KEY_READ) : ERROR_INVALID_HANDLE;
+  if (rc != ERROR_SUCCESS)
+    rc = m_pMachineKey ? remote.Open(*m_pMachineKey, keys::kRemote, KEY_READ) : ERROR_INVALID_HANDLE;
   if (rc != ERROR_SUCCESS) return rc;
   return ReadText(remote, L"SatelliteNativePath", value);
 }
@@ -109,21 +113,21 @@ LONG CMorlConfigure::GetRemoteSatelliteNativePath(CString& value) {
 LONG CMorlConfigure::SetDefpath(LPCWSTR value) {
   if (!m_pUserKey) return ERROR_INVALID_HANDLE;
   CRegKey remote;
-  LONG rc = remote.Open(*m_pUserKey, L"Remote", KEY_WRITE);
+  LONG rc = remote.Open(*m_pUserKey, keys::kRemote, KEY_WRITE);
   if (rc != ERROR_SUCCESS) return rc;
   return WriteText(remote, L"Defpath", value);
 }
 
 LONG CMorlConfigure::SetScheduleFile(LPCWSTR path) {
   CRegKey plume;
-  LONG rc = plume.Create(HKEY_CURRENT_USER, kPlumeKey, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE);
+  LONG rc = plume.Create(HKEY_CURRENT_USER, keys::kPlume, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE);
   if (rc != ERROR_SUCCESS) return rc;
   return WriteText(plume, L"ScheduleFile", path);
 }
 
 LONG CMorlConfigure::GetUserIEPGDataPath(CString& value) {
   CRegKey iepg;
-  LONG rc = iepg.Create(HKEY_CURRENT_USER, kIepgKey, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE);
+  LONG rc = iepg.Create(HKEY_CURRENT_USER, keys::kIepg, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE);
   if (rc != ERROR_SUCCESS) return rc;
   return ReadText(iepg, L"Data Path", value);
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "app/config/RegistryPaths.h"
+
 using zanti::config::ReadRecord;
 using zanti::config::WriteRecord;
 
@@ -50,7 +52,7 @@ DWORD IntAt(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_
 LONG CMorlConfigure::ReadPassword(CString* plain, CStringA* hash) {
   if (!m_pUserKey || !m_pUserKey->IsOpen()) return ERROR_INVALID_HANDLE;
   CRegKey ui;
-  if (ui.Open(*m_pUserKey, L"Ui", KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return 1;
+  if (ui.Open(*m_pUserKey, zanti::config::keys::kUi, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return 1;
   DWORD type = 0, size = 0;
   LONG rc = RegQueryValueExW(ui, L"VChipPW", nullptr, &type, nullptr, &size);
   if (rc != ERROR_SUCCESS) return rc;

@@ -57,7 +57,7 @@ TEST_F(ConfigTest, CaptionValues) {
   EXPECT_EQ(raw, Bytes(0x01020304));
   EXPECT_EQ(cfg->GetCCMode(&v), ERROR_SUCCESS);
   EXPECT_EQ(v, 0x01020304u);
-  RegDeleteTreeW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\DtvCC");
+  RegDeleteTreeW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\DtvCC");
   EXPECT_EQ(cfg->GetCCMode(&v), 1);
 }
 
@@ -111,14 +111,14 @@ TEST_F(ConfigTest, UnreadablePasswordBlobCountsAsNone) {
 
 TEST_F(ConfigTest, SatelliteAndPositionerValues) {
   auto cfg = Started();
-  CRegKey* key = cfg->CreateDeviceKey(L"dvbs");
+  auto key = cfg->CreateDeviceKey(L"dvbs");
   CString name = L"same";
   EXPECT_EQ(cfg->GetInputSatName(key, 3, name), ERROR_FILE_NOT_FOUND);  // creates Input3 on the way
   DWORD type;
   std::vector<BYTE> raw;
   EXPECT_EQ(RawGet(L"Device\\dvbs\\Input3", L"SatName", &type, &raw), ERROR_FILE_NOT_FOUND);
   HKEY input3;
-  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Device\\dvbs\\Input3", 0, KEY_READ, &input3),
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\Device\\dvbs\\Input3", 0, KEY_READ, &input3),
             ERROR_SUCCESS);
   RegCloseKey(input3);
   EXPECT_EQ(cfg->GetSatName(key, 4, name, 1), ERROR_FILE_NOT_FOUND);  // getters only open
@@ -145,7 +145,6 @@ TEST_F(ConfigTest, SatelliteAndPositionerValues) {
   cfg->SetWaveInHDRecordDevice(key, L"mic");
   EXPECT_EQ(cfg->DeleteWaveInHDRecordDevice(key), ERROR_SUCCESS);
   EXPECT_EQ(cfg->DeleteWaveInHDRecordDevice(key), ERROR_FILE_NOT_FOUND);
-  cfg->CloseDeviceKey(key);
 }
 
 TEST_F(ConfigTest, CustomProfilesAndTheirDeletion) {
@@ -161,8 +160,8 @@ TEST_F(ConfigTest, CustomProfilesAndTheirDeletion) {
   EXPECT_EQ(cfg->GetCustomProfileValue(id, L"video", 72, back), ERROR_SUCCESS);
   EXPECT_EQ(back[0], 7);
   HKEY deep;
-  RegCreateKeyExW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Record\\Format\\CustomProfiles\\" + id + L"\\a\\b", 0,
-                  nullptr, 0, KEY_ALL_ACCESS, nullptr, &deep, nullptr);
+  RegCreateKeyExW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\Record\\Format\\CustomProfiles\\" + id + L"\\a\\b",
+                  0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deep, nullptr);
   RegCloseKey(deep);
   EXPECT_EQ(cfg->DeleteCustomProfile(id), ERROR_SUCCESS);
   EXPECT_EQ(cfg->GetCustomProfileName(id, name), ERROR_FILE_NOT_FOUND);

@@ -1,7 +1,11 @@
 // MorlConfigureValues.cpp: the plain accessors (one value each) and the rules of their places.
 #include "app/config/MorlConfigure.h"
 
+#include "app/config/RegistryPaths.h"
+
 using zanti::config::FlagRule;
+
+namespace keys = zanti::config::keys;
 
 namespace {
 
@@ -17,8 +21,11 @@ LONG CMorlConfigure::At(Place place, bool write, const std::function<LONG(CRegKe
   }
   if (!m_pUserKey || !m_pUserKey->IsOpen()) return ERROR_INVALID_HANDLE;
   if (place == Place::User) return body(*m_pUserKey);
-  LPCWSTR name = place == Place::Ui ? L"Ui" : place == Place::VChip ? L"VChip" : place == Place::DtvCC ? L"DtvCC"
-               : place == Place::Record ? L"Record" : L"Timeshift";
+  LPCWSTR name = place == Place::Ui       ? keys::kUi
+                 : place == Place::VChip  ? keys::kVChip
+                 : place == Place::DtvCC  ? keys::kDtvCC
+                 : place == Place::Record ? keys::kRecord
+                                          : keys::kTimeshift;
   CRegKey sub;
   LONG rc = sub.Open(*m_pUserKey, name, write ? KEY_WRITE : KEY_READ);
   if (rc != ERROR_SUCCESS) {

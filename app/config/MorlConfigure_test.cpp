@@ -13,7 +13,6 @@
 namespace zanti::config::testing {
 namespace {
 
-constexpr const wchar_t* kIepg = L"SOFTWARE\\Zantivo TECHNOLOGIES, Inc.\\Common\\IEPG";
 
 void SetMachineDword(HKEY product, LPCWSTR name, DWORD v) {
   RegSetValueExW(product, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4);
@@ -30,7 +29,7 @@ TEST_F(ConfigTest, FreshProfileGetsEveryDefaultAndTheHandOff) {
   EXPECT_EQ(cfg->GetUserName(), L"tester");
 
   HKEY iepg;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kIepg, 0, KEY_READ, &iepg), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, keys::kIepg, 0, KEY_READ, &iepg), ERROR_SUCCESS);
   CRegKey k;
   k.m_hKey = iepg;
   CString text;
@@ -126,7 +125,7 @@ TEST_F(ConfigTest, SecondStartChangesNothingButTheHandOff) {
   };
   auto before = snapshot();
   HKEY iepg;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kIepg, 0, KEY_ALL_ACCESS, &iepg), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, keys::kIepg, 0, KEY_ALL_ACCESS, &iepg), ERROR_SUCCESS);
   DWORD wrong = 1;
   RegSetValueExW(iepg, L"MessageID Watch", 0, REG_DWORD, reinterpret_cast<BYTE*>(&wrong), 4);
   RegCloseKey(iepg);
@@ -194,13 +193,12 @@ TEST_F(ConfigTest, TimeshiftQualityFollowsTheProcessorCount) {
 TEST_F(ConfigTest, DeviceKeys) {
   auto cfg = Started();
   EXPECT_EQ(cfg->OpenDeviceKey(L"new"), nullptr);
-  CRegKey* created = cfg->CreateDeviceKey(L"new");
+  auto created = cfg->CreateDeviceKey(L"new");
   ASSERT_NE(created, nullptr);
-  cfg->CloseDeviceKey(created);
-  CRegKey* opened = cfg->OpenDeviceKey(L"NEW");
+  created.reset();
+  auto opened = cfg->OpenDeviceKey(L"NEW");
   EXPECT_NE(opened, nullptr);
-  cfg->CloseDeviceKey(opened);
-  cfg->CloseDeviceKey(nullptr);
+  opened.reset();
   EXPECT_EQ(cfg->CreateDeviceKey(L""), nullptr);
 }
 
@@ -215,16 +213,17 @@ TEST_F(ConfigTest, DeviceIdsCannotReachOtherKeys) {
       {L"a/b%c", L"a%2Fb%25c"},
   };
   for (const auto& c : cases) {
-    CRegKey* key = cfg->CreateDeviceKey(c.id);
+    auto key = cfg->CreateDeviceKey(c.id);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(cfg->SetCountryCode(key, 7), ERROR_SUCCESS);
-    cfg->CloseDeviceKey(key);
+    key.reset();
     DWORD type;
     std::vector<BYTE> raw;
     EXPECT_EQ(RawGet((CString(L"Device\\") + c.keyName), L"CountryCode", &type, &raw), ERROR_SUCCESS) << c.keyName;
   }
   HKEY device;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Device", 0, KEY_READ, &device), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\Device", 0, KEY_READ, &device),
+            ERROR_SUCCESS);
   DWORD subKeys = 0;
   RegQueryInfoKeyW(device, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                    nullptr);
@@ -248,7 +247,7 @@ TEST_F(ConfigTest, SourceValueNames) {
       {13, 0, L"", L"HDMIRecord"},              {14, 0, L"", L""},
   };
   auto cfg = Started();
-  CRegKey* key = cfg->CreateDeviceKey(L"dev");
+  auto key = cfg->CreateDeviceKey(L"dev");
   for (const auto& c : cases) {
     CString ch, rec;
     EXPECT_EQ(CMorlConfigure::GetSourceChValueName(c.kind, ch, c.radio), c.channel) << c.kind;
@@ -263,14 +262,13 @@ TEST_F(ConfigTest, SourceValueNames) {
   DWORD type;
   std::vector<BYTE> raw;
   EXPECT_EQ(RawGet(L"Device\\dev", L"DigitalRadioCh", &type, &raw), ERROR_SUCCESS);
-  cfg->CloseDeviceKey(key);
 }
 
 TEST_F(ConfigTest, ProgramListFileNames) {
   auto cfg = Started();
   CString user;
   cfg->GetUserPath(user);
-  CRegKey* key = cfg->CreateDeviceKey(L"dev");
+  auto key = cfg->CreateDeviceKey(L"dev");
   CString path = L"unchanged";
   EXPECT_EQ(cfg->GetProgramInfoFileName(key, 8, path, 2), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(path, L"unchanged");
@@ -287,7 +285,6 @@ TEST_F(ConfigTest, ProgramListFileNames) {
   cfg->SetAnalogSourceType(key, 3);
   cfg->GetProgramInfoFileName(key, 1, path, 0);
   EXPECT_EQ(path, user + L"/PI_1_1_3.xml");
-  cfg->CloseDeviceKey(key);
 }
 
 TEST_F(ConfigTest, ZoomStepsSplitAtEverySeparator) {
@@ -329,16 +326,16 @@ TEST_F(ConfigTest, RemoteAndSubkeyGettersReturnTheirCodes) {
   EXPECT_EQ(cfg->SetDefpath(L"x"), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(v, L"same");
   DWORD removed = 9;
-  CRegKey* key = cfg->CreateDeviceKey(L"dev");
+  auto key = cfg->CreateDeviceKey(L"dev");
   EXPECT_EQ(cfg->GetRemoveDigitalRadio(key, &removed), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(removed, 0u);
-  cfg->CloseDeviceKey(key);
+  key.reset();
   EXPECT_EQ(cfg->SetScheduleFile(L"/u/Schedule.xml"), ERROR_SUCCESS);
 }
 
 TEST_F(ConfigTest, ColourValuesAreFiveSignedIntegers) {
   auto cfg = Started();
-  CRegKey* key = cfg->CreateDeviceKey(L"dev");
+  auto key = cfg->CreateDeviceKey(L"dev");
   EXPECT_EQ(cfg->SetDigitalColorEVR(key, -1, 2, 3, 4, 5), ERROR_SUCCESS);
   DWORD type;
   std::vector<BYTE> raw;
@@ -349,7 +346,6 @@ TEST_F(ConfigTest, ColourValuesAreFiveSignedIntegers) {
   EXPECT_EQ(v[0], -1);
   EXPECT_EQ(v[4], 5);
   EXPECT_EQ(cfg->GetAnalogColor(key, &v[0], &v[1], &v[2], &v[3], &v[4]), ERROR_FILE_NOT_FOUND);
-  cfg->CloseDeviceKey(key);
 }
 
 TEST(MapUILanguage, SupportedLanguagesAndFallback) {

@@ -133,7 +133,7 @@ TEST_F(ConfigTest, ProfileAccessorsKeepTheBlockOnError) {
   EXPECT_EQ(cfg->GetRecordFormat(L"Short", q), ERROR_SUCCESS);
   EXPECT_EQ(q.FormatId(), 5u);
   EXPECT_EQ(q.Int(524), 0);
-  RegDeleteTreeW(HKEY_CURRENT_USER, CString(kProductKey) + L"\\Record");
+  RegDeleteTreeW(HKEY_CURRENT_USER, CString(keys::kProduct) + L"\\Record");
   EXPECT_EQ(cfg->GetRecordFormat(L"DVD", q), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(cfg->SetRecordFormat(L"DVD", q), ERROR_FILE_NOT_FOUND);
 }

@@ -1,7 +1,7 @@
 // BarWnd.cpp: the title and function bars: building, auto-hide and fade, layout, button states.
 #include "app/shell/BarWnd.h"
 
-
+#include "engine/core/AppMessages.h"
 #include "platform/sys/Environment.h"
 #include "platform/win/WinUser.h"
 #include "ui/controls/ButtonEx.h"
@@ -66,7 +66,7 @@ CBarWnd::~CBarWnd() = default;
 // --- building ---
 
 BOOL CBarWnd::CreateTitleBar(const CRect& rcWindow, const CRect& rcClient) {
-  PostMessage(bar::kBarsShowing);
+  PostMessage(zanti::msg::kBarsShowing);
   m_pTitleBar = std::make_unique<CTitleWnd>(this, TRUE, m_bRightToLeft ? 1 : 0);
   std::unique_ptr<CStyleInfo> style = CStyleInfo::Load(StylePath(m_strSkinPath, L"Title.xml"));
   if (!style) {
@@ -179,7 +179,7 @@ void CBarWnd::DestroyBarWindows(bool bNotify) {
     m_pFunctionBar.reset();
   }
   if (m_pTitleBar) {
-    if (bNotify) PostMessage(bar::kBarsGone);
+    if (bNotify) PostMessage(zanti::msg::kBarsGone);
     m_pTitleBar->DestroyWindow();
     m_pTitleBar.reset();
   }

@@ -26,8 +26,6 @@ inline constexpr UINT kMax = 3000, kClose = 3001, kHelp = 3002, kMin = 3003, kRe
 inline constexpr UINT kHideTimer = 1001, kFadeTimer = 1002;
 inline constexpr UINT kHideDelay = 5000, kFadeStep = 50;
 inline constexpr UINT kTitleBarId = 3022, kFunctionBarId = 3023;
-// Posted to the frame itself: the bars are about to appear / are gone.
-inline constexpr UINT kBarsShowing = 1581, kBarsGone = 1582;
 }  // namespace zanti::shell::bar
 
 // CBarWnd: the main frame's base. It owns the title bar ("Title.xml") and the function bar

@@ -81,12 +81,11 @@ int CCicaModel::InitK7Q2Cica() {
   Trace(L"Debug", kTag, L"Entry");
   DWORD cam[2][3] = {};
   CMorlConfigure* config = m_pMainFrame->GetMorlConfigure();
-  if (CRegKey* key = config->OpenDeviceKey(m_pMainFrame->GetCurrentDeviceName())) {
+  if (auto key = config->OpenDeviceKey(m_pMainFrame->GetCurrentDeviceName())) {
     for (int slot = 0; slot < 2; ++slot) {
       DWORD record[3] = {};
       if (config->GetCAM(key, slot, record) == ERROR_SUCCESS) std::memcpy(cam[slot], record, sizeof record);
     }
-    config->CloseDeviceKey(key);
   }
   if (cam[0][2] == 0) return 0;
   if (m_SlotContexts.empty()) InitSlot1(static_cast<int>(cam[0][2]));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/AppMessages.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 #include "platform/sys/SyncObject.h"
@@ -14,10 +15,6 @@ class CMorlConfigure;
 class CMorlControl;
 class CCicaModel;
 class CCicaModelOwner;
-
-// The messages the model posts to the main frame.
-inline constexpr UINT WM_CICA_SLOT_TEXTS = 1590;   // wParam, lParam: addresses of the two slot texts
-inline constexpr UINT WM_CICA_SLOT_STATUS = 1592;  // wParam 0 or 3; lParam slot << 16 | source kind
 
 // Sizes of what the control layer hands the callbacks.
 inline constexpr size_t kCicaMmiBlockSize = 32776;

@@ -111,12 +111,12 @@ class CicaModelTest : public zanti::config::testing::ConfigTest {
     frame_.control = control_.get();
     frame_.config = config_.get();
     frame_.window = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 10, 10});
-    CRegKey* key = config_->CreateDeviceKey(L"Combo #1");
+    auto key = config_->CreateDeviceKey(L"Combo #1");
     ASSERT_NE(key, nullptr);
     const DWORD cam1[3] = {1, 0, standard1}, cam2[3] = {1, 1, standard2};
     ASSERT_EQ(config_->SetCAM(key, 0, cam1), ERROR_SUCCESS);
     ASSERT_EQ(config_->SetCAM(key, 1, cam2), ERROR_SUCCESS);
-    config_->CloseDeviceKey(key);
+    key.reset();
     model_ = std::make_unique<CCicaModel>(&frame_, 0);
   }
   void TearDown() override {
@@ -230,10 +230,10 @@ TEST_F(CicaModelTest, ASecondSlotWithoutStandardIsTriedAgainLater) {
   EXPECT_EQ(model_->GetSlot1Device(), 0);
   EXPECT_EQ(model_->GetSlot2Device(), -1);
   EXPECT_EQ(model_->IsSlot2Ready(), 0);
-  CRegKey* key = config_->OpenDeviceKey(L"Combo #1");
+  auto key = config_->OpenDeviceKey(L"Combo #1");
   const DWORD cam2[3] = {1, 1, 3};
   ASSERT_EQ(config_->SetCAM(key, 1, cam2), ERROR_SUCCESS);
-  config_->CloseDeviceKey(key);
+  key.reset();
   EXPECT_EQ(model_->InitialZantiCica(), 1);
   EXPECT_EQ(model_->GetSlot1Device(), 0) << "the first slot is not started twice";
   EXPECT_EQ(model_->GetSlot2Device(), 1);

@@ -6,13 +6,6 @@
 
 namespace zanti::shell::actions {
 
-DeviceKey::DeviceKey(CMorlConfigure* configure, const CString& deviceName) : configure_(configure) {
-  if (configure_ && !deviceName.IsEmpty()) key_ = configure_->OpenDeviceKey(deviceName);
-}
-DeviceKey::~DeviceKey() {
-  if (configure_) configure_->CloseDeviceKey(key_);
-}
-
 CString FormatWithPlace(const CString& text, const CString& place) {
   CString out;
   const int n = text.GetLength();

@@ -1,5 +1,5 @@
 // FrameActionSupport.h: small pieces the frame's device actions, programme switching and input
-// source changes share: a device key scope, the "%c" text and the view checks.
+// source changes share: the device key handle, the "%c" text and the view checks.
 #pragma once
 
 #include "app/config/MorlConfigure.h"
@@ -12,20 +12,7 @@ class CVideoWnd;
 
 namespace zanti::shell::actions {
 
-// An opened device key, closed when the scope ends; null when the key does not exist.
-class DeviceKey {
- public:
-  DeviceKey(CMorlConfigure* configure, const CString& deviceName);
-  ~DeviceKey();
-  DeviceKey(const DeviceKey&) = delete;
-  DeviceKey& operator=(const DeviceKey&) = delete;
-  CRegKey* get() const { return key_; }
-  explicit operator bool() const { return key_ != nullptr; }
-
- private:
-  CMorlConfigure* configure_;
-  CRegKey* key_ = nullptr;
-};
+using zanti::config::DeviceKey;
 
 // text with its "%c" placeholders (a drive letter once) replaced by place and "%%" by "%"; any
 // other "%" sequence stays as written, so a skin text can never act as a format of its own.

@@ -109,12 +109,12 @@ class IepgOnAir : public ::testing::Test {
   // The device's list of the source kind, with one programme of channel text `channel`.
   void GiveList(const View& view, int kind, const CString& channel, int frequency) {
     CMorlConfigure* config = frame_->GetConfigure();
-    CRegKey* key = config->OpenDeviceKey(view.name);
+    auto key = config->OpenDeviceKey(view.name);
     ASSERT_NE(key, nullptr);
     config->SetCountryCode(key, 49);
     CString path;
     config->GetProgramInfoFileName(key, kind, path, 0);
-    config->CloseDeviceKey(key);
+    key.reset();
     auto list = std::make_unique<ZANTITV::PROGRAM::ProgramInfos>(path);
     auto* program = new ZANTITV::PROGRAM::BaseProgramInfo;
     program->SetUid(1);
@@ -129,7 +129,7 @@ class IepgOnAir : public ::testing::Test {
   // The request as the handler leaves it, then its message; pumped until the frame is idle.
   void Send(int number, const std::string& text) {
     std::ofstream(requests_ / (std::to_string(number) + ".iepg"), std::ios::binary) << text;
-    ::PostMessage(frame_->m_hWnd, zanti::shell::frame::kRecordRequest, 0, number);
+    ::PostMessage(frame_->m_hWnd, WM_IEPG_RECORD, 0, number);
     harness_.PumpUntilIdle();
   }
   bool RequestWaits(int number) const { return fs::exists(requests_ / (std::to_string(number) + ".iepg")); }
@@ -239,7 +239,7 @@ TEST_F(IepgOnAir, HostileRequestsWhileARecordingRunsLeaveBothRunning) {
     if (row.current) frame_->SetCurrentIndex(row.current->index);
     ++number;
     if (row.text.empty()) {
-      ::PostMessage(frame_->m_hWnd, zanti::shell::frame::kRecordRequest, 0, number);
+      ::PostMessage(frame_->m_hWnd, WM_IEPG_RECORD, 0, number);
       harness_.PumpUntilIdle();
     } else {
       Send(number, row.text);

@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/RemoteEvent.h"
+#include "engine/core/AppMessages.h"
 #include "engine/core/DebuggerOutput.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ConnectionPoint.h"
@@ -12,11 +14,10 @@
 #include "platform/sys/Clock.h"
 #include "platform/win/Wnd.h"
 
+namespace keys = zanti::config::keys;
+
 namespace {
 
-constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
-constexpr const wchar_t* kRemoteKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Remote";
-constexpr const wchar_t* kDeviceKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device\\";
 constexpr const wchar_t* kApplication = zoutside::irblaster::kApplication;
 // "ActiveDevicePnpID" is read into 1024 bytes of UTF-16: a longer value does not fit and is
 // treated as missing.
@@ -88,8 +89,8 @@ int CInformer::InitRemoteServ() {
   }
   CRegKey key;
   CString path;
-  if (key.Open(HKEY_CURRENT_USER, kRemoteKey, KEY_READ) != ERROR_SUCCESS)
-    key.Open(HKEY_LOCAL_MACHINE, kRemoteKey, KEY_READ);
+  if (key.Open(HKEY_CURRENT_USER, keys::kProductRemote, KEY_READ) != ERROR_SUCCESS)
+    key.Open(HKEY_LOCAL_MACHINE, keys::kProductRemote, KEY_READ);
   if (key.IsOpen()) key.QueryStringValue(L"Defpath", path);
   BSTR bstr = SysAllocString(path);
   m_spRemoteService->SetKeyMapPath(bstr);
@@ -112,8 +113,8 @@ void CInformer::UninitRemoteServ() {
 }
 
 int CInformer::OnRemoteMessage(UINT message, WPARAM key, LPARAM data) {
-  if (message == static_cast<UINT>(zoutside::remote::kRemoteKeyDown)) return TranslateRemoteMessage(key, data, 0);
-  if (message == static_cast<UINT>(zoutside::remote::kRemoteKeyUp))
+  if (message == zanti::msg::kRemoteKeyDown) return TranslateRemoteMessage(key, data, 0);
+  if (message == zanti::msg::kRemoteKeyUp)
     return TranslateRemoteMessage(key, data, KEYEVENTF_KEYUP);
   return 0;
 }
@@ -123,7 +124,7 @@ int CInformer::OnRemoteMessage(UINT message, WPARAM key, LPARAM data) {
 int CInformer::LoadActiveDevice() {
   CRegKey key;
   CString value;
-  if (key.Open(HKEY_CURRENT_USER, kProductKey, KEY_READ) != ERROR_SUCCESS) return 0;
+  if (key.Open(HKEY_CURRENT_USER, keys::kProduct, KEY_READ) != ERROR_SUCCESS) return 0;
   if (key.QueryStringValue(L"ActiveDevicePnpID", value) != ERROR_SUCCESS || value.GetLength() > kMaxActiveIdLength)
     return 0;
   m_strActiveId = value;
@@ -139,7 +140,7 @@ int CInformer::GetDeviceInputSource(LPCWSTR device) {
   if (name.IsEmpty() || name.Find(L'\\') >= 0) return 0;
   CRegKey key;
   DWORD value = 0;
-  if (key.Open(HKEY_CURRENT_USER, CString(kDeviceKey) + name, KEY_READ) == ERROR_SUCCESS &&
+  if (key.Open(HKEY_CURRENT_USER, CString(keys::kProductDevice) + L"\\" + name, KEY_READ) == ERROR_SUCCESS &&
       key.QueryDWORDValue(L"InputSource", value) == ERROR_SUCCESS)
     m_nDeviceInputSource = static_cast<int>(value);
   return m_nDeviceInputSource;

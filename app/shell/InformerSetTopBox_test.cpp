@@ -2,6 +2,7 @@
 // the engine's air through the IR blaster, each after the device's pause on the test clock.
 #include <gtest/gtest.h>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/Informer.h"
 #include "outside/engine/core/Engine.h"
 #include "outside/engine/sim/SetTopBox.h"
@@ -10,6 +11,8 @@
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/Wnd.h"
+
+namespace keys = zanti::config::keys;
 
 namespace {
 
@@ -41,7 +44,7 @@ int BoxChannel() {
 
 TEST(InformerSetTopBox, DigitsOkAndChannelStepsChangeTheBoxsChannelAfterEachPause) {
   Harness h{kAir};
-  RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane");
+  RegDeleteTreeW(HKEY_CURRENT_USER, keys::kProduct);
   RegDeleteTreeW(HKEY_CURRENT_USER, zoutside::irblaster::kBlasterKey);
   zoutside::irblaster::BlasterDeviceSettings box{L"generic-stb.irp", L"stb", L"", L"box"};
   zoutside::irblaster::ProgramDeviceSettings program;
@@ -49,7 +52,7 @@ TEST(InformerSetTopBox, DigitsOkAndChannelStepsChangeTheBoxsChannelAfterEachPaus
   program.intervalSpeed = 400;
   ASSERT_EQ(zoutside::irblaster::WriteDeviceSettings(kDevice, &box, program), ERROR_SUCCESS);
   CRegKey product, device;
-  ASSERT_EQ(product.Create(HKEY_CURRENT_USER, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane"), ERROR_SUCCESS);
+  ASSERT_EQ(product.Create(HKEY_CURRENT_USER, keys::kProduct), ERROR_SUCCESS);
   ASSERT_EQ(product.SetStringValue(L"ActiveDevicePnpID", kDevice), ERROR_SUCCESS);
   ASSERT_EQ(device.Create(product, L"Device\\Box card #1"), ERROR_SUCCESS);
   ASSERT_EQ(device.SetDWORDValue(L"InputSource", 2), ERROR_SUCCESS);

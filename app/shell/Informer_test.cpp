@@ -1,6 +1,7 @@
 // Informer_test.cpp: the remote-key client: every key code with and without set-top-box mode on
 // key down and key up, the service connection and its failures, the sink's filter, and the IR
 // blaster's settings and sends.
+#include "app/config/RegistryPaths.h"
 #include "app/shell/Informer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "platform/win/Wnd.h"
 #include "platform/win/testing/WinFixture.h"
 
+namespace keys = zanti::config::keys;
+
 namespace {
 
 using zoutside::irblaster::testing::CRecordingBlaster;
@@ -26,7 +29,6 @@ using zoutside::irblaster::testing::ScopedRecordingBlaster;
 using zoutside::remote::testing::RemoteScript;
 using zoutside::remote::testing::ScopedScriptedRemote;
 
-constexpr const wchar_t* kProduct = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
 constexpr const wchar_t* kDevice = L"Card #1";
 
 // Everything a key did, in order, as short texts: "cmd N", "btn N", "vk XX down|up", "close",
@@ -68,7 +70,7 @@ void SetDword(const std::wstring& path, LPCWSTR name, DWORD value) {
   ASSERT_EQ(key.Create(HKEY_CURRENT_USER, path.c_str()), ERROR_SUCCESS);
   ASSERT_EQ(key.SetDWORDValue(name, value), ERROR_SUCCESS);
 }
-std::wstring DeviceKey(const std::wstring& device) { return std::wstring(kProduct) + L"\\Device\\" + device; }
+std::wstring DeviceKey(const std::wstring& device) { return std::wstring(keys::kProduct) + L"\\Device\\" + device; }
 std::wstring IrKey(const std::wstring& subkey) {
   return std::wstring(zoutside::irblaster::kDeviceKey) + L"\\" + subkey + L"\\ZantiQuorvane";
 }
@@ -77,7 +79,7 @@ class InformerTest : public zplatform::win::testing::WinTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
-    RegDeleteTreeW(HKEY_CURRENT_USER, kProduct);
+    RegDeleteTreeW(HKEY_CURRENT_USER, keys::kProduct);
     RegDeleteTreeW(HKEY_CURRENT_USER, zoutside::irblaster::kBlasterKey);
     frame_.window = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100});
     frame_.wnd.Attach(frame_.window);
@@ -94,7 +96,7 @@ class InformerTest : public zplatform::win::testing::WinTest {
   }
   // The active device "Card #1" with its own input source 2 and the blaster's given text.
   void ActiveDevice(LPCWSTR irInputSource) {
-    SetText(HKEY_CURRENT_USER, kProduct, L"ActiveDevicePnpID", kDevice);
+    SetText(HKEY_CURRENT_USER, keys::kProduct, L"ActiveDevicePnpID", kDevice);
     SetDword(DeviceKey(kDevice), L"InputSource", 2);
     if (irInputSource) SetText(HKEY_CURRENT_USER, IrKey(L"Card "), L"InputSource", irInputSource);
   }
@@ -120,7 +122,7 @@ class InformerTest : public zplatform::win::testing::WinTest {
 
   // A fresh informer over an empty registry, for each row of a table.
   void Reset() {
-    RegDeleteTreeW(HKEY_CURRENT_USER, kProduct);
+    RegDeleteTreeW(HKEY_CURRENT_USER, keys::kProduct);
     RegDeleteTreeW(HKEY_CURRENT_USER, zoutside::irblaster::kBlasterKey);
     informer_ = std::make_unique<CInformer>(&frame_, nullptr);
     frame_.buttons.clear();
@@ -232,7 +234,7 @@ TEST_F(InformerTest, ButtonsAndModesChooseTheAlternatives) {
 
 TEST_F(InformerTest, BothInputSourcesMissingMeansSetTopBoxMode) {
   ASSERT_EQ(blaster_->registered(), S_OK);
-  SetText(HKEY_CURRENT_USER, kProduct, L"ActiveDevicePnpID", kDevice);
+  SetText(HKEY_CURRENT_USER, keys::kProduct, L"ActiveDevicePnpID", kDevice);
   EXPECT_EQ(Press(33, KEYEVENTF_KEYUP), (A{"stb 2"}));
 }
 
@@ -288,16 +290,16 @@ TEST_F(InformerTest, ActiveDeviceDropsTheInstanceTailUnlessTheNameEndsInHash) {
     LPCWSTR stored, name;
   } rows[] = {{L"Card #1", L"Card "}, {L"Card #", L"Card #"}, {L"X", L""}, {L"", L""}};
   for (const Row& row : rows) {
-    SetText(HKEY_CURRENT_USER, kProduct, L"ActiveDevicePnpID", row.stored);
+    SetText(HKEY_CURRENT_USER, keys::kProduct, L"ActiveDevicePnpID", row.stored);
     EXPECT_EQ(informer_->LoadActiveDevice(), 1) << Narrow(row.stored);
     EXPECT_EQ(informer_->GetActivePnpId(), CString(row.stored));
     EXPECT_EQ(informer_->GetActiveDeviceName(), CString(row.name)) << Narrow(row.stored);
   }
-  RegDeleteTreeW(HKEY_CURRENT_USER, kProduct);
+  RegDeleteTreeW(HKEY_CURRENT_USER, keys::kProduct);
   EXPECT_EQ(informer_->LoadActiveDevice(), 0);
   EXPECT_EQ(informer_->GetActivePnpId(), CString(L""));
   // A value too long for its 1024-byte buffer is as good as missing.
-  SetText(HKEY_CURRENT_USER, kProduct, L"ActiveDevicePnpID", std::wstring(512, L'a').c_str());
+  SetText(HKEY_CURRENT_USER, keys::kProduct, L"ActiveDevicePnpID", std::wstring(512, L'a').c_str());
   EXPECT_EQ(informer_->LoadActiveDevice(), 0);
 }
 
@@ -388,7 +390,7 @@ TEST_F(InformerTest, SendsClearThePendingStateWithOrWithoutABlaster) {
 class RemoteServiceTest : public InformerTest {};
 
 TEST_F(RemoteServiceTest, ConnectsHandsTheKeyMapPathAndPostsKeysToTheFrame) {
-  SetText(HKEY_CURRENT_USER, std::wstring(kProduct) + L"\\Remote", L"Defpath", L"/maps/user.keymap");
+  SetText(HKEY_CURRENT_USER, std::wstring(keys::kProduct) + L"\\Remote", L"Defpath", L"/maps/user.keymap");
   ScopedScriptedRemote remote;
   ASSERT_EQ(remote.registered(), S_OK);
   ASSERT_EQ(informer_->InitRemoteServ(), 1);

@@ -117,8 +117,8 @@ class LiveTvPictureTest : public ::testing::Test {
     harness_.PumpUntilIdle();
   }
 
-  // The page steps on a worker that hands the step to this thread, then the tune runs on the
-  // frame's tune worker.
+  // The page hands the step to the frame's tune worker, which tunes it; its completion comes back
+  // through this thread's messages.
   void WaitForTheStep() {
     for (int i = 0; i < 100000 && !CMorlPage::WaitForChannelStepWorkers(0); ++i) {
       harness_.PumpUntilIdle();

@@ -72,7 +72,7 @@ void CLoadingIndicator::ShowLoading(const bool& show) {
   ::EnterCriticalSection(&m_csLoading);
   if (m_pLoadingWnd) {
     ::ResetEvent(m_evLoading);
-    m_pLoadingWnd->PostMessage(kLoadingEndMessage, 0, 0);
+    m_pLoadingWnd->PostMessage(WM_CONTROL_RESULT, 0, 0);
     ::LeaveCriticalSection(&m_csLoading);
     WaitDispatchingFrameMessages();
   } else {
@@ -153,7 +153,7 @@ DWORD CLoadingIndicator::RunIndicator() {
   HWND hwnd = m_pLoadingWnd->GetSafeHwnd();
   MSG msg;
   while (::GetMessageW(&msg, hwnd, 0, 0) > 0) {
-    if (msg.message == kLoadingEndMessage) break;
+    if (msg.message == WM_CONTROL_RESULT) break;
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }

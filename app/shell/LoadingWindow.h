@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/AppMessages.h"
 #include "platform/gdi/Geometry.h"
 #include "platform/sys/CriticalSection.h"
 #include "platform/win/Wnd.h"
@@ -11,9 +12,6 @@
 class CLoadingWnd;
 class CResHolder;
 class CMainFrame;
-
-// Message 2024 (WM_USER + 1000): posted to the indicator window, it ends the indicator thread.
-inline constexpr UINT kLoadingEndMessage = WM_USER + 1000;
 
 // CLoadingIndicator: owned by the main frame, shown and hidden on the user-interface thread
 // only. Each first show starts a new indicator thread that creates, runs and destroys a

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/Accelerators.h"
 #include "app/shell/PageHostLinks.h"
 #include "engine/core/InfoTracker.h"
@@ -26,7 +27,6 @@ namespace bar = zanti::shell::bar;
 
 namespace {
 
-constexpr LPCWSTR kUiKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui";
 constexpr LPCWSTR kFrameClass = L"ZantiQuorvane";
 constexpr UINT kKeepAwakePeriod = 30000;
 constexpr int kMinFrameWidth = 400;
@@ -81,14 +81,14 @@ int AspectClassOf(float ratio) {
 
 // --- construction ---
 
-CMainFrame::CMainFrame() : m_MorlControl(fr::kRecordFileChange), m_pPageHost(std::make_unique<CFramePageHost>(*this)) {
+CMainFrame::CMainFrame() : m_MorlControl(zanti::msg::kRecordFileChanged), m_pPageHost(std::make_unique<CFramePageHost>(*this)) {
   m_pLogger = ZANTITV::LOG::GetLogger(L"CMainFrame");
 }
 
 const PageHost* CMainFrame::GetPageHost() const { return &m_pPageHost->Get(); }
 
 CMainFrame::~CMainFrame() {
-  m_TuneWorker.WaitIdle();  // a running tune uses the control object the modules release
+  m_TuneWorker.Stop();  // joined first: a running tune or step uses the control object and the views
   StopCicaThread();  // it registered the frame with the engine
   ReleaseModules();
   // Views still held when no close deleted them.
@@ -135,8 +135,8 @@ int CMainFrame::CreateFrame(int* pnCmdShow, UINT nId, DWORD dwStyle, CWnd* pPare
   WINDOWPLACEMENT placement{};
   bool placementRead = false;
   HKEY key = nullptr;
-  bool keyOpened = RegCreateKeyExW(HKEY_CURRENT_USER, kUiKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
-                                   nullptr) == ERROR_SUCCESS;
+  bool keyOpened = RegCreateKeyExW(HKEY_CURRENT_USER, zanti::config::keys::kProductUi, 0, nullptr, 0,
+                                   KEY_READ | KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS;
   if (keyOpened) {
     BYTE bytes[sizeof(WINDOWPLACEMENT)] = {};
     DWORD size = sizeof bytes;
@@ -176,8 +176,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   m_hAccel = LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(zanti::shell::kFrameAccelerators));
   // Other programs (the iEPG handler) may post only the two request numbers, which carry no
   // pointer; every other number comes from this process.
-  ChangeWindowMessageFilterEx(m_hWnd, fr::kWatchRequest, MSGFLT_ALLOW, nullptr);
-  ChangeWindowMessageFilterEx(m_hWnd, fr::kRecordRequest, MSGFLT_ALLOW, nullptr);
+  ChangeWindowMessageFilterEx(m_hWnd, WM_IEPG_WATCH, MSGFLT_ALLOW, nullptr);
+  ChangeWindowMessageFilterEx(m_hWnd, WM_IEPG_RECORD, MSGFLT_ALLOW, nullptr);
   BOOL active = FALSE;
   if (SystemParametersInfo(SPI_GETSCREENSAVEACTIVE, 0, &active, 0)) {
     m_bScreenSavingWasOn = active;
@@ -223,14 +223,14 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       EndModalLoop(static_cast<int>(lParam));
       return 0;
     }
-  } else if (message >= 1560 && message <= 1592) {
+  } else if (message >= zanti::msg::kFirstFrameMessage && message <= zanti::msg::kLastFrameMessage) {
     if (OnAppMessage(message, wParam, lParam, &result)) return result;
-  } else if (message == fr::kCaStatusPosted) {
+  } else if (message == zanti::msg::kCaStatusPosted) {
     OnCaStatusPosted(wParam, lParam);
     return 0;
-  } else if (message == fr::kRemoteKeyDown || message == fr::kRemoteKeyUp) {
+  } else if (message == zanti::msg::kRemoteKeyDown || message == zanti::msg::kRemoteKeyUp) {
     if (OnRemoteKey(message, wParam, lParam, &result)) return result;
-  } else if (message == fr::kTerminateRequest) {
+  } else if (message == zanti::msg::kTerminateRequest) {
     OnTerminateRequest();
     return 0;
   } else if (!OnFrameMessage(message, wParam, lParam)) {

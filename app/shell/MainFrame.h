@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
@@ -18,10 +19,13 @@
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrameStartup.h"
 #include "app/shell/RatingRegionTable.h"
+#include "app/shell/ScheduleFrameLink.h"
 #include "app/shell/TuneWorker.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlControl.h"
+#include "engine/core/AppMessages.h"
+#include "engine/control/ScheduledRecording.h"
 #include "engine/core/USBDeviceChange.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "engine/program/ChInfo.h"
@@ -74,19 +78,12 @@ struct TrayIconRecord {
   HICON m_hIcon = nullptr;
 };
 
-// Application messages and timer ids of the frame.
+// Timer and box ids of the frame.
 namespace zanti::shell::frame {
 struct BoxLook;
-inline constexpr UINT kFirstAppMessage = 1554, kLastAppMessage = 1596;
-// Posted by the engine's CA status callback to the user-interface thread (wParam status, lParam retune).
-inline constexpr UINT kCaStatusPosted = 0x8000 + 0x208;
-inline constexpr UINT kRemoteKeyDown = 1225, kRemoteKeyUp = 1226;
-inline constexpr UINT kRecordFileChange = 1561;
-inline constexpr UINT kWatchRequest = 1573, kRecordRequest = 1574;
-// Posted by the termination signals (SIGTERM, SIGINT): the program ends with nobody to answer.
-inline constexpr UINT kTerminateRequest = WM_APP + 0x100;
 inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 261, kAudioModeTimer = 264,
-                      kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276, kStbTimer = 277;
+                      kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276;
+// The timer recordings arm 277 and 278 (ScheduledRecording).
 inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
                       kLoadingWndId = 3030;
 // The stored placement record (44 little-endian bytes); false when the size is not that.
@@ -334,6 +331,11 @@ class CMainFrame : public CBarWnd,
   int SwitchProgramList(const CString& strDevice, int nKind, BOOL bOfferScan);
   int ChannelUp();
   int ChannelDown();
+  // A page's channel step in preview, interface thread: the view's programme (its uid already
+  // moved by the page) is looked up now; step runs on the tune worker and tunes it through
+  // ChannelUp or ChannelDown there. The worker is joined before the frame goes, a queued step
+  // dropped.
+  void PostChannelStep(bool bUp, std::function<int()> step);
   // The web programme guide in the browser, with its own argument list; only a web address.
   void OpenProgramGuide();
   // TRUE: the caller changes the channel on the current device; FALSE: nothing to do (declined,
@@ -504,11 +506,7 @@ class CMainFrame : public CBarWnd,
   BOOL OnActiveSchedule(LPARAM lData, LPARAM* pReplacement);
   void AddIepgSchedule(const CString& strFile);
   // The due entry's recording, once the wait after an external-input switch is over; 0.
-  int StartScheduledRecord();
-  // Completes the device's recorded-programme record of a timer recording.
-  void CompleteScheduledRecord(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
-  // The entry whose recording the view's device makes; null for a recording started by hand.
-  ZANTITV::SCHEDULE::ScheduleProgram* GetScheduleOwner(int nDevice) const;
+  int StartScheduledRecord() { return m_ScheduledRecording.StartScheduledRecord(); }
   // EWX_LOGOFF through the session manager; false (nothing done) when it refuses.
   bool LogOffAfterRecording();
 
@@ -562,7 +560,7 @@ class CMainFrame : public CBarWnd,
   using DocumentOpener = std::function<INT_PTR(const CString& strPath)>;
   void SetDocumentOpenerForTesting(DocumentOpener opener) { m_DocumentOpener = std::move(opener); }
   // Until no tune runs on the tune worker; its completions stay for the message loop.
-  void WaitForTunesForTesting() { m_TuneWorker.WaitIdle(); }
+  void WaitForTunesForTesting() { m_TuneWorker.WaitIdleForTesting(); }
 
  protected:
   // --- dispatch ---
@@ -610,21 +608,12 @@ class CMainFrame : public CBarWnd,
   bool AddIepgEntry(const zanti::shell::IepgRecordRequest& request, const DeviceChoice* pChoice, bool bStb);
   void SetIepgDevice(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int nKind);
   // --- timer recordings ---
-  bool FindScheduleView(ZANTITV::SCHEDULE::ScheduleProgram* pEntry, int* pnIndex);
-  // False when the entry stops here (the result is final).
-  bool TuneScheduleProgram(CVideoWnd* pView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry);
-  void StopRecordingView(int nIndex, int nFirstIndex);
+  friend class CScheduleFrameLink;
   void RunAfterRecording(int nAction);
   bool ReadDeviceCountry(int nIndex, DWORD* pnCountry);
   bool TuneOnOtherDevice(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program);
-  void StartStbSchedule(int nView, ZANTITV::SCHEDULE::ScheduleProgram* pEntry, BOOL bRestoreMute, bool bRecord);
-  ZANTITV::SCHEDULE::ScheduleProgram* m_pStbSchedule = nullptr;  // in m_ScheduleCache
-  BOOL m_bStbSavedMute = 0;
   // --- typed channel numbers ---
   bool ApplyTypedNumber(CVideoWnd* pView, bool bShowOsd);
-  std::vector<std::pair<int, ZANTITV::SCHEDULE::ScheduleProgram*>> m_ScheduleOwners;  // device, entry
-  ZANTITV::SCHEDULE::ScheduleProgram* m_pPendingSchedule = nullptr;  // in m_ScheduleCache
-  int m_nPendingScheduleView = -1;
   UINT m_nFocusedChild = 0;  // the child control that had the focus when the program was left
   void SetStbUsed(const CString& device, DWORD value);
   // --- boxes ---
@@ -639,7 +628,6 @@ class CMainFrame : public CBarWnd,
               const std::function<BOOL(const CRect&)>& create, bool bHideFirst, bool bInput);
   // --- timer steps; the bool ones answer false when the handler ends there ---
   void OnAudioModeTimer();
-  bool OnStbTimer(bool bRecordChain);
   bool OnHdFormatTimer();
   void RestartHdView(int nIndex);
   // Preview restarts at once, or at the next resume when !bRestartNow (a suspend left 3D).
@@ -746,6 +734,10 @@ class CMainFrame : public CBarWnd,
   CCICABox* m_pCicaBox = nullptr;     // the open CI box, owned by the call that shows it
   CCicaModel* m_pCicaModel = nullptr;  // owned while CI handling runs; StopCica deletes it
   BOOL m_bCicaStarted = 0;             // every slot that holds a module has its context
+  // Timer recordings: the due entries, their set-top-box chains and their ends (after the
+  // control object, which it borrows).
+  CScheduleFrameLink m_ScheduleLink{this};
+  zanti::control::ScheduledRecording m_ScheduledRecording{&m_ScheduleLink, &m_MorlControl};
   CCicaFrameLink m_CicaLink{this};     // the frame as the CI model is made with it
 
   // --- kept requests, restart and window state ---
@@ -770,7 +762,6 @@ class CMainFrame : public CBarWnd,
   BOOL m_bTrayIconShown = 0;
   TrayIconRecord m_TrayIcon;
   HICON m_hRecordTrayIcon = nullptr;
-  std::vector<std::unique_ptr<ZANTITV::SCHEDULE::ScheduleProgram>> m_ScheduleCache;
 
   // --- CI thread, recordings and set-top box ---
   HANDLE m_hCicaThread = nullptr;
@@ -780,12 +771,6 @@ class CMainFrame : public CBarWnd,
   UINT_PTR m_nIrKeyTimer = 0;
   DWORD m_dwIrKeyTick = 0;
   BOOL m_bIrKeyWaiting = 0;
-  UINT_PTR m_nStbRecordTimer = 0;
-  UINT_PTR m_nStbStopTimer = 0;
-  int m_nStbViewIndex = -1;
-  CString m_strStbDevice;
-  int m_nStbTries = 0;
-  int m_nStbStopTries = 0;
   BOOL m_bDeviceChangeRunning = 0;
   BOOL m_bMaximizedBefore3D = 0;
   std::unique_ptr<ZANTITV::CONTROL::DiSEqCCommandTable> m_pDiseqcSender;  // made on first use
@@ -793,7 +778,7 @@ class CMainFrame : public CBarWnd,
   CWmfProfileSettingsLink m_WmfSettingsLink{this};  // outlives the manager below
   std::unique_ptr<ZANTITV::PROGRAM::CWmfProfileManager> m_pWmfProfileManager;
   BOOL m_bOnlyCaptureDevice = 0;
-  CMutex m_ChannelChangeMutex;  // held by the pages around channel steps
+  CMutex m_ChannelChangeMutex;  // held by a page's channel step on the tune worker
   BOOL m_bScheduleRecording = 0;
 
   // --- power, session, device change and wizard (MainFramePower, MainFrameDeviceChange,
@@ -926,10 +911,42 @@ class CMainFrame : public CBarWnd,
   void ActivateOwnerOfFirstPip();
   int StepDvdRate(CVideoWnd* pView, bool bForwardKey);
   int StepPosition(CVideoWnd* pView, bool bForward);
+  // What a channel step tunes, looked up on the interface thread.
+  struct PlannedStep {
+    CVideoWnd* view = nullptr;
+    int device = -1;
+    int state = 0;
+    ZANTITV::PROGRAM::BaseProgramInfo program;
+    int oldChannel = -1;
+    bool applyAspect = false;
+  };
   int StepChannel(bool bUp);
+  // The lookups of a step (and the question before a recording ends); false: nothing to tune.
+  bool PlanStep(bool bUp, PlannedStep* pStep);
+  int TunePlannedStep();
   int StepZonview(CVideoWnd* pView, bool bUp);
   void TuneInBackground(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program, int nOldChannel,
                         bool bApplyAspect, bool bStepTail);
+  // On the tune worker: the DiSEqC command, then the announced tune.
+  int TuneOnWorker(CMorlControl::TuneTicket& ticket, ZANTITV::PROGRAM::BaseProgramInfo& program, int nState);
+  // Interface thread: what follows a tune that succeeded, while the view is still the frame's.
+  void FinishTune(CVideoWnd* pView, const ZANTITV::PROGRAM::BaseProgramInfo& program, int nOldChannel,
+                  bool bApplyAspect);
+  std::mutex m_PlannedStepLock;
+  PlannedStep m_PlannedStep;          // guarded by m_PlannedStepLock: the latest page step
+  bool m_bPlannedStepFresh = false;   // guarded by m_PlannedStepLock: not tuned yet
+  struct StepOutcome {
+    bool ran = false;  // the job tuned a plan
+    int result = 0;
+    PlannedStep step;
+  };
+  // The tune worker's only: the announcement of the page step it runs, and where it tells what
+  // it tuned; the job's completion reads that on the interface thread after the job.
+  struct RunningStep {
+    CMorlControl::TuneTicket* ticket;
+    StepOutcome* outcome;
+  };
+  std::optional<RunningStep> m_RunningStep;
   void OfferChannelScan(CVideoWnd* pView);
   void ApplyKindSettings(CVideoWnd* pView, CRegKey* pKey, const CString& strDevice, int nKind, BOOL bOfferScan);
   void FillOverscanAndColour(int nDevice, const CardInfo& card, CRegKey* pKey, int nKind, CommParams* pParams);

@@ -174,7 +174,6 @@ void CMainFrame::ApplyCaptionsAfterStart(CVideoWnd* view) {
 int CMainFrame::StartPreview(const RECT* pRect) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
-  m_TuneWorker.WaitIdle();  // the control object takes one caller at a time per device
   LoadingGuard loading(this);
   const int before = view->m_nState;
   EndRecordingFirst(view);
@@ -258,7 +257,6 @@ bool CMainFrame::ChooseRecordProfile(CVideoWnd* view, LPCWSTR pszFormat, int ser
 int CMainFrame::StartRecord(const RECT* pRect, LPCWSTR pszFormat, LPCWSTR pszFolder, int nSplitMb) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
-  m_TuneWorker.WaitIdle();
   LoadingGuard loading(this);
   OutputDebugStringW(L"StartRecord Entry\n");
   if (!CheckSignalForStart(view)) return 0;
@@ -380,7 +378,6 @@ void CMainFrame::StopRecord() {
 int CMainFrame::StartTimeShift(const RECT* pRect) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
-  m_TuneWorker.WaitIdle();
   LoadingGuard loading(this);
   EndRecordingFirst(view);
   if (!CheckSignalForStart(view)) return 0;
@@ -461,7 +458,6 @@ int CMainFrame::StartPlayback(const RECT* pRect, const std::vector<CString>& fil
                               const CString& strRecordPath, BOOL bShuffle, BOOL bRepeat, int* pnResult) {
   if (pnResult) *pnResult = 1;
   if (!GetCurrentVideoWindow()) return 0;
-  m_TuneWorker.WaitIdle();
   LoadingGuard loading(this);
   const CRect rect = pRect ? CRect(*pRect) : CRect();
   if (m_bZonviewMode) {
@@ -535,7 +531,6 @@ void CMainFrame::ActivateOwnerOfFirstPip() {
 
 int CMainFrame::StartDvdPlayback(const RECT* pRect, const CString& strDiscPath) {
   if (!GetCurrentVideoWindow()) return 0;
-  m_TuneWorker.WaitIdle();
   LoadingGuard loading(this);
   const CRect rect = pRect ? CRect(*pRect) : CRect();
   if (m_bZonviewMode) ToggleZonview();
@@ -577,7 +572,6 @@ int CMainFrame::StartDvdPlayback(const RECT* pRect, const CString& strDiscPath) 
 int CMainFrame::StopDevice() {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return 0;
-  m_TuneWorker.WaitIdle();
   if (m_bZonviewMode) {
     ToggleZonview();
   } else if (view->m_nState == vs::kRecord) {

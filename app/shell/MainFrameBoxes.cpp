@@ -79,7 +79,7 @@ int CMainFrame::RunBox(CMessageBox* pBox, DWORD dwShow, DWORD dwHide, bool bHide
   pBox->SetFocus();
   InvalidateChildren(this);
   // A box of a start-up that is to end gets its way out as its loop starts.
-  if (m_bStartingUp && m_bTerminateAfterStartUp) PostMessage(fr::kTerminateRequest, 0, 0);
+  if (m_bStartingUp && m_bTerminateAfterStartUp) PostMessage(zanti::msg::kTerminateRequest, 0, 0);
   int result = RunModalLoop();
   if (bInput) m_strLastInput = pBox->GetInputText();
   if (dwHide) AnimateWindow(pBox->GetSafeHwnd(), kAnimationMs, dwHide);

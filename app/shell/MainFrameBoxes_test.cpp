@@ -74,7 +74,7 @@ TEST_F(FrameMessageBox, ATerminationDuringStartUpAnswersItsBoxesAndClosesAfterIt
   const HWND window = frame->GetSafeHwnd();
   harness.SetSkinnedBoxAnswer(IDYES, 5000);  // a user would answer, but only much later
   frame->SetStartingUp(TRUE);
-  frame->PostMessage(zanti::shell::frame::kTerminateRequest, 0, 0);
+  frame->PostMessage(zanti::msg::kTerminateRequest, 0, 0);
   harness.PumpUntilIdle();
   ASSERT_TRUE(::IsWindow(window)) << "the frame went from under the start-up";
   int question = 0;

@@ -20,7 +20,6 @@ namespace {
 constexpr int kTvPage = 2, kRadioPage = 13;
 constexpr int kComboModels[] = {162, 607};
 constexpr UINT kOneSecond = 1000;
-constexpr UINT kViewRefresh = 1560, kShowPage = 1562;
 constexpr int kCamPage = 168;
 constexpr LPCWSTR kCaption = L"ZantiQuorvane";
 constexpr BYTE kModuleName = 2, kCaReady = 3;
@@ -114,7 +113,7 @@ void CMainFrame::OnCicaMmiData(const BYTE* data) {
     std::memcpy(m_MmiIncoming.data(), data, m_MmiIncoming.size());
     m_bMmiWaiting = true;
   }
-  PostMessage(1585, data[0], 0);
+  PostMessage(zanti::msg::kCiMmi, data[0], 0);
 }
 
 void CMainFrame::TakeMmiBlock() {
@@ -150,7 +149,7 @@ void CMainFrame::RetuneAfterCa(bool bWaited) {
   const int device = view->m_nDeviceId;
   const BOOL startGuide = TRUE;
   const int state = view->m_nState;
-  if (m_MorlControl.SetProgram(device, *program, startGuide, state)) PostMessage(kViewRefresh, 0, 0);
+  if (m_MorlControl.SetProgram(device, *program, startGuide, state)) PostMessage(zanti::msg::kViewRefresh, 0, 0);
 }
 
 // --- CAM standards of the two-slot combo cards ---
@@ -158,10 +157,9 @@ void CMainFrame::RetuneAfterCa(bool bWaited) {
 int CMainFrame::CheckCamStandard(LONG nDefaultStandard) {
   const int device = GetCurrentDeviceId();
   if (!IsComboCaDevice() || !m_MorlControl.IsSupportDualCAM(&device) || !m_pConfigure) return 0;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  auto key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
   LONG slot1 = 0, slot2 = 0;
   if (!m_MorlControl.GetCamSlotsExistence(&device, &slot1, &slot2)) {
-    if (key) m_pConfigure->CloseDeviceKey(key);
     return 0;
   }
   DWORD first[3] = {0, 0, 0}, second[3] = {0, 0, 0};
@@ -171,8 +169,7 @@ int CMainFrame::CheckCamStandard(LONG nDefaultStandard) {
         const int answer = ShowMessageBox(SkinText(1067, nullptr), SkinText(533, nullptr), MB_YESNO | MB_ICONINFORMATION,
                                           nullptr, FALSE);
         if (answer == IDYES) {
-          PostMessage(kShowPage, kCamPage, 0);
-          if (key) m_pConfigure->CloseDeviceKey(key);
+          PostMessage(zanti::msg::kShowPage, kCamPage, 0);
           return 0;
         }
       }
@@ -183,7 +180,6 @@ int CMainFrame::CheckCamStandard(LONG nDefaultStandard) {
                                                         static_cast<LONG>(first[2]), static_cast<LONG>(second[2]),
                                                         nDefaultStandard);
   const int result = m_MorlControl.SetCamStandard(device, s.a, s.b, s.c, 0) ? 1 : 0;
-  if (key) m_pConfigure->CloseDeviceKey(key);
   return result;
 }
 

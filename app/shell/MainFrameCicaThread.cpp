@@ -15,7 +15,6 @@ namespace {
 
 constexpr BYTE kNoModule = 0, kInitialising = 1, kCaReady = 3;
 constexpr UINT kOneSecond = 1000;
-constexpr UINT kEndBox = 2024;
 constexpr LPCWSTR kCaption = L"ZantiQuorvane";
 
 }  // namespace
@@ -106,7 +105,7 @@ void CMainFrame::OnCicaStatus(const BYTE* data) {
     retune = true;
   }
   // Boxes, waits and tuning belong to the user-interface thread.
-  PostMessage(fr::kCaStatusPosted, status, retune ? 1 : 0);
+  PostMessage(zanti::msg::kCaStatusPosted, status, retune ? 1 : 0);
 }
 
 void CMainFrame::OnCaStatusPosted(WPARAM nStatus, LPARAM bRetune) {
@@ -121,7 +120,7 @@ void CMainFrame::OnCaStatusPosted(WPARAM nStatus, LPARAM bRetune) {
     if (m_bCaReady) {
       Sleep(kOneSecond);
       waited = true;
-      PostMessage(kEndBox, fr::kMessageBoxId, 0);
+      PostMessage(WM_CONTROL_RESULT, fr::kMessageBoxId, 0);
     }
   }
   if (bRetune) RetuneAfterCa(waited);

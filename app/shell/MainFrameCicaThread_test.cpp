@@ -39,7 +39,8 @@ class CicaThreadTest : public FrameTest {
   std::vector<WPARAM> DispatchStatuses() {
     std::vector<WPARAM> seen;
     MSG msg;
-    while (PeekMessageW(&msg, frame->GetSafeHwnd(), fr::kCaStatusPosted, fr::kCaStatusPosted, PM_REMOVE)) {
+    while (
+        PeekMessageW(&msg, frame->GetSafeHwnd(), zanti::msg::kCaStatusPosted, zanti::msg::kCaStatusPosted, PM_REMOVE)) {
       seen.push_back(msg.wParam);
       DispatchMessageW(&msg);
     }

@@ -11,7 +11,6 @@ namespace fr = zanti::shell::frame;
 
 namespace {
 
-constexpr UINT kDeviceChanged = 1570;
 constexpr DWORD kArrivalSettle = 1500;
 constexpr int kWizardDevicePage = 95;
 constexpr UINT kHdWatchPeriod = 1000;
@@ -86,11 +85,11 @@ void CMainFrame::SetDeviceCountry(int nDevice, int nCountry) {
 void CMainFrame::InitDeviceWithCountry(int nDevice, bool bCompare) {
   m_MorlControl.CreateDevice(nDevice);
   if (!m_pConfigure) return;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(nDevice));
+  auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(nDevice));
   if (!key) return;
   DWORD country = 0;
   m_pConfigure->GetCountryCode(key, &country);
-  m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   if (!bCompare || static_cast<int>(country) != m_MorlControl.GetStateCountry(nDevice))
     SetDeviceCountry(nDevice, static_cast<int>(country));
 }
@@ -102,15 +101,15 @@ void CMainFrame::RebuildViewsFromDevices() {
   int position = 0;
   for (int d = 0; d < m_MorlControl.GetDeviceCount(); ++d) {
     const CString name = m_MorlControl.GetDeviceDisplayName(d);
-    CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+    auto key = m_pConfigure->OpenDeviceKey(name);
     if (!key) continue;
     DWORD pip = 0;
     if (m_pConfigure->GetIsPipDevice(key, &pip) != ERROR_SUCCESS || pip != 1) {
       m_pConfigure->SetIsPipDevice(key, 0);
-      m_pConfigure->CloseDeviceKey(key);
+      key.reset();
       continue;
     }
-    m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     CardInfo card;
     m_MorlControl.GetCardInfo(d, &card, FALSE);
     if (card.IsMergedCard() && card.GetMergeFlag() == 0) continue;
@@ -129,11 +128,11 @@ void CMainFrame::RebuildViewsFromDevices() {
 void CMainFrame::CheckFirstRunViews(bool bStartWhenPending) {
   if (m_pConfigure) {
     for (CVideoWnd* view : m_VideoWnds) {
-      CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
+      auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
       if (!key) continue;
       DWORD firstRun = 1;
       m_pConfigure->GetIsFirstRun(key, &firstRun);
-      m_pConfigure->CloseDeviceKey(key);
+      key.reset();
       if (firstRun == 1) {
         m_bFirstRunPending = 1;
         if (!bStartWhenPending) StartFirstRunWizard(TRUE);
@@ -234,7 +233,7 @@ void CMainFrame::OnDeviceArrival(const CString& path) {
     ++position;
     if (!InitDeviceDefaults(n, &position, &country, TRUE)) continue;
     const CString name = m_MorlControl.GetDeviceDisplayName(n);
-    CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+    auto key = m_pConfigure->OpenDeviceKey(name);
     DWORD pip = 0;
     if (key) m_pConfigure->GetIsPipDevice(key, &pip);
     if (m_nCurrentIndex == -1) {
@@ -252,8 +251,8 @@ void CMainFrame::OnDeviceArrival(const CString& path) {
         m_VideoWnds.insert(m_VideoWnds.begin() + at, new CVideoWnd(n, &m_MorlControl, GetPageHost(), -1));
       }
     }
-    if (key) m_pConfigure->CloseDeviceKey(key);
-    PostMessage(kDeviceChanged, pip == 1 ? 1 : 3, pip == 1 ? position : 0);
+    key.reset();
+    PostMessage(zanti::msg::kDeviceChanged, pip == 1 ? 1 : 3, pip == 1 ? position : 0);
   }
 }
 
@@ -281,7 +280,7 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
     delete view;
     m_VideoWnds.erase(m_VideoWnds.begin() + i);
     removedViews.push_back(i);
-    PostMessage(kDeviceChanged, 0, i);
+    PostMessage(zanti::msg::kDeviceChanged, 0, i);
   }
 
   if (!m_VideoWnds.empty()) {
@@ -312,7 +311,7 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
     if (!fr::DeviceMatchesPath(m_MorlControl.GetDeviceDisplayName(d), path)) continue;
     FreeHeldRecord(d);
     m_MorlControl.RemoveDevice(d);
-    if (removedViews.empty()) PostMessage(kDeviceChanged, 2, d);
+    if (removedViews.empty()) PostMessage(zanti::msg::kDeviceChanged, 2, d);
     for (CVideoWnd* view : m_VideoWnds)
       if (view->m_nDeviceId >= d) --view->m_nDeviceId;
   }
@@ -323,13 +322,12 @@ void CMainFrame::OnDeviceRemoval(const CString& path) {
     const CString name = m_MorlControl.GetDeviceDisplayName(0);
     if (m_pConfigure) {
       m_pConfigure->SetActiveDevicePnpID(name);
-      if (CRegKey* key = m_pConfigure->OpenDeviceKey(name)) {
+      if (auto key = m_pConfigure->OpenDeviceKey(name)) {
         m_pConfigure->SetIsPipDevice(key, 1);
-        m_pConfigure->CloseDeviceKey(key);
       }
     }
     InitDeviceWithCountry(0, false);
-    PostMessage(kDeviceChanged, 1, 0);
+    PostMessage(zanti::msg::kDeviceChanged, 1, 0);
   }
 }
 

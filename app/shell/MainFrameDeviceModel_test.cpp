@@ -27,15 +27,15 @@ TEST_F(DeviceModel, TheModelIsTheCurrentCardsAndNoneWithoutAView) {
 TEST_F(DeviceModel, TheLastProgrammeIsStoredOnlyForAViewWithAList) {
   UseDigitalList({{1, 1, 1}, {7, 2, 1}});
   View()->m_nProgramUid = 7;
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   ASSERT_NE(key, nullptr);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   ASSERT_TRUE(frame_.SaveViewProgram(View()));
   key = DeviceKey();
   DWORD stored = 0;
   EXPECT_EQ(frame_.m_pConfigure->GetSourceCh(key, 5, &stored, FALSE), ERROR_SUCCESS);
   EXPECT_EQ(stored, 7u);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
 
   View()->m_pProgramList = nullptr;
   View()->m_nProgramUid = 1;
@@ -43,7 +43,7 @@ TEST_F(DeviceModel, TheLastProgrammeIsStoredOnlyForAViewWithAList) {
   key = DeviceKey();
   EXPECT_EQ(frame_.m_pConfigure->GetSourceCh(key, 5, &stored, FALSE), ERROR_SUCCESS);
   EXPECT_EQ(stored, 7u) << "a view without a list keeps what was stored";
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   EXPECT_FALSE(frame_.SaveViewProgram(nullptr));
 }
 

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "app/config/RegistryPaths.h"
 #include "engine/core/CardInfo.h"
 #include "engine/core/Logger.h"
 #include "engine/core/SourceKind.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-constexpr UINT kVolumeMessage = 1572;
-constexpr UINT kServiceFailure = 1575;
-constexpr UINT kDevicesReady = 1587;
-constexpr UINT kFirstRunMessage = 1571;
 constexpr DWORD kFirstRunPollMs = 100;
 
 // Sets a device value only when it is missing; the value in force afterwards.
@@ -42,8 +39,6 @@ int LocaleCountry() {
   if (::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ICOUNTRY, text, 16) <= 0) return 0;
   return static_cast<int>(std::wcstol(text, nullptr, 10));
 }
-
-constexpr wchar_t kDeviceKey[] = L"software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device";
 
 // A 32-bit value of the key, or the default when it cannot be read.
 int32_t ReadDwordOr(HKEY key, LPCWSTR name, int32_t fallback) {
@@ -97,7 +92,8 @@ int CMainFrame::EnsureDevicesReady() {
 void CMainFrame::Load3DSettings() {
   EnsureDevicesReady();
   HKEY devices = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, kDeviceKey, 0, KEY_READ, &devices) != ERROR_SUCCESS) return;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, zanti::config::keys::kProductDevice, 0, KEY_READ, &devices) != ERROR_SUCCESS)
+    return;
   const CString name = GetCurrentVideoWindow() ? GetCurrentDeviceName() : CString();
   HKEY key = nullptr;
   // The name is one subkey: a separator in it would reach another key.
@@ -137,7 +133,7 @@ BOOL CMainFrame::InitializeDevices() {
   m_pConfigure->GetActiveDevicePnpID(activeDevice);
 
   // 2. The control object loads the devices.
-  if (!m_MorlControl.Init(m_hWnd, userPath, kVolumeMessage, L"ZantiQuorvane",
+  if (!m_MorlControl.Init(m_hWnd, userPath, zanti::msg::kVolume, L"ZantiQuorvane",
                           moduleLength > 0 && moduleLength < MAX_PATH ? module : nullptr, activeDevice)) {
     Logger::Error(m_pLogger, L"ERROR: Initialize CMorlControl module fail.");
     return FALSE;
@@ -181,8 +177,9 @@ BOOL CMainFrame::InitializeDevices() {
   const bool scheduleFailed = !m_pScheduleMonitor || !m_pScheduleMonitor->InitScheduleServ();
   if (scheduleFailed && m_pScheduleMonitor) m_pScheduleMonitor->UninitScheduleServ();
   if (m_pInformer && !m_pInformer->InitIrBlaster()) m_pInformer->ReleaseIrBlaster();
-  if (remoteFailed || scheduleFailed) PostMessage(kServiceFailure, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
-  PostMessage(kDevicesReady, 0, 0);
+  if (remoteFailed || scheduleFailed)
+    PostMessage(zanti::msg::kServiceFailed, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
+  PostMessage(zanti::msg::kDevicesStarted, 0, 0);
   return TRUE;
 }
 
@@ -217,22 +214,21 @@ void CMainFrame::SelectStartView(const CString& activeDevice) {
 }
 
 void CMainFrame::MarkStartDevice(const CString& name) {
-  CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+  auto key = m_pConfigure->OpenDeviceKey(name);
   if (!key) return;
   DWORD country = 0;
   m_pConfigure->GetCountryCode(key, &country);
   m_pConfigure->SetIsPipDevice(key, 1);
-  m_pConfigure->CloseDeviceKey(key);
 }
 
 void CMainFrame::ApplyStartCountry() {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view) return;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
+  auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
   DWORD country = 0;
   if (key) {
     m_pConfigure->GetCountryCode(key, &country);
-    m_pConfigure->CloseDeviceKey(key);
+    key.reset();
   }
   SetDeviceCountry(view->m_nDeviceId, static_cast<int>(country));
 }
@@ -253,11 +249,11 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   // 1.
   CardInfo card;
   if (!m_MorlControl.GetCardInfo(nDevice, &card, FALSE)) return false;
-  CRegKey* key = m_pConfigure->CreateDeviceKey(card.GetDisplayName());
+  auto key = m_pConfigure->CreateDeviceKey(card.GetDisplayName());
   if (!key) return false;
   CMorlConfigure* cfg = m_pConfigure.get();
-  auto dword = [cfg, key](LONG (CMorlConfigure::*get)(CRegKey*, DWORD*), LONG (CMorlConfigure::*set)(CRegKey*, DWORD),
-                          DWORD value) {
+  auto dword = [cfg, key = key.get()](LONG (CMorlConfigure::*get)(CRegKey*, DWORD*),
+                                      LONG (CMorlConfigure::*set)(CRegKey*, DWORD), DWORD value) {
     return DefaultValue(
         key, [cfg, get](CRegKey* k, DWORD* v) { return (cfg->*get)(k, v); },
         [cfg, set](CRegKey* k, DWORD v) { return (cfg->*set)(k, v); }, value);
@@ -273,7 +269,6 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
       m_VideoWnds.insert(m_VideoWnds.begin() + pos, view.release());
       if (card.IsMultiEntryCard() && m_hInitThread) ++*pnInsertPos;
     } catch (const std::bad_alloc&) {
-      m_pConfigure->CloseDeviceKey(key);
       return false;
     }
   }
@@ -369,7 +364,6 @@ bool CMainFrame::InitDeviceDefaults(int nDevice, int* pnInsertPos, int* pnCountr
   }
   dword(&CMorlConfigure::GetInputSourceIdx, &CMorlConfigure::SetInputSourceIdx, 1);
   // 16.
-  m_pConfigure->CloseDeviceKey(key);
   return true;
 }
 
@@ -498,22 +492,22 @@ void CMainFrame::CheckFirstRunDevices() {
   Load3DSettings();
   // A two-slot combo card whose first slot holds a CAM of standard 1 or 4 uses both slots.
   if (m_pConfigure && (IsCurrentDeviceModel(162) || IsCurrentDeviceModel(607))) {
-    if (CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName())) {
+    if (auto key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName())) {
       DWORD cam[3] = {0, 0, 0};
       m_pConfigure->GetCAM(key, 0, cam);
       if (cam[2] == 1 || cam[2] == 4) SetDualCamMode(TRUE);
-      m_pConfigure->CloseDeviceKey(key);
+      key.reset();
     }
   }
   // The first device seen for the first time decides whether the wizard is offered.
   for (int i = 0; i < m_MorlControl.GetDeviceCount(); ++i) {
-    CRegKey* key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(i)) : nullptr;
+    auto key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(i)) : nullptr;
     if (!key) continue;
     DWORD firstRun = 1;
     const bool isFirstRun = m_pConfigure->GetIsFirstRun(key, &firstRun) != ERROR_SUCCESS || firstRun;
     DWORD pip = 1;
     if (isFirstRun && (m_pConfigure->GetIsPipDevice(key, &pip) != ERROR_SUCCESS || pip)) m_bFirstRunPending = 1;
-    m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     if (isFirstRun) break;
   }
   if (!m_bFirstRunPending) return;
@@ -521,7 +515,7 @@ void CMainFrame::CheckFirstRunDevices() {
   while (!m_bStopDevicePoll && ::IsWindow(m_hWnd)) {
     CPageLinker* linker = m_pPageLinker;
     if (linker && linker->GetActivePageId() != 0 && !IsBoxShown()) {
-      PostMessage(kFirstRunMessage, 0, 0);
+      PostMessage(zanti::msg::kFirstRunWizard, 0, 0);
       return;
     }
     ::Sleep(kFirstRunPollMs);
@@ -550,12 +544,11 @@ BOOL CMainFrame::SaveViewProgram(CVideoWnd* pView) {
   if (!pView || !m_pConfigure) return FALSE;
   const CString name = m_MorlControl.GetDeviceDisplayName(pView->m_nDeviceId);
   if (name.IsEmpty()) return FALSE;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+  auto key = m_pConfigure->OpenDeviceKey(name);
   if (!key) return FALSE;
   LONG result = ERROR_INVALID_DATA;
   if (pView->m_pProgramList)
     result = m_pConfigure->SetSourceCh(key, pView->m_nSourceKind, static_cast<DWORD>(pView->m_nProgramUid),
                                        pView->m_bNoVideo);
-  m_pConfigure->CloseDeviceKey(key);
   return result == ERROR_SUCCESS;
 }

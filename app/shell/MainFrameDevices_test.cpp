@@ -22,11 +22,10 @@ using zanti::shell::testing::ShellHarness;
 // One device value, or -1 when it is missing.
 using Getter = LONG (CMorlConfigure::*)(CRegKey*, DWORD*);
 long Value(CMorlConfigure* configure, const CString& device, Getter get) {
-  CRegKey* key = configure->OpenDeviceKey(device);
+  auto key = configure->OpenDeviceKey(device);
   if (!key) return -2;
   DWORD value = 0;
   const long result = (configure->*get)(key, &value) == ERROR_SUCCESS ? static_cast<long>(value) : -1;
-  configure->CloseDeviceKey(key);
   return result;
 }
 
@@ -80,11 +79,11 @@ TEST_F(DeviceStartup, StoredValuesAreNeverRewritten) {
   CMorlConfigure* cfg = frame_->GetConfigure();
   CardInfo card;
   ASSERT_TRUE(frame_->GetMorlControl()->GetCardInfo(0, &card, FALSE));
-  CRegKey* key = cfg->OpenDeviceKey(card.GetDisplayName());
+  auto key = cfg->OpenDeviceKey(card.GetDisplayName());
   ASSERT_NE(nullptr, key);
   cfg->SetInputSourceIdx(key, 3);
   cfg->SetCountryCode(key, 49);
-  cfg->CloseDeviceKey(key);
+  key.reset();
   int pos = 0;
   int country = 0;
   EXPECT_TRUE(frame_->InitDeviceDefaults(0, &pos, &country, FALSE));
@@ -161,7 +160,7 @@ TEST_F(DeviceDefaults, AnArrivingCaptureCardGetsItsRecordingLoopbackAndInputDefa
   int pos = 0, country = 49;
   ASSERT_TRUE(frame_.InitDeviceDefaults(device, &pos, &country, TRUE));
   CMorlConfigure* cfg = frame_.m_pConfigure.get();
-  CRegKey* key = cfg->OpenDeviceKey(L"Capture");
+  auto key = cfg->OpenDeviceKey(L"Capture");
   ASSERT_NE(key, nullptr);
   CString format;
   ASSERT_EQ(cfg->GetSourceRecord(key, 1, format, FALSE), ERROR_SUCCESS);
@@ -188,7 +187,7 @@ TEST_F(DeviceDefaults, AnArrivingCaptureCardGetsItsRecordingLoopbackAndInputDefa
     EXPECT_NE(value, 0u);
   }
   EXPECT_NE(cfg->GetCompositeFormat(key, &value), ERROR_SUCCESS) << "the card has no composite input";
-  cfg->CloseDeviceKey(key);
+  key.reset();
 
   // The high-definition profiles come from their standard ones.
   zanti::config::RecordFormatProfile hd, sd;
@@ -231,20 +230,19 @@ class FirstRunCheck : public zanti::shell::testing::ActionFrameTest {
     ActionFrameTest::SetUp();
     if (HasFatalFailure()) return;
     for (int i = 0; i < frame_.m_MorlControl.GetDeviceCount(); ++i) {
-      CRegKey* key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(i));
+      auto key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(i));
       ASSERT_NE(key, nullptr);
       frame_.m_pConfigure->SetIsFirstRun(key, 0);  // no wizard to wait for
-      frame_.m_pConfigure->CloseDeviceKey(key);
     }
   }
 };
 
 TEST_F(FirstRunCheck, ReadsTheCurrentDevicesStereoSettingsWithTheirDefaults) {
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   ASSERT_NE(key, nullptr);
   key->SetDWORDValue(L"3DOutputMode", 128);
   key->SetDWORDValue(L"3DDepthPosLevel", 5);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   frame_.CheckFirstRunDevices();
   const Stereo3DSettings* settings = frame_.Get3DSettings();
   ASSERT_NE(settings, nullptr);
@@ -263,11 +261,11 @@ TEST_F(FirstRunCheck, AFirstSlotCamOfStandardOneOrFourSwitchesTheTwoSlotModeOn) 
   for (const auto& row : rows) {
     SCOPED_TRACE(row.standard);
     frame_.SetDualCamMode(FALSE);
-    CRegKey* key = DeviceKey();
+    auto key = DeviceKey();
     ASSERT_NE(key, nullptr);
     const DWORD cam[3] = {0, 0, row.standard};
     frame_.m_pConfigure->SetCAM(key, 0, cam);
-    frame_.m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     frame_.CheckFirstRunDevices();
     EXPECT_EQ(frame_.GetDualCamMode(), row.dual);
   }

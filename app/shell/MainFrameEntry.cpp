@@ -18,7 +18,6 @@ using ZANTITV::PROGRAM::BaseProgramInfo;
 
 namespace {
 
-constexpr UINT kViewRefresh = 1560, kPlayListStep = 1586;
 constexpr int kZonviewState = vs::kZonviewSub;
 
 bool IsBoxKey(UINT key) { return key == 8 || key == 13 || key == 27 || key == 32 || (key >= 37 && key <= 40); }
@@ -145,7 +144,7 @@ bool CMainFrame::ApplyTypedNumber(CVideoWnd* pView, bool bShowOsd) {
     if (!bShowOsd && pView->m_nSourceKind != SOURCE_FM_RADIO) pView->ApplyAspectMode(m_nAspectRatioMode);
     SetCurrentProgramId(program->GetUid());
     if (m_bZonviewMode && program->GetChannelNumber(1) != oldChannel) RefreshZonviewPrograms();
-    PostMessage(kViewRefresh, 0, 0);
+    PostMessage(zanti::msg::kViewRefresh, 0, 0);
   }
   return true;
 }
@@ -172,7 +171,7 @@ int CMainFrame::RecallProgram() {
   if (view->m_nSourceKind != SOURCE_FM_RADIO) view->ApplyAspectMode(m_nAspectRatioMode);
   SetCurrentProgramId(program->GetUid());
   if (CMorlPage* page = GetActivePage()) page->ShowChannelOsd();
-  PostMessage(kViewRefresh, 0, 0);
+  PostMessage(zanti::msg::kViewRefresh, 0, 0);
   return tuned;
 }
 
@@ -233,12 +232,12 @@ bool StepTitle(CVideoWnd* view, bool next) {
 
 void CMainFrame::PlayPrevious() {
   CVideoWnd* view = GetCurrentVideoWindow();
-  if (view && StepTitle(view, false)) PostMessage(kPlayListStep, 0, 0);
+  if (view && StepTitle(view, false)) PostMessage(zanti::msg::kPlayListStep, 0, 0);
 }
 
 void CMainFrame::PlayNext() {
   CVideoWnd* view = GetCurrentVideoWindow();
-  if (view && StepTitle(view, true)) PostMessage(kPlayListStep, 0, 0);
+  if (view && StepTitle(view, true)) PostMessage(zanti::msg::kPlayListStep, 0, 0);
 }
 
 int CMainFrame::StartSnapshot() {

@@ -10,6 +10,7 @@
 #include "app/shell/IepgRequest.h"
 #include "engine/core/Logger.h"
 #include "engine/core/SourceKind.h"
+#include "outside/services/irblaster/IrBlasterInterfaces.h"
 
 namespace fr = zanti::shell::frame;
 using zanti::shell::FindListOrNull;
@@ -20,7 +21,6 @@ using zanti::shell::IepgRequestPlace;
 namespace {
 
 constexpr const wchar_t* kAppName = L"ZantiQuorvane";
-constexpr const wchar_t* kIrBlasterDevices = L"software\\Zantivo IR Blaster\\Device";
 
 // The part of a display name before its second "#"; empty with fewer than two, and then it
 // names no card: the walk below takes no other device for it.
@@ -49,7 +49,8 @@ bool CMainFrame::ChooseIepgDevice(int* pnMode, DeviceChoice* pChoice, bool* pbCh
   for (int i = 0; i < GetVideoWindowCount(); ++i) {
     const CString trimmed = fr::StbPowerDeviceName(m_MorlControl.GetDeviceDisplayName(GetDeviceIdAt(i)));
     CRegKey blaster;
-    if (trimmed.IsEmpty() || blaster.Open(HKEY_CURRENT_USER, CString(kIrBlasterDevices) + L"\\" + trimmed, KEY_READ) != ERROR_SUCCESS)
+    if (trimmed.IsEmpty() || blaster.Open(HKEY_CURRENT_USER, CString(zoutside::irblaster::kDeviceKey) + L"\\" + trimmed,
+                                          KEY_READ) != ERROR_SUCCESS)
       continue;
     if (ShowDeviceDlg(L"Zantivo Center", 1, pnMode, pChoice) != 1) return false;
     *pbChosen = true;

@@ -102,12 +102,12 @@ class IepgHandOff : public ActionFrameTest {
   }
   // The device's analog list, with the one channel the requests name.
   void GiveAnalogList() {
-    CRegKey* key = DeviceKey();
+    auto key = DeviceKey();
     ASSERT_NE(key, nullptr);
     frame_.m_pConfigure->SetCountryCode(key, 49);
     CString path;
     ASSERT_EQ(frame_.m_pConfigure->GetProgramInfoFileName(key, 1, path, 0), 0);
-    frame_.m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     auto list = std::make_unique<ZANTITV::PROGRAM::ProgramInfos>(path);
     auto* program = new ZANTITV::PROGRAM::BaseProgramInfo;
     program->SetUid(kUid);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/CicaModel.h"
 #include "app/shell/Informer.h"
 #include "app/shell/MainFrame.h"
@@ -18,13 +19,11 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace keys = zanti::config::keys;
 namespace fr = zanti::shell::frame;
 
 namespace {
 
-constexpr UINT kViewRefresh = 1560, kShowPage = 1562, kScheduleActive = 1565, kWizard = 1571, kVolume = 1572,
-               kServiceFailed = 1575, kLogoSetting = 1578, kRatingTables = 1583, kCiMmi = 1585,
-               kDevicesStarted = 1587, kCaSlotTexts = 1590, kCaSlotReady = 1592;
 constexpr int kMarkImage = 2473;
 constexpr size_t kMmiTextOffset = 8, kMmiTextSize = 256;
 
@@ -81,23 +80,23 @@ CString GuideCommandLine(const CString& browser, const CString& address) {
 bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESULT* pResult) {
   *pResult = 0;
   switch (message) {
-    case kViewRefresh:
+    case zanti::msg::kViewRefresh:
       RefreshViewMark(wParam);
       return false;
-    case kShowPage:
+    case zanti::msg::kShowPage:
       ShowRequestedPage(static_cast<int>(wParam), static_cast<UINT>(lParam));
       return true;
-    case kScheduleActive: {
+    case zanti::msg::kScheduleActive: {
       CSingleLock lock(&m_ScheduleLock, TRUE);
       LPARAM replacement = 0;
       if (OnActiveSchedule(lParam, &replacement)) lParam = replacement;
       return false;
     }
-    case kWizard:
+    case zanti::msg::kFirstRunWizard:
       if (lParam == 1) MergeSatelliteLists();
       if (lParam == 0) {
         if (m_bWizardRunning) {
-          m_nDeferredMessage = kWizard;
+          m_nDeferredMessage = zanti::msg::kFirstRunWizard;
           return true;
         }
         SetWizardRunning(TRUE, 0);
@@ -108,11 +107,11 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
         SetWizardRunning(FALSE, m_nDeferredMessage);
       }
       return false;
-    case kVolume:
+    case zanti::msg::kVolume:
       SyncMute(m_nCurrentIndex);
       if (CMorlPage* page = GetActivePage()) page->ShowVolumeOsd(static_cast<int>(wParam), lParam == 1);
       return true;
-    case fr::kWatchRequest:
+    case WM_IEPG_WATCH:
       if (!m_bWatchRequestReady) {
         m_bWatchRequestReady = TRUE;
         m_nWatchRequestW = wParam;
@@ -120,7 +119,7 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
         return true;
       }
       return !OnWatchRequest(wParam, lParam);
-    case fr::kRecordRequest:
+    case WM_IEPG_RECORD:
       if (!m_bRecordRequestReady) {
         m_bRecordRequestReady = TRUE;
         m_nRecordRequestW = wParam;
@@ -129,26 +128,26 @@ bool CMainFrame::OnAppMessage(UINT message, WPARAM wParam, LPARAM& lParam, LRESU
       }
       OnRecordRequest(lParam);
       return false;
-    case kServiceFailed:
+    case zanti::msg::kServiceFailed:
       if (wParam || lParam)
         ::MessageBoxW(nullptr, fr::ServiceFailureText(m_pResHolder.get(), wParam, lParam), nullptr, MB_OK);
       return true;
-    case kLogoSetting:
+    case zanti::msg::kLogoSetting:
       ApplyLogoSetting();
       return false;
-    case kRatingTables:
+    case zanti::msg::kRatingTables:
       UpdateRatingTables();
       RefreshViewMark(wParam);
       return false;
-    case kCiMmi:
+    case zanti::msg::kCiMmi:
       OnCiMmiData(static_cast<int>(wParam));
       return false;
-    case kDevicesStarted:
+    case zanti::msg::kDevicesStarted:
       return true;
-    case kCaSlotTexts:
+    case WM_CICA_SLOT_TEXTS:
       ShowCaSlotTexts();
       return false;
-    case kCaSlotReady:
+    case WM_CICA_SLOT_STATUS:
       RetuneAfterCaStatus(LOWORD(lParam));
       return false;
     default:
@@ -202,7 +201,7 @@ void CMainFrame::SetWizardRunning(BOOL bRunning, UINT nDeferredMessage) {
 // 1571 with lParam 1: the channels found per satellite position join the device's DVB-S lists.
 void CMainFrame::MergeSatelliteLists() {
   if (!m_pConfigure || !m_pProgramCollector) return;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  auto key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
   if (!key) return;
   CString tvPath, radioPath, userPath;
   m_pConfigure->GetProgramInfoFileName(key, 6, tvPath, 0);
@@ -226,7 +225,6 @@ void CMainFrame::MergeSatelliteLists() {
   } catch (const std::invalid_argument&) {
     // The device has no DVB-S list: nothing to merge into; what was appended stays.
   }
-  m_pConfigure->CloseDeviceKey(key);
 }
 
 // Appends copies of the list's programmes, numbered after the target's count (plus offset),
@@ -257,7 +255,7 @@ bool CMainFrame::OnWatchRequest(WPARAM wParam, LPARAM lParam) {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view || !m_pPageLinker || !m_pConfigure || !m_pProgramCollector) return false;
   if (m_pPageLinker->ActivatePage(2, 0) != 1) return false;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
+  auto key = m_pConfigure->OpenDeviceKey(GetCurrentDeviceName());
   if (!key) return false;
   if (m_bZonviewMode || view->m_pPipWnd) StopDevice();
   const bool analog = wParam == 1;
@@ -269,12 +267,11 @@ bool CMainFrame::OnWatchRequest(WPARAM wParam, LPARAM lParam) {
     channel.Format(L"%d.%d", static_cast<int>(HIWORD(lParam)), static_cast<int>(LOWORD(lParam)));
   bool busyWithKind = view->m_nState != video_state::kBlank && view->m_nSourceKind == kind;
   if (!busyWithKind && !SetInputSource(kind, 1, FALSE, FALSE)) {
-    m_pConfigure->CloseDeviceKey(key);
     return false;
   }
   CString listPath;
   m_pConfigure->GetProgramInfoFileName(key, kind, listPath, 0);
-  m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   try {
     ZANTITV::PROGRAM::ProgramInfos* list = m_pProgramCollector->FindProgramInfos(listPath);
     ZANTITV::PROGRAM::BaseProgramInfo* program = list->Find(channel, 0, m_nLookupMode);
@@ -384,7 +381,7 @@ bool CMainFrame::OnSetTopBoxKey(UINT message, WPARAM key) {
   bool timeShiftKey = (key >= 29 && key <= 40) || key == 52 || key == 64;
   if (GetCurrentDeviceState() == video_state::kTimeShift && timeShiftKey) return false;
   SetStbUsed(device, 1);
-  if (message != fr::kRemoteKeyUp) return true;
+  if (message != zanti::msg::kRemoteKeyUp) return true;
   if (key == 1) {
     LONG present = 0, strength = 0, quality = 0;
     if (m_MorlControl.GetSignalPresent(GetCurrentDeviceId(), &present, &strength, &quality) && present)
@@ -398,7 +395,7 @@ bool CMainFrame::OnSetTopBoxKey(UINT message, WPARAM key) {
 void CMainFrame::SetStbUsed(const CString& device, DWORD value) {
   // The device's own subkey only: a name with a separator would reach another key.
   if (device.IsEmpty() || device.Find(L'\\') >= 0) return;
-  CString path = L"software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device\\" + device;
+  CString path = CString(keys::kProductDevice) + L"\\" + device;
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
   RegSetValueExW(key, L"IsSTBUsed", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
@@ -417,7 +414,7 @@ void CMainFrame::OpenProgramGuide() {
   }
   WCHAR browser[MAX_PATH] = {};
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\IEXPLORE.EXE", 0,
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keys::kBrowserAppPath, 0,
                     KEY_READ, &key) != ERROR_SUCCESS)
     return;
   DWORD size = sizeof browser - sizeof(WCHAR);

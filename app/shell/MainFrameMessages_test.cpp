@@ -16,25 +16,25 @@ struct FrameMessages : FrameTest {};
 
 TEST_F(FrameMessages, AWatchRequestBeforeStartUpEndsIsKeptAndASecondOneIsHandledAtOnce) {
   Create();
-  EXPECT_EQ(frame->SendMessage(fr::kWatchRequest, 1, MAKELPARAM(0, 7)), 0);
+  EXPECT_EQ(frame->SendMessage(WM_IEPG_WATCH, 1, MAKELPARAM(0, 7)), 0);
   EXPECT_TRUE(frame->m_bWatchRequestReady);
   EXPECT_EQ(frame->m_nWatchRequestW, 1u);
   EXPECT_EQ(frame->m_nWatchRequestL, MAKELPARAM(0, 7));
-  EXPECT_FALSE(page->Saw(fr::kWatchRequest));
+  EXPECT_FALSE(page->Saw(WM_IEPG_WATCH));
   // The second one: no current view, so it ends quietly, and the kept one stays as it was.
-  frame->SendMessage(fr::kWatchRequest, 2, MAKELPARAM(1, 9));
+  frame->SendMessage(WM_IEPG_WATCH, 2, MAKELPARAM(1, 9));
   EXPECT_EQ(frame->m_nWatchRequestW, 1u);
-  EXPECT_FALSE(page->Saw(fr::kWatchRequest));
+  EXPECT_FALSE(page->Saw(WM_IEPG_WATCH));
 }
 
 TEST_F(FrameMessages, ARecordRequestIsKeptOnceThenGoesOnToThePage) {
   Create();
-  frame->SendMessage(fr::kRecordRequest, 0, 12);
+  frame->SendMessage(WM_IEPG_RECORD, 0, 12);
   EXPECT_TRUE(frame->m_bRecordRequestReady);
   EXPECT_EQ(frame->m_nRecordRequestL, 12);
-  EXPECT_FALSE(page->Saw(fr::kRecordRequest));
-  frame->SendMessage(fr::kRecordRequest, 0, 13);
-  EXPECT_TRUE(page->Saw(fr::kRecordRequest));
+  EXPECT_FALSE(page->Saw(WM_IEPG_RECORD));
+  frame->SendMessage(WM_IEPG_RECORD, 0, 13);
+  EXPECT_TRUE(page->Saw(WM_IEPG_RECORD));
   EXPECT_EQ(frame->m_nRecordRequestL, 12);
 }
 
@@ -100,26 +100,28 @@ TEST(MmiTextOf, TakesAtMostTheFieldsBytesWhetherOrNotTheTextEnds) {
 TEST_F(FrameMessages, RemoteKeysAreSwallowedWhileSuspendedAndComeBackDuringStartUp) {
   Create();
   frame->m_bSuspended = TRUE;
-  frame->SendMessage(fr::kRemoteKeyDown, 5, 0);
-  EXPECT_FALSE(page->Saw(fr::kRemoteKeyDown));
+  frame->SendMessage(zanti::msg::kRemoteKeyDown, 5, 0);
+  EXPECT_FALSE(page->Saw(zanti::msg::kRemoteKeyDown));
   MSG msg{};
-  EXPECT_FALSE(PeekMessage(&msg, frame->GetSafeHwnd(), fr::kRemoteKeyDown, fr::kRemoteKeyDown, PM_NOREMOVE));
+  EXPECT_FALSE(
+      PeekMessage(&msg, frame->GetSafeHwnd(), zanti::msg::kRemoteKeyDown, zanti::msg::kRemoteKeyDown, PM_NOREMOVE));
   frame->m_bSuspended = FALSE;
-  frame->SendMessage(fr::kRemoteKeyDown, 5, 0);  // no remote-control input yet
-  EXPECT_TRUE(PeekMessage(&msg, frame->GetSafeHwnd(), fr::kRemoteKeyDown, fr::kRemoteKeyDown, PM_REMOVE));
+  frame->SendMessage(zanti::msg::kRemoteKeyDown, 5, 0);  // no remote-control input yet
+  EXPECT_TRUE(
+      PeekMessage(&msg, frame->GetSafeHwnd(), zanti::msg::kRemoteKeyDown, zanti::msg::kRemoteKeyDown, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 5u);
-  EXPECT_FALSE(page->Saw(fr::kRemoteKeyDown));
+  EXPECT_FALSE(page->Saw(zanti::msg::kRemoteKeyDown));
 }
 
 TEST_F(FrameMessages, InThe3DModeOnlyKeys27And28AreTheFramesOwn) {
   Create();
   frame->m_b3DFullScreen = 1;
-  frame->SendMessage(fr::kRemoteKeyUp, 5, 0);
-  EXPECT_TRUE(page->Saw(fr::kRemoteKeyUp, 5));
-  frame->SendMessage(fr::kRemoteKeyUp, 27, 0);
-  EXPECT_FALSE(page->Saw(fr::kRemoteKeyUp, 27));
+  frame->SendMessage(zanti::msg::kRemoteKeyUp, 5, 0);
+  EXPECT_TRUE(page->Saw(zanti::msg::kRemoteKeyUp, 5));
+  frame->SendMessage(zanti::msg::kRemoteKeyUp, 27, 0);
+  EXPECT_FALSE(page->Saw(zanti::msg::kRemoteKeyUp, 27));
   MSG msg{};
-  while (PeekMessage(&msg, frame->GetSafeHwnd(), fr::kRemoteKeyUp, fr::kRemoteKeyUp, PM_REMOVE)) {
+  while (PeekMessage(&msg, frame->GetSafeHwnd(), zanti::msg::kRemoteKeyUp, zanti::msg::kRemoteKeyUp, PM_REMOVE)) {
   }
 }
 

@@ -108,7 +108,7 @@ CMainFrame::ComboLeave CMainFrame::LeaveComboMultiView() {
 // Starts a device that has no window yet in the rectangle, from its stored input and country.
 void CMainFrame::StartMultiViewDevice(CVideoWnd* pView, const CRect& rect) {
   if (!m_pConfigure) return;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(pView->m_nDeviceId));
+  auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(pView->m_nDeviceId));
   if (!key) return;
   DWORD kind = 0, index = 0, country = 0;
   m_pConfigure->GetInputSource(key, &kind);
@@ -121,7 +121,6 @@ void CMainFrame::StartMultiViewDevice(CVideoWnd* pView, const CRect& rect) {
   HandRenderersToDevice(pView->m_nDeviceId);
   StartPreview(&rect);
   m_MorlControl.SetMute(pView->m_nDeviceId, TRUE);
-  m_pConfigure->CloseDeviceKey(key);
 }
 
 void CMainFrame::HandRenderersToDevice(int nDevice) {
@@ -177,7 +176,7 @@ void CMainFrame::AddComboPartnerView(const std::vector<CRect>* pDevices, int nSa
   current->m_bPaired = 0;
   view->m_bPaired = 0;
   SetCurrentIndex(1);
-  CRegKey* key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(partner)) : nullptr;
+  auto key = m_pConfigure ? m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(partner)) : nullptr;
   if (!key) return;
   DWORD country = 0;
   m_pConfigure->GetCountryCode(key, &country);
@@ -197,7 +196,7 @@ void CMainFrame::AddComboPartnerView(const std::vector<CRect>* pDevices, int nSa
   CRect rect = RectAt(pDevices, 1);
   StartPreview(&rect);
   m_MorlControl.SetMute(partner, TRUE);
-  m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   CheckParentalControl(m_nCurrentIndex);
 }
 
@@ -247,9 +246,8 @@ void CMainFrame::LeaveMultiViewViews(bool bCombo) {
     saved = static_cast<int>(i);
     if (IsDigitalSource(view->m_nSourceKind) && view->m_pProgramList && m_pConfigure) {
       CString television;
-      if (CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId))) {
+      if (auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId))) {
         m_pConfigure->GetProgramInfoFileName(key, view->m_nSourceKind, television, 0);
-        m_pConfigure->CloseDeviceKey(key);
       }
       view->m_bNoVideo = view->m_pProgramList->GetFilePath() != television ? 1 : 0;
     }
@@ -323,10 +321,9 @@ void CMainFrame::LeaveMultiViewViews(bool bCombo) {
   if (!m_VideoWnds.empty()) SetCurrentIndex(saved < static_cast<int>(m_VideoWnds.size()) ? saved : 0);
   current = GetCurrentVideoWindow();
   if (current && current->m_bPaired && m_pConfigure) {
-    if (CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(current->m_nDeviceId))) {
+    if (auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(current->m_nDeviceId))) {
       m_pConfigure->SetInputSource(key, static_cast<DWORD>(current->m_nSourceKind));
       m_pConfigure->SetInputSourceIdx(key, static_cast<DWORD>(current->m_nInputIndex));
-      m_pConfigure->CloseDeviceKey(key);
     }
   }
   if (CVideoWnd* view = GetCurrentVideoWindow()) {

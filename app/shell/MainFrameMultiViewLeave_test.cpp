@@ -128,12 +128,12 @@ TEST_P(ComboEnter, TheAnalogHalfBesideASatelliteHalfTakesItsCamStandard) {
   ASSERT_EQ(frame_.m_MorlControl.CreateDevice(partner_->m_nDeviceId), 1);
   frame_.SetCurrentIndex(1);
   frame_.m_nDualCamMode = row.dualCam;
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   ASSERT_NE(key, nullptr);
   const DWORD cam[3] = {0, 0, row.slotStandard};
   if (row.slotStandard) frame_.m_pConfigure->SetCAM(key, 0, cam);
   frame_.SetSavedHalfCamStandard(key, 0);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   // The analog half has no CAM of its own: the card's digital half takes the standard.
   const std::vector<std::string> calls = h_.Calls(IID_IDualCamSetting, 3);
   ASSERT_EQ(calls.size(), 1u);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/RegistryPaths.h"
 #include "app/shell/PageFactory.h"
 #include "app/shell/testing/ActionFrame.h"
 #include "app/shell/testing/FrameFixture.h"
@@ -96,9 +97,9 @@ class Parental : public ActionFrameTest {
     view->m_nState = vs::kPreview;
     view->m_pProgramList = programs_.get();
     view->m_nProgramUid = kUid;
-    CRegKey* key = DeviceKey();
+    auto key = DeviceKey();
     frame_.m_pConfigure->SetCountryCode(key, country);
-    frame_.m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     frame_.m_pConfigure->SetVChipTVBlocking(1);
     const RECT rect{0, 0, 640, 360};
     frame_.CreateVideoWindow(&rect);
@@ -290,7 +291,7 @@ TEST_F(Parental, TheRightPasswordOpensTheLockAndAWrongOneDoesNot) {
   EXPECT_EQ(muted, 0);
   // The password is kept as its hash only.
   HKEY ui = nullptr;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui", 0, KEY_READ, &ui),
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, zanti::config::keys::kProductUi, 0, KEY_READ, &ui),
             ERROR_SUCCESS);
   std::vector<BYTE> stored(256);
   DWORD size = static_cast<DWORD>(stored.size()), type = 0;
@@ -471,9 +472,9 @@ TEST_F(Parental, TheTunedAtscEngineReportsTheRunningEventsAdvisoryAndThatDecides
   ASSERT_GE(device, 0);
   CVideoWnd* view = View();
   view->m_nDeviceId = device;
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   frame_.m_pConfigure->SetCountryCode(key, 1);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   frame_.m_pConfigure->SetVChipTVBlocking(1);
   frame_.m_pConfigure->SetVChipRating(4);
   frame_.StoreRatingRegionTable(AirRecord(1).data());

@@ -2,6 +2,7 @@
 // close, the end of the desktop session, our own standby, hibernation and power-off, suspend
 // and resume, session lock and unlock, the system-menu key, screen saving, main mute and the
 // free-space check.
+#include "app/config/RegistryPaths.h"
 #include "app/shell/MainFrame.h"
 
 #include <filesystem>
@@ -21,7 +22,6 @@ namespace fr = zanti::shell::frame;
 
 namespace {
 
-constexpr LPCWSTR kUiKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui";
 constexpr DWORD kPowerActionDelay = 5000;
 
 void PutLe32(BYTE* p, int32_t v) {
@@ -82,7 +82,8 @@ void CMainFrame::OnClose() {
   if (m_hAccel) DestroyAcceleratorTable(m_hAccel);
   m_hAccel = nullptr;
   HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, kUiKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, zanti::config::keys::kProductUi, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                      nullptr) == ERROR_SUCCESS) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (GetWindowPlacement(m_hWnd, &placement)) {
@@ -187,7 +188,8 @@ void CMainFrame::OnSessionChange(WPARAM wParam, LPARAM) {
         scheduleFailed = true;
       }
       if (m_pInformer && !m_pInformer->InitIrBlaster()) m_pInformer->ReleaseIrBlaster();
-      if (remoteFailed || scheduleFailed) PostMessage(1575, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
+      if (remoteFailed || scheduleFailed)
+        PostMessage(zanti::msg::kServiceFailed, remoteFailed ? 1 : 0, scheduleFailed ? 1 : 0);
       m_bSessionDisconnected = 0;
       MuteForSession(FALSE);
       break;

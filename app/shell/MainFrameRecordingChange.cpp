@@ -14,7 +14,6 @@ using ZANTITV::PROGRAM::BaseProgramInfo;
 
 namespace {
 
-constexpr UINT kViewRefresh = 1560, kRelayoutViews = 1580;
 constexpr UINT kYesNoQuestion = MB_YESNO | MB_ICONQUESTION;  // 36
 
 bool IsRunningFree(int state) { return state == vs::kBlank || state == vs::kPreview; }
@@ -75,7 +74,7 @@ bool CMainFrame::TuneOnOtherDevice(CVideoWnd* pView, const BaseProgramInfo& prog
   if (!m_MorlControl.SetProgram(pView->m_nDeviceId, program, TRUE, pView->m_nState)) return false;
   SetCurrentProgramId(program.GetUid());
   if (pView->m_nSourceKind != SOURCE_FM_RADIO) pView->ApplyAspectMode(m_nAspectRatioMode);
-  PostMessage(kViewRefresh, 0, 0);
+  PostMessage(zanti::msg::kViewRefresh, 0, 0);
   return true;
 }
 
@@ -133,6 +132,6 @@ BOOL CMainFrame::SwitchChannelToDevice(int nIndex, const CRect& rect, const Base
     }
   }
   if (bKeepCurrent) m_nCurrentIndex = previous;
-  PostMessage(kRelayoutViews, 0, 0);
+  PostMessage(zanti::msg::kRelayoutViews, 0, 0);
   return result;
 }

@@ -24,10 +24,9 @@ class RecordingChange : public ActionFrameTest {
     ASSERT_NE(other_, nullptr);
   }
   void SetCountry(int device, DWORD country) {
-    CRegKey* key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(device));
+    auto key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(device));
     ASSERT_NE(key, nullptr);
     frame_.m_pConfigure->SetCountryCode(key, country);
-    frame_.m_pConfigure->CloseDeviceKey(key);
   }
   zanti::shell::testing::ScopedFreeSpace space_{100000};
   CVideoWnd* other_ = nullptr;
@@ -72,10 +71,10 @@ TEST_F(RecordingChange, AFreeDeviceOfTheSameCountryIsFound) {
   EXPECT_EQ(frame_.FindAlternativeDevice(0, View()->m_nSourceKind, &found), supported);
   EXPECT_EQ(found, supported ? 1 : 0);
   // A device without a country code is never chosen.
-  CRegKey* key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(1));
+  auto key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(1));
   ASSERT_NE(key, nullptr);
   key->DeleteValue(L"CountryCode");
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   EXPECT_FALSE(frame_.FindAlternativeDevice(0, View()->m_nSourceKind, &found));
   EXPECT_EQ(found, 0);
 }

@@ -207,6 +207,22 @@ TEST_F(TimerRecordings, ARecordingWhoseEndIsNotAfterItsStartNeverEndsByTime) {
   EXPECT_EQ(logOffs_, 0);
 }
 
+TEST_F(TimerRecordings, ARecordingEndsAtItsEndTimeWithoutTheRecordTick) {
+  Fire(Entry(ZANTITV::SCHEDULE::kRepeatOnce, 3));
+  ASSERT_EQ(View()->m_nState, vs::kRecord);
+  // Only the stop armed at the end is left: the 800 ms tick goes.
+  ASSERT_NE(frame_.m_nRecordTimer, 0u);
+  frame_.KillTimer(frame_.m_nRecordTimer);
+  frame_.m_nRecordTimer = 0;
+  AdvanceTestClockForTesting(29 * 60 * 1000);
+  zplatform::win::testing::Pump();
+  EXPECT_EQ(View()->m_nState, vs::kRecord) << "not before its end";
+  AdvanceTestClockForTesting(60 * 1000 + 2000);
+  zplatform::win::testing::Pump();
+  EXPECT_EQ(View()->m_nState, vs::kPreview);
+  EXPECT_EQ(logOffs_, 1) << "the after-recording action ran";
+}
+
 // The default air's virtual set-top box sits on the composite input of device 0; here it starts
 // switched off, and the IR blaster drives it for device 0.
 class StbTimerRecordings : public TimerRecordings {
@@ -233,7 +249,7 @@ class StbTimerRecordings : public TimerRecordings {
     frame_.m_pInformer = informer_.get();
   }
   void TearDown() override {
-    if (frame_.m_nStbRecordTimer) frame_.KillTimer(frame_.m_nStbRecordTimer);
+    frame_.m_ScheduledRecording.Clear();
     frame_.m_pInformer = nullptr;
     TimerRecordings::TearDown();
     informer_.reset();
@@ -276,9 +292,9 @@ TEST_F(StbTimerRecordings, ABoxWithoutAPictureIsPoweredThenTunedToTheEntrysChann
   Fire(BoxEntry());
   EXPECT_TRUE(Box().on) << "the power key went out";
   EXPECT_NE(View()->m_nState, vs::kRecord) << "no recording before the box shows a picture";
-  ASSERT_NE(frame_.m_nStbRecordTimer, 0u);
+  ASSERT_NE(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
   WaitRunsOut();
-  EXPECT_EQ(frame_.m_nStbRecordTimer, 0u);
+  EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
   EXPECT_EQ(ChannelAfterDigitPause(), 12);
   ASSERT_EQ(View()->m_nState, vs::kRecord);
   EXPECT_EQ(Record()->m_strTitle, L"Evening news");
@@ -289,7 +305,7 @@ TEST_F(StbTimerRecordings, ABoxShowingAPictureIsTunedAndRecordedAtOnce) {
   Fire(BoxEntry());
   EXPECT_TRUE(Box().on) << "no power key for a box that is on";
   EXPECT_EQ(ChannelAfterDigitPause(), 12);
-  EXPECT_EQ(frame_.m_nStbRecordTimer, 0u);
+  EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
   EXPECT_EQ(View()->m_nState, vs::kRecord);
 }
 
@@ -302,14 +318,14 @@ TEST_F(StbTimerRecordings, AfterThreeWaitsWithoutAPictureTheChainGivesUpAndTheNe
     PressPower();  // the picture goes again before the wait runs out
     WaitRunsOut();
     EXPECT_EQ(Box().on, wait < 3) << "powered again, but not after the third wait";
-    EXPECT_EQ(frame_.m_nStbRecordTimer != 0, wait < 3);
+    EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimerForTesting() != 0, wait < 3);
   }
   EXPECT_NE(View()->m_nState, vs::kRecord);
   // The next entry starts the chain afresh: it powers the box rather than record no picture.
   Fire(BoxEntry());
   EXPECT_TRUE(Box().on);
   EXPECT_NE(View()->m_nState, vs::kRecord);
-  EXPECT_NE(frame_.m_nStbRecordTimer, 0u);
+  EXPECT_NE(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
 }
 
 TEST_F(StbTimerRecordings, APreviewOfTheBoxsInputSwitchesOnABoxWithoutAPicture) {

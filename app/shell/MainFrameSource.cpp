@@ -19,7 +19,6 @@ namespace vs = video_state;
 
 namespace {
 
-constexpr UINT kRatingTableMessage = 1583;
 
 CString Upper(const CString& text) {
   CString out;
@@ -48,7 +47,7 @@ int CMainFrame::ChangeSource(const RECT* pRect, int nKind, int nIndex, BOOL bRad
   if (nKind == SOURCE_DVBT || nKind == SOURCE_ATSC || nKind == SOURCE_ATSC_QAM) {
     const int device = view->m_nDeviceId;
     if (country == 1 || country == 2) {
-      if (GetSafeHwnd()) m_MorlControl.SetNotifyRRTChange(device, GetSafeHwnd(), kRatingTableMessage);
+      if (GetSafeHwnd()) m_MorlControl.SetNotifyRRTChange(device, GetSafeHwnd(), zanti::msg::kRatingTables);
       LONG count = 0;
       ZANTITV::CONTROL::Controllayer* layer = m_MorlControl.Layer();
       if (layer) layer->GetRRTCount(device, &count);
@@ -72,7 +71,6 @@ int CMainFrame::SetInputSource(int nKind, int nIndex, BOOL bRadio, BOOL bOfferSc
   if (view->m_nState != vs::kBlank) StopDevice();
   view = GetCurrentVideoWindow();
   if (!view) return 0;
-  m_TuneWorker.WaitIdle();
   CommParams params;
   if (view->m_nSourceKind == nKind && view->m_nInputIndex == nIndex) {
     BuildInputSourceSettings(nKind, &params);
@@ -359,7 +357,6 @@ void CMainFrame::FillOverscanAndColour(int device, const CardInfo& card, CRegKey
 int CMainFrame::OpenPip(const RECT* pRect) {
   CVideoWnd* owner = GetCurrentVideoWindow();
   if (!owner) return 0;
-  m_TuneWorker.WaitIdle();
   const int device = owner->m_nDeviceId;
   std::unique_ptr<CVideoWnd> made(new (std::nothrow) CVideoWnd(device, &m_MorlControl, GetPageHost(), -1));
   if (!made) return 0;
@@ -433,7 +430,6 @@ int CMainFrame::OpenPip(const RECT* pRect) {
 int CMainFrame::ClosePip(int nIndex) {
   CVideoWnd* view = GetVideoWindowAt(nIndex);
   if (!view || !view->m_pPipWnd) return 0;
-  m_TuneWorker.WaitIdle();
   CVideoWnd* pip = view->m_pPipWnd;
   if (CVideoWnd* current = GetCurrentVideoWindow(); current && m_MorlControl.Layer())
     m_MorlControl.Layer()->SetOSDMode(current->m_nDeviceId, m_nVideoRender == 1 ? 0 : 1);

@@ -21,7 +21,7 @@ class Source : public ActionFrameTest {
     ASSERT_NE(key_, nullptr);
   }
   void TearDown() override {
-    frame_.m_pConfigure->CloseDeviceKey(key_);
+    key_.reset();
     ActionFrameTest::TearDown();
   }
   DWORD Stored(LONG (CMorlConfigure::*get)(CRegKey*, DWORD*)) {
@@ -29,7 +29,7 @@ class Source : public ActionFrameTest {
     (frame_.m_pConfigure.get()->*get)(key_, &value);
     return value;
   }
-  CRegKey* key_ = nullptr;
+  zanti::config::DeviceKey key_;
 };
 
 TEST_F(Source, EachKindSetsTheViewTheSwitchesAndTheStoredInput) {
@@ -147,8 +147,7 @@ TEST_F(Source, PictureInPictureOpensClosesAndReturnsToItsOwner) {
 }
 
 TEST_F(Source, PictureInPictureWithoutTheDevicesSettingsAddsNoView) {
-  frame_.m_pConfigure->CloseDeviceKey(key_);
-  key_ = nullptr;
+  key_.reset();
   RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
   EXPECT_EQ(frame_.OpenPip(nullptr), 0);
   EXPECT_EQ(frame_.GetVideoWindowCount(), 1);

@@ -225,11 +225,11 @@ BOOL CMainFrame::InitializeModules() {
 
   // 23. iEPG requests that arrived during start-up are handled now; later ones at once.
   if (m_bWatchRequestReady)
-    PostMessage(zanti::shell::frame::kWatchRequest, m_nWatchRequestW, m_nWatchRequestL);
+    PostMessage(WM_IEPG_WATCH, m_nWatchRequestW, m_nWatchRequestL);
   else
     m_bWatchRequestReady = TRUE;
   if (m_bRecordRequestReady)
-    PostMessage(zanti::shell::frame::kRecordRequest, m_nRecordRequestW, m_nRecordRequestL);
+    PostMessage(WM_IEPG_RECORD, m_nRecordRequestW, m_nRecordRequestL);
   else
     m_bRecordRequestReady = TRUE;
   return TRUE;
@@ -277,8 +277,9 @@ void CMainFrame::FreeSharedPictures() {
 }
 
 void CMainFrame::ReleaseModules() {
-  // The device thread works on the modules below: it ends first.
+  // The device thread and the tune worker work on the modules below: they end first.
   EndDeviceThread();
+  m_TuneWorker.Stop();
   // 1 to 3.
   SetRecProgList(nullptr);
   FreeSharedPictures();
@@ -295,7 +296,7 @@ void CMainFrame::ReleaseModules() {
   if (m_pScheduleMonitor) {
     const CString module = ModulePath();
     if (!module.IsEmpty()) m_pScheduleMonitor->SetBeginAP(module);
-    m_ScheduleCache.clear();
+    m_ScheduledRecording.Clear();
     if (sleepAfterClose != 1) m_pScheduleMonitor->CancelSleepTime();
     m_pScheduleMonitor->UninitScheduleServ();
     m_pScheduleMonitor.reset();

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr UINT kLeft3D = 1596;
 constexpr int kRecordingText = 1062;
 constexpr int kFullBars = 100;
 
@@ -80,7 +79,7 @@ void CMainFrame::FallBackTo2D() {
   CVideoWnd* view = GetCurrentVideoWindow();
   if (!view || !m_b3DFullScreen || m_bRestartPreview) return;
   ZANTITV::BASE::WriteDebuggerOutput(L"3D back to 2D");
-  PostMessage(kLeft3D, 0, 0);
+  PostMessage(zanti::msg::kBackTo2D, 0, 0);
   m_MorlControl.Set3DMode(0);
   if (CMorlPage* page = GetActivePage()) page->Clear3DMode();
   const int device = StereoDevice();

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr LONG kFallback = static_cast<LONG>(0xF0000001u);
-constexpr UINT kLeft3D = 1596;
 
 class StereoFallbackTest : public zanti::shell::testing::ViewTest {
  protected:
@@ -38,7 +37,7 @@ class StereoFallbackTest : public zanti::shell::testing::ViewTest {
   void DeliverFallback(zoutside::engine::Selector graph = zoutside::engine::testing::Dev(0).Digital()) {
     ASSERT_GT(h_.QueueEvent(graph, kFallback, 0, 0), 0u);
     frame_.received.clear();
-    SendMessageW(view_->m_hWnd, CVideoWnd::kGraphEventMessage, 0, 0);
+    SendMessageW(view_->m_hWnd, zanti::msg::kEngineEvent, 0, 0);
     zplatform::win::testing::Pump();
   }
   bool Posted(UINT message) const {
@@ -53,7 +52,7 @@ class StereoFallbackTest : public zanti::shell::testing::ViewTest {
 
 TEST_F(StereoFallbackTest, OutsideThe3DFullScreenTheEventIsIgnored) {
   DeliverFallback();
-  EXPECT_FALSE(Posted(kLeft3D));
+  EXPECT_FALSE(Posted(zanti::msg::kBackTo2D));
   EXPECT_NE(::GetParent(renderer_), view_->m_hWnd);
 }
 
@@ -61,7 +60,7 @@ TEST_F(StereoFallbackTest, In3DFullScreenTheRendererReturnsToItsViewAndThePictur
   frame_.m_b3DFullScreen = 1;
   DeliverFallback();
   EXPECT_EQ(frame_.m_b3DFullScreen, 0);
-  EXPECT_TRUE(Posted(kLeft3D));
+  EXPECT_TRUE(Posted(zanti::msg::kBackTo2D));
   HWND now = nullptr;
   ASSERT_TRUE(control_->GetVideoWindow(0, &now));
   EXPECT_EQ(::GetParent(now), view_->m_hWnd);
@@ -86,7 +85,7 @@ TEST_F(StereoFallbackTest, TheFramesOwnLeaveOf3DBringsTheRendererBackBeforeAnyRe
   Leave3D::Run(frame_);
   zplatform::win::testing::Pump();
   EXPECT_EQ(frame_.m_b3DFullScreen, 0);
-  EXPECT_TRUE(Posted(kLeft3D));
+  EXPECT_TRUE(Posted(zanti::msg::kBackTo2D));
   HWND now = nullptr;
   ASSERT_TRUE(control_->GetVideoWindow(0, &now));
   EXPECT_EQ(::GetParent(now), view_->m_hWnd);
@@ -201,7 +200,7 @@ TEST_F(StereoPlaybackTest, APlainFileEndingIn3DStandsReadyAgainIn2D) {
   StartPlain(2);
   Enter3D(0, {files_[2]}, nullptr, nullptr);
   ASSERT_GT(h_.QueueEvent(zoutside::engine::testing::Playback(), 1, 0, 0), 0u);
-  SendMessageW(view_->m_hWnd, CVideoWnd::kGraphEventMessage, 0, 0);
+  SendMessageW(view_->m_hWnd, zanti::msg::kEngineEvent, 0, 0);
   zplatform::win::testing::Pump();
   EXPECT_EQ(frame_.m_b3DFullScreen, 0);
   EXPECT_EQ(view_->m_nState, video_state::kPlayback);

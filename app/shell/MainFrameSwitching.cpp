@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/shell/FrameActionSupport.h"
@@ -21,8 +22,6 @@ namespace vs = video_state;
 
 namespace {
 
-constexpr UINT kRefreshViewMessage = 1560;
-constexpr UINT kPageRequestMessage = 1562;
 
 bool HoldsView(const CMainFrame& frame, const CVideoWnd* view) {
   for (int i = 0; i < frame.GetVideoWindowCount(); ++i)
@@ -137,7 +136,7 @@ void CMainFrame::OfferChannelScan(CVideoWnd* view) {
   if (ShowMessageBox(text, SkinText(155, nullptr), MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) != IDYES)
     return;
   m_bStartCicaAfterSource = 0;
-  PostMessage(kPageRequestMessage, static_cast<WPARAM>(page), static_cast<LPARAM>(control));
+  PostMessage(zanti::msg::kShowPage, static_cast<WPARAM>(page), static_cast<LPARAM>(control));
 }
 
 // --- stepping ---
@@ -145,36 +144,97 @@ void CMainFrame::OfferChannelScan(CVideoWnd* view) {
 int CMainFrame::ChannelUp() { return StepChannel(true); }
 int CMainFrame::ChannelDown() { return StepChannel(false); }
 
-// The pages step from a worker of their own; the step itself runs on the interface thread,
-// which owns the views, and only the tune goes to the tune worker. 1 when a tune was started.
+// The step runs on the interface thread, which owns the views, and hands its tune to the tune
+// worker; on the tune worker itself (a page's step, PostChannelStep) it tunes the step the
+// interface thread planned. 1 when a tune was started.
 int CMainFrame::StepChannel(bool bUp) {
+  if (m_TuneWorker.IsWorkerThread()) return TunePlannedStep();
   if (!m_TuneWorker.IsOwnerThread()) return m_TuneWorker.RunOnOwner([this, bUp] { return StepChannel(bUp); });
-  SetParentalTimer(FALSE);
-  if (m_b3DFullScreen) return 0;
-  CVideoWnd* view = GetCurrentVideoWindow();
-  if (!view) return 0;
-  if (m_bZonviewMode && view->m_nState == vs::kZonviewSub) return StepZonview(view, bUp);
-  if (!view->m_pProgramList) return 0;
-  m_pChannelEntry.reset();
-  try {
-    if (m_bZonviewMode) {
-      const BaseProgramInfo* current = m_MorlControl.GetProgramInfo(view->m_nDeviceId);
-      const int oldChannel = current ? current->GetChannelNumber(0) : -1;
-      const BaseProgramInfo* program = view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
-      TuneInBackground(view, *program, oldChannel, false, true);
-      return 1;
-    }
-    BaseProgramInfo program;
-    if (view->m_nState == vs::kRecord || view->m_nState == vs::kTimeShift)
-      program = *view->m_pProgramList->FindNext(bUp ? 1 : 0, view->m_nProgramUid, 0, m_nLookupMode);
-    else
-      program = *view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
-    if (!ConfirmStopForChannelChange(&program)) return 0;
-    TuneInBackground(view, program, -1, view->m_nSourceKind != SOURCE_FM_RADIO, true);
-    return 1;
-  } catch (const std::invalid_argument&) {
+  CVideoWnd* view = nullptr;
+  if (m_b3DFullScreen || !(view = GetCurrentVideoWindow())) {
+    SetParentalTimer(FALSE);
     return 0;
   }
+  if (m_bZonviewMode && view->m_nState == vs::kZonviewSub) {
+    SetParentalTimer(FALSE);
+    return StepZonview(view, bUp);
+  }
+  PlannedStep step;
+  if (!PlanStep(bUp, &step)) return 0;
+  TuneInBackground(step.view, step.program, step.oldChannel, step.applyAspect, true);
+  return 1;
+}
+
+bool CMainFrame::PlanStep(bool bUp, PlannedStep* step) {
+  SetParentalTimer(FALSE);
+  CVideoWnd* view = m_b3DFullScreen ? nullptr : GetCurrentVideoWindow();
+  if (!view || !view->m_pProgramList || (m_bZonviewMode && view->m_nState == vs::kZonviewSub)) return false;
+  m_pChannelEntry.reset();
+  try {
+    step->view = view;
+    step->device = view->m_nDeviceId;
+    step->state = view->m_nState;
+    if (m_bZonviewMode) {
+      const BaseProgramInfo* current = m_MorlControl.GetProgramInfo(view->m_nDeviceId);
+      step->oldChannel = current ? current->GetChannelNumber(0) : -1;
+      step->program = *view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
+      step->applyAspect = false;
+      return true;
+    }
+    if (view->m_nState == vs::kRecord || view->m_nState == vs::kTimeShift)
+      step->program = *view->m_pProgramList->FindNext(bUp ? 1 : 0, view->m_nProgramUid, 0, m_nLookupMode);
+    else
+      step->program = *view->m_pProgramList->Find(view->m_nProgramUid, m_nLookupMode);
+    if (!ConfirmStopForChannelChange(&step->program)) return false;
+    step->oldChannel = -1;
+    step->applyAspect = view->m_nSourceKind != SOURCE_FM_RADIO;
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+void CMainFrame::PostChannelStep(bool bUp, std::function<int()> step) {
+  PlannedStep plan;
+  const bool planned = PlanStep(bUp, &plan);
+  std::shared_ptr<CMorlControl::TuneTicket> ticket = planned ? m_MorlControl.AnnounceTune(plan.device) : nullptr;
+  if (planned) {
+    std::lock_guard<std::mutex> lock(m_PlannedStepLock);
+    m_PlannedStep = plan;
+    m_bPlannedStepFresh = true;
+  }
+  auto outcome = std::make_shared<StepOutcome>();
+  m_TuneWorker.Post(
+      [this, step = std::move(step), ticket, outcome] {
+        m_RunningStep = RunningStep{ticket.get(), outcome.get()};
+        const int result = step();
+        m_RunningStep.reset();
+        return result;
+      },
+      [this, outcome, planned](int) {
+        if (outcome->ran) {
+          if (outcome->result) FinishTune(outcome->step.view, outcome->step.program, outcome->step.oldChannel,
+                                          outcome->step.applyAspect);
+        } else if (planned) {
+          SetParentalTimer(TRUE);  // dropped, or tuned by an earlier step's job
+        }
+      });
+}
+
+// On the tune worker. The latest plan is tuned once; a later step's job finds nothing new. A
+// plan for another device than this job announced waits for that device's own job.
+int CMainFrame::TunePlannedStep() {
+  if (!m_RunningStep || !m_RunningStep->ticket) return 0;
+  PlannedStep step;
+  {
+    std::lock_guard<std::mutex> lock(m_PlannedStepLock);
+    if (!m_bPlannedStepFresh || m_PlannedStep.device != m_RunningStep->ticket->Index()) return 0;
+    step = m_PlannedStep;
+    m_bPlannedStepFresh = false;
+  }
+  const int result = TuneOnWorker(*m_RunningStep->ticket, step.program, step.state);
+  *m_RunningStep->outcome = StepOutcome{true, result, step};
+  return result;
 }
 
 int CMainFrame::StepZonview(CVideoWnd* view, bool bUp) {
@@ -202,32 +262,38 @@ int CMainFrame::StepZonview(CVideoWnd* view, bool bUp) {
   return 1;
 }
 
-// Sends the programme's DiSEqC command and tunes it on the worker. With a step tail a tune that
-// succeeded brings the aspect (when asked), the multi-programme table when the channel
-// changed (oldChannel not -1), the refresh message and the parental re-check.
+int CMainFrame::TuneOnWorker(CMorlControl::TuneTicket& ticket, BaseProgramInfo& program, int state) {
+  SendProgramDiseqc(&program);
+  // What a channel change costs beyond showing the picture: logged, so it can be measured.
+  const auto started = std::chrono::steady_clock::now();
+  const int result = m_MorlControl.SetProgram(ticket, program, 1, state);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+  ZANTITV::LOG::Logger::Info(m_pLogger, L"tuning call took %.1f ms (device %d, result %d)", took.count(),
+                             ticket.Index(), result);
+  return result;
+}
+
+void CMainFrame::FinishTune(CVideoWnd* view, const BaseProgramInfo& program, int oldChannel, bool bApplyAspect) {
+  if (!HoldsView(*this, view)) return;
+  if (bApplyAspect) view->ApplyAspectMode(m_nAspectRatioMode);
+  if (oldChannel != -1 && program.GetChannelNumber(0) != oldChannel) RefreshZonviewPrograms();
+  PostMessage(zanti::msg::kViewRefresh, 0, 0);
+  SetParentalTimer(TRUE);
+}
+
+// Sends the programme's DiSEqC command and tunes it on the worker, announced to the control
+// object so that the device's state changes asked meanwhile come after it. With a step tail a
+// tune that succeeded brings the aspect (when asked), the multi-programme table when the
+// channel changed (oldChannel not -1), the refresh message and the parental re-check.
 void CMainFrame::TuneInBackground(CVideoWnd* view, const BaseProgramInfo& program, int oldChannel,
                                   bool bApplyAspect, bool stepTail) {
   auto copy = std::make_shared<BaseProgramInfo>(program);
-  const int device = view->m_nDeviceId;
   const int state = view->m_nState;
-  m_TuneWorker.Post(
-      [this, copy, device, state] {
-        SendProgramDiseqc(copy.get());
-        // What a channel change costs beyond showing the picture: logged, so it can be measured.
-        const auto started = std::chrono::steady_clock::now();
-        const int result = m_MorlControl.SetProgram(device, *copy, 1, state);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-        ZANTITV::LOG::Logger::Info(m_pLogger, L"tuning call took %.1f ms (device %d, result %d)", took.count(), device,
-                                   result);
-        return result;
-      },
-      [this, view, copy, oldChannel, bApplyAspect, stepTail](int result) {
-        if (!result || !stepTail || !HoldsView(*this, view)) return;
-        if (bApplyAspect) view->ApplyAspectMode(m_nAspectRatioMode);
-        if (oldChannel != -1 && copy->GetChannelNumber(0) != oldChannel) RefreshZonviewPrograms();
-        PostMessage(kRefreshViewMessage, 0, 0);
-        SetParentalTimer(TRUE);
-      });
+  std::shared_ptr<CMorlControl::TuneTicket> ticket = m_MorlControl.AnnounceTune(view->m_nDeviceId);
+  m_TuneWorker.Post([this, copy, ticket, state] { return TuneOnWorker(*ticket, *copy, state); },
+                    [this, view, copy, oldChannel, bApplyAspect, stepTail](int result) {
+                      if (result && stepTail) FinishTune(view, *copy, oldChannel, bApplyAspect);
+                    });
 }
 
 // --- mouse: to the active page unless a box is open ---

@@ -29,10 +29,9 @@ class Switching : public ActionFrameTest {
     // A free device of the same country beside it: a step while recording goes on without a
     // question (no page moves it there).
     for (int device : {0, 1}) {
-      CRegKey* key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(device));
+      auto key = frame_.m_pConfigure->CreateDeviceKey(frame_.m_MorlControl.GetDeviceDisplayName(device));
       ASSERT_NE(key, nullptr);
       frame_.m_pConfigure->SetCountryCode(key, 1);
-      frame_.m_pConfigure->CloseDeviceKey(key);
     }
     ASSERT_TRUE(frame_.m_MorlControl.IsInSourceSupported(1, 5, FALSE));
     frame_.AddView(1);
@@ -135,13 +134,13 @@ TEST_F(Switching, MultiProgrammeSubViewStepsWrapAroundTheTable) {
 }
 
 TEST_F(Switching, AStoredProgrammeMissingFromTheListGivesWayToAnother) {
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   ASSERT_NE(key, nullptr);
   frame_.m_pConfigure->SetCountryCode(key, 49);
   frame_.m_pConfigure->SetSourceCh(key, 5, 9, FALSE);  // uid 9 is not in the list
   CString path;
   ASSERT_EQ(frame_.m_pConfigure->GetProgramInfoFileName(key, 5, path, 0), 0);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   frame_.m_pProgramCollector =
       std::make_unique<ZANTITV::PROGRAM::ProgramCollector>(folder_.Wide("user"), folder_.Wide("user/"));
   list_->SetFilePath(path);

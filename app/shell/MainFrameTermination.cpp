@@ -15,7 +15,7 @@ void CMainFrame::OnTerminateRequest() {
     const int answer = ::GetDlgItem(box, IDNO) ? IDNO : ::GetDlgItem(box, IDCANCEL) ? IDCANCEL : IDOK;
     EndModalLoop(answer);
     // Again once the box's caller has gone on: it may ask the next question.
-    PostMessage(fr::kTerminateRequest, 0, 0);
+    PostMessage(zanti::msg::kTerminateRequest, 0, 0);
     return;
   }
   // Start-up is still on the stack below this message: destroying the frame now would pull the
@@ -31,5 +31,5 @@ void CMainFrame::SetStartingUp(BOOL bStartingUp) {
   m_bStartingUp = bStartingUp;
   if (bStartingUp || !m_bTerminateAfterStartUp) return;
   m_bTerminateAfterStartUp = FALSE;
-  PostMessage(fr::kTerminateRequest, 0, 0);
+  PostMessage(zanti::msg::kTerminateRequest, 0, 0);
 }

@@ -1,6 +1,6 @@
 // MainFrameTimers.cpp: the frame's timers: keep-awake, analog audio mode, the high-definition
-// format watch, the CI initialisation, parental re-checks, the set-top-box chains and the
-// recording timer; every timer that goes on then reaches the active page and the bars.
+// format watch, the CI initialisation, parental re-checks, the timer recordings' set-top-box
+// chains, end and record tick; every timer that goes on then reaches the active page and the bars.
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -21,15 +21,12 @@
 
 namespace fr = zanti::shell::frame;
 using ZANTITV::LOG::Logger;
+using TimerAnswer = zanti::control::ScheduledRecording::TimerAnswer;
 
 namespace {
 
 constexpr UINT kOneSecond = 1000;
-constexpr UINT kStbWait = 60000;
 constexpr UINT kHdRearm = 200;
-constexpr int kStbMaxTries = 2;  // three expiries in all
-constexpr LPCWSTR kAppName = L"ZantiQuorvane";
-constexpr UINT kLeft3D = 1596;
 
 bool UsesHdInput(const CVideoWnd& view) {
   return (view.m_nState > video_state::kBlank && (view.m_nSourceKind == 11 || view.m_nSourceKind == 12)) ||
@@ -74,10 +71,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
   if (m_pInformer && m_nIrKeyTimer && nIDEvent == m_nIrKeyTimer) {
     KillTimer(m_nIrKeyTimer);
     m_nIrKeyTimer = 0;
-  } else if (m_nStbRecordTimer && nIDEvent == m_nStbRecordTimer) {
-    if (!OnStbTimer(true)) return;
-  } else if (m_nStbStopTimer && nIDEvent == m_nStbStopTimer) {
-    if (!OnStbTimer(false)) return;
+  } else if (const auto answer = m_ScheduledRecording.OnTimer(nIDEvent); answer != TimerAnswer::kNotOurs) {
+    if (answer == TimerAnswer::kStop) return;
   } else if (m_nKeepAwakeTimer && nIDEvent == m_nKeepAwakeTimer) {
     if (!m_bSuspended) {
       SetThreadExecutionState(ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
@@ -111,41 +106,6 @@ void CMainFrame::OnAudioModeTimer() {
     if (m_MorlControl.RestoreAnalogAudioMode(view->m_nDeviceId) == 1 && static_cast<int>(i) == m_nCurrentIndex)
       if (CMorlPage* page = GetActivePage()) page->ShowAudioModeOsd();
   }
-}
-
-// One expiry of a set-top-box chain; false when the handler ends here.
-bool CMainFrame::OnStbTimer(bool bRecordChain) {
-  UINT_PTR& timer = bRecordChain ? m_nStbRecordTimer : m_nStbStopTimer;
-  int& tries = bRecordChain ? m_nStbTries : m_nStbStopTries;
-  KillTimer(timer);
-  timer = 0;
-  CVideoWnd* view = GetVideoWindowAt(m_nStbViewIndex);
-  LONG present = 0, strength = 0, quality = 0;
-  if (!view || !m_MorlControl.GetSignalPresent(view->m_nDeviceId, &present, &strength, &quality)) return true;
-  if (present || tries > kStbMaxTries) {
-    if (!present) {
-      // Given up after three waits: the next entry powers the box again instead of recording
-      // a box that shows nothing.
-      tries = 0;
-      return false;
-    }
-    if (m_pInformer && m_pStbSchedule) {
-      // The box the power key went to gets the entry's channel; the whole device name, as the
-      // blaster drops the instance tail itself.
-      const CString second = m_pStbSchedule->GetSubChannelText();
-      m_pInformer->IrSendKey(kAppName, m_strStbDevice, m_pStbSchedule->GetChannelText(),
-                             second.IsEmpty() ? CString(L"STBRec") : second);
-    }
-    if (bRecordChain)
-      StartPendingRecord();
-    else
-      tries = 0;
-    return true;
-  }
-  if (m_pInformer) m_pInformer->IrSendPower(kAppName, m_strStbDevice);
-  ++tries;
-  timer = SetTimer(fr::kStbTimer, kStbWait, nullptr);
-  return true;
 }
 
 // The HD format watch; false when the handler ends here.
@@ -216,7 +176,7 @@ void CMainFrame::RestartHdView(int nIndex) {
   StopDevice();
   ChangeSource(&rc, kind, input, FALSE, FALSE);
   m_nCurrentIndex = previous;
-  if (state == video_state::kTimeShift || state == video_state::kRecord) PostMessage(1560, 0, 0);
+  if (state == video_state::kTimeShift || state == video_state::kRecord) PostMessage(zanti::msg::kViewRefresh, 0, 0);
   if (state == video_state::kRecord)
     ShowMessageBox(SkinText(1056, L"Recording stopped, because of the video resolution of current input source was "
                                   L"chanegd"),
@@ -227,7 +187,7 @@ void CMainFrame::RestartHdView(int nIndex) {
 void CMainFrame::LeaveStereoMode(bool bRestartNow) {
   if (!m_b3DFullScreen) return;
   OutputDebugStringW(L"3D back to 2D");
-  PostMessage(kLeft3D, 0, 0);
+  PostMessage(zanti::msg::kBackTo2D, 0, 0);
   if (m_bMaximizedBefore3D) {
     ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
     ShowWindow(SW_SHOWMAXIMIZED);

@@ -285,11 +285,11 @@ void CMainFrame::RestoreViewInputSource(int nKind, int nIndex) {
 // standard, when the country names a known one.
 int CMainFrame::ApplyDeviceCountry(int nDevice) {
   if (!m_pConfigure || !m_pProgramCollector) return FALSE;
-  CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(nDevice));
+  auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(nDevice));
   if (!key) return FALSE;
   DWORD country = 0;
   const bool read = m_pConfigure->GetCountryCode(key, &country) == ERROR_SUCCESS;
-  m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   if (!read) return FALSE;
   const std::vector<CString> tvOuts = m_pProgramCollector->GetCountryTvOuts(static_cast<int>(country));
   const DWORD standard = tvOuts.empty() ? 0 : VideoStandardFromName(tvOuts.front());

@@ -74,10 +74,9 @@ bool CMainFrame::AskSetupWizard() {
 void CMainFrame::MarkViewsSetUp() {
   if (!m_pConfigure) return;
   for (CVideoWnd* view : m_VideoWnds) {
-    CRegKey* key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
+    auto key = m_pConfigure->OpenDeviceKey(m_MorlControl.GetDeviceDisplayName(view->m_nDeviceId));
     if (!key) continue;
     m_pConfigure->SetIsFirstRun(key, 0);
-    m_pConfigure->CloseDeviceKey(key);
   }
 }
 
@@ -96,11 +95,11 @@ void CMainFrame::StartFirstRunWizard(BOOL bAsk) {
     m_MorlControl.GetCardInfo(device, &card, TRUE);
     if (m_MorlControl.IsComboDevice(device) && card.GetMergeFlag() == 0) continue;
     const CString name = m_MorlControl.GetDeviceDisplayName(device);
-    CRegKey* key = m_pConfigure->OpenDeviceKey(name);
+    auto key = m_pConfigure->OpenDeviceKey(name);
     if (!key) continue;
     DWORD firstRun = 1;
     m_pConfigure->GetIsFirstRun(key, &firstRun);
-    m_pConfigure->CloseDeviceKey(key);
+    key.reset();
     if (firstRun != 1) continue;
     if (name == active) {
       m_SetupViews.insert(m_SetupViews.begin(), j);

@@ -1,5 +1,6 @@
 // MainFrame_test.cpp: the frame's first rectangle and stored placement, creation, the window
 // procedure's dispatch order, keys while a box is open, command routing and closing.
+#include "app/config/RegistryPaths.h"
 #include "app/shell/MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,11 @@
 using zanti::shell::testing::FrameTest;
 using zanti::shell::testing::TestFrame;
 using zplatform::win::testing::Pump;
+namespace keys = zanti::config::keys;
 namespace fr = zanti::shell::frame;
 
 namespace {
 
-constexpr LPCWSTR kUiKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Ui";
 
 std::vector<BYTE> PlacementBytes(const std::vector<int32_t>& fields) {
   std::vector<BYTE> out;
@@ -29,7 +30,7 @@ std::vector<BYTE> PlacementBytes(const std::vector<int32_t>& fields) {
 
 void StorePlacement(const std::vector<BYTE>& bytes) {
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kUiKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, keys::kProductUi, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
             ERROR_SUCCESS);
   RegSetValueExW(key, L"MainFrame", 0, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
   RegCloseKey(key);
@@ -40,7 +41,7 @@ std::string Str(const RECT& r) {
          std::to_string(r.bottom);
 }
 
-void ForgetPlacement() { RegDeleteKeyW(HKEY_CURRENT_USER, kUiKey); }
+void ForgetPlacement() { RegDeleteKeyW(HKEY_CURRENT_USER, keys::kProductUi); }
 
 TEST(ComputeFrameRect, FollowsTheScreenShapeAndTheStoredPosition) {
   WINDOWPLACEMENT narrow{};
@@ -319,7 +320,7 @@ TEST_F(FrameTest, OnlyTheTwoRequestNumbersMayComeFromOtherPrograms) {
   Create();
   CHANGEFILTERSTRUCT status{sizeof status, 0};
   // Allowing again reports that they are allowed already; the list is the frame's own.
-  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), fr::kWatchRequest, MSGFLT_ALLOW, &status));
+  EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), WM_IEPG_WATCH, MSGFLT_ALLOW, &status));
   EXPECT_EQ(status.ExtStatus, MSGFLTINFO_ALREADYALLOWED_FORWND);
   EXPECT_TRUE(ChangeWindowMessageFilterEx(frame->GetSafeHwnd(), 1565, MSGFLT_ALLOW, &status));
   EXPECT_EQ(status.ExtStatus, static_cast<DWORD>(MSGFLTINFO_NONE));

@@ -71,6 +71,7 @@ class TuningLink : public IPageTuning {
   int ChannelUp() override { return f_.ChannelUp(); }
   int ChannelDown() override { return f_.ChannelDown(); }
   CMutex* GetChannelChangeMutex() override { return f_.GetChannelChangeMutex(); }
+  void PostChannelStep(bool up, std::function<int()> step) override { f_.PostChannelStep(up, std::move(step)); }
   void AddChannelDigit(wchar_t digit) override { f_.AddChannelDigit(digit); }
   int ApplyChannelNumber() override { return f_.ApplyChannelNumber(); }
   int StartPreview(const RECT* rect) override { return f_.StartPreview(rect); }

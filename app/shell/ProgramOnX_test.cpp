@@ -1,8 +1,10 @@
 // ProgramOnX_test.cpp: the program as a user starts it, on a private X server (Xvfb) with its own
 // user folders: the home menu comes up on the screen, Enter opens live TV with a picture, a
-// channel key changes the channel under its on-screen display, and the program ends cleanly (exit code 0, in order) on SIGTERM, on SIGINT, on Alt+F4 and on the
-// window manager's close. Waits on what the screen shows and on the process, with generous
-// limits; skipped without Xvfb.
+// channel key changes the channel under its on-screen display, and the program ends cleanly
+// (exit code 0, in order) on SIGTERM, on SIGINT, on Alt+F4 and on the window manager's close;
+// and a new user's first hour over three starts (the set-up question, a sweep, the bars, the keys
+// and the remote tool). Waits on what the screen shows and on the process, with generous limits;
+// skipped without Xvfb.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -80,6 +82,7 @@ class Program {
     zanti::shell::testing::EndProcessesOf(runtime_);
   }
   pid_t pid() const { return pid_; }
+  const fs::path& runtime() const { return runtime_; }
 
   // Until the program ended (its wait status) or the limit passed (-1); `meanwhile` runs every
   // half second while it lives.
@@ -237,6 +240,64 @@ void Keys(const XServer& x, const char* keys) {
   [[maybe_unused]] const int ignored = std::system(command.c_str());
 }
 
+// The pointer moved to (x, y), with a click when asked.
+void Pointer(const XServer& x, int px, int py, bool click = false) {
+  const std::string command = "DISPLAY=" + x.display() + " xdotool mousemove " + std::to_string(px) + " " +
+                              std::to_string(py) + (click ? " click 1" : "") + " >/dev/null 2>&1";
+  [[maybe_unused]] const int ignored = std::system(command.c_str());
+}
+
+// A remote key pressed through the tool the README names, beside the program.
+int Remote(const Program& p, int code) {
+  const std::string command = "XDG_RUNTIME_DIR=" + p.runtime().string() + " " ZANTI_BIN_DIR "/zanti-remote-send press " +
+                              std::to_string(code) + " >/dev/null 2>&1";
+  return std::system(command.c_str());
+}
+
+uint32_t PixelAt(const std::vector<uint32_t>& pixels, int width, int x, int y) {
+  return pixels[static_cast<size_t>(y * width + x)];
+}
+
+bool Dark(uint32_t px) { return (px >> 16 & 0xFF) < 0x50 && (px >> 8 & 0xFF) < 0x60 && (px & 0xFF) < 0x70; }
+
+// A box in the middle of the screen: its dark face.
+bool ShowsABox(Display* d) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  if (pixels.empty() || width < 1280) return false;
+  for (auto [x, y] : {std::pair{700, 230}, std::pair{800, 250}, std::pair{600, 400}})
+    if (!Dark(PixelAt(pixels, width, x, y))) return false;
+  return true;
+}
+
+// The set-up question over the home menu, where the home menu is light.
+bool ShowsTheSetupQuestion(Display* d) { return ShowsTheHomeMenu(d) && ShowsABox(d); }
+
+// Samples along the top and bottom edges that the title and function bars cover: none shows
+// the channel's colour.
+bool ShowsTheBars(Display* d, uint32_t channel) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  if (pixels.empty() || width < 1280) return false;
+  // The function bar lies at the bottom left.
+  for (int x = 160; x <= 1120; x += 80)
+    if (Near(PixelAt(pixels, width, x, 20), channel)) return false;
+  for (int x = 80; x <= 720; x += 80)
+    if (Near(PixelAt(pixels, width, x, 700), channel)) return false;
+  return true;
+}
+
+// An item of the OSD's main place (the top right) over the channel's picture.
+bool ShowsAnOsdItem(Display* d, uint32_t channel) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  if (pixels.empty() || width < 1280) return false;
+  int other = 0;
+  for (int y = 40; y < 200; y += 4)
+    for (int x = 1060; x < 1270; x += 4) other += Near(PixelAt(pixels, width, x, y), channel) ? 0 : 1;
+  return other > 20;
+}
+
 TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
   XServer x;
   if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
@@ -356,6 +417,181 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
   }
+  XCloseDisplay(d);
+}
+
+}  // namespace
+
+namespace {
+
+// The scan page's two scan buttons and its preview of the tuned channel.
+constexpr POINT kPlanScan{300, 210}, kFullScan{130, 260};
+
+std::vector<uint32_t> SamplesIn(Display* d, int left, int top, int right, int bottom, int step) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  std::vector<uint32_t> out;
+  if (pixels.empty() || width < 1280) return out;
+  for (int y = top; y < bottom; y += step)
+    for (int x = left; x < right; x += step) out.push_back(PixelAt(pixels, width, x, y));
+  return out;
+}
+
+std::vector<uint32_t> PreviewSamples(Display* d) { return SamplesIn(d, 72, 570, 200, 640, 8); }
+
+// The floating views' corner (the bottom right third) shows something else than the channel.
+bool ShowsFloatingViews(Display* d, uint32_t channel) {
+  const std::vector<uint32_t> samples = SamplesIn(d, 880, 500, 1270, 710, 10);
+  size_t other = 0;
+  for (uint32_t px : samples) other += Near(px, channel) ? 0 : 1;
+  return !samples.empty() && other * 2 > samples.size();
+}
+
+// What a new user meets in the first hour, over three starts on one home: the set-up question
+// answered No unticked (it asks again) and ticked (it asks no more); a scan with the tuner's full
+// sweep, the remote's Back key to live TV and channel steps through what the sweep found; the
+// bars by pointer; the volume, mute and digit keys of the keyboard and the remote with their
+// OSD; the multi-device view by its key.
+TEST(ProgramOnX, ANewUsersFirstHour) {
+  XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  Display* d = XOpenDisplay(x.display().c_str());
+  ASSERT_NE(d, nullptr);
+  TempDir home("first-hour");
+  const auto end = [](Program& p) {
+    kill(p.pid(), SIGTERM);
+    ASSERT_NE(p.WaitForEnd(std::chrono::seconds(30)), -1);
+  };
+  for (const bool tick : {false, true}) {
+    SCOPED_TRACE(tick ? "ticked" : "unticked");
+    Program p(x, home);
+    ASSERT_GT(p.pid(), 0);
+    ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+    ASSERT_TRUE(WaitFor([&] { return ShowsTheSetupQuestion(d); }, std::chrono::seconds(30)))
+        << "the first start, and a start after an unticked No, ask";
+    // Up to the check box, Space ticks it, Down back to the buttons; Right and Enter answer No.
+    if (tick) Keys(x, "Up space Down");
+    Keys(x, "Right Return");
+    ASSERT_TRUE(WaitFor([&] { return !ShowsTheSetupQuestion(d); }, std::chrono::seconds(10)));
+    end(p);
+  }
+
+  Program p(x, home);
+  ASSERT_GT(p.pid(), 0);
+  ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+  EXPECT_FALSE(WaitFor([&] { return ShowsTheSetupQuestion(d); }, std::chrono::seconds(8)))
+      << "a ticked \"Do not show again\" keeps the question away";
+
+  // Television without channels offers a scan: Yes. The plan's scan runs; then the full sweep.
+  // A key that comes before the home menu takes keys is lost: Enter again until the box shows.
+  bool asked = false;
+  for (int tries = 0; tries < 6 && !asked; ++tries) {
+    Keys(x, "Return");
+    asked = WaitFor([&] { return ShowsABox(d); }, std::chrono::seconds(5));
+  }
+  ASSERT_TRUE(asked) << "the scan question";
+  Keys(x, "Return");
+  // While a scan runs the other scan button is disabled (dark); a scan ends on its first
+  // channel's picture.
+  const auto scanning = [&] {
+    int width = 0;
+    const std::vector<uint32_t> pixels = Screen(d, &width);
+    return !pixels.empty() && width >= 1280 && Dark(PixelAt(pixels, width, kPlanScan.x, kPlanScan.y));
+  };
+  const auto ended = [&] { return !scanning() && ChannelShown(PreviewSamples(d)) != 0; };
+  ASSERT_TRUE(WaitFor(scanning, std::chrono::seconds(30))) << "the plan scan runs";
+  ASSERT_TRUE(WaitFor(ended, std::chrono::seconds(150))) << "the plan scan ends on its first channel";
+  bool swept = false;
+  for (int click = 0; click < 3 && !swept; ++click) {
+    Pointer(x, kFullScan.x - 5 * click, kFullScan.y, true);
+    swept = WaitFor(scanning, std::chrono::seconds(10));
+  }
+  ASSERT_TRUE(swept) << "the sweep runs";
+  ASSERT_TRUE(WaitFor(ended, std::chrono::seconds(150))) << "the sweep ends on its first channel";
+
+  // The remote's Back key, from the README's path, goes to live TV; Page Up steps.
+  ASSERT_EQ(Remote(p, 13), 0);
+  uint32_t first = 0;
+  // The page may still be finishing the scan's list: Back again while it shows.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        if (WaitFor([&] { return (first = ChannelShown(PictureSamples(d))) != 0; }, std::chrono::seconds(5)))
+          return true;
+        int width = 0;
+        const std::vector<uint32_t> pixels = Screen(d, &width);
+        if (!pixels.empty() && width >= 1280 && PixelAt(pixels, width, kPlanScan.x, kPlanScan.y) > 0xE0E0E0)
+          Remote(p, 13);
+        return false;
+      },
+      std::chrono::seconds(60)))
+      << "live TV after the remote's Back";
+  Keys(x, "Prior");
+  uint32_t second = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        second = ChannelShown(PictureSamples(d));
+        return second != 0 && second != first;
+      },
+      std::chrono::seconds(30)))
+      << "the channel keys step through what the sweep found";
+  ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, second); }, std::chrono::seconds(30)));
+
+  // The pointer brings the title and function bars over live TV.
+  Pointer(x, 600, 300);
+  Pointer(x, 620, 320);
+  EXPECT_TRUE(WaitFor([&] { return ShowsTheBars(d, second); }, std::chrono::seconds(10)));
+
+  // Volume, mute and the remote's mute each show their item.
+  struct Step {
+    const char* what;
+    std::function<void()> press;
+  } steps[] = {
+      {"F10", [&] { Keys(x, "F10"); }},
+      {"F8", [&] { Keys(x, "F8"); }},
+      {"the remote's mute", [&] { Remote(p, 26); }},
+      {"the remote's volume down", [&] { Remote(p, 28); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.press();
+    EXPECT_TRUE(WaitFor([&] { return ShowsAnOsdItem(d, second); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, second); }, std::chrono::seconds(30)));
+  }
+
+  // A digit, of the remote and of the keyboard, shows the typed number; the channel it names is
+  // tuned when its display times out, and shows its number and name in turn.
+  struct Digit {
+    const char* what;
+    std::function<void()> press;
+  } digits[] = {
+      {"the remote's 4", [&] { Remote(p, 35); }},
+      {"the keyboard's 6", [&] { Keys(x, "6"); }},
+  };
+  for (const Digit& digit : digits) {
+    SCOPED_TRACE(digit.what);
+    const uint32_t before = ChannelShown(PictureSamples(d));
+    digit.press();
+    EXPECT_TRUE(WaitFor([&] { return ShowsAnOsdItem(d, before); }, std::chrono::seconds(10)));
+    uint32_t now = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          now = ChannelShown(PictureSamples(d));
+          return now != 0 && !ShowsAnOsdItem(d, now);
+        },
+        std::chrono::seconds(60)));
+  }
+  const uint32_t shown = ChannelShown(PictureSamples(d));
+
+  // Alt+M: the other cards' views float over the picture; twice more: tiled, then single again.
+  Keys(x, "alt+m");
+  EXPECT_TRUE(WaitFor([&] { return ShowsFloatingViews(d, shown); }, std::chrono::seconds(20)))
+      << "other views over the picture";
+  Keys(x, "alt+m");
+  Keys(x, "alt+m");
+  EXPECT_TRUE(WaitFor([&] { return !ShowsFloatingViews(d, shown); }, std::chrono::seconds(20)))
+      << "the single view again";
+  end(p);
   XCloseDisplay(d);
 }
 

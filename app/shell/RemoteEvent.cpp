@@ -18,7 +18,8 @@ CRemoteEvent::CRemoteEvent(CWnd* frame)
 }
 
 void CRemoteEvent::OnRemoteData(LONG key, LONG message, LONG /*unused*/) {
-  if (message != static_cast<LONG>(kKeyDown) && message != static_cast<LONG>(kKeyUp)) {
+  if (message != static_cast<LONG>(zanti::msg::kRemoteKeyDown) &&
+      message != static_cast<LONG>(zanti::msg::kRemoteKeyUp)) {
     kShellChannel.WarnOnce("remote event with a message other than key down or key up dropped");
     ZPLATFORM_TRACE(kShellChannel, "remote event message %d dropped", static_cast<int>(message));
     return;

@@ -1,6 +1,7 @@
 // RemoteEvent.h: the event sink through which the remote-control service delivers its keys.
 #pragma once
 
+#include "engine/core/AppMessages.h"
 #include "platform/com/Dispatch.h"
 #include "platform/win/Wnd.h"
 
@@ -12,9 +13,6 @@
 // disconnecting. Called on whatever thread the service raises events on; keeps only the window.
 class CRemoteEvent : public zplatform::com::CDispatchSink {
  public:
-  static constexpr UINT kKeyDown = 1225;
-  static constexpr UINT kKeyUp = 1226;
-
   // Keeps the frame's window handle only: a post after the window is gone fails quietly.
   explicit CRemoteEvent(CWnd* frame);
 

@@ -33,31 +33,49 @@ TuneWorker::TuneWorker() : ownerThread_(GetCurrentThreadId()) {
 }
 
 TuneWorker::~TuneWorker() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
-    queue_.clear();
-  }
-  wake_.notify_all();
-  if (thread_) WaitForSingleObject(thread_->m_hThread, INFINITE);
+  Stop();
   if (notify_ && IsWindow(notify_)) {
     SetWindowLongPtrW(notify_, GWLP_USERDATA, 0);
     DestroyWindow(notify_);
   }
 }
 
+void TuneWorker::Stop() {
+  std::deque<Job> dropped;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+    dropped.swap(queue_);
+  }
+  wake_.notify_all();
+  if (thread_) WaitForSingleObject(thread_->m_hThread, INFINITE);
+  thread_.reset();
+  std::deque<std::pair<Done, int>> unfinished;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    unfinished.swap(finished_);
+  }
+  // What the dropped jobs and completions hold goes here, on the owner thread.
+}
+
 bool TuneWorker::IsOwnerThread() const { return GetCurrentThreadId() == ownerThread_; }
+
+bool TuneWorker::IsWorkerThread() const { return GetCurrentThreadId() == workerThread_.load(); }
 
 bool TuneWorker::StartThread() {
   if (thread_) return true;
   auto thread = std::make_unique<CWinThread>(&TuneWorker::ThreadProc, this);
-  thread->m_bAutoDelete = FALSE;  // joined by the destructor
+  thread->m_bAutoDelete = FALSE;  // joined by Stop
   if (!thread->CreateThread()) return false;
   thread_ = std::move(thread);
   return true;
 }
 
 void TuneWorker::Post(Work work, Done done) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stop_) return;
+  }
   if (!notify_ || !StartThread()) {
     // No worker: a tune that waits is better than one that never happens.
     const int result = work();
@@ -71,7 +89,7 @@ void TuneWorker::Post(Work work, Done done) {
   wake_.notify_one();
 }
 
-void TuneWorker::WaitIdle() {
+void TuneWorker::WaitIdleForTesting() {
   std::unique_lock<std::mutex> lock(mutex_);
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
@@ -82,6 +100,7 @@ UINT TuneWorker::ThreadProc(LPVOID self) {
 }
 
 void TuneWorker::RunJobs() {
+  workerThread_ = GetCurrentThreadId();
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
@@ -91,9 +110,10 @@ void TuneWorker::RunJobs() {
     busy_ = true;
     lock.unlock();
     const int result = job.work();
+    job.work = nullptr;  // what the job holds goes before the next one starts
     lock.lock();
     busy_ = false;
-    if (job.done) {
+    if (job.done && !stop_) {
       finished_.emplace_back(std::move(job.done), result);
       PostMessageW(notify_, kDoneMessage, 0, 0);
     }
@@ -119,7 +139,7 @@ int TuneWorker::RunOnOwner(const std::function<int()>& fn) {
 }
 
 void TuneWorker::DrainForTesting() {
-  WaitIdle();
+  WaitIdleForTesting();
   RunCompletions();
 }
 

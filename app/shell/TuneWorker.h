@@ -2,6 +2,7 @@
 // waits for one, and hands each result back on the thread that made the worker.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,7 +27,7 @@ class TuneWorker {
   using Done = std::function<void(int)>;
 
   TuneWorker();
-  // Waits for the job that runs; queued jobs and pending completions are dropped.
+  // Stop, then the window goes.
   ~TuneWorker();
   TuneWorker(const TuneWorker&) = delete;
   TuneWorker& operator=(const TuneWorker&) = delete;
@@ -34,12 +35,18 @@ class TuneWorker {
   // Owner thread. Queues work; done (may be empty) gets its result later. When the worker
   // thread cannot be started the job runs at once on the caller's thread instead.
   void Post(Work work, Done done);
+  // Owner thread: drops the queued jobs and the pending completions and joins the worker after
+  // the job it runs; later posts are dropped. The owner calls it before what the jobs use goes.
+  void Stop();
   // Blocks until no job is queued or running; completions stay pending for the message loop.
-  void WaitIdle();
+  // The product never waits so: the control object keeps tunes and state changes in order.
+  void WaitIdleForTesting();
   // fn on the owner thread: at once when called there, else through a sent message (the caller
   // blocks until the owner has run it). 0 when the owner's window is gone.
   int RunOnOwner(const std::function<int()>& fn);
   bool IsOwnerThread() const;
+  // True on the worker thread, inside a job.
+  bool IsWorkerThread() const;
   // Waits for idle, then runs the pending completions; tests only.
   void DrainForTesting();
 
@@ -55,6 +62,7 @@ class TuneWorker {
   void RunCompletions();
 
   DWORD ownerThread_;
+  std::atomic<DWORD> workerThread_{0};
   HWND notify_ = nullptr;  // hidden window of the owner thread
   std::unique_ptr<CWinThread> thread_;
   std::mutex mutex_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST_F(TuneWorkerTest, CompletionsArriveThroughTheMessageLoop) {
   TuneWorker worker;
   std::atomic<int> got{0};
   worker.Post([] { return 7; }, [&](int result) { got = result; });
-  worker.WaitIdle();
+  worker.WaitIdleForTesting();
   EXPECT_EQ(got, 0);  // not before the owner's loop runs
   zplatform::win::testing::Pump();
   EXPECT_EQ(got, 7);
@@ -75,6 +76,41 @@ TEST_F(TuneWorkerTest, CallFromAnotherThreadRunsOnTheOwner) {
   caller.join();
   EXPECT_EQ(result, 5);
   EXPECT_EQ(ranOn, owner);
+}
+
+TEST_F(TuneWorkerTest, StopJoinsTheRunningJobAndDropsTheRest) {
+  TuneWorker worker;
+  std::atomic<bool> release{false};
+  std::atomic<bool> started{false};
+  std::atomic<bool> finished{false};
+  auto held = std::make_shared<int>(0);  // what the queued jobs hold
+  std::weak_ptr<int> watch = held;
+  worker.Post(
+      [&] {
+        EXPECT_TRUE(worker.IsWorkerThread());
+        started = true;
+        while (!release) std::this_thread::yield();
+        finished = true;
+        return 1;
+      },
+      [](int) { ADD_FAILURE() << "no completion after Stop"; });
+  for (int i = 0; i < 3; ++i) worker.Post([held] {
+      ADD_FAILURE() << "dropped";
+      return 0;
+    }, {});
+  held.reset();
+  while (!started) std::this_thread::yield();
+  EXPECT_FALSE(worker.IsWorkerThread());
+  std::thread releaser([&] { release = true; });
+  worker.Stop();
+  EXPECT_TRUE(finished) << "Stop returns after the running job";
+  EXPECT_TRUE(watch.expired()) << "the dropped jobs' captures are gone";
+  worker.Post([] {
+    ADD_FAILURE() << "after Stop";
+    return 0;
+  }, {});
+  zplatform::win::testing::Pump();
+  releaser.join();
 }
 
 TEST_F(TuneWorkerTest, DestructionDropsQueuedJobs) {

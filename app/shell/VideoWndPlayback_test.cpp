@@ -108,8 +108,8 @@ class PlayListTest : public ViewTest {
     zplatform::win::testing::Pump();
     std::vector<std::pair<UINT, LPARAM>> out;
     for (const MSG& m : frame_.received)
-      if (m.message == CVideoWnd::kRecordedFileMessage || m.message == CVideoWnd::kPlainFileFailed ||
-          m.message == CVideoWnd::kPlayListStep)
+      if (m.message == zanti::msg::kRecordedFileOpened || m.message == zanti::msg::kPlainFileFailed ||
+          m.message == zanti::msg::kPlayListStep)
         out.emplace_back(m.message, m.lParam);
     frame_.received.clear();
     return out;
@@ -142,7 +142,7 @@ TEST_F(PlayListTest, PlainListsStepByTheRepeatSwitch) {
     EXPECT_EQ(view->m_nPlayIndex, row.to);
     const auto told = Told();
     if (row.tried)
-      EXPECT_EQ(told, (std::vector<std::pair<UINT, LPARAM>>{{CVideoWnd::kPlainFileFailed, row.to}}));
+      EXPECT_EQ(told, (std::vector<std::pair<UINT, LPARAM>>{{zanti::msg::kPlainFileFailed, row.to}}));
     else
       EXPECT_TRUE(told.empty());
   }
@@ -179,14 +179,14 @@ TEST_F(PlayListTest, RecordedProgrammesContinueWithTheNeighbouringRecordsFirstFi
   EXPECT_EQ(view->m_pRecProgInfo->m_strTitle, L"Two");
   EXPECT_EQ(view->m_PlayList, (std::vector<CString>{L"/v/2a.ts", L"/v/2b.ts"}));
   EXPECT_EQ(view->m_nPlayIndex, 0);
-  EXPECT_EQ(Told(), (std::vector<std::pair<UINT, LPARAM>>{{CVideoWnd::kPlainFileFailed, 0}}));
+  EXPECT_EQ(Told(), (std::vector<std::pair<UINT, LPARAM>>{{zanti::msg::kPlainFileFailed, 0}}));
 
   view->PlayPreviousFile();
   EXPECT_EQ(view->m_pRecProgInfo->m_strTitle, L"One");
   EXPECT_EQ(view->m_nPlayIndex, 0) << "the earlier record's first file, not its last";
   Told();
   view->PlayNextFile();
-  EXPECT_EQ(Told(), (std::vector<std::pair<UINT, LPARAM>>{{CVideoWnd::kRecordedFileMessage, 1}}))
+  EXPECT_EQ(Told(), (std::vector<std::pair<UINT, LPARAM>>{{zanti::msg::kRecordedFileOpened, 1}}))
       << "a later file of a recorded programme";
   delete view->m_pRecProgInfo;
   view->m_pRecProgInfo = nullptr;
@@ -206,7 +206,7 @@ TEST_F(GraphEventTest, TheEndOfAFileCountsOnlyInPlaybackAndStopsTheDevice) {
   view->m_nState = video_state::kPreview;
   ASSERT_EQ(control_->StartPreview(0, &r, TRUE), 1);
   ASSERT_GT(h_.QueueEvent(zoutside::engine::testing::Dev(0).Digital(), 1, 0, 0), 0u);
-  EXPECT_EQ(SendMessageW(view->m_hWnd, CVideoWnd::kGraphEventMessage, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(view->m_hWnd, zanti::msg::kEngineEvent, 0, 0), 0);
   int action = -1;
   ASSERT_EQ(control_->GetCurrentAction(0, &action), 1);
   EXPECT_EQ(action, 2) << "outside playback the end of a file is ignored";
@@ -214,14 +214,14 @@ TEST_F(GraphEventTest, TheEndOfAFileCountsOnlyInPlaybackAndStopsTheDevice) {
   view->m_nState = video_state::kPlayback;
   frame_.received.clear();
   ASSERT_GT(h_.QueueEvent(zoutside::engine::testing::Dev(0).Digital(), 1, 0, 0), 0u);
-  SendMessageW(view->m_hWnd, CVideoWnd::kGraphEventMessage, 0, 0);
+  SendMessageW(view->m_hWnd, zanti::msg::kEngineEvent, 0, 0);
   ASSERT_EQ(control_->GetCurrentAction(0, &action), 1);
   EXPECT_EQ(action, 0) << "stopped";
   zplatform::win::testing::Pump();
   std::vector<std::pair<UINT, WPARAM>> refresh;
   for (const MSG& m : frame_.received)
-    if (m.message == CVideoWnd::kRefreshMessage) refresh.emplace_back(m.message, m.wParam);
-  EXPECT_EQ(refresh, (std::vector<std::pair<UINT, WPARAM>>{{CVideoWnd::kRefreshMessage, 1}})) << "device index + 1";
+    if (m.message == zanti::msg::kViewRefresh) refresh.emplace_back(m.message, m.wParam);
+  EXPECT_EQ(refresh, (std::vector<std::pair<UINT, WPARAM>>{{zanti::msg::kViewRefresh, 1}})) << "device index + 1";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // VideoWnd_test.cpp: the device video window on the headless screen over the simulated engine:
 // the renderer's window and destination for each aspect mode and view flag, the stand-in
 // pictures, the selection frame, activation, input forwarding, state flags and snapshots.
+#include "app/config/RegistryPaths.h"
 #include "ui/pages/framework/VideoWnd.h"
 
 #include <gtest/gtest.h>
@@ -330,7 +331,7 @@ TEST_F(VideoWndTest, ActivateMakesTheViewCurrentUnmarksTheOldOneAndTellsTheFrame
   EXPECT_EQ(second->m_crFrame, CVideoWnd::kMarkedFrame);
   const std::vector<MSG> posts = FramePosts();
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].message, CVideoWnd::kRefreshMessage);
+  EXPECT_EQ(posts[0].message, zanti::msg::kViewRefresh);
 }
 
 TEST_F(VideoWndTest, KeysGoToTheFrameUnchangedAndMousePointsInItsCoordinates) {
@@ -508,7 +509,7 @@ class SnapshotTest : public VideoWndTest {
     zplatform::registry::CloseHivesForTesting();
     zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
     HKEY product = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane", 0, nullptr,
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProduct, 0, nullptr,
                               0, KEY_ALL_ACCESS, nullptr, &product, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(product);
@@ -535,7 +536,7 @@ TEST_F(SnapshotTest, AnUnknownFormatTakesNoSnapshotAndPostsNothing) {
   FramePosts();
   view->StartSnapshots();
   EXPECT_EQ(Files(), 0u);
-  for (const MSG& m : FramePosts()) EXPECT_NE(m.message, CVideoWnd::kSnapshotsLeft);
+  for (const MSG& m : FramePosts()) EXPECT_NE(m.message, zanti::msg::kSnapshotsLeft);
 }
 
 TEST_F(SnapshotTest, ASeriesFasterThanASecondKeepsEveryPicture) {
@@ -552,7 +553,7 @@ TEST_F(SnapshotTest, ASeriesFasterThanASecondKeepsEveryPicture) {
   EXPECT_EQ(view->m_nSnapshotTimer, 0u);
   std::vector<WPARAM> left;
   for (const MSG& m : FramePosts())
-    if (m.message == CVideoWnd::kSnapshotsLeft) left.push_back(m.wParam);
+    if (m.message == zanti::msg::kSnapshotsLeft) left.push_back(m.wParam);
   EXPECT_EQ(left, (std::vector<WPARAM>{2, 1, 0}));
 }
 

@@ -30,7 +30,7 @@ BOOL CZantiMorlApp::InitInstance() {
   m_bComStarted = true;
   if (!ClaimSingleInstance()) return FALSE;
   // SIGTERM and SIGINT end the program through its frame; those before it exists wait for it.
-  zplatform::win::PostMessageOnTerminationSignal(nullptr, zanti::shell::frame::kTerminateRequest);
+  zplatform::win::PostMessageOnTerminationSignal(nullptr, zanti::msg::kTerminateRequest);
   std::setlocale(LC_ALL, "");
   InitLogTracker();
   Gdiplus::GdiplusStartupInput gdiplusInput;
@@ -48,7 +48,7 @@ BOOL CZantiMorlApp::InitInstance() {
   }
   if (cmdShow == SW_SHOWMAXIMIZED) m_pMainFrame->ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
   m_pMainFrame->SetStartingUp(TRUE);
-  zplatform::win::PostMessageOnTerminationSignal(m_pMainFrame->GetSafeHwnd(), zanti::shell::frame::kTerminateRequest);
+  zplatform::win::PostMessageOnTerminationSignal(m_pMainFrame->GetSafeHwnd(), zanti::msg::kTerminateRequest);
   const BOOL initialized = m_pMainFrame->InitializeModules();
   m_pMainFrame->SetStartingUp(FALSE);
   if (!initialized) {

@@ -1,4 +1,5 @@
 // ZantiMorlApp_test.cpp: the application installs logging at start and releases it at the end.
+#include "app/config/RegistryPaths.h"
 #include "app/shell/ZantiMorlApp.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +95,11 @@ TEST_F(ZantiMorlAppTest, RotatingFilesGoBelowLocalData) {
 }
 
 TEST_F(ZantiMorlAppTest, ReadsTheLogModeFromTheMachineRegistry) {
-  const wchar_t* kLogKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\LOG";
   auto setMode = [&](const DWORD* mode) {
     zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
     HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_LOCAL_MACHINE, kLogKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr));
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProductLog, 0, nullptr, 0,
+                                             KEY_WRITE, nullptr, &key, nullptr));
     if (mode) {
       RegSetValueExW(key, L"LogMode", 0, REG_DWORD, reinterpret_cast<const BYTE*>(mode), sizeof(DWORD));
     } else {

@@ -1,17 +1,22 @@
 // MorlControl.h: the interface-side control object. The main frame owns one; every page and the
 // frame reach the tuner devices only through it. It owns the one Controllayer and keeps, for
 // every device index of that layer, one record of interface-side state, in the same order.
-// No lock of its own: Init runs on the device-initialisation thread before the interface uses a
-// device, hot plug and teardown on the UI thread, and callers stop their workers first.
+// Tuning and state changes take the device's turn (DeviceTurns), so each device has one caller at
+// a time from any thread, and a tune announced for a worker goes before a later state change.
+// Init runs on the device-initialisation thread before the interface uses a device, hot plug
+// and teardown on the UI thread, and callers stop their workers first.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/control/Controllayer.h"
+#include "engine/control/DeviceTurns.h"
 #include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlOperationTable.h"
 #include "engine/core/CardInfo.h"
@@ -135,9 +140,17 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   // The capture parameters alone: the device keeps its wave-in flag.
   int SetInSource(int index, int kind, const CommParams& params, int number);
   // --- programme switching and per-programme settings ---
-  // Tunes index to program (or stores it for a stopped digital device); viewState 6 silences
-  // the picture-in-picture audio instead of the device's during the switch.
+  // The one way to tune a device. Tunes index to program (or stores it for a stopped digital
+  // device); viewState 6 silences the picture-in-picture audio instead of the device's during
+  // the switch. Any thread: waits for the device's turn, after the tunes announced for it.
   int SetProgram(const int& index, const ZANTITV::PROGRAM::BaseProgramInfo& program, const BOOL& startGuide,
+                 const int& viewState);
+  using TuneTicket = zanti::control::DeviceTurns::Ticket;
+  // Announces a tune that a worker runs later with the ticket, so that the device's state
+  // changes asked in the meantime wait for it; a ticket dropped unused withdraws it.
+  std::shared_ptr<TuneTicket> AnnounceTune(int index) { return m_Turns.Announce(index); }
+  // The announced tune: as SetProgram on the ticket's device, in the ticket's place in the order.
+  int SetProgram(TuneTicket& ticket, const ZANTITV::PROGRAM::BaseProgramInfo& program, const BOOL& startGuide,
                  const int& viewState);
   int SetCountry(int index, int country, int audioStandard, int tunerTVFormat);
   int SetTunerTVFormat(int index, int format);
@@ -166,9 +179,11 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   // --- the plain forwards (MorlOperationTable.h) ---
 #define ZM_FORWARD_ARGS(...) __VA_OPT__(, ) ZC_ARGS(__VA_ARGS__)
 // Without a layer (before Init, after Uninit) each answers the result type's zero.
+// The forwards that change what a device shows take its turn (ForwardTurn).
 #define ZM_FORWARD(R, Name, types)                                \
   R Name(ZC_PARAMS types) {                                       \
     if (!m_pControllayer) return morl_detail::NoLayerAnswer<R>(); \
+    const auto turn = ForwardTurn(#Name, index);                  \
     return m_pControllayer->Name(index ZM_FORWARD_ARGS types);    \
   }
   ZANTI_MORL_FORWARDS(ZM_FORWARD)
@@ -302,6 +317,10 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   int HalfForRecordFormatEx(int index, BOOL* analog);
   bool H264Masks(const zoutside::engine::RecordParamsBytes& block, bool extended, std::vector<LONG>* masks) const;
   void RemoveTimeShiftLeftovers() const;
+  // The tune itself, in the device's turn.
+  int TuneInTurn(int index, const ZANTITV::PROGRAM::BaseProgramInfo& program, BOOL startGuide, int viewState);
+  // The device's turn for the forwards that start or end a picture-in-picture preview.
+  std::optional<zanti::control::DeviceTurns::Hold> ForwardTurn(std::string_view name, int index);
   std::unique_ptr<CDeviceStateInfo> RecordFor(int index);
   // Reads the mute state to carry across a state change; true when it was read.
   bool ReadMute(int index, BOOL* muted);
@@ -329,6 +348,7 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   int LayerSetMainMute(BOOL mute);
   int LayerGetMainMute(BOOL* mute);
 
+  zanti::control::DeviceTurns m_Turns;  // declared first: destroyed after every user
   std::unique_ptr<ZANTITV::CONTROL::Controllayer> m_pControllayer;
   std::vector<std::unique_ptr<CDeviceStateInfo>> m_DeviceStates;
   std::vector<std::filesystem::path> m_TimeShiftFolders;

@@ -55,6 +55,17 @@ void CMorlControl::ApplyDigitalAudio(int index, const BaseProgramInfo& program) 
 
 int CMorlControl::SetProgram(const int& index, const BaseProgramInfo& program, const BOOL& startGuide,
                              const int& viewState) {
+  const auto turn = m_Turns.Take(index);
+  return TuneInTurn(index, program, startGuide, viewState);
+}
+
+int CMorlControl::SetProgram(TuneTicket& ticket, const BaseProgramInfo& program, const BOOL& startGuide,
+                             const int& viewState) {
+  const auto turn = m_Turns.Take(ticket);
+  return TuneInTurn(ticket.Index(), program, startGuide, viewState);
+}
+
+int CMorlControl::TuneInTurn(int index, const BaseProgramInfo& program, BOOL startGuide, int viewState) {
   CDeviceStateInfo* r = Record(index);
   if (!r || !m_pControllayer) return 0;
   LONG available = 0;
@@ -119,6 +130,7 @@ int CMorlControl::SetCountry(int index, int country, int audioStandard, int tune
 
 int CMorlControl::SetTunerTVFormat(int index, int format) {
   if (!m_pControllayer) return 0;
+  const auto turn = m_Turns.Take(index);
   const int result = m_pControllayer->SetTunerTVFormat(index, format);
   const CDeviceStateInfo* r = Record(index);
   if (result != 1 || !r) return result;

@@ -17,6 +17,11 @@ using namespace morl_codes;
 int CMorlControl::LayerSuspendDevice(int index) { return m_pControllayer ? m_pControllayer->SuspendDevice(index) : 0; }
 int CMorlControl::LayerResumeDevice(int index) { return m_pControllayer ? m_pControllayer->ResumeDevice(index) : 0; }
 
+std::optional<zanti::control::DeviceTurns::Hold> CMorlControl::ForwardTurn(std::string_view name, int index) {
+  if (name == "SetPIPPreview" || name == "ClosePIPPreview") return m_Turns.Take(index);
+  return std::nullopt;
+}
+
 void CMorlControl::SuspendDevices() {
   for (int i = 0; i < RecordCount(); ++i) LayerSuspendDevice(i);
 }
@@ -41,6 +46,7 @@ void CMorlControl::SetUpWindows(int index, const RECT* rect) {
 
 int CMorlControl::BuildState(int index, int stateId, const RECT* rect, BOOL run, const std::function<void()>& setUp,
                              const std::function<void()>& connected) {
+  const auto turn = m_Turns.Take(index);
   CDeviceStateInfo* r = Record(index);
   if (!r) return 0;
   BOOL muted = FALSE;
@@ -132,6 +138,7 @@ void CMorlControl::PlaybackFullScreen(int index) {
 }
 
 int CMorlControl::StartPlayback(int index, const RECT* rect, const std::vector<CString>& files, BOOL ac3, BOOL run) {
+  const auto turn = m_Turns.Take(index);
   CDeviceStateInfo* r = Record(index);
   if (!r) return 0;
   BOOL muted = FALSE;
@@ -163,6 +170,7 @@ int CMorlControl::StartPlayback(int index, const RECT* rect, const std::vector<C
 }
 
 int CMorlControl::StartDvdPlayback(int index, const RECT* rect, BOOL run) {
+  const auto turn = m_Turns.Take(index);
   CDeviceStateInfo* r = Record(index);
   if (!r) return 0;
   BOOL muted = FALSE;
@@ -201,6 +209,7 @@ int CMorlControl::GetTimeShiftFileName(int index, int* further, CString* fileNam
 
 int CMorlControl::EnterBlankState(int index) {
   if (!m_pControllayer) return 0;
+  const auto turn = m_Turns.Take(index);
   const int result = m_pControllayer->ChangeState2(index, kBlank);
   if (result == 1) {
     if (CDeviceStateInfo* r = Record(index)) r->m_pProgram->Reset();
@@ -243,6 +252,7 @@ void CMorlControl::KeepAudioPidAmongStreams(int index) {
 
 int CMorlControl::ChangeAction(int index, int action) {
   if (!m_pControllayer) return 0;
+  const auto turn = m_Turns.Take(index);
   const int previous = m_pControllayer->GetCurrentAction(index);
   const int result = m_pControllayer->ChangeAction2(index, action);
   if (result == 1 && action == kRun && Record(index)) {
@@ -260,6 +270,7 @@ int CMorlControl::ChangeAction(int index, int action) {
 }
 
 int CMorlControl::SetInSource(int index, int kind, const InSourceBlock* block, int number) {
+  const auto turn = m_Turns.Take(index);
   CDeviceStateInfo* r = Record(index);
   if (!r || !block) return 0;
   const int state = m_pControllayer->GetCurrentStateID(index);

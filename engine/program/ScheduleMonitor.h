@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppMessages.h"
 #include "engine/core/DebuggerOutput.h"
 #include "engine/core/InfoTracker.h"
 #include "engine/core/Logger.h"
@@ -32,8 +33,6 @@
 
 namespace ZANTITV::PROGRAM {
 
-// Message 1565: a timer recording fired; lParam is the entry, which the window deletes.
-inline constexpr UINT kMsgScheduleActive = 1565;
 inline constexpr const wchar_t* kScheduleApplicationName = L"ZantiQuorvane";
 
 // Service error value -> the client's result (0 ok, 3-9 the entry statuses, 10 other).
@@ -76,7 +75,8 @@ class CScheduleEventT : public zplatform::com::CDispatchSink {
     try {
       auto entry = std::make_unique<Entry>(*record);
       if (entry->GetApplicationName() != kScheduleApplicationName) return S_OK;
-      if (PostMessageW(m_hOwner, kMsgScheduleActive, 0, reinterpret_cast<LPARAM>(entry.get()))) entry.release();
+      if (PostMessageW(m_hOwner, zanti::msg::kScheduleActive, 0, reinterpret_cast<LPARAM>(entry.get())))
+        entry.release();
     } catch (CException* e) {
       e->Delete();  // a record whose times do not build is dropped
     }

@@ -138,7 +138,7 @@ TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   std::vector<std::pair<UINT, LPARAM>> got;
   HWND owner = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
                                    [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* r) {
-                                     if (msg != kMsgScheduleActive && msg != WM_CLOSE) return false;
+                                     if (msg != zanti::msg::kScheduleActive && msg != WM_CLOSE) return false;
                                      got.emplace_back(msg, lp);
                                      *r = 0;
                                      return true;
@@ -154,7 +154,7 @@ TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   fake->Fire(zs::kDispOnInvokeCloseAP, {});
   zplatform::win::testing::Pump();
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0].first, kMsgScheduleActive);
+  EXPECT_EQ(got[0].first, zanti::msg::kScheduleActive);
   std::unique_ptr<TestEntry> entry(reinterpret_cast<TestEntry*>(got[0].second));
   EXPECT_EQ(entry->Id(), u"fired");
   EXPECT_EQ(got[1].first, static_cast<UINT>(WM_CLOSE));
@@ -192,7 +192,7 @@ TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
   std::unique_ptr<TestEntry> fired;
   HWND owner = zplatform::win::testing::MakeWindow(WS_OVERLAPPEDWINDOW, nullptr, {0, 0, 100, 100}, 0, 0,
                                    [&](HWND, UINT msg, WPARAM, LPARAM lp, LRESULT* r) {
-                                     if (msg != kMsgScheduleActive) return false;
+                                     if (msg != zanti::msg::kScheduleActive) return false;
                                      fired.reset(reinterpret_cast<TestEntry*>(lp));
                                      *r = 0;
                                      return true;

@@ -114,7 +114,10 @@ Reply HandleShow(const Request& q) {
   return Succeeded();
 }
 
-Reply HandlePost(const Request& q) {
+// The answer goes out before the lock that guards the queue is let go: a window that ends its
+// process on the message could otherwise end it before the answer, and the sender would count a
+// delivered message as refused (and send it again).
+Reply AnswerPost(const Request& q, int fd) {
   WIN_TRACE("remote post to %#x: %#x", q.hwnd, q.msg);
   if (MessageCarriesPointer(q.msg)) {
     WIN_TRACE("refused: message %#x carries a pointer", q.msg);
@@ -128,11 +131,14 @@ Reply HandlePost(const Request& q) {
   WindowRec* w = FindLocked(ToHwnd(q.hwnd));
   if (!w || !PostLocked(w, q.msg, static_cast<WPARAM>(q.wParam), static_cast<LPARAM>(q.lParam), false))
     return Failed(ERROR_INVALID_WINDOW_HANDLE);
-  return Succeeded();
+  const Reply r = Succeeded();
+  send(fd, &r, sizeof r, MSG_NOSIGNAL | MSG_DONTWAIT);  // the sender waits for it: its buffer is empty
+  return r;
 }
 
-// One request from a peer already checked to be this user; its sizes are checked here.
-Reply Handle(const std::vector<char>& buf) {
+// One request from a peer already checked to be this user; its sizes are checked here. A post
+// answers on fd itself (*answered).
+Reply Handle(const std::vector<char>& buf, int fd, bool* answered) {
   if (buf.size() < sizeof(Request)) return Failed(ERROR_INVALID_PARAMETER);
   Request q;
   std::memcpy(&q, buf.data(), sizeof q);
@@ -144,7 +150,11 @@ Reply Handle(const std::vector<char>& buf) {
     case kIsWindow: return HandleIsWindow(q);
     case kShow:
     case kForeground: return HandleShow(q);
-    case kPost: return HandlePost(q);
+    case kPost: {
+      const Reply r = AnswerPost(q, fd);
+      *answered = r.ok != 0;
+      return r;
+    }
   }
   return Failed(ERROR_INVALID_PARAMETER);
 }
@@ -165,8 +175,9 @@ void Serve(int listener) {
       ssize_t n = recv(fd, buf.data(), buf.size(), 0);
       if (n > 0) {
         buf.resize(static_cast<size_t>(n));
-        Reply r = Handle(buf);
-        send(fd, &r, sizeof r, MSG_NOSIGNAL);
+        bool answered = false;
+        const Reply r = Handle(buf, fd, &answered);
+        if (!answered) send(fd, &r, sizeof r, MSG_NOSIGNAL);
       }
     }
     close(fd);

@@ -1,6 +1,7 @@
 // ConfigBox.cpp: controls, values, drawing and storing of the 3D settings box.
 #include "ui/controls/ConfigBox.h"
 
+#include "app/config/RegistryPaths.h"
 #include "app/skin/ResHolder.h"
 #include "platform/registry/Registry.h"
 
@@ -8,7 +9,6 @@ namespace {
 constexpr int kDepthField = 5002, kDepthPos = 5003, kDisplayMode = 5004;
 constexpr int kInputA = 5005, kInputB = 5006, kOutput128 = 5007, kOutput64 = 5008;
 constexpr int kCheck = 2, kCombo = 4;
-constexpr wchar_t kDeviceKey[] = L"software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device";
 
 struct Control {
   int id, kind;
@@ -237,7 +237,9 @@ void CConfigBox::SaveSettings() {
   // The name is one subkey: a separator in it would reach another key.
   if (device.IsEmpty() || device.Find(L'\\') >= 0) return;
   HKEY root = nullptr, key = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, kDeviceKey, 0, KEY_READ | KEY_WRITE, &root) != ERROR_SUCCESS) return;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, zanti::config::keys::kProductDevice, 0, KEY_READ | KEY_WRITE, &root) !=
+      ERROR_SUCCESS)
+    return;
   if (::RegOpenKeyExW(root, device, 0, KEY_READ | KEY_WRITE, &key) == ERROR_SUCCESS) {
     SetDword(key, L"3DOutputMode", m_pSettings->nOutputMode);
     SetDword(key, L"3DInputMode", m_pSettings->nInputMode);

@@ -1,5 +1,6 @@
 // ConfigBox_test.cpp: the 3D settings box: its radio pairs, the lists it fills from the record
 // and the device, what OK stores in the record and the registry, and what Cancel leaves.
+#include "app/config/RegistryPaths.h"
 #include "ui/controls/ConfigBox.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,12 @@
 using namespace zanti::controls::testing;
 using zplatform::win::testing::Pump;
 
+namespace keys = zanti::config::keys;
+
 namespace {
 
 constexpr UINT kBoxId = 5001;
 constexpr RECT kBoxRect = {160, 0, 1120, 720};  // 960 x 720 of the 960 x 768 design
-constexpr wchar_t kDeviceKey[] = L"software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane\\Device";
 
 // The main frame as the box finds it: a frame that also answers for the current device.
 class Frame : public BoxFrame, public CConfigBoxOwner {
@@ -31,7 +33,7 @@ class Frame : public BoxFrame, public CConfigBoxOwner {
 };
 
 DWORD ReadDword(LPCWSTR device, LPCWSTR name) {
-  CString path = CString(kDeviceKey) + L"\\" + device;
+  CString path = CString(keys::kProductDevice) + L"\\" + device;
   HKEY key = nullptr;
   DWORD value = 0xDEAD, size = sizeof value, type = 0;
   if (::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return 0xDEAD;
@@ -49,7 +51,7 @@ struct ConfigTest : zplatform::win::testing::WinTest {
   void SetUp() override {
     WinTest::SetUp();
     HKEY key = nullptr;
-    CString path = CString(kDeviceKey) + L"\\Card 1";
+    CString path = CString(keys::kProductDevice) + L"\\Card 1";
     ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     // The program's registry lives across tests: each starts from an empty device key.

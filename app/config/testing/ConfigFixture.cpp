@@ -23,8 +23,9 @@ void ConfigTest::TearDown() { zplatform::registry::CloseHivesForTesting(); }
 void ConfigTest::InstallMachine(const std::function<void(HKEY product)>& write) {
   zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
   HKEY product = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &product, nullptr),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegCreateKeyExW(HKEY_LOCAL_MACHINE, keys::kProduct, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &product, nullptr),
+      ERROR_SUCCESS);
   write(product);
   RegCloseKey(product);
   zplatform::registry::CloseHivesForTesting();
@@ -43,7 +44,7 @@ std::unique_ptr<CMorlConfigure> ConfigTest::Started() {
 }
 
 LONG ConfigTest::RawGet(LPCWSTR subkey, LPCWSTR name, DWORD* type, std::vector<BYTE>* data) {
-  CString path = kProductKey;
+  CString path = keys::kProduct;
   if (subkey && *subkey) path += CString(L"\\") + subkey;
   HKEY k;
   LONG rc = RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &k);
@@ -59,7 +60,7 @@ LONG ConfigTest::RawGet(LPCWSTR subkey, LPCWSTR name, DWORD* type, std::vector<B
 }
 
 LONG ConfigTest::RawSet(LPCWSTR subkey, LPCWSTR name, DWORD type, const std::vector<BYTE>& data) {
-  CString path = kProductKey;
+  CString path = keys::kProduct;
   if (subkey && *subkey) path += CString(L"\\") + subkey;
   HKEY k;
   LONG rc = RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/config/MorlConfigure.h"
+#include "app/config/RegistryPaths.h"
 #include "app/config/testing/FakeConfigHost.h"
-#include "app/config/testing/ProductKey.h"
 
 namespace zanti::config::testing {
 

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "app/config/RegistryPaths.h"
 #include "app/config/testing/FakeConfigHost.h"
+#include "engine/core/AppMessages.h"
 #include "outside/engine/air/AirJson.h"
 #include "platform/registry/RegistryHives.h"
 
@@ -24,7 +26,7 @@ void ActionFrameTest::SetUp() {
   RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
   zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
   HKEY product = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane", 0, nullptr, 0,
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProduct, 0, nullptr, 0,
                             KEY_ALL_ACCESS, nullptr, &product, nullptr),
             ERROR_SUCCESS);
   RegCloseKey(product);
@@ -37,7 +39,8 @@ void ActionFrameTest::SetUp() {
   configure->SetUserPath(folder_.Wide("user"));
   configure->SetZantiLogoEnable(0);
   frame_.SetConfigureForTesting(std::move(configure));
-  ASSERT_EQ(frame_.m_MorlControl.Init(frame_.m_hWnd, folder_.Wide().GetString(), 1572, L"ZantiQuorvane", nullptr, L""),
+  ASSERT_EQ(frame_.m_MorlControl.Init(frame_.m_hWnd, folder_.Wide().GetString(), zanti::msg::kVolume, L"ZantiQuorvane",
+                                      nullptr, L""),
             1);
   // The generated default skin: its texts, status pictures and the boxes' looks.
   frame_.m_pResHolder = std::make_unique<CResHolder>(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
@@ -47,7 +50,7 @@ void ActionFrameTest::SetUp() {
 }
 
 void ActionFrameTest::TearDown() {
-  frame_.m_TuneWorker.WaitIdle();
+  frame_.m_TuneWorker.WaitIdleForTesting();
   if (CVideoWnd* view = View()) view->m_pProgramList = nullptr;  // list_ goes before the view
   for (CVideoWnd* view : frame_.m_VideoWnds)
     if (view->m_nState != video_state::kBlank) frame_.m_MorlControl.EnterBlankState(view->m_nDeviceId);
@@ -61,9 +64,9 @@ void ActionFrameTest::TearDown() {
 CVideoWnd* ActionFrameTest::View() const { return frame_.GetCurrentVideoWindow(); }
 
 void ActionFrameTest::UseCompositeInput() {
-  CRegKey* key = DeviceKey();
+  auto key = DeviceKey();
   ASSERT_NE(key, nullptr);
-  frame_.m_pConfigure->CloseDeviceKey(key);
+  key.reset();
   ASSERT_EQ(frame_.SetInputSource(2, 1, FALSE, FALSE), 1);
 }
 
@@ -83,6 +86,8 @@ void ActionFrameTest::UseDigitalList(std::initializer_list<TestService> services
   View()->m_pProgramList = list_.get();
 }
 
-CRegKey* ActionFrameTest::DeviceKey() { return frame_.m_pConfigure->CreateDeviceKey(frame_.GetCurrentDeviceName()); }
+zanti::config::DeviceKey ActionFrameTest::DeviceKey() {
+  return frame_.m_pConfigure->CreateDeviceKey(frame_.GetCurrentDeviceName());
+}
 
 }  // namespace zanti::shell::testing

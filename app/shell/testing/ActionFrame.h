@@ -27,7 +27,7 @@ class ActionFrame : public ViewFrame {
   using CMainFrame::m_nRecordTimer;
   using CMainFrame::m_nAudioModeTimer;
   using CMainFrame::m_nParentalTimer;
-  using CMainFrame::m_nStbRecordTimer;
+  using CMainFrame::m_ScheduledRecording;
   using CMainFrame::m_bRecordRequestReady;
   using CMainFrame::m_bWatchRequestReady;
   using CMainFrame::m_TuneWorker;
@@ -60,8 +60,8 @@ class ActionFrameTest : public zplatform::win::testing::WinTest {
   virtual void AddMachineValues() {}
   // The current view.
   CVideoWnd* View() const;
-  // A device key of the current device, made when missing; closed by the caller's CloseDeviceKey.
-  CRegKey* DeviceKey();
+  // A device key of the current device, made when missing.
+  zanti::config::DeviceKey DeviceKey();
   // Runs the tune worker's jobs and their completions.
   void Drain() { frame_.m_TuneWorker.DrainForTesting(); }
   // The current device on its composite input (a device key made first): starts need no signal.

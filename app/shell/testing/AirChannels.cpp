@@ -11,11 +11,11 @@ constexpr int kTelevision = 1;  // the service type a scan gives an analog chann
 }  // namespace
 
 std::unique_ptr<ZANTITV::PROGRAM::ProgramInfos> SaveAirChannels(CMorlConfigure* config, LPCWSTR device) {
-  CRegKey* key = config->OpenDeviceKey(device);
+  auto key = config->OpenDeviceKey(device);
   if (!key) return nullptr;
   CString path;
   const LONG rc = config->GetProgramInfoFileName(key, SOURCE_ANALOG_TV, path, 0);
-  config->CloseDeviceKey(key);
+  key.reset();
   if (rc != ERROR_SUCCESS || path.IsEmpty()) return nullptr;
   auto list = std::make_unique<ZANTITV::PROGRAM::ProgramInfos>(path);
   int uid = 0;

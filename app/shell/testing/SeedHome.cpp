@@ -6,7 +6,7 @@
 
 #include "app/config/ConfigHost.h"
 #include "app/config/MorlConfigure.h"
-#include "app/config/testing/ProductKey.h"
+#include "app/config/RegistryPaths.h"
 #include "app/shell/testing/AirChannels.h"
 #include "platform/registry/RegistryHives.h"
 
@@ -28,16 +28,15 @@ std::string Write() {
   // Every device counts as set up, so the next start asks no set-up question whatever the
   // earlier start's question got.
   CRegKey devices;
-  if (devices.Open(HKEY_CURRENT_USER, CString(zanti::config::testing::kProductKey) + L"\\Device", KEY_READ) !=
+  if (devices.Open(HKEY_CURRENT_USER, zanti::config::keys::kProductDevice, KEY_READ) !=
       ERROR_SUCCESS)
     return "no device key";
   for (DWORD i = 0;; ++i) {
     wchar_t name[256];
     DWORD length = 256;
     if (RegEnumKeyExW(devices, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    if (CRegKey* key = config.OpenDeviceKey(name)) {
+    if (auto key = config.OpenDeviceKey(name)) {
       config.SetIsFirstRun(key, 0);
-      config.CloseDeviceKey(key);
     }
   }
   config.Flush();

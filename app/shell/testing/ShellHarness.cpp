@@ -109,8 +109,8 @@ void ShellHarness::WaitForDevices() {
 }
 
 void ShellHarness::PressRemoteKey(int keyCode) {
-  frame_->PostMessage(zanti::shell::frame::kRemoteKeyDown, static_cast<WPARAM>(keyCode), 0);
-  frame_->PostMessage(zanti::shell::frame::kRemoteKeyUp, static_cast<WPARAM>(keyCode), 0);
+  frame_->PostMessage(zanti::msg::kRemoteKeyDown, static_cast<WPARAM>(keyCode), 0);
+  frame_->PostMessage(zanti::msg::kRemoteKeyUp, static_cast<WPARAM>(keyCode), 0);
   PumpUntilIdle();
 }
 

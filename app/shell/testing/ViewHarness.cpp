@@ -1,5 +1,6 @@
 // ViewHarness.cpp: the device views' test frame and screen helpers.
 #include "app/shell/testing/ViewHarness.h"
+#include "engine/core/AppMessages.h"
 
 #include <vector>
 
@@ -43,7 +44,9 @@ std::string DigitalCardAir() {
 void ViewTest::SetUp() {
   ASSERT_TRUE(frame_.CreateWindowForTesting(RECT{0, 0, 1280, 720}));
   control_ = frame_.GetMorlControl();
-  ASSERT_EQ(control_->Init(frame_.m_hWnd, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
+  ASSERT_EQ(control_->Init(frame_.m_hWnd, folder_.path().wstring().c_str(), zanti::msg::kVolume, L"ZantiQuorvane",
+                           nullptr, L""),
+            1);
 }
 
 void ViewTest::TearDown() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/control/MorlControl.h"
+#include "engine/core/AppMessages.h"
 #include "engine/device/testing/LogCapture.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/testing/Harness.h"
@@ -34,7 +35,9 @@ template <typename Control>
 class DefaultAirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(control_.Init(nullptr, folder_.path().wstring().c_str(), 1572, L"ZantiQuorvane", nullptr, L""), 1);
+    ASSERT_EQ(
+        control_.Init(nullptr, folder_.path().wstring().c_str(), zanti::msg::kVolume, L"ZantiQuorvane", nullptr, L""),
+        1);
     DefaultAirDevices devices;
     devices.Find(control_);
     ASSERT_FALSE(HasFailure());

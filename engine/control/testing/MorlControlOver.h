@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "engine/control/MorlControl.h"
+#include "engine/core/AppMessages.h"
 
 namespace zanti::control::testing {
 
 template <typename TestLayer>
 class MorlControlOver : public CMorlControl {
  public:
-  MorlControlOver() : CMorlControl(1561) {}
+  MorlControlOver() : CMorlControl(zanti::msg::kRecordFileChanged) {}
   TestLayer* layer = nullptr;
 
  protected:

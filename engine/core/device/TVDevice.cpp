@@ -133,7 +133,7 @@ BOOL TVDevice::ChangeAction(int action) {
 
 BOOL TVDevice::SetEventWindow(HWND window) {
   CComPtr<IGraphControl> control = StateInterface<IGraphControl>();
-  const BOOL result = control && SUCCEEDED(control->SetNotifyWindow(window, kEngineEventMessage)) ? 1 : 0;
+  const BOOL result = control && SUCCEEDED(control->SetNotifyWindow(window, zanti::msg::kEngineEvent)) ? 1 : 0;
   Logger::Debug(m_pLogger, L"Device %s(%d) SetEventWindow To %d(%d)", LogName(), LogNumber(),
                 static_cast<int>(HandleToULong(window)), result);
   return result;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AppMessages.h"
 #include "engine/core/CardInfo.h"
 #include "engine/core/Logger.h"
 #include "engine/core/Object.h"
@@ -45,9 +46,6 @@ class PreviewState;
 
 // Called on the engine's thread for each guide event; the entry lives only during the call.
 using EpgCallback = void (*)(CEpgEntry* entry, void* context);
-
-// The window message the engine posts when it has queued events for a device.
-constexpr UINT kEngineEventMessage = 1559;
 
 class TVDevice : public ZANTITV::BASE::Object {
  public:
@@ -100,9 +98,9 @@ class TVDevice : public ZANTITV::BASE::Object {
   virtual std::vector<InSourceEntry> GetInSources();
 
   // --- engine events ---
-  // The engine posts kEngineEventMessage to window while it has queued events.
+  // The engine posts zanti::msg::kEngineEvent to window while it has queued events.
   virtual BOOL SetEventWindow(HWND window);
-  // One queued event; 1 when one was taken. The window that gets kEngineEventMessage calls
+  // One queued event; 1 when one was taken. The window that gets zanti::msg::kEngineEvent calls
   // it until it answers 0 or code 0. Out-values untouched on failure.
   virtual BOOL GetNotifyEvent(LONG* code, LONG* param1, LONG* param2);
 

@@ -2,6 +2,7 @@
 // the outgoing event interface that the program's remote-key client binds by id.
 #pragma once
 
+#include "outside/services/remote/RemoteKeys.h"
 #include "platform/com/ConnectionPoint.h"
 #include "platform/com/Dispatch.h"
 
@@ -12,13 +13,6 @@ inline constexpr IID IID_IZantiRemote = zplatform::base::GuidFromText("{CF52E9A5
 // Outgoing: method DISPID 1 (key code, message number, 0), each a VT_I4.
 inline constexpr IID DIID_IZantiRemoteEvents = zplatform::base::GuidFromText("{6EC509E3-78E2-4FCB-93A4-035A1DA24AC9}");
 inline constexpr DISPID DISPID_OnRemoteData = 1;
-
-// The only message numbers the service ever raises.
-inline constexpr LONG kRemoteKeyDown = 1225;
-inline constexpr LONG kRemoteKeyUp = 1226;
-// Remote key codes that carry meaning.
-inline constexpr int kFirstRemoteKey = 1;
-inline constexpr int kLastRemoteKey = 117;
 
 }  // namespace zoutside::remote
 

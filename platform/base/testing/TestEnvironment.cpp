@@ -2,7 +2,9 @@
 // (CTest, scripts/shuffle, by hand), set before any test runs:
 // - a runtime folder of its own, so test processes running side by side never meet in the
 //   user's one: named objects, process locks and window sockets stay private. A peer process
-//   started by a test inherits the folder (or the one the test chose for it);
+//   started by a test inherits the folder (or the one the test chose for it). The user's state
+//   folder, where the runtime folder goes without a private runtime folder, lies in it too, so a
+//   test that takes the runtime folder away never writes into the real home;
 // - the headless screen and the simulated audio endpoints, unless the caller chose otherwise,
 //   so no test opens a window on the desktop or reaches the user's sound server.
 #include <cstdio>
@@ -36,6 +38,7 @@ bool MakePrivateRuntimeFolder() {
   }
   Created() = tmpl;
   setenv("XDG_RUNTIME_DIR", tmpl.c_str(), 1);
+  setenv("XDG_STATE_HOME", (tmpl + "/state").c_str(), 1);
   setenv(kMarker, tmpl.c_str(), 1);
   std::atexit(RemoveCreated);
   return true;

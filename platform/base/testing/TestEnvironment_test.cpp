@@ -23,6 +23,12 @@ TEST(TestEnvironment, ARuntimeFolderOfItsOwnBelowTheTemporaryRoot) {
   EXPECT_EQ(st.st_uid, ::geteuid());
 }
 
+TEST(TestEnvironment, TheStateFolderLiesInTheRuntimeFolder) {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(std::filesystem::path(state).parent_path(), std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")));
+}
+
 TEST(TestEnvironment, NoDesktopWindowAndNoRealSoundServer) {
   const char* screen = std::getenv("ZANTI_SCREEN");
   ASSERT_NE(screen, nullptr);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
+#include "engine/core/AppMessages.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "platform/sys/Time.h"
 
@@ -15,7 +16,6 @@ namespace zanti::channels {
 
 namespace {
 
-constexpr UINT kScanRange = 1554, kScanFound = 1556, kScanStep = 1557;
 constexpr int kOverscan = 10;
 constexpr int kTvService = 1;
 constexpr int kDetectingCountry = 7;  // the country whose channels carry mixed standards
@@ -114,7 +114,7 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
     return;
   }
   const int count = static_cast<int>(plan.size());
-  port.Post(kScanRange, count);
+  port.Post(zanti::msg::kScanRange, count);
   CString total;
   total.Format(L"Total channel:%d", count);
   port.Log(total);
@@ -137,7 +137,7 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
     if (planKhz == -1) {
       tuned = port.TuneChannel(channel);
     } else if (planKhz <= 0) {
-      port.Post(kScanStep, 0);
+      port.Post(zanti::msg::kScanStep, 0);
       ++i;
       continue;
     } else {
@@ -171,7 +171,7 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
     if (hrcAttempt) working = kStandardPlan;
     FillPlanRecord(*program, channel);
     if (planKhz == -1 && !port.GetCurrentFrequency(&khz)) {
-      port.Post(kScanStep, 0);
+      port.Post(zanti::msg::kScanStep, 0);
       ++i;
       continue;
     }
@@ -192,8 +192,8 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
       firstKept = program->GetUid();
     }
     port.Append(std::move(program));
-    port.Post(kScanFound, 0);
-    port.Post(kScanStep, 0);
+    port.Post(zanti::msg::kScanFound, 0);
+    port.Post(zanti::msg::kScanStep, 0);
     ++i;
   }
   if (!automatic && setup.analogSourceType == kAutomaticPlan && working == kHrcPlan)
@@ -207,11 +207,11 @@ void AtvSweep::OnEvent(AtvScanPort& port, LONG event, LONG value) {
     case kStarted:
       m_nCounter = 1;
       m_nLastProgress = 0;
-      port.Post(kScanRange, 100);
+      port.Post(zanti::msg::kScanRange, 100);
       return;
     case kProgress:
       if (value == m_nLastProgress) return;
-      for (LONG step = m_nLastProgress; step < value; ++step) port.Post(kScanStep, 0);
+      for (LONG step = m_nLastProgress; step < value; ++step) port.Post(zanti::msg::kScanStep, 0);
       m_nLastProgress = static_cast<int>(value);
       return;
     case kFound: {
@@ -232,7 +232,7 @@ void AtvSweep::OnEvent(AtvScanPort& port, LONG event, LONG value) {
       CString line;
       line.Format(L"Locked channel:%s/%f", program->ch.GetString(), static_cast<double>(value) / 1000.0);
       port.Append(std::move(program));
-      port.Post(kScanFound, 0);
+      port.Post(zanti::msg::kScanFound, 0);
       port.Log(line);
       return;
     }

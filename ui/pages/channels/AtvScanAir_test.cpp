@@ -175,11 +175,11 @@ TEST_F(AtvScanOnAir, YesToTheEmptyListsQuestionScansAndShowsTheFirstChannelKept)
 
   // The first kept channel is the device's last analog channel.
   CMorlConfigure* config = frame_->GetConfigure();
-  CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
   ASSERT_NE(key, nullptr);
   DWORD last = 0;
   EXPECT_EQ(config->GetSourceCh(key, SOURCE_ANALOG_TV, &last, FALSE), ERROR_SUCCESS);
-  config->CloseDeviceKey(key);
+  key.reset();
   EXPECT_EQ(static_cast<int>(last), firstKept);
 
   // The rows' black text stands on light rows.
@@ -363,11 +363,11 @@ TEST_F(AtvScanOnAir, TheDevicesGlobalPictureSettingsLockTheirControls) {
   } cases[] = {{1, 0}, {0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.overscan);
-    CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
     ASSERT_NE(key, nullptr);
     config->SetGlobalAnalogOverscan(key, c.overscan);
     config->SetGlobalAnalogColor(key, c.color);
-    config->CloseDeviceKey(key);
+    key.reset();
     ASSERT_TRUE(linker->ActivatePage(1, 0));
     ASSERT_TRUE(linker->ActivatePage(CSettingAtvProgInfoPage::kPageId, 0));
     auto* page = dynamic_cast<CSettingAtvProgInfoPage*>(linker->GetActivePage());
@@ -390,10 +390,10 @@ TEST_F(AtvScanOnAir, EachActivationReadsTheSignalTypeAndScansItsOwnList) {
   std::set<ProgramInfos*> lists;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
-    CRegKey* key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
     ASSERT_NE(key, nullptr);
     config->SetAnalogSourceType(key, c.type);
-    config->CloseDeviceKey(key);
+    key.reset();
     ASSERT_TRUE(linker->ActivatePage(kScanPage, 0));
     CSettingAtvFreqScanPage* page = Page();
     ASSERT_NE(page, nullptr);
@@ -424,7 +424,8 @@ TEST_F(AtvScanOnAir, TheAllFrequencyButtonStopsTheSweepAndKeepsWhatItFound) {
   ASSERT_TRUE(page->IsScanning());
   DriveScan([&] { return page->GetFoundList()->GetCount() >= 2; });
   ASSERT_TRUE(page->IsScanning());
-  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton); });
+  // The stop only asks: it is clicked with the clock held, so the sweep cannot run on meanwhile.
+  page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton);
   DriveScan();
   EXPECT_FALSE(page->IsScanning());
   const int found = page->GetFoundList()->GetCount();

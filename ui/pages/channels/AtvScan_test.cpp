@@ -2,6 +2,7 @@
 // message counts, tuning frequencies of the cable plans, the automatic standard-or-HRC choice
 // with its fix-up, entries tuned by number or skipped, the TV format source, the early ends,
 // the last channel, and the sweep's progress and records.
+#include "engine/core/AppMessages.h"
 #include "ui/pages/channels/AtvScan.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@ using ZANTITV::PROGRAM::ChannelPlanEntry;
 using zanti::channels::AtvScanSetup;
 using zanti::channels::AtvSweep;
 
-constexpr UINT kRange = 1554, kFound = 1556, kStep = 1557;
 
 ChannelPlanEntry Entry(int channel, int khz) {
   ChannelPlanEntry entry;
@@ -151,10 +151,10 @@ TEST(AtvProgramScan, EveryEntryIsRecordedOnceWithItsMessagesAndTheKeptOnesTicked
   port.carriers = {55250, 175250};
   zanti::channels::RunAtvProgramScan(port, ScanSetup(0));
   ASSERT_FALSE(port.posts.empty());
-  EXPECT_EQ(port.posts.front(), (std::pair<UINT, LPARAM>{kRange, 4}));
-  EXPECT_EQ(port.Count(kRange), 1);
-  EXPECT_EQ(port.Count(kFound), 4);
-  EXPECT_EQ(port.Count(kStep), 4);
+  EXPECT_EQ(port.posts.front(), (std::pair<UINT, LPARAM>{zanti::msg::kScanRange, 4}));
+  EXPECT_EQ(port.Count(zanti::msg::kScanRange), 1);
+  EXPECT_EQ(port.Count(zanti::msg::kScanFound), 4);
+  EXPECT_EQ(port.Count(zanti::msg::kScanStep), 4);
   EXPECT_EQ(port.Kept(), (std::vector<int>{0, 1, 0, 1}));
   EXPECT_EQ(port.Frequencies(), (std::vector<int>{48250, 55250, 62250, 175250}));
   const BaseProgramInfo& second = *port.list[1];
@@ -190,8 +190,8 @@ TEST(AtvProgramScan, EntriesWithoutAFrequencyAreTunedByNumberOrSkipped) {
   EXPECT_EQ(port.tunes, (std::vector<LONG>{-1, -4})) << "by number; 0 and below are not tuned";
   EXPECT_EQ(port.Frequencies(), (std::vector<int>{45250, 66250})) << "what the tuner reports";
   EXPECT_EQ(port.Kept(), (std::vector<int>{0, 1}));
-  EXPECT_EQ(port.Count(kStep), 4) << "every entry counts as finished";
-  EXPECT_EQ(port.Count(kFound), 2);
+  EXPECT_EQ(port.Count(zanti::msg::kScanStep), 4) << "every entry counts as finished";
+  EXPECT_EQ(port.Count(zanti::msg::kScanFound), 2);
   EXPECT_EQ(port.lastChannel, 4);
 }
 
@@ -201,8 +201,8 @@ TEST(AtvProgramScan, AnEntryByNumberWhoseFrequencyCannotBeReadIsDropped) {
   port.readFails = true;
   zanti::channels::RunAtvProgramScan(port, ScanSetup(0));
   EXPECT_TRUE(port.list.empty());
-  EXPECT_EQ(port.Count(kStep), 2);
-  EXPECT_EQ(port.Count(kFound), 0);
+  EXPECT_EQ(port.Count(zanti::msg::kScanStep), 2);
+  EXPECT_EQ(port.Count(zanti::msg::kScanFound), 0);
 }
 
 TEST(AtvProgramScan, CablePlansTuneWithTheirOffsets) {
@@ -261,8 +261,8 @@ TEST(AtvProgramScan, TheAutomaticCableChoiceKeepsThePlanThatLockedFirst) {
     EXPECT_EQ(port.tunes, c.tunes);
     EXPECT_EQ(port.Frequencies(), c.frequencies);
     EXPECT_EQ(port.Kept(), c.kept);
-    EXPECT_EQ(port.Count(kFound), 4);
-    EXPECT_EQ(port.Count(kStep), 4) << "a dropped first attempt does not count";
+    EXPECT_EQ(port.Count(zanti::msg::kScanFound), 4);
+    EXPECT_EQ(port.Count(zanti::msg::kScanStep), 4) << "a dropped first attempt does not count";
   }
 }
 
@@ -291,7 +291,7 @@ TEST(AtvProgramScan, TheSignalTypeFollowsTheCountrysCablePlans) {
     EXPECT_EQ(port.planKind, c.planKind);
     if (c.scans) {
       EXPECT_TRUE(port.Logged(c.line));
-      EXPECT_EQ(port.Count(kRange), 1);
+      EXPECT_EQ(port.Count(zanti::msg::kScanRange), 1);
     } else {
       EXPECT_TRUE(port.posts.empty());
       EXPECT_EQ(port.stopsCleared, 1);
@@ -355,7 +355,7 @@ TEST(AtvSweep, ProgressCountsWholePercentsForward) {
   ScriptedPort port;
   AtvSweep sweep;
   sweep.OnEvent(port, AtvSweep::kStarted, 0);
-  EXPECT_EQ(port.posts, (std::vector<std::pair<UINT, LPARAM>>{{kRange, 100}}));
+  EXPECT_EQ(port.posts, (std::vector<std::pair<UINT, LPARAM>>{{zanti::msg::kScanRange, 100}}));
   struct Step {
     LONG value;
     int steps;
@@ -364,7 +364,7 @@ TEST(AtvSweep, ProgressCountsWholePercentsForward) {
     SCOPED_TRACE(s.value);
     port.posts.clear();
     sweep.OnEvent(port, AtvSweep::kProgress, s.value);
-    EXPECT_EQ(port.Count(kStep), s.steps);
+    EXPECT_EQ(port.Count(zanti::msg::kScanStep), s.steps);
     EXPECT_EQ(port.posts.size(), static_cast<size_t>(s.steps));
   }
   port.posts.clear();

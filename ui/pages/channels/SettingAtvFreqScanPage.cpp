@@ -84,12 +84,11 @@ class CSettingAtvFreqScanPage::ScanPort : public zanti::channels::AtvScanPort {
     const PageHost* host = page_.Host();
     CMorlConfigure* config = page_.GetConfigure();
     if (host == nullptr || config == nullptr) return;
-    CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+    auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
     if (key == nullptr) return;
     const CVideoWnd* view = host->views.GetCurrentVideoWindow();
     const int kind = view != nullptr ? view->m_nSourceKind : page_.m_nSourceKind;
     config->SetSourceCh(key, kind, static_cast<DWORD>(uid), host->views.IsRadioMode());
-    config->CloseDeviceKey(key);
   }
 
  private:
@@ -121,10 +120,9 @@ BOOL CSettingAtvFreqScanPage::Activated() {
   const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
   if (host != nullptr && config != nullptr) {
-    if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
+    if (auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
       DWORD type = 0;
       if (config->GetAnalogSourceType(key, &type) == ERROR_SUCCESS) m_nAnalogSourceType = static_cast<int>(type);
-      config->CloseDeviceKey(key);
     }
   }
   return CFreqScanPage::Activated();

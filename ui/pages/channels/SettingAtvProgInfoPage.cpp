@@ -48,11 +48,11 @@ ProgramInfos* CSettingAtvProgInfoPage::CurrentList() {
   CMorlConfigure* config = GetConfigure();
   ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
   if (collector == nullptr || config == nullptr) return nullptr;
-  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return nullptr;
   CString fileName;
   config->GetProgramInfoFileName(key, host->views.GetCurrentSourceKind(), fileName, 0);
-  config->CloseDeviceKey(key);
+  key.reset();
   try {
     return collector->FindProgramInfos(fileName);
   } catch (const std::invalid_argument&) {
@@ -102,7 +102,7 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   }
 
   CMorlConfigure* config = GetConfigure();
-  if (CRegKey* key = config != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr) {
+  if (auto key = config != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr) {
     DWORD overscan = 0, color = 0;
     if (config->GetGlobalAnalogOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0)
       for (UINT id : {kOverscanCheck, kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, FALSE);
@@ -110,7 +110,6 @@ BOOL CSettingAtvProgInfoPage::Activated() {
     for (UINT i = 0; i < kColorControls; ++i)
       if (globalColor || !m_bRangeKnown[i])
         for (UINT id : {kColorField + i, kColorUp + i, kColorDown + i}) EnableCtrl(id, FALSE);
-    config->CloseDeviceKey(key);
   }
   return TRUE;
 }
@@ -190,9 +189,8 @@ void CSettingAtvProgInfoPage::FillStandards() {
   CMorlConfigure* config = GetConfigure();
   if (combo == nullptr || host == nullptr || config == nullptr || host->tuning.GetProgramCollector() == nullptr) return;
   DWORD country = 0;
-  if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
+  if (auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
     config->GetCountryCode(key, &country);
-    config->CloseDeviceKey(key);
   }
   combo->ResetContent();
   for (const CString& name : host->tuning.GetProgramCollector()->GetCountryTvOuts(static_cast<int>(country))) {

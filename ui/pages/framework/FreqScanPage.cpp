@@ -227,7 +227,7 @@ BOOL CFreqScanPage::Activated() {
   zanti::pages::ShowBackdrop(*this, 2015, 106, subtitle);
   CMorlConfigure* config = GetConfigure();
   const PageHost* host = Host();
-  CRegKey* key =
+  auto key =
       config != nullptr && host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
   if (key == nullptr) return FALSE;
   DWORD showEncrypted = 1;
@@ -255,19 +255,17 @@ BOOL CFreqScanPage::Activated() {
       ClearStaleStop();
       if (!CreateProgramInfos(fileName)) {
         CMorlPage::Deactivated();
-        config->CloseDeviceKey(key);
         return FALSE;
       }
     } else if (AskForChannelPlan()) {
-      host->window.PostMessage(1562, 50, 0);
+      host->window.PostMessage(zanti::msg::kShowPage, 50, 0);
     } else {
       CMorlPage::Deactivated();
-      config->CloseDeviceKey(key);
       return FALSE;
     }
   }
   ClearStaleStop();
-  config->CloseDeviceKey(key);
+  key.reset();
   if (!CreateScanControls()) return FALSE;
   const bool empty = m_pFoundList == nullptr || m_pFoundList->GetCount() == 0;
   if (!IsWizardStep() && !m_bRadio && empty) EnableCtrl(kGroupsButton, FALSE);
@@ -391,7 +389,7 @@ DWORD WINAPI CFreqScanPage::RunAllFreqScan(LPVOID page) {
 }
 
 void CFreqScanPage::RunScan(bool allFrequencies) {
-  PostMessage(m_hFrameWnd, kScanStarted, 0, 0);
+  PostMessage(m_hFrameWnd, zanti::msg::kScanStarted, 0, 0);
   m_nTunedUid = 0;
   CMorlControl* control = GetControl();
   BOOL muted = FALSE;
@@ -419,7 +417,7 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
   }
   if (mutedHere) control->SetMute(m_nDeviceId, FALSE);
   if (!m_bRadio) CreateDefaultProgramGroups();  // before the end is told, so the page sees it
-  PostMessage(m_hFrameWnd, kScanFinished, 0, 0);
+  PostMessage(m_hFrameWnd, zanti::msg::kScanFinished, 0, 0);
   m_hScanThread = nullptr;
 }
 
@@ -508,11 +506,11 @@ BOOL CFreqScanPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LR
     return TRUE;
   };
   switch (message) {
-    case kScanRange: OnScanRange(wParam, lParam); return consumed();
-    case kScanStarted: OnScanStarted(); return consumed();
-    case kScanFound: AppendFoundPrograms(); return consumed();
-    case kScanStep: OnScanStep(); return consumed();
-    case kScanFinished: OnScanEnded(); return consumed();
+    case zanti::msg::kScanRange: OnScanRange(wParam, lParam); return consumed();
+    case zanti::msg::kScanStarted: OnScanStarted(); return consumed();
+    case zanti::msg::kScanFound: AppendFoundPrograms(); return consumed();
+    case zanti::msg::kScanStep: OnScanStep(); return consumed();
+    case zanti::msg::kScanFinished: OnScanEnded(); return consumed();
     case WM_CLOSE:
       if (IsScanning()) return consumed();  // the scan must end first
       break;
@@ -741,11 +739,10 @@ BOOL CFreqScanPage::CreateDefaultProgramGroups() {
   int analogType = 0;
   if (!IsDigitalSource()) {
     const PageHost* host = Host();
-    CRegKey* key = host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
+    auto key = host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;
     if (key == nullptr) return FALSE;
     DWORD value = 0;
     if (key->QueryDWORDValue(L"AnalogSourceType", value) == ERROR_SUCCESS) analogType = static_cast<int>(value);
-    config->CloseDeviceKey(key);
   }
   CString path;
   path.Format(L"%s/PG_%d_%d_%d.xml", folder.GetString(), m_nCountryCode, m_nSourceKind, analogType);

@@ -25,12 +25,6 @@ class ProgramInfos;
 // scan runs, the frame's WM_CLOSE is refused. Owned by the page linker; it outlives a worker.
 class CFreqScanPage : public CMorlPage {
  public:
-  // Messages the worker and the scan bodies post to the frame.
-  static constexpr UINT kScanRange = 1554;    // wParam first step, lParam last step
-  static constexpr UINT kScanStarted = 1555;
-  static constexpr UINT kScanFound = 1556;    // programmes were added to the found list
-  static constexpr UINT kScanStep = 1557;
-  static constexpr UINT kScanFinished = 1558;
   static constexpr UINT kResultList = 10001, kProgressBar = 10002;
   static constexpr UINT kProgramScanButton = 3164, kAllFreqScanButton = 3165;
   static constexpr UINT kPositionLabel = 3535, kPercentLabel = 3536, kGroupsButton = 3701;

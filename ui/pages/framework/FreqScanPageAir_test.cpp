@@ -55,7 +55,7 @@ class CAnalogSweepPage : public CFreqScanPage {
   void OnScan() override {
     GetControl()->GetMute(m_nDeviceId, &deviceMutedInScan);
     GetControl()->GetMainMute(&mainMutedInScan);
-    PostMessage(m_hFrameWnd, kScanRange, 0, 100);
+    PostMessage(m_hFrameWnd, zanti::msg::kScanRange, 0, 100);
     GetControl()->AutoScan(m_nDeviceId, &OnSweep, 1, this);
   }
   void OnAllFreqScan() override { OnScan(); }
@@ -95,9 +95,9 @@ class CAnalogSweepPage : public CFreqScanPage {
         program->SetEnable(1);
         page->m_pFoundList->AddProgram(program);
       }
-      PostMessage(page->m_hFrameWnd, kScanFound, 0, 0);
+      PostMessage(page->m_hFrameWnd, zanti::msg::kScanFound, 0, 0);
     } else if (event == kProgress) {
-      PostMessage(page->m_hFrameWnd, kScanStep, 0, 0);
+      PostMessage(page->m_hFrameWnd, zanti::msg::kScanStep, 0, 0);
     }
   }
 };
@@ -170,10 +170,10 @@ class FreqScanPageOnAir : public ::testing::Test {
 TEST_F(FreqScanPageOnAir, AnAnalogSweepRunsToItsEndThroughTheControlLayer) {
   // The card's sound through its own renderer, whose mute the device reports.
   CMorlConfigure* configure = frame_->GetConfigure();
-  CRegKey* key = configure->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  auto key = configure->OpenDeviceKey(frame_->GetCurrentDeviceName());
   ASSERT_NE(key, nullptr);
   configure->SetIsLoopbackDevice(key, 0);
-  configure->CloseDeviceKey(key);
+  key.reset();
   ASSERT_TRUE(Click(CFreqScanPage::kProgramScanButton));
   EXPECT_EQ(frame_->GetCurrentSourceKind(), SOURCE_ANALOG_TV) << "the device was put on the page's source";
   EXPECT_EQ(frame_->GetCurrentDeviceState(), video_state::kPreview);
@@ -216,7 +216,8 @@ TEST_F(FreqScanPageOnAir, TheStopButtonEndsTheSweepEarly) {
   ASSERT_TRUE(page_->IsScanning());
   LRESULT result = -1;
   EXPECT_TRUE(page_->PreWindowProc(WM_CLOSE, 0, 0, &result)) << "the frame may not close meanwhile";
-  Click(CFreqScanPage::kProgramScanButton);
+  // The stop only asks: it is clicked with the clock held, so the sweep cannot run on meanwhile.
+  page_->OnBtnClicked(CFreqScanPage::kProgramScanButton);
   EXPECT_TRUE(page_->IsStopRequested());
   DriveToEnd();
   EXPECT_FALSE(page_->IsScanning());

@@ -50,7 +50,7 @@ class CTestScanPage : public CFreqScanPage {
   BOOL Open() { return CMorlPage::Activated() && CreateScanControls(); }
   BOOL HasChannelPlan() override { return TRUE; }
   void OnScan() override {
-    PostMessage(m_hFrameWnd, kScanRange, 0, static_cast<LPARAM>(found.size()));
+    PostMessage(m_hFrameWnd, zanti::msg::kScanRange, 0, static_cast<LPARAM>(found.size()));
     for (size_t i = 0; i < found.size() || endless; ++i) {
       if (IsStopRequested()) return;
       if (i < found.size()) {
@@ -64,8 +64,8 @@ class CTestScanPage : public CFreqScanPage {
           CSingleLock lock(&m_FoundLock, TRUE);
           m_pFoundList->AddProgram(program);
         }
-        PostMessage(m_hFrameWnd, kScanFound, 0, 0);
-        PostMessage(m_hFrameWnd, kScanStep, 0, 0);
+        PostMessage(m_hFrameWnd, zanti::msg::kScanFound, 0, 0);
+        PostMessage(m_hFrameWnd, zanti::msg::kScanStep, 0, 0);
       } else {
         Sleep(10);  // virtual time under the test clock
       }
@@ -108,7 +108,7 @@ class FreqScanPageTest : public zplatform::win::testing::WinTest {
     WinTest::TearDown();
   }
   // The frame's messages offered to the page as the frame does for its active page.
-  void Pump() { zanti::pages::testing::PumpToPage(*page_, CFreqScanPage::kScanRange, CFreqScanPage::kScanFinished); }
+  void Pump() { zanti::pages::testing::PumpToPage(*page_, zanti::msg::kScanRange, zanti::msg::kScanFinished); }
   void RunToEnd() {
     ASSERT_TRUE(page_->WaitForScanForTesting(10000));
     Pump();
@@ -177,11 +177,11 @@ TEST_F(FreqScanPageTest, ADamagedGroupFileIsLeftAsItIs) {
 
 TEST_F(FreqScanPageTest, ARangeWithoutStepsStartsLikeTheStartMessage) {
   LRESULT result = -1;
-  EXPECT_TRUE(page_->PreWindowProc(CFreqScanPage::kScanRange, 5, 5, &result));
+  EXPECT_TRUE(page_->PreWindowProc(zanti::msg::kScanRange, 5, 5, &result));
   EXPECT_EQ(result, 0);
-  EXPECT_TRUE(page_->PreWindowProc(CFreqScanPage::kScanRange, 0, 4, &result));
+  EXPECT_TRUE(page_->PreWindowProc(zanti::msg::kScanRange, 0, 4, &result));
   EXPECT_EQ(Text(CFreqScanPage::kPercentLabel), CString(L"0 %"));
-  EXPECT_TRUE(page_->PreWindowProc(CFreqScanPage::kScanStep, 0, 0, &result));
+  EXPECT_TRUE(page_->PreWindowProc(zanti::msg::kScanStep, 0, 0, &result));
   EXPECT_EQ(Text(CFreqScanPage::kPercentLabel), CString(L"25 %"));
 }
 

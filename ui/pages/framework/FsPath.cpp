@@ -183,7 +183,7 @@ BOOL CFsPath::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     if (result != nullptr) *result = 0;
     return TRUE;
   }
-  if (message == kFolderChanged) {
+  if (message == zanti::msg::kFolderChanged) {
     if (wParam != 0)
       OnFolderPathChanged();
     else
@@ -421,12 +421,12 @@ void CFsPath::WatchLoop(const CString& folder, HWND frame) {
   }
   HANDLE folderNote = FindFirstChangeNotificationW(folder, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME);
   // Changes between the page's listing and the arming above are re-read once.
-  if (folderNote != INVALID_HANDLE_VALUE) PostMessage(frame, kFolderChanged, 0, 0);
+  if (folderNote != INVALID_HANDLE_VALUE) PostMessage(frame, zanti::msg::kFolderChanged, 0, 0);
   while (folderNote != INVALID_HANDLE_VALUE && !m_bWatchStop) {
     if (parentNote == INVALID_HANDLE_VALUE) {
       if (WaitForSingleObject(folderNote, kWatchWait) != WAIT_OBJECT_0) continue;
       if (!FindNextChangeNotification(folderNote)) break;
-      PostMessage(frame, kFolderChanged, 0, 0);
+      PostMessage(frame, zanti::msg::kFolderChanged, 0, 0);
       continue;
     }
     const HANDLE notes[2] = {parentNote, folderNote};
@@ -445,14 +445,14 @@ void CFsPath::WatchLoop(const CString& folder, HWND frame) {
             m_strNewPath = e->m_strPath;
           }
           if (shown) shown = CopyEntry(*e);
-          PostMessage(frame, kFolderChanged, 1, 0);
+          PostMessage(frame, zanti::msg::kFolderChanged, 1, 0);
           break;
         }
       }
       snapshot = std::move(fresh);
     } else if (woken == WAIT_OBJECT_0 + 1) {
       const BOOL rearmed = FindNextChangeNotification(folderNote);
-      PostMessage(frame, kFolderChanged, 0, 0);
+      PostMessage(frame, zanti::msg::kFolderChanged, 0, 0);
       if (!rearmed) break;
     }
   }

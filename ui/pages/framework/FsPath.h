@@ -19,7 +19,6 @@ class CIconList;
 class CFsPath : public CMorlPage {
  public:
   static constexpr UINT kFolderList = 10005;
-  static constexpr UINT kFolderChanged = 1025;  // wParam 1: the folder moved; 0: re-read it
   static constexpr UINT kPathLabel = 3537, kPageCounter = 3544;
   static constexpr int kDriveViewText = 411;
 

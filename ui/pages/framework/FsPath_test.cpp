@@ -92,7 +92,7 @@ class FsPathTest : public zplatform::win::testing::WinTest {
   // Pumps the frame until the condition holds: the watch reports a real file-system notice.
   bool PumpUntil(const std::function<bool()>& done, int rounds = 2000) {
     for (int i = 0; i < rounds && !done(); ++i) {
-      zanti::pages::testing::PumpToPage(*page_, CFsPath::kFolderChanged, CFsPath::kFolderChanged);
+      zanti::pages::testing::PumpToPage(*page_, zanti::msg::kFolderChanged, zanti::msg::kFolderChanged);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();

@@ -409,13 +409,12 @@ BOOL CMorlPage::InitCtrls() {
   if (CMorlConfigure* config = GetConfigure()) {
     CString device;
     config->GetActiveDevicePnpID(device);
-    if (CRegKey* key = config->OpenDeviceKey(device)) {
+    if (auto key = config->OpenDeviceKey(device)) {
       DWORD country = 0;
       if (config->GetCountryCode(key, &country) == ERROR_SUCCESS) {
         m_nCountryCode = country;
         if (res != nullptr) res->SetCountryCode(static_cast<int>(country));
       }
-      config->CloseDeviceKey(key);
     }
   }
   if (res == nullptr || !res->LoadPageLayout(m_nPageId, m_pCtrlList.get(), m_bWizardStep != 0)) {
@@ -507,10 +506,9 @@ BOOL CMorlPage::GetDeviceCountryCode(DWORD& value) {
   if (host == nullptr || config == nullptr) return FALSE;
   const CString device = host->views.GetCurrentDeviceName();
   if (device.IsEmpty()) return FALSE;
-  CRegKey* key = config->OpenDeviceKey(device);
+  auto key = config->OpenDeviceKey(device);
   if (key == nullptr) return FALSE;
   config->GetCountryCode(key, &value);
-  config->CloseDeviceKey(key);
   return TRUE;
 }
 // Every system this runs on has what the later Windows versions brought.

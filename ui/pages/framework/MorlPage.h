@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/AppMessages.h"
 #include "platform/base/CString.h"
 #include "platform/base/List.h"
 #include "platform/base/WinTypes.h"
@@ -71,8 +72,9 @@ using PageCtrlTable = std::vector<PageCtrlEntry>;
 // CMorlPage: a page is not a window. The main frame owns the one top-level window; the current
 // page paints its client area, creates its skinned controls as children of the frame, runs its
 // timers on the frame window and receives the frame's messages through the virtuals below.
-// Created, stacked and deleted by its CPageLinker (which outlives it); reaches the frame, the
-// configuration, the skin and the control object only through the linker. UI thread only.
+// Created, stacked and deleted by its CPageLinker (which outlives it); reaches the frame only
+// through Host(), the roles of PageHost.h the linker holds, and the configuration, the skin and
+// the control object through the linker. UI thread only.
 // Every virtual has the base behaviour its comment names; an override calls the base for what
 // it does not handle.
 class CMorlPage {
@@ -336,18 +338,17 @@ class CMorlPage {
 
   // --- channel and source stepping (MorlPageStepping.cpp) ---
   // A channel button (up 3008, down 3007): moves the programme and shows the channel at once;
-  // in preview the retune follows on a step worker, while recording or time-shifting (and in
+  // in preview the retune follows on the frame's tune worker, while recording or time-shifting (and in
   // the multi-programme sub-view) the frame retunes first and may refuse. Nothing in 3D mode.
   void StepChannel(BOOL up);
   // Moves the current view's programme uid to the next enabled programme in the last step's
   // direction, wrapping (and sub-views showing the same programme with it); nothing in state 7.
   void FastChChange();
-  // Step worker entry; param is a ChannelStepContext, owned and deleted by the worker.
-  static DWORD WINAPI ChannelStepThreadProc(LPVOID param);
   // The next input source of the current view (radio: FM or digital; TV: anything but FM);
   // the kind now selected, 0 unless the view previews a source.
   int SwitchToNextSource();
-  // Waits until no step worker runs (the frame's close, the tests); FALSE on the time-out.
+  // Waits until every step handed to a frame has run or been dropped (tests); FALSE on the
+  // time-out.
   static BOOL WaitForChannelStepWorkers(DWORD timeoutMs);
 
   // --- page commands (MorlPageCommands.cpp) ---

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr LPCWSTR kCaption = L"ZantiQuorvane";
-constexpr UINT kMsgStereoStarts = 1595;  // the pages hide their overlays
-constexpr UINT kMsgStereoEnds = 1596;
 constexpr int kKeepSourceAspect = 3;
 
 // The device's five stereoscopic values in the order the control object takes them; the
@@ -47,11 +45,11 @@ bool CMorlPage::AskFirst3DRun() {
   const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
   if (host == nullptr || config == nullptr) return false;
-  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return false;
   DWORD first = 1;
   config->GetIsQuil3DFirstRun(key, &first);
-  config->CloseDeviceKey(key);
+  key.reset();
   if (first == 0) return true;
   int check = 1;
   const int answer =
@@ -59,11 +57,10 @@ bool CMorlPage::AskFirst3DRun() {
   if (check == 0) {
     // The question is for the first run of every device the user has.
     for (int i = 0; i < host->views.GetVideoWindowCount(); ++i) {
-      CRegKey* deviceKey =
+      auto deviceKey =
           config->OpenDeviceKey(host->config.GetMorlControl()->GetDeviceDisplayName(host->views.GetDeviceIdAt(i)));
       if (deviceKey == nullptr) continue;
       config->SetIsQuil3DFirstRun(deviceKey, 0);
-      config->CloseDeviceKey(deviceKey);
     }
   }
   return answer == IDYES;
@@ -113,7 +110,7 @@ void CMorlPage::EnterStereoFullScreen(int device, bool twoDTo3D) {
   CMorlControl* control = host->config.GetMorlControl();
   int values[5] = {};
   StereoValues(*host, values);
-  host->window.PostMessage(kMsgStereoStarts, 0, 0);
+  host->window.PostMessage(zanti::msg::kStereoStarts, 0, 0);
   m_b3DMode = 1;
   control->Set3DMode(1);
   control->Set3DVideoMode(values);
@@ -189,7 +186,7 @@ void CMorlPage::On3DMenuCommand(UINT id) {
     host->bars.Set3DFullScreen(0);
     control->Set3DMode(0);
     control->Enable2dTo3d(device, FALSE);
-    host->window.PostMessage(kMsgStereoEnds, 0, 0);
+    host->window.PostMessage(zanti::msg::kBackTo2D, 0, 0);
     return;
   }
   if (id != 6274) host->views.SetAspectRatioMode(kKeepSourceAspect);

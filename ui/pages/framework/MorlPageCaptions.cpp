@@ -113,7 +113,7 @@ void CMorlPage::AddCaptionItem(CVideoWnd* view, CDC* dc) {
   if (host == nullptr || config == nullptr || !m_pPopupMenu) return;
   const int kind = view->m_nSourceKind;
   bool captions = false;  // 6066 (captions) rather than 6063 (teletext)
-  if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
+  if (auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
     DWORD value = 0;
     switch (kind) {
       case 8: captions = true; break;
@@ -124,7 +124,6 @@ void CMorlPage::AddCaptionItem(CVideoWnd* view, CDC* dc) {
       case 12: captions = config->GetHdmiFormat(key, &value) == ERROR_SUCCESS && (value & 7) != 0; break;
       default: break;
     }
-    config->CloseDeviceKey(key);
   } else {
     captions = kind == 8;
   }

@@ -48,7 +48,6 @@ constexpr PageOpening kPageOpenings[] = {
     {32775, 2, false}, {32776, 25, false}, {32777, 5, true}, {32778, 28, false}, {32779, 21, false},
 };
 
-constexpr UINT kCiBoxMessage = WM_USER + 2000;  // the frame ends the CI box's modal loop
 constexpr WPARAM kCiBoxClose = 3031;
 constexpr UINT kFrameMaximise = 3000;
 constexpr UINT kFrameRestore = 3004;
@@ -94,7 +93,7 @@ BOOL CMorlPage::OnCommand(UINT id) {
   switch (id) {
     case 32771:
       if (host->boxes.GetCicaBox() != nullptr) {
-        host->window.PostMessage(kCiBoxMessage, kCiBoxClose, 0);
+        host->window.PostMessage(WM_CICA_COMMAND, kCiBoxClose, 0);
       } else {
         OpenPageUnlessActive(1);
       }
@@ -195,10 +194,9 @@ void CMorlPage::OnTvCommand() {
   if (kind == 0) {
     DWORD source = 0;
     DWORD index = 0;
-    if (CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
+    if (auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName())) {
       config->GetInputSource(key, &source);
       config->GetInputSourceIdx(key, &index);
-      config->CloseDeviceKey(key);
     }
     host->tuning.ChangeSource(nullptr, static_cast<int>(source), static_cast<int>(index), 0, 1);
   } else if (host->views.IsRadioMode()) {
@@ -212,7 +210,7 @@ BOOL CMorlPage::IsRadioAvailable() {
   CMorlConfigure* config = GetConfigure();
   if (config == nullptr) return FALSE;
   CString device;
-  CRegKey* key = config->GetActiveDevicePnpID(device) == ERROR_SUCCESS ? config->OpenDeviceKey(device) : nullptr;
+  auto key = config->GetActiveDevicePnpID(device) == ERROR_SUCCESS ? config->OpenDeviceKey(device) : nullptr;
   if (key == nullptr) {
     DWORD language = 0;
     config->GetCurrentLanguage(&language);
@@ -222,7 +220,6 @@ BOOL CMorlPage::IsRadioAvailable() {
   DWORD removed = 0;
   config->GetIsFmRadio(key, &fm);
   config->GetRemoveDigitalRadio(key, &removed);
-  config->CloseDeviceKey(key);
   return fm != 0 || removed != 1;
 }
 

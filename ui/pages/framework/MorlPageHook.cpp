@@ -16,19 +16,6 @@
 
 namespace {
 
-constexpr UINT kMsgCtrlChanged = 1125;
-constexpr UINT kMsgRemoteKeyUp = 1226;
-constexpr UINT kMsgUpdateButtons = 1560;
-constexpr UINT kMsgActiveSchedule = 1565;
-constexpr UINT kMsgSnapshotCount = 1566;
-constexpr UINT kMsgRecordedFile = 1568;
-constexpr UINT kMsgPlainFileFailed = 1569;
-constexpr UINT kMsgDeviceChange = 1570;
-constexpr UINT kMsgLayoutVideo = 1580;
-constexpr UINT kMsgShowLogos = 1581;
-constexpr UINT kMsgCountdown = 1589;
-constexpr UINT kMsgHideOverlays = 1595;
-constexpr UINT kMsgRestoreOverlays = 1596;
 
 constexpr int kMuteButton = 3014;
 
@@ -62,34 +49,34 @@ BOOL CMorlPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       if (!m_b3DMode) return FALSE;
       Leave3DMode();
       break;
-    case kMsgCtrlChanged: {
+    case WM_COMBO_CHOSEN: {
       UINT id = LOWORD(wParam);
       OnCtrlChanged(id);
       return FALSE;
     }
-    case kMsgRemoteKeyUp:
+    case zanti::msg::kRemoteKeyUp:
       if (wParam != VK_RETURN || !m_b3DMode) return FALSE;
       Leave3DMode();
       break;
-    case kMsgUpdateButtons: UpdateButtonStates(); break;
-    case kMsgActiveSchedule: m_pLinker->ActivateMainPage(); return FALSE;
-    case kMsgSnapshotCount: ShowSnapshotCountOsd(static_cast<int>(wParam)); return FALSE;
-    case kMsgRecordedFile:
+    case zanti::msg::kViewRefresh: UpdateButtonStates(); break;
+    case zanti::msg::kScheduleActive: m_pLinker->ActivateMainPage(); return FALSE;
+    case zanti::msg::kSnapshotsLeft: ShowSnapshotCountOsd(static_cast<int>(wParam)); return FALSE;
+    case zanti::msg::kRecordedFileOpened:
       OnRecordedFileMessage(reinterpret_cast<CVideoWnd*>(wParam), LOWORD(lParam), HIWORD(lParam) != 0);
       break;
-    case kMsgPlainFileFailed: OnPlainFileFailed(reinterpret_cast<CVideoWnd*>(wParam)); break;
-    case kMsgDeviceChange: OnDeviceChangeMessage(wParam, lParam); break;
-    case kMsgLayoutVideo:
+    case zanti::msg::kPlainFileFailed: OnPlainFileFailed(reinterpret_cast<CVideoWnd*>(wParam)); break;
+    case zanti::msg::kDeviceChanged: OnDeviceChangeMessage(wParam, lParam); break;
+    case zanti::msg::kRelayoutViews:
       LayoutVideoWindows();
       UpdateButtonStates();
       return FALSE;
-    case kMsgShowLogos: ShowViewLogos(); return FALSE;
-    case kMsgCountdown:
+    case zanti::msg::kBarsShowing: ShowViewLogos(); return FALSE;
+    case zanti::msg::kCountdown:
       m_nCountdownSeconds = static_cast<int>(lParam);
       m_nCountdownTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_COUNTDOWN, 1000));
       break;
-    case kMsgHideOverlays: HideOverlays(); return FALSE;
-    case kMsgRestoreOverlays: RestoreOverlays(); return FALSE;
+    case zanti::msg::kStereoStarts: HideOverlays(); return FALSE;
+    case zanti::msg::kBackTo2D: RestoreOverlays(); return FALSE;
     default: return FALSE;
   }
   if (result != nullptr) *result = 0;
@@ -214,7 +201,7 @@ void CMorlPage::Leave3DMode() {
   CMorlControl* control = GetControl();
   OutputDebugStringW(L"3D back to 2D");
   if (CWnd* wnd = GetFrameWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {
-    wnd->PostMessage(kMsgRestoreOverlays, 0, 0);
+    wnd->PostMessage(zanti::msg::kBackTo2D, 0, 0);
   }
   m_b3DMode = 0;
   const int device =

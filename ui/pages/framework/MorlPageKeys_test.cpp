@@ -1,5 +1,6 @@
 // MorlPageKeys_test.cpp: focus moves by the navigation keys over a page's skinned controls, and
 // the shared buttons' effects on the function-bar states.
+#include "app/config/RegistryPaths.h"
 #include "ui/pages/framework/MorlPage.h"
 
 #include <gtest/gtest.h>
@@ -209,7 +210,7 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
     page.SetIrSource(c.irSource);
     if (c.storedZonviewCount != 0) {
       CRegKey user;
-      ASSERT_EQ(user.Open(HKEY_CURRENT_USER, L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane"), ERROR_SUCCESS);
+      ASSERT_EQ(user.Open(HKEY_CURRENT_USER, zanti::config::keys::kProduct), ERROR_SUCCESS);
       ASSERT_EQ(user.SetDWORDValue(L"ZonviewNumber", c.storedZonviewCount), ERROR_SUCCESS);
     }
     const size_t rects = page.m_DeviceVideoRects.size();

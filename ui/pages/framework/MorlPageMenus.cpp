@@ -244,11 +244,11 @@ void CMorlPage::AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc) {
   if (view == nullptr || host == nullptr || config == nullptr || !m_pPopupMenu ||
       view->m_nState == video_state::kPlayback)
     return;
-  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return;
   DWORD loopback = 0;
   config->GetIsLoopbackDevice(key, &loopback);
-  config->CloseDeviceKey(key);
+  key.reset();
   if (loopback) return;
   CResHolder* res = GetResHolder();
   LONG channel = 0;

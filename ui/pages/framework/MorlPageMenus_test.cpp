@@ -310,7 +310,7 @@ TEST_F(DvdMenuTest, CommandsDriveTheNavigatorAndTheSpeedButtons) {
 class EngineMenuTest : public zanti::pages::testing::PageEngineTest {
  protected:
   MenuPage page{3, &harness.Linker()};
-  CRegKey* key = nullptr;
+  zanti::config::DeviceKey key;
 
   void SetUp() override {
     PageEngineTest::SetUp();
@@ -320,7 +320,7 @@ class EngineMenuTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_NE(key, nullptr);
   }
   void TearDown() override {
-    harness.Config().CloseDeviceKey(key);
+    key.reset();
     page.DestroyPopupMenu();
     PageEngineTest::TearDown();
   }
@@ -724,7 +724,7 @@ class EngineVideoMenuTest : public zanti::pages::testing::PageEngineTest {
   }
   void TearDown() override {
     page.DestroyPopupMenu();
-    if (key != nullptr) harness.Config().CloseDeviceKey(key);
+    key.reset();
     PageEngineTest::TearDown();
   }
   // The input-source submenu's entry of a kind; 0 when none.
@@ -738,7 +738,7 @@ class EngineVideoMenuTest : public zanti::pages::testing::PageEngineTest {
 
   MenuPage page{3, &harness.Linker()};
   CVideoWnd* view = nullptr;
-  CRegKey* key = nullptr;
+  zanti::config::DeviceKey key;
 };
 
 TEST_F(EngineVideoMenuTest, TheSourceItemsChangeTheInputAndStartItsPreview) {

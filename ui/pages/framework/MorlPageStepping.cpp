@@ -1,9 +1,8 @@
 // MorlPageStepping.cpp: the page base's channel step (the programme and the channel display at
-// once, the retune on a worker under the frame's channel-change mutex) and the step to the next
-// input source.
+// once, the retune on the frame's tune worker under the frame's channel-change mutex) and the
+// step to the next input source.
 #include "ui/pages/framework/MorlPageStepping.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,7 +15,6 @@
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Environment.h"
 #include "platform/sys/SyncObject.h"
-#include "platform/sys/Thread.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -31,18 +29,33 @@ constexpr DWORD kChannelMutexWaitMs = 5000;
 std::mutex g_retuneLock;
 ChannelRetune g_retune;  // empty: the frame's own
 
-// Running step workers, so the frame's close (and a test) can wait for them.
+// Steps handed to the frame and not yet ended or dropped, so that a test can wait for them.
 std::mutex g_workersLock;
 std::condition_variable g_workersDone;
 int g_workers = 0;
 
-// Waits for the frame's mutex, retunes, releases; a worker that cannot get it drops its step.
-void StepLocked(const ChannelStepContext& context) {
-  if (context.pTuning == nullptr) return;
+// Counts one step from its hand-over until the frame's worker has run or dropped it.
+struct StepInFlight {
+  StepInFlight() {
+    std::lock_guard<std::mutex> lock(g_workersLock);
+    ++g_workers;
+  }
+  ~StepInFlight() {
+    std::lock_guard<std::mutex> lock(g_workersLock);
+    if (--g_workers == 0) g_workersDone.notify_all();
+  }
+  StepInFlight(const StepInFlight&) = delete;
+  StepInFlight& operator=(const StepInFlight&) = delete;
+};
+
+// Waits for the frame's mutex, retunes, releases; a step that cannot get it is dropped.
+int StepLocked(const ChannelStepContext& context) {
+  if (context.pTuning == nullptr) return 0;
   CMutex* mutex = context.pTuning->GetChannelChangeMutex();
-  if (!mutex->Lock(kChannelMutexWaitMs)) return;
-  RetuneChannel(context.pTuning, context.direction);
+  if (!mutex->Lock(kChannelMutexWaitMs)) return 0;
+  const int result = RetuneChannel(context.pTuning, context.direction);
   mutex->Unlock();
+  return result;
 }
 
 }  // namespace
@@ -100,24 +113,14 @@ void CMorlPage::StepChannel(BOOL up) {
   m_ChannelStepDirection = up ? 1 : 0;
   FastChChange();
   ShowChannelOsd();
-  // The worker takes the active page's direction now, so it never reads a page that may be gone.
-  auto context = std::make_unique<ChannelStepContext>();
-  context->pTuning = &host->tuning;
+  // The step takes the active page's direction now, so it never reads a page that may be gone.
+  ChannelStepContext context;
+  context.pTuning = &host->tuning;
   CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr;
-  context->direction = (active != nullptr ? active : this)->GetChannelStepDirection();
-  {
-    std::lock_guard<std::mutex> lock(zanti::pages::g_workersLock);
-    ++zanti::pages::g_workers;
-  }
-  HANDLE thread = CreateThread(nullptr, 0, &CMorlPage::ChannelStepThreadProc, context.get(), CREATE_SUSPENDED, nullptr);
-  if (thread == nullptr) {
-    std::lock_guard<std::mutex> lock(zanti::pages::g_workersLock);
-    if (--zanti::pages::g_workers == 0) zanti::pages::g_workersDone.notify_all();
-    return;
-  }
-  context.release();  // the worker's now
-  ResumeThread(thread);
-  CloseHandle(thread);
+  context.direction = (active != nullptr ? active : this)->GetChannelStepDirection();
+  auto inFlight = std::make_shared<zanti::pages::StepInFlight>();
+  host->tuning.PostChannelStep(context.direction != 0,
+                               [context, inFlight] { return zanti::pages::StepLocked(context); });
 }
 
 void CMorlPage::FastChChange() {
@@ -146,14 +149,6 @@ void CMorlPage::FastChChange() {
   }
   current->m_nPrevProgramUid = from;
   current->m_nProgramUid = next->GetUid();
-}
-
-DWORD WINAPI CMorlPage::ChannelStepThreadProc(LPVOID param) {
-  std::unique_ptr<ChannelStepContext> context(static_cast<ChannelStepContext*>(param));
-  zanti::pages::StepLocked(*context);
-  std::lock_guard<std::mutex> lock(zanti::pages::g_workersLock);
-  if (--zanti::pages::g_workers == 0) zanti::pages::g_workersDone.notify_all();
-  return 0;
 }
 
 void CMorlPage::StepChannelLocked() {
@@ -193,11 +188,10 @@ int CMorlPage::SwitchToNextSource() {
   if (CMorlConfigure* config = GetConfigure(); radio && config != nullptr) {
     CString active;
     if (config->GetActiveDevicePnpID(active) == ERROR_SUCCESS) {
-      if (CRegKey* key = config->OpenDeviceKey(active)) {
+      if (auto key = config->OpenDeviceKey(active)) {
         DWORD value = 0;
         config->GetRemoveDigitalRadio(key, &value);
         removeDigitalRadio = value != 0;
-        config->CloseDeviceKey(key);
       }
     }
   }

@@ -12,14 +12,15 @@ class IPageTuning;
 
 namespace zanti::pages {
 
-// What a step worker needs, copied when it starts so that it outlives the page.
+// What a step needs, copied when it is handed to the frame's tune worker so that it outlives the page.
 struct ChannelStepContext {
   IPageTuning* pTuning = nullptr;  // the frame's; outlives every worker
   BYTE direction = 0;  // 1 up (next programme), 0 down
 };
 
-// The retune a step worker runs under the frame's channel-change mutex: the frame's ChannelUp
-// or ChannelDown. Tests put their own in its place; an empty function restores the frame's.
+// The retune a step runs under the frame's channel-change mutex (on the frame's tune worker), or
+// first on the interface thread while recording: the frame's ChannelUp or ChannelDown. Tests put
+// their own in its place; an empty function restores the frame's.
 using ChannelRetune = std::function<int(IPageTuning* tuning, BYTE direction)>;
 void SetChannelRetuneForTesting(ChannelRetune retune);
 // The frame's ChannelUp (direction 1) or ChannelDown, or the tests' retune; 1 when it tuned.

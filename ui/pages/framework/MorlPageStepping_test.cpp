@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -196,6 +197,50 @@ TEST_F(StepTest, AWorkerThatCannotGetTheMutexDropsItsRetune) {
   mutex->Unlock();
   std::lock_guard<std::mutex> guard(log.lock);
   EXPECT_TRUE(log.uids.empty());
+}
+
+class StepTeardownTest : public zplatform::win::testing::WinTest {};
+
+TEST_F(StepTeardownTest, AStepInFlightWhenTheFrameGoesIsJoinedAndAQueuedOneDropped) {
+  auto harness = std::make_unique<PageHarness>(2);
+  auto page = std::make_unique<StepPage>(3, &harness->Linker());
+  ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
+  for (int uid = 11; uid <= 13; ++uid) {
+    auto* p = new ZANTITV::PROGRAM::BaseProgramInfo();
+    p->SetUid(uid);
+    p->SetServiceType(1);
+    p->SetEnable(1);
+    list.AddProgram(p);
+  }
+  list.ClearModified();
+  CVideoWnd* view = harness->AddView(2);
+  view->m_pProgramList = &list;
+  view->m_nProgramUid = 11;
+  std::atomic<int> runs{0};
+  std::atomic<bool> started{false}, release{false}, finished{false};
+  SetChannelRetuneForTesting([&](IPageTuning*, BYTE) {
+    if (runs++ == 0) {
+      started = true;
+      while (!release) std::this_thread::yield();
+    }
+    finished = true;
+    return 1;
+  });
+  page->StepChannel(TRUE);
+  page->StepChannel(TRUE);
+  while (!started) std::this_thread::yield();
+  // Let go once the frame is most likely inside its destructor; the checks hold either way.
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    release = true;
+  });
+  page.reset();
+  harness.reset();  // the frame goes while its tune worker runs the first step
+  EXPECT_TRUE(finished) << "the running step ended before the frame was gone";
+  EXPECT_EQ(runs, 1) << "the queued step was dropped with the frame";
+  EXPECT_TRUE(CMorlPage::WaitForChannelStepWorkers(0));
+  releaser.join();
+  SetChannelRetuneForTesting(nullptr);
 }
 
 // --- the next-source search ---

@@ -201,10 +201,10 @@ TEST_F(PageTest, TheActiveDevicesCountryChoosesTheLayoutVariant) {
   PageHarness harness(0);
   CMorlConfigure& config = harness.Config();
   config.SetActiveDevicePnpID(L"usb#card#1");
-  CRegKey* key = config.CreateDeviceKey(L"usb#card#1");
+  auto key = config.CreateDeviceKey(L"usb#card#1");
   ASSERT_NE(key, nullptr);
   config.SetCountryCode(key, 61);
-  config.CloseDeviceKey(key);
+  key.reset();
   auto page = harness.MakePage(130);
   ASSERT_TRUE(page->Activated());
   EXPECT_EQ(page->GetCountryCode(), 61);

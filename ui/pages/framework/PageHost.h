@@ -18,6 +18,8 @@ class CWnd;
 // only). Every role lives as long as the frame; UI thread only unless a member says otherwise.
 // A page never holds the frame itself: where it needs the frame as a window (PostMessage,
 // ClientToScreen, Invalidate, child lookup) it uses `window`.
+// A member added to a role is forwarded in app/shell/PageHostLinks.cpp and mocked in
+// testing/MockPageHost.h, one line each.
 struct PageHost {
   CWnd& window;           // the frame's top-level window: pages paint it and parent their controls to it
   IPageViews& views;      // device views, the current device, aspect

@@ -1,6 +1,7 @@
 // PageHostTuning.h: IPageTuning, what pages ask of the frame's programmes, tuning and device actions.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,9 @@ class ProgramInfos;
 
 // IPageTuning: the frame's programme lists and its device actions on the current view (tune,
 // step, preview, record, play, audio, 3D playback). Implemented by the frame; UI thread only,
-// but for ChannelUp, ChannelDown and GetChannelChangeMutex, which a page's channel-step worker
-// calls on its own thread, holding that mutex for the one step. Results are the frame's: 1 or
-// 0, unless a member says otherwise.
+// but for ChannelUp, ChannelDown and GetChannelChangeMutex, which a page's channel step calls on
+// the frame's tune worker with the mutex held (lock it for at most the step; the frame takes no
+// other lock in them). Results are the frame's: 1 or 0, unless a member says otherwise.
 class IPageTuning {
  public:
   virtual ~IPageTuning() = default;
@@ -59,6 +60,10 @@ class IPageTuning {
   virtual int ChannelDown() = 0;
   // The mutex every channel step holds while it retunes; lives as long as the frame.
   virtual CMutex* GetChannelChangeMutex() = 0;
+  // A channel step in preview: the frame looks up the current view's programme now (its uid
+  // already moved by the page) and runs step on its tune worker, where step's ChannelUp or
+  // ChannelDown tunes it. The worker is joined before the frame goes; a queued step is dropped.
+  virtual void PostChannelStep(bool up, std::function<int()> step) = 0;
   // Typed channel numbers: "0"-"9", or "." in ATSC views.
   virtual void AddChannelDigit(wchar_t digit) = 0;
   // 1 when a pending entry was applied or dropped; 0 without one or when refused.

@@ -8,11 +8,6 @@
 #include "platform/win/Wnd.h"
 #include "ui/pages/framework/MorlPage.h"
 
-namespace {
-// Posted to the frame when the wizard has ended (wParam 0, lParam 1).
-constexpr UINT kWizardEndedMessage = 1571;
-}  // namespace
-
 WizardStep* CPageLinker::CurrentStep() const {
   if (m_nWizardList < 0 || m_nWizardList >= static_cast<int>(m_WizardLists.size())) return nullptr;
   const WizardStepList& list = m_WizardLists[static_cast<size_t>(m_nWizardList)];
@@ -324,7 +319,7 @@ BOOL CPageLinker::ReturnToWizardList(int pageId) {
 
 void CPageLinker::WizardEnded() {
   if (CWnd* wnd = GetFrameWnd(); wnd != nullptr && wnd->GetSafeHwnd() != nullptr) {
-    ::PostMessage(wnd->GetSafeHwnd(), kWizardEndedMessage, 0, 1);
+    ::PostMessage(wnd->GetSafeHwnd(), zanti::msg::kFirstRunWizard, 0, 1);
   }
 }
 

@@ -281,7 +281,7 @@ void CVideoWnd::Activate() {
     SetMute(FALSE);
   }
   m_pHost->views.SelectVideoWindow(this);
-  m_pHost->window.PostMessage(kRefreshMessage, 0, 0);
+  m_pHost->window.PostMessage(zanti::msg::kViewRefresh, 0, 0);
   Highlight(1);
 }
 
@@ -322,7 +322,7 @@ void CVideoWnd::SaveSnapshot() {
   }
   if (dib) CoTaskMemFree(dib);
   if (m_pHost->views.GetCurrentVideoWindow() == this)
-    m_pHost->window.PostMessage(kSnapshotsLeft, static_cast<WPARAM>(m_nSnapshotCount - 1), 0);
+    m_pHost->window.PostMessage(zanti::msg::kSnapshotsLeft, static_cast<WPARAM>(m_nSnapshotCount - 1), 0);
 }
 
 // --- window procedure and input ---
@@ -348,8 +348,8 @@ LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK: ForwardMouse(message, wParam, lParam); break;
-    case kGraphEventMessage: return OnGraphEvent();
-    case kRecordFileChanged: AddRecordedFile(); break;
+    case zanti::msg::kEngineEvent: return OnGraphEvent();
+    case zanti::msg::kRecordFileChanged: AddRecordedFile(); break;
     default: break;
   }
   return CWnd::WindowProc(message, wParam, lParam);

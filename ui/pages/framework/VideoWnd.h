@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/AppMessages.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Geometry.h"
@@ -63,14 +64,10 @@ constexpr int kBlank = 1, kPreview = 2, kRecord = 3, kTimeShift = 4, kPlayback =
 // window is created on demand by the frame. Lives on the user-interface thread. The engine draws
 // the video in a window of its own, which this view places through the control object; the view
 // paints only what stands in place of video, the selection frame, and forwards its input to the
-// frame. Engine events arrive as message 1559 posted by the engine's threads.
+// frame, which it reaches through the page host roles as pages do. Engine events arrive as
+// message 1559 posted by the engine's threads.
 class CVideoWnd : public CWnd {
  public:
-  // Messages the view posts to its frame.
-  static constexpr UINT kRefreshMessage = 1560;     // Activate made the view current
-  static constexpr UINT kSnapshotsLeft = 1566;      // wParam: snapshots still to come
-  static constexpr UINT kGraphEventMessage = 1559;  // posted by the engine: events are queued
-  static constexpr UINT kRecordFileChanged = 1561;  // posted by the engine: a new record file
   static constexpr COLORREF kMarkedFrame = 0xF36200;
   static constexpr int kMultiViewInset = 5;
 
@@ -151,7 +148,6 @@ class CVideoWnd : public CWnd {
   // nothing.
   void PlayNextFile();
   void PlayPreviousFile();
-  static constexpr UINT kRecordedFileMessage = 1568, kPlainFileFailed = 1569, kPlayListStep = 1586;
   // Drains the device's engine events (message 1559): the end of a played file steps the play
   // list on, a changed video size re-applies the overscan. Returns 0.
   LRESULT OnGraphEvent();

@@ -20,7 +20,7 @@ constexpr int kPlayingMarkImage = 2441;
 constexpr LPARAM kFaultyFileBit = 1 << 16;
 constexpr LONG kPlaybackComplete = 1, kVideoSizeChanged = 10;
 constexpr LONG kStereoFallback = static_cast<LONG>(0xF0000001u);
-constexpr UINT kBackTo2D = 1596, kPlaybackEndedOnVideoPage = 1579, kVideoPageEndCommand = 32800;
+constexpr UINT kVideoPageEndCommand = 32800;
 constexpr int kVideoPlaybackPage = 22, kPlaybackEndPage = 25;
 
 // The display modes of the stored 3D settings under which the bars come back.
@@ -39,7 +39,7 @@ LRESULT CVideoWnd::OnGraphEvent() {
 
 void CVideoWnd::LeaveFullScreen3D() {
   ZANTITV::BASE::WriteDebuggerOutput(L"3D back to 2D");
-  m_pHost->window.PostMessage(kBackTo2D, 0, 0);
+  m_pHost->window.PostMessage(zanti::msg::kBackTo2D, 0, 0);
   if (m_pHost->bars.IsMaximizedBefore3D()) {
     m_pHost->window.ModifyStyle(WS_THICKFRAME, 0, SWP_FRAMECHANGED);
     m_pHost->window.ShowWindow(SW_MAXIMIZE);
@@ -88,12 +88,12 @@ void CVideoWnd::OnPlaybackComplete() {
   const int page = linker ? linker->GetActivePageId() : -1;
   const WPARAM device = static_cast<WPARAM>(m_nDeviceId + 1);
   if (page == kPlaybackEndPage) {
-    m_pHost->window.PostMessage(kRefreshMessage, device, 0);
+    m_pHost->window.PostMessage(zanti::msg::kViewRefresh, device, 0);
   } else {
     int action = -1;
     m_pControl->GetCurrentAction(m_nDeviceId, &action);
-    if (action == 0) m_pHost->window.PostMessage(kRefreshMessage, device, 0);
-    if (page == kVideoPlaybackPage) m_pHost->window.PostMessage(kPlaybackEndedOnVideoPage, device, 0);
+    if (action == 0) m_pHost->window.PostMessage(zanti::msg::kViewRefresh, device, 0);
+    if (page == kVideoPlaybackPage) m_pHost->window.PostMessage(zanti::msg::kPlaybackEnded, device, 0);
   }
   if (page == kVideoPlaybackPage) {
     if (CMorlPage* active = linker ? linker->GetActivePage() : nullptr) active->OnCommand(kVideoPageEndCommand);
@@ -107,7 +107,7 @@ void CVideoWnd::ApplyOverscan() {
   CMorlConfigure* config = m_pHost->config.GetConfigure();
   if ((!analog && !digital) || !config) return;
   const int current = m_pHost->views.GetCurrentDeviceId();
-  CRegKey* key = config->OpenDeviceKey(m_pHost->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(m_pHost->views.GetCurrentDeviceName());
   if (key) {
     DWORD global = 0;
     const LONG read =
@@ -122,7 +122,7 @@ void CVideoWnd::ApplyOverscan() {
       }
       m_pControl->SetOverScanSize(current, static_cast<LONG>(size));
     }
-    config->CloseDeviceKey(key);
+    key.reset();
   }
   LONG available = 0;
   if (digital && m_pLogoWnd && m_pControl->IsOSDAvailable(m_nDeviceId, &available) && available == 1) ShowLogo(TRUE);
@@ -231,7 +231,7 @@ void CVideoWnd::StartPlayListEntry(bool next) {
   const bool recordedFile = m_pRecProgInfo && m_nPlayIndex != 0;
   const WPARAM self = reinterpret_cast<WPARAM>(this);
   if (!m_pControl->StartPlayback(m_nDeviceId, &m_rcVideo, entry, nativeCountry, TRUE)) {
-    m_pHost->window.PostMessage(recordedFile ? kRecordedFileMessage : kPlainFileFailed, self, m_nPlayIndex & 0xFFFF);
+    m_pHost->window.PostMessage(recordedFile ? zanti::msg::kRecordedFileOpened : zanti::msg::kPlainFileFailed, self, m_nPlayIndex & 0xFFFF);
     return;
   }
   if (threeD) {
@@ -247,10 +247,10 @@ void CVideoWnd::StartPlayListEntry(bool next) {
     const auto& files = m_pRecProgInfo->m_Files;
     const bool faulty =
         static_cast<size_t>(m_nPlayIndex) < files.size() && !files[static_cast<size_t>(m_nPlayIndex)].m_bState;
-    m_pHost->window.PostMessage(kRecordedFileMessage, self, (m_nPlayIndex & 0xFFFF) | (faulty ? kFaultyFileBit : 0));
+    m_pHost->window.PostMessage(zanti::msg::kRecordedFileOpened, self, (m_nPlayIndex & 0xFFFF) | (faulty ? kFaultyFileBit : 0));
   }
   if (HBITMAP old = ShowMark(TRUE, SkinImage(kPlayingMarkImage), TRUE)) ::DeleteObject(old);
-  if (next && !m_pRecProgInfo) m_pHost->window.PostMessage(kPlayListStep, 0, 0);
+  if (next && !m_pRecProgInfo) m_pHost->window.PostMessage(zanti::msg::kPlayListStep, 0, 0);
 }
 
 void CVideoWnd::AddRecordedFile() {

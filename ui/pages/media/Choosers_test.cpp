@@ -186,6 +186,21 @@ TEST_F(ChooserTest, ARefusedFileKeepsTheChooserOpen) {
   EXPECT_EQ(harness_->Linker().GetActivePageId(), CImportFilePage::kPageId);
 }
 
+TEST_F(ChooserTest, ThePagingButtonsShowOnlyForMoreThanAPage) {
+  Open();
+  CString target;
+  CImportFilePage* page = &OpenFile(&target, dir_.Wide("sat"));
+  ASSERT_NE(page->GetCtrl(CImportFilePage::kPageUp), nullptr);
+  EXPECT_FALSE(page->GetCtrl(CImportFilePage::kPageUp)->IsWindowVisible());
+  EXPECT_FALSE(page->GetCtrl(CImportFilePage::kPageDown)->IsWindowVisible());
+  const int pageRows = page->GetFileList()->GetPageSize();
+  ASSERT_GT(pageRows, 0);
+  for (int i = 0; i < pageRows; ++i) ASSERT_TRUE(dir_.Write("sat/t" + std::to_string(i) + ".sdx", "x"));
+  page->BrowseFolder(dir_.Wide("sat"));
+  EXPECT_TRUE(page->GetCtrl(CImportFilePage::kPageUp)->IsWindowVisible());
+  EXPECT_TRUE(page->GetCtrl(CImportFilePage::kPageDown)->IsWindowVisible());
+}
+
 TEST_F(ChooserTest, AnUnusableStartFolderOpensTheProgramFolder) {
   Open();
   for (const CString& start : {CString(), dir_.Wide("gone"), dir_.Wide("sat/astra.sdx")}) {

@@ -50,6 +50,11 @@ void CImportFilePage::BrowseFolder(const CString& path) {
     folder = config != nullptr ? config->GetProgramFolder() : CString(L"/");
   }
   ListFolder(folder, true);
+  // The paging buttons only where the rows fill more than one page.
+  CIconList* list = GetFileList();
+  const bool pages = list != nullptr && list->GetItemCount() > list->GetPageSize();
+  ShowCtrl(kPageUp, pages ? SW_SHOW : SW_HIDE);
+  ShowCtrl(kPageDown, pages ? SW_SHOW : SW_HIDE);
 }
 
 void CImportFilePage::OpenFileEntry(CFsBase* entry) {

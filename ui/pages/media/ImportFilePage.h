@@ -13,7 +13,7 @@ class CImportFilePage : public CFsPath {
  public:
   static constexpr int kPageId = 78;
   static constexpr const wchar_t* kDefaultMask = L"#.SDX";
-  static constexpr UINT kCancelButton = 3561;
+  static constexpr UINT kCancelButton = 3561, kPageUp = 3243, kPageDown = 3244;
 
   explicit CImportFilePage(CPageLinker* linker, int pageId = kPageId);
   ~CImportFilePage() override;

@@ -116,7 +116,7 @@ void CMainPage::DecideRadioFlag() {
   if (config == nullptr) return;
   CString device;
   config->GetActiveDevicePnpID(device);
-  CRegKey* key = config->OpenDeviceKey(device);
+  auto key = config->OpenDeviceKey(device);
   if (key == nullptr) {
     DWORD installer = 0;
     if (config->GetSystemCurrentLanguage(&installer) == ERROR_SUCCESS && installer == kEnglish) m_bRadio = false;
@@ -130,7 +130,6 @@ void CMainPage::DecideRadioFlag() {
     else
       m_bRadio = fm != 0;
   }
-  config->CloseDeviceKey(key);
 }
 
 bool CMainPage::AddMenuEntry(CDC* dc, int slot, const MenuEntrySpec& spec) {
@@ -196,7 +195,7 @@ BOOL CMainPage::Activated() {
   m_bStripFocus = true;
 
   if (const PageHost* host = Host(); host != nullptr && host->session.GetInstanceState() == 2) {
-    if (CWnd* frame = GetFrameWnd()) frame->PostMessage(kSecondCopyMessage, 0, 0);
+    if (CWnd* frame = GetFrameWnd()) frame->PostMessage(zanti::msg::kSecondCopy, 0, 0);
   }
   return TRUE;
 }
@@ -393,7 +392,7 @@ BOOL CMainPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         }
       }
     }
-  } else if (message == kSecondCopyMessage && Host() != nullptr) {
+  } else if (message == zanti::msg::kSecondCopy && Host() != nullptr) {
     const PageHost* host = Host();
     if (host->session.IsWizardRunning()) {
       host->session.SetDeferredMessage(message);

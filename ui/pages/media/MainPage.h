@@ -38,8 +38,6 @@ class CMainPage : public CMorlPage {
   static constexpr int kRestPosition = 350;
   static constexpr UINT kScrollNextButton = 3162;
   static constexpr UINT kScrollPreviousButton = 3163;
-  // The question a second copy posts to itself when the first one has no window.
-  static constexpr UINT kSecondCopyMessage = 1025;
 
   explicit CMainPage(CPageLinker* linker);
   ~CMainPage() override;

@@ -45,11 +45,10 @@ class MainPageTest : public zplatform::win::testing::WinTest {
   // The active device's key with the radio values given (-1: value absent).
   static void SetRadioValues(PageHarness& harness, int fm, int removeDigital) {
     harness.Config().SetActiveDevicePnpID(L"card-0");
-    CRegKey* key = harness.Config().CreateDeviceKey(L"card-0");
+    auto key = harness.Config().CreateDeviceKey(L"card-0");
     ASSERT_NE(key, nullptr);
     if (fm >= 0) key->SetDWORDValue(L"IsFmRadio", static_cast<DWORD>(fm));
     if (removeDigital >= 0) key->SetDWORDValue(L"RemoveDigitalRadio", static_cast<DWORD>(removeDigital));
-    harness.Config().CloseDeviceKey(key);
   }
   static std::vector<int> PageIds(const CMainPage& page) {
     std::vector<int> ids;
@@ -259,9 +258,9 @@ class HomeOnCard : public zanti::pages::testing::PageEngineTest {
       return others(spec, linker);
     });
     harness.Config().SetActiveDevicePnpID(L"card-0");
-    CRegKey* key = harness.Config().CreateDeviceKey(L"card-0");
+    auto key = harness.Config().CreateDeviceKey(L"card-0");
     key->SetDWORDValue(L"IsFmRadio", 1);
-    harness.Config().CloseDeviceKey(key);
+    key.reset();
     harness.AddView(video_state::kPreview);
     auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
     frame.m_pResHolder = std::make_unique<CResHolder>(zanti::pages::testing::DefaultSkinFolder(),

@@ -87,13 +87,12 @@ void CSettingMainPage::ApplyRadioRule() {
   CMorlConfigure* config = GetConfigure();
   if (host == nullptr || config == nullptr) return;
   DWORD fmRadio = 0, removeDigital = 0;
-  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
-  if (key != nullptr) {
+  const zanti::config::DeviceKey key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  if (key) {
     config->GetIsFmRadio(key, &fmRadio);
     config->GetRemoveDigitalRadio(key, &removeDigital);
-    config->CloseDeviceKey(key);
   }
-  if (!zanti::settings::KeepsRadioEntry(key != nullptr, fmRadio, removeDigital)) RemoveRadioEntry();
+  if (!zanti::settings::KeepsRadioEntry(key.get() != nullptr, fmRadio, removeDigital)) RemoveRadioEntry();
 }
 
 void CSettingMainPage::RemoveRadioEntry() {
@@ -201,10 +200,8 @@ void CSettingGeneralPage::RunSetupWizard() {
     CardInfo card;
     control->GetCardInfo(i, &card, FALSE);
     if (zanti::settings::CountsForWizard(control->IsComboDevice(i) != 0, card.GetMergeFlag())) ++shown;
-    if (CRegKey* key = config->OpenDeviceKey(control->GetDeviceDisplayName(i))) {
+    if (const zanti::config::DeviceKey key = config->OpenDeviceKey(control->GetDeviceDisplayName(i)))
       config->SetIsFirstRun(key, 1);
-      config->CloseDeviceKey(key);
-    }
   }
   if (shown < 2) {
     host->session.StartFirstRunWizard(FALSE);
@@ -242,9 +239,9 @@ void CSettingTvPage::ComputeAccessEntries(const CString& deviceName) {
   CMorlConfigure* config = GetConfigure();
   CMorlControl* control = GetControl();
   if (config == nullptr) return;
-  CRegKey* key = config->OpenDeviceKey(deviceName);
+  const zanti::config::DeviceKey key = config->OpenDeviceKey(deviceName);
   DWORD country = 1;
-  if (key != nullptr && config->GetCountryCode(key, &country) != ERROR_SUCCESS) country = 1;
+  if (key.get() != nullptr && config->GetCountryCode(key, &country) != ERROR_SUCCESS) country = 1;
   if (DescOf(GetCtrlList(), 4000) != nullptr && control != nullptr) {
     std::vector<CardInfo> cards(static_cast<size_t>(control->GetDeviceCount()));
     for (size_t i = 0; i < cards.size(); ++i) control->GetCardInfo(static_cast<int>(i), &cards[i], TRUE);
@@ -263,7 +260,7 @@ void CSettingTvPage::ComputeAccessEntries(const CString& deviceName) {
     for (Getter get : {&CMorlConfigure::GetSVideoFormat, &CMorlConfigure::GetCompositeFormat,
                        &CMorlConfigure::GetComponentFormat, &CMorlConfigure::GetHdmiFormat}) {
       DWORD value = 0;
-      if (key != nullptr && (config->*get)(key, &value) == ERROR_SUCCESS) {
+      if (key.get() != nullptr && (config->*get)(key, &value) == ERROR_SUCCESS) {
         formats.emplace_back(value);
       } else {
         formats.emplace_back();
@@ -271,7 +268,6 @@ void CSettingTvPage::ComputeAccessEntries(const CString& deviceName) {
     }
     m_bCaption = zanti::settings::CaptionAvailable(standard, formats);
   }
-  if (key != nullptr) config->CloseDeviceKey(key);
 }
 
 void CSettingTvPage::LayoutEntries(const CardInfo& card) {

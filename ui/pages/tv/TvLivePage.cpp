@@ -431,11 +431,11 @@ bool CTvLivePage::StartOnStoredInput(const CRect& window) {
   CMorlConfigure* config = GetConfigure();
   if (host == nullptr || config == nullptr) return false;
   DWORD source = 0, index = 1;
-  CRegKey* key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
   if (key == nullptr) return false;
   const bool stored = config->GetInputSource(key, &source) == ERROR_SUCCESS && source != 0;
   config->GetInputSourceIdx(key, &index);
-  config->CloseDeviceKey(key);
+  key.reset();
   if (!stored) return false;
   CRect rect = window;
   return host->tuning.ChangeSource(&rect, static_cast<int>(source), static_cast<int>(index), FALSE, TRUE) != 0;

@@ -65,6 +65,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(int, ChannelUp, (), (override));
   MOCK_METHOD(int, ChannelDown, (), (override));
   MOCK_METHOD(CMutex*, GetChannelChangeMutex, (), (override));
+  MOCK_METHOD(void, PostChannelStep, (bool, std::function<int()>), (override));
   MOCK_METHOD(void, AddChannelDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplyChannelNumber, (), (override));
   MOCK_METHOD(int, StartPreview, (const RECT*), (override));

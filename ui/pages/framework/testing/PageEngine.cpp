@@ -1,5 +1,6 @@
 // PageEngine.cpp: the page test over one simulated card.
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "engine/core/AppMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ PageEngineTest::PageEngineTest()
 PageEngineTest::PageEngineTest(const std::string& airJson) : engine(airJson) {}
 
 void PageEngineTest::SetUp() {
-  ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(), 1572,
-                                                   L"ZantiQuorvane", nullptr, L""),
+  ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(),
+                                                   zanti::msg::kVolume, L"ZantiQuorvane", nullptr, L""),
             1);
 }
 

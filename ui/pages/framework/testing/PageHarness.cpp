@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/config/RegistryPaths.h"
 #include "app/config/testing/FakeConfigHost.h"
 #include "app/shell/PageFactory.h"
 #include "app/skin/testing/SkinFixture.h"
@@ -23,7 +24,6 @@ using zanti::skin::testing::MachineResValue;
 
 namespace {
 
-constexpr const wchar_t* kProductKey = L"Software\\Zantivo TECHNOLOGIES, Inc.\\ZantiQuorvane";
 
 // Clean hives: an installed, empty product key and an empty user hive.
 void ResetHives() {
@@ -33,7 +33,8 @@ void ResetHives() {
   RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
   reg::OpenMachineHiveForInstall(reg::MachineHivePath());
   HKEY product = nullptr;
-  RegCreateKeyExW(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &product, nullptr);
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProduct, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &product,
+                  nullptr);
   RegCloseKey(product);
   reg::CloseHivesForTesting();
 }
