@@ -181,14 +181,13 @@ void CSchedulePage::FillList() {
   int row = 0;
   for (ScheduleProgram* entry : monitor->GetSchedules()) {
     zanti::record::ListingFacts facts;
-    CRegKey* key = config != nullptr ? config->OpenDeviceKey(entry->GetDeviceName()) : nullptr;
-    facts.keyOpened = key != nullptr;
+    const zanti::config::DeviceKey key = config != nullptr ? config->OpenDeviceKey(entry->GetDeviceName()) : nullptr;
+    facts.keyOpened = key.get() != nullptr;
     CString tvList;
-    if (key != nullptr) {
+    if (key.get() != nullptr) {
       config->GetProgramInfoFileName(key, entry->GetSourceKind(), tvList, 0);
       DWORD pip = 0;
       facts.pipDevice = config->GetIsPipDevice(key, &pip) == ERROR_SUCCESS && pip != 0;
-      config->CloseDeviceKey(key);
     }
     for (int i = 0; control != nullptr && i < control->GetDeviceCount() && !facts.deviceLoaded; ++i) {
       facts.deviceLoaded = control->GetDeviceDisplayName(i) == entry->GetDeviceName();

@@ -21,6 +21,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/record/RecordPages.h"
 #include "ui/pages/record/ScheduleEditor.h"
 
 namespace {
@@ -51,11 +52,10 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_TRUE(frame().m_pScheduleMonitor->InitScheduleServ());
     device_ = harness.Frame().GetMorlControl()->GetDeviceDisplayName(0);
     ASSERT_FALSE(device_.IsEmpty());
-    CRegKey* key = harness.Config().CreateDeviceKey(device_);
-    ASSERT_NE(key, nullptr);
+    const zanti::config::DeviceKey key = harness.Config().CreateDeviceKey(device_);
+    ASSERT_NE(key.get(), nullptr);
     harness.Config().SetIsPipDevice(key, 1);
     harness.Config().GetProgramInfoFileName(key, SOURCE_DVBT, tvList_, 0);
-    harness.Config().CloseDeviceKey(key);
     frame().m_pPageLinker = &harness.Linker();
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
     harness.Linker().SetPageMakerForTesting([others, this](const PageClassSpec& spec, CPageLinker* linker) {
@@ -146,10 +146,11 @@ TEST_F(SchedulePageTest, ListsOnlyTheTvEntriesOfThisProgramsDevicesInUse) {
 
 TEST_F(SchedulePageTest, ADeviceKeyThatIsNotAPipDeviceHidesItsEntries) {
   Add(L"Digital TV", 1);
-  CRegKey* key = harness.Config().OpenDeviceKey(device_);
-  ASSERT_NE(key, nullptr);
-  key->DeleteValue(L"IsPipDevice");
-  harness.Config().CloseDeviceKey(key);
+  {
+    const zanti::config::DeviceKey key = harness.Config().OpenDeviceKey(device_);
+    ASSERT_NE(key.get(), nullptr);
+    key->DeleteValue(L"IsPipDevice");
+  }
   CTvSchedulePage& page = Open();
   EXPECT_TRUE(Names(page).empty());
   EXPECT_FALSE(page.GetCtrl(CSchedulePage::kDeleteAll)->IsWindowEnabled());
@@ -269,6 +270,56 @@ TEST_F(SchedulePageTest, Screen) {
   harness.Pump();
   if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(L"timer-list");
   EXPECT_EQ(page.GetListForTesting()->GetItemCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a schedule client the list stays empty; its place follows the aspect class and the
+// reading direction. The screens go to ZANTI_SCREENSHOT_DIR when it is set.
+class SchedulePageLayout : public zplatform::win::testing::WinTest {};
+
+TEST_F(SchedulePageLayout, TheListSitsByAspectClassAndDirection) {
+  struct Case { int aspect; DWORD language; CRect design; };
+  const Case cases[] = {
+      {0, 1033, {444, 329, 1239, 791}}, {1, 1025, {54, 329, 849, 791}},
+      {2, 1033, {444, 205, 1239, 667}}, {3, 1025, {54, 263, 849, 725}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.aspect << " " << c.language);
+    zanti::pages::testing::PageHarness harness(c.aspect, c.language);
+    auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+    frame.m_pPageLinker = &harness.Linker();
+    harness.Linker().SetPageMakerForTesting(&zanti::pages::MakeRecordPage);
+    ASSERT_TRUE(harness.Linker().ActivatePage(CTvSchedulePage::kPageId, 0));
+    auto& page = *static_cast<CTvSchedulePage*>(harness.Linker().GetActivePage());
+    CFadeList* list = page.GetListForTesting();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_FALSE(page.GetCtrl(CSchedulePage::kDeleteAll)->IsWindowEnabled());
+    CRect expected, shown;
+    page.ScaleRect(c.design, expected);
+    list->GetWindowRect(&shown);
+    frame.ScreenToClient(&shown);
+    EXPECT_EQ(shown, expected);
+    for (int i = 0; i < 20 && list->IsFadingForTesting(); ++i) {
+      AdvanceTestClockForTesting(30);
+      harness.Pump();
+    }
+    frame.Invalidate();
+    frame.UpdateWindow();
+    harness.Pump();
+    list->UpdateWindow();
+    harness.Pump();
+    if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) {
+      CString name;
+      name.Format(L"timer-list-aspect-%d-lang-%lu", c.aspect, c.language);
+      SaveScreenshotToDirW(name);
+    }
+    harness.Linker().ActivatePage(1, 0);
+    frame.m_pPageLinker = nullptr;
+  }
 }
 
 }  // namespace
