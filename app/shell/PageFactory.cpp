@@ -6,6 +6,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/media/MediaPages.h"
+#include "ui/pages/record/RecordPages.h"
 #include "ui/pages/settings/SettingsPages.h"
 #include "ui/pages/tv/TvPages.h"
 
@@ -16,6 +17,7 @@ constexpr PageFamilyMaker kPageFamilies[] = {
     &zanti::pages::MakeTvPage,
     &zanti::pages::MakeChannelPage,
     &zanti::pages::MakeSettingsPage,
+    &zanti::pages::MakeRecordPage,
 };
 
 }  // namespace

@@ -1,0 +1,16 @@
+// RecordPages.cpp: the recording page classes by page id; a class joins the family with one line.
+#include "ui/pages/record/RecordPages.h"
+
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/record/SchedulePage.h"
+
+namespace zanti::pages {
+
+std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker* linker) {
+  switch (spec.nPageId) {
+    case CTvSchedulePage::kPageId: return std::make_unique<CTvSchedulePage>(spec.nPageId, linker);
+    default: return nullptr;
+  }
+}
+
+}  // namespace zanti::pages

@@ -1,0 +1,73 @@
+// ScheduleList.cpp: the timer list's rules.
+#include "ui/pages/record/ScheduleList.h"
+
+#include <ctime>
+
+#include "engine/core/SourceKind.h"
+
+namespace zanti::record {
+
+using ZANTITV::SCHEDULE::ScheduleProgram;
+
+bool IsTvEntry(int sourceKind, const CString& deviceTvListPath, const CString& entryListPath) {
+  if (IsAnalogTvSource(sourceKind) || IsExternalVideoSource(sourceKind)) return true;
+  if (IsFmRadioSource(sourceKind)) return false;
+  return deviceTvListPath == entryListPath;
+}
+
+bool IsListed(bool tvEntry, bool radioPage, const ListingFacts& facts) {
+  return tvEntry != radioPage && facts.keyOpened && facts.pipDevice && facts.deviceLoaded;
+}
+
+namespace {
+
+const ScheduleProgram& At(DWORD_PTR p) { return *reinterpret_cast<const ScheduleProgram*>(p); }
+
+// Ordinal by UTF-16 code units, as the names are stored.
+int CompareNames(const CString& a, const CString& b) {
+  const std::u16string x = zplatform::base::detail::WideToUtf16(a.GetString()), y = zplatform::base::detail::WideToUtf16(b.GetString());
+  return x < y ? -1 : (x == y ? 0 : 1);
+}
+
+}  // namespace
+
+int RunTimeLess(DWORD_PTR a, DWORD_PTR b) { return At(a).GetRunStartTime().GetTime() < At(b).GetRunStartTime().GetTime(); }
+int RunTimeGreater(DWORD_PTR a, DWORD_PTR b) { return RunTimeLess(b, a); }
+int NameLess(DWORD_PTR a, DWORD_PTR b) { return CompareNames(At(a).GetRecordName(), At(b).GetRecordName()) < 0; }
+int NameGreater(DWORD_PTR a, DWORD_PTR b) { return NameLess(b, a); }
+
+CString CounterText(int selected, int count) {
+  CString text;
+  text.Format(L"%d / %d", selected < 0 ? 0 : selected + 1, count);
+  return text;
+}
+
+CString StartText(const ScheduleProgram& entry) {
+  std::tm local{};
+  if (entry.GetStartTime().GetTime() == 0 || !entry.GetStartTime().GetLocalFields(local)) return CString();
+  wchar_t text[32] = {};
+  wcsftime(text, 32, L"%m/%d %H:%M", &local);
+  return CString(text);
+}
+
+std::unique_ptr<ScheduleProgram> CopyForEdit(const ScheduleProgram& entry) {
+  CString id = entry.GetRecordId();
+  auto copy = std::make_unique<ScheduleProgram>(id);
+  copy->SetScheduleKind(entry.GetScheduleKind());
+  copy->SetAfterAction(entry.GetAfterAction());
+  copy->SetRecordName(entry.GetRecordName());
+  copy->SetDevice(entry.GetDeviceName(), entry.GetDeviceNum(), entry.GetSourceKind(), entry.GetInputNumber(), 0, 1, 0);
+  if (!entry.GetChannelText().IsEmpty()) {
+    copy->SetChannelList(entry.GetChannelListPath(), entry.GetChannelText(), entry.GetSubChannelText(), 0, 0, 0);
+  } else {
+    copy->SetChannelList(entry.GetChannelListPath(), entry.GetProgramUid(), 1, 0, 0, 0);
+  }
+  copy->SetStartTime(entry.GetRepeatMode(), entry.GetStartTime(), entry.GetDuration());
+  copy->SetSaveOptions(entry.GetSavePath(), CString(), entry.GetSaveValue(), entry.GetRecordFormat());
+  for (int day = 0; day < 7; ++day) copy->SetDayFlag(day, entry.GetDayFlag(day));
+  copy->SetAudioMode(entry.GetAudioMode());
+  copy->SetApplication(entry.GetApplicationPath(), entry.GetApplicationName());
+  return copy;
+}
+
+}  // namespace zanti::record
