@@ -4,6 +4,9 @@
 // scanned device is removed; the page never leaves its worker running.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -73,8 +76,28 @@ class CAnalogSweepPage : public CFreqScanPage {
   int finished = 0;
   BOOL deviceMutedInScan = -1, mainMutedInScan = -1;  // read by the scan body
 
+  // The sweep's report of the found-th carrier waits until Release(), so a test acts on a scan
+  // at a known point whatever the engine's thread would have done meanwhile.
+  void HoldAfter(int found) { holdAfter_ = found; }
+  void Release() {
+    std::lock_guard<std::mutex> lock(holdMutex_);
+    released_ = true;
+    holdChanged_.notify_all();
+  }
+  ~CAnalogSweepPage() override { Release(); }
+
  private:
+  void WaitIfHeld(int found) {
+    if (found != holdAfter_) return;
+    std::unique_lock<std::mutex> lock(holdMutex_);
+    holdChanged_.wait(lock, [this] { return released_; });
+  }
+
   bool plan_;
+  int holdAfter_ = 0;
+  std::mutex holdMutex_;
+  std::condition_variable holdChanged_;
+  bool released_ = false;
   // On the engine's thread: a stop asked by the page ends the sweep from inside its report.
   static void OnSweep(LONG event, LONG value, LONG, void* context) {
     auto* page = static_cast<CAnalogSweepPage*>(context);
@@ -96,6 +119,7 @@ class CAnalogSweepPage : public CFreqScanPage {
         page->m_pFoundList->AddProgram(program);
       }
       PostMessage(page->m_hFrameWnd, zanti::msg::kScanFound, 0, 0);
+      page->WaitIfHeld(page->m_pFoundList->GetCount());
     } else if (event == kProgress) {
       PostMessage(page->m_hFrameWnd, zanti::msg::kScanStep, 0, 0);
     }
@@ -211,14 +235,16 @@ TEST_F(FreqScanPageOnAir, AnAnalogSweepRunsToItsEndThroughTheControlLayer) {
 }
 
 TEST_F(FreqScanPageOnAir, TheStopButtonEndsTheSweepEarly) {
+  page_->HoldAfter(2);
   ASSERT_TRUE(Click(CFreqScanPage::kProgramScanButton));
   DriveUntil([this] { return page_->GetFoundList() != nullptr && page_->GetFoundList()->GetCount() >= 2; });
   ASSERT_TRUE(page_->IsScanning());
   LRESULT result = -1;
   EXPECT_TRUE(page_->PreWindowProc(WM_CLOSE, 0, 0, &result)) << "the frame may not close meanwhile";
-  // The stop only asks: it is clicked with the clock held, so the sweep cannot run on meanwhile.
+  // The stop only asks, so it needs no driven clock; the sweep waits at its second carrier.
   page_->OnBtnClicked(CFreqScanPage::kProgramScanButton);
   EXPECT_TRUE(page_->IsStopRequested());
+  page_->Release();
   DriveToEnd();
   EXPECT_FALSE(page_->IsScanning());
   EXPECT_FALSE(page_->IsStopRequested());
@@ -242,6 +268,7 @@ struct RemovalRecord {
 };
 
 TEST_F(FreqScanPageOnAir, RemovingTheScannedDeviceEndsTheScanFirst) {
+  page_->HoldAfter(1);
   ASSERT_TRUE(Click(CFreqScanPage::kProgramScanButton));
   DriveUntil([this] { return page_->GetFoundList() != nullptr && page_->GetFoundList()->GetCount() >= 1; });
   ASSERT_TRUE(page_->IsScanning());
@@ -252,6 +279,7 @@ TEST_F(FreqScanPageOnAir, RemovingTheScannedDeviceEndsTheScanFirst) {
   EXPECT_FALSE(page_->PreWindowProc(WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, other.lParam(), &result))
       << "handed on to the frame";
   EXPECT_TRUE(page_->IsScanning()) << "another device's removal leaves the scan alone";
+  page_->Release();  // the removal waits for the worker, so the sweep must be free to see the stop
   RemovalRecord scanned(L"\\\\?\\zanti#" + name + L"#1");
   harness_.DriveClockWhile([&] {
     EXPECT_FALSE(page_->PreWindowProc(WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, scanned.lParam(), &result));
@@ -262,10 +290,14 @@ TEST_F(FreqScanPageOnAir, RemovingTheScannedDeviceEndsTheScanFirst) {
 }
 
 TEST_F(FreqScanPageOnAir, LeavingThePageDuringAScanEndsTheScan) {
+  page_->HoldAfter(1);
   ASSERT_TRUE(Click(CFreqScanPage::kProgramScanButton));
   DriveUntil([this] { return page_->GetFoundList() != nullptr && page_->GetFoundList()->GetCount() >= 1; });
   ASSERT_TRUE(page_->IsScanning());
+  // The sweep waits at its first carrier while the page goes (its wait for the worker ends
+  // without it), then goes on and meets the stop.
   harness_.DriveClockWhile([&] { page_->Deactivated(); });
+  page_->Release();
   EXPECT_EQ(page_->GetResultList(), nullptr);
   // Whether or not the worker ended within the page's wait, the scan does not run on to its end
   // behind the next page.
