@@ -26,11 +26,14 @@
 #include "platform/com/CoInit.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/registry/RegKey.h"
+#include "platform/win/Screen.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/channels/SettingAtvFreqScanPage.h"
 #include "ui/pages/channels/SettingAtvProgInfoPage.h"
+#include "ui/pages/channels/SettingAtvSignalPage.h"
+#include "ui/controls/BitmapComboBox.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
@@ -407,6 +410,82 @@ TEST_F(AtvScanOnAir, EachActivationReadsTheSignalTypeAndScansItsOwnList) {
     ASSERT_TRUE(linker->ActivatePage(1, 0));  // the home menu in between
   }
   EXPECT_EQ(lists.size(), 2u) << "each signal type has its own list";
+}
+
+TEST_F(AtvScanOnAir, TheSignalPageChoosesTheSourceTheScanThenScans) {
+  CMorlConfigure* config = frame_->GetConfigure();
+  CPageLinker* linker = frame_->GetPageLinker();
+  auto stored = [&](LONG (CMorlConfigure::*get)(CRegKey*, DWORD*)) {
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    DWORD value = 99;
+    if (key != nullptr) (config->*get)(key, &value);
+    return value;
+  };
+  {
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetAnalogSourceType(key, 4);  // the scan's automatic choice, never offered here
+    config->SetAnalogTvOverscan(key, 6);
+    config->SetGlobalAnalogOverscan(key, 1);
+  }
+  ASSERT_TRUE(linker->ActivatePage(CSettingAtvSignalPage::kPageId, 0));
+  auto* page = dynamic_cast<CSettingAtvSignalPage*>(linker->GetActivePage());
+  ASSERT_NE(page, nullptr);
+  auto* combo = dynamic_cast<CBitmapComboBox*>(page->GetCtrl(CSettingAtvSignalPage::kSignalCombo));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(page->GetAnalogSourceType(), 0) << "a type not offered falls back to air";
+  EXPECT_EQ(combo->GetCurSel(), 0);
+  ASSERT_GE(combo->GetCount(), 2);
+  EXPECT_EQ(page->GetOverscanSize(), 6);
+  EXPECT_EQ(page->GetGlobalOverscan(), 1);
+  harness_.PumpUntilIdle();
+  SaveScreenshotToDirW(L"atv-signal-page");  // for a look, when ZANTI_SCREENSHOT_DIR is set
+
+  // A size out of range is refused and the previous one shown again.
+  CWnd* field = page->GetCtrl(CSettingAtvSignalPage::kOverscanField);
+  ASSERT_NE(field, nullptr);
+  const size_t boxes = harness_.BoxCaptions().size();
+  field->SetWindowText(L"25");
+  LRESULT result = 0;
+  page->PreWindowProc(WM_COMMAND, MAKEWPARAM(CSettingAtvSignalPage::kOverscanField, 0x200), 0, &result);
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1);
+  CString text;
+  field->GetWindowText(text);
+  EXPECT_EQ(text, CString(L"6"));
+  field->SetWindowText(L"15");
+  page->PreWindowProc(WM_COMMAND, MAKEWPARAM(CSettingAtvSignalPage::kOverscanField, 0x200), 0, &result);
+  EXPECT_EQ(page->GetOverscanSize(), 15);
+
+  // Cancel keeps the key as it was.
+  combo->SetCurSel(1);
+  page->OnBtnClicked(CSettingAtvSignalPage::kCancelButton);
+  EXPECT_EQ(stored(&CMorlConfigure::GetAnalogSourceType), 4u);
+  EXPECT_EQ(stored(&CMorlConfigure::GetAnalogTvOverscan), 6u);
+
+  // Cable and overscan off, stored on OK; the scan page then scans cable.
+  ASSERT_TRUE(linker->ActivatePage(CSettingAtvSignalPage::kPageId, 0));
+  page = dynamic_cast<CSettingAtvSignalPage*>(linker->GetActivePage());
+  ASSERT_NE(page, nullptr);
+  combo = dynamic_cast<CBitmapComboBox*>(page->GetCtrl(CSettingAtvSignalPage::kSignalCombo));
+  combo->SetCurSel(1);
+  auto* overscan = dynamic_cast<CCheckBox*>(page->GetCtrl(CSettingAtvSignalPage::kOverscanCheck));
+  ASSERT_NE(overscan, nullptr);
+  overscan->SetCheck(0);
+  page->OnBtnClicked(CSettingAtvSignalPage::kOverscanCheck);
+  page->OnBtnClicked(CSettingAtvSignalPage::kOkButton);
+  EXPECT_EQ(stored(&CMorlConfigure::GetAnalogSourceType), 1u);
+  EXPECT_EQ(stored(&CMorlConfigure::GetAnalogTvOverscan), 0u);
+  EXPECT_EQ(stored(&CMorlConfigure::GetGlobalAnalogOverscan), 1u);
+
+  ASSERT_TRUE(linker->ActivatePage(kScanPage, 0));
+  CSettingAtvFreqScanPage* scan = Page();
+  ASSERT_NE(scan, nullptr);
+  EXPECT_EQ(scan->GetAnalogSourceType(), 1);
+  ASSERT_NE(scan->GetFoundList(), nullptr);
+  EXPECT_EQ(scan->GetFoundList()->subtype, CString(L"cable"));
+  harness_.DriveClockWhile([&] { scan->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+  DriveScan();
+  EXPECT_EQ(scan->GetFoundList()->GetCount(), 101) << "the country's cable plan";
 }
 
 TEST_F(AtvScanOnAir, NoToTheQuestionOpensNoScan) {

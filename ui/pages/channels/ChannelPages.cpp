@@ -3,12 +3,14 @@
 
 #include "ui/pages/channels/SettingAtvFreqScanPage.h"
 #include "ui/pages/channels/SettingAtvProgInfoPage.h"
+#include "ui/pages/channels/SettingAtvSignalPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::pages {
 
 std::unique_ptr<CMorlPage> MakeChannelPage(const PageClassSpec& spec, CPageLinker* linker) {
   switch (spec.nPageId) {
+    case 40: return std::make_unique<CSettingAtvSignalPage>(spec.nPageId, linker);
     case 41: return std::make_unique<CSettingAtvFreqScanPage>(spec.nPageId, linker);
     case 60: return std::make_unique<CSettingAtvProgInfoPage>(spec.nPageId, linker);
     default: return nullptr;
