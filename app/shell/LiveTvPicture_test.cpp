@@ -93,6 +93,9 @@ class LiveTvPictureTest : public ::testing::Test {
     frame_ = harness_.Frame();
     ASSERT_GT(frame_->GetVideoWindowCount(), 0) << ::testing::PrintToString(harness_.ErrorLines());
     GiveTheViewChannels();
+    // The output's mute outlives a frame (the sound endpoints are the process's): a test that
+    // ran before may have left it on.
+    frame_->GetMorlControl()->SetMainMute(FALSE);
     ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(kLivePage, 0));
     harness_.PumpUntilIdle();
     ASSERT_EQ(frame_->GetPageLinker()->GetActivePageId(), kLivePage);
