@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <string>
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/ClockWait.h"
@@ -98,7 +99,8 @@ bool Matches(const MSG& m, HWND filter, UINT lo, UINT hi) {
 // pass exceptions to their caller, whose own message ends here.
 template <class Call>
 LRESULT Guarded(HWND hwnd, UINT msg, Call&& call) {
-  const char* what = "an unknown exception";
+  // The text is copied inside the handler: the exception object is gone after it.
+  std::string what = "an unknown exception";
   try {
     return call();
   } catch (const std::exception& e) {
@@ -106,7 +108,7 @@ LRESULT Guarded(HWND hwnd, UINT msg, Call&& call) {
   } catch (...) {
   }
   std::fprintf(stderr, "zanti win: the handler of message %#x (window %#x) threw: %s; the program goes on\n", msg,
-               static_cast<unsigned>(FromHwnd(hwnd)), what);
+               static_cast<unsigned>(FromHwnd(hwnd)), what.c_str());
   return 0;
 }
 

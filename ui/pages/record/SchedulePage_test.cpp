@@ -247,6 +247,9 @@ TEST_F(SchedulePageTest, EnterOnARowEditsACopyAndNewStartsFromDefaults) {
   CTvSchedulePage& back = *static_cast<CTvSchedulePage*>(harness.Linker().GetActivePage());
   back.OnBtnClicked(CSchedulePage::kNew);
   ASSERT_EQ(harness.Linker().GetActivePageId(), CTvSchedulePage::kEditorPage);
+  // Going back dropped the first editor: the one New opened is another page.
+  editor = dynamic_cast<EditorPage*>(harness.Linker().GetActivePage());
+  ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->news_, 1);
 }
 
