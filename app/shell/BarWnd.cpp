@@ -1,11 +1,13 @@
 // BarWnd.cpp: the title and function bars: building, auto-hide and fade, layout, button states.
 #include "app/shell/BarWnd.h"
 
+#include "app/config/CommandIds.h"
 #include "engine/core/AppMessages.h"
 #include "platform/sys/Environment.h"
 #include "platform/win/WinUser.h"
 #include "ui/controls/ButtonEx.h"
 
+namespace ids = zanti::ids;
 namespace bar = zanti::shell::bar;
 
 namespace {
@@ -16,14 +18,32 @@ struct NamedId {
 };
 
 // Element names are compared exactly (case matters); other names keep id -1.
-constexpr NamedId kTitleNames[] = {{L"Home", 3005}, {L"Help", 3002}, {L"Back", 3006}, {L"Min", 3003},
-                                   {L"Restore", 3004}, {L"Close", 3001}, {L"Max", 3000}};
-constexpr NamedId kToolNames[] = {
-    {L"Down", 3007},      {L"Up", 3008},       {L"Play", 3009},       {L"Pause", 3010},   {L"Record", 3011},
-    {L"Previous", 3012},  {L"Next", 3013},     {L"Sound", 3014},      {L"Minus", 3015},   {L"Plus", 3016},
-    {L"Stop", 3017},      {L"Timeshift", 3018}, {L"Forward", 3019},   {L"Rewind", 3020},  {L"Snapshot", 3021},
-    {L"AudioMode", 3025}, {L"UnMute", 3026},   {L"Pip", 3027},        {L"Zonview", 3028}, {L"Aspect", 3029},
-    {L"Quil3D", 3032},    {L"2DTo3D", 3033},   {L"3DSetting", 3034}};
+constexpr NamedId kTitleNames[] = {{L"Home", ids::kBtnHome}, {L"Help", ids::kBtnHelp},       {L"Back", ids::kBtnBack},
+                                   {L"Min", ids::kBtnMin},   {L"Restore", ids::kBtnRestore}, {L"Close", ids::kBtnClose},
+                                   {L"Max", ids::kBtnMax}};
+constexpr NamedId kToolNames[] = {{L"Down", ids::kBtnChannelDown},
+                                  {L"Up", ids::kBtnChannelUp},
+                                  {L"Play", ids::kBtnPlay},
+                                  {L"Pause", ids::kBtnPause},
+                                  {L"Record", ids::kBtnRecord},
+                                  {L"Previous", ids::kBtnPrevTitle},
+                                  {L"Next", ids::kBtnNextTitle},
+                                  {L"Sound", ids::kBtnMute},
+                                  {L"Minus", ids::kBtnVolumeDown},
+                                  {L"Plus", ids::kBtnVolumeUp},
+                                  {L"Stop", ids::kBtnStop},
+                                  {L"Timeshift", ids::kBtnTimeShift},
+                                  {L"Forward", ids::kBtnForward},
+                                  {L"Rewind", ids::kBtnRewind},
+                                  {L"Snapshot", ids::kBtnSnapshot},
+                                  {L"AudioMode", ids::kBtnAudioTrack},
+                                  {L"UnMute", ids::kBtnUnmute},
+                                  {L"Pip", ids::kBtnMultiDevice},
+                                  {L"Zonview", ids::kBtnMultiProgramme},
+                                  {L"Aspect", ids::kBtnAspect},
+                                  {L"Quil3D", ids::kBtn3D},
+                                  {L"2DTo3D", ids::kBtn2DTo3D},
+                                  {L"3DSetting", ids::kBtn3DSettings}};
 
 template <size_t N>
 int IdForName(const NamedId (&table)[N], const CString& name) {
@@ -55,10 +75,12 @@ CString StylePath(const CString& folder, LPCWSTR file) {
 }  // namespace
 
 CBarWnd::CBarWnd() {
-  for (int id = 3000; id <= 3006; ++id)
-    m_TitleBtnStates.push_back(std::make_unique<ButtonState>(id, id == static_cast<int>(bar::kRestore) ? 0 : 3));
-  for (int id = 3007; id <= 3029; ++id) m_ToolBtnStates.push_back(std::make_unique<ButtonState>(id, 3));
-  for (int id = 3032; id <= 3034; ++id) m_ToolBtnStates.push_back(std::make_unique<ButtonState>(id, 3));
+  for (int id = ids::kBtnMax; id <= ids::kBtnBack; ++id)
+    m_TitleBtnStates.push_back(std::make_unique<ButtonState>(id, id == ids::kBtnRestore ? 0 : 3));
+  for (int id = ids::kBtnChannelDown; id <= ids::kBtnAspect; ++id)
+    m_ToolBtnStates.push_back(std::make_unique<ButtonState>(id, 3));
+  for (int id = ids::kBtn3D; id <= ids::kBtn3DSettings; ++id)
+    m_ToolBtnStates.push_back(std::make_unique<ButtonState>(id, 3));
 }
 
 CBarWnd::~CBarWnd() = default;
@@ -310,8 +332,8 @@ void CBarWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 void CBarWnd::OnSize(UINT nType, int cx, int cy) {
   CWnd::OnSize(nType, cx, cy);
   bool maximized = nType == SIZE_MAXIMIZED;
-  SetTitleButtonState(static_cast<int>(bar::kMax), maximized ? 0 : 3);
-  SetTitleButtonState(static_cast<int>(bar::kRestore), maximized ? 3 : 0);
+  SetTitleButtonState(ids::kBtnMax, maximized ? 0 : 3);
+  SetTitleButtonState(ids::kBtnRestore, maximized ? 3 : 0);
   StopFade();
   if (m_pTitleBar && m_pTitleBar->GetSafeHwnd()) {
     m_pTitleBar->SetWindowPos(nullptr, 0, 0, cx, m_pTitleBar->GetMinHeight(), SWP_NOMOVE | SWP_NOZORDER);
@@ -435,10 +457,10 @@ void CBarWnd::OnCloseButton() {
 
 BOOL CBarWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case bar::kMax: OnMaximize(); return TRUE;
-    case bar::kRestore: OnRestore(); return TRUE;
-    case bar::kMin: OnMinimize(); return TRUE;
-    case bar::kClose: OnCloseButton(); return TRUE;
+    case ids::kBtnMax: OnMaximize(); return TRUE;
+    case ids::kBtnRestore: OnRestore(); return TRUE;
+    case ids::kBtnMin: OnMinimize(); return TRUE;
+    case ids::kBtnClose: OnCloseButton(); return TRUE;
     default: return CWnd::OnCommand(wParam, lParam);
   }
 }

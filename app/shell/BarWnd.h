@@ -20,9 +20,8 @@ struct ButtonState {
   int flags;
 };
 
-// Command ids of the bar buttons and the bars' own timer and window ids.
+// The bars' own timer and window ids (the button ids are in app/config/CommandIds.h).
 namespace zanti::shell::bar {
-inline constexpr UINT kMax = 3000, kClose = 3001, kHelp = 3002, kMin = 3003, kRestore = 3004;
 inline constexpr UINT kHideTimer = 1001, kFadeTimer = 1002;
 inline constexpr UINT kHideDelay = 5000, kFadeStep = 50;
 inline constexpr UINT kTitleBarId = 3022, kFunctionBarId = 3023;

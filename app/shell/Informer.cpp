@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/config/CommandIds.h"
 #include "app/config/RegistryPaths.h"
 #include "app/shell/RemoteEvent.h"
 #include "engine/core/AppMessages.h"
@@ -14,6 +15,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/win/Wnd.h"
 
+namespace ids = zanti::ids;
 namespace keys = zanti::config::keys;
 
 namespace {
@@ -200,8 +202,8 @@ void CInformer::ActOnKey(int key, DWORD flags, const KeyContext& context) {
     case 8:
     case 101:
       if (!up) return;
-      if (IsEnabled(m_pOwnerFrame->GetToolButtonState(3009))) m_pOwnerFrame->OnPageCommand(32780);
-      else if (IsEnabled(m_pOwnerFrame->GetToolButtonState(3010))) m_pOwnerFrame->OnPageCommand(32781);
+      if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnPlay))) m_pOwnerFrame->OnPageCommand(32780);
+      else if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnPause))) m_pOwnerFrame->OnPageCommand(32781);
       return;
     case 14:
       if (up && !stb) m_pOwnerFrame->OnPageCommand(32773);
@@ -216,8 +218,9 @@ void CInformer::ActOnKey(int key, DWORD flags, const KeyContext& context) {
       return;
     case 26:
       if (!up) return;
-      if (IsEnabled(m_pOwnerFrame->GetToolButtonState(3014))) m_pOwnerFrame->OnPageButton(3014);
-      else if (IsEnabled(m_pOwnerFrame->GetToolButtonState(3026))) m_pOwnerFrame->OnPageButton(3026);
+      if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnMute))) m_pOwnerFrame->OnPageButton(ids::kBtnMute);
+      else if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnUnmute)))
+        m_pOwnerFrame->OnPageButton(ids::kBtnUnmute);
       return;
     case 29:
     case 30:
@@ -235,7 +238,8 @@ void CInformer::ActOnKey(int key, DWORD flags, const KeyContext& context) {
       else if (GetIrHundredKey(kApplication, m_strActiveId) != 0) SendStbKey(L"100", context.pause);
       return;
     case 59:
-      if (up && IsEnabled(m_pOwnerFrame->GetToolButtonState(3027))) m_pOwnerFrame->OnPageButton(3027);
+      if (up && IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnMultiDevice)))
+        m_pOwnerFrame->OnPageButton(ids::kBtnMultiDevice);
       return;
     case 64:
       if (!stb) SendKeyboardKey(VK_DECIMAL, flags);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "app/config/CommandIds.h"
 #include "app/config/RegistryPaths.h"
 #include "app/shell/Accelerators.h"
 #include "app/shell/PageHostLinks.h"
@@ -21,6 +22,8 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
 
 namespace fr = zanti::shell::frame;
 namespace bar = zanti::shell::bar;
@@ -251,7 +254,7 @@ bool CMainFrame::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
       // While a box is open only maximise, minimise and restore get through.
       UINT id = LOWORD(wParam);
-      if (IsBoxShown() && id != bar::kMax && id != bar::kMin && id != bar::kRestore) return false;
+      if (IsBoxShown() && id != ids::kBtnMax && id != ids::kBtnMin && id != ids::kBtnRestore) return false;
       return true;
     }
     case WM_CLOSE:
@@ -316,7 +319,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   // Menu and button commands (0) and, for the page commands and help, accelerators (1, from no
   // control); other notification codes are the controls' own.
   const bool accelerator = HIWORD(wParam) == 1 && lParam == 0;
-  if (HIWORD(wParam) == 0 && id >= 3005 && id <= 4999) {
+  if (HIWORD(wParam) == 0 && id >= ids::kBtnHome && id <= 4999) {
     OnCommandRange(id);
     return TRUE;
   }
@@ -325,7 +328,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
       OnPageCommand(id);
       return TRUE;
     }
-    if (id == bar::kHelp) {
+    if (id == ids::kBtnHelp) {
       OnHelp();
       return TRUE;
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/config/CommandIds.h"
 #include "app/config/RecordFormatProfile.h"
 #include "app/shell/FrameActionSupport.h"
 #include "app/shell/LoadingWindow.h"
@@ -19,6 +20,8 @@
 #include "platform/sys/FileApi.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
 
 using zanti::config::RecordFormatProfile;
 using zanti::shell::actions::DeviceKey;
@@ -637,8 +640,8 @@ int CMainFrame::StepDvdRate(CVideoWnd* view, bool forwardKey) {
   view->m_dDvdRate = next;
   view->m_bDvdForward = forward ? 1 : 0;
   const bool normal = next == 1.0 && forward;
-  SetToolButtonState(3010, normal ? 3 : 0);
-  SetToolButtonState(3009, normal ? 0 : 3);
+  SetToolButtonState(ids::kBtnPause, normal ? 3 : 0);
+  SetToolButtonState(ids::kBtnPlay, normal ? 0 : 3);
   if (CMorlPage* page = GetActivePage()) {
     CString text;
     text.Format(L"%dx%s", static_cast<int>(next), SkinText(forward ? 350 : 351, nullptr).GetString());

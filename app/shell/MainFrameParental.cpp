@@ -1,6 +1,7 @@
 // MainFrameParental.cpp: the frame's parental control: the per-view rating check and the
 // block of picture and sound, the parental password that opens the lock for the rest of the
 // run, and the three rating-region tables kept in the user data folder.
+#include "app/config/CommandIds.h"
 #include "app/shell/MainFrame.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "platform/sys/FileApi.h"
 #include "ui/pages/framework/MorlPage.h"
 
+namespace ids = zanti::ids;
+
 namespace pc = zanti::shell::parental;
 namespace vs = video_state;
 using zanti::shell::actions::DeviceKey;
@@ -29,8 +32,6 @@ using ZANTITV::LOG::Logger;
 
 namespace {
 
-constexpr int kRecordButton = 3011;
-constexpr UINT kStopRecordingButton = 3017;
 constexpr int kDvbNoRating = 255;
 constexpr LONG kMaxDeliveredTables = 16;
 // A table file holds at most 20 dimensions of 16 values with short texts; anything much
@@ -314,13 +315,13 @@ void CMainFrame::SetParentalBlock(int nIndex, BOOL bBlock, BOOL bTextChanged, BO
       view->m_strStatusText =
           zanti::shell::FormatSkinText(SkinText(565, nullptr), {view->m_strRatingText.GetString()}, L"Blocked: %s");
     if (GetCurrentDeviceState() == vs::kRecord)
-      if (CMorlPage* page = GetActivePage()) page->OnBtnClicked(kStopRecordingButton);
-    if (GetToolButtonState(static_cast<UINT>(kRecordButton)) & 2) SetToolButtonState(kRecordButton, 1);
+      if (CMorlPage* page = GetActivePage()) page->OnBtnClicked(ids::kBtnStop);
+    if (GetToolButtonState(static_cast<UINT>(ids::kBtnRecord)) & 2) SetToolButtonState(ids::kBtnRecord, 1);
   } else {
     if (muted) setMute(0);
-    if (!(GetToolButtonState(static_cast<UINT>(kRecordButton)) & 2) && GetCurrentDeviceState() == vs::kPreview &&
+    if (!(GetToolButtonState(static_cast<UINT>(ids::kBtnRecord)) & 2) && GetCurrentDeviceState() == vs::kPreview &&
         !m_bZonviewMode)
-      SetToolButtonState(kRecordButton, 3);
+      SetToolButtonState(ids::kBtnRecord, 3);
   }
   view->UpdateVideoPosition();
   view->Invalidate(TRUE);

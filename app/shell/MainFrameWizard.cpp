@@ -1,17 +1,19 @@
 // MainFrameWizard.cpp: the start of the first-run set-up wizard: its step lists per device and
 // source kind, the question before it, the next device it sets up and the active device
 // selected again when it ends.
+#include "app/config/CommandIds.h"
 #include "app/shell/MainFrame.h"
 
 #include "app/shell/BarWnd.h"
 #include "ui/pages/framework/PageLinker.h"
+
+namespace ids = zanti::ids;
 
 namespace fr = zanti::shell::frame;
 
 namespace {
 
 constexpr int kDevicePage = 95, kMorePage = 50, kCamModulePage = 168, kSummaryPage = 89, kChangeDevicePage = 36;
-constexpr UINT kHomeButton = 3005;
 constexpr int kQuestionText = 1039, kWizardCaption = 480;
 constexpr UINT kYesNoQuestion = MB_YESNO | MB_ICONQUESTION;  // 36
 
@@ -132,7 +134,7 @@ void CMainFrame::StartFirstRunWizard(BOOL bAsk) {
     m_pPageLinker->AddWizardLists(lists);
   } else if (!lists.empty()) {
     m_pPageLinker->SetWizardLists(lists);
-    if (m_pPageLinker->StartWizard()) SetTitleButtonState(kHomeButton, 1);
+    if (m_pPageLinker->StartWizard()) SetTitleButtonState(ids::kBtnHome, 1);
   }
 }
 
@@ -147,7 +149,7 @@ void CMainFrame::PromptSetupWizard(BOOL bAsk) {
     if (!yes) return;
   }
   m_pPageLinker->SetWizardLists({{kChangeDevicePage}});
-  if (m_pPageLinker->StartWizard()) SetTitleButtonState(kHomeButton, 1);
+  if (m_pPageLinker->StartWizard()) SetTitleButtonState(ids::kBtnHome, 1);
 }
 
 // --- the devices the wizard takes ---
@@ -177,5 +179,5 @@ void CMainFrame::SelectActiveDevice() {
     if (i != m_nCurrentIndex) SwitchToView(i);
     break;
   }
-  SetTitleButtonState(kHomeButton, 3);
+  SetTitleButtonState(ids::kBtnHome, 3);
 }

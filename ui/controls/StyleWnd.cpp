@@ -1,11 +1,13 @@
 // StyleWnd.cpp: creation, layout, painting and message forwarding of the style windows.
 #include "ui/controls/StyleWnd.h"
 
+#include "app/config/CommandIds.h"
 #include "platform/gdiplus/GdiPlus.h"
+
+namespace ids = zanti::ids;
 
 namespace {
 constexpr DWORD kToolTipStyle = 0x43;  // always tip, no prefix, balloon
-constexpr int kHelpButtonId = 3002;
 constexpr int kRtlImageShift = 122;
 const wchar_t kWideOnlyImage[] = L"1001";
 
@@ -368,7 +370,7 @@ int CTitleWnd::OnCreate(LPCREATESTRUCT cs) {
 
 void CTitleWnd::OnSize(UINT type, int cx, int cy) {
   CStyleWnd::OnSize(type, cx, cy);
-  CWnd* help = GetDlgItem(kHelpButtonId);
+  CWnd* help = GetDlgItem(ids::kBtnHelp);
   if (!help || !m_pStyle) return;
   CRect r;
   help->GetWindowRect(&r);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
@@ -19,6 +20,8 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;
 using namespace zanti::channels;
@@ -26,7 +29,6 @@ using namespace zanti::channels;
 namespace {
 constexpr int kTitleText = 106, kRangeText = 1008, kNumberCaption = 156, kValueCaption = 180;
 constexpr UINT kIgnoredCommand = 32815;
-constexpr UINT kChannelDown = 3007, kChannelUp = 3008;
 constexpr DWORD kAutoTuneSettleMs = 100;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
 
@@ -264,8 +266,8 @@ BOOL CSettingAtvProgInfoPage::OnBtnClicked(UINT id) {
     return TRUE;
   }
   switch (id) {
-    case kChannelDown:
-    case kChannelUp: {
+    case ids::kBtnChannelDown:
+    case ids::kBtnChannelUp: {
       const BOOL handled = CMorlPage::OnBtnClicked(id);
       LoadChannel();
       return handled;

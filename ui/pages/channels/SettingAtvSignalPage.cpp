@@ -64,7 +64,7 @@ BOOL CSettingAtvSignalPage::Activated() {
   if (auto* global = dynamic_cast<CCheckBox*>(GetCtrl(kGlobalCheck))) global->SetCheck(m_nGlobalOverscan == 1 ? 1 : 0);
   ApplyGlobalCheck();
   if (IsWizardStep()) {
-    CWnd* next = GetCtrl(kWizardNextButton);
+    CWnd* next = GetCtrl(zanti::ids::kWizardNext);
     if (next != nullptr && ::IsWindow(next->GetSafeHwnd()) && ::IsWindowEnabled(next->GetSafeHwnd())) next->SetFocus();
   }
   return TRUE;
@@ -230,7 +230,7 @@ void CSettingAtvSignalPage::ConfirmSaveSettings() {
 BOOL CSettingAtvSignalPage::OnBtnClicked(UINT id) {
   switch (id) {
     case kOkButton:
-    case kWizardNextButton:
+    case zanti::ids::kWizardNext:
       m_nSourceType = SelectedSourceType();
       SaveSettings();
       if (m_pLinker != nullptr) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -31,26 +32,30 @@
 #include "ui/pages/framework/SourceListPage.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;
 
 namespace {
 
-constexpr UINT kScanLockedCtrls[] = {3681, 3811, 3812, 3839};
+constexpr UINT kScanLockedCtrls[] = {3681, ids::kWizardBack, ids::kWizardNext, ids::kWizardSlot};
 // Function-bar buttons while a scan runs: these hidden, the others shown disabled.
-constexpr int kScanHiddenTools[] = {3009, 3010, 3014, 3017};
-constexpr int kScanDisabledTools[] = {3007, 3008, 3011, 3012, 3013, 3015, 3016, 3018, 3019, 3020,
-                                      3021, 3025, 3026, 3027, 3028, 3029, 3032, 3033, 3034};
+constexpr int kScanHiddenTools[] = {ids::kBtnPlay, ids::kBtnPause, ids::kBtnMute, ids::kBtnStop};
+constexpr int kScanDisabledTools[] = {
+    ids::kBtnChannelDown, ids::kBtnChannelUp,  ids::kBtnRecord,    ids::kBtnPrevTitle,   ids::kBtnNextTitle,
+    ids::kBtnVolumeDown,  ids::kBtnVolumeUp,   ids::kBtnTimeShift, ids::kBtnForward,     ids::kBtnRewind,
+    ids::kBtnSnapshot,    ids::kBtnAudioTrack, ids::kBtnUnmute,    ids::kBtnMultiDevice, ids::kBtnMultiProgramme,
+    ids::kBtnAspect,      ids::kBtn3D,         ids::kBtn2DTo3D,    ids::kBtn3DSettings};
 constexpr int kToolShown = 1;
 // Controls from which Up and Down step the frame's tab order past the result list.
-constexpr UINT kScanFocusCtrls[] = {3164, 3165, 3681, 3701, 3811, 3812, 3839, 3888};
+constexpr UINT kScanFocusCtrls[] = {3164, 3165, 3681, 3701, ids::kWizardBack, ids::kWizardNext, ids::kWizardSlot, 3888};
 constexpr UINT kListUp = 3166, kListDown = 3167;
 constexpr UINT kCopyStateCommand = 32815;
 constexpr int kGroupsPage = 83;
 constexpr int kScanCaption = 139, kAllFreqCaption = 140, kStopCaption = 146;
 constexpr int kFirstGroupName = 178, kOtherGroupName = 440;
 constexpr DWORD kArabic = 1025;
-constexpr UINT kWizardNext = 3812, kWizardSlot = 3839;
 constexpr DWORD kRemovalPoll = 200;
 constexpr int kWizardVideoDrop = 30;  // design pixels the video sits lower in wizard mode
 
@@ -236,8 +241,8 @@ BOOL CFreqScanPage::Activated() {
     check->SendMessage(BM_SETCHECK, m_bShowEncrypted ? BST_CHECKED : 0, 0);
     if (IsWizardStep()) {
       // The wizard's own button gives its place to the check box.
-      ShowCtrl(kWizardSlot, SW_HIDE);
-      PlaceCtrlRelative(kShowEncryptedCheck, kWizardSlot, 0, 0);
+      ShowCtrl(ids::kWizardSlot, SW_HIDE);
+      PlaceCtrlRelative(kShowEncryptedCheck, ids::kWizardSlot, 0, 0);
     }
   }
   if (CResHolder* res = GetResHolder()) {
@@ -274,7 +279,7 @@ BOOL CFreqScanPage::Activated() {
 }
 
 void CFreqScanPage::FocusWizardNext() {
-  CWnd* next = GetCtrl(kWizardNext);
+  CWnd* next = GetCtrl(ids::kWizardNext);
   if (next != nullptr && next->IsWindowEnabled()) next->SetFocus();
 }
 

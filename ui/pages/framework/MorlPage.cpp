@@ -2,6 +2,7 @@
 // deactivation, control colours and the base mouse and key handlers.
 #include "ui/pages/framework/MorlPage.h"
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
@@ -22,6 +23,8 @@
 
 #include <cwchar>
 #include <new>
+
+namespace ids = zanti::ids;
 
 CMorlPage::CMorlPage(int pageId, CPageLinker* linker) : m_pLinker(linker), m_nPageId(pageId) {
   ResetScrollRows();
@@ -194,7 +197,7 @@ void CMorlPage::OnKeyUp(UINT key, UINT, UINT) {
   if (key == VK_F1) {
     CWnd* frame = GetFrameWnd();
     if (!m_b3DMode && frame != nullptr && frame->GetSafeHwnd() != nullptr) {
-      frame->SendMessage(WM_COMMAND, MAKEWPARAM(kHelpButton, 0), 0);
+      frame->SendMessage(WM_COMMAND, MAKEWPARAM(ids::kBtnHelp, 0), 0);
     }
     return;
   }
@@ -229,10 +232,10 @@ BOOL CMorlPage::Activated() {
   ReleaseFrameDC(dc);
   if (!InitCtrls()) return FALSE;
   if (m_bWizardStep && m_pLinker != nullptr) {
-    if (m_pLinker->IsFirstWizardPage()) EnableCtrl(kWizardBackButton, FALSE);
+    if (m_pLinker->IsFirstWizardPage()) EnableCtrl(ids::kWizardBack, FALSE);
     if (m_pLinker->IsLastWizardPage()) {
-      EnableCtrl(kWizardNextButton, FALSE);
-      EnableCtrl(kWizardSkipButton, FALSE);
+      EnableCtrl(ids::kWizardNext, FALSE);
+      EnableCtrl(ids::kWizardSkip, FALSE);
     }
   }
   FocusFirstControl();

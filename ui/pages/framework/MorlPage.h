@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "engine/core/AppMessages.h"
 #include "platform/base/CString.h"
 #include "platform/base/List.h"
@@ -44,10 +45,6 @@ constexpr int kTimeShiftPage = 4;
 constexpr int kVideoLivePage = 22;
 constexpr int kMusicPage = 25;
 constexpr int kAboutPage = 58;
-constexpr UINT kHelpButton = 3002;  // the title bar's help button
-constexpr UINT kWizardBackButton = 3811;
-constexpr UINT kWizardNextButton = 3812;
-constexpr UINT kWizardSkipButton = 3813;
 constexpr int kResizeGripImage = 2004;
 
 // Timer ids a page runs on the frame window; shared by whichever page is current.

@@ -3,6 +3,7 @@
 // message hook's.
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -14,6 +15,8 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
 
 namespace {
 
@@ -79,7 +82,7 @@ void CMorlPage::On3DButton() {
   CVideoWnd* view = host->views.GetCurrentVideoWindow();
   if (view == nullptr || view->GetSafeHwnd() == nullptr) return;
   if (view->m_nState == video_state::kPreview) {
-    Open3DButtonMenu(3032);
+    Open3DButtonMenu(ids::kBtn3D);
   } else if (view->m_nState == video_state::kPlayback) {
     Start3DPlayback(false);
   }
@@ -97,7 +100,7 @@ void CMorlPage::On2DTo3DButton() {
   }
   const int state = host->views.GetCurrentDeviceState();
   if (state == video_state::kPreview) {
-    Open3DButtonMenu(3033);
+    Open3DButtonMenu(ids::kBtn2DTo3D);
   } else if (state == video_state::kPlayback) {
     Start3DPlayback(true);
   }

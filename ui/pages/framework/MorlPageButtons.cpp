@@ -1,5 +1,6 @@
 // MorlPageButtons.cpp: the shared function-bar buttons shown and enabled by the current view's
 // device state (preview, record, time-shift, playback, PIP, multi-programme sub-view, DVD).
+#include "app/config/CommandIds.h"
 #include "ui/pages/framework/MorlPage.h"
 
 #include <initializer_list>
@@ -12,6 +13,8 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 namespace {
 
 // Button states: bit 0 shown, bit 1 enabled.
@@ -19,32 +22,6 @@ constexpr int kOff = 0;
 constexpr int kShownDisabled = 1;
 constexpr int kHiddenEnabled = 2;
 constexpr int kOn = 3;
-
-enum Button : int {
-  kChannelDown = 3007,
-  kChannelUp = 3008,
-  kPlay = 3009,
-  kPause = 3010,
-  kRecord = 3011,
-  kPrevTitle = 3012,
-  kNextTitle = 3013,
-  kMute = 3014,
-  kVolumeDown = 3015,
-  kVolumeUp = 3016,
-  kStop = 3017,
-  kTimeShift = 3018,
-  kForward = 3019,
-  kRewind = 3020,
-  kSnapshot = 3021,
-  kAudioTrack = 3025,
-  kUnmute = 3026,
-  kMultiDevice = 3027,
-  kMultiProgramme = 3028,
-  kAspect = 3029,
-  k3D = 3032,
-  k2DTo3D = 3033,
-  k3DSettings = 3034,
-};
 
 constexpr int kActionStopped = 0;
 constexpr int kActionPaused = 1;
@@ -72,8 +49,8 @@ struct CMorlPage::ButtonContext {
   bool combo = false;
   int action = kActionStopped;
   void Set(int id, int value) const { host->bars.SetToolButtonState(id, value); }
-  void Set(std::initializer_list<int> ids, int value) const {
-    for (int id : ids) Set(id, value);
+  void Set(std::initializer_list<int> buttons, int value) const {
+    for (int id : buttons) Set(id, value);
   }
 };
 
@@ -97,8 +74,8 @@ void CMorlPage::UpdateButtonStates() {
     c.multiple = host->views.HasMultiplePrograms() != FALSE;
     c.combo = c.control != nullptr && c.control->IsComboDevice(c.device);
   }
-  c.Set(kMultiProgramme, kShownDisabled);
-  c.Set({k3D, k2DTo3D, k3DSettings}, kShownDisabled);
+  c.Set(ids::kBtnMultiProgramme, kShownDisabled);
+  c.Set({ids::kBtn3D, ids::kBtn2DTo3D, ids::kBtn3DSettings}, kShownDisabled);
   switch (c.state) {
     case video_state::kPreview: PreviewButtons(c); break;
     case video_state::kRecord: RecordButtons(c); break;
@@ -126,8 +103,8 @@ bool CMorlPage::CanCapture(const ButtonContext& c) {
 void CMorlPage::SetMutePair(const ButtonContext& c) {
   BOOL muted = FALSE;
   const bool on = c.host->tuning.GetMainMute(&muted) && muted;
-  c.Set(kMute, on ? kOff : kOn);
-  c.Set(kUnmute, on ? kOn : kOff);
+  c.Set(ids::kBtnMute, on ? kOff : kOn);
+  c.Set(ids::kBtnUnmute, on ? kOn : kOff);
 }
 
 // The multi-device button while recording or time-shifting.
@@ -141,10 +118,10 @@ int CMorlPage::RecordMultiDeviceState(const ButtonContext& c) const {
 
 void CMorlPage::SetRadioOrCapture(const ButtonContext& c) {
   if (c.radio) {
-    c.Set({kSnapshot, kAspect}, kShownDisabled);
+    c.Set({ids::kBtnSnapshot, ids::kBtnAspect}, kShownDisabled);
   } else {
-    c.Set(kAspect, kOn);
-    c.Set(kSnapshot, OnIf(CanCapture(c)));
+    c.Set(ids::kBtnAspect, kOn);
+    c.Set(ids::kBtnSnapshot, OnIf(CanCapture(c)));
   }
 }
 
@@ -154,51 +131,53 @@ void CMorlPage::PreviewButtons(ButtonContext& c) {
                        c.control->Is3dSupport(c.device) && !c.multi && !c.zonview;
   if (ready3D) {
     if (c.kind == 1) {
-      c.Set(k3D, kShownDisabled);
+      c.Set(ids::kBtn3D, kShownDisabled);
     } else if (IsDigital(c.kind) || IsExternal(c.kind)) {
-      c.Set(k3D, kOn);
+      c.Set(ids::kBtn3D, kOn);
     }
-    c.Set({k2DTo3D, k3DSettings}, kOn);
+    c.Set({ids::kBtn2DTo3D, ids::kBtn3DSettings}, kOn);
   }
   ReadIrInputSource();
   if (c.views > 1 && !c.zonview) {
-    c.Set(kMultiDevice, m_bWizardStep ? kShownDisabled : kOn);
+    c.Set(ids::kBtnMultiDevice, m_bWizardStep ? kShownDisabled : kOn);
   } else if (c.views == 1) {
-    c.Set(kMultiDevice, c.combo && !m_bWizardStep ? kOn : kShownDisabled);
+    c.Set(ids::kBtnMultiDevice, c.combo && !m_bWizardStep ? kOn : kShownDisabled);
   } else {
-    c.Set(kMultiDevice, kShownDisabled);
+    c.Set(ids::kBtnMultiDevice, kShownDisabled);
   }
-  c.Set({kVolumeDown, kVolumeUp}, kOn);
-  c.Set({kForward, kRewind}, kShownDisabled);
-  c.Set({kPlay, kPause}, kOff);
-  c.Set({kPrevTitle, kNextTitle}, kShownDisabled);
-  c.Set(kAspect, kOn);
-  c.Set(kStop, kHiddenEnabled);  // hidden, but the stop command still works
-  c.Set(kMultiProgramme, ZonviewAvailable(c) ? kOn : kShownDisabled);
+  c.Set({ids::kBtnVolumeDown, ids::kBtnVolumeUp}, kOn);
+  c.Set({ids::kBtnForward, ids::kBtnRewind}, kShownDisabled);
+  c.Set({ids::kBtnPlay, ids::kBtnPause}, kOff);
+  c.Set({ids::kBtnPrevTitle, ids::kBtnNextTitle}, kShownDisabled);
+  c.Set(ids::kBtnAspect, kOn);
+  c.Set(ids::kBtnStop, kHiddenEnabled);  // hidden, but the stop command still works
+  c.Set(ids::kBtnMultiProgramme, ZonviewAvailable(c) ? kOn : kShownDisabled);
   c.host->access.CheckParentalControl(c.host->views.GetCurrentIndex());
   const bool blocked = c.video->m_bStatusText != 0 && !c.host->access.IsParentalUnlocked();
   const int recordState = c.zonview || blocked ? kShownDisabled : kOn;
-  c.Set({kRecord, kTimeShift}, recordState);
-  c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
+  c.Set({ids::kBtnRecord, ids::kBtnTimeShift}, recordState);
+  c.Set(ids::kBtnAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
   if (c.radio) {
-    c.Set({kSnapshot, kAspect, k3D, k2DTo3D, k3DSettings}, kShownDisabled);
+    c.Set({ids::kBtnSnapshot, ids::kBtnAspect, ids::kBtn3D, ids::kBtn2DTo3D, ids::kBtn3DSettings}, kShownDisabled);
   } else {
-    c.Set(kAspect, kOn);
-    c.Set(kSnapshot, CanCapture(c) && c.video->m_bStatusText == 0 ? kOn : kShownDisabled);
+    c.Set(ids::kBtnAspect, kOn);
+    c.Set(ids::kBtnSnapshot, CanCapture(c) && c.video->m_bStatusText == 0 ? kOn : kShownDisabled);
   }
   const int channels = OnIf(c.multiple || c.kind == m_nIrInputSource);
-  c.Set({kChannelDown, kChannelUp}, channels);
+  c.Set({ids::kBtnChannelDown, ids::kBtnChannelUp}, channels);
   SetMutePair(c);
   if (c.kind == 5 || c.kind == 6 || c.kind == 7 || c.kind == 10) {
     const ZANTITV::PROGRAM::BaseProgramInfo* program =
         c.control != nullptr ? c.control->GetProgramInfo(c.device) : nullptr;
-    if (program != nullptr && program->GetServiceType() == 7) c.Set(kTimeShift, kOn);
+    if (program != nullptr && program->GetServiceType() == 7) c.Set(ids::kBtnTimeShift, kOn);
   }
   if (!IsExternal(c.kind) && !c.video->m_bHasPrograms) {
-    c.Set({kMultiDevice, kForward, kRewind, kVolumeDown, kVolumeUp, kMute, kSnapshot, kPrevTitle, kNextTitle,
-           kChannelUp, kChannelDown, kRecord, kTimeShift, kAudioTrack, kAspect, kMultiProgramme},
-          kShownDisabled);
-    c.Set({kPlay, kStop, kPause, kUnmute}, kOff);
+    c.Set(
+        {ids::kBtnMultiDevice, ids::kBtnForward, ids::kBtnRewind, ids::kBtnVolumeDown, ids::kBtnVolumeUp, ids::kBtnMute,
+         ids::kBtnSnapshot, ids::kBtnPrevTitle, ids::kBtnNextTitle, ids::kBtnChannelUp, ids::kBtnChannelDown,
+         ids::kBtnRecord, ids::kBtnTimeShift, ids::kBtnAudioTrack, ids::kBtnAspect, ids::kBtnMultiProgramme},
+        kShownDisabled);
+    c.Set({ids::kBtnPlay, ids::kBtnStop, ids::kBtnPause, ids::kBtnUnmute}, kOff);
   }
 }
 
@@ -215,118 +194,123 @@ bool CMorlPage::ZonviewAvailable(const ButtonContext& c) const {
 }
 
 void CMorlPage::RecordButtons(ButtonContext& c) {
-  c.Set(kMultiDevice, RecordMultiDeviceState(c));
-  c.Set(kRecord, kOff);
-  c.Set(kTimeShift, kShownDisabled);
-  c.Set(kChannelDown, OnIf(c.multiple));
-  c.Set(kChannelUp, OnIf(c.multiple));
-  c.Set(kStop, kOn);
-  c.Set({kForward, kRewind, kPrevTitle, kNextTitle}, kShownDisabled);
-  c.Set({kPlay, kPause}, kOff);
-  c.Set({kVolumeDown, kVolumeUp}, kOn);
-  c.Set(kMultiProgramme, kShownDisabled);
-  c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
+  c.Set(ids::kBtnMultiDevice, RecordMultiDeviceState(c));
+  c.Set(ids::kBtnRecord, kOff);
+  c.Set(ids::kBtnTimeShift, kShownDisabled);
+  c.Set(ids::kBtnChannelDown, OnIf(c.multiple));
+  c.Set(ids::kBtnChannelUp, OnIf(c.multiple));
+  c.Set(ids::kBtnStop, kOn);
+  c.Set({ids::kBtnForward, ids::kBtnRewind, ids::kBtnPrevTitle, ids::kBtnNextTitle}, kShownDisabled);
+  c.Set({ids::kBtnPlay, ids::kBtnPause}, kOff);
+  c.Set({ids::kBtnVolumeDown, ids::kBtnVolumeUp}, kOn);
+  c.Set(ids::kBtnMultiProgramme, kShownDisabled);
+  c.Set(ids::kBtnAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
   SetRadioOrCapture(c);
   SetMutePair(c);
-  c.Set({k3D, k2DTo3D, k3DSettings}, kShownDisabled);
+  c.Set({ids::kBtn3D, ids::kBtn2DTo3D, ids::kBtn3DSettings}, kShownDisabled);
 }
 
 void CMorlPage::TimeShiftButtons(ButtonContext& c) {
   const bool timeShiftPage = m_pLinker->GetActivePageId() == kTimeShiftPage;
-  c.Set(kMultiDevice, timeShiftPage ? kShownDisabled : RecordMultiDeviceState(c));
+  c.Set(ids::kBtnMultiDevice, timeShiftPage ? kShownDisabled : RecordMultiDeviceState(c));
   const bool running = ReadAction(c) == kActionRunning;
-  c.Set({kRecord, kTimeShift}, kOff);
-  c.Set({kChannelUp, kChannelDown, kPrevTitle, kNextTitle}, kShownDisabled);
-  c.Set({kVolumeDown, kVolumeUp}, kOn);
-  c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
+  c.Set({ids::kBtnRecord, ids::kBtnTimeShift}, kOff);
+  c.Set({ids::kBtnChannelUp, ids::kBtnChannelDown, ids::kBtnPrevTitle, ids::kBtnNextTitle}, kShownDisabled);
+  c.Set({ids::kBtnVolumeDown, ids::kBtnVolumeUp}, kOn);
+  c.Set(ids::kBtnAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
   SetRadioOrCapture(c);
-  c.Set({kForward, kRewind}, kOn);
-  c.Set(kPlay, running ? kOff : kOn);
-  c.Set(kPause, running ? kOn : kOff);
-  c.Set(kStop, kOn);
+  c.Set({ids::kBtnForward, ids::kBtnRewind}, kOn);
+  c.Set(ids::kBtnPlay, running ? kOff : kOn);
+  c.Set(ids::kBtnPause, running ? kOn : kOff);
+  c.Set(ids::kBtnStop, kOn);
   SetMutePair(c);
-  c.Set(kMultiProgramme, kShownDisabled);
-  c.Set({k3D, k2DTo3D, k3DSettings}, kShownDisabled);
+  c.Set(ids::kBtnMultiProgramme, kShownDisabled);
+  c.Set({ids::kBtn3D, ids::kBtn2DTo3D, ids::kBtn3DSettings}, kShownDisabled);
 }
 
 void CMorlPage::PlaybackButtons(ButtonContext& c) {
-  c.Set(kMultiDevice, kOn);
+  c.Set(ids::kBtnMultiDevice, kOn);
   const int action = ReadAction(c);
-  c.Set({kMute, kVolumeDown, kVolumeUp}, kOn);
-  c.Set(kRecord, kOff);
-  c.Set({kChannelUp, kChannelDown}, kShownDisabled);
-  c.Set(kTimeShift, kOff);
-  c.Set(kStop, kOn);
-  c.Set(kAudioTrack, kShownDisabled);
+  c.Set({ids::kBtnMute, ids::kBtnVolumeDown, ids::kBtnVolumeUp}, kOn);
+  c.Set(ids::kBtnRecord, kOff);
+  c.Set({ids::kBtnChannelUp, ids::kBtnChannelDown}, kShownDisabled);
+  c.Set(ids::kBtnTimeShift, kOff);
+  c.Set(ids::kBtnStop, kOn);
+  c.Set(ids::kBtnAudioTrack, kShownDisabled);
   const bool titles =
       c.host->tuning.GetPlaybackList().size() >= 2 ||
       (c.video->m_pRecProgInfo != nullptr && c.host->tuning.GetRecProgList().size() > 1 && action != kActionStopped);
-  c.Set(kPrevTitle, OnIf(titles));
-  c.Set(kNextTitle, OnIf(titles));
-  c.Set(kAspect, kOn);
-  c.Set(kSnapshot, OnIf(CanCapture(c)));
+  c.Set(ids::kBtnPrevTitle, OnIf(titles));
+  c.Set(ids::kBtnNextTitle, OnIf(titles));
+  c.Set(ids::kBtnAspect, kOn);
+  c.Set(ids::kBtnSnapshot, OnIf(CanCapture(c)));
   if (action == kActionRunning) {
-    c.Set(kPause, kOn);
-    c.Set(kPlay, kOff);
-    c.Set({kForward, kRewind}, kOn);
+    c.Set(ids::kBtnPause, kOn);
+    c.Set(ids::kBtnPlay, kOff);
+    c.Set({ids::kBtnForward, ids::kBtnRewind}, kOn);
   } else {
-    c.Set(kPlay, kOn);
-    c.Set(kPause, kOff);
-    c.Set(kForward, OnIf(action == kActionPaused));
-    c.Set(kRewind, OnIf(action == kActionPaused));
+    c.Set(ids::kBtnPlay, kOn);
+    c.Set(ids::kBtnPause, kOff);
+    c.Set(ids::kBtnForward, OnIf(action == kActionPaused));
+    c.Set(ids::kBtnRewind, OnIf(action == kActionPaused));
   }
   SetMutePair(c);
-  c.Set(kMultiProgramme, kShownDisabled);
+  c.Set(ids::kBtnMultiProgramme, kShownDisabled);
   LONG mode = 0;
   const bool has3D = c.control != nullptr && c.control->GetAvalible3dMode(c.device, &mode) && mode != 0;
   const int state3D = has3D && !c.multi && !c.zonview ? kOn : kShownDisabled;
-  c.Set({k3D, k2DTo3D, k3DSettings}, state3D);
+  c.Set({ids::kBtn3D, ids::kBtn2DTo3D, ids::kBtn3DSettings}, state3D);
 }
 
 void CMorlPage::PipButtons(ButtonContext& c) {
-  c.Set(kChannelDown, OnIf(c.multiple));
-  c.Set(kChannelUp, OnIf(c.multiple));
-  c.Set({kPlay, kPause, kStop}, kOff);
-  c.Set({kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kSnapshot, kMultiProgramme}, kShownDisabled);
+  c.Set(ids::kBtnChannelDown, OnIf(c.multiple));
+  c.Set(ids::kBtnChannelUp, OnIf(c.multiple));
+  c.Set({ids::kBtnPlay, ids::kBtnPause, ids::kBtnStop}, kOff);
+  c.Set({ids::kBtnRecord, ids::kBtnPrevTitle, ids::kBtnNextTitle, ids::kBtnTimeShift, ids::kBtnForward, ids::kBtnRewind,
+         ids::kBtnSnapshot, ids::kBtnMultiProgramme},
+        kShownDisabled);
   SetMutePair(c);
-  c.Set({kVolumeDown, kVolumeUp, kMultiDevice, kAspect}, kOn);
-  c.Set(kAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
+  c.Set({ids::kBtnVolumeDown, ids::kBtnVolumeUp, ids::kBtnMultiDevice, ids::kBtnAspect}, kOn);
+  c.Set(ids::kBtnAudioTrack, IsExternal(c.kind) ? kShownDisabled : kOn);
 }
 
 void CMorlPage::SubViewButtons(ButtonContext& c) {
-  c.Set(kChannelDown, c.video->GetZonviewTable().IsEmpty() ? kShownDisabled : kOn);
-  c.Set(kChannelUp, c.video->GetZonviewTable().IsEmpty() ? kShownDisabled : kOn);
-  c.Set({kPlay, kPause, kStop}, kOff);
-  c.Set({kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kMultiDevice}, kShownDisabled);
+  c.Set(ids::kBtnChannelDown, c.video->GetZonviewTable().IsEmpty() ? kShownDisabled : kOn);
+  c.Set(ids::kBtnChannelUp, c.video->GetZonviewTable().IsEmpty() ? kShownDisabled : kOn);
+  c.Set({ids::kBtnPlay, ids::kBtnPause, ids::kBtnStop}, kOff);
+  c.Set({ids::kBtnRecord, ids::kBtnPrevTitle, ids::kBtnNextTitle, ids::kBtnTimeShift, ids::kBtnForward, ids::kBtnRewind,
+         ids::kBtnMultiDevice},
+        kShownDisabled);
   SetMutePair(c);
   LONG supported = 0;
   const bool capture = c.control != nullptr &&
                        c.control->IsZonviewCaptureImageSupported(c.device, c.video->m_nZonviewIndex, &supported) &&
                        supported != 0;
-  c.Set(kSnapshot, OnIf(capture));
-  c.Set({kVolumeDown, kVolumeUp, kAudioTrack, kMultiProgramme, kAspect}, kOn);
+  c.Set(ids::kBtnSnapshot, OnIf(capture));
+  c.Set({ids::kBtnVolumeDown, ids::kBtnVolumeUp, ids::kBtnAudioTrack, ids::kBtnMultiProgramme, ids::kBtnAspect}, kOn);
 }
 
 void CMorlPage::DvdButtons(ButtonContext& c) {
-  c.Set(kMultiDevice, c.views < 2 ? kShownDisabled : kOn);
+  c.Set(ids::kBtnMultiDevice, c.views < 2 ? kShownDisabled : kOn);
   const int action = ReadAction(c);
   const bool playing =
       action != kActionStopped && action != kActionPaused && c.video->m_dDvdRate == 1.0 && c.video->m_bDvdForward;
-  c.Set(kPause, playing ? kOn : kOff);
-  c.Set(kPlay, playing ? kOff : kOn);
-  c.Set({kChannelDown, kChannelUp}, kShownDisabled);
-  c.Set({kRecord, kTimeShift}, kOff);
+  c.Set(ids::kBtnPause, playing ? kOn : kOff);
+  c.Set(ids::kBtnPlay, playing ? kOff : kOn);
+  c.Set({ids::kBtnChannelDown, ids::kBtnChannelUp}, kShownDisabled);
+  c.Set({ids::kBtnRecord, ids::kBtnTimeShift}, kOff);
   // The unmute button keeps its state: the disc's own sound is not the main mute.
-  c.Set({kPrevTitle, kNextTitle, kMute, kVolumeDown, kVolumeUp, kStop, kForward, kRewind, kSnapshot, kAudioTrack,
-         kAspect},
+  c.Set({ids::kBtnPrevTitle, ids::kBtnNextTitle, ids::kBtnMute, ids::kBtnVolumeDown, ids::kBtnVolumeUp, ids::kBtnStop,
+         ids::kBtnForward, ids::kBtnRewind, ids::kBtnSnapshot, ids::kBtnAudioTrack, ids::kBtnAspect},
         kOn);
 }
 
 void CMorlPage::DefaultButtons(ButtonContext& c) {
-  c.Set({kChannelDown, kChannelUp, kRecord, kPrevTitle, kNextTitle, kTimeShift, kForward, kRewind, kSnapshot,
-         kAudioTrack, kMultiDevice, kAspect},
+  c.Set({ids::kBtnChannelDown, ids::kBtnChannelUp, ids::kBtnRecord, ids::kBtnPrevTitle, ids::kBtnNextTitle,
+         ids::kBtnTimeShift, ids::kBtnForward, ids::kBtnRewind, ids::kBtnSnapshot, ids::kBtnAudioTrack,
+         ids::kBtnMultiDevice, ids::kBtnAspect},
         kShownDisabled);
-  c.Set({kPlay, kPause, kStop}, kOff);
-  c.Set({kVolumeDown, kVolumeUp}, kOn);
+  c.Set({ids::kBtnPlay, ids::kBtnPause, ids::kBtnStop}, kOff);
+  c.Set({ids::kBtnVolumeDown, ids::kBtnVolumeUp}, kOn);
   SetMutePair(c);
 }

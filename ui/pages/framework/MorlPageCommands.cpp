@@ -3,6 +3,7 @@
 // sleep time and the play/pause toggle.
 #include <cstdint>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -20,6 +21,8 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 namespace {
 
 // A command that replays a function-bar button; when that is disabled, the fallback (0: none).
@@ -30,11 +33,29 @@ struct ButtonReplay {
 };
 
 constexpr ButtonReplay kButtonReplays[] = {
-    {32780, 3009, 0},    {32781, 3010, 3018}, {32782, 3017, 0},    {32783, 3011, 0},    {32784, 3019, 0},
-    {32785, 3020, 0},    {32787, 3012, 0},    {32788, 3013, 0},    {32789, 3021, 0},    {32790, 3018, 0},
-    {32792, 3029, 0},    {32793, 3025, 0},    {32797, 3027, 0},    {32811, 3008, 0},    {32821, 3008, 0},
-    {32833, 3008, 0},    {32812, 3007, 0},    {32822, 3007, 0},    {32834, 3007, 0},    {32813, 3016, 0},
-    {32814, 3015, 0},    {32831, 3020, 3018}, {32832, 3019, 3018},
+    {32780, ids::kBtnPlay, 0},
+    {32781, ids::kBtnPause, ids::kBtnTimeShift},
+    {32782, ids::kBtnStop, 0},
+    {32783, ids::kBtnRecord, 0},
+    {32784, ids::kBtnForward, 0},
+    {32785, ids::kBtnRewind, 0},
+    {32787, ids::kBtnPrevTitle, 0},
+    {32788, ids::kBtnNextTitle, 0},
+    {32789, ids::kBtnSnapshot, 0},
+    {32790, ids::kBtnTimeShift, 0},
+    {32792, ids::kBtnAspect, 0},
+    {32793, ids::kBtnAudioTrack, 0},
+    {32797, ids::kBtnMultiDevice, 0},
+    {32811, ids::kBtnChannelUp, 0},
+    {32821, ids::kBtnChannelUp, 0},
+    {32833, ids::kBtnChannelUp, 0},
+    {32812, ids::kBtnChannelDown, 0},
+    {32822, ids::kBtnChannelDown, 0},
+    {32834, ids::kBtnChannelDown, 0},
+    {32813, ids::kBtnVolumeUp, 0},
+    {32814, ids::kBtnVolumeDown, 0},
+    {32831, ids::kBtnRewind, ids::kBtnTimeShift},
+    {32832, ids::kBtnForward, ids::kBtnTimeShift},
 };
 
 // A command that opens a page unless it is the active one.
@@ -49,8 +70,6 @@ constexpr PageOpening kPageOpenings[] = {
 };
 
 constexpr WPARAM kCiBoxClose = 3031;
-constexpr UINT kFrameMaximise = 3000;
-constexpr UINT kFrameRestore = 3004;
 constexpr int kEnglishUs = 1033;
 constexpr int kButtonEnabled = 2;  // of the function bar's button state; 1 is shown
 constexpr LPCWSTR kApplicationName = L"ZantiQuorvane";
@@ -120,7 +139,7 @@ BOOL CMorlPage::OnCommand(UINT id) {
     case 32791: host->tuning.RecallProgram(); return TRUE;
     case 32820: {
       BOOL muted = FALSE;
-      if (host->tuning.GetMute(&muted)) ReplayButton(muted ? 3026 : 3014);
+      if (host->tuning.GetMute(&muted)) ReplayButton(muted ? ids::kBtnUnmute : ids::kBtnMute);
       return TRUE;
     }
     case 32798:
@@ -160,7 +179,7 @@ BOOL CMorlPage::OnCommand(UINT id) {
       return TRUE;
     }
     case 32828:
-      host->window.SendMessage(WM_COMMAND, host->bars.IsMaximized() ? kFrameRestore : kFrameMaximise, 0);
+      host->window.SendMessage(WM_COMMAND, host->bars.IsMaximized() ? ids::kBtnRestore : ids::kBtnMax, 0);
       return TRUE;
     case 32829:
       OnMediaCentreCommand();
@@ -273,7 +292,7 @@ void CMorlPage::OnMediaCentreCommand() {
 
 void CMorlPage::OnPlayPauseCommand() {
   const PageHost* host = Host();
-  if ((host->bars.GetToolButtonState(3018) & kButtonEnabled) != 0) {
+  if ((host->bars.GetToolButtonState(ids::kBtnTimeShift) & kButtonEnabled) != 0) {
     const bool multiView = host->views.IsMultiView() != FALSE;
     if (multiView && IsSharedTunerModel()) LeaveMultiViewAtOnce();
     CRect rect = m_rcVideo;
@@ -284,7 +303,7 @@ void CMorlPage::OnPlayPauseCommand() {
     } else {
       host->tuning.StartPreview(&rect);
     }
-  } else if ((host->bars.GetToolButtonState(3010) & kButtonEnabled) != 0) {
+  } else if ((host->bars.GetToolButtonState(ids::kBtnPause) & kButtonEnabled) != 0) {
     if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
   }
 }

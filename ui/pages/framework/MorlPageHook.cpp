@@ -1,5 +1,6 @@
 // MorlPageHook.cpp: the page's share of the frame's messages (the message hook), leaving 3D
 // full-screen mode, and the dispatch of the timers the page runs on the frame window.
+#include "app/config/CommandIds.h"
 #include "ui/pages/framework/MorlPage.h"
 
 #include "app/config/MorlConfigure.h"
@@ -14,10 +15,11 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 namespace {
 
 
-constexpr int kMuteButton = 3014;
 
 }  // namespace
 
@@ -95,7 +97,7 @@ bool CMorlPage::IsFrameVideoWindow(const CVideoWnd* video) const {
 bool CMorlPage::MuteArgumentForCurrent(CVideoWnd* video) const {
   const PageHost* host = Host();
   if (host == nullptr || video != host->views.GetCurrentVideoWindow()) return true;
-  return (host->bars.GetToolButtonState(kMuteButton) & 2) == 0;
+  return (host->bars.GetToolButtonState(ids::kBtnMute) & 2) == 0;
 }
 
 void CMorlPage::OnRecordedFileMessage(CVideoWnd* video, int index, bool started) {

@@ -1,5 +1,6 @@
 // MorlPageKeys.cpp: the base page's navigation keys, focus moves between its controls, and the
 // shared buttons of the function bar and the wizard.
+#include "app/config/CommandIds.h"
 #include "ui/pages/framework/MorlPage.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageScroll.h"
 #include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
 
 namespace {
 
@@ -113,65 +116,65 @@ CWnd* CMorlPage::FocusNextControl(BOOL previous) {
 BOOL CMorlPage::OnBtnClicked(UINT id) {
   const PageHost* host = Host();
   switch (id) {
-    case 3005:
+    case ids::kBtnHome:
       ConfirmSaveSettings();
       m_pLinker->ActivatePage(1, 0);
       return TRUE;
-    case 3006: m_pLinker->ActivatePreviousPage(); return TRUE;
-    case 3007: OnChannelButton(FALSE); return TRUE;
-    case 3008: OnChannelButton(TRUE); return TRUE;
-    case 3009: return OnPlayButton();
-    case 3010: return OnPauseButton();
-    case 3011: return OnRecordButton();
-    case 3012:
-    case 3013:
+    case ids::kBtnBack: m_pLinker->ActivatePreviousPage(); return TRUE;
+    case ids::kBtnChannelDown: OnChannelButton(FALSE); return TRUE;
+    case ids::kBtnChannelUp: OnChannelButton(TRUE); return TRUE;
+    case ids::kBtnPlay: return OnPlayButton();
+    case ids::kBtnPause: return OnPauseButton();
+    case ids::kBtnRecord: return OnRecordButton();
+    case ids::kBtnPrevTitle:
+    case ids::kBtnNextTitle:
       if (host == nullptr) return TRUE;
-      if (id == 3012) {
+      if (id == ids::kBtnPrevTitle) {
         host->tuning.PlayPrevious();
       } else {
         host->tuning.PlayNext();
       }
       UpdateButtonStates();
       return TRUE;
-    case 3014: return OnMuteButton(TRUE);
-    case 3015: return OnVolumeButton(FALSE);
-    case 3016: return OnVolumeButton(TRUE);
-    case 3017: return OnStopButton();
-    case 3018: return OnTimeShiftButton();
-    case 3019:
+    case ids::kBtnMute: return OnMuteButton(TRUE);
+    case ids::kBtnVolumeDown: return OnVolumeButton(FALSE);
+    case ids::kBtnVolumeUp: return OnVolumeButton(TRUE);
+    case ids::kBtnStop: return OnStopButton();
+    case ids::kBtnTimeShift: return OnTimeShiftButton();
+    case ids::kBtnForward:
       if (host != nullptr) host->tuning.FastForward();
       return TRUE;
-    case 3020:
+    case ids::kBtnRewind:
       if (host != nullptr) host->tuning.FastRewind();
       return TRUE;
-    case 3021:
+    case ids::kBtnSnapshot:
       if (host != nullptr) host->tuning.StartSnapshot();
       return TRUE;
-    case 3025:
+    case ids::kBtnAudioTrack:
       if (host != nullptr) host->tuning.NextAudioTrack();
       ShowAudioModeOsd();
       return TRUE;
-    case 3026: return OnMuteButton(FALSE);
-    case 3027: return OnMultiViewButton();
-    case 3028: return OnZonviewButton();
-    case 3029:
+    case ids::kBtnUnmute: return OnMuteButton(FALSE);
+    case ids::kBtnMultiDevice: return OnMultiViewButton();
+    case ids::kBtnMultiProgramme: return OnZonviewButton();
+    case ids::kBtnAspect:
       if (host != nullptr) host->views.SetAspectRatioMode(-1);
       ShowAspectOsd();
       return TRUE;
-    case 3032: On3DButton(); return TRUE;
-    case 3033: On2DTo3DButton(); return TRUE;
-    case 3034:
+    case ids::kBtn3D: On3DButton(); return TRUE;
+    case ids::kBtn2DTo3D: On2DTo3DButton(); return TRUE;
+    case ids::kBtn3DSettings:
       if (host != nullptr) {
         CString caption;
         if (CResHolder* res = GetResHolder()) res->LoadStrById(635, &caption);
         host->boxes.Show3DConfigBox(caption, TRUE);
       }
       return TRUE;
-    case kWizardBackButton: m_pLinker->ActivatePreviousWizardPage(); return TRUE;
-    case kWizardNextButton: m_pLinker->ActivateNextWizardPage(nullptr); return TRUE;
-    case kWizardSkipButton: m_pLinker->ActivateNextWizardList(nullptr); return TRUE;
-    case 3814:
-    case 3839: m_pLinker->LeaveWizard(); return TRUE;
+    case ids::kWizardBack: m_pLinker->ActivatePreviousWizardPage(); return TRUE;
+    case ids::kWizardNext: m_pLinker->ActivateNextWizardPage(nullptr); return TRUE;
+    case ids::kWizardSkip: m_pLinker->ActivateNextWizardList(nullptr); return TRUE;
+    case ids::kWizardLeave:
+    case ids::kWizardSlot: m_pLinker->LeaveWizard(); return TRUE;
     default: return FALSE;
   }
 }
@@ -224,9 +227,9 @@ BOOL CMorlPage::OnPauseButton() {
   CMorlControl* control = GetControl();
   if (host == nullptr || video == nullptr || control == nullptr) return TRUE;
   if (!control->ChangeAction(device, kActionPause)) return TRUE;
-  host->bars.SetToolButtonState(3009, 3);
-  host->bars.SetToolButtonState(3010, 0);
-  host->bars.SetToolButtonState(3021, 1);
+  host->bars.SetToolButtonState(ids::kBtnPlay, 3);
+  host->bars.SetToolButtonState(ids::kBtnPause, 0);
+  host->bars.SetToolButtonState(ids::kBtnSnapshot, 1);
   if (StatusOsdOn()) ShowStatusMark(video, kMarkPaused, TRUE);
   return TRUE;
 }
@@ -237,8 +240,8 @@ BOOL CMorlPage::OnMuteButton(BOOL mute) {
   host->tuning.SetMainMute(host->views.GetCurrentIndex(), mute);
   const int volume = GetControl() != nullptr ? GetControl()->GetAudioVolume() : 0;
   ShowVolumeOsd(volume, mute);
-  host->bars.SetToolButtonState(3014, mute ? 0 : 3);
-  host->bars.SetToolButtonState(3026, mute ? 3 : 0);
+  host->bars.SetToolButtonState(ids::kBtnMute, mute ? 0 : 3);
+  host->bars.SetToolButtonState(ids::kBtnUnmute, mute ? 3 : 0);
   return TRUE;
 }
 
@@ -248,17 +251,17 @@ BOOL CMorlPage::OnVolumeButton(BOOL up) {
   const int volume = up ? host->tuning.VolumeUp() : host->tuning.VolumeDown();
   if (!up) {
     if (volume == 0) {
-      host->bars.SetToolButtonState(3015, 1);
+      host->bars.SetToolButtonState(ids::kBtnVolumeDown, 1);
     } else if (volume < 100) {
-      host->bars.SetToolButtonState(3016, 3);
+      host->bars.SetToolButtonState(ids::kBtnVolumeUp, 3);
     }
   } else if (volume == 100) {
-    host->bars.SetToolButtonState(3016, 1);
+    host->bars.SetToolButtonState(ids::kBtnVolumeUp, 1);
   } else if (volume != 0) {
-    host->bars.SetToolButtonState(3015, 3);
+    host->bars.SetToolButtonState(ids::kBtnVolumeDown, 3);
   }
-  host->bars.SetToolButtonState(3014, 3);
-  host->bars.SetToolButtonState(3026, 0);
+  host->bars.SetToolButtonState(ids::kBtnMute, 3);
+  host->bars.SetToolButtonState(ids::kBtnUnmute, 0);
   if (!m_b3DMode) ShowVolumeOsd(volume, FALSE);
   return TRUE;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -20,12 +21,12 @@
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 namespace {
 
 constexpr int kMenuCheckImage = 2470;
 constexpr int kSubmenuCheckImage = 2469;
-constexpr UINT k3DButton = 3032;
-constexpr UINT k2DTo3DButton = 3033;
 constexpr int kSleepMinutes[] = {30, 60, 90, 120};
 // The texts of the plain items.
 constexpr int kOnTopText = 425, kAboutText = 108, kChannelText = 156, kPreviousText = 353,
@@ -66,9 +67,9 @@ void CMorlPage::OnContextMenu(CWnd* wnd, int x, int y) {
   } else if (CVideoWnd* view = host->views.GetCurrentVideoWindow();
              clicked != nullptr && view != nullptr && clicked == view->GetSafeHwnd()) {
     BuildVideoMenu(view);
-  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k3DButton) {
+  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == ids::kBtn3D) {
     Build3DMenu();
-  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == k2DTo3DButton) {
+  } else if (clicked != nullptr && static_cast<UINT>(wnd->GetDlgCtrlID()) == ids::kBtn2DTo3D) {
     Build2DTo3DMenu();
   }
   if (x == -1 && y == -1) {
@@ -369,8 +370,8 @@ void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
     }
     // At normal speed forward the bar offers pause; at any other speed play.
     const bool normal = id == 6251;
-    host->bars.SetToolButtonState(3010, normal ? 3 : 0);
-    host->bars.SetToolButtonState(3009, normal ? 0 : 3);
+    host->bars.SetToolButtonState(ids::kBtnPause, normal ? 3 : 0);
+    host->bars.SetToolButtonState(ids::kBtnPlay, normal ? 0 : 3);
   }
 }
 

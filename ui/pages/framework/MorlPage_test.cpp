@@ -295,7 +295,7 @@ TEST_F(PageTest, F1AsksTheFrameForHelp) {
   const auto journal = StopMessageJournalForTesting();
   int helps = 0;
   for (const MessageJournalEntry& e : journal)
-    if (e.message == WM_COMMAND && e.wParam == MAKEWPARAM(zanti::shell::bar::kHelp, 0)) ++helps;
+    if (e.message == WM_COMMAND && e.wParam == MAKEWPARAM(zanti::ids::kBtnHelp, 0)) ++helps;
   EXPECT_EQ(helps, 1);
 }
 

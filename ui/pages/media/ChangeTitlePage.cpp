@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "app/config/CommandIds.h"
 #include "ui/controls/EditControl.h"
 #include "ui/controls/KeyboardCtrl.h"
 #include "ui/pages/framework/PageBackdrop.h"
@@ -10,9 +11,11 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 namespace {
 
-constexpr UINT kBackButton = 3006, kBackCommand = 32800;
+constexpr UINT kBackCommand = 32800;
 constexpr int kProgramGroupPage = 83, kGroupOkText = 331;
 constexpr int kLogo = 2010, kTitle = 101, kCaptureLogo = 2528, kCaptureTitle = 641;
 constexpr DWORD kArabic = 1025;
@@ -135,7 +138,7 @@ BOOL CChangeTitlePage::OnBtnClicked(UINT id) {
   switch (id) {
     case kOkButton: Leave(true); return TRUE;
     case kCancelButton:
-    case kBackButton: Leave(false); return TRUE;
+    case ids::kBtnBack: Leave(false); return TRUE;
     default: return CMorlPage::OnBtnClicked(id);
   }
 }

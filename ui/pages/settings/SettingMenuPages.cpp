@@ -1,6 +1,7 @@
 // SettingMenuPages.cpp: the settings menus: which entries they show and where each leads.
 #include "ui/pages/settings/SettingMenuPages.h"
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
@@ -13,13 +14,14 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
+namespace ids = zanti::ids;
+
 using zanti::settings::kMainMenuEntries;
 
 namespace {
 
 constexpr int kLogoImage = 2015;
 constexpr int kSettingsTitle = 106;
-constexpr UINT kBackButton = 3006;
 constexpr UINT kFirstEntry = 3101;
 
 // The dressing every menu puts on after the base activation, and the general menu takes off.
@@ -156,7 +158,7 @@ BOOL CSettingMainPage::OnBtnClicked(UINT id) {
     case 3105: return linker->ActivatePage(57, 0), TRUE;
     case 3106: return linker->ActivatePage(kAboutPage, 0), TRUE;
     case 3687: return linker->ActivatePage(82, 0), TRUE;
-    case kBackButton: return linker->ReplaceActivatedPage(1), TRUE;
+    case ids::kBtnBack: return linker->ReplaceActivatedPage(1), TRUE;
     default: return CMenuBase::OnBtnClicked(id);
   }
 }
@@ -302,7 +304,7 @@ BOOL CSettingTvPage::OnBtnClicked(UINT id) {
     case 3113: return linker->ActivatePage(50, 0), TRUE;
     case 4000: return linker->ActivatePage(121, 0), TRUE;
     case 3123: return linker->ActivatePage(155, 0), TRUE;
-    case kBackButton: return linker->ReplaceActivatedPage(CSettingMainPage::kPageId), TRUE;
+    case ids::kBtnBack: return linker->ReplaceActivatedPage(CSettingMainPage::kPageId), TRUE;
     default: return CMenuBase::OnBtnClicked(id);
   }
 }

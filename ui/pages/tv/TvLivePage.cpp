@@ -7,12 +7,15 @@
 #include <fstream>
 #include <string>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
 
 namespace {
 
@@ -232,7 +235,7 @@ bool CTvLivePage::StepChannel(bool up) {
   if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return false;
   // The channel buttons' step moves the view to the neighbouring programme first (or keys a
   // set-top box); the frame's step alone tunes the programme the view already holds.
-  return CMorlPage::OnBtnClicked(up ? 3008 : 3007) != FALSE;
+  return CMorlPage::OnBtnClicked(up ? ids::kBtnChannelUp : ids::kBtnChannelDown) != FALSE;
 }
 
 BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
@@ -272,8 +275,9 @@ BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 }
 
 BOOL CTvLivePage::OnBtnClicked(UINT id) {
-  if (id == 3007 || id == 3008) return StepChannel(id == 3008) ? TRUE : FALSE;
-  if (id == kMultiDeviceButton) return OnMultiDeviceButton();
+  if (id == ids::kBtnChannelDown || id == ids::kBtnChannelUp)
+    return StepChannel(id == ids::kBtnChannelUp) ? TRUE : FALSE;
+  if (id == ids::kBtnMultiDevice) return OnMultiDeviceButton();
   return CMorlPage::OnBtnClicked(id);
 }
 

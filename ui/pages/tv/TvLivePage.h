@@ -15,7 +15,6 @@ class CTvLivePage : public CMorlPage {
   static constexpr UINT kSizeCommand = 32796;  // Alt+S
   static constexpr int kMoveTextId = 307;
   static constexpr int kSizeTextId = 308;
-  static constexpr UINT kMultiDeviceButton = 3027;
   enum KeyMode { kNoKeyMode = 0, kMoveMode = 1, kSizeMode = 2 };
 
   explicit CTvLivePage(CPageLinker* linker);
