@@ -301,6 +301,7 @@ void CFreqScanPage::Deactivated() {
 // --- scanning ---
 
 void CFreqScanPage::OnScanFinished() {}
+BOOL CFreqScanPage::PrepareScan(bool) { return TRUE; }
 void CFreqScanPage::OnStopAllFreqScan() { m_bStopScan = true; }
 
 void CFreqScanPage::EndScan() {
@@ -402,14 +403,16 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
   // The scanned device's own sound, so a scan on one device leaves the others heard.
   if (control != nullptr && control->GetMute(m_nDeviceId, &muted) && !muted)
     mutedHere = control->SetMute(m_nDeviceId, TRUE) != 0;
-  if (m_pFoundList != nullptr) {
-    CSingleLock lock(&m_FoundLock, TRUE);
-    m_pFoundList->RemoveAll();
+  if (PrepareScan(allFrequencies)) {
+    if (m_pFoundList != nullptr) {
+      CSingleLock lock(&m_FoundLock, TRUE);
+      m_pFoundList->RemoveAll();
+    }
+    if (allFrequencies)
+      OnAllFreqScan();
+    else
+      OnScan();
   }
-  if (allFrequencies)
-    OnAllFreqScan();
-  else
-    OnScan();
   if (control != nullptr && m_pFoundList != nullptr) {
     CSingleLock lock(&m_FoundLock, TRUE);
     for (int i = 0; i < m_pFoundList->GetCount(); ++i) {
@@ -484,6 +487,7 @@ void CFreqScanPage::OnScanEnded() {
   const UINT finished = m_nScanKind == 0 ? kProgramScanButton : kAllFreqScanButton;
   if (CWnd* button = GetCtrl(finished)) button->SetWindowText(m_nScanKind == 0 ? m_strScanCaption : m_strAllFreqCaption);
   SetScanButtons(TRUE);
+  AppendFoundPrograms();  // the rows of a list the scan kept as it was
   if (m_pResultList) m_pResultList->EnableWindow(TRUE);
   if (m_pProgress) {
     m_pProgress->StopAnimation();

@@ -60,6 +60,9 @@ class CFreqScanPage : public CMorlPage {
   // Default nothing: UI thread, after a scan ended and before the buttons are refreshed.
   virtual void OnScanFinished();
   virtual BOOL HasChannelPlan() = 0;
+  // On the worker before the found list is emptied: FALSE ends the scan with every list as it
+  // was (a plan that cannot be had loses nothing). Default TRUE.
+  virtual BOOL PrepareScan(bool allFrequencies);
   // The scan bodies, on the worker: post 1554 (0, steps) first, poll m_bStopScan each step,
   // add found programmes under m_FoundLock and post 1556, post 1557 after each step.
   virtual void OnScan() = 0;
