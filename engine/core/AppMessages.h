@@ -117,6 +117,9 @@ inline constexpr UINT kCiMmi = 1585;
 inline constexpr UINT kPlayListStep = 1586;
 // Device start-up has finished; the frame consumes it.
 inline constexpr UINT kDevicesStarted = 1587;
+// A satellite scan model while the positioner travels: wParam = (total seconds << 16) |
+// remaining seconds, lParam = the position; on arrival wParam 0 and lParam | 0x10000; the page.
+inline constexpr UINT kPositionerTravel = 1588;
 // The satellite channel check: a message-box countdown step; the page.
 inline constexpr UINT kCountdown = 1589;
 // The 3D full-screen mode starts (the page hides what it draws over the video) and
