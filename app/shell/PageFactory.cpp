@@ -7,6 +7,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/media/MediaPages.h"
 #include "ui/pages/record/RecordPages.h"
+#include "ui/pages/satellite/SatellitePages.h"
 #include "ui/pages/settings/SettingsPages.h"
 #include "ui/pages/tv/TvPages.h"
 
@@ -18,6 +19,7 @@ constexpr PageFamilyMaker kPageFamilies[] = {
     &zanti::pages::MakeChannelPage,
     &zanti::pages::MakeSettingsPage,
     &zanti::pages::MakeRecordPage,
+    &zanti::pages::MakeSatellitePage,
 };
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "app/shell/testing/RuntimeProcesses.h"
 #include "app/shell/testing/SeedHome.h"
 #include "outside/engine/media/MediaBackend.h"
+#include "outside/engine/testing/MediaProbe.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/win/testing/XServer.h"
 
@@ -45,20 +46,23 @@ using zplatform::win::testing::XServer;
 // The program on the server, with user folders of its own; killed if a test leaves it running.
 class Program {
  public:
-  Program(const XServer& x, const TempDir& home) : runtime_(home.path() / "run") {
+  // `media`: ZANTI_ENGINE_MEDIA's value.
+  Program(const XServer& x, const TempDir& home, const char* media = "sim") : runtime_(home.path() / "run") {
     for (const char* sub : {"cfg", "data", "run", "home"}) fs::create_directories(home.path() / sub);
     fs::permissions(runtime_, fs::perms::owner_all);
     std::vector<std::string> env;
-    // None of the test program's own settings (its registry folder, its screen): the program's defaults.
+    // None of the test program's own settings (its registry folder, its screen, its home): the
+    // program's defaults.
     for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0)
+      if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0 &&
+          std::strncmp(*e, "HOME=", 5) != 0)
         env.emplace_back(*e);
     env.push_back("DISPLAY=" + x.display());
     env.push_back("HOME=" + home.Narrow("home"));
     env.push_back("XDG_CONFIG_HOME=" + home.Narrow("cfg"));
     env.push_back("XDG_DATA_HOME=" + home.Narrow("data"));
     env.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
-    env.push_back("ZANTI_ENGINE_MEDIA=sim");
+    env.push_back(std::string("ZANTI_ENGINE_MEDIA=") + media);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -592,6 +596,84 @@ TEST(ProgramOnX, ANewUsersFirstHour) {
   EXPECT_TRUE(WaitFor([&] { return !ShowsFloatingViews(d, shown); }, std::chrono::seconds(20)))
       << "the single view again";
   end(p);
+  XCloseDisplay(d);
+}
+
+// A home where live TV shows the virtual card's first channel at once: a start that answered
+// nothing left the device's key, then the channel list a scan would leave.
+void SeedLiveTvHome(const XServer& x, Display* d, const TempDir& home) {
+  {
+    Program once(x, home);
+    ASSERT_GT(once.pid(), 0);
+    ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+    kill(once.pid(), SIGTERM);
+    ASSERT_NE(once.WaitForEnd(std::chrono::seconds(30)), -1);
+  }
+  ASSERT_EQ(zanti::shell::testing::SeedHome(home.path() / "cfg" / "zantiquorvane", ZANTI_BIN_DIR "/machine.db"), "");
+}
+
+// The recordings below the user's folders: files of the record formats' extensions.
+std::vector<fs::path> Recordings(const fs::path& home) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(home, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const std::string ext = it->path().extension().string();
+    if (it->is_regular_file(ec) && (ext == ".mpg" || ext == ".ts" || ext == ".avi" || ext == ".wav" || ext == ".mp4" ||
+                                    ext == ".wmv" || ext == ".asf"))
+      found.push_back(it->path());
+  }
+  return found;
+}
+
+// Ctrl+R on live TV records the channel with the real media back-end; a SIGTERM some seconds in
+// ends the program cleanly with the file whole, and a kill -9 leaves all but about the last
+// second, each read back by the demuxer as a player would.
+TEST(ProgramOnX, ARecordingEndedBySignalKeepsWhatWasRecorded) {
+  ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
+  XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  Display* d = XOpenDisplay(x.display().c_str());
+  ASSERT_NE(d, nullptr);
+  struct Case {
+    const char* name;
+    int signal;
+    double lostAtMost;  // seconds of what ran before the signal that the file may lack
+  } cases[] = {{"SIGTERM", SIGTERM, 1.0}, {"kill -9", SIGKILL, 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home("record-on-x");
+    SeedLiveTvHome(x, d, home);
+    if (::testing::Test::HasFatalFailure()) break;
+    Program p(x, home, "gst");
+    ASSERT_GT(p.pid(), 0);
+    ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+    Keys(x, "Return");
+    ASSERT_TRUE(WaitFor([&] { return ChannelShown(PictureSamples(d)) != 0; }, std::chrono::seconds(60)))
+        << "live TV shows a channel's picture";
+    ASSERT_TRUE(Recordings(home.path()).empty());
+    Keys(x, "ctrl+r");
+    std::vector<fs::path> files;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          files = Recordings(home.path());
+          std::error_code ec;
+          return files.size() == 1 && fs::file_size(files[0], ec) > 0;
+        },
+        std::chrono::seconds(30)))
+        << "Ctrl+R starts one recording\n" << zplatform::base::testing::ReadFileBytes(home.path() / "program.log");
+    const auto started = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const double ran = std::chrono::duration<double>(Clock::now() - started).count();
+    kill(p.pid(), c.signal);
+    const int status = p.WaitForEnd(std::chrono::seconds(30));
+    ASSERT_NE(status, -1) << "still running";
+    if (c.signal == SIGTERM) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a clean end";
+    }
+    const double readable = zoutside::engine::testing::ReadableSeconds(files[0].string());
+    EXPECT_GE(readable, ran - c.lostAtMost) << files[0] << ": " << fs::file_size(files[0]) << " bytes";
+  }
   XCloseDisplay(d);
 }
 

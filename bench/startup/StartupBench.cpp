@@ -121,8 +121,9 @@ class Run {
   Run(const std::string& program, const std::vector<std::string>& args, const Home& home, Media media) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0) env.emplace_back(*e);
-    env.push_back("HOME=" + home.path() + "/home");
+      if (std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0 && std::strncmp(*e, "HOME=", 5) != 0)
+        env.emplace_back(*e);
+    env.push_back("HOME=" + home.path() + "/home");  // the first HOME in an environment is the one read
     env.push_back("XDG_CONFIG_HOME=" + home.path() + "/cfg");
     env.push_back("XDG_DATA_HOME=" + home.path() + "/data");
     env.push_back("XDG_RUNTIME_DIR=" + home.path() + "/run");

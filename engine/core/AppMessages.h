@@ -78,6 +78,8 @@ inline constexpr UINT kViewRefresh = 1560;
 inline constexpr UINT kRecordFileChanged = 1561;
 // Open a page: wParam = page id, lParam = a button to press on it (0 = none); the frame.
 inline constexpr UINT kShowPage = 1562;
+// A small view was dropped after a drag: lParam = its video window; the page.
+inline constexpr UINT kViewDropped = 1564;
 // The schedule client's sink: a timer recording became active; lParam = its
 // ScheduleProgram, which the frame may replace before the page sees it.
 inline constexpr UINT kScheduleActive = 1565;
@@ -117,6 +119,9 @@ inline constexpr UINT kCiMmi = 1585;
 inline constexpr UINT kPlayListStep = 1586;
 // Device start-up has finished; the frame consumes it.
 inline constexpr UINT kDevicesStarted = 1587;
+// A satellite scan model while the positioner travels: wParam = (total seconds << 16) |
+// remaining seconds, lParam = the position; on arrival wParam 0 and lParam | 0x10000; the page.
+inline constexpr UINT kPositionerTravel = 1588;
 // The satellite channel check: a message-box countdown step; the page.
 inline constexpr UINT kCountdown = 1589;
 // The 3D full-screen mode starts (the page hides what it draws over the video) and

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "engine/core/SourceKind.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramInfos.h"
+#include "outside/engine/core/Engine.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/base/testing/ScopedEnv.h"
 #include "platform/com/CoInit.h"
@@ -501,10 +503,21 @@ TEST_F(AtvScanOnAir, TheAllFrequencyButtonStopsTheSweepAndKeepsWhatItFound) {
   ASSERT_NE(page->GetFoundList(), nullptr) << "the page made the device's list";
   harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton); });
   ASSERT_TRUE(page->IsScanning());
-  DriveScan([&] { return page->GetFoundList()->GetCount() >= 2; });
+  // Once two are found the engine's thread is held: the driven clock may still run on before
+  // the pump returns, and a loaded machine would let the sweep reach its end meanwhile.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  bool held = false;
+  DriveScan([&] {
+    if (page->GetFoundList()->GetCount() < 2) return false;
+    if (!held) zoutside::engine::Engine::Get().scheduler().Post(0, [released] { released.wait(); });
+    held = true;
+    return true;
+  });
+  ASSERT_TRUE(held);
   ASSERT_TRUE(page->IsScanning());
-  // The stop only asks: it is clicked with the clock held, so the sweep cannot run on meanwhile.
   page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton);
+  release.set_value();
   DriveScan();
   EXPECT_FALSE(page->IsScanning());
   const int found = page->GetFoundList()->GetCount();
