@@ -23,6 +23,7 @@
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
+#include "ui/pages/channels/SettingDtvProgInfoPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
 #include "ui/pages/channels/SettingDvbcScanSettingPage.h"
 #include "ui/controls/CheckBox.h"
@@ -127,6 +128,64 @@ TEST_F(DigitalScanOnAir, LeavingTheAllFrequencyScanMidWayStopsAndJoinsIt) {
   // Leaving asks the stop; every wait of the scan sees it, so the worker ends at once.
   EXPECT_TRUE(page->WaitForScanForTesting(5000)) << "the worker ended after the page was left";
   EXPECT_FALSE(page->IsScanning());
+}
+
+TEST_F(DigitalScanOnAir, APlayedServicesPropertiesSwapNumbersRefuseBadOnesAndKeepEditsOnOk) {
+  using Props = CSettingDtvProgInfoPage;
+  auto* scan = Open<CSettingDtvFreqScanPage>(CSettingDtvFreqScanPage::kPageId);
+  ASSERT_NE(scan, nullptr);
+  Press(scan, CFreqScanPage::kProgramScanButton);
+  DriveScan(scan);
+  ProgramInfos* tv = scan->GetFoundList();
+  ASSERT_GE(tv->GetCount(), 2);
+  BaseProgramInfo* first = tv->GetAt(0);
+  BaseProgramInfo* second = tv->GetAt(1);
+  first->SetChannel(L"11");
+  second->SetChannel(L"12");
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(1); });
+  harness_.PumpUntilIdle();
+  auto* page = dynamic_cast<Props*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  ASSERT_EQ(page->GetRecord(), second);
+  SaveScreenshotToDirW(L"dtv-service-properties");
+  auto text = [&](UINT id) {
+    CString t;
+    if (CWnd* wnd = page->GetCtrl(id)) wnd->GetWindowText(t);
+    return std::wstring(t.GetString());
+  };
+  EXPECT_EQ(text(Props::kNumberField), L"12");
+  EXPECT_EQ(text(Props::kNameField), std::wstring(second->GetDisplayName().GetString()));
+  auto type = [&](UINT id, const wchar_t* value) {
+    page->GetCtrl(id)->SetWindowText(value);
+    LRESULT result = 0;
+    page->PreWindowProc(WM_COMMAND, MAKEWPARAM(id, 0x200), 0, &result);
+  };
+  // Not an ATSC service: "major.minor" is refused with the plain range, the last number stays.
+  const size_t boxes = harness_.BoxCaptions().size();
+  type(Props::kNumberField, L"1.5");
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  EXPECT_EQ(text(Props::kNumberField), L"12");
+  // The number of the other service: OK exchanges the two.
+  type(Props::kNumberField, L"11");
+  type(Props::kNameField, L"Evening");
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Props::kOverscanUp); });
+  EXPECT_EQ(second->GetOverScanSize(), 10) << "the record waits for OK";
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Props::kOkButton); });
+  EXPECT_EQ(frame_->GetPageLinker()->GetActivePage(), scan) << "OK goes back";
+  EXPECT_EQ(second->GetChNo(), CString(L"11"));
+  EXPECT_EQ(first->GetChNo(), CString(L"12"));
+  EXPECT_EQ(second->GetDisplayName(), CString(L"Evening"));
+  EXPECT_EQ(second->GetOverScanSize(), 11);
+
+  // A second visit finds no exchange of the first: a free number changes only this service.
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(1); });
+  harness_.PumpUntilIdle();
+  page = dynamic_cast<Props*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr);
+  type(Props::kNumberField, L"77");
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Props::kOkButton); });
+  EXPECT_EQ(second->GetChNo(), CString(L"77"));
+  EXPECT_EQ(first->GetChNo(), CString(L"12"));
 }
 
 TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAndStartsTheScanOnOk) {
