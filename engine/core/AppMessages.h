@@ -78,6 +78,8 @@ inline constexpr UINT kViewRefresh = 1560;
 inline constexpr UINT kRecordFileChanged = 1561;
 // Open a page: wParam = page id, lParam = a button to press on it (0 = none); the frame.
 inline constexpr UINT kShowPage = 1562;
+// A small view was dropped after a drag: lParam = its video window; the page.
+inline constexpr UINT kViewDropped = 1564;
 // The schedule client's sink: a timer recording became active; lParam = its
 // ScheduleProgram, which the frame may replace before the page sees it.
 inline constexpr UINT kScheduleActive = 1565;
