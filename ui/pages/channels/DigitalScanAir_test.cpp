@@ -24,6 +24,8 @@
 #include "ui/controls/ProgList.h"
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
+#include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
+#include "ui/pages/channels/SettingDtvSignalPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
 #include "ui/pages/channels/SettingDvbcScanSettingPage.h"
 #include "ui/controls/CheckBox.h"
@@ -186,6 +188,52 @@ TEST_F(DigitalScanOnAir, APlayedServicesPropertiesSwapNumbersRefuseBadOnesAndKee
   harness_.DriveClockWhile([&] { page->OnBtnClicked(Props::kOkButton); });
   EXPECT_EQ(second->GetChNo(), CString(L"77"));
   EXPECT_EQ(first->GetChNo(), CString(L"12"));
+}
+
+TEST_F(DigitalScanOnAir, TheDvbtRadioScanShowsTheRadioListAndFillsTheTvListBeside) {
+  auto* page = Open<CSettingDtvRadioFreqScanPage>(CSettingDtvRadioFreqScanPage::kPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  Press(page, CFreqScanPage::kProgramScanButton);
+  DriveScan(page);
+  ASSERT_FALSE(page->IsScanning());
+  ProgramInfos* radio = page->GetFoundList();
+  ProgramInfos* tv = page->GetCompanionList();
+  ASSERT_NE(radio, nullptr);
+  ASSERT_NE(tv, nullptr);
+  for (int i = 0; i < radio->GetCount(); ++i) EXPECT_EQ(radio->GetAt(i)->GetServiceType(), 4);
+  const std::set<std::wstring> names = Names(tv);
+  EXPECT_EQ(names.count(L"Eins HD"), 1u) << "the TV services went to the TV list";
+  EXPECT_EQ(page->GetResultList()->GetItemCount(), radio->GetCount());
+}
+
+TEST_F(DigitalScanOnAir, TheDigitalSignalPagePreviewsASizeAndLeavingRestoresTheStoredChoice) {
+  using Signal = CSettingDtvSignalPage;
+  CRect video(0, 0, 640, 360);
+  harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_DVBT, 1, FALSE, TRUE); });
+  harness_.PumpUntilIdle();
+  // A shared size of 0 stands for the default overscan.
+  CMorlConfigure* config = frame_->GetConfigure();
+  {
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetGlobalDigitalOverscan(key, 1);
+    config->SetDigitalTvOverscan(key, 0);
+  }
+  auto* page = Open<Signal>(Signal::kPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  SaveScreenshotToDirW(L"dtv-signal-page");
+  EXPECT_EQ(page->GetDigitalOverscan(), 0);
+  EXPECT_EQ(page->GetSharedOverscan(), 1);
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Signal::kSizeUp); });
+  EXPECT_EQ(page->GetDigitalOverscan(), 1);
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Signal::kCancelButton); });
+  auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  DWORD stored = 99;
+  config->GetDigitalTvOverscan(key, &stored);
+  EXPECT_EQ(stored, 0u) << "Cancel stores nothing";
+  EXPECT_EQ(Signal::OverscanToRestore(true, 0, 3, 10), 10) << "the stored 0 restores the default, not none";
+  EXPECT_EQ(Signal::OverscanToRestore(true, 7, 3, 10), 7);
+  EXPECT_EQ(Signal::OverscanToRestore(false, 7, 3, 10), 3);
 }
 
 TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAndStartsTheScanOnOk) {
