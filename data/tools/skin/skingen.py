@@ -73,6 +73,7 @@ class Control:
         self.wizard = None
         self.place = None
         self.arrow = None
+        self.mode = 0
         for opt in options:
             if opt.startswith('caption='):
                 self.caption = int(opt[8:])
@@ -84,6 +85,8 @@ class Control:
                 self.arrow = opt[6:]
             elif opt.startswith('@'):
                 self.place = [int(v) for v in opt[1:].split(',')]
+            elif opt == 'sliding':
+                self.mode = 1
             else:
                 raise SystemExit(f'layouts.txt: control {cid} has the unknown option {opt}')
 
@@ -228,7 +231,9 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
     for c in controls:
         if c.place is not None:
             x, y, w, h = c.place
-            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(MIN_CONTROL_HEIGHT, round(h * scale)))
+            # A placed combo box, too, needs the room its face writes in.
+            low = MIN_COMBO_HEIGHT if c.type == 'combobox' else MIN_CONTROL_HEIGHT
+            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(low, round(h * scale)))
     return [places[id(c)] for c in controls]
 
 
@@ -237,6 +242,8 @@ def control_xml(c, rect):
              f'tabstop="{0 if c.type == "label" else 1}"']
     if c.wizard is not None:
         attrs.append(f'wizard="{1 if c.wizard else 0}"')
+    if c.mode:
+        attrs.append(f'mode="{c.mode}"')
     if c.type == 'editbox':
         attrs.append('multiline="0"')
     out = [f'<control {" ".join(attrs)}>',
