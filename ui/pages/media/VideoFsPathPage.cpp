@@ -1,0 +1,219 @@
+// VideoFsPathPage.cpp: the video file browser.
+#include "ui/pages/media/VideoFsPathPage.h"
+
+#include <algorithm>
+
+#include "app/config/MorlConfigure.h"
+#include "engine/core/AppMessages.h"
+#include "ui/controls/IconList.h"
+#include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/media/VideoRows.h"
+
+using namespace zanti::pages;
+
+namespace {
+
+constexpr int kLogo = 2012, kTitle = 103, kSubtitle = 145;
+constexpr wchar_t kMementoPage[] = L"CVideoFsPathPage";
+
+}  // namespace
+
+CVideoFsPathPage::CVideoFsPathPage(CPageLinker* linker) : CFsPath(kPageId, linker, kLogo, kTitle, kSubtitle, FALSE) {}
+
+CVideoFsPathPage::~CVideoFsPathPage() { m_Thumbs.Stop(); }
+
+bool CVideoFsPathPage::IsProbed(const CString& path) { return path.Find(L".mp4") >= 0; }
+
+BOOL CVideoFsPathPage::CreateFileList() {
+  m_pFileList = std::make_unique<CPicIconList>();
+  return TRUE;
+}
+
+BOOL CVideoFsPathPage::LoadListImages(CDC* dc) { return LoadVideoListImages(*this, dc); }
+
+BOOL CVideoFsPathPage::Activated() {
+  if (CMorlConfigure* config = GetConfigure()) {
+    DWORD sort = 0;
+    if (config->GetVideoSortType(&sort) == ERROR_SUCCESS) m_bSortByName = sort == 1 ? 1 : 0;
+    CString masks;
+    // The masks are read before the list so the folder shown again is listed with them.
+    if (config->GetVideoPlaybackSupport(masks) == ERROR_SUCCESS) m_strMasks = masks.MakeUpper();
+  }
+  {
+    std::unique_ptr<CBitmap> mask = LoadAlphaBitmapById(nullptr, kVideoThumbMask);
+    m_Mask = ReadThumbMask(mask.get());
+  }
+  // The folder shown last comes back with a new page object too.
+  WCHAR name[CZantiMemento::kNameChars] = {};
+  std::unique_ptr<CObject> kept;
+  if (m_strCurPath.IsEmpty() && GetLinker()->GetMemento(kMementoPage, name, kept))
+    if (auto* folder = dynamic_cast<CFsBase*>(kept.get()); folder != nullptr && IsValidFolder(folder->m_strPath, FALSE))
+      m_strCurPath = folder->m_strPath;
+  if (!CFsPath::Activated()) return FALSE;
+  if (CWnd* radio = GetCtrl(m_bSortByName ? kSortByName : kSortByDate)) radio->SendMessage(BM_SETCHECK, 1);
+  if (CWnd* other = GetCtrl(m_bSortByName ? kSortByDate : kSortByName)) other->SendMessage(BM_SETCHECK, 0);
+  return TRUE;
+}
+
+void CVideoFsPathPage::Deactivated() {
+  m_Thumbs.Stop();
+  if (CMorlConfigure* config = GetConfigure()) config->SetVideoSortType(m_bSortByName ? 1 : 0);
+  if (!m_strCurPath.IsEmpty() && m_strCurPath != DriveViewText())
+    GetLinker()->SetMemento(kMementoPage, L"Folder", std::make_unique<CFsBase>(L"", m_strCurPath, TRUE, 0));
+  CFsPath::Deactivated();
+}
+
+void CVideoFsPathPage::BrowseFolder(const CString& path) {
+  m_Thumbs.Stop();
+  m_nNextImageSlot = kFirstThumbSlot;
+  const CString drives = DriveViewText();
+  const bool folderShown = !m_strCurPath.IsEmpty() && m_strCurPath != drives;
+  if (!(folderShown || (!path.IsEmpty() && path != drives))) {
+    ShowDriveList();
+    return;
+  }
+  m_bListing = true;
+  ListFolder(path.IsEmpty() ? m_strCurPath : path, false);
+  m_bListing = false;
+  CIconList* list = GetFileList();
+  if (list == nullptr) return;
+  // The parent row comes first, at a place's root too (it leads to the drive view there).
+  const int parent = list->InsertItem(0, L"");
+  if (parent >= 0) list->SetItemImage(parent, kVideoParentSlot, kVideoParentSlot + 1);
+  CFsPath::OnBtnClicked(m_bSortByName ? kSortByName : kSortByDate);
+  list->SetCurSel(0);
+  const bool paging = list->GetItemCount() > list->GetPageSize();
+  ShowCtrl(3243, paging ? SW_SHOW : SW_HIDE);
+  ShowCtrl(3244, paging ? SW_SHOW : SW_HIDE);
+  UpdatePageCounter();
+  StartThumbnails();
+}
+
+void CVideoFsPathPage::ShowDriveList() {
+  m_Thumbs.Stop();
+  StopFolderWatch();
+  CIconList* list = GetFileList();
+  if (list == nullptr) return;
+  list->DeleteAllItems();
+  ClearFsList(m_Entries);
+  CStringList drives;
+  ListDrives(drives, m_bNoCdRom);
+  int row = 0;
+  for (POSITION p = drives.GetHeadPosition(); p != nullptr; ++row) {
+    const CString drive = drives.GetNext(p);
+    const UINT kind = GetFsDriveType(drive);
+    // A removable or optical mount is named after its volume label.
+    CString label;
+    if (kind == FS_DRIVE_REMOVABLE || kind == FS_DRIVE_CDROM) label = drive.Mid(drive.ReverseFind(L'/') + 1);
+    CString shown = SafeDisplayText(drive);
+    if (!label.IsEmpty()) shown.Format(L"%s (%s)", SafeDisplayText(label).GetString(), SafeDisplayText(drive).GetString());
+    const int at = list->InsertItem(row, shown);
+    if (at < 0) break;
+    list->SetItemText(at, 1, SafeDisplayText(drive));
+    switch (kind) {
+      case FS_DRIVE_REMOVABLE: list->SetItemImage(at, kVideoRemovableSlot, kVideoRemovableSlot + 1); break;
+      case FS_DRIVE_FIXED: list->SetItemImage(at, kVideoFixedSlot, kVideoFixedSlot + 1); break;
+      case FS_DRIVE_REMOTE: list->SetItemImage(at, kVideoRemoteSlot, kVideoRemoteSlot + 1); break;
+      case FS_DRIVE_CDROM: list->SetItemImage(at, kVideoCdRomSlot, kVideoCdRomSlot + 1); break;
+      default: break;
+    }
+  }
+  list->SetCurSel(0);
+  m_strCurPath = DriveViewText();
+  SetPathLabel(m_strCurPath);
+  if (list->GetSafeHwnd() != nullptr) list->Invalidate(FALSE);
+}
+
+void CVideoFsPathPage::StartThumbnails() {
+  CIconList* list = GetFileList();
+  CWnd* frame = GetFrameWnd();
+  if (list == nullptr || frame == nullptr) return;
+  std::vector<CString> paths = ThumbnailCandidates(*list, &CVideoFsPathPage::IsProbed);
+  if (paths.empty()) return;
+  m_Thumbs.Start(std::move(paths), &GrabVideoThumbnail, m_Mask, frame->GetSafeHwnd(), zanti::msg::kThumbnailsReady);
+}
+
+void CVideoFsPathPage::OpenFileEntry(CFsBase* entry) {
+  if (entry == nullptr) return;
+  PlayVideoFile(*this, JoinFsPath(m_strCurPath, entry->m_strName));
+}
+
+void CVideoFsPathPage::OnEntryAdded(int row, CFsBase* entry) {
+  CIconList* list = GetFileList();
+  if (list == nullptr || InsertVideoRow(*list, row, entry) < 0) return;
+  // A file the folder watch adds gets its picture; a listing starts the worker once at its end.
+  if (!m_bListing && !entry->m_bFolder && !m_Thumbs.IsRunning()) StartThumbnails();
+}
+
+void CVideoFsPathPage::OnEntryReplaced(int row, CFsBase* entry) {
+  if (CIconList* list = GetFileList()) ReplaceVideoRow(*list, row, entry);
+}
+
+void CVideoFsPathPage::OnEntryRemoved(int row) {
+  if (CIconList* list = GetFileList()) list->DeleteItem(row);
+}
+
+BOOL CVideoFsPathPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == zanti::msg::kThumbnailsReady) {
+    if (CIconList* list = GetFileList()) PutThumbnails(*list, m_Thumbs.Take(), &m_nNextImageSlot);
+    if (result != nullptr) *result = 0;
+    return TRUE;
+  }
+  return CFsPath::PreWindowProc(message, wParam, lParam, result);
+}
+
+void CVideoFsPathPage::OnTimer(UINT_PTR) {}
+
+BOOL CVideoFsPathPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  CIconList* list = GetFileList();
+  CWnd* focus = CWnd::GetFocus();
+  const PageHost* host = Host();
+  const bool video = host != nullptr && host->views.GetCurrentDeviceState() != video_state::kBlank &&
+                     !host->views.IsRadioMode();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
+  auto focusCtrl = [this](UINT id) {
+    if (CWnd* ctrl = GetCtrl(id)) ctrl->SetFocus();
+  };
+  const bool onList = list != nullptr && focus != nullptr && focus->GetSafeHwnd() == list->GetSafeHwnd();
+  const bool onView = view != nullptr && focus != nullptr && focus->GetSafeHwnd() == view->GetSafeHwnd();
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN: {
+      if (focus == nullptr || onList) return TRUE;
+      const bool up = key == VK_UP;
+      if (onView) {
+        focusCtrl(up ? kDriveButton : kSortByDate);
+        return TRUE;
+      }
+      CWnd* from = GetCtrl(up ? kSortByDate : kDriveButton);
+      if (from != nullptr && focus->GetSafeHwnd() == from->GetSafeHwnd()) {
+        if (video && view != nullptr && view->GetSafeHwnd() != nullptr) view->SetFocus();
+        else focusCtrl(up ? kDriveButton : kSortByDate);
+        return TRUE;
+      }
+      break;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (list == nullptr) break;
+      if (onList) {
+        list->SetCurSel(-1);
+        list->Invalidate(FALSE);
+        focusCtrl(kSortByDate);
+        return TRUE;
+      }
+      if (key == VK_LEFT) {
+        list->SetCurSel(std::min(list->GetTopIndex() + 3, list->GetItemCount() - 1));
+      } else if (list->GetItemCount() > 0) {
+        list->SetCurSel(list->GetTopIndex());
+      }
+      list->Invalidate(FALSE);
+      list->SetFocus();
+      return TRUE;
+    default:
+      break;
+  }
+  return CFsPath::OnKeyDown(key, repeat, flags);
+}
