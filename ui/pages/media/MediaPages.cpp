@@ -7,6 +7,7 @@
 #include "ui/pages/media/ImportFilePage.h"
 #include "ui/pages/media/MainPage.h"
 #include "ui/pages/media/VideoFsPathPage.h"
+#include "ui/pages/media/VideoMainPage.h"
 #include "ui/pages/media/VideoLivePage.h"
 
 namespace zanti::pages {
@@ -19,6 +20,7 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CImportFilePage::kPageId: return std::make_unique<CImportFilePage>(linker);
     case CVideoLivePage::kPageId: return std::make_unique<CVideoLivePage>(linker);
     case CVideoFsPathPage::kPageId: return std::make_unique<CVideoFsPathPage>(linker);
+    case CVideoMainPage::kPageId: return std::make_unique<CVideoMainPage>(linker);
     default: return nullptr;
   }
 }

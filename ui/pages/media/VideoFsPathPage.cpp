@@ -1,14 +1,11 @@
 // VideoFsPathPage.cpp: the video file browser.
 #include "ui/pages/media/VideoFsPathPage.h"
 
-#include <algorithm>
-
 #include "app/config/MorlConfigure.h"
 #include "engine/core/AppMessages.h"
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
-#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/media/VideoRows.h"
 
 using namespace zanti::pages;
@@ -167,53 +164,6 @@ BOOL CVideoFsPathPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam,
 void CVideoFsPathPage::OnTimer(UINT_PTR) {}
 
 BOOL CVideoFsPathPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  CIconList* list = GetFileList();
-  CWnd* focus = CWnd::GetFocus();
-  const PageHost* host = Host();
-  const bool video = host != nullptr && host->views.GetCurrentDeviceState() != video_state::kBlank &&
-                     !host->views.IsRadioMode();
-  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
-  auto focusCtrl = [this](UINT id) {
-    if (CWnd* ctrl = GetCtrl(id)) ctrl->SetFocus();
-  };
-  const bool onList = list != nullptr && focus != nullptr && focus->GetSafeHwnd() == list->GetSafeHwnd();
-  const bool onView = view != nullptr && focus != nullptr && focus->GetSafeHwnd() == view->GetSafeHwnd();
-  switch (key) {
-    case VK_UP:
-    case VK_DOWN: {
-      if (focus == nullptr || onList) return TRUE;
-      const bool up = key == VK_UP;
-      if (onView) {
-        focusCtrl(up ? kDriveButton : kSortByDate);
-        return TRUE;
-      }
-      CWnd* from = GetCtrl(up ? kSortByDate : kDriveButton);
-      if (from != nullptr && focus->GetSafeHwnd() == from->GetSafeHwnd()) {
-        if (video && view != nullptr && view->GetSafeHwnd() != nullptr) view->SetFocus();
-        else focusCtrl(up ? kDriveButton : kSortByDate);
-        return TRUE;
-      }
-      break;
-    }
-    case VK_LEFT:
-    case VK_RIGHT:
-      if (list == nullptr) break;
-      if (onList) {
-        list->SetCurSel(-1);
-        list->Invalidate(FALSE);
-        focusCtrl(kSortByDate);
-        return TRUE;
-      }
-      if (key == VK_LEFT) {
-        list->SetCurSel(std::min(list->GetTopIndex() + 3, list->GetItemCount() - 1));
-      } else if (list->GetItemCount() > 0) {
-        list->SetCurSel(list->GetTopIndex());
-      }
-      list->Invalidate(FALSE);
-      list->SetFocus();
-      return TRUE;
-    default:
-      break;
-  }
+  if (StepVideoPageFocus(*this, key, kDriveButton, kSortByDate)) return TRUE;
   return CFsPath::OnKeyDown(key, repeat, flags);
 }

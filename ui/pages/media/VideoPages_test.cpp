@@ -12,12 +12,14 @@
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/win/CommCtrl.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/media/ThumbnailWorker.h"
 #include "ui/pages/media/VideoFsPathPage.h"
+#include "ui/pages/media/VideoMainPage.h"
 #include "ui/pages/media/VideoRows.h"
 
 namespace {
@@ -191,3 +193,84 @@ TEST_F(VideoBrowserTest, AFileThatDoesNotStartLeavesTheBrowserShown) {
 
 }  // namespace
 
+
+namespace {
+
+class VideoLibraryTest : public zplatform::win::testing::WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    const fs::path clip = fs::path(ZANTI_SOURCE_DIR) / "platform/media/testdata/blue.mp4";
+    fs::create_directories(dir_.path() / "Videos" / "trips");
+    fs::copy_file(clip, dir_.path() / "Videos" / "clip.mp4");
+    fs::copy_file(clip, dir_.path() / "Videos" / "trips" / "beach.avi");
+    harness_ = std::make_unique<PageHarness>(2);
+    ASSERT_EQ(harness_->Config().SetVideoPath(dir_.Wide("Videos")), ERROR_SUCCESS);
+    PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
+    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+      if (spec.nPageId == CVideoMainPage::kPageId)
+        return std::unique_ptr<CMorlPage>(std::make_unique<CVideoMainPage>(linker));
+      if (spec.nPageId == CVideoFsPathPage::kPageId)
+        return std::unique_ptr<CMorlPage>(std::make_unique<CVideoFsPathPage>(linker));
+      return others(spec, linker);
+    });
+    ASSERT_TRUE(harness_->Linker().ActivatePage(2, 0));
+    ASSERT_TRUE(harness_->Linker().ActivatePage(CVideoMainPage::kPageId, 0));
+    page_ = dynamic_cast<CVideoMainPage*>(harness_->Linker().GetActivePage());
+    ASSERT_NE(page_, nullptr);
+  }
+  void TearDown() override {
+    harness_.reset();
+    WinTest::TearDown();
+  }
+  std::vector<std::wstring> Names() {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < page_->GetFileList()->GetItemCount(); ++i)
+      names.emplace_back(page_->GetFileList()->GetItemText(i, 0).GetString());
+    return names;
+  }
+  void Click(int row) {
+    page_->GetFileList()->SetCurSel(row);
+    NMHDR header{page_->GetFileList()->GetSafeHwnd(), CFsPath::kFolderList, static_cast<UINT>(NM_CLICK)};
+    LRESULT result = 0;
+    page_->PreWindowProc(WM_NOTIFY, CFsPath::kFolderList, reinterpret_cast<LPARAM>(&header), &result);
+  }
+  void WaitForThumbnails() {
+    for (int i = 0; i < 400 && page_->IsMakingThumbnails(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    MSG msg;
+    while (PeekMessageW(&msg, harness_->Frame().GetSafeHwnd(), zanti::msg::kThumbnailsReady,
+                        zanti::msg::kThumbnailsReady, PM_REMOVE)) {
+      LRESULT result = 0;
+      page_->PreWindowProc(msg.message, msg.wParam, msg.lParam, &result);
+    }
+  }
+  TempDir dir_{"videolib"};
+  std::unique_ptr<PageHarness> harness_;
+  CVideoMainPage* page_ = nullptr;
+};
+
+TEST_F(VideoLibraryTest, TheVideoFolderIsTheTopAndItsSubFoldersLeadBackUpToIt) {
+  EXPECT_EQ(page_->GetCurrentPath(), dir_.Wide("Videos"));
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"trips", L"clip.mp4"}));  // no parent row at the top
+  WaitForThumbnails();
+  int normal = -1, selected = -1;
+  page_->GetFileList()->GetItemImage(1, &normal, &selected);
+  EXPECT_EQ(normal, kVideoFileSlot);  // the library leaves ".mp4" paths unprobed
+
+  Click(0);
+  EXPECT_EQ(page_->GetCurrentPath(), dir_.Wide("Videos/trips"));
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"", L"beach.avi"}));
+  WaitForThumbnails();
+  page_->GetFileList()->GetItemImage(1, &normal, &selected);
+  EXPECT_EQ(normal, kFirstThumbSlot);
+  Click(0);
+  EXPECT_EQ(page_->GetCurrentPath(), dir_.Wide("Videos"));
+}
+
+TEST_F(VideoLibraryTest, TheBrowserButtonOpensTheFileBrowser) {
+  EXPECT_TRUE(page_->OnBtnClicked(CVideoMainPage::kBrowserButton));
+  EXPECT_EQ(harness_->Linker().GetActivePageId(), CVideoFsPathPage::kPageId);
+}
+
+}  // namespace

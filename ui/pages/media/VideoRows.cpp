@@ -1,12 +1,15 @@
 // VideoRows.cpp: the video lists' images, rows, thumbnails and the start of a file.
 #include "ui/pages/media/VideoRows.h"
 
+#include <algorithm>
+
 #include "platform/media/MediaDet.h"
 #include "platform/sys/CTime.h"
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/FsPath.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace zanti::pages {
 
@@ -79,6 +82,55 @@ void PutThumbnails(CIconList& list, std::vector<Thumbnail> thumbs, int* nextSlot
 bool GrabVideoThumbnail(const CString& path, const std::atomic<bool>& stop, std::vector<BYTE>* dib) {
   if (stop.load()) return false;
   return GrabVideoFrameBits(path, 0.0, kThumbSide, kThumbSide, kGrabLimitMs, dib) == S_OK;
+}
+
+bool StepVideoPageFocus(CFsPath& page, UINT key, UINT topButton, UINT sortButton) {
+  CIconList* list = page.GetFileList();
+  CWnd* focus = CWnd::GetFocus();
+  const PageHost* host = page.Host();
+  const bool video = host != nullptr && host->views.GetCurrentDeviceState() != video_state::kBlank &&
+                     !host->views.IsRadioMode();
+  CVideoWnd* view = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
+  auto focusCtrl = [&page](UINT id) {
+    if (CWnd* ctrl = page.GetCtrl(id)) ctrl->SetFocus();
+  };
+  const bool onList = list != nullptr && focus != nullptr && focus->GetSafeHwnd() == list->GetSafeHwnd();
+  const bool onView = view != nullptr && focus != nullptr && focus->GetSafeHwnd() == view->GetSafeHwnd();
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN: {
+      if (focus == nullptr || onList) return true;
+      const bool up = key == VK_UP;
+      if (onView) {
+        focusCtrl(up ? topButton : sortButton);
+        return true;
+      }
+      CWnd* from = page.GetCtrl(up ? sortButton : topButton);
+      if (from == nullptr || focus->GetSafeHwnd() != from->GetSafeHwnd()) return false;
+      if (video && view != nullptr && view->GetSafeHwnd() != nullptr) view->SetFocus();
+      else focusCtrl(up ? topButton : sortButton);
+      return true;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (list == nullptr) return false;
+      if (onList) {
+        list->SetCurSel(-1);
+        list->Invalidate(FALSE);
+        focusCtrl(sortButton);
+        return true;
+      }
+      if (key == VK_LEFT) {
+        list->SetCurSel(std::min(list->GetTopIndex() + 3, list->GetItemCount() - 1));
+      } else if (list->GetItemCount() > 0) {
+        list->SetCurSel(list->GetTopIndex());
+      }
+      list->Invalidate(FALSE);
+      list->SetFocus();
+      return true;
+    default:
+      return false;
+  }
 }
 
 BOOL PlayVideoFile(CMorlPage& page, const CString& path) {

@@ -44,6 +44,9 @@ std::vector<CString> ThumbnailCandidates(const CIconList& list, bool (*probe)(co
 void PutThumbnails(CIconList& list, std::vector<Thumbnail> thumbs, int* nextSlot);
 // The frame grab of a file for the worker (150 x 150 at time 0).
 bool GrabVideoThumbnail(const CString& path, const std::atomic<bool>& stop, std::vector<BYTE>* dib);
+// The arrow keys of a video browsing page: Up and Down step between the video, the top button
+// and the sort pair; Left and Right leave or enter the list. False for a key left to the base.
+bool StepVideoPageFocus(CFsPath& page, UINT key, UINT topButton, UINT sortButton);
 // Starts the one file on the current view and opens the video page unless the frame plays
 // radio; else refreshes the buttons. FALSE when playback did not start.
 BOOL PlayVideoFile(CMorlPage& page, const CString& path);
