@@ -91,36 +91,7 @@ void CVideoFsPathPage::BrowseFolder(const CString& path) {
 void CVideoFsPathPage::ShowDriveList() {
   m_Thumbs.Stop();
   StopFolderWatch();
-  CIconList* list = GetFileList();
-  if (list == nullptr) return;
-  list->DeleteAllItems();
-  ClearFsList(m_Entries);
-  CStringList drives;
-  ListDrives(drives, m_bNoCdRom);
-  int row = 0;
-  for (POSITION p = drives.GetHeadPosition(); p != nullptr; ++row) {
-    const CString drive = drives.GetNext(p);
-    const UINT kind = GetFsDriveType(drive);
-    // A removable or optical mount is named after its volume label.
-    CString label;
-    if (kind == FS_DRIVE_REMOVABLE || kind == FS_DRIVE_CDROM) label = drive.Mid(drive.ReverseFind(L'/') + 1);
-    CString shown = SafeDisplayText(drive);
-    if (!label.IsEmpty()) shown.Format(L"%s (%s)", SafeDisplayText(label).GetString(), SafeDisplayText(drive).GetString());
-    const int at = list->InsertItem(row, shown);
-    if (at < 0) break;
-    list->SetItemText(at, 1, SafeDisplayText(drive));
-    switch (kind) {
-      case FS_DRIVE_REMOVABLE: list->SetItemImage(at, kVideoRemovableSlot, kVideoRemovableSlot + 1); break;
-      case FS_DRIVE_FIXED: list->SetItemImage(at, kVideoFixedSlot, kVideoFixedSlot + 1); break;
-      case FS_DRIVE_REMOTE: list->SetItemImage(at, kVideoRemoteSlot, kVideoRemoteSlot + 1); break;
-      case FS_DRIVE_CDROM: list->SetItemImage(at, kVideoCdRomSlot, kVideoCdRomSlot + 1); break;
-      default: break;
-    }
-  }
-  list->SetCurSel(0);
-  m_strCurPath = DriveViewText();
-  SetPathLabel(m_strCurPath);
-  if (list->GetSafeHwnd() != nullptr) list->Invalidate(FALSE);
+  FillDriveRows(DriveImages{kVideoRemovableSlot, kVideoFixedSlot, kVideoRemoteSlot, kVideoCdRomSlot}, true);
 }
 
 void CVideoFsPathPage::StartThumbnails() {
