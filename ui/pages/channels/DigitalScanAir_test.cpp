@@ -23,6 +23,9 @@
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
+#include "ui/pages/channels/SettingDvbcFreqScanPage.h"
+#include "ui/pages/channels/SettingDvbcScanSettingPage.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -124,6 +127,62 @@ TEST_F(DigitalScanOnAir, LeavingTheAllFrequencyScanMidWayStopsAndJoinsIt) {
   // Leaving asks the stop; every wait of the scan sees it, so the worker ends at once.
   EXPECT_TRUE(page->WaitForScanForTesting(5000)) << "the worker ended after the page was left";
   EXPECT_FALSE(page->IsScanning());
+}
+
+TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAndStartsTheScanOnOk) {
+  using Settings = CSettingDVBCFreqScanSettingPage;
+  auto* scan = Open<CSettingDvbcFreqScanPage>(CSettingDvbcFreqScanPage::kTvPageId);
+  ASSERT_NE(scan, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  Press(scan, CFreqScanPage::kAllFreqScanButton);
+  auto* settings = dynamic_cast<Settings*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(settings, nullptr) << "settings not valid: the settings page opens instead of a scan";
+  EXPECT_FALSE(scan->IsScanning());
+  harness_.PumpUntilIdle();
+  SaveScreenshotToDirW(L"dvbc-scan-settings");
+  auto text = [&](UINT id) {
+    CString t;
+    if (CWnd* wnd = settings->GetCtrl(id)) wnd->GetWindowText(t);
+    return std::wstring(t.GetString());
+  };
+  EXPECT_EQ(text(Settings::kStartFrequency), L"300000");
+  EXPECT_EQ(text(Settings::kEndFrequency), L"850000");
+  EXPECT_EQ(text(Settings::kStep), L"200");
+  auto ticked = [&](UINT id) {
+    auto* check = dynamic_cast<CCheckBox*>(settings->GetCtrl(id));
+    return check != nullptr && check->GetCheck() != 0;
+  };
+  EXPECT_TRUE(ticked(Settings::kRangeCheck));
+
+  // Cancel: back, nothing valid, no scan.
+  harness_.DriveClockWhile([&] { settings->OnBtnClicked(Settings::kCancelButton); });
+  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), scan);
+  EXPECT_EQ(scan->GetDvbcInfo().valid, 0);
+  EXPECT_FALSE(scan->IsScanning());
+
+  // A step of 0 is refused with a box and the page stays.
+  Press(scan, CFreqScanPage::kAllFreqScanButton);
+  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), settings);
+  settings->GetCtrl(Settings::kStep)->SetWindowText(L"0");
+  const size_t boxes = harness_.BoxCaptions().size();
+  harness_.DriveClockWhile([&] { settings->OnBtnClicked(Settings::kOkButton); });
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  EXPECT_EQ(frame_->GetPageLinker()->GetActivePage(), settings);
+  EXPECT_EQ(scan->GetDvbcInfo().valid, 0);
+
+  // One frequency: OK goes back and starts the grid scan there.
+  settings->GetCtrl(Settings::kStep)->SetWindowText(L"200");
+  settings->GetCtrl(Settings::kStartFrequency)->SetWindowText(L"474000");
+  settings->GetCtrl(Settings::kStartRate)->SetWindowText(L"6900");
+  if (auto* single = dynamic_cast<CCheckBox*>(settings->GetCtrl(Settings::kSingleCheck))) single->SetCheck(1);
+  if (auto* range = dynamic_cast<CCheckBox*>(settings->GetCtrl(Settings::kRangeCheck))) range->SetCheck(0);
+  harness_.DriveClockWhile([&] { settings->OnBtnClicked(Settings::kOkButton); });
+  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), scan);
+  DriveScan(scan);
+  EXPECT_FALSE(scan->IsScanning());
+  EXPECT_EQ(scan->GetDvbcInfo().valid, 0) << "the next full scan asks again";
+  EXPECT_EQ(scan->GetDvbcInfo().startFrequency, 474000);
+  EXPECT_EQ(scan->GetDvbcInfo().endFrequency, 474000);
+  EXPECT_EQ(scan->GetDvbcInfo().endSymbolRate, 6900);
 }
 
 }  // namespace

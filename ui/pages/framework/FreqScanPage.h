@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "platform/sys/SyncObject.h"
 #include "ui/pages/framework/MorlPage.h"
 
@@ -26,9 +27,11 @@ class ProgramInfos;
 class CFreqScanPage : public CMorlPage {
  public:
   static constexpr UINT kResultList = 10001, kProgressBar = 10002;
-  static constexpr UINT kProgramScanButton = 3164, kAllFreqScanButton = 3165;
-  static constexpr UINT kPositionLabel = 3535, kPercentLabel = 3536, kGroupsButton = 3701;
-  static constexpr UINT kShowEncryptedCheck = 3888;
+  static constexpr UINT kProgramScanButton = zanti::ids::kScanProgramButton,
+                        kAllFreqScanButton = zanti::ids::kScanAllFreqButton;
+  static constexpr UINT kPositionLabel = zanti::ids::kScanPositionLabel, kPercentLabel = zanti::ids::kScanPercentLabel,
+                        kGroupsButton = zanti::ids::kScanGroupsButton;
+  static constexpr UINT kShowEncryptedCheck = zanti::ids::kScanShowEncryptedCheck;
   static constexpr DWORD kStopWait = 10000;
 
   CFreqScanPage(int pageId, CPageLinker* linker, int sourceKind, bool radio);
