@@ -48,4 +48,7 @@ inline constexpr int kWizardSkip = 3813;   // the next wizard list
 inline constexpr int kWizardLeave = 3814;  // leave the wizard
 inline constexpr int kWizardSlot = 3839;   // the slot's button; also leaves the wizard
 
+// --- popup menu commands a page may also send itself ---
+inline constexpr int kPopupStopDevice = 6064;  // stop the current device, hide the video frame
+
 }  // namespace zanti::ids

@@ -402,7 +402,7 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
   // The scanned device's own sound, so a scan on one device leaves the others heard.
   if (control != nullptr && control->GetMute(m_nDeviceId, &muted) && !muted)
     mutedHere = control->SetMute(m_nDeviceId, TRUE) != 0;
-  if (m_pFoundList != nullptr) {
+  if (m_pFoundList != nullptr && EmptyFoundListAtScanStart()) {
     CSingleLock lock(&m_FoundLock, TRUE);
     m_pFoundList->RemoveAll();
   }

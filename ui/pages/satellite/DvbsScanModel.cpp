@@ -125,7 +125,7 @@ bool CDvbsBaseScan::PrepareProgramInfos() {
     if ((m_nListFlags & l.flag) == 0) continue;
     ProgramInfos* list = m_Port.DeviceList(l.sub);
     if (list == nullptr) return false;
-    CSingleLock lock(&m_ListLock, TRUE);
+    CSingleLock lock(&m_Port.ListLock(), TRUE);
     list->RemoveAll();
     *l.target = list;
   }
@@ -154,7 +154,7 @@ void CDvbsBaseScan::RenumberInOrder(ProgramInfos* list) {
 
 void CDvbsBaseScan::AddService(const ScanEntry& entry, const BaseProgramInfo& program, const DiseqcCommandRecord& record,
                                bool radio) {
-  CSingleLock lock(&m_ListLock, TRUE);
+  CSingleLock lock(&m_Port.ListLock(), TRUE);
   ProgramInfos* list = radio ? m_pRadioList : m_pTvList;
   if (list == nullptr) return;
   auto copy = std::make_unique<BaseProgramInfo>(program);
@@ -245,7 +245,7 @@ void CDvbsBaseScan::OnScan() {
     if (!m_bRunning) break;
   }
   TraceLine(L"\n-----------Finish Scan ----------\n");
-  CSingleLock lock(&m_ListLock, TRUE);
+  CSingleLock lock(&m_Port.ListLock(), TRUE);
   if (m_nListFlags & kFillTv) RenumberInOrder(m_pTvList);
   if (m_nListFlags & kFillRadio) {
     RenumberInOrder(m_pRadioList);
@@ -412,7 +412,7 @@ void CDvbsBaseScan::OnBlindProgram(const SatelliteScanRecordBytes& record) {
   // AddService numbers the channel by its list; the blind scan keeps its own number.
   auto add = [&](bool radio) {
     AddService(*entry, program, m_DiseqcRecord, radio);
-    CSingleLock lock(&m_ListLock, TRUE);
+    CSingleLock lock(&m_Port.ListLock(), TRUE);
     ProgramInfos* list = radio ? m_pRadioList : m_pTvList;
     if (list != nullptr && list->GetCount() > 0) {
       BaseProgramInfo* added = list->GetAt(list->GetCount() - 1);

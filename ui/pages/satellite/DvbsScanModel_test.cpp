@@ -44,6 +44,7 @@ class ScriptedPort : public DvbsScanPort {
 
   // --- what happened ---
   ProgramInfos tv, radio;
+  CCriticalSection lock;
   std::map<CString, ProgramInfos*> others;
   std::vector<BaseProgramInfo> tunes;
   std::vector<int> commands, switchPorts, gotos;
@@ -69,6 +70,7 @@ class ScriptedPort : public DvbsScanPort {
   }
   CString UserPath() override { return L"/user"; }
   void SaveList(ProgramInfos* list) override { radioSaves += list == &radio; }
+  CCriticalSection& ListLock() override { return lock; }
   bool HasDiseqcSender() override { return sender; }
   bool GetCommandData(int id, DiseqcCommandRecord* record) override {
     commands.push_back(id);
@@ -341,6 +343,7 @@ TEST(DvbsScanModel, PositionerInTheWizardScansIntoThePerSatelliteListsWithoutWai
   port.satellites[{5, true}] = Satellite(L"East", 192, {{11000000, 1}});
   port.carriers[11000000] = {{2, L"X"}, {4, L"R"}};
   ProgramInfos tv, radio;
+  CCriticalSection lock;
   auto model = DvbsScanModelFactory(2, kFillTv | kFillRadio, port);
   model->AddScanEntry(5);
   model->OnScan();
