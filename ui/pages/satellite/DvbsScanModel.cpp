@@ -39,6 +39,17 @@ int32_t RecordInt(const SatelliteScanRecordBytes& record, size_t offset) {
   return static_cast<int32_t>(u);
 }
 
+void KeepTuning(const BaseProgramInfo& tuned, BaseProgramInfo& program) {
+  program.frequency.frequency = tuned.frequency.frequency;
+  program.LnbLow = tuned.LnbLow;
+  program.LnbHigh = tuned.LnbHigh;
+  program.LnbSwitch = tuned.LnbSwitch;
+  program.SymbolRate = tuned.SymbolRate;
+  program.Polarisation = tuned.Polarisation;
+  program.Input = tuned.Input;
+  program.SwitchInput = tuned.SwitchInput;
+}
+
 void ResetWorking(BaseProgramInfo& program) {
   program.Reset();
   program.tstreamid = program.networkid = program.serviceid = kUnknownId;
@@ -230,8 +241,11 @@ void CDvbsBaseScan::OnScan() {
         working.Input = input;
         LONG count = 0;
         if (TuneAndWait(working, &count)) {
+          const BaseProgramInfo tuned = working;
           for (LONG i = 0; i < count; ++i) {
             if (!m_Port.GetCurrentProgram(i, &working)) continue;
+            // The engine describes the service; the programme keeps the tuning it was found with.
+            KeepTuning(tuned, working);
             TraceLine(L"[Debug][%s] %s\n", L"CDvbsBaseScan::OnScan", working.programname.GetString());
             const int type = working.servicetype;
             if ((m_nListFlags & kFillTv) && (type == kTvType || type == kTvTypeAdvanced)) AddService(entry, working, record, false);

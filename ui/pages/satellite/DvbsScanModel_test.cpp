@@ -225,7 +225,13 @@ TEST(DvbsScanModel, ProgrammeScanFiltersTunesAndFilesInDiscoveryOrder) {
     EXPECT_EQ(port.tv.GetAt(i)->GetSatelliteName(), CString(L"Nordsat"));
     EXPECT_EQ(port.tv.GetAt(i)->enable, 1);
     EXPECT_EQ(port.tv.GetAt(i)->overscan, 10);
+    // The engine's description replaced the record; the tuning it was found with stays.
+    EXPECT_EQ(port.tv.GetAt(i)->Polarisation, 2);
+    EXPECT_EQ(port.tv.GetAt(i)->LnbSwitch, 11700000);
+    EXPECT_EQ(port.tv.GetAt(i)->SymbolRate, 27500);
   }
+  EXPECT_EQ(port.tv.GetAt(0)->frequency.frequency, 10700000);
+  EXPECT_EQ(port.tv.GetAt(1)->frequency.frequency, 12750000);
   ASSERT_EQ(port.radio.GetCount(), 1);
   EXPECT_EQ(port.radioSaves, 1);
   // A second scan keeps the loaded entries (and their filtered transponders).
