@@ -258,6 +258,26 @@ CString FormatSkinInts(const CString& pattern, std::initializer_list<long long> 
   return out;
 }
 
+CString FormatSkinString(const CString& pattern, const CString& text) {
+  CString out;
+  bool used = false;
+  const int n = pattern.GetLength();
+  for (int i = 0; i < n; ++i) {
+    const wchar_t c = pattern[i];
+    if (c == L'%' && i + 1 < n && pattern[i + 1] == L's' && !used) {
+      out += text;
+      used = true;
+      ++i;
+    } else if (c == L'%' && i + 1 < n && pattern[i + 1] == L'%') {
+      out += L'%';
+      ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::vector<int> SourceTextIds(int kind, bool radio) {
   const int digital = radio ? 152 : 309;
   switch (kind) {

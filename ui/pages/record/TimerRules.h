@@ -100,6 +100,9 @@ CString DaysText(const int mondayFirstFlags[7]);
 // other conversion stays as text, so a skin text cannot make the format read what it lacks.
 CString FormatSkinInts(const CString& pattern, std::initializer_list<long long> numbers);
 
+// pattern with its first "%s" replaced by text, checked as FormatSkinInts is.
+CString FormatSkinString(const CString& pattern, const CString& text);
+
 // The source list's item text ids for a kind: {text} or {digital text, system text}; empty when
 // the variant does not list the kind.
 std::vector<int> SourceTextIds(int sourceKind, bool radio);
