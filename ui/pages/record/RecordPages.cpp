@@ -5,6 +5,7 @@
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
+#include "ui/pages/record/StoragePage.h"
 
 namespace zanti::pages {
 
@@ -14,6 +15,7 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CTvNewSchedulePage::kPageId: return std::make_unique<CTvNewSchedulePage>(spec.nPageId, linker);
     case CTvRecordPage::kPageId: return std::make_unique<CTvRecordPage>(spec.nPageId, linker);
     case CTvRecProgPage::kPageId: return std::make_unique<CTvRecProgPage>(spec.nPageId, linker);
+    case CSettingStoragePage::kPageId: return std::make_unique<CSettingStoragePage>(spec.nPageId, linker);
     case CRadioNewSchedulePage::kPageId: return std::make_unique<CRadioNewSchedulePage>(spec.nPageId, linker);
     default: return nullptr;
   }

@@ -207,9 +207,15 @@ std::optional<int64_t> AcceptDuration(const CString& hours, const CString& minut
   return total;
 }
 
-std::optional<int> AcceptSplitSize(const CString& text, DWORD maxMb) {
+std::optional<int> AcceptRecordTime(const CString& text) {
   const std::optional<long> v = WholeNumber(text);
-  if (!v || *v < kMinSplitMb || static_cast<unsigned long>(*v) > maxMb) return std::nullopt;
+  if (!v || *v < 1 || *v > kMaxDurationMinutes) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::optional<int> AcceptSplitSize(const CString& text, DWORD maxMb, int minMb) {
+  const std::optional<long> v = WholeNumber(text);
+  if (!v || *v < minMb || static_cast<unsigned long>(*v) > maxMb) return std::nullopt;
   return static_cast<int>(*v);
 }
 
