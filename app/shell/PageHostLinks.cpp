@@ -111,6 +111,7 @@ class TuningLink : public IPageTuning {
   const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const override { return f_.GetRecProgList(); }
   const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const override { return f_.GetNextRecProg(record); }
   const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const override { return f_.GetPrevRecProg(record); }
+  void SetRecProgList(const std::vector<std::unique_ptr<CRecProgInfo>>* records) override { f_.SetRecProgList(records); }
   Stereo3DSettings* Get3DSettings() override { return f_.Get3DSettings(); }
   void Remember3DPlayback(int filePosition) override { f_.Remember3DPlayback(filePosition); }
   void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) override {

@@ -121,6 +121,9 @@ class IPageTuning {
   // none is equal.
   virtual const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const = 0;
   virtual const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const = 0;
+  // The recorded programmes the next play list steps through (the frame keeps copies; null
+  // empties it).
+  virtual void SetRecProgList(const std::vector<std::unique_ptr<CRecProgInfo>>* records) = 0;
 
   // --- 3D playback ---
   // The stored 3D settings of the current device; null when the device has none.

@@ -24,7 +24,8 @@ void CSettingsPage::ConfirmSaveSettings() {
   CResHolder* res = GetResHolder();
   const int answer = host->boxes.ShowMessageBox(zanti::pages::SkinText(res, kConfirmText),
                                                 zanti::pages::SkinText(res, kConfirmCaption), MB_OKCANCEL, nullptr, FALSE);
-  if (answer != IDCANCEL) SaveSettings();
+  // 0: another box was open and none was shown, which is no answer to store on.
+  if (answer != IDCANCEL && answer > 0) SaveSettings();
 }
 
 BOOL CSettingsPage::OnBtnClicked(UINT id) {

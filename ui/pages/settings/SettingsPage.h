@@ -19,7 +19,8 @@
 //   Cancel    the previous page; nothing is stored. Back (3006) does the same (the page base).
 //   Defaults  SetDefaults (only when the page names a Defaults button).
 //   Home      (3005) ReadControls; when StoredDiffers, the question of text 1047 (caption 528,
-//             OK and Cancel): every answer but Cancel saves. The home page opens either way.
+//             OK and Cancel): every answer but Cancel saves; a question not shown (answer 0)
+//             saves nothing. The home page opens either way.
 // Deactivated runs ReadControls before the controls go, so a page shown again by
 // ActivatePreviousPage (which does not load) keeps the choices not yet saved.
 // Owned by the page linker; UI thread only.
