@@ -41,10 +41,6 @@ inline constexpr int kBtn3D = 3032;
 inline constexpr int kBtn2DTo3D = 3033;
 inline constexpr int kBtn3DSettings = 3034;
 
-// --- menu and accelerator commands of the full-video pages ---
-inline constexpr int kCmdMoveView = 32795;  // Alt+P: move the current small view by arrow keys
-inline constexpr int kCmdSizeView = 32796;  // Alt+S: size it by arrow keys
-
 // The last id a page's button handler takes.
 inline constexpr int kLastPageButton = 4999;
 

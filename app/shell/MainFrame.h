@@ -147,8 +147,6 @@ void FillPavoBlock(const BYTE* display, BYTE* block);
 bool IsPlainName(const CString& name);
 // An http or https address without spaces, quotes or control characters.
 bool IsGuideAddress(const CString& address);
-// The browser's command line for the address: both parts quoted.
-CString GuideCommandLine(const CString& browser, const CString& address);
 }  // namespace zanti::shell::frame
 
 // CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
