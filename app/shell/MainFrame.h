@@ -320,6 +320,8 @@ class CMainFrame : public CBarWnd,
   int StartRecord(const RECT* pRect, LPCWSTR pszFormat, LPCWSTR pszFolder, int nSplitMb);
   void StopRecord();
   int StartTimeShift(const RECT* pRect);
+  // 1 the default time-shift engine, 2 the one the machine setting chooses.
+  int GetTimeshiftEngineKind() const { return m_nTimeshiftMode; }
   int StartPlayback(const RECT* pRect, const std::vector<CString>& files, const std::vector<CString>* pPlayList,
                     int nPlayIndex, const CRecProgInfo* pRecord, const CString& strRecordPath, BOOL bShuffle,
                     BOOL bRepeat, int* pnResult);
