@@ -92,6 +92,7 @@ class TuningLink : public IPageTuning {
   void ToggleZonview() override { f_.ToggleZonview(); }
   void ToggleZonview(int count, const std::vector<CRect>* rects) override { f_.ToggleZonview(count, rects); }
   void WaitForDeviceInit() override { f_.WaitForDeviceInit(); }
+  int GetTimeshiftEngineKind() const override { return f_.GetTimeshiftEngineKind(); }
   int VolumeUp() override { return f_.VolumeUp(); }
   int VolumeDown() override { return f_.VolumeDown(); }
   int GetMainMute(BOOL* mute) override { return f_.GetMainMute(mute); }

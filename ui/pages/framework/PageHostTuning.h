@@ -89,6 +89,9 @@ class IPageTuning {
   virtual void ToggleZonview(int count, const std::vector<CRect>* rects) = 0;
   // Waits without limit for the device-initialisation thread (returns at once when none runs).
   virtual void WaitForDeviceInit() = 0;
+  // The frame's time-shift engine: 1 the default, 2 the one chosen by the machine setting; with 1
+  // a seek starts paused playback again.
+  virtual int GetTimeshiftEngineKind() const = 0;
 
   // --- audio ---
   virtual int VolumeUp() = 0;

@@ -81,6 +81,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(void, ToggleZonview, (), (override));
   MOCK_METHOD(void, ToggleZonview, (int, const std::vector<CRect>*), (override));
   MOCK_METHOD(void, WaitForDeviceInit, (), (override));
+  MOCK_METHOD(int, GetTimeshiftEngineKind, (), (const, override));
   MOCK_METHOD(int, VolumeUp, (), (override));
   MOCK_METHOD(int, VolumeDown, (), (override));
   MOCK_METHOD(int, GetMainMute, (BOOL*), (override));
