@@ -73,7 +73,7 @@ class Control:
         self.wizard = None
         self.place = None
         self.arrow = None
-        self.mode = 0
+        self.mode = None
         for opt in options:
             if opt.startswith('caption='):
                 self.caption = int(opt[8:])
@@ -83,6 +83,8 @@ class Control:
                 self.wizard = opt == 'wizard'
             elif opt in ('arrow=up', 'arrow=down', 'arrow=left', 'arrow=right') and ctype == 'button':
                 self.arrow = opt[6:]
+            elif opt.startswith('mode=') and ctype == 'label':
+                self.mode = int(opt[5:])  # 1: a label of lines that scrolls by itself
             elif opt.startswith('@'):
                 self.place = [int(v) for v in opt[1:].split(',')]
             elif opt == 'sliding':
@@ -242,10 +244,10 @@ def control_xml(c, rect):
              f'tabstop="{0 if c.type == "label" else 1}"']
     if c.wizard is not None:
         attrs.append(f'wizard="{1 if c.wizard else 0}"')
-    if c.mode:
-        attrs.append(f'mode="{c.mode}"')
     if c.type == 'editbox':
         attrs.append('multiline="0"')
+    if c.mode is not None:
+        attrs.append(f'mode="{c.mode}"')
     out = [f'<control {" ".join(attrs)}>',
            f'<rect posx="{rect[0]}" posy="{rect[1]}" width="{rect[2]}" height="{rect[3]}"/>']
     if c.caption is not None:
