@@ -77,18 +77,20 @@ void RunAtscProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& 
       working.SetFrequencyOffset(0);
       working.SetBandwidth(entry.frequency.bandwidth);
       working.SetModulation(modulations[m]);
-      if (!port.Tune(working)) {
-        // A failed tune ends the entry like any other miss, so the automatic choice still
-        // gets its HRC attempt.
-        if (last) {
-          if (automatic && scanType == 1) {
-            scanType = 2;
-            again = true;
-          } else {
-            if (automatic) scanType = 1;
-            port.Post(zanti::msg::kScanStep, 0);
-          }
+      // A miss on the last modulation ends the entry; the automatic choice first tries it on
+      // the HRC plan. A failed tune is a miss like any other, so that attempt is not skipped.
+      auto miss = [&] {
+        if (!last) return;
+        if (automatic && scanType == 1) {
+          scanType = 2;
+          again = true;
+          return;
         }
+        if (automatic) scanType = 1;
+        port.Post(zanti::msg::kScanStep, 0);
+      };
+      if (!port.Tune(working)) {
+        miss();
         continue;
       }
       LONG present = 0;
@@ -107,15 +109,7 @@ void RunAtscProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& 
         if (done != 0) automatic = false;
       }
       if (done == 0) {
-        if (last) {
-          if (automatic && scanType == 1) {
-            scanType = 2;
-            again = true;
-          } else {
-            if (automatic) scanType = 1;
-            port.Post(zanti::msg::kScanStep, 0);
-          }
-        }
+        miss();
         continue;
       }
       for (LONG k = 0; k < services; ++k) {

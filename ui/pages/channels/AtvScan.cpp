@@ -78,14 +78,16 @@ void LogAtvScanStart(AtvScanPort& port, int stateCountry, bool allFrequencies) {
   port.Log(allFrequencies ? L"Scan mode:All Freq scan" : L"Scan mode:Program scan");
 }
 
-void LogAtvScanTime(AtvScanPort& port, bool start) {
+CString ScanTimeLine(bool start) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
   CString line;
   line.Format(L"%s:%04d%02d%02d%02d%02d%02d", start ? L"Start Time" : L"End Time", now.wYear, now.wMonth, now.wDay,
               now.wHour, now.wMinute, now.wSecond);
-  port.Log(line);
+  return line;
 }
+
+void LogAtvScanTime(AtvScanPort& port, bool start) { port.Log(ScanTimeLine(start)); }
 
 void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
   const std::vector<CString> tvOuts = port.TvOuts();

@@ -81,6 +81,8 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup);
 // The log lines a scan starts with (country, source, mode) and its time lines.
 void LogAtvScanStart(AtvScanPort& port, int stateCountry, bool allFrequencies);
 void LogAtvScanTime(AtvScanPort& port, bool start);
+// "Start Time:..." or "End Time:..." of the local time now, as every scan log writes it.
+CString ScanTimeLine(bool start);
 
 // The engine's sweep reports (events 1001 started, 1002 progress in percent, 1003 a channel at
 // the frequency given), turned into records numbered in the order found and progress steps.

@@ -9,6 +9,7 @@
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
 #include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvSignalPage.h"
+#include "ui/pages/channels/SettingDtvSystemsPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
 #include "ui/pages/channels/SettingDvbcScanSettingPage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -23,6 +24,8 @@ std::unique_ptr<CMorlPage> MakeChannelPage(const PageClassSpec& spec, CPageLinke
     case 63: return std::make_unique<CSettingAtscRadioFreqScanPage>(spec.nPageId, linker);
     case 54:
     case 116: return std::make_unique<CSettingDtvRadioFreqScanPage>(spec.nConstructId, linker, spec.nArg1);
+    case 158:
+    case 159: return std::make_unique<CSettingDtvSystemsPage>(spec.nPageId, linker, spec.nArg1 != 0);
     case 47: return std::make_unique<CSettingDtvSignalPage>(spec.nPageId, linker);
     case 61: return std::make_unique<CSettingDtvProgInfoPage>(spec.nPageId, linker);
     case 62: return std::make_unique<CSettingAtscFreqScanPage>(spec.nPageId, linker);

@@ -27,7 +27,6 @@ using ZANTITV::PROGRAM::ChannelPlanEntry;
 using ZANTITV::PROGRAM::ProgramInfos;
 
 namespace {
-constexpr int kBusyText = 1022, kBusyCaption = 101;
 constexpr DWORD kStopSliceMs = 100;  // how soon a wait sees the stop flag
 
 // Sorted by uid, then numbered 1, 2, 3 ... in list order.
@@ -223,28 +222,7 @@ BOOL CDigitalFreqScanPage::CreateProgramInfos(const CString& fileName) {
 }
 
 void CDigitalFreqScanPage::PlayFoundProgram(int row) {
-  if (!CanPlay() || IsScanning() || m_pFoundList == nullptr || row < 0 || row >= m_pFoundList->GetCount()) return;
-  BaseProgramInfo* program = m_pFoundList->GetAt(row);
-  if (program->GetEnable() == 0) return;
-  const PageHost* host = Host();
-  CMorlControl* control = GetControl();
-  if (host == nullptr || control == nullptr) return;
-  const int state = host->views.GetCurrentDeviceState();
-  if (state == morl_codes::kRecord || state == morl_codes::kTimeShift) {
-    CString text, caption;
-    if (CResHolder* res = GetResHolder()) {
-      res->LoadStrById(kBusyText, &text);
-      res->LoadStrById(kBusyCaption, &caption);
-    }
-    host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
-    return;
-  }
-  if (state != morl_codes::kPreview || host->views.GetCurrentSourceKind() != m_nSourceKind ||
-      (host->views.IsRadioMode() != 0) != m_bRadio)
-    host->tuning.ChangeSource(&m_rcVideo, m_nSourceKind, 1, m_bRadio ? TRUE : FALSE, TRUE);
-  if (control->SetProgram(host->views.GetCurrentDeviceId(), *program, TRUE, morl_codes::kPreview) == 1)
-    host->tuning.SetCurrentProgramId(program->GetUid());
-  if (m_pLinker != nullptr) m_pLinker->ActivatePage(kPropertiesPage, 0);
+  if (CanPlay()) PlayIntoPropertiesPage(row, kPropertiesPage);
 }
 
 void CDigitalFreqScanPage::OnFoundProgramIndex(int) {}

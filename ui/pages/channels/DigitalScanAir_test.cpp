@@ -26,6 +26,7 @@
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
 #include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvSignalPage.h"
+#include "ui/pages/channels/SettingDtvSystemsPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
 #include "ui/pages/channels/SettingDvbcScanSettingPage.h"
 #include "ui/controls/CheckBox.h"
@@ -234,6 +235,31 @@ TEST_F(DigitalScanOnAir, TheDigitalSignalPagePreviewsASizeAndLeavingRestoresTheS
   EXPECT_EQ(Signal::OverscanToRestore(true, 0, 3, 10), 10) << "the stored 0 restores the default, not none";
   EXPECT_EQ(Signal::OverscanToRestore(true, 7, 3, 10), 7);
   EXPECT_EQ(Signal::OverscanToRestore(false, 7, 3, 10), 3);
+}
+
+TEST_F(DigitalScanOnAir, TheSystemChoiceShowsTheCardsSystemsAndStoresTheOneClickedForTheCurrentDevice) {
+  using Systems = CSettingDtvSystemsPage;
+  CRect video(0, 0, 640, 360);
+  harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_DVBT, 1, FALSE, TRUE); });
+  harness_.PumpUntilIdle();
+  auto* page = Open<Systems>(Systems::kTvPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  SaveScreenshotToDirW(L"dtv-systems-page");
+  ASSERT_EQ(page->GetSystems().size(), 1u) << "the hybrid card's one digital system";
+  EXPECT_EQ(page->GetSystems()[0].sourceKind, SOURCE_DVBT);
+  CWnd* button = page->GetCtrl(Systems::kFirstSystemButton);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsWindowVisible());
+  EXPECT_FALSE(page->GetCtrl(Systems::kFirstSystemButton + 1)->IsWindowVisible());
+  CString text;
+  button->GetWindowText(text);
+  EXPECT_EQ(text, CString(L"DVB-T"));
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Systems::kFirstSystemButton); });
+  CMorlConfigure* config = frame_->GetConfigure();
+  auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  DWORD kind = 0;
+  ASSERT_EQ(config->GetDigitalSourceType(key, &kind), ERROR_SUCCESS);
+  EXPECT_EQ(kind, static_cast<DWORD>(SOURCE_DVBT));
 }
 
 TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAndStartsTheScanOnOk) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/AppMessages.h"
 #include "engine/program/BaseProgramInfo.h"
-#include "platform/sys/Time.h"
+#include "ui/pages/channels/AtvScan.h"
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ChannelPlanEntry;
@@ -142,16 +142,10 @@ void LogDtvScanStart(DtvScanPort& port, int stateCountry, bool allFrequencies, b
   port.Log(L"Signal Type:N/A");
 }
 
-void LogDtvScanTime(DtvScanPort& port, bool start) {
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  CString line;
-  line.Format(L"%s:%04d%02d%02d%02d%02d%02d", start ? L"Start Time" : L"End Time", now.wYear, now.wMonth, now.wDay,
-              now.wHour, now.wMinute, now.wSecond);
-  port.Log(line);
-}
+void LogDtvScanTime(DtvScanPort& port, bool start) { port.Log(ScanTimeLine(start)); }
 
-void RunDtvProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& plan, const DtvScanSetup& setup) {
+// The programme scans' opening: log lines, the step count, the start time.
+int OpenProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& plan, const DtvScanSetup& setup) {
   LogDtvScanStart(port, setup.stateCountry, false, setup.radio);
   const int count = static_cast<int>(plan.size());
   port.Post(zanti::msg::kScanRange, count);
@@ -159,6 +153,11 @@ void RunDtvProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& p
   total.Format(L"Total channel:%d", count);
   port.Log(total);
   LogDtvScanTime(port, true);
+  return count;
+}
+
+void RunDtvProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& plan, const DtvScanSetup& setup) {
+  const int count = OpenProgramScan(port, plan, setup);
 
   Numbering numbers;
   int locked = 0, largestTries = 0, tryLimit = 10;
@@ -194,13 +193,7 @@ void RunDtvProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& p
 }
 
 void RunDtvRadioProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& plan, const DtvScanSetup& setup) {
-  LogDtvScanStart(port, setup.stateCountry, false, true);
-  const int count = static_cast<int>(plan.size());
-  port.Post(zanti::msg::kScanRange, count);
-  CString total;
-  total.Format(L"Total channel:%d", count);
-  port.Log(total);
-  LogDtvScanTime(port, true);
+  const int count = OpenProgramScan(port, plan, setup);
   Numbering numbers;
   numbers.radioPage = true;
   BaseProgramInfo working;

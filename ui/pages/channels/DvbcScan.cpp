@@ -6,6 +6,7 @@
 
 #include "engine/core/AppMessages.h"
 #include "engine/program/BaseProgramInfo.h"
+#include "engine/program/ServiceTypes.h"
 
 using ZANTITV::PROGRAM::BaseProgramInfo;
 
@@ -233,16 +234,7 @@ DvbcBlindMessage DvbcBlindMessage::Decode(const uint8_t* bytes, size_t length) {
   return m;
 }
 
-int MapDvbServiceType(int dvbServiceType) {
-  switch (dvbServiceType) {
-    case 1: return 2;
-    case 2: return 4;
-    case 12: return 6;
-    case 22: return 7;
-    case 240: return 5;
-    default: return 0;
-  }
-}
+int MapDvbServiceType(int dvbServiceType) { return ZANTITV::PROGRAM::DvbServiceTypeFromEngine(dvbServiceType); }
 
 std::unique_ptr<BaseProgramInfo> MakeDvbcBlindProgram(const DvbcBlindMessage& m) {
   auto program = std::make_unique<BaseProgramInfo>();

@@ -31,7 +31,6 @@ using ZANTITV::PROGRAM::ProgramInfos;
 
 namespace {
 constexpr DWORD kSettleMs = 100;
-constexpr int kBusyText = 1022, kBusyCaption = 101;
 constexpr int kAnyRegion = -1;
 constexpr LONG kStartSweep = 1, kStopSweep = 0;
 constexpr LONG kTunerInputNumber = 1;
@@ -197,30 +196,7 @@ void CSettingAtvFreqScanPage::OnStopAllFreqScan() {
   if (CMorlControl* control = GetControl()) control->AutoScan(m_nDeviceId, nullptr, kStopSweep, nullptr);
 }
 
-void CSettingAtvFreqScanPage::PlayFoundProgram(int row) {
-  if (IsScanning() || m_pFoundList == nullptr || row < 0 || row >= m_pFoundList->GetCount()) return;
-  BaseProgramInfo* program = m_pFoundList->GetAt(row);
-  if (program->GetEnable() == 0) return;
-  const PageHost* host = Host();
-  CMorlControl* control = GetControl();
-  if (host == nullptr || control == nullptr) return;
-  const int state = host->views.GetCurrentDeviceState();
-  if (state == morl_codes::kRecord || state == morl_codes::kTimeShift) {
-    CString text, caption;
-    if (CResHolder* res = GetResHolder()) {
-      res->LoadStrById(kBusyText, &text);
-      res->LoadStrById(kBusyCaption, &caption);
-    }
-    host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
-    return;
-  }
-  if (state != morl_codes::kPreview || host->views.GetCurrentSourceKind() != SOURCE_ANALOG_TV ||
-      host->views.IsRadioMode())
-    host->tuning.ChangeSource(&m_rcVideo, SOURCE_ANALOG_TV, 1, FALSE, TRUE);
-  if (control->SetProgram(host->views.GetCurrentDeviceId(), *program, TRUE, morl_codes::kPreview) == 1)
-    host->tuning.SetCurrentProgramId(program->GetUid());
-  if (m_pLinker != nullptr) m_pLinker->ActivatePage(kPropertiesPage, 0);
-}
+void CSettingAtvFreqScanPage::PlayFoundProgram(int row) { PlayIntoPropertiesPage(row, kPropertiesPage); }
 
 void CSettingAtvFreqScanPage::OnFoundProgramIndex(int) {}
 

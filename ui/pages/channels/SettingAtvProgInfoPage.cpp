@@ -16,6 +16,7 @@
 #include "platform/sys/Clock.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/pages/channels/ChannelRecord.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
@@ -30,36 +31,11 @@ namespace {
 constexpr int kTitleText = 106, kRangeText = 1008, kNumberCaption = 156, kValueCaption = 180;
 constexpr DWORD kAutoTuneSettleMs = 100;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
-
-// The list's record of `uid`, null when the list has none (or it is off): the search throws.
-BaseProgramInfo* RecordOf(ProgramInfos* list, int uid, int lookupMode) {
-  if (list == nullptr) return nullptr;
-  try {
-    return list->Find(uid, lookupMode);
-  } catch (const std::invalid_argument&) {
-    return nullptr;
-  }
-}
 }  // namespace
 
 CSettingAtvProgInfoPage::CSettingAtvProgInfoPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
 
-ProgramInfos* CSettingAtvProgInfoPage::CurrentList() {
-  const PageHost* host = Host();
-  CMorlConfigure* config = GetConfigure();
-  ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
-  if (collector == nullptr || config == nullptr) return nullptr;
-  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
-  if (key == nullptr) return nullptr;
-  CString fileName;
-  config->GetProgramInfoFileName(key, host->views.GetCurrentSourceKind(), fileName, 0);
-  key.reset();
-  try {
-    return collector->FindProgramInfos(fileName);
-  } catch (const std::invalid_argument&) {
-    return nullptr;  // no list stored for this device and source
-  }
-}
+ProgramInfos* CSettingAtvProgInfoPage::CurrentList() { return CurrentSourceList(Host(), GetConfigure()); }
 
 BOOL CSettingAtvProgInfoPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;

@@ -17,6 +17,7 @@
 #include "platform/sys/Clock.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/pages/channels/ChannelRecord.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -34,36 +35,11 @@ constexpr int kTitleText = 106, kLogoImage = 2015, kRangeText = 1008, kAtscRange
 constexpr int kAudioTracks = 4;
 constexpr UINT kIgnoredCommand = 32815;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
-
-// The list's record of `uid`, null when the list has none (or it is off): the search throws.
-BaseProgramInfo* RecordOf(ProgramInfos* list, int uid, int lookupMode) {
-  if (list == nullptr) return nullptr;
-  try {
-    return list->Find(uid, lookupMode);
-  } catch (const std::invalid_argument&) {
-    return nullptr;
-  }
-}
 }  // namespace
 
 CSettingDtvProgInfoPage::CSettingDtvProgInfoPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
 
-ProgramInfos* CSettingDtvProgInfoPage::CurrentList() {
-  const PageHost* host = Host();
-  CMorlConfigure* config = GetConfigure();
-  ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
-  if (collector == nullptr || config == nullptr) return nullptr;
-  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
-  if (key == nullptr) return nullptr;
-  CString fileName;
-  config->GetProgramInfoFileName(key, host->views.GetCurrentSourceKind(), fileName, 0);
-  key.reset();
-  try {
-    return collector->FindProgramInfos(fileName);
-  } catch (const std::invalid_argument&) {
-    return nullptr;  // no list stored for this device and source
-  }
-}
+ProgramInfos* CSettingDtvProgInfoPage::CurrentList() { return CurrentSourceList(Host(), GetConfigure()); }
 
 BOOL CSettingDtvProgInfoPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;

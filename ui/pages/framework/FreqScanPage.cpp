@@ -38,6 +38,7 @@ using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;
 
 namespace {
+constexpr int kBusyText = 1022, kBusyCaption = 101;  // playing refused while recording
 
 constexpr UINT kScanLockedCtrls[] = {ids::kScanImportButton, ids::kWizardBack, ids::kWizardNext, ids::kWizardSlot};
 // Function-bar buttons while a scan runs: these hidden, the others shown disabled.
@@ -308,6 +309,31 @@ void CFreqScanPage::EndScan() {
   if (!IsScanning()) return;
   OnStopAllFreqScan();
   if (m_hScanHandle != nullptr) WaitForSingleObject(m_hScanHandle, INFINITE);
+}
+
+void CFreqScanPage::PlayIntoPropertiesPage(int row, int propertiesPage) {
+  if (IsScanning() || m_pFoundList == nullptr || row < 0 || row >= m_pFoundList->GetCount()) return;
+  BaseProgramInfo* program = m_pFoundList->GetAt(row);
+  if (program->GetEnable() == 0) return;
+  const PageHost* host = Host();
+  CMorlControl* control = GetControl();
+  if (host == nullptr || control == nullptr) return;
+  const int state = host->views.GetCurrentDeviceState();
+  if (state == morl_codes::kRecord || state == morl_codes::kTimeShift) {
+    CString text, caption;
+    if (CResHolder* res = GetResHolder()) {
+      res->LoadStrById(kBusyText, &text);  // the device records or time-shifts
+      res->LoadStrById(kBusyCaption, &caption);
+    }
+    host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
+    return;
+  }
+  if (state != morl_codes::kPreview || host->views.GetCurrentSourceKind() != m_nSourceKind ||
+      (host->views.IsRadioMode() != 0) != m_bRadio)
+    host->tuning.ChangeSource(&m_rcVideo, m_nSourceKind, 1, m_bRadio ? TRUE : FALSE, TRUE);
+  if (control->SetProgram(host->views.GetCurrentDeviceId(), *program, TRUE, morl_codes::kPreview) == 1)
+    host->tuning.SetCurrentProgramId(program->GetUid());
+  if (m_pLinker != nullptr) m_pLinker->ActivatePage(propertiesPage, 0);
 }
 
 BOOL CFreqScanPage::WaitForScanForTesting(DWORD milliseconds) {

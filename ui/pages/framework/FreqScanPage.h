@@ -118,6 +118,9 @@ class CFreqScanPage : public CMorlPage {
   void SetLabelText(UINT id, const CString& text);
   // The worker's body around the kind page's scan.
   void RunScan(bool allFrequencies);
+  // Plays kept row `row` on the current device (refused with a box while it records or
+  // time-shifts; the device is put on the page's source first) and opens propertiesPage.
+  void PlayIntoPropertiesPage(int row, int propertiesPage);
 
   CFont m_ListFont;
   int m_nSourceKind;
