@@ -11,11 +11,11 @@
 #include "platform/win/CommCtrl.h"
 #include "ui/controls/EffectSlider.h"
 #include "ui/controls/ProgList.h"
-#include "ui/pages/framework/FsPath.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/media/MusicFsPathPage.h"
 #include "ui/pages/media/MusicList.h"
 
 using namespace zanti::pages;
@@ -23,7 +23,7 @@ namespace ids = zanti::ids;
 
 namespace {
 
-constexpr int kLogo = 2013, kTitle = 104, kMusicBrowserPage = 27;
+constexpr int kLogo = 2013, kTitle = 104, kMusicBrowserPage = CMusicFsPathPage::kPageId;
 constexpr DWORD kRightToLeft = 1025;
 constexpr COLORREF kSelectedRow = RGB(255, 90, 0);
 // Aspect classes 0 (5:4), 1 (4:3), 2 (16:9), 3 (16:10).
@@ -300,7 +300,10 @@ BOOL CMusicMainPage::OnBtnClicked(UINT id) {
     }
     case kBrowse:
       if (GetLinker()->ActivatePage(kMusicBrowserPage, 0)) {
-        if (auto* browser = dynamic_cast<CFsPath*>(GetLinker()->GetActivePage())) browser->BrowseFolder(m_strLastFolder);
+        if (auto* browser = dynamic_cast<CMusicFsPathPage*>(GetLinker()->GetActivePage())) {
+          browser->SetResultTarget(&m_strLastFolder, 0);
+          browser->BrowseFolder(m_strLastFolder);
+        }
         if (host != nullptr) host->window.Invalidate();
       }
       return TRUE;

@@ -3,7 +3,13 @@
 // leaving, and edits that leave alone a frame list the page does not play.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/AppMessages.h"
 #include "engine/program/PlayListInfo.h"
+#include "platform/base/testing/TempDir.h"
+#include "ui/controls/IconList.h"
+#include "ui/pages/media/MusicFsPathPage.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -137,6 +143,92 @@ TEST_F(MusicPlayerTest, ClearingEmptiesTheListAndTheFile) {
   EXPECT_FALSE(page.IsPlaying());
   ASSERT_TRUE(harness_->Linker().ActivatePreviousPage());
   EXPECT_TRUE(Stored().empty());
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MusicBrowserTest : public zplatform::win::testing::WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    for (const char* d : {"A/sub", "AB"}) fs::create_directories(dir_.path() / d);
+    for (const char* f : {"A/a.mp3", "A/b.MP3", "A/note.txt", "A/sub/d.wav", "AB/c.mp3"}) ASSERT_TRUE(dir_.Write(f, "x"));
+    harness_ = std::make_unique<PageHarness>(2);
+    harness_->Config().GetUserPath(user_);
+    PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
+    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+      if (spec.nPageId == CMusicFsPathPage::kPageId)
+        return std::unique_ptr<CMorlPage>(std::make_unique<CMusicFsPathPage>(linker));
+      return others(spec, linker);
+    });
+    ASSERT_TRUE(harness_->Linker().ActivatePage(2, 0));
+    ASSERT_TRUE(harness_->Linker().ActivatePage(CMusicFsPathPage::kPageId, 0));
+    page_ = dynamic_cast<CMusicFsPathPage*>(harness_->Linker().GetActivePage());
+    ASSERT_NE(page_, nullptr);
+    page_->SetResultTarget(&last_, 0);
+  }
+  void TearDown() override {
+    harness_.reset();
+    WinTest::TearDown();
+  }
+  int RowOf(const wchar_t* name) {
+    CIconList* list = page_->GetFileList();
+    for (int i = 0; i < list->GetItemCount(); ++i)
+      if (list->GetItemText(i, 0) == name) return i;
+    return -1;
+  }
+  void Toggle(const wchar_t* name) {
+    page_->GetFileList()->SetCurSel(RowOf(name));
+    page_->ToggleMark();
+  }
+  int ImageOf(const wchar_t* name) {
+    int normal = -1, selected = -1;
+    page_->GetFileList()->GetItemImage(RowOf(name), &normal, &selected);
+    return normal;
+  }
+  zplatform::base::testing::TempDir dir_{"musicfs"};
+  CString user_, last_;
+  std::unique_ptr<PageHarness> harness_;
+  CMusicFsPathPage* page_ = nullptr;
+};
+
+TEST_F(MusicBrowserTest, AFolderMarkBecomesSingleMarksWhenOneOfItsFilesIsToggled) {
+  page_->BrowseFolder(dir_.Wide());
+  Toggle(L"A");
+  EXPECT_EQ(page_->MarkedFolders(), (std::vector<CString>{dir_.Wide("A")}));
+  EXPECT_EQ(ImageOf(L"AB"), 2);  // a mark in "A" is none in "AB"
+  page_->BrowseFolder(dir_.Wide("A"));
+  EXPECT_EQ(RowOf(L"note.txt"), -1);
+  EXPECT_EQ(ImageOf(L"a.mp3"), 16);
+  Toggle(L"a.mp3");
+  EXPECT_EQ(page_->MarkedFiles(), (std::vector<CString>{dir_.Wide("A/b.MP3")}));
+  EXPECT_EQ(page_->MarkedFolders(), (std::vector<CString>{dir_.Wide("A/sub")}));
+  EXPECT_EQ(ImageOf(L"a.mp3"), 14);
+}
+
+TEST_F(MusicBrowserTest, AMarkFollowsARenamedFileAndAddAppendsFilesThenFoldersDepthFirst) {
+  page_->BrowseFolder(dir_.Wide("AB"));
+  Toggle(L"c.mp3");
+  fs::rename(dir_.path() / "AB" / "c.mp3", dir_.path() / "AB" / "e.mp3");
+  LRESULT result = 0;
+  page_->PreWindowProc(zanti::msg::kFolderChanged, 0, 0, &result);
+  EXPECT_EQ(page_->MarkedFiles(), (std::vector<CString>{dir_.Wide("AB/e.mp3")}));
+
+  page_->BrowseFolder(dir_.Wide());
+  Toggle(L"A");
+  page_->OnBtnClicked(CMusicFsPathPage::kAddButton);
+  EXPECT_EQ(harness_->Linker().GetActivePageId(), 2);
+  EXPECT_EQ(last_, dir_.Wide());
+  CPlayListInfo* list = LoadPlayList(user_);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->m_Paths.size(), 4u);
+  EXPECT_EQ(list->m_Paths[0], dir_.Wide("AB/e.mp3"));
+  EXPECT_EQ(list->m_Paths[3], dir_.Wide("A/sub/d.wav"));
+  delete list;
 }
 
 }  // namespace
