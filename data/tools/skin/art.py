@@ -414,8 +414,9 @@ def _pictures():
     cal = {2262: face('normal', 4), 2264: face('focused', 4), 2265: face('pushed', 4), 2266: face('normal', 4, empty=True),
            2267: face('disabled', 4), 2269: face('normal', 4, g.left), 2270: face('normal', 4, g.right),
            2271: face('focused', 4, g.calendar), 2273: face('normal', 4, g.up), 2274: face('normal', 4, g.down)}
+    # Seven cells and their gaps span the timer page's 789-unit calendar.
     for pid, paint in cal.items():
-        add((pid, 'plain', 56, 40, opaque(paint, cv.PANEL)))
+        add((pid, 'plain', 110, 64, opaque(paint, cv.PANEL)))
     # On-screen keyboard.
     # Caps, Shift and Alt carry their names as captions: their key stays plain.
     for first, draw in ((2275, None), (2279, g.backspace), (2283, g.left), (2287, g.right), (2291, None)):
