@@ -274,6 +274,8 @@ class CMainFrame : public CBarWnd,
   void RemovePlaybackItem(int nIndex);
   BOOL GetShuffle() const { return m_bShuffle; }
   BOOL GetRepeat() const { return m_bRepeat; }
+  void SetShuffle(BOOL on) { m_bShuffle = on ? 1 : 0; }
+  void SetRepeat(BOOL on) { m_bRepeat = on ? 1 : 0; }
   // Writes the frame's main mute state; returns 1.
   BOOL GetMute(BOOL* pbMute) const;
   // The output's mute through the control object; its result.

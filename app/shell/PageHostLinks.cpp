@@ -113,6 +113,10 @@ class TuningLink : public IPageTuning {
   const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const override { return f_.GetNextRecProg(record); }
   const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const override { return f_.GetPrevRecProg(record); }
   void SetRecProgList(const std::vector<std::unique_ptr<CRecProgInfo>>* records) override { f_.SetRecProgList(records); }
+  void SetPlaybackList(const std::vector<CString>* list) override { f_.SetPlaybackList(list); }
+  void RemovePlaybackItem(int index) override { f_.RemovePlaybackItem(index); }
+  void SetShuffle(BOOL on) override { f_.SetShuffle(on); }
+  void SetRepeat(BOOL on) override { f_.SetRepeat(on); }
   Stereo3DSettings* Get3DSettings() override { return f_.Get3DSettings(); }
   void Remember3DPlayback(int filePosition) override { f_.Remember3DPlayback(filePosition); }
   void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) override {

@@ -127,6 +127,13 @@ class IPageTuning {
   // The recorded programmes the next play list steps through (the frame keeps copies; null
   // empties it).
   virtual void SetRecProgList(const std::vector<std::unique_ptr<CRecProgInfo>>* records) = 0;
+  // The current view's play list becomes a copy of list; null empties it and resets the index.
+  virtual void SetPlaybackList(const std::vector<CString>* list) = 0;
+  // Drops entry index of the current view's play list; an index past the list does nothing.
+  virtual void RemovePlaybackItem(int index) = 0;
+  // The switches the next file of a play list follows.
+  virtual void SetShuffle(BOOL on) = 0;
+  virtual void SetRepeat(BOOL on) = 0;
 
   // --- 3D playback ---
   // The stored 3D settings of the current device; null when the device has none.

@@ -101,6 +101,10 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(const CRecProgInfo*, GetNextRecProg, (const CRecProgInfo&), (const, override));
   MOCK_METHOD(const CRecProgInfo*, GetPrevRecProg, (const CRecProgInfo&), (const, override));
   MOCK_METHOD(void, SetRecProgList, (const std::vector<std::unique_ptr<CRecProgInfo>>*), (override));
+  MOCK_METHOD(void, SetPlaybackList, (const std::vector<CString>*), (override));
+  MOCK_METHOD(void, RemovePlaybackItem, (int), (override));
+  MOCK_METHOD(void, SetShuffle, (BOOL), (override));
+  MOCK_METHOD(void, SetRepeat, (BOOL), (override));
   MOCK_METHOD(Stereo3DSettings*, Get3DSettings, (), (override));
   MOCK_METHOD(void, Remember3DPlayback, (int), (override));
   MOCK_METHOD(void, RestartAfter3D, (CVideoWnd*, const CRect&, BOOL, BOOL), (override));
