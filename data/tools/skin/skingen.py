@@ -228,7 +228,9 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
     for c in controls:
         if c.place is not None:
             x, y, w, h = c.place
-            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(MIN_CONTROL_HEIGHT, round(h * scale)))
+            # A combo box draws its face at the face's own height: never lower than that.
+            least = MIN_COMBO_HEIGHT if c.type == 'combobox' else MIN_CONTROL_HEIGHT
+            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(least, round(h * scale)))
     return [places[id(c)] for c in controls]
 
 

@@ -17,6 +17,11 @@ class IPageAccess {
   virtual BOOL AskParentalPassword() = 0;
   // Checks the rating of view index now, blocking or releasing it.
   virtual void CheckParentalControl(int index) = 0;
+  // The typed password against the stored hash: TRUE opens the lock for the rest of the session
+  // (IsParentalUnlocked); an empty or wrong one changes nothing.
+  virtual BOOL UnlockParental(LPCWSTR password) = 0;
+  // The number of dimensions of the downloaded rating-region table (region 5); 0 without one.
+  virtual int GetDownloadedDimensionCount() const = 0;
 
   // --- conditional access ---
   // The CA module reported itself initialised.
