@@ -223,6 +223,30 @@ TEST_F(DeviceChoiceTest, TheLastViewGoingSendsTheUserHome) {
   EXPECT_EQ(harness.Linker().GetActivePageId(), 1);
 }
 
+// Arrow keys outside the wizard with no picture shown: the buttons, the combo and the list.
+TEST_F(DeviceChoiceTest, ArrowKeysMoveTheFocusByTheTable) {
+  Store(L"Solo #1", {});
+  CSettingChangeDevicePage& page = Open();
+  struct Case { UINT from; UINT key; UINT to; };
+  const Case cases[] = {
+      {CSettingChangeDevicePage::kOk, VK_UP, CSettingChangeDevicePage::kCancel},
+      {CSettingChangeDevicePage::kCancel, VK_DOWN, CSettingChangeDevicePage::kOk},
+      {CSettingChangeDevicePage::kOk, VK_RIGHT, CSettingChangeDevicePage::kMainCombo},
+      {CSettingChangeDevicePage::kMainCombo, VK_LEFT, CSettingChangeDevicePage::kOk},
+      {CSettingChangeDevicePage::kMainCombo, VK_DOWN, CSettingChangeDevicePage::kList},
+      {CSettingChangeDevicePage::kList, VK_DOWN, CSettingChangeDevicePage::kMainCombo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " key " << c.key);
+    CWnd* from = c.from == CSettingChangeDevicePage::kList ? page.GetList() : page.GetCtrl(c.from);
+    from->SetFocus();
+    EXPECT_TRUE(page.OnKeyDown(c.key, 1, 0));
+    CWnd* to = c.to == CSettingChangeDevicePage::kList ? page.GetList() : page.GetCtrl(c.to);
+    EXPECT_EQ(::GetFocus(), to->GetSafeHwnd());
+  }
+  EXPECT_EQ(page.GetList()->GetCurSel(), 0) << "Down from the combo selects the first visible row";
+}
+
 // The page as the user sees it; the screen goes to ZANTI_SCREENSHOT_DIR when it is set.
 TEST_F(DeviceChoiceTest, Screen) {
   Store(L"Twin #1", {L"Hyb #1"});
