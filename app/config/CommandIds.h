@@ -41,10 +41,6 @@ inline constexpr int kBtn3D = 3032;
 inline constexpr int kBtn2DTo3D = 3033;
 inline constexpr int kBtn3DSettings = 3034;
 
-// --- menu and accelerator commands of the full-video pages ---
-inline constexpr int kCmdMoveView = 32795;  // Alt+P: move the current small view by arrow keys
-inline constexpr int kCmdSizeView = 32796;  // Alt+S: size it by arrow keys
-
 // The last id a page's button handler takes.
 inline constexpr int kLastPageButton = 4999;
 
@@ -98,6 +94,8 @@ inline constexpr int kCmdTimeShift = 32790;      // Ctrl+Shift+S
 inline constexpr int kCmdRecallProgram = 32791;  // Ctrl+L: the previous programme
 inline constexpr int kCmdAspect = 32792;         // Ctrl+Shift+A
 inline constexpr int kCmdAudioTrack = 32793;     // Ctrl+A
+inline constexpr int kCmdMoveView = 32795;       // Alt+P: move a view of the multi-device layout
+inline constexpr int kCmdSizeView = 32796;       // Alt+S: size a view of the multi-device layout
 inline constexpr int kCmdMultiDevice = 32797;    // Alt+M
 inline constexpr int kCmdSubtitle = 32798;       // Alt+T: the next captions or subtitle page
 inline constexpr int kCmdSleep = 32799;          // Alt+Shift+S: step the sleep time

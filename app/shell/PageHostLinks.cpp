@@ -2,6 +2,7 @@
 #include "app/shell/PageHostLinks.h"
 
 #include "app/shell/MainFrame.h"
+#include "app/shell/ParentalDecision.h"
 #include "app/shell/ZantiMorlApp.h"
 
 namespace {
@@ -182,6 +183,9 @@ class AccessLink : public IPageAccess {
   BOOL IsParentalUnlocked() const override { return f_.IsParentalUnlocked(); }
   BOOL AskParentalPassword() override { return f_.AskParentalPassword(); }
   void CheckParentalControl(int index) override { f_.CheckParentalControl(index); }
+  CString GetRatingText(int region, const std::vector<std::pair<int, int>>& pairs) const override {
+    return zanti::shell::parental::BuildRatingText(f_.GetRatingRegionTable(region), region, {pairs.begin(), pairs.end()});
+  }
   BOOL UnlockParental(LPCWSTR password) override { return f_.UnlockParental(password); }
   int GetDownloadedDimensionCount() const override { return f_.GetRatingRegionTable(5).m_nDimensionCount; }
   BOOL IsCaReady() const override { return f_.IsCaReady(); }

@@ -136,6 +136,8 @@ inline constexpr UINT kFirstFrameMessage = kViewRefresh, kLastFrameMessage = WM_
 // Posted by the engine's CA status callback to the user-interface thread (wParam status,
 // lParam retune).
 inline constexpr UINT kCaStatusPosted = 0x8208;  // WM_APP + 0x208
+// A page's thumbnail worker has thumbnails waiting in the page's queue (no parameters); the page.
+inline constexpr UINT kThumbnailsReady = 0x8300;  // WM_APP + 0x300
 // Posted by the termination signals (SIGTERM, SIGINT): the program ends with nobody to answer.
 inline constexpr UINT kTerminateRequest = 0x8100;  // WM_APP + 0x100
 

@@ -96,6 +96,7 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_pCicaBox;
   using CMainFrame::m_pMessageBox;
   using CMainFrame::m_pPageLinker;
+  using CMainFrame::m_pProgramCollector;
   using CMainFrame::m_pScheduleMonitor;
   using CMainFrame::m_VideoWnds;
   using CMainFrame::m_strSkinPath;
