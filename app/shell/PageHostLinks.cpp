@@ -40,6 +40,7 @@ class ViewsLink : public IPageViews {
   BOOL IsOnlyCaptureDevice() const override { return f_.IsOnlyCaptureDevice(); }
   int GetVideoRender() const override { return f_.GetVideoRender(); }
   int HasNativeCountryName(int* device) override { return f_.HasNativeCountryName(device); }
+  void ReinitializeDevices(const std::vector<int>& devices) override { f_.ReinitializeDevices(devices); }
   int GetAspectRatioMode() const override { return f_.GetAspectRatioMode(); }
   int SetAspectRatioMode(int mode) override { return f_.SetAspectRatioMode(mode); }
   int GetAspectRatioType() const override { return f_.GetAspectRatioType(); }
@@ -191,6 +192,8 @@ class AccessLink : public IPageAccess {
   CString GetRatingText(int region, const std::vector<std::pair<int, int>>& pairs) const override {
     return zanti::shell::parental::BuildRatingText(f_.GetRatingRegionTable(region), region, {pairs.begin(), pairs.end()});
   }
+  BOOL UnlockParental(LPCWSTR password) override { return f_.UnlockParental(password); }
+  int GetDownloadedDimensionCount() const override { return f_.GetRatingRegionTable(5).m_nDimensionCount; }
   BOOL IsCaReady() const override { return f_.IsCaReady(); }
   int IsCiSlot1Ready() const override { return f_.IsCiSlot1Ready(); }
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }

@@ -56,6 +56,19 @@ class CSettingsPage : public CMorlPage {
   T* Ctrl(UINT id) const {
     return dynamic_cast<T*>(GetCtrl(id));
   }
+  // The current device shows a picture (not blank, not radio): arrow keys may reach the video.
+  bool ShowsVideo() const;
+  // The focus as the pages' arrow-key tables see it: the focused window, the current video
+  // window (null without one), whether that has the focus (id 0 then, else the focused control's
+  // id) and whether a key may move there (ShowsVideo). False without a focused window.
+  struct KeyFocus {
+    CWnd* focus = nullptr;
+    CWnd* video = nullptr;
+    bool onVideo = false;
+    bool videoShown = false;
+    UINT id = 0;
+  };
+  bool GetKeyFocus(KeyFocus* out) const;
 
  private:
   Buttons buttons_;

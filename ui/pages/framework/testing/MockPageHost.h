@@ -44,6 +44,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(BOOL, IsOnlyCaptureDevice, (), (const, override));
   MOCK_METHOD(int, GetVideoRender, (), (const, override));
   MOCK_METHOD(int, HasNativeCountryName, (int*), (override));
+  MOCK_METHOD(void, ReinitializeDevices, (const std::vector<int>&), (override));
   MOCK_METHOD(int, GetAspectRatioMode, (), (const, override));
   MOCK_METHOD(int, SetAspectRatioMode, (int), (override));
   MOCK_METHOD(int, GetAspectRatioType, (), (const, override));
@@ -151,6 +152,8 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(BOOL, AskParentalPassword, (), (override));
   MOCK_METHOD(void, CheckParentalControl, (int), (override));
   MOCK_METHOD(CString, GetRatingText, (int, (const std::vector<std::pair<int, int>>&)), (const, override));
+  MOCK_METHOD(BOOL, UnlockParental, (LPCWSTR), (override));
+  MOCK_METHOD(int, GetDownloadedDimensionCount, (), (const, override));
   MOCK_METHOD(BOOL, IsCaReady, (), (const, override));
   MOCK_METHOD(int, IsCiSlot1Ready, (), (const, override));
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));
