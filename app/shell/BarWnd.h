@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "platform/base/CString.h"
 #include "platform/win/Wnd.h"
 #include "ui/controls/StyleInfo.h"
@@ -24,7 +25,7 @@ struct ButtonState {
 namespace zanti::shell::bar {
 inline constexpr UINT kHideTimer = 1001, kFadeTimer = 1002;
 inline constexpr UINT kHideDelay = 5000, kFadeStep = 50;
-inline constexpr UINT kTitleBarId = 3022, kFunctionBarId = 3023;
+inline constexpr UINT kTitleBarId = zanti::ids::kTitleBarWnd, kFunctionBarId = zanti::ids::kFunctionBarWnd;
 }  // namespace zanti::shell::bar
 
 // CBarWnd: the main frame's base. It owns the title bar ("Title.xml") and the function bar

@@ -39,14 +39,21 @@ constexpr std::array<KeyRow, zoutside::remote::kLastRemoteKey + 1> MakeKeyTable(
   auto vk = [&](int key, int code) { t[key] = {Kind::kKey, code}; };
   for (int key : {1, 8, 101, 14, 19, 26, 29, 30, 42, 52, 59, 64}) t[key] = {Kind::kSpecial, 0};
   for (int key = 31; key <= 40; ++key) t[key] = {Kind::kSpecial, 0};
-  up(2, 32799), up(4, 32783), up(5, 32782), down(6, 32785), down(7, 32784);
-  up(9, 32787), up(98, 32787), up(10, 32788), up(99, 32788), up(11, 32781), up(12, 32771), up(13, 32800);
+  up(2, ids::kCmdSleep), up(4, ids::kCmdRecord), up(5, ids::kCmdStop), down(6, ids::kCmdRewind),
+      down(7, ids::kCmdForward);
+  up(9, ids::kCmdPrevTitle), up(98, ids::kCmdPrevTitle), up(10, ids::kCmdNextTitle), up(99, ids::kCmdNextTitle),
+      up(11, ids::kCmdPause), up(12, ids::kCmdHome), up(13, ids::kCmdBack);
   vk(15, VK_UP), vk(16, VK_DOWN), vk(17, VK_RIGHT), vk(18, VK_LEFT);
-  up(20, 32774), up(21, 32789), up(22, 32779), up(23, 32776), up(24, 32775), up(25, 32778);
-  down(27, 32813), down(28, 32814), up(41, 32772), up(43, 32793), up(44, 32798), up(117, 32798);
-  up(45, 32816), up(46, 32817), up(47, 32818), up(48, 32819), up(49, 32772), up(53, 32828), up(55, 32815);
-  up(58, 32790), up(60, 32795), up(61, 32796), up(62, 32792), vk(63, VK_DELETE), up(65, 32777), vk(66, VK_SPACE);
-  up(93, 32786), up(94, 32829), up(95, 32830), up(96, 32831), up(97, 32832);
+  up(20, ids::kCmdTv), up(21, ids::kCmdSnapshot), up(22, ids::kCmdVideos), up(23, ids::kCmdMusic),
+      up(24, ids::kCmdTvMenu), up(25, ids::kCmdPictures);
+  down(27, ids::kCmdVolumeUp), down(28, ids::kCmdVolumeDown), up(41, ids::kCmdChannelInfo), up(43, ids::kCmdAudioTrack),
+      up(44, ids::kCmdSubtitle), up(117, ids::kCmdSubtitle);
+  up(45, ids::kCmdRed), up(46, ids::kCmdGreen), up(47, ids::kCmdYellow), up(48, ids::kCmdBlue),
+      up(49, ids::kCmdChannelInfo), up(53, ids::kCmdMaxRestore), up(55, ids::kCmdNextSource);
+  up(58, ids::kCmdTimeShift), up(60, ids::kCmdMoveView), up(61, ids::kCmdSizeView), up(62, ids::kCmdAspect),
+      vk(63, VK_DELETE), up(65, ids::kCmdRecordings), vk(66, VK_SPACE);
+  up(93, ids::kCmdRadio), up(94, ids::kCmdMediaCentre), up(95, ids::kCmdPlayPause), up(96, ids::kCmdRemoteRewind),
+      up(97, ids::kCmdRemoteForward);
   return t;
 }
 constexpr auto kKeyTable = MakeKeyTable();
@@ -202,11 +209,12 @@ void CInformer::ActOnKey(int key, DWORD flags, const KeyContext& context) {
     case 8:
     case 101:
       if (!up) return;
-      if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnPlay))) m_pOwnerFrame->OnPageCommand(32780);
-      else if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnPause))) m_pOwnerFrame->OnPageCommand(32781);
+      if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnPlay))) m_pOwnerFrame->OnPageCommand(ids::kCmdPlay);
+      else if (IsEnabled(m_pOwnerFrame->GetToolButtonState(ids::kBtnPause)))
+        m_pOwnerFrame->OnPageCommand(ids::kCmdPause);
       return;
     case 14:
-      if (up && !stb) m_pOwnerFrame->OnPageCommand(32773);
+      if (up && !stb) m_pOwnerFrame->OnPageCommand(ids::kCmdGuide);
       return;
     case 19:
     case 42:
@@ -226,7 +234,7 @@ void CInformer::ActOnKey(int key, DWORD flags, const KeyContext& context) {
     case 30:
       if (up) return;
       if (!stb) {
-        m_pOwnerFrame->OnPageCommand(key == 29 ? 32811 : 32812);
+        m_pOwnerFrame->OnPageCommand(key == 29 ? ids::kCmdPageUp : ids::kCmdPageDown);
       } else if (m_spIrBlaster) {
         Sleep(context.pause);
         m_spIrBlaster->ChannelStep(kApplication, m_strActiveId, key == 29 ? 0 : 1);
@@ -234,7 +242,7 @@ void CInformer::ActOnKey(int key, DWORD flags, const KeyContext& context) {
       return;
     case 52:
       if (!up) return;
-      if (!stb) m_pOwnerFrame->OnPageCommand(32791);
+      if (!stb) m_pOwnerFrame->OnPageCommand(ids::kCmdRecallProgram);
       else if (GetIrHundredKey(kApplication, m_strActiveId) != 0) SendStbKey(L"100", context.pause);
       return;
     case 59:

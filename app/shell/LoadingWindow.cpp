@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "app/config/CommandIds.h"
 #include "app/shell/MainFrame.h"
 #include "app/skin/ResHolder.h"
 #include "platform/sys/Sync.h"
@@ -11,7 +12,6 @@
 #include "ui/controls/LoadingWnd.h"
 
 namespace {
-constexpr UINT kLoadingWindowId = 3030;
 constexpr int kFirstImageId = 2358;  // 2358 to 2361, images 0 to 3
 constexpr int kImageCount = 4;
 constexpr DWORD kWaitStepMs = 100;
@@ -127,7 +127,7 @@ bool CLoadingIndicator::CreateIndicatorWindow() {
   const int top = static_cast<int>((clientH - height) / 2);
   CRect rect(left, top, left + static_cast<int>(width), top + static_cast<int>(height));
 
-  const bool created = window->Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, rect, m_pFrame, kLoadingWindowId);
+  const bool created = window->Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, rect, m_pFrame, zanti::ids::kLoadingWnd);
   ::EnterCriticalSection(&m_csLoading);
   m_pLoadingWnd = created ? window.release() : nullptr;
   ::LeaveCriticalSection(&m_csLoading);

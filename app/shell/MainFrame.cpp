@@ -319,12 +319,12 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   // Menu and button commands (0) and, for the page commands and help, accelerators (1, from no
   // control); other notification codes are the controls' own.
   const bool accelerator = HIWORD(wParam) == 1 && lParam == 0;
-  if (HIWORD(wParam) == 0 && id >= ids::kBtnHome && id <= 4999) {
+  if (HIWORD(wParam) == 0 && id >= ids::kBtnHome && id <= ids::kLastPageButton) {
     OnCommandRange(id);
     return TRUE;
   }
   if (HIWORD(wParam) == 0 || accelerator) {
-    if (id >= 32771 && id <= 32835) {
+    if (id >= ids::kFirstPageCommand && id <= ids::kLastPageCommand) {
       OnPageCommand(id);
       return TRUE;
     }
@@ -348,7 +348,7 @@ void CMainFrame::OnPageButton(UINT nId) {
 void CMainFrame::OnPageCommand(UINT nId) {
   CMorlPage* page = GetActivePage();
   if (!GetCurrentVideoWindow() || !page) return;
-  if (nId == 32835) {
+  if (nId == ids::kCmdEscape) {
     // Into the program's own input queue, as a user's key press.
     keybd_event(VK_DELETE, 0, 0, 0);
     Sleep(50);

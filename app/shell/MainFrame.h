@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/shell/BarWnd.h"
 #include "app/shell/FrameLinks.h"
@@ -24,8 +25,8 @@
 #include "app/skin/ResHolder.h"
 #include "engine/control/DiseqcCommands.h"
 #include "engine/control/MorlControl.h"
-#include "engine/core/AppMessages.h"
 #include "engine/control/ScheduledRecording.h"
+#include "engine/core/AppMessages.h"
 #include "engine/core/USBDeviceChange.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "engine/program/ChInfo.h"
@@ -84,8 +85,8 @@ struct BoxLook;
 inline constexpr UINT kCiInitTimer = 77, kRecordTimer = 260, kKeepAwakeTimer = 261, kAudioModeTimer = 264,
                       kHdFormatTimer = 272, kParentalTimer = 273, kIrKeyTimer = 276;
 // The timer recordings arm 277 and 278 (ScheduledRecording).
-inline constexpr UINT kMessageBoxId = 3024, kConfigBoxId = 5001, kDeviceDlgId = 5009, kCicaBoxId = 3031,
-                      kLoadingWndId = 3030;
+inline constexpr UINT kMessageBoxId = zanti::ids::kMessageBoxWnd, kConfigBoxId = 5001, kDeviceDlgId = 5009,
+                      kCicaBoxId = zanti::ids::kCicaBoxWnd, kLoadingWndId = zanti::ids::kLoadingWnd;
 // The stored placement record (44 little-endian bytes); false when the size is not that.
 bool ParsePlacement(const BYTE* bytes, DWORD size, WINDOWPLACEMENT* placement);
 // The record ParsePlacement reads, as the close stores it.

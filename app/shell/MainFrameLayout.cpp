@@ -3,6 +3,7 @@
 // tooltips.
 #include <cwchar>
 
+#include "app/config/CommandIds.h"
 #include "app/shell/MainFrame.h"
 #include "outside/engine/boundary/Records.h"
 #include "platform/sys/FileApi.h"
@@ -12,6 +13,7 @@
 #include "ui/pages/framework/VideoWnd.h"
 
 namespace fr = zanti::shell::frame;
+namespace ids = zanti::ids;
 
 namespace {
 
@@ -21,10 +23,16 @@ struct TooltipEntry {
 };
 
 constexpr TooltipEntry kTooltips[] = {
-    {3000, 341}, {3001, 343}, {3002, 339}, {3003, 340}, {3004, 342}, {3005, 338}, {3006, 241}, {3007, 346},
-    {3008, 345}, {3009, 141}, {3010, 344}, {3011, 150}, {3012, 353}, {3013, 352}, {3014, 355}, {3015, 348},
-    {3016, 347}, {3017, 146}, {3018, 110}, {3019, 350}, {3020, 351}, {3021, 349}, {3025, 354}, {3026, 356},
-    {3027, 359}, {3028, 358}, {3029, 357}, {3032, 633}, {3033, 634}, {3034, 635}};
+    {ids::kBtnMax, 341},         {ids::kBtnClose, 343},          {ids::kBtnHelp, 339},
+    {ids::kBtnMin, 340},         {ids::kBtnRestore, 342},        {ids::kBtnHome, 338},
+    {ids::kBtnBack, 241},        {ids::kBtnChannelDown, 346},    {ids::kBtnChannelUp, 345},
+    {ids::kBtnPlay, 141},        {ids::kBtnPause, 344},          {ids::kBtnRecord, 150},
+    {ids::kBtnPrevTitle, 353},   {ids::kBtnNextTitle, 352},      {ids::kBtnMute, 355},
+    {ids::kBtnVolumeDown, 348},  {ids::kBtnVolumeUp, 347},       {ids::kBtnStop, 146},
+    {ids::kBtnTimeShift, 110},   {ids::kBtnForward, 350},        {ids::kBtnRewind, 351},
+    {ids::kBtnSnapshot, 349},    {ids::kBtnAudioTrack, 354},     {ids::kBtnUnmute, 356},
+    {ids::kBtnMultiDevice, 359}, {ids::kBtnMultiProgramme, 358}, {ids::kBtnAspect, 357},
+    {ids::kBtn3D, 633},          {ids::kBtn2DTo3D, 634},         {ids::kBtn3DSettings, 635}};
 
 bool FileExists(const CString& path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 

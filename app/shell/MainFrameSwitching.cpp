@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/config/CommandIds.h"
 #include "app/shell/FrameActionSupport.h"
 #include "app/shell/MainFrame.h"
 #include "engine/core/Logger.h"
@@ -15,6 +16,8 @@
 #include "engine/program/ProgramInfos.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
 
 using zanti::shell::actions::DeviceKey;
 using ZANTITV::PROGRAM::BaseProgramInfo;
@@ -36,9 +39,10 @@ namespace zanti::shell::actions {
 bool ScanPageFor(int kind, bool radio, bool satelliteByDish, int* page, int* control) {
   static const struct {
     int kind, tvPage, radioPage, control;
-  } kRows[] = {{SOURCE_ANALOG_TV, 41, 41, 3164}, {SOURCE_FM_RADIO, 52, 52, 3165}, {SOURCE_DVBT, 48, 54, 3164},
-               {SOURCE_DVBS, 68, 79, 3164},      {SOURCE_DVBC, 162, 163, 3164},  {SOURCE_ATSC, 62, 63, 3164},
-               {SOURCE_DMBTH, 115, 116, 3164}};
+  } kRows[] = {{SOURCE_ANALOG_TV, 41, 41, ids::kScanProgramButton}, {SOURCE_FM_RADIO, 52, 52, ids::kScanAllFreqButton},
+               {SOURCE_DVBT, 48, 54, ids::kScanProgramButton},      {SOURCE_DVBS, 68, 79, ids::kScanProgramButton},
+               {SOURCE_DVBC, 162, 163, ids::kScanProgramButton},    {SOURCE_ATSC, 62, 63, ids::kScanProgramButton},
+               {SOURCE_DMBTH, 115, 116, ids::kScanProgramButton}};
   if (kind == SOURCE_DVBS && satelliteByDish) {
     *page = radio ? 170 : 167;
     *control = 0;

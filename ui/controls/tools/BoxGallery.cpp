@@ -4,6 +4,8 @@
 #include <cstring>
 #include <cwchar>
 
+#include "app/config/CommandIds.h"
+
 namespace {
 HBITMAP Take(CResHolder* res, const CString& key) { return res->LoadImageById(static_cast<int>(std::wcstol(key, nullptr, 10))); }
 }  // namespace
@@ -37,7 +39,8 @@ BOOL CBoxGallery::BuildTitle() {
   for (auto& image : style->m_Images)
     if (HBITMAP h = Take(res_, image->m_strName)) image->m_bitmap.Attach(h);
   title_.SetStyle(std::move(style));
-  return title_.CreateEx(0, nullptr, L"Title Bar", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1280, 52), this, 3022);
+  return title_.CreateEx(0, nullptr, L"Title Bar", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1280, 52), this,
+                         zanti::ids::kTitleBarWnd);
 }
 
 BOOL CBoxGallery::BuildGrid() {
@@ -112,7 +115,7 @@ BOOL CBoxGallery::Build() {
   message_.m_crChildDisabled = 0x8A8A8A;
   ok = ok && message_.Create(L"The recording of the film starts in five minutes. Switch to its channel now?",
                              L"Recording", WS_POPUP | WS_VISIBLE, MB_YESNO | MB_ICONQUESTION, CRect(40, 80, 520, 464),
-                             this, 3024, &notAgain_, FALSE);
+                             this, zanti::ids::kMessageBoxWnd, &notAgain_, FALSE);
   // The CI box over a menu block of its own.
   std::vector<BYTE> block(zanti::controls::mmi::kBlockSize, 0);
   block[zanti::controls::mmi::kType] = zanti::controls::mmi::kMenu;
@@ -126,7 +129,7 @@ BOOL CBoxGallery::Build() {
   put(zanti::controls::mmi::kChoices + 256, "Parental control");
   put(zanti::controls::mmi::kChoices + 512, "Card information");
   cica_.SetControlSize(640, 512);
-  ok = ok && cica_.Create(block.data(), WS_POPUP | WS_VISIBLE, CRect(40, 480, 310, 696), this, 3031);
+  ok = ok && cica_.Create(block.data(), WS_POPUP | WS_VISIBLE, CRect(40, 480, 310, 696), this, zanti::ids::kCicaBoxWnd);
   if (ok) cica_.UpdateMmi();
   ok = ok && BuildGrid() && BuildPanel();
   return ok;

@@ -28,7 +28,6 @@ using namespace zanti::channels;
 
 namespace {
 constexpr int kTitleText = 106, kRangeText = 1008, kNumberCaption = 156, kValueCaption = 180;
-constexpr UINT kIgnoredCommand = 32815;
 constexpr DWORD kAutoTuneSettleMs = 100;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
 
@@ -427,4 +426,4 @@ BOOL CSettingAtvProgInfoPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM 
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
 }
 
-BOOL CSettingAtvProgInfoPage::OnCommand(UINT id) { return id == kIgnoredCommand ? TRUE : CMorlPage::OnCommand(id); }
+BOOL CSettingAtvProgInfoPage::OnCommand(UINT id) { return id == ids::kCmdNextSource ? TRUE : CMorlPage::OnCommand(id); }

@@ -3,16 +3,18 @@
 
 #include <algorithm>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "engine/control/MorlControl.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/VideoWnd.h"
 
+namespace ids = zanti::ids;
+
 namespace {
 
 constexpr UINT kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-constexpr UINT kCopyStateCommand = 32815;
 constexpr int kColorLogo = 2015, kColorTitle = 106;
 
 }  // namespace
@@ -52,7 +54,7 @@ BOOL CCfgColorPage::OnBtnClicked(UINT id) {
 }
 
 BOOL CCfgColorPage::OnCommand(UINT id) {
-  if (id == kCopyStateCommand) return TRUE;
+  if (id == ids::kCmdNextSource) return TRUE;
   return CMorlPage::OnCommand(id);
 }
 

@@ -39,7 +39,7 @@ using ZANTITV::PROGRAM::ProgramInfos;
 
 namespace {
 
-constexpr UINT kScanLockedCtrls[] = {3681, ids::kWizardBack, ids::kWizardNext, ids::kWizardSlot};
+constexpr UINT kScanLockedCtrls[] = {ids::kScanImportButton, ids::kWizardBack, ids::kWizardNext, ids::kWizardSlot};
 // Function-bar buttons while a scan runs: these hidden, the others shown disabled.
 constexpr int kScanHiddenTools[] = {ids::kBtnPlay, ids::kBtnPause, ids::kBtnMute, ids::kBtnStop};
 constexpr int kScanDisabledTools[] = {
@@ -49,9 +49,9 @@ constexpr int kScanDisabledTools[] = {
     ids::kBtnAspect,      ids::kBtn3D,         ids::kBtn2DTo3D,    ids::kBtn3DSettings};
 constexpr int kToolShown = 1;
 // Controls from which Up and Down step the frame's tab order past the result list.
-constexpr UINT kScanFocusCtrls[] = {3164, 3165, 3681, 3701, ids::kWizardBack, ids::kWizardNext, ids::kWizardSlot, 3888};
-constexpr UINT kListUp = 3166, kListDown = 3167;
-constexpr UINT kCopyStateCommand = 32815;
+constexpr UINT kScanFocusCtrls[] = {
+    ids::kScanProgramButton, ids::kScanAllFreqButton, ids::kScanImportButton, ids::kScanGroupsButton,
+    ids::kWizardBack,        ids::kWizardNext,        ids::kWizardSlot,       ids::kScanShowEncryptedCheck};
 constexpr int kGroupsPage = 83;
 constexpr int kScanCaption = 139, kAllFreqCaption = 140, kStopCaption = 146;
 constexpr int kFirstGroupName = 178, kOtherGroupName = 440;
@@ -301,6 +301,7 @@ void CFreqScanPage::Deactivated() {
 // --- scanning ---
 
 void CFreqScanPage::OnScanFinished() {}
+BOOL CFreqScanPage::PrepareScan(bool) { return TRUE; }
 void CFreqScanPage::OnStopAllFreqScan() { m_bStopScan = true; }
 
 void CFreqScanPage::EndScan() {
@@ -402,14 +403,16 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
   // The scanned device's own sound, so a scan on one device leaves the others heard.
   if (control != nullptr && control->GetMute(m_nDeviceId, &muted) && !muted)
     mutedHere = control->SetMute(m_nDeviceId, TRUE) != 0;
-  if (m_pFoundList != nullptr && EmptyFoundListAtScanStart()) {
-    CSingleLock lock(&m_FoundLock, TRUE);
-    m_pFoundList->RemoveAll();
+  if (PrepareScan(allFrequencies)) {
+    if (m_pFoundList != nullptr && EmptyFoundListAtScanStart()) {
+      CSingleLock lock(&m_FoundLock, TRUE);
+      m_pFoundList->RemoveAll();
+    }
+    if (allFrequencies)
+      OnAllFreqScan();
+    else
+      OnScan();
   }
-  if (allFrequencies)
-    OnAllFreqScan();
-  else
-    OnScan();
   if (control != nullptr && m_pFoundList != nullptr) {
     CSingleLock lock(&m_FoundLock, TRUE);
     for (int i = 0; i < m_pFoundList->GetCount(); ++i) {
@@ -484,6 +487,7 @@ void CFreqScanPage::OnScanEnded() {
   const UINT finished = m_nScanKind == 0 ? kProgramScanButton : kAllFreqScanButton;
   if (CWnd* button = GetCtrl(finished)) button->SetWindowText(m_nScanKind == 0 ? m_strScanCaption : m_strAllFreqCaption);
   SetScanButtons(TRUE);
+  AppendFoundPrograms();  // the rows of a list the scan kept as it was
   if (m_pResultList) m_pResultList->EnableWindow(TRUE);
   if (m_pProgress) {
     m_pProgress->StopAnimation();
@@ -563,9 +567,9 @@ BOOL CFreqScanPage::OnBtnClicked(UINT id) {
   switch (id) {
     case kProgramScanButton:
     case kAllFreqScanButton: StartOrStopScan(id); return TRUE;
-    case kListUp:
-    case kListDown:
-      if (m_pResultList) m_pResultList->Scroll(id == kListUp ? -1 : 1);
+    case ids::kScanListUp:
+    case ids::kScanListDown:
+      if (m_pResultList) m_pResultList->Scroll(id == ids::kScanListUp ? -1 : 1);
       return TRUE;
     case kGroupsButton: {
       if (m_pLinker == nullptr || !m_pLinker->ActivatePage(kGroupsPage, 0)) return TRUE;
@@ -619,7 +623,7 @@ void CFreqScanPage::OnKeyUp(UINT key, UINT repeat, UINT flags) {
 }
 
 BOOL CFreqScanPage::OnCommand(UINT id) {
-  if (IsScanning() || id == kCopyStateCommand) return TRUE;
+  if (IsScanning() || id == ids::kCmdNextSource) return TRUE;
   return CMorlPage::OnCommand(id);
 }
 

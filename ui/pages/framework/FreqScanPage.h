@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "platform/sys/SyncObject.h"
 #include "ui/pages/framework/MorlPage.h"
 
@@ -26,9 +27,11 @@ class ProgramInfos;
 class CFreqScanPage : public CMorlPage {
  public:
   static constexpr UINT kResultList = 10001, kProgressBar = 10002;
-  static constexpr UINT kProgramScanButton = 3164, kAllFreqScanButton = 3165;
-  static constexpr UINT kPositionLabel = 3535, kPercentLabel = 3536, kGroupsButton = 3701;
-  static constexpr UINT kShowEncryptedCheck = 3888;
+  static constexpr UINT kProgramScanButton = zanti::ids::kScanProgramButton,
+                        kAllFreqScanButton = zanti::ids::kScanAllFreqButton;
+  static constexpr UINT kPositionLabel = zanti::ids::kScanPositionLabel, kPercentLabel = zanti::ids::kScanPercentLabel,
+                        kGroupsButton = zanti::ids::kScanGroupsButton;
+  static constexpr UINT kShowEncryptedCheck = zanti::ids::kScanShowEncryptedCheck;
   static constexpr DWORD kStopWait = 10000;
 
   CFreqScanPage(int pageId, CPageLinker* linker, int sourceKind, bool radio);
@@ -57,6 +60,9 @@ class CFreqScanPage : public CMorlPage {
   // Default nothing: UI thread, after a scan ended and before the buttons are refreshed.
   virtual void OnScanFinished();
   virtual BOOL HasChannelPlan() = 0;
+  // On the worker before the found list is emptied: FALSE ends the scan with every list as it
+  // was (a plan that cannot be had loses nothing). Default TRUE.
+  virtual BOOL PrepareScan(bool allFrequencies);
   // The scan bodies, on the worker: post 1554 (0, steps) first, poll m_bStopScan each step,
   // add found programmes under m_FoundLock and post 1556, post 1557 after each step.
   virtual void OnScan() = 0;

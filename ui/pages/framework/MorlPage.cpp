@@ -326,7 +326,8 @@ LRESULT CMorlPage::OnSizing(UINT, LPRECT) {
   return 0;
 }
 int CMorlPage::OnAboutCommand(UINT id) {
-  if ((id == 6000 || id == 6001) && m_pLinker != nullptr) m_pLinker->ActivatePage(kAboutPage, 0);
+  if ((id == ids::kMenuAlwaysOnTop || id == ids::kMenuAbout) && m_pLinker != nullptr)
+    m_pLinker->ActivatePage(kAboutPage, 0);
   return 0;
 }
 

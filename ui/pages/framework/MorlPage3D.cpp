@@ -174,8 +174,8 @@ void CMorlPage::On3DMenuCommand(UINT id) {
   if (view == nullptr) return;
   CMorlControl* control = host->config.GetMorlControl();
   const int device = host->views.GetCurrentDeviceId();
-  const bool twoDTo3D = id == 6274 || id == 6275;
-  const bool record = id == 6273 || id == 6275;
+  const bool twoDTo3D = id == ids::kMenu2DTo3DPreview || id == ids::kMenu2DTo3DRecord;
+  const bool record = id == ids::kMenu3DRecord || id == ids::kMenu2DTo3DRecord;
   if (host->bars.IsMaximized() && m_pLinker != nullptr && m_pLinker->GetActivePageId() == kLivePage) {
     host->bars.SetMaximizedBefore3D(TRUE);
     host->window.ModifyStyle(0, WS_THICKFRAME, SWP_FRAMECHANGED);
@@ -184,7 +184,7 @@ void CMorlPage::On3DMenuCommand(UINT id) {
   EnterStereoFullScreen(device, twoDTo3D);
   const int started =
       record ? host->tuning.StartRecord(&m_rcVideo, nullptr, nullptr, -1) : host->tuning.StartPreview(&m_rcVideo);
-  if (id == 6274 && started == 0) {
+  if (id == ids::kMenu2DTo3DPreview && started == 0) {
     m_b3DMode = 0;
     host->bars.Set3DFullScreen(0);
     control->Set3DMode(0);
@@ -192,7 +192,7 @@ void CMorlPage::On3DMenuCommand(UINT id) {
     host->window.PostMessage(zanti::msg::kBackTo2D, 0, 0);
     return;
   }
-  if (id != 6274) host->views.SetAspectRatioMode(kKeepSourceAspect);
+  if (id != ids::kMenu2DTo3DPreview) host->views.SetAspectRatioMode(kKeepSourceAspect);
   control->EvrSetFullScreen(device, 1);
   HideForStereo();
   HWND renderer = nullptr;

@@ -3,6 +3,7 @@
 // parental-unlock items with their commands, and the names of audio languages.
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -17,6 +18,8 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
 
 namespace {
 
@@ -134,12 +137,13 @@ void CMorlPage::AddCaptionItem(CVideoWnd* view, CDC* dc) {
     LONG on = 0;
     const bool can = control->IsSupportClosedCaption(device, &supported) && supported != 0;
     const bool enabled = control->IsClosedCaptionEnable(device, &on) && on != 0;
-    m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (can ? 0 : MF_GRAYED) | (enabled ? MF_CHECKED : 0), 6066,
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (can ? 0 : MF_GRAYED) | (enabled ? MF_CHECKED : 0), ids::kMenuCaptions,
                              SkinText(GetResHolder(), 445), dc);
   } else {
     LONG supported = 0;
     const bool can = control->IsSupportTeletext(device, &supported) && supported != 0;
-    m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (can ? 0 : MF_GRAYED), 6063, SkinText(GetResHolder(), 114), dc);
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (can ? 0 : MF_GRAYED), ids::kMenuTeletext, SkinText(GetResHolder(), 114),
+                             dc);
   }
 }
 
@@ -164,12 +168,13 @@ void CMorlPage::AddSubtitleSubmenu(CDC* dc) {
       text.Format(L"%s %d", static_cast<LPCWSTR>(title), static_cast<int>(n));
       // The engine counts its pages from 0.
       const bool marked = on != 0 && current == n - 1;
-      menu->AppendMenu(MF_OWNERDRAW | (marked ? MF_CHECKED : 0), 6070 + static_cast<UINT>(n), text, dc);
+      menu->AppendMenu(MF_OWNERDRAW | (marked ? MF_CHECKED : 0), ids::kMenuSubtitleBase + static_cast<UINT>(n), text,
+                       dc);
     }
   } else {
-    menu->AppendMenu(MF_OWNERDRAW | (on != 0 ? MF_CHECKED : 0), 6078, SkinText(res, 462), dc);
+    menu->AppendMenu(MF_OWNERDRAW | (on != 0 ? MF_CHECKED : 0), ids::kMenuSubtitleOn, SkinText(res, 462), dc);
   }
-  menu->AppendMenu(MF_OWNERDRAW | (on == 0 ? MF_CHECKED : 0), 6079, SkinText(res, 163), dc);
+  menu->AppendMenu(MF_OWNERDRAW | (on == 0 ? MF_CHECKED : 0), ids::kMenuSubtitleOff, SkinText(res, 163), dc);
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
 }
 
@@ -184,7 +189,7 @@ void CMorlPage::AddCaItems(CDC* dc) {
   if (host == nullptr || !m_pPopupMenu) return;
   CResHolder* res = GetResHolder();
   if (!IsDualCamDevice()) {
-    if (host->access.IsCaReady()) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6067, SkinText(res, 522), dc);
+    if (host->access.IsCaReady()) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenuCaMenu, SkinText(res, 522), dc);
     return;
   }
   const int device = host->views.GetCurrentDeviceId();
@@ -194,8 +199,8 @@ void CMorlPage::AddCaItems(CDC* dc) {
     return;
   auto menu = std::make_unique<CMorlPopupMenu>(nullptr);
   menu->CreatePopupMenu();
-  if (host->access.IsCiSlot1Ready()) menu->AppendMenu(MF_OWNERDRAW, 6277, L"Slot1", dc);
-  if (host->access.IsCiSlot2Ready()) menu->AppendMenu(MF_OWNERDRAW, 6278, L"Slot2", dc);
+  if (host->access.IsCiSlot1Ready()) menu->AppendMenu(MF_OWNERDRAW, ids::kMenuCiSlot1, L"Slot1", dc);
+  if (host->access.IsCiSlot2Ready()) menu->AppendMenu(MF_OWNERDRAW, ids::kMenuCiSlot2, L"Slot2", dc);
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 522), dc);
 }
 
@@ -207,7 +212,8 @@ void CMorlPage::AddParentalItem(CVideoWnd* view, CDC* dc) {
   const int kind = view->m_nSourceKind;
   if (!((kind == 8 && (country == 1 || country == 2)) || (kind == 5 && country == 61))) return;
   const bool active = view->m_bStatusText != 0 && !host->access.IsParentalUnlocked();
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (active ? 0 : MF_GRAYED), 6068, SkinText(GetResHolder(), 566), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (active ? 0 : MF_GRAYED), ids::kMenuParentalUnlock,
+                           SkinText(GetResHolder(), 566), dc);
 }
 
 // --- their commands ---
@@ -215,7 +221,7 @@ void CMorlPage::AddParentalItem(CVideoWnd* view, CDC* dc) {
 void CMorlPage::OnCaMenuCommand(UINT id) {
   const PageHost* host = Host();
   CMorlControl* control = host->config.GetMorlControl();
-  if (id == 6067) {
+  if (id == ids::kMenuCaMenu) {
     if (host->views.GetCurrentVideoWindow() == nullptr) return;
     const int device = host->views.GetCurrentDeviceId();
     if (control->PavoCaEnterMenu(device)) return;
@@ -223,7 +229,7 @@ void CMorlPage::OnCaMenuCommand(UINT id) {
     if (!control->ZantiCaEnterMenu(device, 0)) ZANTITV::LOG::Logger::Error(m_pLogger, L"ZantiCaEnterMenu Failed");
     return;
   }
-  const bool first = id == 6277;
+  const bool first = id == ids::kMenuCiSlot1;
   if (!IsDualCamDevice() || !(first ? host->access.IsCiSlot1Ready() : host->access.IsCiSlot2Ready())) return;
   const int device = first ? host->access.GetCiSlot1Id() : host->access.GetCiSlot2Id();
   DebugLine(L"Debug", first ? L"CICA Info 1 Device = " : L"CICA Info 2 Device = ", device);

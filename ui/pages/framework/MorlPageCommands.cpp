@@ -33,29 +33,29 @@ struct ButtonReplay {
 };
 
 constexpr ButtonReplay kButtonReplays[] = {
-    {32780, ids::kBtnPlay, 0},
-    {32781, ids::kBtnPause, ids::kBtnTimeShift},
-    {32782, ids::kBtnStop, 0},
-    {32783, ids::kBtnRecord, 0},
-    {32784, ids::kBtnForward, 0},
-    {32785, ids::kBtnRewind, 0},
-    {32787, ids::kBtnPrevTitle, 0},
-    {32788, ids::kBtnNextTitle, 0},
-    {32789, ids::kBtnSnapshot, 0},
-    {32790, ids::kBtnTimeShift, 0},
-    {32792, ids::kBtnAspect, 0},
-    {32793, ids::kBtnAudioTrack, 0},
-    {32797, ids::kBtnMultiDevice, 0},
-    {32811, ids::kBtnChannelUp, 0},
-    {32821, ids::kBtnChannelUp, 0},
-    {32833, ids::kBtnChannelUp, 0},
-    {32812, ids::kBtnChannelDown, 0},
-    {32822, ids::kBtnChannelDown, 0},
-    {32834, ids::kBtnChannelDown, 0},
-    {32813, ids::kBtnVolumeUp, 0},
-    {32814, ids::kBtnVolumeDown, 0},
-    {32831, ids::kBtnRewind, ids::kBtnTimeShift},
-    {32832, ids::kBtnForward, ids::kBtnTimeShift},
+    {ids::kCmdPlay, ids::kBtnPlay, 0},
+    {ids::kCmdPause, ids::kBtnPause, ids::kBtnTimeShift},
+    {ids::kCmdStop, ids::kBtnStop, 0},
+    {ids::kCmdRecord, ids::kBtnRecord, 0},
+    {ids::kCmdForward, ids::kBtnForward, 0},
+    {ids::kCmdRewind, ids::kBtnRewind, 0},
+    {ids::kCmdPrevTitle, ids::kBtnPrevTitle, 0},
+    {ids::kCmdNextTitle, ids::kBtnNextTitle, 0},
+    {ids::kCmdSnapshot, ids::kBtnSnapshot, 0},
+    {ids::kCmdTimeShift, ids::kBtnTimeShift, 0},
+    {ids::kCmdAspect, ids::kBtnAspect, 0},
+    {ids::kCmdAudioTrack, ids::kBtnAudioTrack, 0},
+    {ids::kCmdMultiDevice, ids::kBtnMultiDevice, 0},
+    {ids::kCmdPageUp, ids::kBtnChannelUp, 0},
+    {ids::kCmdPlusChar, ids::kBtnChannelUp, 0},
+    {ids::kCmdPlusKey, ids::kBtnChannelUp, 0},
+    {ids::kCmdPageDown, ids::kBtnChannelDown, 0},
+    {ids::kCmdMinusChar, ids::kBtnChannelDown, 0},
+    {ids::kCmdMinusKey, ids::kBtnChannelDown, 0},
+    {ids::kCmdVolumeUp, ids::kBtnVolumeUp, 0},
+    {ids::kCmdVolumeDown, ids::kBtnVolumeDown, 0},
+    {ids::kCmdRemoteRewind, ids::kBtnRewind, ids::kBtnTimeShift},
+    {ids::kCmdRemoteForward, ids::kBtnForward, ids::kBtnTimeShift},
 };
 
 // A command that opens a page unless it is the active one.
@@ -66,10 +66,10 @@ struct PageOpening {
 };
 
 constexpr PageOpening kPageOpenings[] = {
-    {32775, 2, false}, {32776, 25, false}, {32777, 5, true}, {32778, 28, false}, {32779, 21, false},
+    {ids::kCmdTvMenu, 2, false},    {ids::kCmdMusic, 25, false},  {ids::kCmdRecordings, 5, true},
+    {ids::kCmdPictures, 28, false}, {ids::kCmdVideos, 21, false},
 };
 
-constexpr WPARAM kCiBoxClose = 3031;
 constexpr int kEnglishUs = 1033;
 constexpr int kButtonEnabled = 2;  // of the function bar's button state; 1 is shown
 constexpr LPCWSTR kApplicationName = L"ZantiQuorvane";
@@ -96,7 +96,7 @@ void CMorlPage::OpenPageUnlessActive(int pageId) {
 
 BOOL CMorlPage::OnCommand(UINT id) {
   // In 3D full screen only the volume keys act.
-  if (m_b3DMode && id != 32813 && id != 32814) return FALSE;
+  if (m_b3DMode && id != ids::kCmdVolumeUp && id != ids::kCmdVolumeDown) return FALSE;
   for (const ButtonReplay& r : kButtonReplays) {
     if (r.command != id) continue;
     if (!ReplayButton(r.button) && r.fallback != 0) ReplayButton(r.fallback);
@@ -109,15 +109,19 @@ BOOL CMorlPage::OnCommand(UINT id) {
   }
   const PageHost* host = Host();
   if (host == nullptr) return FALSE;
+  if (id >= ids::kCmdDigit0 && id <= ids::kCmdDigit9) {
+    OnDigitCommand(static_cast<int>(id - ids::kCmdDigit0));
+    return TRUE;
+  }
   switch (id) {
-    case 32771:
+    case ids::kCmdHome:
       if (host->boxes.GetCicaBox() != nullptr) {
-        host->window.PostMessage(WM_CICA_COMMAND, kCiBoxClose, 0);
+        host->window.PostMessage(WM_CICA_COMMAND, ids::kCicaBoxWnd, 0);
       } else {
         OpenPageUnlessActive(1);
       }
       return TRUE;
-    case 32772: {
+    case ids::kCmdChannelInfo: {
       const int active = m_pLinker != nullptr ? m_pLinker->GetActivePageId() : 0;
       if (active == 28 || active == 29 || host->views.GetCurrentDeviceState() == video_state::kPlayback) return TRUE;
       if (host->views.GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(host->views.GetCurrentSourceKind())) {
@@ -127,47 +131,23 @@ BOOL CMorlPage::OnCommand(UINT id) {
       }
       return TRUE;
     }
-    case 32773:
-      OnGuideCommand();
-      return TRUE;
-    case 32774:
-      OnTvCommand();
-      return TRUE;
-    case 32786:
-      OnRadioCommand();
-      return TRUE;
-    case 32791: host->tuning.RecallProgram(); return TRUE;
-    case 32820: {
+    case ids::kCmdGuide: OnGuideCommand(); return TRUE;
+    case ids::kCmdTv: OnTvCommand(); return TRUE;
+    case ids::kCmdRadio: OnRadioCommand(); return TRUE;
+    case ids::kCmdRecallProgram: host->tuning.RecallProgram(); return TRUE;
+    case ids::kCmdMute: {
       BOOL muted = FALSE;
       if (host->tuning.GetMute(&muted)) ReplayButton(muted ? ids::kBtnUnmute : ids::kBtnMute);
       return TRUE;
     }
-    case 32798:
-      SelectSubtitle(-1);
-      return TRUE;
-    case 32799:
-      OnSleepCommand();
-      return TRUE;
-    case 32800:
+    case ids::kCmdSubtitle: SelectSubtitle(-1); return TRUE;
+    case ids::kCmdSleep: OnSleepCommand(); return TRUE;
+    case ids::kCmdBack:
       if (m_pLinker != nullptr) m_pLinker->ActivatePreviousPage();
       return TRUE;
-    case 32801:
-    case 32802:
-    case 32803:
-    case 32804:
-    case 32805:
-    case 32806:
-    case 32807:
-    case 32808:
-    case 32809:
-    case 32810:
-      OnDigitCommand(static_cast<int>(id - 32801));
-      return TRUE;
-    case 32823:
-    case 32827:
-      OnSeparatorCommand();
-      return TRUE;
-    case 32815: {
+    case ids::kCmdStarChar:
+    case ids::kCmdDotChar: OnSeparatorCommand(); return TRUE;
+    case ids::kCmdNextSource: {
       CVideoWnd* view = host->views.GetCurrentVideoWindow();
       if (view == nullptr || host->views.IsZonviewMode()) return TRUE;
       if (view->m_nSourceKind != 0 && view->m_nState == video_state::kPreview) {
@@ -178,15 +158,11 @@ BOOL CMorlPage::OnCommand(UINT id) {
       }
       return TRUE;
     }
-    case 32828:
+    case ids::kCmdMaxRestore:
       host->window.SendMessage(WM_COMMAND, host->bars.IsMaximized() ? ids::kBtnRestore : ids::kBtnMax, 0);
       return TRUE;
-    case 32829:
-      OnMediaCentreCommand();
-      return TRUE;
-    case 32830:
-      OnPlayPauseCommand();
-      return TRUE;
+    case ids::kCmdMediaCentre: OnMediaCentreCommand(); return TRUE;
+    case ids::kCmdPlayPause: OnPlayPauseCommand(); return TRUE;
     default:
       return FALSE;
   }
@@ -299,12 +275,14 @@ void CMorlPage::OnPlayPauseCommand() {
     if (multiView) GetVideoRect(host->views.GetCurrentIndex(), rect);
     if (host->tuning.StartTimeShift(&rect) != 0) {
       UpdateButtonStates();
-      if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
+      if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr)
+        active->OnCommand(ids::kCmdPause);
     } else {
       host->tuning.StartPreview(&rect);
     }
   } else if ((host->bars.GetToolButtonState(ids::kBtnPause) & kButtonEnabled) != 0) {
-    if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr) active->OnCommand(32781);
+    if (CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr)
+      active->OnCommand(ids::kCmdPause);
   }
 }
 

@@ -95,17 +95,19 @@ void CMorlPage::BuildPageMenu() {
     AddWindowsSubmenu(dc);
     AddInputSourceSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
-    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6060, SkinText(res, kChannelText), dc);
-    if (view->m_nState == video_state::kPreview) m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6061, SkinText(res, kPreviousText), dc);
-    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6062, SkinText(res, kScheduleText), dc);
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenuChannelInfo, SkinText(res, kChannelText), dc);
+    if (view->m_nState == video_state::kPreview)
+      m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenuPreviousProgram, SkinText(res, kPreviousText), dc);
+    m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenuSchedule, SkinText(res, kScheduleText), dc);
     m_pPopupMenu->AppendSeparator();
     AddSleepSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
   }
   DWORD onTop = 0;
   if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (onTop ? MF_CHECKED : 0), 6000, SkinText(res, kOnTopText), dc);
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6001, SkinText(res, kAboutText), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW | (onTop ? MF_CHECKED : 0), ids::kMenuAlwaysOnTop, SkinText(res, kOnTopText),
+                           dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenuAbout, SkinText(res, kAboutText), dc);
   ReleaseFrameDC(dc);
 }
 
@@ -145,7 +147,7 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     frameWnd->ScreenToClient(&rect);
     UnscaleRect(rect);
     const int aspect = host->views.GetAspectRatioType();
-    if (Near(rect, kSmallVideo[aspect >= 0 && aspect < 4 ? aspect : 0])) item(6064, kStopText);
+    if (Near(rect, kSmallVideo[aspect >= 0 && aspect < 4 ? aspect : 0])) item(ids::kMenuStopDevice, kStopText);
   };
   const int state = view->m_nState;
   const int kind = view->m_nSourceKind;
@@ -156,14 +158,14 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     AddAudioChannelSubmenu(view, dc);
     m_pPopupMenu->AppendSeparator();
     if (state == video_state::kDvd) {
-      item(6110, kTitleMenuText);
+      item(ids::kMenuDvdTitleMenu, kTitleMenuText);
       AddChapterSubmenu(view, dc);
       AddDvdAudioSubmenu(view, dc);
-      item(6066, 431);
+      item(ids::kMenuCaptions, 431);
       AddSubpictureSubmenu(view, dc);
       AddAngleSubmenu(view, dc);
-      AddSpeedSubmenu(dc, 6251, 350);
-      AddSpeedSubmenu(dc, 6261, 351);
+      AddSpeedSubmenu(dc, ids::kMenuDvdForward1x, 350);
+      AddSpeedSubmenu(dc, ids::kMenuDvdBackward1x, 351);
       m_pPopupMenu->AppendSeparator();
     }
     AddSleepSubmenu(dc);
@@ -175,13 +177,13 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     AddAspectSubmenu(dc);
     AddAudioChannelSubmenu(view, dc);
     m_pPopupMenu->AppendSeparator();
-    item(6060, kChannelText);
-    if ((kind == 1 || IsDigitalSource(kind)) && preview) item(6061, kPreviousText);
-    if (state != video_state::kZonviewSub) item(6062, kScheduleText);
+    item(ids::kMenuChannelInfo, kChannelText);
+    if ((kind == 1 || IsDigitalSource(kind)) && preview) item(ids::kMenuPreviousProgram, kPreviousText);
+    if (state != video_state::kZonviewSub) item(ids::kMenuSchedule, kScheduleText);
     DWORD country = 0;
     if ((IsDigitalSource(kind) && (preview || state == video_state::kZonviewSub)) ||
         (kind == 1 && preview && GetDeviceCountryCode(country) && country == 1))
-      item(6065, kGuideText);
+      item(ids::kMenuGuide, kGuideText);
     const bool zonview = host->views.IsZonviewMode() != FALSE;
     if ((preview || state == video_state::kRecord) && !zonview) AddCaptionItem(view, dc);
     if (preview && !zonview && (kind == 5 || kind == 6 || kind == 7 || kind == 10)) AddSubtitleSubmenu(dc);
@@ -195,18 +197,19 @@ void CMorlPage::BuildVideoMenu(CVideoWnd* view) {
     AddWindowsSubmenu(dc);
     if (preview) AddInputSourceSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
-    item(6060, kChannelText);
-    if (preview) item(6061, kPreviousText);
-    item(6062, kScheduleText);
+    item(ids::kMenuChannelInfo, kChannelText);
+    if (preview) item(ids::kMenuPreviousProgram, kPreviousText);
+    item(ids::kMenuSchedule, kScheduleText);
     m_pPopupMenu->AppendSeparator();
     AddSleepSubmenu(dc);
     m_pPopupMenu->AppendSeparator();
   }
   DWORD onTop = 0;
   if (CMorlConfigure* config = GetConfigure()) config->GetAlwaysOnTop(&onTop);
-  item(6000, kOnTopText, onTop ? MF_CHECKED : 0);
-  item(6001, kAboutText);
-  if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) m_pPopupMenu->CheckMenuItem(6063, MF_CHECKED);
+  item(ids::kMenuAlwaysOnTop, kOnTopText, onTop ? MF_CHECKED : 0);
+  item(ids::kMenuAbout, kAboutText);
+  if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12)
+    m_pPopupMenu->CheckMenuItem(ids::kMenuTeletext, MF_CHECKED);
   ReleaseFrameDC(dc);
 }
 
@@ -231,7 +234,7 @@ void CMorlPage::AddInputSourceSubmenu(CDC* dc) {
   const auto items = zanti::pages::InputSourceMenuItems(sources, audioOnly, m_nPageId, hideDmbth,
                                                         [res](int id) { return SkinText(res, id); });
   for (const auto& item : items) {
-    const auto& entry = sources[item.id - 6020];
+    const auto& entry = sources[item.id - ids::kMenuFirstInputSource];
     const bool isCurrent =
         haveCurrent && entry.m_SourceKind == current.m_SourceKind && entry.m_Number == current.m_Number;
     menu->AppendMenu(MF_OWNERDRAW | (isCurrent ? MF_CHECKED : 0), item.id, item.text, dc);
@@ -260,7 +263,7 @@ void CMorlPage::AddAudioChannelSubmenu(CVideoWnd* view, CDC* dc) {
     UINT id;
     int textId;
     LONG channel;
-  } items[] = {{6051, 428, 0}, {6052, 430, -1}, {6053, 429, 1}};
+  } items[] = {{ids::kMenuAudioBoth, 428, 0}, {ids::kMenuAudioLeft, 430, -1}, {ids::kMenuAudioRight, 429, 1}};
   for (const auto& i : items)
     menu->AppendMenu(MF_OWNERDRAW | (i.channel == channel ? MF_CHECKED : 0), i.id, SkinText(res, i.textId), dc);
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 438), dc);
@@ -278,7 +281,8 @@ void CMorlPage::AddChapterSubmenu(CVideoWnd* view, CDC* dc) {
   for (ULONG n = 1; n <= chapters && n <= 99; ++n) {  // the command block holds 99 chapters
     CString text;
     text.Format(L"%s %d", static_cast<LPCWSTR>(title), static_cast<int>(n));
-    menu->AppendMenu(MF_OWNERDRAW | (n == location.ChapterNum ? MF_CHECKED : 0), 6120 + n, text, dc);
+    menu->AppendMenu(MF_OWNERDRAW | (n == location.ChapterNum ? MF_CHECKED : 0), ids::kMenuDvdChapterBase + n, text,
+                     dc);
   }
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
 }
@@ -289,7 +293,8 @@ void CMorlPage::AddDvdAudioSubmenu(CVideoWnd* view, CDC* dc) {
   ULONG count = 0;
   ULONG current = 0;
   info->GetCurrentAudio(&count, &current);
-  AddDvdStreamSubmenu(dc, 6221, 360, count, current, [info](ULONG i, LCID* language) { info->GetAudioLanguage(i, language); });
+  AddDvdStreamSubmenu(dc, ids::kMenuDvdFirstAudio, 360, count, current,
+                      [info](ULONG i, LCID* language) { info->GetAudioLanguage(i, language); });
 }
 
 void CMorlPage::AddSubpictureSubmenu(CVideoWnd* view, CDC* dc) {
@@ -299,7 +304,7 @@ void CMorlPage::AddSubpictureSubmenu(CVideoWnd* view, CDC* dc) {
   ULONG current = 0;
   BOOL disabled = FALSE;
   info->GetCurrentSubpicture(&count, &current, &disabled);
-  AddDvdStreamSubmenu(dc, 6231, 436, count, current,
+  AddDvdStreamSubmenu(dc, ids::kMenuDvdFirstSubpicture, 436, count, current,
                       [info](ULONG i, LCID* language) { info->GetSubpictureLanguage(i, language); });
 }
 
@@ -327,7 +332,7 @@ void CMorlPage::AddAngleSubmenu(CVideoWnd* view, CDC* dc) {
   for (ULONG n = 1; n <= count && n <= 9; ++n) {
     CString text;
     text.Format(L"%s %d", static_cast<LPCWSTR>(title), static_cast<int>(n));
-    menu->AppendMenu(MF_OWNERDRAW | (n == current ? MF_CHECKED : 0), 6240 + n, text, dc);
+    menu->AppendMenu(MF_OWNERDRAW | (n == current ? MF_CHECKED : 0), ids::kMenuDvdAngleBase + n, text, dc);
   }
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
 }
@@ -346,21 +351,22 @@ void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
   if (dvd == nullptr) return;
   const PageHost* host = Host();
   // Failures of the navigator are left alone: the disc keeps its state.
-  if (id == 6110) {
+  if (id == ids::kMenuDvdTitleMenu) {
     dvd->ShowMenu(DVD_MENU_Title, 0, nullptr);
-    id = 6251;
+    id = ids::kMenuDvdForward1x;
   }
-  if (id >= 6121 && id <= 6219) {
-    dvd->PlayChapter(id - 6120, 0, nullptr);
-  } else if (id >= 6221 && id <= 6229) {
-    dvd->SelectAudioStream(id - 6221, 0, nullptr);
-  } else if (id >= 6231 && id <= 6239) {
-    dvd->SelectSubpictureStream(id - 6231, 0, nullptr);
-  } else if (id >= 6241 && id <= 6249) {
-    dvd->SelectAngle(id - 6240, 0, nullptr);
-  } else if ((id >= 6251 && id <= 6253) || (id >= 6261 && id <= 6263)) {
-    const bool forward = id <= 6253;
-    const double rate = static_cast<double>(id - (forward ? 6250 : 6260));
+  if (id > ids::kMenuDvdChapterBase && id <= ids::kMenuDvdLastChapter) {
+    dvd->PlayChapter(id - ids::kMenuDvdChapterBase, 0, nullptr);
+  } else if (id >= ids::kMenuDvdFirstAudio && id <= ids::kMenuDvdLastAudio) {
+    dvd->SelectAudioStream(id - ids::kMenuDvdFirstAudio, 0, nullptr);
+  } else if (id >= ids::kMenuDvdFirstSubpicture && id <= ids::kMenuDvdLastSubpicture) {
+    dvd->SelectSubpictureStream(id - ids::kMenuDvdFirstSubpicture, 0, nullptr);
+  } else if (id > ids::kMenuDvdAngleBase && id <= ids::kMenuDvdLastAngle) {
+    dvd->SelectAngle(id - ids::kMenuDvdAngleBase, 0, nullptr);
+  } else if ((id >= ids::kMenuDvdForward1x && id <= ids::kMenuDvdForward3x) ||
+             (id >= ids::kMenuDvdBackward1x && id <= ids::kMenuDvdBackward3x)) {
+    const bool forward = id <= ids::kMenuDvdForward3x;
+    const double rate = static_cast<double>(id - (forward ? ids::kMenuDvdForward1x : ids::kMenuDvdBackward1x) + 1);
     view->m_dDvdRate = rate;
     view->m_bDvdForward = forward ? 1 : 0;
     if (forward) {
@@ -369,7 +375,7 @@ void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
       dvd->PlayBackwards(rate, 0, nullptr);
     }
     // At normal speed forward the bar offers pause; at any other speed play.
-    const bool normal = id == 6251;
+    const bool normal = id == ids::kMenuDvdForward1x;
     host->bars.SetToolButtonState(ids::kBtnPause, normal ? 3 : 0);
     host->bars.SetToolButtonState(ids::kBtnPlay, normal ? 0 : 3);
   }
@@ -378,18 +384,18 @@ void CMorlPage::OnDvdMenuCommand(CVideoWnd* view, UINT id) {
 void CMorlPage::Build3DMenu() {
   if (!m_pPopupMenu) return;
   CDC* dc = GetFrameDC();
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6272, SkinText(GetResHolder(), 649), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenu3DPreview, SkinText(GetResHolder(), 649), dc);
   m_pPopupMenu->AppendSeparator();
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6273, SkinText(GetResHolder(), 150), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenu3DRecord, SkinText(GetResHolder(), 150), dc);
   ReleaseFrameDC(dc);
 }
 
 void CMorlPage::Build2DTo3DMenu() {
   if (!m_pPopupMenu) return;
   CDC* dc = GetFrameDC();
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6274, SkinText(GetResHolder(), 649), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenu2DTo3DPreview, SkinText(GetResHolder(), 649), dc);
   m_pPopupMenu->AppendSeparator();
-  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, 6275, SkinText(GetResHolder(), 150), dc);
+  m_pPopupMenu->AppendMenu(MF_OWNERDRAW, ids::kMenu2DTo3DRecord, SkinText(GetResHolder(), 150), dc);
   ReleaseFrameDC(dc);
 }
 
@@ -406,7 +412,8 @@ void CMorlPage::AddWindowsSubmenu(CDC* dc) {
     if (host->views.GetDeviceStateAt(i) <= video_state::kBlank) continue;
     CString text;
     text.Format(L"%s %d", static_cast<LPCWSTR>(title), i + 1);
-    menu->AppendMenu(MF_OWNERDRAW | (i == host->views.GetCurrentIndex() ? MF_CHECKED : 0), 6011 + i, text, dc);
+    menu->AppendMenu(MF_OWNERDRAW | (i == host->views.GetCurrentIndex() ? MF_CHECKED : 0), ids::kMenuFirstWindow + i,
+                     text, dc);
   }
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), title, dc);
 }
@@ -417,13 +424,17 @@ void CMorlPage::AddAspectSubmenu(CDC* dc) {
   CResHolder* res = GetResHolder();
   auto menu = std::make_unique<CMorlPopupMenu>(LoadBitmapById(dc, kSubmenuCheckImage).release());
   menu->CreatePopupMenu();
-  constexpr UINT kMarked[4] = {6034, 6031, 6032, 6033};  // by the frame's aspect mode
+  constexpr UINT kMarked[4] = {ids::kMenuAspectFit, ids::kMenuAspect4To3, ids::kMenuAspect16To9,
+                               ids::kMenuAspectFull};  // by the frame's aspect mode
   const int mode = host->views.GetAspectRatioMode();
   const UINT marked = mode >= 0 && mode < 4 ? kMarked[mode] : 0;
   const struct {
     UINT id;
     CString text;
-  } items[] = {{6031, L"4:3"}, {6032, L"16:9"}, {6033, SkinText(res, 311)}, {6034, SkinText(res, 426)}};
+  } items[] = {{ids::kMenuAspect4To3, L"4:3"},
+               {ids::kMenuAspect16To9, L"16:9"},
+               {ids::kMenuAspectFull, SkinText(res, 311)},
+               {ids::kMenuAspectFit, SkinText(res, 426)}};
   for (const auto& item : items) menu->AppendMenu(MF_OWNERDRAW | (item.id == marked ? MF_CHECKED : 0), item.id, item.text, dc);
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 308), dc);
 }
@@ -437,82 +448,83 @@ void CMorlPage::AddSleepSubmenu(CDC* dc) {
   for (size_t i = 0; i < std::size(kSleepMinutes); ++i) {
     CString text;
     text.Format(L"%d %s", kSleepMinutes[i], static_cast<LPCWSTR>(minutes));
-    menu->AppendMenu(MF_OWNERDRAW, 6041 + static_cast<UINT>(i), text, dc);
+    menu->AppendMenu(MF_OWNERDRAW, ids::kMenuFirstSleep + static_cast<UINT>(i), text, dc);
   }
-  menu->AppendMenu(MF_OWNERDRAW, 6045, SkinText(res, 163), dc);
+  menu->AppendMenu(MF_OWNERDRAW, ids::kMenuSleepOff, SkinText(res, 163), dc);
   m_pPopupMenu->AppendPopup(MF_OWNERDRAW, std::move(menu), SkinText(res, 322), dc);
 }
 
 int CMorlPage::OnPopupMenuCommand(UINT id) {
   const PageHost* host = Host();
   if (host == nullptr) return 0;
-  if (id == 6000) {
+  if (id == ids::kMenuAlwaysOnTop) {
     CMorlConfigure* config = GetConfigure();
     DWORD onTop = 0;
     if (config == nullptr || config->GetAlwaysOnTop(&onTop) != ERROR_SUCCESS) return 0;
     ::SetWindowPos(host->window.GetSafeHwnd(), onTop ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE);
     config->SetAlwaysOnTop(onTop ? 0 : 1);
-  } else if (id == 6001) {
+  } else if (id == ids::kMenuAbout) {
     OpenPageUnlessActive(kAboutPage);
-  } else if (id >= 6011 && id <= 6018) {
-    if (CVideoWnd* view = host->views.GetVideoWindowAt(static_cast<int>(id - 6011))) {
+  } else if (id >= ids::kMenuFirstWindow && id <= ids::kMenuLastWindow) {
+    if (CVideoWnd* view = host->views.GetVideoWindowAt(static_cast<int>(id - ids::kMenuFirstWindow))) {
       view->Activate();
       if (view->GetSafeHwnd() != nullptr)
         ::SetWindowPos(view->GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
-  } else if (id >= 6020 && id <= 6029) {
+  } else if (id >= ids::kMenuFirstInputSource && id <= ids::kMenuLastInputSource) {
     OnInputSourceCommand(id);
-  } else if (id >= 6041 && id <= 6045) {
-    const int minutes = id == 6045 ? 0 : kSleepMinutes[id - 6041];
+  } else if (id >= ids::kMenuFirstSleep && id <= ids::kMenuSleepOff) {
+    const int minutes = id == ids::kMenuSleepOff ? 0 : kSleepMinutes[id - ids::kMenuFirstSleep];
     host->session.SetSleepMinutes(minutes);
     ShowNumberOsd(minutes);
-  } else if (id == 6061) {
+  } else if (id == ids::kMenuPreviousProgram) {
     host->tuning.RecallProgram();
     ShowChannelOsd();
-  } else if (id == 6063) {
+  } else if (id == ids::kMenuTeletext) {
     if (m_pLinker != nullptr && m_pLinker->GetActivePageId() == 12) {
       m_pLinker->ReplaceActivatedPage(kLivePage);
     } else {
-      OnPopupMenuCommand(6079);
+      OnPopupMenuCommand(ids::kMenuSubtitleOff);
       OpenPageUnlessActive(12);
     }
-  } else if (id == 6066 || (id >= 6070 && id <= 6077)) {
-    SelectSubtitle(id == 6066 ? -1 : static_cast<int>(id) - 6071);
+  } else if (id == ids::kMenuCaptions || (id >= ids::kMenuSubtitleBase && id <= ids::kMenuLastSubtitlePage)) {
+    SelectSubtitle(id == ids::kMenuCaptions ? -1 : static_cast<int>(id - ids::kMenuSubtitleBase) - 1);
     LeaveTeletextPage();
-  } else if (id == 6067 || id == 6277 || id == 6278) {
+  } else if (id == ids::kMenuCaMenu || id == ids::kMenuCiSlot1 || id == ids::kMenuCiSlot2) {
     OnCaMenuCommand(id);
-  } else if (id == 6068) {
+  } else if (id == ids::kMenuParentalUnlock) {
     OnParentalUnlock();
-  } else if (id >= 6272 && id <= 6275) {
+  } else if (id >= ids::kMenu3DPreview && id <= ids::kMenu2DTo3DRecord) {
     On3DMenuCommand(id);
-  } else if (id >= 6031 && id <= 6034) {
+  } else if (id >= ids::kMenuAspect4To3 && id <= ids::kMenuAspectFit) {
     constexpr int kModes[4] = {1, 2, 3, 0};
-    host->views.SetAspectRatioMode(kModes[id - 6031]);
+    host->views.SetAspectRatioMode(kModes[id - ids::kMenuAspect4To3]);
     ShowAspectOsd();
-  } else if (id == 6060) {
+  } else if (id == ids::kMenuChannelInfo) {
     if (host->views.GetCurrentVideoWindow() != nullptr && IsExternalVideoSource(host->views.GetCurrentSourceKind())) {
       ShowSourceOsd();
     } else {
       ShowChannelOsd();
     }
-  } else if (id == 6062) {
+  } else if (id == ids::kMenuSchedule) {
     CVideoWnd* view = host->views.GetCurrentVideoWindow();
     OpenPageUnlessActive(view != nullptr && view->m_bNoVideo ? 18 : 7);
-  } else if (id >= 6051 && id <= 6053) {
+  } else if (id >= ids::kMenuAudioBoth && id <= ids::kMenuAudioRight) {
     constexpr LONG kChannels[3] = {0, -1, 1};
     if (host->views.GetCurrentVideoWindow() != nullptr)
-      host->config.GetMorlControl()->SetAudioChannel(host->views.GetCurrentDeviceId(), kChannels[id - 6051]);
-  } else if (id == 6065) {
+      host->config.GetMorlControl()->SetAudioChannel(host->views.GetCurrentDeviceId(),
+                                                     kChannels[id - ids::kMenuAudioBoth]);
+  } else if (id == ids::kMenuGuide) {
     CVideoWnd* view = host->views.GetCurrentVideoWindow();
     if (view != nullptr && view->m_nSourceKind == 1 && view->m_nState == video_state::kPreview) {
       host->config.OpenProgramGuide();
     } else {
       OpenPageUnlessActive(10);
     }
-  } else if (id == 6078 || id == 6079) {
+  } else if (id == ids::kMenuSubtitleOn || id == ids::kMenuSubtitleOff) {
     if (host->views.GetCurrentVideoWindow() == nullptr) return 0;
-    const bool on = id == 6078;
+    const bool on = id == ids::kMenuSubtitleOn;
     if (host->config.GetMorlControl()->EnableDVBSubtitle(host->views.GetCurrentDeviceId(), on ? 1 : 0) == 1) {
       CString text;
       CResHolder* res = GetResHolder();
@@ -520,9 +532,9 @@ int CMorlPage::OnPopupMenuCommand(UINT id) {
       ShowTextInfoOsd(text);
       if (!on) host->views.GetCurrentVideoWindow()->m_bCaption = 0;
     }
-  } else if (id >= 6110 && id <= 6263) {
+  } else if (id >= ids::kMenuDvdTitleMenu && id <= ids::kMenuDvdBackward3x) {
     OnDvdMenuCommand(host->views.GetCurrentVideoWindow(), id);
-  } else if (id == 6064) {
+  } else if (id == ids::kMenuStopDevice) {
     host->tuning.StopDevice();
     ShowVideoFrame(FALSE);
     UpdateButtonStates();
@@ -582,7 +594,7 @@ void CMorlPage::OnInputSourceCommand(UINT id) {
   std::vector<ZANTITV::DEVICE::InSourceEntry> sources;
   host->config.GetMorlControl()->GetInSources(view->m_nDeviceId, &sources, view->m_bPaired);
   ClearOsd();
-  const size_t entry = id - 6020;
+  const size_t entry = id - ids::kMenuFirstInputSource;
   // The list may have changed since the menu was built.
   if (entry < sources.size() &&
       host->tuning.ChangeSource(&rect, sources[entry].m_SourceKind, sources[entry].m_Number, view->m_bNoVideo, 1) == 1)

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "app/config/CommandIds.h"
 #include "app/skin/ResHolder.h"
 #include "engine/core/LocaleNames.h"
 #include "engine/core/SourceKind.h"
@@ -115,7 +116,7 @@ std::vector<SourceMenuItem> InputSourceMenuItems(const std::vector<ZANTITV::DEVI
         text += number;
       }
     }
-    items.push_back({6020 + static_cast<UINT>(i), text});
+    items.push_back({ids::kMenuFirstInputSource + static_cast<UINT>(i), text});
   }
   return items;
 }

@@ -2,6 +2,7 @@
 // recording adds to its record, and the played-back record written back into its store file.
 #include "ui/pages/framework/VideoWnd.h"
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/DebuggerOutput.h"
@@ -15,12 +16,13 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 
+namespace ids = zanti::ids;
+
 namespace {
 constexpr int kPlayingMarkImage = 2441;
 constexpr LPARAM kFaultyFileBit = 1 << 16;
 constexpr LONG kPlaybackComplete = 1, kVideoSizeChanged = 10;
 constexpr LONG kStereoFallback = static_cast<LONG>(0xF0000001u);
-constexpr UINT kVideoPageEndCommand = 32800;
 constexpr int kVideoPlaybackPage = 22, kPlaybackEndPage = 25;
 
 // The display modes of the stored 3D settings under which the bars come back.
@@ -96,7 +98,7 @@ void CVideoWnd::OnPlaybackComplete() {
     if (page == kVideoPlaybackPage) m_pHost->window.PostMessage(zanti::msg::kPlaybackEnded, device, 0);
   }
   if (page == kVideoPlaybackPage) {
-    if (CMorlPage* active = linker ? linker->GetActivePage() : nullptr) active->OnCommand(kVideoPageEndCommand);
+    if (CMorlPage* active = linker ? linker->GetActivePage() : nullptr) active->OnCommand(ids::kCmdBack);
   }
 }
 

@@ -15,7 +15,6 @@ namespace ids = zanti::ids;
 
 namespace {
 
-constexpr UINT kBackCommand = 32800;
 constexpr int kProgramGroupPage = 83, kGroupOkText = 331;
 constexpr int kLogo = 2010, kTitle = 101, kCaptureLogo = 2528, kCaptureTitle = 641;
 constexpr DWORD kArabic = 1025;
@@ -144,7 +143,7 @@ BOOL CChangeTitlePage::OnBtnClicked(UINT id) {
 }
 
 BOOL CChangeTitlePage::OnCommand(UINT id) {
-  if (id == kBackCommand) {
+  if (id == ids::kCmdBack) {
     Leave(false);
     return TRUE;
   }

@@ -327,7 +327,7 @@ void CSettingDvbsFreqScanPage::Deactivated() {
   }
   m_pModel.reset();
   m_bTravelling = false;
-  if (!m_bRadioPage && IsWizardStep()) OnPopupMenuCommand(zanti::ids::kPopupStopDevice);
+  if (!m_bRadioPage && IsWizardStep()) OnPopupMenuCommand(zanti::ids::kMenuStopDevice);
   CFreqScanPage::Deactivated();
 }
 
@@ -428,7 +428,7 @@ BOOL CSettingDvbsFreqScanPage::OnBtnClicked(UINT id) {
       if (m_bRadioPage) return CFreqScanPage::OnBtnClicked(id);
       if (id == zanti::ids::kWizardNext && !IsWizardStep()) return TRUE;
       if (IsScanning()) EndScan();
-      OnPopupMenuCommand(zanti::ids::kPopupStopDevice);
+      OnPopupMenuCommand(zanti::ids::kMenuStopDevice);
       LeaveWizardStep(id == zanti::ids::kWizardNext);
       return TRUE;
     default:
@@ -471,7 +471,7 @@ void CSettingDvbsFreqScanPage::OnPositionerTravel(WPARAM wParam, LPARAM lParam) 
       }
     }
     if (m_bRadioPage) {
-      OnPopupMenuCommand(zanti::ids::kPopupStopDevice);
+      OnPopupMenuCommand(zanti::ids::kMenuStopDevice);
     } else if (host != nullptr) {
       if (CVideoWnd* view = host->views.GetCurrentVideoWindow()) view->MoveWindow(0, 0, 0, 0, TRUE);
     }

@@ -5,14 +5,15 @@
 
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "platform/base/CString.h"
 #include "platform/gdi/Geometry.h"
 #include "ui/pages/framework/MorlPage.h"
 
 class CTvLivePage : public CMorlPage {
  public:
-  static constexpr UINT kMoveCommand = 32795;  // Alt+P
-  static constexpr UINT kSizeCommand = 32796;  // Alt+S
+  static constexpr UINT kMoveCommand = zanti::ids::kCmdMoveView;  // Alt+P
+  static constexpr UINT kSizeCommand = zanti::ids::kCmdSizeView;  // Alt+S
   static constexpr int kMoveTextId = 307;
   static constexpr int kSizeTextId = 308;
   enum KeyMode { kNoKeyMode = 0, kMoveMode = 1, kSizeMode = 2 };
