@@ -48,9 +48,7 @@ DWORD ErrorFor(int err, const std::string& path) {
   }
 }
 
-}  // namespace
-
-BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
+BOOL ReplaceBy(const char* path, const std::function<bool(const ReplaceSink&)>& write) {
   if (!path || !*path) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -81,12 +79,20 @@ BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
     return FALSE;
   }
   int err = 0;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) err = errno;
+  bool written = false;
+  const ReplaceSink sink = [&](std::string_view piece) {
+    if (err) return false;
+    if (!WriteAll(fd, piece)) err = errno;
+    return !err;
+  };
+  if (::fchmod(fd, mode) != 0) err = errno;
+  else written = write(sink);
+  if (!err && written && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
-  if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err) {
+  if (!err && written && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err || !written) {
     ::unlink(temp.c_str());
-    SetLastError(ErrorFor(err, target));
+    SetLastError(err ? ErrorFor(err, target) : ERROR_WRITE_FAULT);
     return FALSE;
   }
   // The rename is durable only once the folder's entry is on disk.
@@ -96,6 +102,20 @@ BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
     ::close(dirfd);
   }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
+  return ReplaceBy(path, [bytes](const ReplaceSink& sink) { return sink(bytes); });
+}
+
+BOOL ReplaceFileContentsBy(LPCWSTR path, const std::function<bool(const ReplaceSink&)>& write) {
+  if (!path || !write) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  return ReplaceBy(detail::NativePath(path).c_str(), write);
 }
 
 BOOL ReplaceFileContents(LPCWSTR path, std::string_view bytes) {
