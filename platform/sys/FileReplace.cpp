@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/base/FdIo.h"
 #include "platform/base/WinError.h"
 #include "platform/sys/Path_private.h"
 
@@ -21,19 +22,6 @@ mode_t CurrentUmask() {
   const mode_t mask = ::umask(022);
   ::umask(mask);
   return mask;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  size_t off = 0;
-  while (off < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + off, bytes.size() - off);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    off += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 DWORD ErrorFor(int err, const std::string& path) {
@@ -82,7 +70,7 @@ BOOL ReplaceBy(const char* path, const std::function<bool(const ReplaceSink&)>& 
   bool written = false;
   const ReplaceSink sink = [&](std::string_view piece) {
     if (err) return false;
-    if (!WriteAll(fd, piece)) err = errno;
+    if (!base::WriteAll(fd, piece.data(), piece.size())) err = errno;
     return !err;
   };
   if (::fchmod(fd, mode) != 0) err = errno;
