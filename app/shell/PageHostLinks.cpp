@@ -2,6 +2,7 @@
 #include "app/shell/PageHostLinks.h"
 
 #include "app/shell/MainFrame.h"
+#include "app/shell/ParentalDecision.h"
 #include "app/shell/ZantiMorlApp.h"
 
 namespace {
@@ -181,6 +182,9 @@ class AccessLink : public IPageAccess {
   BOOL IsParentalUnlocked() const override { return f_.IsParentalUnlocked(); }
   BOOL AskParentalPassword() override { return f_.AskParentalPassword(); }
   void CheckParentalControl(int index) override { f_.CheckParentalControl(index); }
+  CString GetRatingText(int region, const std::vector<std::pair<int, int>>& pairs) const override {
+    return zanti::shell::parental::BuildRatingText(f_.GetRatingRegionTable(region), region, {pairs.begin(), pairs.end()});
+  }
   BOOL IsCaReady() const override { return f_.IsCaReady(); }
   int IsCiSlot1Ready() const override { return f_.IsCiSlot1Ready(); }
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }

@@ -78,6 +78,8 @@ inline constexpr UINT kViewRefresh = 1560;
 inline constexpr UINT kRecordFileChanged = 1561;
 // Open a page: wParam = page id, lParam = a button to press on it (0 = none); the frame.
 inline constexpr UINT kShowPage = 1562;
+// A small view was dropped after a drag: lParam = its video window; the page.
+inline constexpr UINT kViewDropped = 1564;
 // The schedule client's sink: a timer recording became active; lParam = its
 // ScheduleProgram, which the frame may replace before the page sees it.
 inline constexpr UINT kScheduleActive = 1565;
@@ -134,6 +136,8 @@ inline constexpr UINT kFirstFrameMessage = kViewRefresh, kLastFrameMessage = WM_
 // Posted by the engine's CA status callback to the user-interface thread (wParam status,
 // lParam retune).
 inline constexpr UINT kCaStatusPosted = 0x8208;  // WM_APP + 0x208
+// A page's thumbnail worker has thumbnails waiting in the page's queue (no parameters); the page.
+inline constexpr UINT kThumbnailsReady = 0x8300;  // WM_APP + 0x300
 // Posted by the termination signals (SIGTERM, SIGINT): the program ends with nobody to answer.
 inline constexpr UINT kTerminateRequest = 0x8100;  // WM_APP + 0x100
 

@@ -68,6 +68,8 @@ class CCommonControl : public CWnd {
   bool IsLayered();
   // Keys, commands and app commands go to pTarget (posted) while it exists; null removes it.
   void SetMessageTarget(CWnd* pTarget) { m_pMsgTarget = pTarget; }
+  // The colour drawn as transparent where the control lies over video (a device's overlay key).
+  void SetColorKey(COLORREF key) { m_crColorKey = key; }
   float GetScaleX() const { return m_fScaleX; }
   float GetScaleY() const { return m_fScaleY; }
   // A window point in design units (truncated toward zero).

@@ -80,7 +80,13 @@ std::vector<CString> CIconList::SplitCaption(const CString& text) {
 
 void CIconList::DrawSelectedItem(CDC* target, CDC* source, const RECT* cell, BYTE alpha) {
   CRect r(cell);
-  target->AlphaBlend(r.left, r.top, r.Width(), r.Height(), source, 0, 0, m_szSource.cx, m_szSource.cy,
+  // Each image fills the cell from its own size: thumbnails and icons need not match image 0.
+  CSize from = m_szSource;
+  BITMAP bm{};
+  if (CBitmap* image = source->GetCurrentBitmap(); image != nullptr && image->GetSafeHandle() != nullptr &&
+                                                    image->GetBitmap(&bm) && bm.bmWidth > 0 && bm.bmHeight > 0)
+    from = CSize(bm.bmWidth, std::abs(bm.bmHeight));
+  target->AlphaBlend(r.left, r.top, r.Width(), r.Height(), source, 0, 0, from.cx, from.cy,
                      BLENDFUNCTION{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA});
 }
 

@@ -110,11 +110,12 @@ def frame(colour=cv.EDGE, width=6, radius=14):
     return paint
 
 
-def panel(radius=18, colour=cv.PANEL, edge=cv.EDGE, glow=False):
+def panel(radius=18, colour=cv.PANEL, edge=cv.EDGE, glow=False, hollow=False):
     def paint(c, w, h):
         cv.rounded(c, 1, 1, w - 2, h - 2, radius)
-        c.set_source(cv.vertical(c, 0, h, cv.mix(colour, cv.INK, 0.04), colour))
-        c.fill_preserve()
+        if not hollow:
+            c.set_source(cv.vertical(c, 0, h, cv.mix(colour, cv.INK, 0.04), colour))
+            c.fill_preserve()
         c.set_source_rgb(*(cv.ACCENT if glow else edge))
         c.set_line_width(3 if glow else 2)
         c.stroke()
@@ -377,8 +378,9 @@ def _pictures():
         marked = pid in (2199, 2201, 2203)
         add((pid, 'alpha', 40, 40, icon(draw, cv.AMBER if marked else cv.INK_DIM)))
         add((pid + 1, 'alpha', 40, 40, icon(draw, cv.AMBER if marked else cv.INK, plate=cv.mix(cv.PANEL_HI, cv.ACCENT, 0.3))))
-    add((2162, 'alpha', 170, 170, panel(16)))
-    add((2163, 'alpha', 170, 170, panel(16, glow=True)))
+    # Thumbnail cell frames: drawn over the picture, so open in the middle.
+    add((2162, 'alpha', 170, 170, panel(16, hollow=True)))
+    add((2163, 'alpha', 170, 170, panel(16, glow=True, hollow=True)))
     add((2164, 'alpha', 150, 150, mask))
     add((2471, 'alpha', 32, 32, icon(g.lock, cv.AMBER)))
     # Check boxes of the boxes and the wizard.
@@ -412,8 +414,9 @@ def _pictures():
     cal = {2262: face('normal', 4), 2264: face('focused', 4), 2265: face('pushed', 4), 2266: face('normal', 4, empty=True),
            2267: face('disabled', 4), 2269: face('normal', 4, g.left), 2270: face('normal', 4, g.right),
            2271: face('focused', 4, g.calendar), 2273: face('normal', 4, g.up), 2274: face('normal', 4, g.down)}
+    # Seven cells and their gaps span the timer page's 789-unit calendar.
     for pid, paint in cal.items():
-        add((pid, 'plain', 56, 40, opaque(paint, cv.PANEL)))
+        add((pid, 'plain', 110, 64, opaque(paint, cv.PANEL)))
     # On-screen keyboard.
     # Caps, Shift and Alt carry their names as captions: their key stays plain.
     for first, draw in ((2275, None), (2279, g.backspace), (2283, g.left), (2287, g.right), (2291, None)):

@@ -73,6 +73,7 @@ class Control:
         self.wizard = None
         self.place = None
         self.arrow = None
+        self.mode = None
         for opt in options:
             if opt.startswith('caption='):
                 self.caption = int(opt[8:])
@@ -82,8 +83,12 @@ class Control:
                 self.wizard = opt == 'wizard'
             elif opt in ('arrow=up', 'arrow=down', 'arrow=left', 'arrow=right') and ctype == 'button':
                 self.arrow = opt[6:]
+            elif opt.startswith('mode=') and ctype == 'label':
+                self.mode = int(opt[5:])  # 1: a label of lines that scrolls by itself
             elif opt.startswith('@'):
                 self.place = [int(v) for v in opt[1:].split(',')]
+            elif opt == 'sliding':
+                self.mode = 1
             else:
                 raise SystemExit(f'layouts.txt: control {cid} has the unknown option {opt}')
 
@@ -228,7 +233,9 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
     for c in controls:
         if c.place is not None:
             x, y, w, h = c.place
-            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(MIN_CONTROL_HEIGHT, round(h * scale)))
+            # A placed combo box, too, needs the room its face writes in.
+            low = MIN_COMBO_HEIGHT if c.type == 'combobox' else MIN_CONTROL_HEIGHT
+            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(low, round(h * scale)))
     return [places[id(c)] for c in controls]
 
 
@@ -239,6 +246,8 @@ def control_xml(c, rect):
         attrs.append(f'wizard="{1 if c.wizard else 0}"')
     if c.type == 'editbox':
         attrs.append('multiline="0"')
+    if c.mode is not None:
+        attrs.append(f'mode="{c.mode}"')
     out = [f'<control {" ".join(attrs)}>',
            f'<rect posx="{rect[0]}" posy="{rect[1]}" width="{rect[2]}" height="{rect[3]}"/>']
     if c.caption is not None:

@@ -130,7 +130,7 @@ void RunAtscProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& 
         if (program->GetChNo() == L"0.0") {
           const CString number = AtscNumber(entry.number, static_cast<int>(k) + 1);
           program->SetChannel(number);
-          program->SetOrgChNo(number);
+          if (setup.serviceType != 4) program->SetOrgChNo(number);  // radio keeps the engine's
           program->MajorCh = entry.number;
           program->MinorCh = static_cast<int>(k) + 1;
         }

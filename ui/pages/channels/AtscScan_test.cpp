@@ -123,3 +123,20 @@ TEST(AtscProgramScan, AStopInsideTheTableWaitTunesNoFurtherChannel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AtscRadioProgramScan, KeepsRadioOnlyAndLeavesTheEnginesOrgChNo) {
+  zanti::channels::testing::AirPort port;
+  port.air[569000].services = {{2, L"0.0"}, {4, L"0.0"}};
+  port.air[569000].modulation = 23;
+  zanti::channels::AtscScanSetup setup;
+  setup.serviceType = 4;
+  zanti::channels::RunAtscProgramScan(port, {zanti::channels::testing::Entry(9, 569000, 6)}, setup);
+  ASSERT_EQ(port.radio.size(), 1u);
+  EXPECT_TRUE(port.tv.empty());
+  EXPECT_EQ(std::wstring(port.radio[0]->GetChNo().GetString()), L"9.2");
+  EXPECT_EQ(std::wstring(port.radio[0]->GetOrgChNo().GetString()), L"0") << "the engine's, untouched";
+}
+
+}  // namespace

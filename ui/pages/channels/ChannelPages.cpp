@@ -6,6 +6,11 @@
 #include "ui/pages/channels/SettingAtvProgInfoPage.h"
 #include "ui/pages/channels/SettingAtvSignalPage.h"
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
+#include "ui/pages/channels/SettingDtvProgInfoPage.h"
+#include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
+#include "ui/pages/channels/SettingDtvSignalPage.h"
+#include "ui/pages/channels/SettingDvbcFreqScanPage.h"
+#include "ui/pages/channels/SettingDvbcScanSettingPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::pages {
@@ -15,7 +20,15 @@ std::unique_ptr<CMorlPage> MakeChannelPage(const PageClassSpec& spec, CPageLinke
     case 40: return std::make_unique<CSettingAtvSignalPage>(spec.nPageId, linker);
     case 41: return std::make_unique<CSettingAtvFreqScanPage>(spec.nPageId, linker);
     case 60: return std::make_unique<CSettingAtvProgInfoPage>(spec.nPageId, linker);
+    case 63: return std::make_unique<CSettingAtscRadioFreqScanPage>(spec.nPageId, linker);
+    case 54:
+    case 116: return std::make_unique<CSettingDtvRadioFreqScanPage>(spec.nConstructId, linker, spec.nArg1);
+    case 47: return std::make_unique<CSettingDtvSignalPage>(spec.nPageId, linker);
+    case 61: return std::make_unique<CSettingDtvProgInfoPage>(spec.nPageId, linker);
     case 62: return std::make_unique<CSettingAtscFreqScanPage>(spec.nPageId, linker);
+    case 162:
+    case 163: return std::make_unique<CSettingDvbcFreqScanPage>(spec.nPageId, linker, spec.nArg1, spec.nArg2 != 0);
+    case 171: return std::make_unique<CSettingDVBCFreqScanSettingPage>(spec.nPageId, linker);
     case 48:
     case 115: return std::make_unique<CSettingDtvFreqScanPage>(spec.nConstructId, linker, spec.nArg1);
     default: return nullptr;

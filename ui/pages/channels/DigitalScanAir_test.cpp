@@ -23,6 +23,12 @@
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
+#include "ui/pages/channels/SettingDtvProgInfoPage.h"
+#include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
+#include "ui/pages/channels/SettingDtvSignalPage.h"
+#include "ui/pages/channels/SettingDvbcFreqScanPage.h"
+#include "ui/pages/channels/SettingDvbcScanSettingPage.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -124,6 +130,166 @@ TEST_F(DigitalScanOnAir, LeavingTheAllFrequencyScanMidWayStopsAndJoinsIt) {
   // Leaving asks the stop; every wait of the scan sees it, so the worker ends at once.
   EXPECT_TRUE(page->WaitForScanForTesting(5000)) << "the worker ended after the page was left";
   EXPECT_FALSE(page->IsScanning());
+}
+
+TEST_F(DigitalScanOnAir, APlayedServicesPropertiesSwapNumbersRefuseBadOnesAndKeepEditsOnOk) {
+  using Props = CSettingDtvProgInfoPage;
+  auto* scan = Open<CSettingDtvFreqScanPage>(CSettingDtvFreqScanPage::kPageId);
+  ASSERT_NE(scan, nullptr);
+  Press(scan, CFreqScanPage::kProgramScanButton);
+  DriveScan(scan);
+  ProgramInfos* tv = scan->GetFoundList();
+  ASSERT_GE(tv->GetCount(), 2);
+  BaseProgramInfo* first = tv->GetAt(0);
+  BaseProgramInfo* second = tv->GetAt(1);
+  first->SetChannel(L"11");
+  second->SetChannel(L"12");
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(1); });
+  harness_.PumpUntilIdle();
+  auto* page = dynamic_cast<Props*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  ASSERT_EQ(page->GetRecord(), second);
+  SaveScreenshotToDirW(L"dtv-service-properties");
+  auto text = [&](UINT id) {
+    CString t;
+    if (CWnd* wnd = page->GetCtrl(id)) wnd->GetWindowText(t);
+    return std::wstring(t.GetString());
+  };
+  EXPECT_EQ(text(Props::kNumberField), L"12");
+  EXPECT_EQ(text(Props::kNameField), std::wstring(second->GetDisplayName().GetString()));
+  auto type = [&](UINT id, const wchar_t* value) {
+    page->GetCtrl(id)->SetWindowText(value);
+    LRESULT result = 0;
+    page->PreWindowProc(WM_COMMAND, MAKEWPARAM(id, 0x200), 0, &result);
+  };
+  // Not an ATSC service: "major.minor" is refused with the plain range, the last number stays.
+  const size_t boxes = harness_.BoxCaptions().size();
+  type(Props::kNumberField, L"1.5");
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  EXPECT_EQ(text(Props::kNumberField), L"12");
+  // The number of the other service: OK exchanges the two.
+  type(Props::kNumberField, L"11");
+  type(Props::kNameField, L"Evening");
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Props::kOverscanUp); });
+  EXPECT_EQ(second->GetOverScanSize(), 10) << "the record waits for OK";
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Props::kOkButton); });
+  EXPECT_EQ(frame_->GetPageLinker()->GetActivePage(), scan) << "OK goes back";
+  EXPECT_EQ(second->GetChNo(), CString(L"11"));
+  EXPECT_EQ(first->GetChNo(), CString(L"12"));
+  EXPECT_EQ(second->GetDisplayName(), CString(L"Evening"));
+  EXPECT_EQ(second->GetOverScanSize(), 11);
+
+  // A second visit finds no exchange of the first: a free number changes only this service.
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(1); });
+  harness_.PumpUntilIdle();
+  page = dynamic_cast<Props*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr);
+  type(Props::kNumberField, L"77");
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Props::kOkButton); });
+  EXPECT_EQ(second->GetChNo(), CString(L"77"));
+  EXPECT_EQ(first->GetChNo(), CString(L"12"));
+}
+
+TEST_F(DigitalScanOnAir, TheDvbtRadioScanShowsTheRadioListAndFillsTheTvListBeside) {
+  auto* page = Open<CSettingDtvRadioFreqScanPage>(CSettingDtvRadioFreqScanPage::kPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  Press(page, CFreqScanPage::kProgramScanButton);
+  DriveScan(page);
+  ASSERT_FALSE(page->IsScanning());
+  ProgramInfos* radio = page->GetFoundList();
+  ProgramInfos* tv = page->GetCompanionList();
+  ASSERT_NE(radio, nullptr);
+  ASSERT_NE(tv, nullptr);
+  for (int i = 0; i < radio->GetCount(); ++i) EXPECT_EQ(radio->GetAt(i)->GetServiceType(), 4);
+  const std::set<std::wstring> names = Names(tv);
+  EXPECT_EQ(names.count(L"Eins HD"), 1u) << "the TV services went to the TV list";
+  EXPECT_EQ(page->GetResultList()->GetItemCount(), radio->GetCount());
+}
+
+TEST_F(DigitalScanOnAir, TheDigitalSignalPagePreviewsASizeAndLeavingRestoresTheStoredChoice) {
+  using Signal = CSettingDtvSignalPage;
+  CRect video(0, 0, 640, 360);
+  harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_DVBT, 1, FALSE, TRUE); });
+  harness_.PumpUntilIdle();
+  // A shared size of 0 stands for the default overscan.
+  CMorlConfigure* config = frame_->GetConfigure();
+  {
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetGlobalDigitalOverscan(key, 1);
+    config->SetDigitalTvOverscan(key, 0);
+  }
+  auto* page = Open<Signal>(Signal::kPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  SaveScreenshotToDirW(L"dtv-signal-page");
+  EXPECT_EQ(page->GetDigitalOverscan(), 0);
+  EXPECT_EQ(page->GetSharedOverscan(), 1);
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Signal::kSizeUp); });
+  EXPECT_EQ(page->GetDigitalOverscan(), 1);
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Signal::kCancelButton); });
+  auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  DWORD stored = 99;
+  config->GetDigitalTvOverscan(key, &stored);
+  EXPECT_EQ(stored, 0u) << "Cancel stores nothing";
+  EXPECT_EQ(Signal::OverscanToRestore(true, 0, 3, 10), 10) << "the stored 0 restores the default, not none";
+  EXPECT_EQ(Signal::OverscanToRestore(true, 7, 3, 10), 7);
+  EXPECT_EQ(Signal::OverscanToRestore(false, 7, 3, 10), 3);
+}
+
+TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAndStartsTheScanOnOk) {
+  using Settings = CSettingDVBCFreqScanSettingPage;
+  auto* scan = Open<CSettingDvbcFreqScanPage>(CSettingDvbcFreqScanPage::kTvPageId);
+  ASSERT_NE(scan, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  Press(scan, CFreqScanPage::kAllFreqScanButton);
+  auto* settings = dynamic_cast<Settings*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(settings, nullptr) << "settings not valid: the settings page opens instead of a scan";
+  EXPECT_FALSE(scan->IsScanning());
+  harness_.PumpUntilIdle();
+  SaveScreenshotToDirW(L"dvbc-scan-settings");
+  auto text = [&](UINT id) {
+    CString t;
+    if (CWnd* wnd = settings->GetCtrl(id)) wnd->GetWindowText(t);
+    return std::wstring(t.GetString());
+  };
+  EXPECT_EQ(text(Settings::kStartFrequency), L"300000");
+  EXPECT_EQ(text(Settings::kEndFrequency), L"850000");
+  EXPECT_EQ(text(Settings::kStep), L"200");
+  auto ticked = [&](UINT id) {
+    auto* check = dynamic_cast<CCheckBox*>(settings->GetCtrl(id));
+    return check != nullptr && check->GetCheck() != 0;
+  };
+  EXPECT_TRUE(ticked(Settings::kRangeCheck));
+
+  // Cancel: back, nothing valid, no scan.
+  harness_.DriveClockWhile([&] { settings->OnBtnClicked(Settings::kCancelButton); });
+  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), scan);
+  EXPECT_EQ(scan->GetDvbcInfo().valid, 0);
+  EXPECT_FALSE(scan->IsScanning());
+
+  // A step of 0 is refused with a box and the page stays.
+  Press(scan, CFreqScanPage::kAllFreqScanButton);
+  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), settings);
+  settings->GetCtrl(Settings::kStep)->SetWindowText(L"0");
+  const size_t boxes = harness_.BoxCaptions().size();
+  harness_.DriveClockWhile([&] { settings->OnBtnClicked(Settings::kOkButton); });
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  EXPECT_EQ(frame_->GetPageLinker()->GetActivePage(), settings);
+  EXPECT_EQ(scan->GetDvbcInfo().valid, 0);
+
+  // One frequency: OK goes back and starts the grid scan there.
+  settings->GetCtrl(Settings::kStep)->SetWindowText(L"200");
+  settings->GetCtrl(Settings::kStartFrequency)->SetWindowText(L"474000");
+  settings->GetCtrl(Settings::kStartRate)->SetWindowText(L"6900");
+  if (auto* single = dynamic_cast<CCheckBox*>(settings->GetCtrl(Settings::kSingleCheck))) single->SetCheck(1);
+  if (auto* range = dynamic_cast<CCheckBox*>(settings->GetCtrl(Settings::kRangeCheck))) range->SetCheck(0);
+  harness_.DriveClockWhile([&] { settings->OnBtnClicked(Settings::kOkButton); });
+  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), scan);
+  DriveScan(scan);
+  EXPECT_FALSE(scan->IsScanning());
+  EXPECT_EQ(scan->GetDvbcInfo().valid, 0) << "the next full scan asks again";
+  EXPECT_EQ(scan->GetDvbcInfo().startFrequency, 474000);
+  EXPECT_EQ(scan->GetDvbcInfo().endFrequency, 474000);
+  EXPECT_EQ(scan->GetDvbcInfo().endSymbolRate, 6900);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr int kScanIds = 9;  // an id no service has: the engine then gives the 
 constexpr int kSignalPollMs = 100;
 constexpr int kParsePolls = 510;
 constexpr int kMaxRaises = 5, kRaiseKhz = 500;
+constexpr int kRadioSignalChecks = 11;
 constexpr int kGridSettleMs = 1000, kGridParsePolls = 40, kGridParsePollMs = 500;
 
 int EntryFrequency(const ChannelPlanEntry& entry) { return entry.frequency.frequency + entry.frequency.offset; }
@@ -41,6 +42,7 @@ bool IsRadio(int serviceType) { return serviceType == 4; }
 struct Numbering {
   int tv = 0, radio = 0;
   bool countEveryService = true;  // programme scan: every service read takes a number
+  bool radioPage = false;         // the radio page numbers ch only and logs every kept service
 };
 
 CString MhzText(const BaseProgramInfo& program) {
@@ -53,7 +55,7 @@ CString MhzText(const BaseProgramInfo& program) {
 void TakeInServices(DtvScanPort& port, BaseProgramInfo& working, LONG count, Numbering& numbers, bool programScan) {
   for (LONG k = 0; k < count; ++k) {
     if (!port.ReadService(k, &working)) {
-      if (programScan) port.Trace(L"[Debug][CSettingDtvFreqScanPage::OnScan] GetProgram False \n");
+      if (programScan && !numbers.radioPage) port.Trace(L"[Debug][CSettingDtvFreqScanPage::OnScan] GetProgram False \n");
       continue;
     }
     const int type = working.GetServiceType();
@@ -73,10 +75,13 @@ void TakeInServices(DtvScanPort& port, BaseProgramInfo& working, LONG count, Num
       CString number;
       number.Format(L"%d", counter);
       copy->SetChannel(number);
-      copy->SetOrgChNo(number);
+      if (!numbers.radioPage) copy->SetOrgChNo(number);
       if (!numbers.countEveryService) ++counter;
     }
-    if (!programScan || tv) port.Log(L"Locked channel:" + MhzText(*copy));
+    if (numbers.radioPage && programScan)
+      port.Log(L"Locked channel:" + copy->GetChNo());
+    else if (!programScan || tv)
+      port.Log(L"Locked channel:" + MhzText(*copy));
     copy->SetEnable(copy->IsNotScrambled() ? 1 : 0);
     copy->SetOverscan(kOverscan);
     port.Append(std::move(copy), radio);
@@ -188,6 +193,38 @@ void RunDtvProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& p
   port.Finish(true);
 }
 
+void RunDtvRadioProgramScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& plan, const DtvScanSetup& setup) {
+  LogDtvScanStart(port, setup.stateCountry, false, true);
+  const int count = static_cast<int>(plan.size());
+  port.Post(zanti::msg::kScanRange, count);
+  CString total;
+  total.Format(L"Total channel:%d", count);
+  port.Log(total);
+  LogDtvScanTime(port, true);
+  Numbering numbers;
+  numbers.radioPage = true;
+  BaseProgramInfo working;
+  for (int i = 0; i < count && !port.StopRequested(); ++i) {
+    const ChannelPlanEntry& entry = plan[static_cast<size_t>(i)];
+    ResetWorking(working, EntryFrequency(entry), entry.frequency.bandwidth);
+    working.SetRFCh(entry.number);
+    LONG present = 0, done = 0, services = 0;
+    if (port.Tune(working)) {
+      for (int check = 0; check < kRadioSignalChecks && port.Wait(kSignalPollMs); ++check)
+        if (port.GetSignalPresent(&present) && present != 0) break;
+      if (present != 0)
+        for (int poll = 0; poll < kGridParsePolls && port.Wait(kGridParsePollMs); ++poll) {
+          port.CheckParsing(&done, &services);
+          if (done != 0) break;
+        }
+    }
+    if (done != 0) TakeInServices(port, working, services, numbers, true);
+    port.Post(zanti::msg::kScanStep, 0);
+  }
+  port.Finish(false);
+  LogDtvScanTime(port, false);
+}
+
 DtvGrid::DtvGrid(const std::vector<ChannelPlanEntry>& plan) : m_Plan(plan) {
   if (plan.empty()) return;
   m_nBandwidth = EntryBandwidth(0);
@@ -232,6 +269,7 @@ void RunDtvAllFreqScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& p
     Numbering numbers;
     numbers.tv = numbers.radio = 1;
     numbers.countEveryService = false;
+    numbers.radioPage = setup.radio;
     BaseProgramInfo working;
     while (grid.Frequency() < grid.End()) {
       ResetWorking(working, grid.Frequency(), grid.Bandwidth());
@@ -243,7 +281,8 @@ void RunDtvAllFreqScan(DtvScanPort& port, const std::vector<ChannelPlanEntry>& p
           port.CheckParsing(&done, &count);
           if (done != 0 || !port.Wait(kGridParsePollMs)) break;
         }
-        if (done != 0 && count > 0) {
+        // The radio page counts a parsed frequency as found even without services.
+        if (done != 0 && (count > 0 || setup.radio)) {
           found = true;
           TakeInServices(port, working, count, numbers, false);
         }

@@ -77,6 +77,11 @@ struct DtvScanSetup {
 void RunDtvProgramScan(DtvScanPort& port, const std::vector<ZANTITV::PROGRAM::ChannelPlanEntry>& plan,
                        const DtvScanSetup& setup);
 
+// The radio page's programme scan: one tune per entry with its signal and table waits (no
+// repeat, no raise); 1556 for every parsed entry, also without services.
+void RunDtvRadioProgramScan(DtvScanPort& port, const std::vector<ZANTITV::PROGRAM::ChannelPlanEntry>& plan,
+                            const DtvScanSetup& setup);
+
 // The all-frequency scan over the 500 kHz grid from one bandwidth below the first entry to one
 // above the last; the 1557 steps posted never exceed the 1554 total.
 void RunDtvAllFreqScan(DtvScanPort& port, const std::vector<ZANTITV::PROGRAM::ChannelPlanEntry>& plan,

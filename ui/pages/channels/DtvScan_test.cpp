@@ -206,3 +206,54 @@ TEST(DtvAllFreqScan, AnEmptyPlanPostsNoRangeAndStillFinishes) {
 }
 
 }  // namespace
+
+namespace {
+
+using zanti::channels::DtvScanSetup;
+using zanti::channels::testing::AirPort;
+using zanti::channels::testing::Entry;
+
+TEST(DtvRadioProgramScan, FilesRadioInTheMainListNumbersChOnlyAndStepsPerEntry) {
+  AirPort port;
+  port.air[474000].services = {{4, L"0"}, {2, L"0"}, {4, L"9"}, {4, L"0"}};
+  port.air[482000].services = {};  // parses with no service: still 1556
+  const std::vector<ChannelPlanEntry> plan = {Entry(21, 474000), Entry(22, 482000), Entry(23, 490000)};
+  zanti::channels::RunDtvRadioProgramScan(port, plan, DtvScanSetup{49, true});
+  EXPECT_EQ(port.Range(), 3);
+  EXPECT_EQ(port.Count(zanti::msg::kScanStep), 3);
+  EXPECT_EQ(port.Count(zanti::msg::kScanFound), 2);
+  ASSERT_EQ(port.radio.size(), 3u);
+  ASSERT_EQ(port.tv.size(), 1u);
+  EXPECT_EQ(std::wstring(port.radio[0]->GetChNo().GetString()), L"1");
+  EXPECT_EQ(std::wstring(port.radio[0]->GetOrgChNo().GetString()), L"0") << "the radio page leaves OrgChNo";
+  EXPECT_EQ(std::wstring(port.radio[2]->GetChNo().GetString()), L"3") << "every radio service read counts";
+  EXPECT_EQ(port.finishes, std::vector<bool>{false});
+  EXPECT_EQ(port.log.back().rfind(L"End Time:", 0), 0u);
+}
+
+TEST(DtvRadioProgramScan, AStopInsideTheTableWaitEndsItAtOnce) {
+  AirPort port;
+  port.air[474000].services = {{4, L"0"}};
+  port.air[474000].parsePolls = 30;
+  port.stopInParseWait = 1;
+  zanti::channels::RunDtvRadioProgramScan(port, {Entry(21, 474000), Entry(22, 482000)}, DtvScanSetup{0, true});
+  EXPECT_EQ(port.tunes.size(), 1u);
+  EXPECT_LE(port.waitsAfterStop, 1);
+}
+
+TEST(DtvRadioAllFreqScan, AFrequencyParsedWithoutServicesStillSkipsItsWidth) {
+  AirPort port;
+  port.air[474000].services = {};
+  zanti::channels::RunDtvAllFreqScan(port, {Entry(21, 474000)}, DtvScanSetup{0, true});
+  // 466000 ... 473500 step by step, then 474000 parses and the walk jumps 8 MHz: to the end.
+  ASSERT_FALSE(port.tunes.empty());
+  EXPECT_EQ(port.tunes.back(), 474000);
+  AirPort tv;
+  tv.air[474000].services = {};
+  zanti::channels::RunDtvAllFreqScan(tv, {Entry(21, 474000)}, DtvScanSetup{0, false});
+  auto tvAt = std::find(tv.tunes.begin(), tv.tunes.end(), 474000);
+  ASSERT_NE(tvAt + 1, tv.tunes.end());
+  EXPECT_EQ(*(tvAt + 1), 474500) << "the TV page needs services to count it found";
+}
+
+}  // namespace

@@ -16,7 +16,15 @@ bool IsVsb(int modulation) { return modulation == kVsb8; }
 }  // namespace
 
 CSettingAtscFreqScanPage::CSettingAtscFreqScanPage(int pageId, CPageLinker* linker)
-    : CDigitalFreqScanPage(pageId, linker, SOURCE_ATSC, false, L"CSettingAtscFreqScanPage") {}
+    : CSettingAtscFreqScanPage(pageId, linker, false, L"CSettingAtscFreqScanPage") {}
+
+CSettingAtscFreqScanPage::CSettingAtscFreqScanPage(int pageId, CPageLinker* linker, bool radio, LPCWSTR loggerName)
+    : CDigitalFreqScanPage(pageId, linker, SOURCE_ATSC, radio, loggerName) {}
+
+CSettingAtscRadioFreqScanPage::CSettingAtscRadioFreqScanPage(int pageId, CPageLinker* linker)
+    : CSettingAtscFreqScanPage(pageId, linker, true, L"CSettingAtscRadioFreqScanPage") {}
+
+CSettingAtscRadioFreqScanPage::~CSettingAtscRadioFreqScanPage() { EndScan(); }
 
 CSettingAtscFreqScanPage::~CSettingAtscFreqScanPage() { EndScan(); }
 
@@ -65,6 +73,7 @@ void CSettingAtscFreqScanPage::OnScan() {
   setup.stateCountry = Setup().stateCountry;
   setup.choice = m_Choice;
   setup.atscSourceType = m_dwType;
+  setup.serviceType = m_bRadio ? 4 : 2;
   zanti::channels::RunAtscProgramScan(Port(), m_Plan, setup);
 }
 

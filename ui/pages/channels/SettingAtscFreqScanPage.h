@@ -29,6 +29,8 @@ class CSettingAtscFreqScanPage : public CDigitalFreqScanPage {
   int GetAtscSourceType() const { return m_dwType; }
 
  protected:
+  // The radio twin's: the radio list shown, radio services kept.
+  CSettingAtscFreqScanPage(int pageId, CPageLinker* linker, bool radio, LPCWSTR loggerName);
   CString MainSubtype() const override { return L"atsc"; }
   CString CompanionSubtype() const override { return L"atsc"; }
   bool HasCompanion() const override { return false; }
@@ -38,4 +40,13 @@ class CSettingAtscFreqScanPage : public CDigitalFreqScanPage {
  private:
   int m_dwType = 0;
   zanti::channels::AtscScanChoice m_Choice{L"Signal Type:Air", 8, {23}, 0};  // the scan's, worker
+};
+
+// CSettingAtscRadioFreqScanPage, the ATSC radio scan (page 63): the ATSC scan keeping radio
+// services in the device's ATSC radio list; its play column does nothing.
+class CSettingAtscRadioFreqScanPage : public CSettingAtscFreqScanPage {
+ public:
+  static constexpr int kRadioPageId = 63;
+  CSettingAtscRadioFreqScanPage(int pageId, CPageLinker* linker);
+  ~CSettingAtscRadioFreqScanPage() override;
 };

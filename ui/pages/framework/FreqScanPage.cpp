@@ -404,7 +404,7 @@ void CFreqScanPage::RunScan(bool allFrequencies) {
   if (control != nullptr && control->GetMute(m_nDeviceId, &muted) && !muted)
     mutedHere = control->SetMute(m_nDeviceId, TRUE) != 0;
   if (PrepareScan(allFrequencies)) {
-    if (m_pFoundList != nullptr) {
+    if (m_pFoundList != nullptr && EmptyFoundListAtScanStart()) {
       CSingleLock lock(&m_FoundLock, TRUE);
       m_pFoundList->RemoveAll();
     }

@@ -75,6 +75,9 @@ class CFreqScanPage : public CMorlPage {
   // Makes the device's empty programme list under the file name the found list; FALSE on
   // memory failure.
   virtual BOOL CreateProgramInfos(const CString& fileName) = 0;
+  // Default TRUE: the found list is emptied before the scan body runs. A kind page whose scan
+  // empties the list itself, once it knows there is something to scan, answers FALSE.
+  virtual BOOL EmptyFoundListAtScanStart() { return TRUE; }
 
   // --- worker bodies (argument: the page) ---
   static DWORD WINAPI RunProgramScan(LPVOID page);

@@ -249,7 +249,9 @@ CString CFsPath::DriveViewText() {
   return text;
 }
 
-void CFsPath::ShowDriveList() {
+void CFsPath::ShowDriveList() { FillDriveRows(DriveImages{10, 6, 12, 8}, false); }
+
+void CFsPath::FillDriveRows(const DriveImages& images, bool labelled) {
   if (!m_pFileList) return;
   m_pFileList->DeleteAllItems();
   ClearFsList(m_Entries);
@@ -258,17 +260,26 @@ void CFsPath::ShowDriveList() {
   int row = 0;
   for (POSITION p = drives.GetHeadPosition(); p != nullptr; ++row) {
     const CString drive = drives.GetNext(p);
-    const CString shown = SafeDisplayText(drive);
+    const UINT kind = GetFsDriveType(drive);
+    const CString place = SafeDisplayText(drive);
+    CString shown = place;
+    // A removable or optical mount is named after its volume label.
+    if (labelled && (kind == FS_DRIVE_REMOVABLE || kind == FS_DRIVE_CDROM)) {
+      const CString label = drive.Mid(drive.ReverseFind(L'/') + 1);
+      if (!label.IsEmpty()) shown.Format(L"%s (%s)", SafeDisplayText(label).GetString(), place.GetString());
+    }
     const int at = m_pFileList->InsertItem(row, shown);
     if (at < 0) break;
-    m_pFileList->SetItemText(at, 1, shown);
-    switch (GetFsDriveType(drive)) {
-      case FS_DRIVE_REMOVABLE: m_pFileList->SetItemImage(at, 10, 11); break;
-      case FS_DRIVE_FIXED: m_pFileList->SetItemImage(at, 6, 7); break;
-      case FS_DRIVE_REMOTE: m_pFileList->SetItemImage(at, 12, 13); break;
-      case FS_DRIVE_CDROM: m_pFileList->SetItemImage(at, 8, 9); break;
+    m_pFileList->SetItemText(at, 1, place);
+    int first = -1;
+    switch (kind) {
+      case FS_DRIVE_REMOVABLE: first = images.removable; break;
+      case FS_DRIVE_FIXED: first = images.fixed; break;
+      case FS_DRIVE_REMOTE: first = images.remote; break;
+      case FS_DRIVE_CDROM: first = images.cdrom; break;
       default: break;
     }
+    if (first >= 0) m_pFileList->SetItemImage(at, first, first + 1);
   }
   m_pFileList->SetCurSel(0);
   m_strCurPath = DriveViewText();

@@ -80,6 +80,13 @@ class CFsPath : public CMorlPage {
   void ListFolder(const CString& path, bool parentRow);
   // The drive-view caption (skin text 411).
   CString DriveViewText();
+  // The first slot of each drive kind's image pair (-1: no image).
+  struct DriveImages {
+    int removable, fixed, remote, cdrom;
+  };
+  // The drive view: a row per place with its kind's images, the place in column 1; labelled
+  // names removable and optical mounts "label (place)", the label being the mount's folder name.
+  void FillDriveRows(const DriveImages& images, bool labelled);
 
   int m_bSortByName = 0;
   CString m_strMasks;

@@ -1,6 +1,10 @@
 // PageHostAccess.h: IPageAccess, the parental lock and conditional access as pages see them.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 // IPageAccess: the frame's parental lock over the views and the state of its CA module and CI
@@ -17,6 +21,10 @@ class IPageAccess {
   virtual BOOL AskParentalPassword() = 0;
   // Checks the rating of view index now, blocking or releasing it.
   virtual void CheckParentalControl(int index) = 0;
+  // The text of a content advisory's (dimension, value) pairs by the frame's table of region
+  // (2 Canadian, 5 downloaded, else US): known values joined by "-", "MPAA-" before a US film
+  // rating; empty when no pair is in the table.
+  virtual CString GetRatingText(int region, const std::vector<std::pair<int, int>>& pairs) const = 0;
 
   // --- conditional access ---
   // The CA module reported itself initialised.

@@ -6,6 +6,9 @@
 #include "ui/pages/media/FolderPage.h"
 #include "ui/pages/media/ImportFilePage.h"
 #include "ui/pages/media/MainPage.h"
+#include "ui/pages/media/VideoFsPathPage.h"
+#include "ui/pages/media/VideoMainPage.h"
+#include "ui/pages/media/VideoLivePage.h"
 
 namespace zanti::pages {
 
@@ -15,6 +18,9 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CChangeTitlePage::kPageId: return std::make_unique<CChangeTitlePage>(linker);
     case CFolderPage::kPageId: return std::make_unique<CFolderPage>(linker);
     case CImportFilePage::kPageId: return std::make_unique<CImportFilePage>(linker);
+    case CVideoLivePage::kPageId: return std::make_unique<CVideoLivePage>(linker);
+    case CVideoFsPathPage::kPageId: return std::make_unique<CVideoFsPathPage>(linker);
+    case CVideoMainPage::kPageId: return std::make_unique<CVideoMainPage>(linker);
     default: return nullptr;
   }
 }

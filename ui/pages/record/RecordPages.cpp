@@ -2,6 +2,7 @@
 #include "ui/pages/record/RecordPages.h"
 
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/SchedulePage.h"
 
 namespace zanti::pages {
@@ -9,6 +10,8 @@ namespace zanti::pages {
 std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker* linker) {
   switch (spec.nPageId) {
     case CTvSchedulePage::kPageId: return std::make_unique<CTvSchedulePage>(spec.nPageId, linker);
+    case CTvNewSchedulePage::kPageId: return std::make_unique<CTvNewSchedulePage>(spec.nPageId, linker);
+    case CRadioNewSchedulePage::kPageId: return std::make_unique<CRadioNewSchedulePage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }

@@ -39,6 +39,17 @@ int32_t RecordInt(const SatelliteScanRecordBytes& record, size_t offset) {
   return static_cast<int32_t>(u);
 }
 
+void KeepTuning(const BaseProgramInfo& tuned, BaseProgramInfo& program) {
+  program.frequency.frequency = tuned.frequency.frequency;
+  program.LnbLow = tuned.LnbLow;
+  program.LnbHigh = tuned.LnbHigh;
+  program.LnbSwitch = tuned.LnbSwitch;
+  program.SymbolRate = tuned.SymbolRate;
+  program.Polarisation = tuned.Polarisation;
+  program.Input = tuned.Input;
+  program.SwitchInput = tuned.SwitchInput;
+}
+
 void ResetWorking(BaseProgramInfo& program) {
   program.Reset();
   program.tstreamid = program.networkid = program.serviceid = kUnknownId;
@@ -125,7 +136,7 @@ bool CDvbsBaseScan::PrepareProgramInfos() {
     if ((m_nListFlags & l.flag) == 0) continue;
     ProgramInfos* list = m_Port.DeviceList(l.sub);
     if (list == nullptr) return false;
-    CSingleLock lock(&m_ListLock, TRUE);
+    CSingleLock lock(&m_Port.ListLock(), TRUE);
     list->RemoveAll();
     *l.target = list;
   }
@@ -154,7 +165,7 @@ void CDvbsBaseScan::RenumberInOrder(ProgramInfos* list) {
 
 void CDvbsBaseScan::AddService(const ScanEntry& entry, const BaseProgramInfo& program, const DiseqcCommandRecord& record,
                                bool radio) {
-  CSingleLock lock(&m_ListLock, TRUE);
+  CSingleLock lock(&m_Port.ListLock(), TRUE);
   ProgramInfos* list = radio ? m_pRadioList : m_pTvList;
   if (list == nullptr) return;
   auto copy = std::make_unique<BaseProgramInfo>(program);
@@ -230,8 +241,11 @@ void CDvbsBaseScan::OnScan() {
         working.Input = input;
         LONG count = 0;
         if (TuneAndWait(working, &count)) {
+          const BaseProgramInfo tuned = working;
           for (LONG i = 0; i < count; ++i) {
             if (!m_Port.GetCurrentProgram(i, &working)) continue;
+            // The engine describes the service; the programme keeps the tuning it was found with.
+            KeepTuning(tuned, working);
             TraceLine(L"[Debug][%s] %s\n", L"CDvbsBaseScan::OnScan", working.programname.GetString());
             const int type = working.servicetype;
             if ((m_nListFlags & kFillTv) && (type == kTvType || type == kTvTypeAdvanced)) AddService(entry, working, record, false);
@@ -245,7 +259,7 @@ void CDvbsBaseScan::OnScan() {
     if (!m_bRunning) break;
   }
   TraceLine(L"\n-----------Finish Scan ----------\n");
-  CSingleLock lock(&m_ListLock, TRUE);
+  CSingleLock lock(&m_Port.ListLock(), TRUE);
   if (m_nListFlags & kFillTv) RenumberInOrder(m_pTvList);
   if (m_nListFlags & kFillRadio) {
     RenumberInOrder(m_pRadioList);
@@ -412,7 +426,7 @@ void CDvbsBaseScan::OnBlindProgram(const SatelliteScanRecordBytes& record) {
   // AddService numbers the channel by its list; the blind scan keeps its own number.
   auto add = [&](bool radio) {
     AddService(*entry, program, m_DiseqcRecord, radio);
-    CSingleLock lock(&m_ListLock, TRUE);
+    CSingleLock lock(&m_Port.ListLock(), TRUE);
     ProgramInfos* list = radio ? m_pRadioList : m_pTvList;
     if (list != nullptr && list->GetCount() > 0) {
       BaseProgramInfo* added = list->GetAt(list->GetCount() - 1);

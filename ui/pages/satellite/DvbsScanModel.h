@@ -71,7 +71,7 @@ class IDvbsBaseScan : public IBaseScanCtrl, public IDvbsConnectType {
 // CDvbsBaseScan: made by the scan page through DvbsScanModelFactory and deleted after the page
 // stopped and joined its worker. OnScan and OnAllFreqScan run on the worker; IsScanning and
 // StopScan on the UI thread; BlindScanMsgProc on the engine's thread. The flags and counters
-// the threads share are atomic; additions to the lists take m_ListLock. The port outlives it.
+// the threads share are atomic; changes of the lists take the port's list lock. The port outlives it.
 class CDvbsBaseScan : public IDvbsBaseScan {
  public:
   CDvbsBaseScan(DvbsScanPort& port, int connectType, int listFlags);
@@ -154,7 +154,6 @@ class CDvbsBaseScan : public IDvbsBaseScan {
   int m_nDefaultSwitchCode = kDefaultSwitchCode;
   ZANTITV::PROGRAM::ProgramInfos* m_pTvList = nullptr;     // the collector's
   ZANTITV::PROGRAM::ProgramInfos* m_pRadioList = nullptr;  // the collector's
-  CCriticalSection m_ListLock;
   ScanEntries m_Entries;
   // --- blind scan (the engine's thread writes the atomics) ---
   int m_nPassCount = 0;

@@ -44,6 +44,7 @@ class ScriptedPort : public DvbsScanPort {
 
   // --- what happened ---
   ProgramInfos tv, radio;
+  CCriticalSection lock;
   std::map<CString, ProgramInfos*> others;
   std::vector<BaseProgramInfo> tunes;
   std::vector<int> commands, switchPorts, gotos;
@@ -69,6 +70,7 @@ class ScriptedPort : public DvbsScanPort {
   }
   CString UserPath() override { return L"/user"; }
   void SaveList(ProgramInfos* list) override { radioSaves += list == &radio; }
+  CCriticalSection& ListLock() override { return lock; }
   bool HasDiseqcSender() override { return sender; }
   bool GetCommandData(int id, DiseqcCommandRecord* record) override {
     commands.push_back(id);
@@ -223,7 +225,13 @@ TEST(DvbsScanModel, ProgrammeScanFiltersTunesAndFilesInDiscoveryOrder) {
     EXPECT_EQ(port.tv.GetAt(i)->GetSatelliteName(), CString(L"Nordsat"));
     EXPECT_EQ(port.tv.GetAt(i)->enable, 1);
     EXPECT_EQ(port.tv.GetAt(i)->overscan, 10);
+    // The engine's description replaced the record; the tuning it was found with stays.
+    EXPECT_EQ(port.tv.GetAt(i)->Polarisation, 2);
+    EXPECT_EQ(port.tv.GetAt(i)->LnbSwitch, 11700000);
+    EXPECT_EQ(port.tv.GetAt(i)->SymbolRate, 27500);
   }
+  EXPECT_EQ(port.tv.GetAt(0)->frequency.frequency, 10700000);
+  EXPECT_EQ(port.tv.GetAt(1)->frequency.frequency, 12750000);
   ASSERT_EQ(port.radio.GetCount(), 1);
   EXPECT_EQ(port.radioSaves, 1);
   // A second scan keeps the loaded entries (and their filtered transponders).
@@ -341,6 +349,7 @@ TEST(DvbsScanModel, PositionerInTheWizardScansIntoThePerSatelliteListsWithoutWai
   port.satellites[{5, true}] = Satellite(L"East", 192, {{11000000, 1}});
   port.carriers[11000000] = {{2, L"X"}, {4, L"R"}};
   ProgramInfos tv, radio;
+  CCriticalSection lock;
   auto model = DvbsScanModelFactory(2, kFillTv | kFillRadio, port);
   model->AddScanEntry(5);
   model->OnScan();

@@ -12,6 +12,7 @@
 #include "platform/base/WinTypes.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
 
+class CCriticalSection;
 class CSatelliteInfo;
 namespace ZANTITV::PROGRAM {
 class ProgramInfos;
@@ -40,6 +41,8 @@ class DvbsScanPort {
   virtual ZANTITV::PROGRAM::ProgramInfos* FindList(const CString& path) = 0;
   virtual CString UserPath() = 0;
   virtual void SaveList(ZANTITV::PROGRAM::ProgramInfos* list) = 0;
+  // The lock every change of those lists takes while a scan runs (the page's found-list lock).
+  virtual CCriticalSection& ListLock() = 0;
 
   // --- DiSEqC sender of the device ---
   virtual bool HasDiseqcSender() = 0;

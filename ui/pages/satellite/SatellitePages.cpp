@@ -2,13 +2,15 @@
 #include "ui/pages/satellite/SatellitePages.h"
 
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/satellite/DvbsFreqScanPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::pages {
 
 std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLinker* linker) {
-  (void)linker;
   switch (spec.nPageId) {
+    case 68: return std::make_unique<CSettingDvbsFreqScanPage>(spec.nPageId, linker);
+    case 79: return std::make_unique<CSettingDvbsRadioFreqScanPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }

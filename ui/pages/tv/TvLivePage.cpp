@@ -14,29 +14,13 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/framework/ViewLayout.h"
 
 namespace ids = zanti::ids;
 
 namespace {
 
-constexpr int kStep = 10;
 constexpr char kVideoPosName[] = "VideoPos.dat";
-
-void PutLe(std::ostream& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-bool GetLe(std::istream& in, uint64_t& value, int bytes) {
-  value = 0;
-  for (int i = 0; i < bytes; ++i) {
-    const int c = in.get();
-    if (c == EOF) return false;
-    value |= static_cast<uint64_t>(c & 0xFF) << (8 * i);
-  }
-  return true;
-}
-
-std::string PathOf(const CString& path) { return zplatform::base::detail::WideToUtf8(path.GetString()); }
 
 }  // namespace
 
@@ -81,78 +65,21 @@ void CTvLivePage::GetVideoRect(int index, CRect& rect) {
 // --- layouts ---
 
 void CTvLivePage::LayoutGrid() {
-  const int n = static_cast<int>(m_DeviceVideoRects.size());
-  int cols = 2, rows = 1;
-  while (cols * rows < n) {
-    if (cols > rows) ++rows; else ++cols;
-  }
-  const int w = m_rcFull.Width(), h = m_rcFull.Height();
-  const int cw = w / cols, ch = h / rows;
-  int x = 0, y = 0;
-  for (int i = 0; i < n; ++i) {
-    m_DeviceVideoRects[i] = CRect(x, y, x + cw, y + ch);
-    if (x + cw + cw > w) {
-      x = 0;
-      y += ch;
-    } else {
-      x += cw;
-    }
-  }
+  zanti::pages::views::ArrangeGrid(m_DeviceVideoRects, m_rcFull);
 }
 
 void CTvLivePage::LayoutPip() {
-  const int n = static_cast<int>(m_DeviceVideoRects.size());
-  const int current = CurrentIndex();
-  if (current >= 0 && current < n) m_DeviceVideoRects[current] = m_rcFull;
-  const int w = m_rcFull.Width(), h = m_rcFull.Height();
-  CRect slot(w - w / 3, h - h / 3, w, h);
-  for (int i = n - 1; i >= 0; --i) {
-    if (i == current) continue;
-    CRect& rect = m_DeviceVideoRects[i];
-    if (rect != m_rcFull && !rect.IsRectEmpty()) continue;
-    rect = slot;
-    if (slot.top - h / 3 < 0) {
-      slot = CRect(slot.left - w / 3, h - h / 3, slot.left, h);
-    } else {
-      slot.OffsetRect(0, -(h / 3));
-    }
-  }
+  zanti::pages::views::PlaceSmallViews(m_DeviceVideoRects, CurrentIndex(), m_rcFull);
 }
 
 BOOL CTvLivePage::SaveVideoPos() {
-  if (m_strVideoPosFile.IsEmpty()) return FALSE;
-  std::ofstream out(PathOf(m_strVideoPosFile), std::ios::binary | std::ios::trunc);
-  if (!out) return FALSE;
-  PutLe(out, m_DeviceVideoRects.size(), 8);
-  for (const CRect& rect : m_DeviceVideoRects) {
-    if (rect == m_rcFull) continue;
-    for (LONG v : {rect.left, rect.top, rect.right, rect.bottom}) PutLe(out, static_cast<uint32_t>(v), 4);
-  }
-  return out.good() ? TRUE : FALSE;
+  return zanti::pages::views::WriteViewPositions(m_strVideoPosFile, m_DeviceVideoRects, m_rcFull);
 }
 
 BOOL CTvLivePage::LoadVideoPos(BOOL zonview) {
-  if (m_strVideoPosFile.IsEmpty()) return FALSE;
-  std::ifstream in(PathOf(m_strVideoPosFile), std::ios::binary);
-  if (!in) return FALSE;
   const int n = static_cast<int>(m_DeviceVideoRects.size());
-  int s = zonview ? n - m_nZonviewNumber : 0;
-  const int skipped = zonview ? m_nZonviewMain : CurrentIndex();
-  uint64_t count = 0;
-  if (!GetLe(in, count, 8)) return FALSE;
-  for (uint64_t record = 0; record < count && s >= 0 && s < n; ++record) {
-    uint64_t v[4];
-    bool whole = true;
-    for (uint64_t& value : v) whole = whole && GetLe(in, value, 4);
-    // A short file ends reading; the rectangles not read keep their slots.
-    if (!whole) break;
-    const CRect rect(static_cast<int32_t>(v[0]), static_cast<int32_t>(v[1]), static_cast<int32_t>(v[2]),
-                     static_cast<int32_t>(v[3]));
-    if (s == skipped) ++s;
-    if (s < n) m_DeviceVideoRects[s] = rect;
-    ++s;
-  }
-  return TRUE;
+  return zanti::pages::views::ReadViewPositions(m_strVideoPosFile, m_DeviceVideoRects, zonview ? n - m_nZonviewNumber : 0,
+                                                zonview ? m_nZonviewMain : CurrentIndex());
 }
 
 // --- moving and sizing the current floating view ---
@@ -178,39 +105,17 @@ void CTvLivePage::MoveCurrentView(const CRect& rect) {
 void CTvLivePage::MoveViewByKey(UINT key) {
   const int current = CurrentIndex();
   if (current < 0 || current >= static_cast<int>(m_DeviceVideoRects.size())) return;
-  CRect rect = m_DeviceVideoRects[current];
-  const int w = rect.Width(), h = rect.Height();
-  switch (key) {
-    case VK_LEFT: rect.OffsetRect(-kStep, 0); break;
-    case VK_RIGHT: rect.OffsetRect(kStep, 0); break;
-    case VK_UP: rect.OffsetRect(0, -kStep); break;
-    case VK_DOWN: rect.OffsetRect(0, kStep); break;
-    default: return;
-  }
-  if (rect.left < 0) rect = CRect(0, rect.top, w, rect.bottom);
-  if (rect.top < 0) rect = CRect(rect.left, 0, rect.right, h);
-  if (rect.right > m_rcFull.right) rect = CRect(m_rcFull.right - w, rect.top, m_rcFull.right, rect.bottom);
-  if (rect.bottom > m_rcFull.bottom) rect = CRect(rect.left, m_rcFull.bottom - h, rect.right, m_rcFull.bottom);
-  MoveCurrentView(rect);
+  const CRect& rect = m_DeviceVideoRects[static_cast<size_t>(current)];
+  if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)
+    MoveCurrentView(zanti::pages::views::MoveViewByKey(rect, key, m_rcFull));
 }
 
 void CTvLivePage::SizeViewByKey(UINT key) {
   const int current = CurrentIndex();
   if (current < 0 || current >= static_cast<int>(m_DeviceVideoRects.size())) return;
-  CRect rect = m_DeviceVideoRects[current];
-  const int w = rect.Width(), h = rect.Height();
-  if (w <= 0) return;
-  int width = w;
-  if (key == VK_RIGHT || key == VK_DOWN) {
-    width = std::min(w + kStep, static_cast<int>(m_rcFull.right - rect.left));
-  } else if (key == VK_LEFT || key == VK_UP) {
-    width = std::max(w - kStep, kStep);
-  } else {
-    return;
-  }
-  rect.right = rect.left + width;
-  rect.bottom = rect.top + h * width / w;
-  MoveCurrentView(rect);
+  const CRect& rect = m_DeviceVideoRects[static_cast<size_t>(current)];
+  if (rect.Width() > 0 && (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN))
+    MoveCurrentView(zanti::pages::views::SizeViewByKey(rect, key, m_rcFull));
 }
 
 void CTvLivePage::ToggleKeyMode(int mode) {

@@ -2,6 +2,10 @@
 #include "ui/pages/tv/TvPages.h"
 
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/tv/TvEpgEntryInfoPage.h"
+#include "ui/pages/tv/TvEpgPage.h"
+#include "ui/pages/tv/TvEpgSearchPage.h"
+#include "ui/pages/tv/TvEpgSearchResultPage.h"
 #include "ui/pages/tv/TvLivePage.h"
 
 namespace zanti::pages {
@@ -9,6 +13,10 @@ namespace zanti::pages {
 std::unique_ptr<CMorlPage> MakeTvPage(const PageClassSpec& spec, CPageLinker* linker) {
   switch (spec.nPageId) {
     case 3: return std::make_unique<CTvLivePage>(linker);
+    case CTvEpgPage::kPageId: return std::make_unique<CTvEpgPage>(linker);
+    case CTvEpgSearchPage::kPageId: return std::make_unique<CTvEpgSearchPage>(linker);
+    case CTvEpgSearchResultPage::kPageId: return std::make_unique<CTvEpgSearchResultPage>(linker);
+    case CTvEpgEntryInfoPage::kPageId: return std::make_unique<CTvEpgEntryInfoPage>(linker);
     default: return nullptr;
   }
 }

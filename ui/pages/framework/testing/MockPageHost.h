@@ -144,6 +144,7 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(BOOL, IsParentalUnlocked, (), (const, override));
   MOCK_METHOD(BOOL, AskParentalPassword, (), (override));
   MOCK_METHOD(void, CheckParentalControl, (int), (override));
+  MOCK_METHOD(CString, GetRatingText, (int, (const std::vector<std::pair<int, int>>&)), (const, override));
   MOCK_METHOD(BOOL, IsCaReady, (), (const, override));
   MOCK_METHOD(int, IsCiSlot1Ready, (), (const, override));
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));

@@ -1,0 +1,352 @@
+// SettingDtvProgInfoPage.cpp: the digital service properties page over the control layer, the
+// current source's service list and the page's skinned fields.
+#include "ui/pages/channels/SettingDtvProgInfoPage.h"
+
+#include <stdexcept>
+
+#include "app/config/CommandIds.h"
+#include "app/config/MorlConfigure.h"
+#include "app/skin/ResHolder.h"
+#include "app/skin/UiCtrlList.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/SourceKind.h"
+#include "engine/program/BaseProgramInfo.h"
+#include "engine/program/ProgramCollector.h"
+#include "engine/program/ProgramInfos.h"
+#include "platform/registry/RegKey.h"
+#include "platform/sys/Clock.h"
+#include "ui/controls/BitmapComboBox.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/pages/framework/PageBackdrop.h"
+#include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
+
+namespace ids = zanti::ids;
+
+using ZANTITV::PROGRAM::BaseProgramInfo;
+using ZANTITV::PROGRAM::ProgramInfos;
+using namespace zanti::channels;
+
+namespace {
+constexpr int kTitleText = 106, kLogoImage = 2015, kRangeText = 1008, kAtscRangeText = 1043, kNumberCaption = 156,
+              kValueCaption = 180, kAutoAudioText = 306, kTrackText = 442;
+constexpr int kAudioTracks = 4;
+constexpr UINT kIgnoredCommand = 32815;
+constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
+
+// The list's record of `uid`, null when the list has none (or it is off): the search throws.
+BaseProgramInfo* RecordOf(ProgramInfos* list, int uid, int lookupMode) {
+  if (list == nullptr) return nullptr;
+  try {
+    return list->Find(uid, lookupMode);
+  } catch (const std::invalid_argument&) {
+    return nullptr;
+  }
+}
+}  // namespace
+
+CSettingDtvProgInfoPage::CSettingDtvProgInfoPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
+
+ProgramInfos* CSettingDtvProgInfoPage::CurrentList() {
+  const PageHost* host = Host();
+  CMorlConfigure* config = GetConfigure();
+  ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
+  if (collector == nullptr || config == nullptr) return nullptr;
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  if (key == nullptr) return nullptr;
+  CString fileName;
+  config->GetProgramInfoFileName(key, host->views.GetCurrentSourceKind(), fileName, 0);
+  key.reset();
+  try {
+    return collector->FindProgramInfos(fileName);
+  } catch (const std::invalid_argument&) {
+    return nullptr;  // no list stored for this device and source
+  }
+}
+
+BOOL CSettingDtvProgInfoPage::Activated() {
+  if (!CMorlPage::Activated()) return FALSE;
+  zanti::pages::ShowBackdrop(*this, kLogoImage, kTitleText, kTitleText);
+  const PageHost* host = Host();
+  CMorlControl* control = GetControl();
+  if (host == nullptr || control == nullptr) return TRUE;
+  m_nDevice = host->views.GetCurrentDeviceId();
+  for (int i = 0; i < kColorControls; ++i) {
+    ColorRange& r = m_Ranges[i];
+    r = ColorRange{};
+    m_bRangeKnown[i] =
+        control->GetColorControlRange(m_nDevice, i, &r.minimum, &r.maximum, &r.step, &r.byDefault, &r.flags) != FALSE;
+  }
+  // The record is looked up again: a new scan may have replaced the list that held it.
+  ProgramInfos* list = CurrentList();
+  const BaseProgramInfo* current =
+      RecordOf(list, host->tuning.GetCurrentProgramId(), host->tuning.GetProgramLookupMode());
+  if (m_pRecord != nullptr && current == m_pRecord && host->tuning.GetCurrentProgramId() == m_nRecordUid) {
+    ShowValues();  // shown again for the same service: the unsaved edits stay
+    m_Swap = NumberSwap{};  // positions found on an earlier visit may no longer hold
+  } else {
+    LoadChannel();
+  }
+  FillAudioModes();
+
+  ClearScrollRows();
+  AddScrollRow(kNumberField, {3517});
+  AddScrollRow(kNameField, {3519});
+  AddScrollRow(kOverscanCheck, {3521, kOverscanField, kOverscanUp, kOverscanDown});
+  AddScrollRow(kAudioCombo, {3726});
+  for (UINT i = 0; i < kColorControls; ++i) AddScrollRow(kColorField + i, {3522 + i, kColorUp + i, kColorDown + i});
+  if (CUiCtrlList* list = GetCtrlList()) {
+    const int index = list->FindCtrlIndex(kScrollUpButton);
+    if (index >= 0) SetScrollAreaBottom(list->GetAt(index)->y);
+  }
+
+  CMorlConfigure* config = GetConfigure();
+  if (auto key = config != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr) {
+    DWORD overscan = 0, color = 0;
+    if (config->GetGlobalDigitalOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0)
+      for (UINT id : {kOverscanCheck, kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, FALSE);
+    const bool globalColor = config->GetGlobalDigitalColor(key, &color) == ERROR_SUCCESS && color != 0;
+    for (UINT i = 0; i < kColorControls; ++i)
+      if (globalColor || !m_bRangeKnown[i])
+        for (UINT id : {kColorField + i, kColorUp + i, kColorDown + i}) EnableCtrl(id, FALSE);
+  }
+  return TRUE;
+}
+
+void CSettingDtvProgInfoPage::Deactivated() {
+  CMorlPage::Deactivated();
+  zanti::pages::HideBackdrop(*this);
+}
+
+bool CSettingDtvProgInfoPage::IsAtsc() const {
+  const PageHost* host = Host();
+  return host != nullptr && host->views.GetCurrentSourceKind() == SOURCE_ATSC;
+}
+
+void CSettingDtvProgInfoPage::LoadChannel() {
+  m_pRecord = nullptr;
+  m_Swap = NumberSwap{};
+  const PageHost* host = Host();
+  ProgramInfos* list = CurrentList();
+  if (host == nullptr || list == nullptr) return;
+  m_nRecordUid = host->tuning.GetCurrentProgramId();
+  m_nDevice = host->views.GetCurrentDeviceId();
+  m_pRecord = RecordOf(list, m_nRecordUid, host->tuning.GetProgramLookupMode());
+  if (m_pRecord == nullptr) return;  // no current channel in the list: the fields stay empty
+  const int overlay = host->views.GetVideoRender() == 1 ? 1 : 0;
+  const CString device = host->views.GetCurrentDeviceName();
+  if (!m_pRecord->FindVideoSettings(overlay, device, &m_Edit.video)) {
+    m_Edit.video = ZANTITV::PROGRAM::DeviceVideoSettings{};
+    m_Edit.video.devicename = device;
+    for (int i = 0; i < kColorControls; ++i) ColorValue(m_Edit.video, i) = m_Ranges[i].byDefault;
+    m_pRecord->SetDeviceVideoSettings(overlay, m_Edit.video);
+  }
+  m_Edit.number = m_pRecord->GetChNo();
+  m_Edit.name = m_pRecord->GetDisplayName();
+  m_Edit.overscan = m_pRecord->overscan;
+  m_Edit.audioMode = m_pRecord->GetAudioMode();
+  ShowValues();
+}
+
+void CSettingDtvProgInfoPage::ShowNumber(UINT id, int value) {
+  CString text;
+  text.Format(L"%d", value);
+  if (CWnd* wnd = GetCtrl(id)) wnd->SetWindowText(text);
+}
+
+void CSettingDtvProgInfoPage::ShowValues() {
+  if (CWnd* wnd = GetCtrl(kNumberField)) wnd->SetWindowText(m_Edit.number);
+  if (CWnd* wnd = GetCtrl(kNameField)) wnd->SetWindowText(m_Edit.name);
+  ShowNumber(kOverscanField, m_Edit.overscan);
+  EnableOverscanCtrls(m_Edit.overscan != 0);
+  for (UINT i = 0; i < kColorControls; ++i) ShowNumber(kColorField + i, ColorValue(m_Edit.video, static_cast<int>(i)));
+}
+
+void CSettingDtvProgInfoPage::EnableOverscanCtrls(bool on) {
+  if (auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kOverscanCheck))) check->SetCheck(on ? 1 : 0);
+  for (UINT id : {kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, on ? TRUE : FALSE);
+}
+
+void CSettingDtvProgInfoPage::FillAudioModes() {
+  auto* combo = dynamic_cast<CBitmapComboBox*>(GetCtrl(kAudioCombo));
+  if (combo == nullptr) return;
+  combo->ResetContent();
+  CResHolder* res = GetResHolder();
+  for (int value = 0; value <= kAudioTracks; ++value) {
+    CString text, format;
+    if (res != nullptr) res->LoadStrById(value == 0 ? kAutoAudioText : kTrackText, value == 0 ? &text : &format);
+    if (value != 0) text.Format(format.GetString(), value);
+    const int row = combo->AddString(text);
+    combo->SetItemData(row, static_cast<DWORD_PTR>(value));
+    if (value == m_Edit.audioMode) combo->SetCurSel(row);
+  }
+}
+
+void CSettingDtvProgInfoPage::ApplyOverscan() {
+  ShowNumber(kOverscanField, m_Edit.overscan);
+  if (CMorlControl* control = GetControl()) control->SetOverScanSize(m_nDevice, m_Edit.overscan);
+}
+
+void CSettingDtvProgInfoPage::ApplyColor(int i) {
+  const int value = ColorValue(m_Edit.video, i);
+  ShowNumber(kColorField + static_cast<UINT>(i), value);
+  if (CMorlControl* control = GetControl()) control->SetColorControlValues(m_nDevice, i, value, 2);
+}
+
+BOOL CSettingDtvProgInfoPage::OnBtnClicked(UINT id) {
+  const bool colorUp = id >= kColorUp && id < kColorUp + kColorControls;
+  if (colorUp || (id >= kColorDown && id < kColorDown + kColorControls)) {
+    const int i = static_cast<int>(id - (colorUp ? kColorUp : kColorDown));
+    if (!m_bRangeKnown[i]) return TRUE;
+    ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], colorUp);
+    ApplyColor(i);
+    return TRUE;
+  }
+  switch (id) {
+    case ids::kBtnChannelDown:
+    case ids::kBtnChannelUp: {
+      const BOOL handled = CMorlPage::OnBtnClicked(id);
+      LoadChannel();
+      return handled;
+    }
+    case kOverscanUp:
+    case kOverscanDown:
+      m_Edit.overscan = StepOverscan(m_Edit.overscan, id == kOverscanUp);
+      ApplyOverscan();
+      return TRUE;
+    case kOverscanCheck: {
+      auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kOverscanCheck));
+      const bool on = check != nullptr && check->GetCheck() != 0;
+      m_Edit.overscan = on ? kOverscanDefault : 0;
+      EnableOverscanCtrls(on);
+      ApplyOverscan();
+      return TRUE;
+    }
+    case kScrollDownButton: ScrollDown(TRUE); return TRUE;
+    case kScrollUpButton: ScrollUp(TRUE); return TRUE;
+    case kDefaultButton:
+      ApplyChannelSettings(kApplyDefaults);
+      m_bResetNumbers = true;
+      return TRUE;
+    case kOkButton:
+    case kCancelButton:
+      ApplyChannelSettings(id == kOkButton ? kApplyToRecord : kApplyNothing);
+      m_bResetNumbers = false;
+      m_Swap = NumberSwap{};  // an exchange found on this visit never reaches a later OK
+      if (m_pLinker != nullptr) m_pLinker->ActivatePreviousPage();
+      return TRUE;
+    default: return CMorlPage::OnBtnClicked(id);
+  }
+}
+
+void CSettingDtvProgInfoPage::ApplyChannelSettings(int mode) {
+  if (mode == kApplyDefaults) {
+    for (int i = 0; i < kColorControls; ++i) {
+      if (!m_bRangeKnown[i]) continue;
+      ColorValue(m_Edit.video, i) = m_Ranges[i].byDefault;
+      ApplyColor(i);
+    }
+    m_Edit.overscan = kOverscanDefault;  // the check box keeps its state
+    ApplyOverscan();
+    if (m_pRecord != nullptr) {
+      m_Edit.number = m_pRecord->GetOrgChNo();
+      m_Edit.name = m_pRecord->GetProgramName();
+    }
+    if (CWnd* wnd = GetCtrl(kNumberField)) wnd->SetWindowText(m_Edit.number);
+    if (CWnd* wnd = GetCtrl(kNameField)) wnd->SetWindowText(m_Edit.name);
+    return;
+  }
+  if (mode != kApplyToRecord || m_pRecord == nullptr) return;
+  const PageHost* host = Host();
+  ApplyDtvChannelEdit(*m_pRecord, m_Edit, host != nullptr && host->views.GetVideoRender() == 1 ? 1 : 0);
+  ProgramInfos* list = CurrentList();
+  if (list == nullptr) return;
+  ExchangeNumbers(*list, m_Swap, m_Edit.number);
+  if (m_bResetNumbers) ResetChannelNumbers(*list);
+}
+
+void CSettingDtvProgInfoPage::RefuseValue(UINT id, int low, int high, int captionId, int previous) {
+  CString format, text, caption;
+  if (CResHolder* res = GetResHolder()) {
+    res->LoadStrById(kRangeText, &format);
+    res->LoadStrById(captionId, &caption);
+  }
+  text.Format(format.GetString(), low, high);
+  if (const PageHost* host = Host()) host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
+  if (id != kNumberField) ShowNumber(id, previous);
+  if (CWnd* wnd = GetCtrl(id)) wnd->SetFocus();
+}
+
+void CSettingDtvProgInfoPage::RefuseNumber() {
+  CString format, text, caption;
+  CResHolder* res = GetResHolder();
+  if (res != nullptr) res->LoadStrById(kNumberCaption, &caption);
+  if (IsAtsc()) {
+    if (res != nullptr) res->LoadStrById(kAtscRangeText, &format);
+    text.Format(format.GetString(), kAtscNumberMin, kAtscNumberMax);
+  } else {
+    if (res != nullptr) res->LoadStrById(kRangeText, &format);
+    text.Format(format.GetString(), 1, kDtvNumberMax);
+  }
+  if (const PageHost* host = Host()) host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
+}
+
+void CSettingDtvProgInfoPage::CommitField(UINT id) {
+  CWnd* wnd = GetCtrl(id);
+  if (wnd == nullptr) return;
+  CString text;
+  wnd->GetWindowText(text);
+  int value = 0;
+  if (id == kNumberField) {
+    if (IsValidDtvChannelNumber(text, IsAtsc()))
+      m_Edit.number = text;
+    else
+      RefuseNumber();
+    CString previous, name;
+    const PageHost* host = Host();
+    ProgramInfos* list = CurrentList();
+    if (host != nullptr && list != nullptr && host->tuning.GetCurrentProgramName(&previous, &name))
+      m_Swap = FindNumberSwap(*list, m_Edit.number, previous);
+    wnd->SetWindowText(m_Edit.number);
+  } else if (id == kNameField) {
+    m_Edit.name = text;
+  } else if (id == kOverscanField) {
+    if (!ParseRangedNumber(text, kOverscanMin, kOverscanMax, 0, &value))
+      return RefuseValue(id, kOverscanMin, kOverscanMax, kValueCaption, m_Edit.overscan);
+    m_Edit.overscan = value;
+    ApplyOverscan();
+  } else if (id >= kColorField && id < kColorField + kColorControls) {
+    const int i = static_cast<int>(id - kColorField);
+    if (!m_bRangeKnown[i]) return ShowNumber(id, ColorValue(m_Edit.video, i));
+    const ColorRange& r = m_Ranges[i];
+    if (!ParseRangedNumber(text, r.minimum, r.maximum, 0, &value))
+      return RefuseValue(id, r.minimum, r.maximum, kValueCaption, ColorValue(m_Edit.video, i));
+    ColorValue(m_Edit.video, i) = value;
+    ApplyColor(i);
+  }
+}
+
+BOOL CSettingDtvProgInfoPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (message == WM_COMMAND) {
+    const UINT id = LOWORD(wParam), code = HIWORD(wParam);
+    if (code == kEditLostFocus && (id == kNumberField || id == kNameField || id == kOverscanField ||
+                                   (id >= kColorField && id < kColorField + kColorControls))) {
+      CommitField(id);
+      return TRUE;
+    }
+    if (code == kComboChoice && id == kAudioCombo) {
+      auto* combo = dynamic_cast<CBitmapComboBox*>(GetCtrl(kAudioCombo));
+      if (combo != nullptr && combo->GetCurSel() >= 0)
+        m_Edit.audioMode = static_cast<int>(combo->GetItemData(combo->GetCurSel()));
+    }
+  }
+  if (message == WM_SETCURSOR) {
+    CString text;
+    if (GetScrollPosText(reinterpret_cast<HWND>(wParam), text))
+      if (CWnd* label = GetCtrl(kRowLabel)) label->SetWindowText(text);
+  }
+  return CMorlPage::PreWindowProc(message, wParam, lParam, result);
+}
+
+BOOL CSettingDtvProgInfoPage::OnCommand(UINT id) { return id == kIgnoredCommand ? TRUE : CMorlPage::OnCommand(id); }

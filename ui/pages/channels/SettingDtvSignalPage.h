@@ -1,0 +1,46 @@
+// SettingDtvSignalPage.h: CSettingDtvSignalPage, the digital signal page (page 47): whether all
+// digital channels of the device share one overscan, and whether that is the default or a
+// custom size. Sizes show on the picture at once; the device key changes only on OK, the
+// wizard's Next or the confirmation, and leaving puts the stored choice back on the picture.
+#pragma once
+
+#include "ui/pages/framework/MorlPage.h"
+
+// User-interface thread only.
+class CSettingDtvSignalPage : public CMorlPage {
+ public:
+  static constexpr int kPageId = 47;
+  enum ButtonId : UINT {
+    kOkButton = 3260, kCancelButton = 3261, kCustomCheck = 3262, kSizeField = 3263, kSizeUp = 3264,
+    kSizeDown = 3265, kSharedCheck = 3565, kSourceLabel = 3884, kSourceCombo = 3885,
+  };
+
+  CSettingDtvSignalPage(int pageId, CPageLinker* linker);
+
+  void LoadSettings() override;
+  BOOL Activated() override;
+  void Deactivated() override;
+  void ConfirmSaveSettings() override;
+  BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  BOOL OnBtnClicked(UINT id) override;
+
+  int GetDigitalOverscan() const { return m_nOverscan; }
+  int GetSharedOverscan() const { return m_nShared; }
+
+  // The size leaving applies: the stored shared size (0 meaning the default overscan), or the
+  // programme's own when the device does not share one.
+  static int OverscanToRestore(bool shared, int storedSize, int programSize, int defaultSize);
+
+ private:
+  void ApplySharedCheck();
+  void OnCustomClicked();
+  void ShowSize();
+  void PreviewOverscan();
+  void ValidateSize();
+  void SaveSettings();
+  bool ShowsDigital();
+  int DefaultOverscan();
+  CString m_strDevice;
+  int m_nOverscan = 0;
+  int m_nShared = 1;
+};

@@ -1,0 +1,227 @@
+// DvbsScanAir_test.cpp: the DVB-S scan page on the whole frame over the simulated engine's
+// default air (two satellites on a four-port switch, a positioner): a switch scan files both
+// satellites' channels with their switch commands; a positioner scan counts down, animates and
+// finds its satellites; leaving mid-scan stops and joins the worker before the model goes; a
+// device without a satellite file keeps its channels.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "app/config/MorlConfigure.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/testing/ShellHarness.h"
+#include "engine/control/MorlControl.h"
+#include "engine/core/AppMessages.h"
+#include "engine/program/BaseProgramInfo.h"
+#include "engine/program/ProgramCollector.h"
+#include "engine/program/ProgramInfos.h"
+#include "outside/engine/air/AirJson.h"
+#include "outside/engine/core/Engine.h"
+#include "platform/com/CoInit.h"
+#include "platform/registry/RegKey.h"
+#include "platform/win/Screen.h"
+#include "ui/controls/EffectProgress.h"
+#include "ui/controls/ProgList.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/satellite/DvbsAntenna.h"
+#include "ui/pages/satellite/DvbsFreqScanPage.h"
+
+namespace {
+
+using ZANTITV::PROGRAM::ProgramInfos;
+using zanti::shell::testing::ShellHarness;
+using namespace zanti::satellite;
+
+class DvbsScanOnAir : public ::testing::Test {
+ protected:
+  DvbsScanOnAir() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
+  ~DvbsScanOnAir() override { CoUninitialize(); }
+  // The default air's dish with only one way to reach its satellites: the default wires each
+  // behind a switch port and a positioner position at once.
+  enum class Dish { kDefault, kSwitchOnly, kPositionerOnly };
+  virtual Dish DishKind() const { return Dish::kDefault; }
+  void SetUp() override {
+    if (DishKind() != Dish::kDefault) {
+      std::ifstream file(std::string(ZANTI_SOURCE_DIR) + "/data/air/default.json");
+      const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      zoutside::engine::Air air;
+      std::vector<std::string> errors;
+      ASSERT_TRUE(zoutside::engine::ParseAir(json, &air, &errors));
+      zoutside::engine::AirReception& dish = air.receptions.at("dish");
+      if (DishKind() == Dish::kSwitchOnly) dish.positioner.reset();
+      if (DishKind() == Dish::kPositionerOnly)
+        for (auto& satellite : dish.satellites) satellite.port = 0;
+      zoutside::engine::Engine::Get().SetAir(std::move(air));
+    }
+    harness_.SetSkinnedBoxAnswer(IDNO);
+    ASSERT_TRUE(harness_.StartFrame());
+    harness_.WaitForDevices();
+    frame_ = harness_.Frame();
+    harness_.SetSkinnedBoxAnswer(0);
+    for (int i = 0; i < frame_->GetVideoWindowCount(); ++i) {
+      frame_->SetCurrentIndex(i);
+      if (frame_->GetCurrentDeviceName().Find(L"Sat") >= 0) break;
+    }
+    ASSERT_GE(frame_->GetCurrentDeviceName().Find(L"Sat"), 0);
+    // As the frame brings a view's device up when it switches to it.
+    frame_->GetMorlControl()->CreateDevice(frame_->GetCurrentDeviceId());
+    config_ = frame_->GetConfigure();
+    ASSERT_NE(config_, nullptr);
+    ASSERT_EQ(config_->GetSatelliteNativePath(folder_), ERROR_SUCCESS);
+  }
+  void TearDown() override {
+    if (CSettingDvbsFreqScanPage* page = Page()) {
+      EXPECT_FALSE(page->IsScanning()) << "a test left its scan running";
+    }
+  }
+  // The dish: connect type, then satellites by input (or position) with a stored universal LNB.
+  void Configure(int connectType, std::initializer_list<std::pair<int, const wchar_t*>> inputs) {
+    auto key = config_->CreateDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_TRUE(key);
+    config_->SetConnectType(key, static_cast<DWORD>(connectType));
+    LnbInfo lnb;
+    lnb.stored = 1;
+    const bool motor = connectType == kConnectMotor;
+    for (auto [n, name] : inputs) {
+      config_->SetSatName(key, n, SatelliteFilePath(folder_, name), motor ? 1 : 0);
+      WriteLnbInfo(*config_, key, n, motor, lnb);
+    }
+  }
+  CSettingDvbsFreqScanPage* Page() {
+    return dynamic_cast<CSettingDvbsFreqScanPage*>(frame_->GetPageLinker()->GetActivePage());
+  }
+  CSettingDvbsFreqScanPage* Open() {
+    harness_.DriveClockWhile([&] { frame_->GetPageLinker()->ActivatePage(CSettingDvbsFreqScanPage::kPageId, 0); });
+    harness_.PumpUntilIdle();
+    return Page();
+  }
+  // Pumps the frame under the driven clock and engine until the scan ended or stop() holds.
+  void DriveScan(const std::function<bool()>& stop = [] { return false; }) {
+    CSettingDvbsFreqScanPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    harness_.DriveClockAndEngineWhile([&] {
+      for (;;) {
+        MSG msg;
+        bool stopped = false;
+        while (!stopped && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+          DispatchMessageW(&msg);
+          stopped = stop();
+        }
+        if (stopped || stop() || !page->IsScanning()) break;
+        page->WaitForScanForTesting(20);
+      }
+    });
+    harness_.PumpUntilIdle();
+  }
+  ProgramInfos* DeviceList(int sub) {
+    auto key = config_->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    CString path;
+    config_->GetProgramInfoFileName(key, 6, path, sub);
+    try {
+      return frame_->GetProgramCollector()->FindProgramInfos(path);
+    } catch (const std::invalid_argument&) {
+      return nullptr;
+    }
+  }
+  int CountOf(const ProgramInfos* list, const wchar_t* satellite) {
+    int n = 0;
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) n += list->GetAt(i)->GetSatelliteName() == satellite;
+    return n;
+  }
+
+  ShellHarness harness_;
+  CMainFrame* frame_ = nullptr;
+  CMorlConfigure* config_ = nullptr;
+  CString folder_;
+};
+
+class DvbsScanOnSwitch : public DvbsScanOnAir {
+  Dish DishKind() const override { return Dish::kSwitchOnly; }
+};
+class DvbsScanOnPositioner : public DvbsScanOnAir {
+  Dish DishKind() const override { return Dish::kPositionerOnly; }
+};
+
+TEST_F(DvbsScanOnSwitch, ScanFilesBothSatellitesWithTheirSwitchCommands) {
+  Configure(7, {{1, L"Aurora"}, {2, L"Zephyr"}});
+  CSettingDvbsFreqScanPage* page = Open();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->GetModelForTesting()->IsSwitch());
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+  DriveScan();
+  ProgramInfos* tv = DeviceList(0);
+  ProgramInfos* radio = DeviceList(1);
+  ASSERT_NE(tv, nullptr);
+  ASSERT_NE(radio, nullptr);
+  EXPECT_EQ(CountOf(tv, L"Aurora"), 10);
+  EXPECT_EQ(CountOf(tv, L"Zephyr"), 10);
+  EXPECT_EQ(CountOf(radio, L"Aurora") + CountOf(radio, L"Zephyr"), 4);
+  EXPECT_EQ(page->GetResultList()->GetItemCount(), tv->GetCount());
+  // A Zephyr channel tunes again with its port's stored command and input code.
+  const ZANTITV::PROGRAM::BaseProgramInfo* last = tv->GetAt(tv->GetCount() - 1);
+  EXPECT_EQ(last->GetSwitchInput(), 1);
+  EXPECT_EQ(static_cast<unsigned>(last->Input) & 0xFFFFFFFCu, 0xE01038F4u);
+  EXPECT_EQ(last->SwitchCmdLen, 4);
+}
+
+TEST_F(DvbsScanOnPositioner, ScanCountsDownAndFindsItsSatellites) {
+  Configure(2, {{1, L"Aurora"}, {2, L"Zephyr"}});
+  CSettingDvbsFreqScanPage* page = Open();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->GetModelForTesting()->IsMotor());
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+  bool animated = false, counted = false;
+  DriveScan([&] {
+    if (page->GetAnimationForTesting() != nullptr && page->GetAnimationForTesting()->IsRunning()) animated = true;
+    CWnd* countdown = page->GetCtrl(CSettingDvbsFreqScanPage::kCountdownText);
+    if (countdown != nullptr && countdown->IsWindowVisible()) counted = true;
+    return false;
+  });
+  EXPECT_TRUE(animated);
+  EXPECT_TRUE(counted);
+  ASSERT_NE(page->GetAnimationForTesting(), nullptr);
+  EXPECT_FALSE(page->GetAnimationForTesting()->IsRunning());
+  ProgramInfos* tv = DeviceList(0);
+  ASSERT_NE(tv, nullptr);
+  EXPECT_EQ(CountOf(tv, L"Aurora"), 10);
+  EXPECT_EQ(CountOf(tv, L"Zephyr"), 10);
+  ASSERT_GT(tv->GetCount(), 0);
+  EXPECT_EQ(tv->GetAt(0)->MotorCmdRID & 0x10000000, 0x10000000);
+  EXPECT_EQ(tv->GetAt(0)->MotorCmd[3], 1);
+}
+
+TEST_F(DvbsScanOnAir, LeavingMidScanStopsAndJoinsBeforeTheModelGoes) {
+  Configure(1, {{0, L"Aurora"}});
+  CSettingDvbsFreqScanPage* page = Open();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->GetModelForTesting()->IsDirect());
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+  // The first transponder's step shown: the worker is inside the model's scan.
+  DriveScan([&] { return page->GetProgressBar() != nullptr && page->GetProgressBar()->GetPos() > 0; });
+  ASSERT_TRUE(page->IsScanning());
+  BOOL left = FALSE;
+  harness_.DriveClockAndEngineWhile([&] { left = frame_->GetPageLinker()->ActivatePage(1, 0); });
+  EXPECT_TRUE(left);
+  harness_.PumpUntilIdle();
+  EXPECT_FALSE(page->IsScanning());
+  EXPECT_EQ(page->GetModelForTesting(), nullptr);
+}
+
+TEST_F(DvbsScanOnAir, NoSatelliteKeepsTheDeviceChannels) {
+  Configure(1, {});
+  CSettingDvbsFreqScanPage* page = Open();
+  ASSERT_NE(page, nullptr);
+  SaveScreenshotToDirW(L"dvbs_scan_page");  // with ZANTI_SCREENSHOT_DIR set
+  ProgramInfos* tv = DeviceList(0);
+  ASSERT_NE(tv, nullptr);
+  tv->AddProgram(new ZANTITV::PROGRAM::BaseProgramInfo());
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+  DriveScan();
+  EXPECT_EQ(tv->GetCount(), 1);
+}
+
+}  // namespace
