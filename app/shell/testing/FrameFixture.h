@@ -98,7 +98,6 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_pPageLinker;
   using CMainFrame::m_pProgramCollector;
   using CMainFrame::m_pScheduleMonitor;
-  using CMainFrame::m_pProgramCollector;
   using CMainFrame::m_VideoWnds;
   using CMainFrame::m_strSkinPath;
   using CMainFrame::m_ToolBtnStates;
