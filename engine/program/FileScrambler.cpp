@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/base/CString.h"
+
 namespace ZANTITV::PROGRAM {
 namespace {
 

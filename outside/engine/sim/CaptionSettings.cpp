@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine {
 
