@@ -62,17 +62,31 @@ function(zanti_export_map target map)
   set_property(TARGET ${target} PROPERTY ZANTI_EXPORT_MAP ${map})
 endfunction()
 
-# zanti_check_exports(<target>): a test that the shipped library exports its public names only:
-# no test helpers, no anonymous-namespace names, no detail helpers but those its map lets
-# through; a library without a map exports plain C entry points only.
+# zanti_check_exports(<target> [EXACT] [TEST_HOOKS]): a test that the shipped library exports its
+# public names only: no test helpers (no ...ForTesting name, unless TEST_HOOKS), no
+# anonymous-namespace names, no detail helpers but those its map lets through; a library without
+# a map exports plain C entry points only. EXACT (the stand-ins for other makers' libraries): it
+# exports the names its map lists and nothing else.
 function(zanti_check_exports target)
+  cmake_parse_arguments(ZC "EXACT;TEST_HOOKS" "" "" ${ARGN})
   get_target_property(map ${target} ZANTI_EXPORT_MAP)
   if(NOT map)
     set(map "")
   endif()
+  if(ZC_EXACT AND NOT map)
+    message(FATAL_ERROR "zanti_check_exports(${target} EXACT) needs the library's export map (zanti_export_map)")
+  endif()
+  set(exact OFF)
+  if(ZC_EXACT)
+    set(exact ON)
+  endif()
+  set(hooks ON)
+  if(ZC_TEST_HOOKS)
+    set(hooks OFF)
+  endif()
   add_test(NAME exports.${target}
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}> -DMAP=${map}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+            -DEXACT=${exact} -DNO_HOOKS=${hooks} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
 
 # zanti_page_library(<library>): records a page library (the framework or a family) for the
