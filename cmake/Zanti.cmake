@@ -91,10 +91,10 @@ function(zanti_page_family library)
   if(ZP_EXCLUDE)
     set(exclude EXCLUDE "${ZP_EXCLUDE}")
   endif()
-  zanti_tests(${library}_test LIBS ${library} zpages zshell zplatform_win_testing zplatform_gdi_testing zoutside_testing
+  zanti_tests(${library}_test LIBS ${library} zpages zshell zplatform_win_testing zplatform_gdi_testing
+    zplatform_registry_testing zoutside_testing
     ${exclude}
     SOURCES ${PROJECT_SOURCE_DIR}/app/config/testing/FakeConfigHost.cpp
-            ${PROJECT_SOURCE_DIR}/app/config/testing/TempRegistry.cpp
             ${PROJECT_SOURCE_DIR}/app/skin/testing/SkinFixture.cpp
             ${PROJECT_SOURCE_DIR}/app/shell/testing/FrameFixture.cpp
             ${PROJECT_SOURCE_DIR}/ui/pages/framework/testing/PageHarness.cpp

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/shell/MainFrame.h"
+#include "platform/base/FdIo.h"
 #include "platform/com/ComPtr.h"
 #include "platform/sys/Environment.h"
 #include "platform/xml/MsXml.h"
@@ -163,15 +164,13 @@ bool ReadIepgRequestFile(const IepgRequestPlace& place, std::string* text, std::
   if (!ok) *why = place.leaf + " is not a request file";
   std::string bytes;
   char buffer[4096];
-  while (ok) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
+  for (size_t got = sizeof buffer; ok && got == sizeof buffer;) {
+    if (!zplatform::base::ReadAll(fd, buffer, sizeof buffer, &got)) {
       *why = place.leaf + ": " + std::strerror(errno);
       ok = false;
+      break;
     }
-    if (n <= 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+    bytes.append(buffer, got);
     if (bytes.size() > kMaxIepgRequestBytes) {
       *why = place.leaf + " is too long for a request";
       ok = false;

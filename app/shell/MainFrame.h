@@ -147,8 +147,6 @@ void FillPavoBlock(const BYTE* display, BYTE* block);
 bool IsPlainName(const CString& name);
 // An http or https address without spaces, quotes or control characters.
 bool IsGuideAddress(const CString& address);
-// The browser's command line for the address: both parts quoted.
-CString GuideCommandLine(const CString& browser, const CString& address);
 }  // namespace zanti::shell::frame
 
 // CMainFrame: the top-level window. Owns the configuration, the skin resources, the page linker,
@@ -276,6 +274,8 @@ class CMainFrame : public CBarWnd,
   void RemovePlaybackItem(int nIndex);
   BOOL GetShuffle() const { return m_bShuffle; }
   BOOL GetRepeat() const { return m_bRepeat; }
+  void SetShuffle(BOOL on) { m_bShuffle = on ? 1 : 0; }
+  void SetRepeat(BOOL on) { m_bRepeat = on ? 1 : 0; }
   // Writes the frame's main mute state; returns 1.
   BOOL GetMute(BOOL* pbMute) const;
   // The output's mute through the control object; its result.
@@ -322,6 +322,8 @@ class CMainFrame : public CBarWnd,
   int StartRecord(const RECT* pRect, LPCWSTR pszFormat, LPCWSTR pszFolder, int nSplitMb);
   void StopRecord();
   int StartTimeShift(const RECT* pRect);
+  // 1 the default time-shift engine, 2 the one the machine setting chooses.
+  int GetTimeshiftEngineKind() const { return m_nTimeshiftMode; }
   int StartPlayback(const RECT* pRect, const std::vector<CString>& files, const std::vector<CString>* pPlayList,
                     int nPlayIndex, const CRecProgInfo* pRecord, const CString& strRecordPath, BOOL bShuffle,
                     BOOL bRepeat, int* pnResult);

@@ -14,6 +14,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
+#include "platform/sys/Shell.h"
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -68,11 +69,6 @@ bool IsGuideAddress(const CString& address) {
   for (int i = 0; i < address.GetLength(); ++i)
     if (address[i] <= L' ' || address[i] == L'"' || address[i] == 0x7F) return false;
   return true;
-}
-
-CString GuideCommandLine(const CString& browser, const CString& address) {
-  // Each part quoted, so neither can add arguments; the address has no quote or space.
-  return L"\"" + browser + L"\" \"" + address + L"\"";
 }
 
 }  // namespace zanti::shell::frame
@@ -402,8 +398,8 @@ void CMainFrame::SetStbUsed(const CString& device, DWORD value) {
   RegCloseKey(key);
 }
 
-// Remote key 14 on a set-top box: the programme guide in the web browser, started with its own
-// argument list, and only for a web address.
+// Remote key 14 on a set-top box and the guide pages: the programme guide in the desktop's web
+// browser, only for a web address.
 void CMainFrame::OpenProgramGuide() {
   CString address;
   if (m_pConfigure->GetTitanWeb(address) != ERROR_SUCCESS || address.IsEmpty())
@@ -412,24 +408,6 @@ void CMainFrame::OpenProgramGuide() {
     ZANTITV::LOG::Logger::Warn(m_pLogger, L"The programme guide address is not a web address; nothing started.");
     return;
   }
-  WCHAR browser[MAX_PATH] = {};
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keys::kBrowserAppPath, 0,
-                    KEY_READ, &key) != ERROR_SUCCESS)
-    return;
-  DWORD size = sizeof browser - sizeof(WCHAR);
-  DWORD type = 0;
-  LSTATUS read = RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(browser), &size);
-  RegCloseKey(key);
-  if (read != ERROR_SUCCESS || type != REG_SZ || !browser[0]) return;
-  CString commandLine = fr::GuideCommandLine(browser, address);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (CreateProcessW(browser, commandLine.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
-  commandLine.ReleaseBuffer();
+  // The desktop's opener takes the address as one argument; no program comes from a setting.
+  ShellExecuteW(nullptr, L"open", address.GetString(), nullptr, nullptr, SW_SHOWNORMAL);
 }

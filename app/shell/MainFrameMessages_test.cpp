@@ -142,8 +142,6 @@ TEST(IsGuideAddress, TakesOnlyWebAddressesThatCannotAddArguments) {
                {L"https://a\tb", false},
                {L"", false}};
   for (const Case& c : cases) EXPECT_EQ(fr::IsGuideAddress(c.address), c.ok) << c.address;
-  EXPECT_EQ(fr::GuideCommandLine(L"/usr/bin/web browser", L"https://g.example/"),
-            CString(L"\"/usr/bin/web browser\" \"https://g.example/\""));
 }
 
 }  // namespace

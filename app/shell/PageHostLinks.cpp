@@ -40,6 +40,7 @@ class ViewsLink : public IPageViews {
   BOOL IsOnlyCaptureDevice() const override { return f_.IsOnlyCaptureDevice(); }
   int GetVideoRender() const override { return f_.GetVideoRender(); }
   int HasNativeCountryName(int* device) override { return f_.HasNativeCountryName(device); }
+  void ReinitializeDevices(const std::vector<int>& devices) override { f_.ReinitializeDevices(devices); }
   int GetAspectRatioMode() const override { return f_.GetAspectRatioMode(); }
   int SetAspectRatioMode(int mode) override { return f_.SetAspectRatioMode(mode); }
   int GetAspectRatioType() const override { return f_.GetAspectRatioType(); }
@@ -92,6 +93,7 @@ class TuningLink : public IPageTuning {
   void ToggleZonview() override { f_.ToggleZonview(); }
   void ToggleZonview(int count, const std::vector<CRect>* rects) override { f_.ToggleZonview(count, rects); }
   void WaitForDeviceInit() override { f_.WaitForDeviceInit(); }
+  int GetTimeshiftEngineKind() const override { return f_.GetTimeshiftEngineKind(); }
   int VolumeUp() override { return f_.VolumeUp(); }
   int VolumeDown() override { return f_.VolumeDown(); }
   int GetMainMute(BOOL* mute) override { return f_.GetMainMute(mute); }
@@ -111,6 +113,11 @@ class TuningLink : public IPageTuning {
   const std::vector<std::unique_ptr<CRecProgInfo>>& GetRecProgList() const override { return f_.GetRecProgList(); }
   const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const override { return f_.GetNextRecProg(record); }
   const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const override { return f_.GetPrevRecProg(record); }
+  void SetRecProgList(const std::vector<std::unique_ptr<CRecProgInfo>>* records) override { f_.SetRecProgList(records); }
+  void SetPlaybackList(const std::vector<CString>* list) override { f_.SetPlaybackList(list); }
+  void RemovePlaybackItem(int index) override { f_.RemovePlaybackItem(index); }
+  void SetShuffle(BOOL on) override { f_.SetShuffle(on); }
+  void SetRepeat(BOOL on) override { f_.SetRepeat(on); }
   Stereo3DSettings* Get3DSettings() override { return f_.Get3DSettings(); }
   void Remember3DPlayback(int filePosition) override { f_.Remember3DPlayback(filePosition); }
   void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) override {
@@ -185,6 +192,8 @@ class AccessLink : public IPageAccess {
   CString GetRatingText(int region, const std::vector<std::pair<int, int>>& pairs) const override {
     return zanti::shell::parental::BuildRatingText(f_.GetRatingRegionTable(region), region, {pairs.begin(), pairs.end()});
   }
+  BOOL UnlockParental(LPCWSTR password) override { return f_.UnlockParental(password); }
+  int GetDownloadedDimensionCount() const override { return f_.GetRatingRegionTable(5).m_nDimensionCount; }
   BOOL IsCaReady() const override { return f_.IsCaReady(); }
   int IsCiSlot1Ready() const override { return f_.IsCiSlot1Ready(); }
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }

@@ -212,6 +212,15 @@ void CMorlControl::SetVideoWindowHandle(int index, HWND window) {
   if (CDeviceStateInfo* r = Record(index)) r->m_hVideoWnd = window;
 }
 
+void CMorlControl::SetIs525Lines(int index, int is525) {
+  if (CDeviceStateInfo* r = Record(index)) r->m_CommParams.m_Is525Lines = is525;
+}
+
+int CMorlControl::GetIs525Lines(int index) const {
+  const CDeviceStateInfo* r = Record(index);
+  return r != nullptr ? r->m_CommParams.m_Is525Lines : 0;
+}
+
 void CMorlControl::SetCommParams(int index, const CommParams& params) {
   CDeviceStateInfo* r = Record(index);
   if (!r) return;

@@ -113,6 +113,10 @@ class CMorlControl : public ZANTITV::CONTROL::DiseqcDeviceControl {
   // --- records, without a layer call ---
   void SetVideoWindowHandle(int index, HWND window);
   void SetCommParams(int index, const CommParams& params);
+  // The 525-line flag of the device's own capture parameters, which every new state receives;
+  // an unknown index changes nothing and reads 0.
+  void SetIs525Lines(int index, int is525);
+  int GetIs525Lines(int index) const;
   void SetStateCountry(int index, int country);
   int GetStateCountry(int index) const;
   int GetSourceKind(int index) const;

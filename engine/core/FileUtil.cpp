@@ -2,8 +2,10 @@
 #include "engine/core/FileUtil.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "platform/sys/FileApi.h"
+#include "platform/sys/FileReplace.h"
 
 namespace {
 
@@ -56,22 +58,14 @@ bool GetFreeDiskSpace(const CString& folder, ULONGLONG& bytes) {
 bool CopyFileContents(const CString& source, const CString& destination) {
   std::FILE* in = std::fopen(CStringA(source).GetString(), "rb");
   if (!in) return false;
-  std::FILE* out = std::fopen(CStringA(destination).GetString(), "wb");
-  if (!out) {
-    std::fclose(in);
-    return false;
-  }
-  char chunk[260];
-  bool ok = true;
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
-    if (std::fwrite(chunk, 1, n, out) != n) {
-      ok = false;
-      break;
-    }
-  }
-  ok = !std::ferror(in) && ok;
-  std::fclose(in);
-  return std::fclose(out) == 0 && ok;
+  auto write = [in](const zplatform::sys::ReplaceSink& sink) {
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+      if (!sink(std::string_view(chunk, n))) return false;
+    return !std::ferror(in);
+  };
+  const bool copied = zplatform::sys::ReplaceFileContentsBy(destination, write) != FALSE;
+  return std::fclose(in) == 0 && copied;
 }
 
 bool ListFilesByExtension(const CString& folder, const CString& extension, std::vector<CString>* files) {

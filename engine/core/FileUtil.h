@@ -30,8 +30,9 @@ bool PathTest(const CString& path, DWORD flags);
 // Bytes available to the calling user on the folder's volume; false when it cannot be queried.
 bool GetFreeDiskSpace(const CString& folder, ULONGLONG& bytes);
 
-// Copies the source to the destination (created or truncated), byte for byte. False when either
-// file cannot be opened or a write fails.
+// Copies the source to the destination byte for byte; the destination is replaced whole once
+// the copy is complete and synced, and left as it was on failure. False when the source cannot
+// be read or the destination cannot be written.
 bool CopyFileContents(const CString& source, const CString& destination);
 
 // Appends "<folder>/<name>" for every file of the folder whose name contains the extension

@@ -72,6 +72,16 @@ TEST(CopyFileContents, CopiesBytesAndReportsMissingFiles) {
   EXPECT_FALSE(CopyFileContents(t.Wide("src"), t.Wide("no/such/dst")));
 }
 
+TEST(CopyFileContents, AFailedCopyLeavesTheDestinationAndACopyOntoItselfKeepsIt) {
+  TempFolder t;
+  fs::create_directory(t.path() / "folder");
+  WriteFileBytes(t.path() / "dst", "kept");
+  EXPECT_FALSE(CopyFileContents(t.Wide("folder"), t.Wide("dst")));  // opens, but cannot be read
+  EXPECT_EQ("kept", ReadFileBytes(t.path() / "dst"));
+  ASSERT_TRUE(CopyFileContents(t.Wide("dst"), t.Wide("dst")));
+  EXPECT_EQ("kept", ReadFileBytes(t.path() / "dst"));
+}
+
 TEST(ListFilesByExtension, MatchesAnywhereAndExactly) {
   TempFolder t;
   for (const char* name : {"b.prx", "a.prx.bak", "A.PRX", "c.txt"}) WriteFileBytes(t.path() / name, "");

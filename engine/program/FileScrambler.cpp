@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <utility>
+
+#include "platform/sys/FileReplace.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
@@ -122,29 +125,32 @@ int TransformFile(const wchar_t* source, const wchar_t* destination, const wchar
   if (!source || !destination || !key || !*source || !*destination) return -1;
   FILE* in = std::fopen(CStringA(source).GetString(), "rb");
   if (!in) return -2;
-  FILE* out = std::fopen(CStringA(destination).GetString(), "wb");
-  if (!out) {
-    std::fclose(in);
-    return -2;
-  }
-  auto fail = [&](int code) {
-    std::fclose(out);
-    std::fclose(in);
-    return code;
+  // The destination is replaced whole once everything is written, so a failure leaves it as it
+  // was and the source may be the destination itself.
+  int code = 1;
+  bool started = false;
+  auto write = [&](const zplatform::sys::ReplaceSink& sink) {
+    started = true;
+    auto fail = [&code](int failure) {
+      code = failure;
+      return false;
+    };
+    Scrambler s;
+    if (!s.Init(KeyBytes(key))) return fail(-7);
+    uint8_t block[kBlock];
+    for (;;) {
+      size_t got = std::fread(block, 1, kBlock, in);
+      if (got < kBlock && std::ferror(in)) return fail(-4);
+      if (got == 0) break;
+      s.Block(block, got, encipher);
+      if (!sink(std::string_view(reinterpret_cast<const char*>(block), got))) return fail(-5);
+      if (got < kBlock) break;
+    }
+    return true;
   };
-  Scrambler s;
-  if (!s.Init(KeyBytes(key))) return fail(-7);
-  uint8_t block[kBlock];
-  for (;;) {
-    size_t got = std::fread(block, 1, kBlock, in);
-    if (got < kBlock && std::ferror(in)) return fail(-4);
-    if (got == 0) break;
-    s.Block(block, got, encipher);
-    if (std::fwrite(block, 1, got, out) != got) return fail(-5);
-    if (got < kBlock) break;
-  }
-  bool closed = std::fclose(out) == 0;
-  closed = (std::fclose(in) == 0) && closed;
+  const BOOL replaced = zplatform::sys::ReplaceFileContentsBy(destination, write);
+  const bool closed = std::fclose(in) == 0;
+  if (!replaced) return !started ? -2 : code != 1 ? code : -3;
   return closed ? 1 : -3;
 }
 

@@ -14,7 +14,8 @@
 
 namespace ZANTITV::PROGRAM {
 
-// Whole files: the destination is created or truncated (and left as far as written on error).
+// Whole files: the destination is replaced whole once all of it is written (and left as it was
+// on error); source and destination may be the same file.
 int ScrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key);
 int UnscrambleFile(const wchar_t* source, const wchar_t* destination, const wchar_t* key);
 

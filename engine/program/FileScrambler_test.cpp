@@ -86,11 +86,23 @@ TEST_F(FileScramblerTest, ResultCodes) {
   EXPECT_FALSE(fs::exists(dir_ / "never"));
   EXPECT_EQ(-2, ScrambleFile(W(dir_ / "plain"), W(dir_ / "no" / "such"), L"k"));
   EXPECT_EQ(-7, ScrambleFile(W(dir_ / "plain"), W(dir_ / "empty"), L""));
-  EXPECT_TRUE(fs::exists(dir_ / "empty"));
-  EXPECT_EQ(0u, fs::file_size(dir_ / "empty"));
+  EXPECT_FALSE(fs::exists(dir_ / "empty"));
   std::string out = "untouched";
   EXPECT_EQ(-7, UnscrambleBytes("x", &out, std::wstring(300, L'k').c_str()));
   EXPECT_EQ("untouched", out);
+}
+
+TEST_F(FileScramblerTest, AFailureLeavesTheDestinationAndInPlaceWorks) {
+  Write(dir_ / "plain", "data");
+  Write(dir_ / "old", "the old list");
+  EXPECT_EQ(-7, ScrambleFile(W(dir_ / "plain"), W(dir_ / "old"), L""));
+  EXPECT_EQ("the old list", Read(dir_ / "old"));
+  EXPECT_EQ(1, ScrambleFile(W(dir_ / "plain"), W(dir_ / "enc"), L"RiverBlaze"));
+  ASSERT_EQ(1, ScrambleFile(W(dir_ / "plain"), W(dir_ / "plain"), L"RiverBlaze"));
+  EXPECT_EQ(Read(dir_ / "enc"), Read(dir_ / "plain"));
+  ASSERT_EQ(1, UnscrambleFile(W(dir_ / "plain"), W(dir_ / "plain"), L"RiverBlaze"));
+  EXPECT_EQ("data", Read(dir_ / "plain"));
+  EXPECT_EQ(3, std::distance(fs::directory_iterator(dir_), fs::directory_iterator())) << "no temporary left";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/base/FdIo.h"
+
 namespace zoutside::common {
 
 ReadStatus ReadBoundedFile(const std::string& path, size_t maxBytes, std::string* bytes) {
@@ -21,20 +23,17 @@ ReadStatus ReadBoundedFile(const std::string& path, size_t maxBytes, std::string
   else {
     data.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
+    for (size_t got = sizeof buf; got == sizeof buf;) {
+      if (!zplatform::base::ReadAll(fd, buf, sizeof buf, &got)) {
         status = ReadStatus::kFailed;
         break;
       }
-      if (n == 0) break;
       // The file may grow while it is read; the cap holds for what is taken.
-      if (data.size() + static_cast<size_t>(n) > maxBytes) {
+      if (data.size() + got > maxBytes) {
         status = ReadStatus::kTooLarge;
         break;
       }
-      data.append(buf, static_cast<size_t>(n));
+      data.append(buf, got);
     }
   }
   ::close(fd);

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/base/BaseTrace_private.h"
+#include "platform/base/FdIo.h"
 #include "platform/base/WinError.h"
 
 namespace {
@@ -108,31 +109,13 @@ int CFile::RequireOpen() const {
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount) {
-  int fd = RequireOpen();
-  UINT done = 0;
-  while (done < nCount) {
-    ssize_t n = ::read(fd, static_cast<BYTE*>(lpBuf) + done, nCount - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowLastErrno();
-    }
-    if (n == 0) break;
-    done += static_cast<UINT>(n);
-  }
-  return done;
+  size_t done = 0;
+  if (!zplatform::base::ReadAll(RequireOpen(), lpBuf, nCount, &done)) ThrowLastErrno();
+  return static_cast<UINT>(done);
 }
 
 void CFile::Write(const void* lpBuf, UINT nCount) {
-  int fd = RequireOpen();
-  UINT done = 0;
-  while (done < nCount) {
-    ssize_t n = ::write(fd, static_cast<const BYTE*>(lpBuf) + done, nCount - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowLastErrno();
-    }
-    done += static_cast<UINT>(n);
-  }
+  if (!zplatform::base::WriteAll(RequireOpen(), lpBuf, nCount)) ThrowLastErrno();
 }
 
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {

@@ -10,11 +10,33 @@
 
 namespace zplatform::com {
 
+// CRefCounted<B1, B2, ...>: the reference count of an object deriving from B1, B2, ...: AddRef
+// and Release for every IUnknown among them. A new object holds one reference, its creator's;
+// Release deletes it at 0. The count is atomic, so references may be taken and dropped on any
+// thread. The derived class answers QueryInterface.
+template <typename... Bases>
+class CRefCounted : public Bases... {
+ public:
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ protected:
+  CRefCounted() = default;
+  virtual ~CRefCounted() = default;
+  ULONG References() const { return refs_.load(); }
+
+ private:
+  std::atomic<ULONG> refs_{1};
+};
+
 // CUnknownImpl<I1, I2, ...>: implements IUnknown for an object offering I1, I2, ... (each with
-// DECLARE_INTERFACE_IID). A new object holds one reference, its creator's; Release deletes it
-// at 0. The count is atomic, so references may be taken and dropped on any thread.
+// DECLARE_INTERFACE_IID), counted as CRefCounted.
 template <typename First, typename... Rest>
-class CUnknownImpl : public First, public Rest... {
+class CUnknownImpl : public CRefCounted<First, Rest...> {
  public:
   HRESULT QueryInterface(REFIID riid, void** ppvObject) override {
     if (!ppvObject) return E_POINTER;
@@ -26,19 +48,12 @@ class CUnknownImpl : public First, public Rest... {
     }
     *ppvObject = p;
     if (!p) return E_NOINTERFACE;
-    AddRef();
+    this->AddRef();
     return S_OK;
-  }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    ULONG left = --refs_;
-    if (left == 0) delete this;
-    return left;
   }
 
  protected:
   CUnknownImpl() = default;
-  virtual ~CUnknownImpl() = default;
   // Default answers null; an object that offers more interfaces (a base interface such as
   // IDispatch, or an event IID answered by its dispatch interface) returns the pointer, without
   // adding a reference.
@@ -53,8 +68,6 @@ class CUnknownImpl : public First, public Rest... {
     *pp = static_cast<I*>(this);
     return true;
   }
-
-  std::atomic<ULONG> refs_{1};
 };
 
 }  // namespace zplatform::com

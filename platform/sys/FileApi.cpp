@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/base/FdIo.h"
 #include "platform/sys/FileApi_private.h"
 #include "platform/sys/KernelObject_private.h"
 #include "platform/sys/Path_private.h"
@@ -183,18 +184,12 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD
     return FALSE;
   }
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
-  DWORD total = 0;
-  while (total < nNumberOfBytesToRead) {
-    const ssize_t n = read(f->fd(), static_cast<char*>(lpBuffer) + total, nNumberOfBytesToRead - total);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
-      return FALSE;
-    }
-    if (n == 0) break;
-    total += static_cast<DWORD>(n);
+  size_t total = 0;
+  if (!zplatform::base::ReadAll(f->fd(), lpBuffer, nNumberOfBytesToRead, &total)) {
+    SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
+    return FALSE;
   }
-  if (lpNumberOfBytesRead) *lpNumberOfBytesRead = total;
+  if (lpNumberOfBytesRead) *lpNumberOfBytesRead = static_cast<DWORD>(total);
   return TRUE;
 }
 
@@ -206,19 +201,13 @@ BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDW
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = 0;
-  DWORD total = 0;
-  while (total < nNumberOfBytesToWrite) {
-    const ssize_t n = write(f->fd(), static_cast<const char*>(lpBuffer) + total, nNumberOfBytesToWrite - total);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = total;
-      SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
-      return FALSE;
-    }
-    total += static_cast<DWORD>(n);
+  size_t total = 0;
+  const bool ok = zplatform::base::WriteAll(f->fd(), lpBuffer, nNumberOfBytesToWrite, &total);
+  if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = static_cast<DWORD>(total);
+  if (!ok) {
+    SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
+    return FALSE;
   }
-  if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = total;
   return TRUE;
 }
 

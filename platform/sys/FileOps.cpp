@@ -15,6 +15,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "platform/base/FdIo.h"
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/FileApi_private.h"
 #include "platform/sys/Path_private.h"
@@ -71,24 +72,8 @@ BOOL CopyContents(const std::string& src, const std::string& dst, bool failIfExi
   }
   std::vector<char> buf(1 << 16);
   bool ok = true;
-  for (;;) {
-    const ssize_t n = read(in, buf.data(), buf.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = write(out, buf.data() + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        ok = false;
-        break;
-      }
-      done += w;
-    }
-    if (!ok) break;
-  }
+  for (size_t got = buf.size(); ok && got == buf.size();)
+    ok = zplatform::base::ReadAll(in, buf.data(), buf.size(), &got) && zplatform::base::WriteAll(out, buf.data(), got);
   const int err = errno;
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
   futimens(out, times);

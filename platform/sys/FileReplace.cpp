@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/base/FdIo.h"
 #include "platform/base/WinError.h"
 #include "platform/sys/Path_private.h"
 
@@ -23,19 +24,6 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  size_t off = 0;
-  while (off < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + off, bytes.size() - off);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    off += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 DWORD ErrorFor(int err, const std::string& path) {
   switch (err) {
     case ENOSPC:
@@ -48,9 +36,7 @@ DWORD ErrorFor(int err, const std::string& path) {
   }
 }
 
-}  // namespace
-
-BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
+BOOL ReplaceBy(const char* path, const std::function<bool(const ReplaceSink&)>& write) {
   if (!path || !*path) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -81,12 +67,20 @@ BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
     return FALSE;
   }
   int err = 0;
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) err = errno;
+  bool written = false;
+  const ReplaceSink sink = [&](std::string_view piece) {
+    if (err) return false;
+    if (!base::WriteAll(fd, piece.data(), piece.size())) err = errno;
+    return !err;
+  };
+  if (::fchmod(fd, mode) != 0) err = errno;
+  else written = write(sink);
+  if (!err && written && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && !err) err = errno;
-  if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err) {
+  if (!err && written && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err || !written) {
     ::unlink(temp.c_str());
-    SetLastError(ErrorFor(err, target));
+    SetLastError(err ? ErrorFor(err, target) : ERROR_WRITE_FAULT);
     return FALSE;
   }
   // The rename is durable only once the folder's entry is on disk.
@@ -96,6 +90,20 @@ BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
     ::close(dirfd);
   }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL ReplaceFileContentsA(const char* path, std::string_view bytes) {
+  return ReplaceBy(path, [bytes](const ReplaceSink& sink) { return sink(bytes); });
+}
+
+BOOL ReplaceFileContentsBy(LPCWSTR path, const std::function<bool(const ReplaceSink&)>& write) {
+  if (!path || !write) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  return ReplaceBy(detail::NativePath(path).c_str(), write);
 }
 
 BOOL ReplaceFileContents(LPCWSTR path, std::string_view bytes) {

@@ -7,6 +7,7 @@
 // the rename itself survives a crash.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/base/WinTypes.h"
@@ -19,5 +20,12 @@ namespace zplatform::sys {
 BOOL ReplaceFileContents(LPCWSTR path, std::string_view bytes);
 // The same for a native UTF-8 path.
 BOOL ReplaceFileContentsA(const char* path, std::string_view bytes);
+
+// The same for content too large to hold at once: write is called once the temporary file is
+// open and hands it the content piece by piece through its sink (which answers false when a
+// piece cannot be written). When write answers false, or a piece failed, nothing replaces the
+// target and FALSE is returned (the last error is ERROR_WRITE_FAULT when write gave up).
+using ReplaceSink = std::function<bool(std::string_view piece)>;
+BOOL ReplaceFileContentsBy(LPCWSTR path, const std::function<bool(const ReplaceSink& sink)>& write);
 
 }  // namespace zplatform::sys

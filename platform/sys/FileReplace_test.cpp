@@ -63,4 +63,22 @@ TEST_F(FileReplaceTest, FailuresLeaveTheTargetAndNoTemporary) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
+TEST_F(FileReplaceTest, PiecesArriveInOrderAndAWriterThatGivesUpChangesNothing) {
+  const fs::path target = dir_ / "list.dat";
+  std::ofstream(target) << "old";
+  using zplatform::sys::ReplaceSink;
+  const std::wstring wide = target.wstring();
+  ASSERT_TRUE(zplatform::sys::ReplaceFileContentsBy(
+      wide.c_str(), [](const ReplaceSink& sink) { return sink("first ") && sink("") && sink("second"); }));
+  EXPECT_EQ(Read(target), "first second");
+  SetLastError(0);
+  EXPECT_FALSE(zplatform::sys::ReplaceFileContentsBy(wide.c_str(), [](const ReplaceSink& sink) {
+    sink("half");
+    return false;
+  }));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_WRITE_FAULT));
+  EXPECT_EQ(Read(target), "first second");
+  EXPECT_EQ(Entries(), 1u);
+}
+
 }  // namespace

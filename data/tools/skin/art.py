@@ -426,12 +426,14 @@ def _pictures():
         add((first + 3, 'alpha', 80, 56, keycap('focused', draw)))
     # Device buttons and check lists.
     P += _states(2308, 'plain', 200, 64, lambda s: face(s, 12, g.tv, 0.5))
-    order = [(False, 'normal'), (True, 'focused'), (False, 'focused'), (True, 'normal'), (False, 'disabled'),
-             (True, 'pushed'), (False, 'pushed'), (True, 'disabled')]
+    # A check list's row state: 0-3 ticked, 4-7 not; modulo 4 normal, pressed, hot and a look the
+    # list never makes, whose unticked picture also fills the stripes below the last row.
+    order = [(True, 'normal'), (True, 'pushed'), (True, 'focused'), (None, 'disabled'),
+             (False, 'normal'), (False, 'pushed'), (False, 'focused'), (None, 'disabled')]
     for base in (2312, 2478):
         for i, pid in enumerate((base, base + 2, base + 3, base + 1, base + 4, base + 6, base + 7, base + 5)):
             checked, s = order[i]
-            add((pid, 'key', 600, 48, check_row(checked, s, right=base == 2478)))
+            add((pid, 'key', 600, 48, row(s) if checked is None else check_row(checked, s, right=base == 2478)))
     # About, video window and empty-area pictures.
     add((2320, 'alpha', 400, 240, card(g.star)))
     add((2505, 'alpha', 400, 240, card(g.star)))

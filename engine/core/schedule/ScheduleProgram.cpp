@@ -1,19 +1,19 @@
 // ScheduleProgram.cpp: the timer-recording entry, its checks and its two service records.
 #include "engine/core/schedule/ScheduleProgram.h"
 
+#include <cstring>
 #include <mutex>
 
 #include "engine/core/TimeUtil.h"
-#include "outside/engine/boundary/Records.h"
+#include "outside/services/schedule/ServiceRecord.h"
 
 namespace ZANTITV::SCHEDULE {
 
-namespace le = zoutside::engine::le;
+namespace rs = zoutside::schedule;
+namespace ext = zoutside::schedule::ext;
 
 namespace {
 
-constexpr size_t kTextUnits = 256;
-constexpr size_t kTextBytes = kTextUnits * 2;
 constexpr int kMaxDuration = 1440;
 const wchar_t kWakeUpOnlyId[] = L"SI_WAKEUP_ONLY";
 
@@ -33,34 +33,29 @@ CString NewRecordId() {
   return MakeTimeStampedName(L"SI_", L"%H%M%d%Y%m%S", L"", local);
 }
 
-// A text longer than 255 UTF-16 units is cut, never inside a surrogate pair.
-void PutText(BYTE* at, const CString& text) {
-  std::u16string units = zplatform::base::detail::WideToUtf16(static_cast<LPCWSTR>(text));
-  if (units.size() >= kTextUnits) {
-    units.resize(kTextUnits - 1);
-    if (units.back() >= 0xD800 && units.back() < 0xDC00) units.pop_back();
-  }
-  le::PutText16(at, kTextUnits, units);
+// Texts go in as UTF-16; a text longer than 255 units is cut, never inside a surrogate pair.
+void PutText(std::string* rec, size_t offset, const CString& text) {
+  rs::WriteText(rec, offset, zplatform::base::detail::WideToUtf16(static_cast<LPCWSTR>(text)));
 }
-CString GetText(const BYTE* at) {
-  return CString(zplatform::base::detail::Utf16ToWide(le::GetText16(at, kTextUnits)).c_str());
+CString GetText(std::string_view rec, size_t offset) {
+  return CString(zplatform::base::detail::Utf16ToWide(rs::ReadText(rec, offset)).c_str());
 }
 
 // Six 32-bit local calendar fields; all 0 when the time can't be broken down.
-void PutTime(BYTE* at, const ScheduleTime& time) {
+void PutTime(std::string* rec, size_t offset, const ScheduleTime& time) {
   std::tm tm{};
   const bool ok = time.GetLocalFields(tm);
   const int fields[6] = {ok ? tm.tm_year + 1900 : 0, ok ? tm.tm_mon + 1 : 0, ok ? tm.tm_mday : 0,
                          ok ? tm.tm_hour : 0,        ok ? tm.tm_min : 0,     ok ? tm.tm_sec : 0};
-  for (int i = 0; i < 6; ++i) le::PutI32(at + 4 * i, fields[i]);
+  for (size_t i = 0; i < 6; ++i) rs::WriteI32(rec, offset + 4 * i, fields[i]);
 }
 
 // All-zero fields are the unset time, which a zone west of Greenwich writes for time value 0.
-ScheduleTime GetTime(const BYTE* at) {
+ScheduleTime GetTime(std::string_view rec, size_t offset) {
   int fields[6];
   bool allZero = true;
-  for (int i = 0; i < 6; ++i) {
-    fields[i] = static_cast<int>(le::Get32(at + 4 * i) % 65536);
+  for (size_t i = 0; i < 6; ++i) {
+    fields[i] = static_cast<int>(static_cast<uint32_t>(rs::ReadI32(rec, offset + 4 * i)) % 65536);
     allZero = allZero && fields[i] == 0;
   }
   if (allZero) return ScheduleTime();
@@ -77,110 +72,102 @@ ScheduleTime AtStartClock(const ScheduleTime& day, const ScheduleTime& start) {
 
 }  // namespace
 
-// Offsets of the basic record; from programme value 3 on, the extended record has them
-// `shift` bytes further and the two channel texts in between.
-struct ScheduleProgram::Layout {
-  size_t shift;
-  bool channelTexts;
-};
-namespace {
-constexpr size_t kExtendedChannelText = 2092;
-constexpr size_t kExtendedSubChannelText = 2604;
-}  // namespace
-
 ScheduleProgram::ScheduleProgram(CString& recordId) {
   if (recordId.IsEmpty()) recordId = NewRecordId();
   m_RecordId = recordId;
 }
 
-ScheduleProgram::ScheduleProgram(const ScheduleServiceRecord& record) { ReadRecord(record.bytes, Layout{0, false}); }
+ScheduleProgram::ScheduleProgram(const ScheduleServiceRecord& record) {
+  ReadRecord(*rs::ToExtended(std::string_view(reinterpret_cast<const char*>(record.bytes), sizeof record.bytes)));
+}
 
 ScheduleProgram::ScheduleProgram(const ScheduleServiceRecordEx& record) {
-  ReadRecord(record.bytes, Layout{1024, true});
+  ReadRecord(std::string_view(reinterpret_cast<const char*>(record.bytes), sizeof record.bytes));
 }
 
-void ScheduleProgram::ReadRecord(const BYTE* at, const Layout& layout) {
-  m_RecordId = GetText(at + 0);
-  m_RecordName = GetText(at + 512);
-  m_ServiceValue = le::GetI32(at + 1024);
-  m_ScheduleKind = le::GetI32(at + 1028);
-  m_AfterAction = le::GetI32(at + 1032);
-  m_DeviceName = GetText(at + 1548);
-  m_DeviceNum = le::GetI32(at + 2060);
-  m_SourceKind = le::GetI32(at + 2064);
-  m_InputNumber = le::GetI32(at + 2068);
-  m_DeviceValue4 = le::GetI32(at + 2072);
-  m_DeviceValue5 = le::GetI32(at + 2076);
-  m_DeviceValue6 = le::GetI32(at + 2080);
-  m_ProgramValue[0] = le::GetI32(at + 2084);
-  m_ProgramValue[1] = le::GetI32(at + 2088);
-  if (layout.channelTexts) {
-    m_ChannelText = GetText(at + kExtendedChannelText);
-    m_SubChannelText = GetText(at + kExtendedSubChannelText);
-  }
-  const BYTE* tail = at + layout.shift;
-  for (int i = 2; i < 6; ++i) m_ProgramValue[i] = le::GetI32(tail + 2092 + 4 * (i - 2));
-  m_ChannelListPath = GetText(tail + 2108);
-  m_AudioMode = le::GetI32(tail + 2620);
-  m_RepeatMode = le::GetI32(tail + 2624);
-  for (int i = 0; i < 7; ++i) m_DayFlags[i] = le::GetI32(tail + 2628 + 4 * i);
-  m_Start = GetTime(tail + 2656);
-  m_OccurrenceStart = GetTime(tail + 2680);
-  m_Duration = le::GetI32(tail + 2728);
-  m_SaveFolder = GetText(tail + 2732);
-  m_SecondSaveText = GetText(tail + 3244);
-  m_SaveFlag = le::GetI32(tail + 3756);
-  m_SaveValue = le::GetI32(tail + 3760);
-  m_RecordFormat = GetText(tail + 3764);
-  m_ApplicationPath = GetText(tail + 4276);
-  m_ApplicationName = GetText(tail + 4788);
-  m_TrailingValue = le::GetI32(tail + 5300);
+void ScheduleProgram::ReadRecord(std::string_view r) {
+  m_RecordId = GetText(r, ext::kRecordId);
+  m_RecordName = GetText(r, ext::kRecordName);
+  m_ServiceValue = rs::ReadI32(r, ext::kServiceValue);
+  m_ScheduleKind = rs::ReadI32(r, ext::kKind);
+  m_AfterAction = rs::ReadI32(r, ext::kAfterAction);
+  m_DeviceName = GetText(r, ext::kDeviceName);
+  m_DeviceNum = rs::ReadI32(r, ext::kDeviceNumber);
+  m_SourceKind = rs::ReadI32(r, ext::kSourceKind);
+  m_InputNumber = rs::ReadI32(r, ext::kInputNumber);
+  m_DeviceValue4 = rs::ReadI32(r, ext::kDeviceValue4);
+  m_DeviceValue5 = rs::ReadI32(r, ext::kDeviceValue5);
+  m_DeviceValue6 = rs::ReadI32(r, ext::kDeviceValue6);
+  m_ProgramValue[0] = rs::ReadI32(r, ext::kProgrammeValue1);
+  m_ProgramValue[1] = rs::ReadI32(r, ext::kProgrammeValue2);
+  m_ChannelText = GetText(r, ext::kChannelText);
+  m_SubChannelText = GetText(r, ext::kSubChannelText);
+  for (size_t i = 2; i < 6; ++i) m_ProgramValue[i] = rs::ReadI32(r, ext::kProgrammeValue3 + 4 * (i - 2));
+  m_ChannelListPath = GetText(r, ext::kChannelListPath);
+  m_AudioMode = rs::ReadI32(r, ext::kAudioMode);
+  m_RepeatMode = rs::ReadI32(r, ext::kRepeatMode);
+  for (size_t i = 0; i < 7; ++i) m_DayFlags[i] = rs::ReadI32(r, ext::kDayFlags + 4 * i);
+  m_Start = GetTime(r, ext::kStart);
+  m_OccurrenceStart = GetTime(r, ext::kOccurrenceStart);
+  m_Duration = rs::ReadI32(r, ext::kDuration);
+  m_SaveFolder = GetText(r, ext::kSaveFolder);
+  m_SecondSaveText = GetText(r, ext::kSecondSaveText);
+  m_SaveFlag = rs::ReadI32(r, ext::kSaveFlag);
+  m_SaveValue = rs::ReadI32(r, ext::kSaveValue);
+  m_RecordFormat = GetText(r, ext::kRecordFormat);
+  m_ApplicationPath = GetText(r, ext::kApplicationPath);
+  m_ApplicationName = GetText(r, ext::kApplicationName);
+  m_TrailingValue = rs::ReadI32(r, ext::kTrailingValue);
 }
 
-void ScheduleProgram::WriteRecord(BYTE* at, const Layout& layout) const {
-  PutText(at + 0, m_RecordId);
-  PutText(at + 512, m_RecordName);
-  le::PutI32(at + 1024, m_ServiceValue);
-  le::PutI32(at + 1028, m_ScheduleKind);
-  le::PutI32(at + 1032, m_AfterAction);
-  PutText(at + 1036, CString());  // reserved
-  PutText(at + 1548, m_DeviceName);
-  le::PutI32(at + 2060, m_DeviceNum);
-  le::PutI32(at + 2064, m_SourceKind);
-  le::PutI32(at + 2068, m_InputNumber);
-  le::PutI32(at + 2072, m_DeviceValue4);
-  le::PutI32(at + 2076, m_DeviceValue5);
-  le::PutI32(at + 2080, m_DeviceValue6);
-  le::PutI32(at + 2084, m_ProgramValue[0]);
-  le::PutI32(at + 2088, m_ProgramValue[1]);
-  if (layout.channelTexts) {
-    PutText(at + kExtendedChannelText, m_ChannelText);
-    PutText(at + kExtendedSubChannelText, m_SubChannelText);
-  }
-  BYTE* tail = at + layout.shift;
-  for (int i = 2; i < 6; ++i) le::PutI32(tail + 2092 + 4 * (i - 2), m_ProgramValue[i]);
-  PutText(tail + 2108, m_ChannelListPath);
-  le::PutI32(tail + 2620, m_AudioMode);
-  le::PutI32(tail + 2624, m_RepeatMode);
-  for (int i = 0; i < 7; ++i) le::PutI32(tail + 2628 + 4 * i, m_DayFlags[i]);
-  PutTime(tail + 2656, m_Start);
-  PutTime(tail + 2680, m_OccurrenceStart);
-  PutTime(tail + 2704, GetEndTime());
-  le::PutI32(tail + 2728, m_Duration);
-  PutText(tail + 2732, m_SaveFolder);
-  PutText(tail + 3244, m_SecondSaveText);
-  le::PutI32(tail + 3756, m_SaveFlag);
-  le::PutI32(tail + 3760, m_SaveValue);
-  PutText(tail + 3764, m_RecordFormat);
-  PutText(tail + 4276, m_ApplicationPath);
-  PutText(tail + 4788, m_ApplicationName);
-  le::PutI32(tail + 5300, m_TrailingValue);
+void ScheduleProgram::WriteRecord(std::string* r) const {
+  r->assign(rs::kExtendedRecordSize, '\0');
+  PutText(r, ext::kRecordId, m_RecordId);
+  PutText(r, ext::kRecordName, m_RecordName);
+  rs::WriteI32(r, ext::kServiceValue, m_ServiceValue);
+  rs::WriteI32(r, ext::kKind, m_ScheduleKind);
+  rs::WriteI32(r, ext::kAfterAction, m_AfterAction);
+  PutText(r, ext::kDeviceName, m_DeviceName);
+  rs::WriteI32(r, ext::kDeviceNumber, m_DeviceNum);
+  rs::WriteI32(r, ext::kSourceKind, m_SourceKind);
+  rs::WriteI32(r, ext::kInputNumber, m_InputNumber);
+  rs::WriteI32(r, ext::kDeviceValue4, m_DeviceValue4);
+  rs::WriteI32(r, ext::kDeviceValue5, m_DeviceValue5);
+  rs::WriteI32(r, ext::kDeviceValue6, m_DeviceValue6);
+  rs::WriteI32(r, ext::kProgrammeValue1, m_ProgramValue[0]);
+  rs::WriteI32(r, ext::kProgrammeValue2, m_ProgramValue[1]);
+  PutText(r, ext::kChannelText, m_ChannelText);
+  PutText(r, ext::kSubChannelText, m_SubChannelText);
+  for (size_t i = 2; i < 6; ++i) rs::WriteI32(r, ext::kProgrammeValue3 + 4 * (i - 2), m_ProgramValue[i]);
+  PutText(r, ext::kChannelListPath, m_ChannelListPath);
+  rs::WriteI32(r, ext::kAudioMode, m_AudioMode);
+  rs::WriteI32(r, ext::kRepeatMode, m_RepeatMode);
+  for (size_t i = 0; i < 7; ++i) rs::WriteI32(r, ext::kDayFlags + 4 * i, m_DayFlags[i]);
+  PutTime(r, ext::kStart, m_Start);
+  PutTime(r, ext::kOccurrenceStart, m_OccurrenceStart);
+  PutTime(r, ext::kEnd, GetEndTime());
+  rs::WriteI32(r, ext::kDuration, m_Duration);
+  PutText(r, ext::kSaveFolder, m_SaveFolder);
+  PutText(r, ext::kSecondSaveText, m_SecondSaveText);
+  rs::WriteI32(r, ext::kSaveFlag, m_SaveFlag);
+  rs::WriteI32(r, ext::kSaveValue, m_SaveValue);
+  PutText(r, ext::kRecordFormat, m_RecordFormat);
+  PutText(r, ext::kApplicationPath, m_ApplicationPath);
+  PutText(r, ext::kApplicationName, m_ApplicationName);
+  rs::WriteI32(r, ext::kTrailingValue, m_TrailingValue);
 }
 
-void ScheduleProgram::ToRecord(ScheduleServiceRecord& record) const { WriteRecord(record.bytes, Layout{0, false}); }
+void ScheduleProgram::ToRecord(ScheduleServiceRecord& record) const {
+  std::string extended;
+  WriteRecord(&extended);
+  const std::string basic = rs::ToBasic(extended);
+  std::memcpy(record.bytes, basic.data(), sizeof record.bytes);
+}
 
 void ScheduleProgram::ToRecord(ScheduleServiceRecordEx& record) const {
-  WriteRecord(record.bytes, Layout{1024, true});
+  std::string extended;
+  WriteRecord(&extended);
+  std::memcpy(record.bytes, extended.data(), sizeof record.bytes);
 }
 
 std::unique_ptr<ScheduleProgram> ScheduleProgram::Clone() const {

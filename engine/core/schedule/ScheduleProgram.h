@@ -6,6 +6,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/schedule/ScheduleRecord.h"
 #include "engine/core/schedule/ScheduleTime.h"
@@ -119,9 +121,9 @@ class ScheduleProgram {
   static void ForgetIssuedRecordIdsForTesting();
 
  private:
-  struct Layout;
-  void ReadRecord(const BYTE* at, const Layout& layout);
-  void WriteRecord(BYTE* at, const Layout& layout) const;
+  // The fields from and into the extended record's bytes.
+  void ReadRecord(std::string_view extended);
+  void WriteRecord(std::string* extended) const;
 
   CString m_RecordId;
   CString m_RecordName;

@@ -1,6 +1,7 @@
 // ScheduleRecord.h: the two fixed records a timer recording travels in between the program and
 // the schedule service: the basic record (5304 bytes) and the extended record (6328 bytes), which
-// adds the two channel texts. Plain bytes, little-endian; ScheduleProgram reads and writes them.
+// adds the two channel texts. Plain bytes, little-endian; ScheduleProgram reads and writes them
+// by the service's one layout (outside/services/schedule/ServiceRecord.h).
 #pragma once
 
 #include <cstddef>

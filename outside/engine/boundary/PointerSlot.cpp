@@ -1,21 +1,22 @@
-// PointerSlot.cpp: the process-wide table of 32-bit pointer slots.
+// PointerSlot.cpp: the process-wide table of 32-bit pointer slots, kept in a HandleTable so a
+// dropped slot's value waits out the table's reuse delay before it can name anything again.
 #include "outside/engine/boundary/PointerSlot.h"
 
+#include <memory>
 #include <mutex>
 #include <unordered_map>
-#include <vector>
+
+#include "platform/base/HandleTable.h"
 
 namespace {
 
-// Low 20 bits: index + 1; high 12 bits: generation.
-constexpr DWORD kIndexBits = 20;
-constexpr DWORD kIndexMask = (DWORD(1) << kIndexBits) - 1;
+struct Entry {
+  void* pointer;  // not owned: the table holds no references
+};
 
 struct Table {
-  std::mutex mutex;
-  std::vector<void*> pointers;          // guarded by mutex
-  std::vector<DWORD> generations;       // guarded by mutex
-  std::vector<DWORD> free;              // guarded by mutex
+  zplatform::base::HandleTable<Entry> slots{zplatform::base::HandleLayout{20, 1024}};
+  std::mutex mutex;                            // keeps byPointer in step with slots
   std::unordered_map<void*, DWORD> byPointer;  // guarded by mutex
 };
 
@@ -31,40 +32,18 @@ DWORD PutPointerSlot32(void* p) {
   Table& t = TheTable();
   std::lock_guard lock(t.mutex);
   if (auto it = t.byPointer.find(p); it != t.byPointer.end()) return it->second;
-  DWORD index;
-  if (!t.free.empty()) {
-    index = t.free.back();
-    t.free.pop_back();
-  } else {
-    index = static_cast<DWORD>(t.pointers.size());
-    if (index + 1 > kIndexMask) return 0;
-    t.pointers.push_back(nullptr);
-    t.generations.push_back(0);
-  }
-  t.pointers[index] = p;
-  const DWORD slot = (index + 1) | (t.generations[index] << kIndexBits);
-  t.byPointer[p] = slot;
+  const DWORD slot = t.slots.Insert(std::make_shared<Entry>(Entry{p}));
+  if (slot != 0) t.byPointer[p] = slot;
   return slot;
 }
 
 void* GetPointerSlot32(DWORD slot) {
-  Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
-  const DWORD index = (slot & kIndexMask) - 1;
-  if ((slot & kIndexMask) == 0 || index >= t.pointers.size() || (slot >> kIndexBits) != t.generations[index])
-    return nullptr;
-  return t.pointers[index];
+  const std::shared_ptr<Entry> entry = TheTable().slots.Find(slot);
+  return entry ? entry->pointer : nullptr;
 }
 
 void DropPointerSlot32(DWORD slot) {
   Table& t = TheTable();
   std::lock_guard lock(t.mutex);
-  const DWORD index = (slot & kIndexMask) - 1;
-  if ((slot & kIndexMask) == 0 || index >= t.pointers.size() || (slot >> kIndexBits) != t.generations[index] ||
-      !t.pointers[index])
-    return;
-  t.byPointer.erase(t.pointers[index]);
-  t.pointers[index] = nullptr;
-  t.generations[index] = (t.generations[index] + 1) & ((DWORD(1) << (32 - kIndexBits)) - 1);
-  t.free.push_back(index);
+  if (const std::shared_ptr<Entry> entry = t.slots.Remove(slot)) t.byPointer.erase(entry->pointer);
 }

@@ -1,6 +1,7 @@
 // PointerSlot.h: 32-bit slots for object pointers that byte layouts carry in 32-bit fields
 // (the capture block's filters, a scan's context). 0 is null; a slot dropped once names
-// nothing, even when its number is handed out again (generation bits).
+// nothing again: its value comes back only after a great many later drops (a HandleTable with
+// a reuse delay).
 // Any thread; the table holds no references.
 #pragma once
 

@@ -1,19 +1,19 @@
-// EngineObject.h: the base of every engine object: reference counting, QueryInterface over its
-// gates (and the forms they continue), the script's withheld interfaces, the live table and the
-// journal of QueryInterface calls.
+// EngineObject.h: the base of every engine object: reference counting (the platform's
+// CRefCounted), QueryInterface over its gates (and the forms they continue), the script's
+// withheld interfaces, the live table and the journal of QueryInterface calls.
 //   class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGraph>, ...>
 // Derived may override Offers() to decline an interface in its present state.
 #pragma once
 
-#include <atomic>
 #include <type_traits>
 
 #include "outside/engine/core/Engine.h"
+#include "platform/com/UnknownImpl.h"
 
 namespace zoutside::engine {
 
 template <typename Derived, typename FirstGate, typename... Gates>
-class EngineObject : public FirstGate, public Gates..., public LiveObject {
+class EngineObject : public zplatform::com::CRefCounted<FirstGate, Gates...>, public LiveObject {
  public:
   HRESULT QueryInterface(REFIID riid, void** ppv) override {
     if (!ppv) return E_POINTER;
@@ -26,7 +26,7 @@ class EngineObject : public FirstGate, public Gates..., public LiveObject {
     }
     *ppv = p;
     const HRESULT hr = p ? S_OK : E_NOINTERFACE;
-    if (p) AddRef();
+    if (p) this->AddRef();
     if (detail::JournalWanted()) {
       std::string args;
       detail::AppendOne(args, riid);
@@ -35,13 +35,7 @@ class EngineObject : public FirstGate, public Gates..., public LiveObject {
     }
     return hr;
   }
-  ULONG AddRef() override { return ++refs_; }
-  ULONG Release() override {
-    const ULONG left = --refs_;
-    if (left == 0) delete static_cast<Derived*>(this);
-    return left;
-  }
-  ULONG RefCountForTesting() const override { return refs_.load(); }
+  ULONG RefCountForTesting() const override { return this->References(); }
   using LiveObject::Tag;
 
   // A lookup by IID (graph method 10 and kin): the same answer as QueryInterface.
@@ -52,7 +46,7 @@ class EngineObject : public FirstGate, public Gates..., public LiveObject {
 
  protected:
   EngineObject(ObjectKind kind, int entry) : LiveObject(kind, entry) {}
-  virtual ~EngineObject() = default;
+  ~EngineObject() override = default;
   // Default offers every interface the gates make; override to decline by state.
   virtual bool Offers(REFIID) { return true; }
   IUnknown* Unknown() { return static_cast<typename FirstGate::Interface*>(this); }
@@ -72,8 +66,6 @@ class EngineObject : public FirstGate, public Gates..., public LiveObject {
     else
       return MatchChain<Base>(static_cast<Base*>(p), riid);
   }
-
-  std::atomic<ULONG> refs_{1};
 };
 
 }  // namespace zoutside::engine

@@ -14,22 +14,11 @@ void WriteI32(std::string* rec, size_t offset, int32_t value) {
 }
 
 std::u16string ReadText(std::string_view rec, size_t offset) {
-  std::u16string out;
-  for (size_t i = 0; i < kRecordTextUnits; ++i) {
-    const auto lo = static_cast<uint8_t>(rec[offset + 2 * i]), hi = static_cast<uint8_t>(rec[offset + 2 * i + 1]);
-    const auto unit = static_cast<char16_t>(lo | hi << 8);
-    if (unit == 0) break;
-    out += unit;
-  }
-  return out;
+  return zoutside::engine::le::GetText16(reinterpret_cast<const BYTE*>(rec.data()) + offset, kRecordTextUnits);
 }
 
 void WriteText(std::string* rec, size_t offset, std::u16string_view text) {
-  for (size_t i = 0; i < kRecordTextUnits; ++i) {
-    const char16_t unit = i < kRecordTextUnits - 1 && i < text.size() ? text[i] : 0;
-    (*rec)[offset + 2 * i] = static_cast<char>(unit & 0xFF);
-    (*rec)[offset + 2 * i + 1] = static_cast<char>(unit >> 8);
-  }
+  zoutside::engine::le::PutText16(reinterpret_cast<BYTE*>(rec->data()) + offset, kRecordTextUnits, text);
 }
 
 std::optional<std::string> ToExtended(std::string_view record) {

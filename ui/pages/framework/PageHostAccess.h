@@ -25,6 +25,11 @@ class IPageAccess {
   // (2 Canadian, 5 downloaded, else US): known values joined by "-", "MPAA-" before a US film
   // rating; empty when no pair is in the table.
   virtual CString GetRatingText(int region, const std::vector<std::pair<int, int>>& pairs) const = 0;
+  // The typed password against the stored hash: TRUE opens the lock for the rest of the session
+  // (IsParentalUnlocked); an empty or wrong one changes nothing.
+  virtual BOOL UnlockParental(LPCWSTR password) = 0;
+  // The number of dimensions of the downloaded rating-region table (region 5); 0 without one.
+  virtual int GetDownloadedDimensionCount() const = 0;
 
   // --- conditional access ---
   // The CA module reported itself initialised.

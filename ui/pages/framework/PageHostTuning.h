@@ -89,6 +89,9 @@ class IPageTuning {
   virtual void ToggleZonview(int count, const std::vector<CRect>* rects) = 0;
   // Waits without limit for the device-initialisation thread (returns at once when none runs).
   virtual void WaitForDeviceInit() = 0;
+  // The frame's time-shift engine: 1 the default, 2 the one chosen by the machine setting; with 1
+  // a seek starts paused playback again.
+  virtual int GetTimeshiftEngineKind() const = 0;
 
   // --- audio ---
   virtual int VolumeUp() = 0;
@@ -121,6 +124,16 @@ class IPageTuning {
   // none is equal.
   virtual const CRecProgInfo* GetNextRecProg(const CRecProgInfo& record) const = 0;
   virtual const CRecProgInfo* GetPrevRecProg(const CRecProgInfo& record) const = 0;
+  // The recorded programmes the next play list steps through (the frame keeps copies; null
+  // empties it).
+  virtual void SetRecProgList(const std::vector<std::unique_ptr<CRecProgInfo>>* records) = 0;
+  // The current view's play list becomes a copy of list; null empties it and resets the index.
+  virtual void SetPlaybackList(const std::vector<CString>* list) = 0;
+  // Drops entry index of the current view's play list; an index past the list does nothing.
+  virtual void RemovePlaybackItem(int index) = 0;
+  // The switches the next file of a play list follows.
+  virtual void SetShuffle(BOOL on) = 0;
+  virtual void SetRepeat(BOOL on) = 0;
 
   // --- 3D playback ---
   // The stored 3D settings of the current device; null when the device has none.

@@ -1,6 +1,8 @@
 // PageHostViews.h: IPageViews, the frame's device views and current device as pages see them.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -61,6 +63,8 @@ class IPageViews {
   virtual int GetVideoRender() const = 0;
   // 1 when the country data names the country kept for *device; 0 without data or device.
   virtual int HasNativeCountryName(int* device) = 0;
+  // Rebuilds every view for devices (indexes, main device first); an empty list leaves none.
+  virtual void ReinitializeDevices(const std::vector<int>& devices) = 0;
 
   // --- aspect ---
   // The picture's aspect mode 0..3.

@@ -6,6 +6,8 @@
 #include "ui/pages/media/FolderPage.h"
 #include "ui/pages/media/ImportFilePage.h"
 #include "ui/pages/media/MainPage.h"
+#include "ui/pages/media/MusicFsPathPage.h"
+#include "ui/pages/media/MusicMainPage.h"
 #include "ui/pages/media/VideoFsPathPage.h"
 #include "ui/pages/media/VideoMainPage.h"
 #include "ui/pages/media/VideoLivePage.h"
@@ -21,6 +23,8 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CVideoLivePage::kPageId: return std::make_unique<CVideoLivePage>(linker);
     case CVideoFsPathPage::kPageId: return std::make_unique<CVideoFsPathPage>(linker);
     case CVideoMainPage::kPageId: return std::make_unique<CVideoMainPage>(linker);
+    case CMusicMainPage::kPageId: return std::make_unique<CMusicMainPage>(linker);
+    case CMusicFsPathPage::kPageId: return std::make_unique<CMusicFsPathPage>(linker);
     default: return nullptr;
   }
 }

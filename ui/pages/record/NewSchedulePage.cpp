@@ -133,6 +133,21 @@ void CNewSchedulePage::EditGuideEvent(const GuideEventRequest& event) {
   UpdateControls();
 }
 
+void CNewSchedulePage::EditRecordingAgain(const RecordingAgain& r) {
+  m_pSchedule.reset();
+  m_IsNew = true;
+  m_FromGuide = false;
+  ResetToDefaults();
+  if (!r.name.IsEmpty()) m_RecordName = r.name.Left(255);
+  m_StartTime = ZeroSeconds(r.start);
+  if (r.minutes > 0 && r.minutes < rules::kMaxDurationMinutes) m_Duration = r.minutes;
+  SelectSourceByKind(r.sourceKind);
+  m_ProgramUid = r.programUid;
+  m_RepeatChoice = r.repeatChoice >= 0 && r.repeatChoice <= 2 ? r.repeatChoice : 0;
+  m_RecordFormat = r.format;
+  UpdateControls();
+}
+
 BOOL CNewSchedulePage::SelectSourceByKind(int kind) {
   for (size_t i = 0; i < m_Sources.size(); ++i) {
     if (m_Sources[i].m_SourceKind != kind) continue;
@@ -625,9 +640,11 @@ void CNewSchedulePage::FillFormatCombo() {
     formats->AddString(item.literal != nullptr ? CString(item.literal) : zanti::pages::SkinText(res, item.textId));
   CString configured;
   if (key.get() != nullptr) config->GetSourceRecord(key, m_SourceKind, configured, m_IsRadio);
-  // A new entry starts on the device's format, an edited one on its own.
-  const CString& wanted = m_IsNew || m_RecordFormat.IsEmpty() ? configured : m_RecordFormat;
-  int index = rules::DefaultFormatIndex(m_FormatItems, wanted);
+  // The entry's own format when this list offers it, else the device's.
+  int index = -1;
+  for (size_t i = 0; i < m_FormatItems.size() && index < 0; ++i)
+    if (!m_RecordFormat.IsEmpty() && m_FormatItems[i].name == m_RecordFormat) index = static_cast<int>(i);
+  if (index < 0) index = rules::DefaultFormatIndex(m_FormatItems, configured);
   if (m_FormatItems.empty()) index = -1;
   formats->SetCurSel(index);
   OnFormatChanged();

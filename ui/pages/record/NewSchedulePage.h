@@ -63,6 +63,19 @@ class CNewSchedulePage : public CMorlPage, public IScheduleEditor {
   // The first source of that kind becomes the chosen one; FALSE (nothing changes) when none.
   virtual BOOL SelectSourceByKind(int kind);
 
+  // A new entry like a finished recording: the defaults, then its name (when not empty), start,
+  // length, source kind, programme, repetition and format.
+  struct RecordingAgain {
+    CString name;
+    ZANTITV::SCHEDULE::ScheduleTime start;
+    int64_t minutes = 0;
+    int sourceKind = 0;
+    int programUid = 0;
+    int repeatChoice = 0;
+    CString format;
+  };
+  void EditRecordingAgain(const RecordingAgain& recording);
+
   // --- for tests ---
   int RowCountForTesting() const { return static_cast<int>(m_Rows.size()); }
   const CString& RecordFormatForTesting() const { return m_RecordFormat; }

@@ -3,7 +3,9 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/NewSchedulePage.h"
+#include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
+#include "ui/pages/record/StoragePage.h"
 
 namespace zanti::pages {
 
@@ -11,6 +13,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
   switch (spec.nPageId) {
     case CTvSchedulePage::kPageId: return std::make_unique<CTvSchedulePage>(spec.nPageId, linker);
     case CTvNewSchedulePage::kPageId: return std::make_unique<CTvNewSchedulePage>(spec.nPageId, linker);
+    case CTvRecordPage::kPageId: return std::make_unique<CTvRecordPage>(spec.nPageId, linker);
+    case CTvRecProgPage::kPageId: return std::make_unique<CTvRecProgPage>(spec.nPageId, linker);
+    case CSettingStoragePage::kPageId: return std::make_unique<CSettingStoragePage>(spec.nPageId, linker);
     case CRadioNewSchedulePage::kPageId: return std::make_unique<CRadioNewSchedulePage>(spec.nPageId, linker);
     default: return nullptr;
   }

@@ -207,9 +207,15 @@ std::optional<int64_t> AcceptDuration(const CString& hours, const CString& minut
   return total;
 }
 
-std::optional<int> AcceptSplitSize(const CString& text, DWORD maxMb) {
+std::optional<int> AcceptRecordTime(const CString& text) {
   const std::optional<long> v = WholeNumber(text);
-  if (!v || *v < kMinSplitMb || static_cast<unsigned long>(*v) > maxMb) return std::nullopt;
+  if (!v || *v < 1 || *v > kMaxDurationMinutes) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::optional<int> AcceptSplitSize(const CString& text, DWORD maxMb, int minMb) {
+  const std::optional<long> v = WholeNumber(text);
+  if (!v || *v < minMb || static_cast<unsigned long>(*v) > maxMb) return std::nullopt;
   return static_cast<int>(*v);
 }
 
@@ -247,6 +253,26 @@ CString FormatSkinInts(const CString& pattern, std::initializer_list<long long> 
       CString number;
       number.Format(L"%lld", next != numbers.end() ? *next++ : 0LL);
       out += number;
+      ++i;
+    } else if (c == L'%' && i + 1 < n && pattern[i + 1] == L'%') {
+      out += L'%';
+      ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+CString FormatSkinString(const CString& pattern, const CString& text) {
+  CString out;
+  bool used = false;
+  const int n = pattern.GetLength();
+  for (int i = 0; i < n; ++i) {
+    const wchar_t c = pattern[i];
+    if (c == L'%' && i + 1 < n && pattern[i + 1] == L's' && !used) {
+      out += text;
+      used = true;
       ++i;
     } else if (c == L'%' && i + 1 < n && pattern[i + 1] == L'%') {
       out += L'%';

@@ -85,8 +85,10 @@ std::optional<int> AcceptHour(const CString& text);
 std::optional<int> AcceptMinute(const CString& text);
 inline constexpr int64_t kMaxDurationMinutes = 525600;  // a 365-day year, excluded
 std::optional<int64_t> AcceptDuration(const CString& hours, const CString& minutes);
-inline constexpr int kMinSplitMb = 2;
-std::optional<int> AcceptSplitSize(const CString& text, DWORD maxMb);
+// The storage page's time limit of a recording: 1 to 525600 minutes, both included.
+std::optional<int> AcceptRecordTime(const CString& text);
+inline constexpr int kMinSplitMb = 2;  // the timer page's; the storage page asks at least 10
+std::optional<int> AcceptSplitSize(const CString& text, DWORD maxMb, int minMb = kMinSplitMb);
 
 // The text id shown for a service result; 0 for success, -1 for "Unknown error!".
 int ResultTextId(int result);
@@ -99,6 +101,9 @@ CString DaysText(const int mondayFirstFlags[7]);
 // pattern with each "%d" replaced by the next number (missing ones as 0) and "%%" as "%"; any
 // other conversion stays as text, so a skin text cannot make the format read what it lacks.
 CString FormatSkinInts(const CString& pattern, std::initializer_list<long long> numbers);
+
+// pattern with its first "%s" replaced by text, checked as FormatSkinInts is.
+CString FormatSkinString(const CString& pattern, const CString& text);
 
 // The source list's item text ids for a kind: {text} or {digital text, system text}; empty when
 // the variant does not list the kind.

@@ -3,6 +3,7 @@
 
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/satellite/DvbsFreqScanPage.h"
+#include "ui/pages/satellite/DvbsLnbPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::pages {
@@ -10,6 +11,7 @@ namespace zanti::pages {
 std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLinker* linker) {
   switch (spec.nPageId) {
     case 68: return std::make_unique<CSettingDvbsFreqScanPage>(spec.nPageId, linker);
+    case 74: return std::make_unique<CSettingDvbsLNBPage>(spec.nPageId, linker);
     case 79: return std::make_unique<CSettingDvbsRadioFreqScanPage>(spec.nPageId, linker);
     default: return nullptr;
   }

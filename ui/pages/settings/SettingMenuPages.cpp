@@ -241,35 +241,15 @@ void CSettingTvPage::ComputeAccessEntries(const CString& deviceName) {
   CMorlConfigure* config = GetConfigure();
   CMorlControl* control = GetControl();
   if (config == nullptr) return;
-  const zanti::config::DeviceKey key = config->OpenDeviceKey(deviceName);
-  DWORD country = 1;
-  if (key.get() != nullptr && config->GetCountryCode(key, &country) != ERROR_SUCCESS) country = 1;
   if (DescOf(GetCtrlList(), 4000) != nullptr && control != nullptr) {
+    const zanti::config::DeviceKey key = config->OpenDeviceKey(deviceName);
+    DWORD country = 1;
+    if (key.get() != nullptr && config->GetCountryCode(key, &country) != ERROR_SUCCESS) country = 1;
     std::vector<CardInfo> cards(static_cast<size_t>(control->GetDeviceCount()));
     for (size_t i = 0; i < cards.size(); ++i) control->GetCardInfo(static_cast<int>(i), &cards[i], TRUE);
     m_bParental = zanti::settings::ParentalAvailable(static_cast<int>(country), cards);
   }
-  if (DescOf(GetCtrlList(), 3123) != nullptr) {
-    DWORD standard = 1;  // NTSC_M when the country names no output
-    const PageHost* host = Host();
-    ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
-    if (collector != nullptr) {
-      const std::vector<CString> outs = collector->GetCountryTvOuts(static_cast<int>(country));
-      if (!outs.empty()) standard = VideoStandardFromName(outs.front());
-    }
-    std::vector<std::optional<DWORD>> formats;
-    using Getter = LONG (CMorlConfigure::*)(CRegKey*, DWORD*);
-    for (Getter get : {&CMorlConfigure::GetSVideoFormat, &CMorlConfigure::GetCompositeFormat,
-                       &CMorlConfigure::GetComponentFormat, &CMorlConfigure::GetHdmiFormat}) {
-      DWORD value = 0;
-      if (key.get() != nullptr && (config->*get)(key, &value) == ERROR_SUCCESS) {
-        formats.emplace_back(value);
-      } else {
-        formats.emplace_back();
-      }
-    }
-    m_bCaption = zanti::settings::CaptionAvailable(standard, formats);
-  }
+  if (DescOf(GetCtrlList(), 3123) != nullptr) m_bCaption = zanti::settings::DeviceHasCaptionStandard(*this, deviceName);
 }
 
 void CSettingTvPage::LayoutEntries(const CardInfo& card) {
@@ -308,3 +288,91 @@ BOOL CSettingTvPage::OnBtnClicked(UINT id) {
     default: return CMenuBase::OnBtnClicked(id);
   }
 }
+
+// --- CSettingCapturePage ---
+
+CSettingCapturePage::CSettingCapturePage(int pageId, CPageLinker* linker) : CMenuBase(pageId, linker) {
+  m_pLogger = ZANTITV::LOG::GetLogger(L"CSettingCapturePage");
+}
+
+BOOL CSettingCapturePage::Activated() {
+  if (!CMenuBase::Activated()) return FALSE;
+  Dress(*this, TRUE, 641);
+  const PageHost* host = Host();
+  CardInfo card;
+  const bool known = host != nullptr && host->views.GetCardInfo(host->views.GetCurrentDeviceId(), &card, TRUE);
+  const bool sd = card.HasSVideo() || card.HasComposite();
+  const bool hd = card.HasComponent() || card.HasHDMI() || card.IsDSubSupported();
+  const bool captions = host != nullptr && zanti::settings::DeviceHasCaptionStandard(*this, host->views.GetCurrentDeviceName());
+  // The shown entries take the design places from the top, in their order.
+  const std::pair<UINT, bool> entries[] = {
+      {kAnalogEntry, !known || sd}, {kHdEntry, !known || hd}, {kFormatEntry, true}, {kCaptionEntry, captions}};
+  std::vector<POINT> places;
+  for (const auto& [id, shown] : entries) {
+    if (const UiCtrlDesc* desc = DescOf(GetCtrlList(), id)) places.push_back({desc->x, desc->y});
+  }
+  size_t next = 0;
+  for (const auto& [id, shown] : entries) {
+    UiCtrlDesc* desc = DescOf(GetCtrlList(), id);
+    if (desc == nullptr) continue;
+    desc->visible = shown ? 1 : 0;
+    ShowCtrl(id, shown ? SW_SHOW : SW_HIDE);
+    if (!shown) continue;
+    desc->x = places[next].x;
+    desc->y = places[next].y;
+    ++next;
+    int x = 0, y = 0, w = 0, h = 0;
+    ScaleCoords(desc->x, desc->y, desc->width, desc->height, x, y, w, h);
+    if (CWnd* wnd = GetCtrl(id)) wnd->MoveWindow(x, y, w, h, TRUE);
+  }
+  if (known && !sd && (card.IsDSubSupported() || card.HasHDInput())) SetCtrlText(kHdEntry, 735);
+  return TRUE;
+}
+
+void CSettingCapturePage::Deactivated() {
+  Dress(*this, FALSE, 0);
+  CMenuBase::Deactivated();
+}
+
+BOOL CSettingCapturePage::OnBtnClicked(UINT id) {
+  CPageLinker* linker = GetLinker();
+  switch (id) {
+    case kAnalogEntry: return linker->ActivatePage(39, 0), TRUE;
+    case kHdEntry: return linker->ActivatePage(124, 0), TRUE;
+    case kFormatEntry: return linker->ActivatePage(50, 0), TRUE;
+    case kCaptionEntry: return linker->ActivatePage(155, 0), TRUE;
+    case ids::kBtnBack: return linker->ReplaceActivatedPage(CSettingMainPage::kPageId), TRUE;
+    default: return CMenuBase::OnBtnClicked(id);
+  }
+}
+
+namespace zanti::settings {
+
+bool DeviceHasCaptionStandard(CMorlPage& page, const CString& deviceName) {
+  CMorlConfigure* config = page.GetConfigure();
+  if (config == nullptr) return false;
+  const zanti::config::DeviceKey key = config->OpenDeviceKey(deviceName);
+  DWORD country = 1;
+  if (key.get() != nullptr && config->GetCountryCode(key, &country) != ERROR_SUCCESS) country = 1;
+  DWORD standard = 1;  // NTSC_M when the country names no output
+  const PageHost* host = page.Host();
+  ZANTITV::PROGRAM::ProgramCollector* collector = host != nullptr ? host->tuning.GetProgramCollector() : nullptr;
+  if (collector != nullptr) {
+    const std::vector<CString> outs = collector->GetCountryTvOuts(static_cast<int>(country));
+    if (!outs.empty()) standard = VideoStandardFromName(outs.front());
+  }
+  std::vector<std::optional<DWORD>> formats;
+  using Getter = LONG (CMorlConfigure::*)(CRegKey*, DWORD*);
+  for (Getter get : {&CMorlConfigure::GetSVideoFormat, &CMorlConfigure::GetCompositeFormat,
+                     &CMorlConfigure::GetComponentFormat, &CMorlConfigure::GetHdmiFormat}) {
+    DWORD value = 0;
+    if (key.get() != nullptr && (config->*get)(key, &value) == ERROR_SUCCESS) {
+      formats.emplace_back(value);
+    } else {
+      formats.emplace_back();
+    }
+  }
+  return CaptionAvailable(standard, formats);
+}
+
+}  // namespace zanti::settings

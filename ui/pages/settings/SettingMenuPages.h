@@ -76,3 +76,25 @@ class CSettingTvPage : public CMenuBase {
   BOOL m_bParental = FALSE;
   BOOL m_bCaption = FALSE;
 };
+
+// CSettingCapturePage: the capture settings menu, opened in place of the TV settings menu when
+// every device is a capture device. Its entries (analog input settings, HD input settings,
+// capture format, captions, top to bottom) follow the current device's inputs and stack with
+// no gaps. Stores nothing. Owned by the page linker; UI thread only.
+class CSettingCapturePage : public CMenuBase {
+ public:
+  static constexpr int kPageId = 173;
+  static constexpr UINT kAnalogEntry = 4185, kHdEntry = 4100, kFormatEntry = 3113, kCaptionEntry = 3123;
+  CSettingCapturePage(int pageId, CPageLinker* linker);
+
+  BOOL Activated() override;
+  void Deactivated() override;
+  BOOL OnBtnClicked(UINT id) override;
+};
+
+namespace zanti::settings {
+// Captions apply to the device of deviceName: its country's first TV output standard (NTSC_M
+// when it names none) or else one of its stored input formats is a 525-line one.
+bool DeviceHasCaptionStandard(CMorlPage& page, const CString& deviceName);
+}  // namespace zanti::settings
+

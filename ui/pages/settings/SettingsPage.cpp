@@ -5,6 +5,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 CSettingsPage::CSettingsPage(int pageId, CPageLinker* linker, Buttons buttons)
     : CMorlPage(pageId, linker), buttons_(buttons) {}
@@ -24,7 +25,8 @@ void CSettingsPage::ConfirmSaveSettings() {
   CResHolder* res = GetResHolder();
   const int answer = host->boxes.ShowMessageBox(zanti::pages::SkinText(res, kConfirmText),
                                                 zanti::pages::SkinText(res, kConfirmCaption), MB_OKCANCEL, nullptr, FALSE);
-  if (answer != IDCANCEL) SaveSettings();
+  // 0: another box was open and none was shown, which is no answer to store on.
+  if (answer != IDCANCEL && answer > 0) SaveSettings();
 }
 
 BOOL CSettingsPage::OnBtnClicked(UINT id) {
@@ -44,4 +46,21 @@ BOOL CSettingsPage::OnBtnClicked(UINT id) {
     return TRUE;
   }
   return CMorlPage::OnBtnClicked(id);
+}
+
+bool CSettingsPage::ShowsVideo() const {
+  const PageHost* host = Host();
+  return host != nullptr && host->views.GetCurrentDeviceState() != video_state::kBlank && !host->views.IsRadioMode();
+}
+
+bool CSettingsPage::GetKeyFocus(KeyFocus* out) const {
+  out->focus = CWnd::GetFocus();
+  if (out->focus == nullptr) return false;
+  const PageHost* host = Host();
+  CVideoWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
+  out->video = video != nullptr && video->GetSafeHwnd() != nullptr ? video : nullptr;
+  out->onVideo = out->video != nullptr && out->focus->GetSafeHwnd() == out->video->GetSafeHwnd();
+  out->videoShown = out->video != nullptr && ShowsVideo();
+  out->id = out->onVideo ? 0 : static_cast<UINT>(out->focus->GetDlgCtrlID());
+  return true;
 }

@@ -19,7 +19,8 @@
 //   Cancel    the previous page; nothing is stored. Back (3006) does the same (the page base).
 //   Defaults  SetDefaults (only when the page names a Defaults button).
 //   Home      (3005) ReadControls; when StoredDiffers, the question of text 1047 (caption 528,
-//             OK and Cancel): every answer but Cancel saves. The home page opens either way.
+//             OK and Cancel): every answer but Cancel saves; a question not shown (answer 0)
+//             saves nothing. The home page opens either way.
 // Deactivated runs ReadControls before the controls go, so a page shown again by
 // ActivatePreviousPage (which does not load) keeps the choices not yet saved.
 // Owned by the page linker; UI thread only.
@@ -55,6 +56,19 @@ class CSettingsPage : public CMorlPage {
   T* Ctrl(UINT id) const {
     return dynamic_cast<T*>(GetCtrl(id));
   }
+  // The current device shows a picture (not blank, not radio): arrow keys may reach the video.
+  bool ShowsVideo() const;
+  // The focus as the pages' arrow-key tables see it: the focused window, the current video
+  // window (null without one), whether that has the focus (id 0 then, else the focused control's
+  // id) and whether a key may move there (ShowsVideo). False without a focused window.
+  struct KeyFocus {
+    CWnd* focus = nullptr;
+    CWnd* video = nullptr;
+    bool onVideo = false;
+    bool videoShown = false;
+    UINT id = 0;
+  };
+  bool GetKeyFocus(KeyFocus* out) const;
 
  private:
   Buttons buttons_;

@@ -2,7 +2,12 @@
 #include "ui/pages/settings/SettingsPages.h"
 
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/settings/SettingCCPages.h"
+#include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingMenuPages.h"
+#include "ui/pages/settings/SettingParentalItemsPage.h"
+#include "ui/pages/settings/SettingParentalPwPage.h"
+#include "ui/pages/settings/SettingTvMorePage.h"
 
 namespace zanti::pages {
 
@@ -11,6 +16,14 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingMainPage::kPageId: return std::make_unique<CSettingMainPage>(spec.nPageId, linker);
     case CSettingGeneralPage::kPageId: return std::make_unique<CSettingGeneralPage>(spec.nPageId, linker);
     case CSettingTvPage::kPageId: return std::make_unique<CSettingTvPage>(spec.nPageId, linker);
+    case CSettingChangeDevicePage::kPageId: return std::make_unique<CSettingChangeDevicePage>(spec.nPageId, linker);
+    case CSettingTvMorePage::kPageId: return std::make_unique<CSettingTvMorePage>(spec.nPageId, linker);
+    case CSettingCCPage::kPageId: return std::make_unique<CSettingCCPage>(spec.nPageId, linker);
+    case CSettingCCAdvPage::kPageId: return std::make_unique<CSettingCCAdvPage>(spec.nPageId, linker);
+    case CSettingCapturePage::kPageId: return std::make_unique<CSettingCapturePage>(spec.nPageId, linker);
+    case CSettingParentalPwPage::kPageId: return std::make_unique<CSettingParentalPwPage>(spec.nPageId, linker);
+    case CSettingParentalControlItemsPage::kPageId:
+      return std::make_unique<CSettingParentalControlItemsPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }

@@ -265,7 +265,11 @@ TEST_F(GuidePagesTest, TheSearchListsTheMatchesOfTheCurrentListAndAsksForAKeywor
   std::vector<CString> titles = Titles(*results);
   std::sort(titles.begin(), titles.end());
   EXPECT_EQ(titles, (std::vector<CString>{L"Evening news", L"Morning News"}));
-  harness.Pump();
+  for (int step = 0; step < 40; ++step) {  // the sorted rows slide in on the list's own timer
+    harness.RunTimers(*results, 50);
+    harness.Pump();
+  }
+  EXPECT_FALSE(results->GetListForTesting()->IsFadingForTesting());
   SaveScreenshotToDirW(L"guide-results");
   // Back on the search page the keyword is still there.
   ASSERT_TRUE(harness.Linker().ActivatePreviousPage());

@@ -55,6 +55,11 @@ BOOL CTvEpgSearchResultPage::Activated() {
   m_Font.DeleteObject();
   m_Font.CreatePointFont(200, L"MS Shell Dlg");
   if (m_pResultList && m_pResultList->GetSafeHwnd() != nullptr) m_pResultList->DestroyWindow();
+  // The list keeps the picture beneath it for its slides: the page before must be gone from it.
+  if (CWnd* frame = GetFrameWnd()) {
+    frame->Invalidate(FALSE);
+    frame->UpdateWindow();
+  }
   m_pResultList = std::make_unique<CFadeList>();
   CFadeList& list = *m_pResultList;
   if (zanti::pages::PageLanguage(*this) == kArabic) {

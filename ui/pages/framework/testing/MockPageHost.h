@@ -44,6 +44,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(BOOL, IsOnlyCaptureDevice, (), (const, override));
   MOCK_METHOD(int, GetVideoRender, (), (const, override));
   MOCK_METHOD(int, HasNativeCountryName, (int*), (override));
+  MOCK_METHOD(void, ReinitializeDevices, (const std::vector<int>&), (override));
   MOCK_METHOD(int, GetAspectRatioMode, (), (const, override));
   MOCK_METHOD(int, SetAspectRatioMode, (int), (override));
   MOCK_METHOD(int, GetAspectRatioType, (), (const, override));
@@ -81,6 +82,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(void, ToggleZonview, (), (override));
   MOCK_METHOD(void, ToggleZonview, (int, const std::vector<CRect>*), (override));
   MOCK_METHOD(void, WaitForDeviceInit, (), (override));
+  MOCK_METHOD(int, GetTimeshiftEngineKind, (), (const, override));
   MOCK_METHOD(int, VolumeUp, (), (override));
   MOCK_METHOD(int, VolumeDown, (), (override));
   MOCK_METHOD(int, GetMainMute, (BOOL*), (override));
@@ -99,6 +101,11 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(const std::vector<std::unique_ptr<CRecProgInfo>>&, GetRecProgList, (), (const, override));
   MOCK_METHOD(const CRecProgInfo*, GetNextRecProg, (const CRecProgInfo&), (const, override));
   MOCK_METHOD(const CRecProgInfo*, GetPrevRecProg, (const CRecProgInfo&), (const, override));
+  MOCK_METHOD(void, SetRecProgList, (const std::vector<std::unique_ptr<CRecProgInfo>>*), (override));
+  MOCK_METHOD(void, SetPlaybackList, (const std::vector<CString>*), (override));
+  MOCK_METHOD(void, RemovePlaybackItem, (int), (override));
+  MOCK_METHOD(void, SetShuffle, (BOOL), (override));
+  MOCK_METHOD(void, SetRepeat, (BOOL), (override));
   MOCK_METHOD(Stereo3DSettings*, Get3DSettings, (), (override));
   MOCK_METHOD(void, Remember3DPlayback, (int), (override));
   MOCK_METHOD(void, RestartAfter3D, (CVideoWnd*, const CRect&, BOOL, BOOL), (override));
@@ -145,6 +152,8 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(BOOL, AskParentalPassword, (), (override));
   MOCK_METHOD(void, CheckParentalControl, (int), (override));
   MOCK_METHOD(CString, GetRatingText, (int, (const std::vector<std::pair<int, int>>&)), (const, override));
+  MOCK_METHOD(BOOL, UnlockParental, (LPCWSTR), (override));
+  MOCK_METHOD(int, GetDownloadedDimensionCount, (), (const, override));
   MOCK_METHOD(BOOL, IsCaReady, (), (const, override));
   MOCK_METHOD(int, IsCiSlot1Ready, (), (const, override));
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));
