@@ -9,41 +9,28 @@
 #include "app/config/MorlConfigure.h"
 #include "platform/registry/RegKey.h"
 #include "platform/win/Screen.h"
-#include "platform/win/testing/WinFixture.h"
 #include "ui/controls/BitmapComboBox.h"
-#include "ui/pages/framework/PageLinker.h"
-#include "ui/pages/framework/testing/MockPageHost.h"
-#include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/satellite/testing/MockedHostTest.h"
 
 namespace {
 
 using Page = CSettingWizardDvbsConnectTypePage;
-using ::testing::Return;
 
-class WizardConnectTypeTest : public zplatform::win::testing::WinTest {
+class WizardConnectTypeTest : public zanti::satellite::testing::MockedHostTest {
  protected:
   void SetUp() override {
-    WinTest::SetUp();
-    ASSERT_TRUE(host_.window.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1280, 720), nullptr, 0));
-    ON_CALL(host_.config, GetConfigure()).WillByDefault(Return(&harness_.Config()));
-    ON_CALL(host_.config, GetResHolder()).WillByDefault(Return(&harness_.Res()));
-    ON_CALL(host_.views, GetAspectRatioType()).WillByDefault(Return(2));
-    ON_CALL(host_.views, GetCurrentDeviceName()).WillByDefault(Return(CString(L"Sat card")));
-    key_ = harness_.Config().CreateDeviceKey(L"Sat card");
-    ASSERT_TRUE(key_);
+    MockedHostTest::SetUp();
     CMorlConfigure& c = harness_.Config();
     c.SetConnectType(key_, 7);
     c.SetTotalSwitchSaved(key_, 3);
     c.SetTotalMotorSaved(key_, 4);
-    linker_ = std::make_unique<CPageLinker>(host_.Host());
     page_ = std::make_unique<Page>(Page::kPageId, linker_.get());
     ASSERT_TRUE(page_->Activated());
   }
   void TearDown() override {
     if (page_ && !page_->GetCtrlTable().empty()) page_->Deactivated();
     page_.reset();
-    linker_.reset();
-    WinTest::TearDown();
+    MockedHostTest::TearDown();
   }
   CBitmapComboBox* List() { return dynamic_cast<CBitmapComboBox*>(page_->GetCtrl(Page::kSwitchList)); }
   bool NextEnabled() { return page_->IsNextAllowed(); }
@@ -58,10 +45,6 @@ class WizardConnectTypeTest : public zplatform::win::testing::WinTest {
     return value;
   }
 
-  zanti::pages::testing::PageHarness harness_{2};
-  zanti::pages::testing::MockPageHost host_;
-  zanti::config::DeviceKey key_;
-  std::unique_ptr<CPageLinker> linker_;
   std::unique_ptr<Page> page_;
 };
 
