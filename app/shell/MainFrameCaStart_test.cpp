@@ -43,6 +43,8 @@ class CaStartOnAir : public ::testing::Test {
     ASSERT_TRUE(harness_->StartFrame());
     harness_->WaitForDevices();
     frame_ = harness_->Frame();
+    // The default air's devices start the first-run wizard at the device choice: not ours here.
+    if (frame_->GetPageLinker()->IsInWizard()) frame_->GetPageLinker()->ActivateMainPage();
     frame_->GetPageLinker()->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
       return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nPageId, linker);
     });

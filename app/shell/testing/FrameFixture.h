@@ -101,7 +101,6 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_VideoWnds;
   using CMainFrame::m_strSkinPath;
   using CMainFrame::m_ToolBtnStates;
-  using CMainFrame::m_pProgramCollector;
   ~TestFrame() override;
   // Every message WindowProc saw, and the class library's close.
   std::vector<UINT> closes;

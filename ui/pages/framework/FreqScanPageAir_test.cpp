@@ -138,6 +138,8 @@ class FreqScanPageOnAir : public ::testing::Test {
     frame_ = harness_.Frame();
     CPageLinker* linker = frame_->GetPageLinker();
     ASSERT_NE(linker, nullptr);
+    // The default air's devices start the first-run wizard at the device choice: not ours here.
+    if (linker->IsInWizard()) linker->ActivateMainPage();
     linker->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* owner) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId != kScanPage) return nullptr;
       return std::make_unique<CAnalogSweepPage>(owner);
