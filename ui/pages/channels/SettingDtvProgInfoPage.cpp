@@ -33,7 +33,6 @@ namespace {
 constexpr int kTitleText = 106, kLogoImage = 2015, kRangeText = 1008, kAtscRangeText = 1043, kNumberCaption = 156,
               kValueCaption = 180, kAutoAudioText = 306, kTrackText = 442;
 constexpr int kAudioTracks = 4;
-constexpr UINT kIgnoredCommand = 32815;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
 }  // namespace
 
@@ -325,4 +324,4 @@ BOOL CSettingDtvProgInfoPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM 
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
 }
 
-BOOL CSettingDtvProgInfoPage::OnCommand(UINT id) { return id == kIgnoredCommand ? TRUE : CMorlPage::OnCommand(id); }
+BOOL CSettingDtvProgInfoPage::OnCommand(UINT id) { return id == zanti::ids::kCmdNextSource ? TRUE : CMorlPage::OnCommand(id); }
