@@ -1,6 +1,8 @@
 // SchedulePage.cpp: the timer list.
 #include "ui/pages/record/SchedulePage.h"
 
+#include "engine/core/AppMessages.h"
+
 #include <stdexcept>
 
 #include "app/config/MorlConfigure.h"
@@ -363,6 +365,6 @@ BOOL CSchedulePage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LR
     if (header->code == static_cast<UINT>(LVN_ITEMCHANGED)) UpdateCounter();
     return FALSE;
   }
-  if (message == kMsgTimerAdded) RefreshList();
+  if (message == WM_IEPG_RECORD) RefreshList();  // the frame hands on an iEPG timer it added
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
 }

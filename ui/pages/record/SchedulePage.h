@@ -18,7 +18,6 @@ class CSchedulePage : public CMorlPage {
  public:
   static constexpr UINT kList = 3344, kCounter = 3539, kNew = 3341, kSortTime = 3342, kSortName = 3343,
                         kScrollUp = 3345, kScrollDown = 3346, kDeleteAll = 3608;
-  static constexpr UINT kMsgTimerAdded = 1574;
   static constexpr int kDeleteText = 1065, kDeleteCaption = 261;
 
   CSchedulePage(int pageId, CPageLinker* linker, bool radio);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AppMessages.h"
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -221,7 +223,7 @@ TEST_F(SchedulePageTest, ATimerAddedFromOutsideAppearsOnTheOpenList) {
   EXPECT_FALSE(page.GetCtrl(CSchedulePage::kDeleteAll)->IsWindowEnabled());
   Add(L"Late Film", 1);
   LRESULT result = 0;
-  page.PreWindowProc(CSchedulePage::kMsgTimerAdded, 0, 0, &result);
+  page.PreWindowProc(WM_IEPG_RECORD, 0, 0, &result);
   EXPECT_EQ(Names(page), std::vector<std::wstring>{L"Late Film"});
   EXPECT_TRUE(page.GetCtrl(CSchedulePage::kDeleteAll)->IsWindowEnabled());
 }
