@@ -12,7 +12,7 @@
 #include "platform/sys/FileReplace.h"
 #include "platform/xml/MsXml.h"
 
-using zplatform::base::detail::WideToUtf8;
+using zplatform::base::WideToUtf8;
 
 namespace {
 

@@ -16,9 +16,7 @@ namespace {
 
 constexpr int kMaxTries = 100000;  // more files than any folder of requests holds
 
-std::string Narrow(const std::wstring& s) {
-  return zplatform::base::detail::WideToUtf8(s);
-}
+std::string Narrow(const std::wstring& s) { return zplatform::base::WideToUtf8(s); }
 
 bool IsPrivateFolder(const std::string& path, std::string* why) {
   struct stat st {};

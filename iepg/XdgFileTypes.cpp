@@ -16,7 +16,7 @@
 #include "platform/sys/ShellFolders.h"
 #include "platform/sys/Sync.h"
 
-using zplatform::base::detail::WideToUtf8;
+using zplatform::base::WideToUtf8;
 
 namespace zanti::iepg {
 namespace {
@@ -155,7 +155,7 @@ std::string ReadAll(const std::string& path) {
 
 // A helper of the desktop, if installed, with its folder as the one argument.
 void RunHelper(const wchar_t* program, const std::string& folder) {
-  std::wstring line = std::wstring(program) + L" \"" + zplatform::base::detail::Utf8ToWide(folder) + L"\"";
+  std::wstring line = std::wstring(program) + L" \"" + zplatform::base::Utf8ToWide(folder) + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};

@@ -13,8 +13,8 @@
 #include "platform/sys/FileApi.h"
 #include "platform/sys/Module.h"
 
-using zplatform::base::detail::Utf8ToWide;
-using zplatform::base::detail::WideToUtf8;
+using zplatform::base::Utf8ToWide;
+using zplatform::base::WideToUtf8;
 
 CZantiIEPGApp::CZantiIEPGApp() : CWinApp(L"ZantiIEPG") {
   std::wmemset(m_szDataPath, 0, MAX_PATH);

@@ -18,7 +18,7 @@
 #include "platform/win/WinUser.h"
 #include "platform/xml/MsXml.h"
 
-using zplatform::base::detail::WideToUtf8;
+using zplatform::base::WideToUtf8;
 
 namespace {
 

@@ -36,7 +36,7 @@ std::vector<BYTE> Utf16(const BYTE* wide, DWORD size) {
   std::wstring text(size / sizeof(WCHAR), L'\0');
   std::memcpy(text.data(), wide, text.size() * sizeof(WCHAR));
   std::vector<BYTE> out;
-  for (char16_t unit : zplatform::base::detail::WideToUtf16(text)) {
+  for (char16_t unit : zplatform::base::WideToUtf16(text)) {
     out.push_back(static_cast<BYTE>(unit));
     out.push_back(static_cast<BYTE>(unit >> 8));
   }

@@ -125,8 +125,8 @@ bool LocateIepgRequest(const CString& dataPath, const CString& fileName, IepgReq
   if (expanded.empty() || expanded[0] != L'/' || slash == std::wstring::npos) return false;
   const std::wstring leaf = expanded.substr(slash + 1) + fileName.GetString();
   if (!zanti::shell::frame::IsPlainName(CString(leaf.c_str()))) return false;
-  place->folder = zplatform::base::detail::WideToUtf8(slash == 0 ? L"/" : expanded.substr(0, slash));
-  place->leaf = zplatform::base::detail::WideToUtf8(leaf);
+  place->folder = zplatform::base::WideToUtf8(slash == 0 ? L"/" : expanded.substr(0, slash));
+  place->leaf = zplatform::base::WideToUtf8(leaf);
   return true;
 }
 

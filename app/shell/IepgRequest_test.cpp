@@ -144,7 +144,7 @@ TEST_F(RequestFolder, OnlyPlainNamesInsideTheFolderAreLocated) {
   ASSERT_TRUE(zanti::shell::LocateIepgRequest(folder_.Wide("requests") + L"\\req", L"3.iepg", &place));
   EXPECT_EQ(place.leaf, "req3.iepg");
   for (const wchar_t* name : {L"../3.iepg", L"a/3.iepg", L"..\\x", L"", L"."}) {
-    SCOPED_TRACE(zplatform::base::detail::WideToUtf8(name));
+    SCOPED_TRACE(zplatform::base::WideToUtf8(name));
     EXPECT_FALSE(zanti::shell::LocateIepgRequest(DataPath(), name, &place));
   }
   EXPECT_FALSE(zanti::shell::LocateIepgRequest(L"relative/", L"3.iepg", &place));

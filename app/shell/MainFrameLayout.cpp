@@ -228,8 +228,8 @@ void CMainFrame::RestartDevicesAfterDisplayChange() {
 }
 
 void CMainFrame::RestartViewGraph(CVideoWnd* view, int nIndex) {
-  using zplatform::base::detail::Utf16ToWide;
-  using zplatform::base::detail::WideToUtf16;
+  using zplatform::base::Utf16ToWide;
+  using zplatform::base::WideToUtf16;
   CRect rc;
   if (view->GetSafeHwnd()) {
     view->GetWindowRect(&rc);

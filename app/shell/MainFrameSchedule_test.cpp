@@ -236,7 +236,7 @@ class StbTimerRecordings : public TimerRecordings {
     TimerRecordings::SetUp();
     if (HasFatalFailure()) return;
     zoutside::irblaster::BlasterDeviceSettings blaster{L"generic-stb.irp", L"stb", L"",
-                                                       zplatform::base::detail::Utf8ToWide(box_)};
+                                                       zplatform::base::Utf8ToWide(box_)};
     zoutside::irblaster::ProgramDeviceSettings program;
     program.inputSource = 2;
     program.intervalSpeed = 0;

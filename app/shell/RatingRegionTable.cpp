@@ -9,7 +9,7 @@
 
 namespace {
 
-CString Wide(const std::u16string& text) { return CString(zplatform::base::detail::Utf16ToWide(text).c_str()); }
+CString Wide(const std::u16string& text) { return CString(zplatform::base::Utf16ToWide(text).c_str()); }
 
 // A stored count outside 0..limit is damage, not a size to allocate.
 int32_t ReadCount(CArchive& ar, int32_t limit) {

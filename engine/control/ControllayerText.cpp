@@ -64,7 +64,7 @@ BOOL ControllayerText::SetTeletextCurrentCountry(int index, LPCWSTR country) {
   Logger::Debug(logger, L"[ENTRY]SetTeletextCurrentCountry");
   BOOL result = 0;
   if (country) {
-    const std::u16string name = zplatform::base::detail::WideToUtf16(country);
+    const std::u16string name = zplatform::base::WideToUtf16(country);
     result = CallState<ITeletextCountrySetting>(
         index, [&](ITeletextCountrySetting* c) { return c->SetCountry(name.c_str()); });
   }

@@ -78,7 +78,7 @@ class JournalOwner : public zanti::control::ScheduledRecordingOwner {
   }
   CString LowSpaceText(const CString& file) override { return CString(L"low space ") + file; }
   void ShowNotice(const CString& text, const CString&) override {
-    journal.push_back("notice " + zplatform::base::detail::WideToUtf8(text.GetString()));
+    journal.push_back("notice " + zplatform::base::WideToUtf8(text.GetString()));
   }
   UINT_PTR ArmTimer(UINT id, UINT) override { return id; }
   void KillTimer(UINT_PTR) override {}

@@ -77,7 +77,7 @@ CString ValueText(DWORD type, const BYTE* data, DWORD bytes, DWORD* windowsBytes
   if (IsStringType(type)) {
     std::wstring chars(bytes / sizeof(wchar_t), L'\0');
     std::memcpy(chars.data(), data, chars.size() * sizeof(wchar_t));
-    units = zplatform::base::detail::WideToUtf16(chars);
+    units = zplatform::base::WideToUtf16(chars);
     *windowsBytes = static_cast<DWORD>(units.size() * sizeof(char16_t) + (bytes % sizeof(wchar_t) ? 1 : 0));
   } else {
     for (DWORD i = 0; i + 1 < bytes; i += 2) units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
@@ -85,7 +85,7 @@ CString ValueText(DWORD type, const BYTE* data, DWORD bytes, DWORD* windowsBytes
   }
   const size_t end = units.find(u'\0');
   if (end != std::u16string::npos) units.resize(end);
-  return CString(zplatform::base::detail::Utf16ToWide(units));
+  return CString(zplatform::base::Utf16ToWide(units));
 }
 
 // The key's values as texts by name. The buffers live only for this key, not for the whole walk

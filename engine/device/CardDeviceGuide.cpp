@@ -27,7 +27,7 @@ constexpr LONG kGuideEventCode = 1026;
 constexpr LONG kGuideEventSubCode = 1;
 constexpr size_t kAtscRatingSlotsAt = 1052;
 
-CString Wide(const std::u16string& text) { return CString(zplatform::base::detail::Utf16ToWide(text).c_str()); }
+CString Wide(const std::u16string& text) { return CString(zplatform::base::Utf16ToWide(text).c_str()); }
 
 // Text in precomposed form; text the fold refuses is kept as it came.
 CString Precomposed(const CString& text) {
@@ -350,7 +350,7 @@ BOOL CardDevice::GetCurDVBEPGRating(LONG* rating) {
 BOOL CardDevice::SetRRTStoragePath(LPCWSTR path) {
   IAtscSetting3* a3 = Digital().family == DigitalFamily::kAtsc ? Kept<IAtscSetting3>() : nullptr;
   if (!a3 || !path) return 0;
-  const std::u16string wide = zplatform::base::detail::WideToUtf16(path);
+  const std::u16string wide = zplatform::base::WideToUtf16(path);
   return SUCCEEDED(a3->SetRrtStoragePath(wide.c_str())) ? 1 : 0;
 }
 

@@ -19,8 +19,8 @@
 namespace ZANTITV::DEVICE {
 
 using ZANTITV::LOG::Logger;
-using zplatform::base::detail::Utf16ToWide;
-using zplatform::base::detail::WideToUtf16;
+using zplatform::base::Utf16ToWide;
+using zplatform::base::WideToUtf16;
 
 namespace {
 

@@ -19,9 +19,7 @@ using ZANTITV::PROGRAM::AtscServiceTypeToEngine;
 using ZANTITV::PROGRAM::DvbServiceTypeFromEngine;
 using ZANTITV::PROGRAM::DvbServiceTypeToEngine;
 
-CString Wide(const std::u16string& text) {
-  return CString(zplatform::base::detail::Utf16ToWide(text).c_str());
-}
+CString Wide(const std::u16string& text) { return CString(zplatform::base::Utf16ToWide(text).c_str()); }
 
 CString Decimal(int value) {
   CString text;

@@ -383,7 +383,7 @@ HRESULT CMsProfileLib::SaveProfile(LPCWSTR path, IWMProfile* profile) {
   std::vector<WCHAR> text(length);
   if (FAILED(hr = pm->SaveProfile(profile, text.data(), &length))) return hr;
   // UTF-16LE code units without a byte-order mark, the terminator included.
-  const std::u16string units = zplatform::base::detail::WideToUtf16(std::wstring_view(text.data(), length));
+  const std::u16string units = zplatform::base::WideToUtf16(std::wstring_view(text.data(), length));
   const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return HRESULT_FROM_WIN32(GetLastError());
   std::string bytes;
@@ -400,7 +400,7 @@ HRESULT CMsProfileLib::LoadProfile(LPCWSTR path, IWMProfile** profile) {
   if (!profile) return E_POINTER;
   if (!path || !*path) return E_FAIL;
   // Checked before opening, so that a fifo or device under the name is never read.
-  std::string native = zplatform::base::detail::WideToUtf8(path);
+  std::string native = zplatform::base::WideToUtf8(path);
   for (char& c : native) c = c == '\\' ? '/' : c;
   std::error_code ec;
   const auto status = std::filesystem::status(native, ec);
@@ -427,7 +427,7 @@ HRESULT CMsProfileLib::LoadProfile(LPCWSTR path, IWMProfile** profile) {
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
     units += static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
   }
-  const std::wstring text = zplatform::base::detail::Utf16ToWide(units);
+  const std::wstring text = zplatform::base::Utf16ToWide(units);
   CComPtr<IWMProfileManager> pm;
   HRESULT hr = WMCreateProfileManager(&pm);
   return FAILED(hr) ? hr : pm->LoadProfileByData(text.c_str(), profile);

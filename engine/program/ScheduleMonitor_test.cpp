@@ -41,7 +41,7 @@ struct TestEntry {
   }
   void ToRecord(ExtRec& r) const { std::memcpy(r.bytes, ext.data(), ext.size()); }
   CString GetApplicationName() const {
-    return zplatform::base::detail::Utf16ToWide(zs::ReadText(ext, zs::ext::kApplicationName)).c_str();
+    return zplatform::base::Utf16ToWide(zs::ReadText(ext, zs::ext::kApplicationName)).c_str();
   }
   std::u16string Id() const { return zs::ReadText(ext, zs::ext::kRecordId); }
   std::string ext;

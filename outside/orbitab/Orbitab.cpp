@@ -18,7 +18,7 @@ using zplatform::base::HandleTable;
 struct Text {
   std::wstring wide;
   std::string narrow;
-  explicit Text(const std::string& utf8) : wide(zplatform::base::detail::Utf8ToWide(utf8)), narrow(utf8) {}
+  explicit Text(const std::string& utf8) : wide(zplatform::base::Utf8ToWide(utf8)), narrow(utf8) {}
 };
 
 struct SatRec {
@@ -129,7 +129,7 @@ const Text* NameText(uint32_t ref) { return Names().Find(ref).get(); }
 }  // namespace
 
 ORBITAB_LIST ReadSatFileW(const wchar_t* path) {
-  return path && *path ? ReadList(zplatform::base::detail::WideToUtf8(path)) : 0;
+  return path && *path ? ReadList(zplatform::base::WideToUtf8(path)) : 0;
 }
 ORBITAB_LIST ReadSatFile(const char* path) { return path && *path ? ReadList(path) : 0; }
 void FreeSatListW(ORBITAB_LIST list) { FreeList(list); }

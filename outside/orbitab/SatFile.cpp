@@ -21,7 +21,7 @@ std::optional<int32_t> Number(std::string_view s, int32_t lo, int32_t hi) {
 bool GoodName(std::string_view s) {
   if (s.empty() || s.size() > 4 * kMaxNameChars) return false;
   bool bad = false;
-  const std::wstring wide = zplatform::base::detail::Utf8ToWide(s, &bad);
+  const std::wstring wide = zplatform::base::Utf8ToWide(s, &bad);
   if (bad || wide.empty() || wide.size() > kMaxNameChars) return false;
   for (wchar_t c : wide) {
     if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return false;

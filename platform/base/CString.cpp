@@ -216,6 +216,10 @@ std::basic_string<Ch> FormatImpl(const Ch* fmt, va_list& ap) {
 
 }  // namespace
 
+}  // namespace zplatform::base::detail
+
+namespace zplatform::base {
+
 std::wstring Utf8ToWide(std::string_view s) { return Utf8ToWide(s, nullptr); }
 
 std::wstring Utf8ToWide(std::string_view s, bool* bad) {
@@ -261,7 +265,7 @@ std::string WideToUtf8(std::wstring_view s, std::string_view replacement, bool* 
       out += replacement;
       if (replaced) *replaced = true;
     } else {
-      AppendUtf8(out, c);
+      detail::AppendUtf8(out, c);
     }
   }
   return out;
@@ -296,6 +300,10 @@ std::wstring Utf16ToWide(std::u16string_view s) {
   }
   return out;
 }
+
+}  // namespace zplatform::base
+
+namespace zplatform::base::detail {
 
 std::wstring FormatV(const wchar_t* fmt, va_list args) {
   va_list ap;

@@ -12,7 +12,7 @@
 
 namespace ZANTITV::DEVICE {
 
-namespace text = zplatform::base::detail;
+namespace text = zplatform::base;
 
 namespace {
 

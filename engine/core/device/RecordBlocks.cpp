@@ -6,7 +6,7 @@
 namespace ZANTITV::DEVICE {
 
 namespace le = zoutside::engine::le;
-namespace text = zplatform::base::detail;
+namespace text = zplatform::base;
 
 namespace {
 

@@ -180,8 +180,7 @@ template <typename Call>
 BOOL TVDevice::OnLatencyTimer(Call call) {
   CComPtr<ILatencyTimer> timer;
   if (FAILED(CoCreateInstance(CLSID_LatencyTimer, nullptr, CLSCTX_ALL, IID_PPV_ARGS(&timer))) || !timer) return 0;
-  const std::u16string name =
-      zplatform::base::detail::WideToUtf16(static_cast<LPCWSTR>(GetDeviceDisplayName()));
+  const std::u16string name = zplatform::base::WideToUtf16(static_cast<LPCWSTR>(GetDeviceDisplayName()));
   BOOL result = 0;
   if (SUCCEEDED(timer->Open(name.c_str()))) result = SUCCEEDED(call(timer.p)) ? 1 : 0;
   timer->Close();

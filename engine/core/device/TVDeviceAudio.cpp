@@ -148,7 +148,7 @@ BOOL TVDevice::GetDVBSubtitlePage(LONG index, CString* text) {
   });
   char buffer[kSubtitlePageText] = {};
   std::memcpy(buffer, page.bytes, kSubtitlePageText - 1);
-  if (result && text) *text = CString(zplatform::base::detail::Utf8ToWide(buffer).c_str());
+  if (result && text) *text = CString(zplatform::base::Utf8ToWide(buffer).c_str());
   Logger::Debug(m_pLogger, L"Device %s(%d) GetDVBSubtitlePage %d-%s(%d)", LogName(), LogNumber(), index,
                 text ? static_cast<LPCWSTR>(*text) : L"", result);
   return result;
@@ -191,7 +191,7 @@ BOOL TVDevice::SetCCDumpState(LONG state) {
 }
 
 BOOL TVDevice::SetCCFileNameW(const CString& path, LONG value1, LONG value2) {
-  const std::u16string units = zplatform::base::detail::WideToUtf16(static_cast<LPCWSTR>(path));
+  const std::u16string units = zplatform::base::WideToUtf16(static_cast<LPCWSTR>(path));
   const BOOL result = ForwardIn<ICaptionFileSetting>(STATE_RECORD, STATE_RECORD, [&](ICaptionFileSetting* c) {
     return c->SetCCFileNameW(units.c_str(), value1, value2);
   });

@@ -205,7 +205,7 @@ BOOL TVDevice::CaptureImage2File(const CString& path) {
   LONG can = 0;
   BOOL result = 0;
   if (CanCaptureImage(&can) && can) {
-    std::string narrow = zplatform::base::detail::WideToUtf8(static_cast<LPCWSTR>(path));
+    std::string narrow = zplatform::base::WideToUtf8(static_cast<LPCWSTR>(path));
     if (narrow.size() >= kPathChars) narrow.clear();  // a path that does not fit is not cut to another one
     if (!narrow.empty())
       result = Forward<IVideoRenderSetting>([&](IVideoRenderSetting* r) {
@@ -361,14 +361,14 @@ BOOL TVDevice::GetFileName(CString* name) {
         char16_t buffer[kPathChars] = {};
         if (SUCCEEDED(wide->GetFileNameW(buffer, static_cast<LONG>(kPathChars)))) {
           buffer[kPathChars - 1] = 0;
-          if (name) *name = CString(zplatform::base::detail::Utf16ToWide(buffer).c_str());
+          if (name) *name = CString(zplatform::base::Utf16ToWide(buffer).c_str());
           result = 1;
         }
       } else if (CComPtr<IRecordFile> narrow = StateInterface<IRecordFile>()) {
         char buffer[kPathChars] = {};
         if (SUCCEEDED(narrow->GetFileName(buffer, static_cast<LONG>(kPathChars)))) {
           buffer[kPathChars - 1] = 0;
-          if (name) *name = CString(zplatform::base::detail::Utf8ToWide(buffer).c_str());
+          if (name) *name = CString(zplatform::base::Utf8ToWide(buffer).c_str());
           result = 1;
         }
       }

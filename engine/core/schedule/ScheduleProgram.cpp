@@ -35,10 +35,10 @@ CString NewRecordId() {
 
 // Texts go in as UTF-16; a text longer than 255 units is cut, never inside a surrogate pair.
 void PutText(std::string* rec, size_t offset, const CString& text) {
-  rs::WriteText(rec, offset, zplatform::base::detail::WideToUtf16(static_cast<LPCWSTR>(text)));
+  rs::WriteText(rec, offset, zplatform::base::WideToUtf16(static_cast<LPCWSTR>(text)));
 }
 CString GetText(std::string_view rec, size_t offset) {
-  return CString(zplatform::base::detail::Utf16ToWide(rs::ReadText(rec, offset)).c_str());
+  return CString(zplatform::base::Utf16ToWide(rs::ReadText(rec, offset)).c_str());
 }
 
 // Six 32-bit local calendar fields; all 0 when the time can't be broken down.

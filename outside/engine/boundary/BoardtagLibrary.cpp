@@ -8,7 +8,7 @@
 namespace zoutside::engine {
 
 BoardtagLibrary::BoardtagLibrary(const std::wstring& path) {
-  const std::string shown = zplatform::base::detail::WideToUtf8(path);
+  const std::string shown = zplatform::base::WideToUtf8(path);
   module_ = LoadLibraryW(path.c_str());
   if (!module_) {
     LogLine("card-identification library \"" + shown + "\" not found: no card is identified");

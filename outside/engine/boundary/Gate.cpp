@@ -18,7 +18,7 @@ void AppendHex(std::string& out, const BYTE* bytes, size_t count) {
 void AppendUtf16(std::string& out, const char16_t* text, size_t limit) {
   size_t n = 0;
   while (n < limit && text[n]) ++n;
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   out += t::WideToUtf8(t::Utf16ToWide(std::u16string_view(text, n)));
 }
 
@@ -29,7 +29,7 @@ void AppendGuid(std::string& out, const GUID& id) {
   }
   WCHAR text[40] = {};
   StringFromGUID2(id, text, 40);
-  out += zplatform::base::detail::WideToUtf8(text);
+  out += zplatform::base::WideToUtf8(text);
 }
 
 }  // namespace zoutside::engine::detail

@@ -20,11 +20,11 @@ void GetNumbers(const BYTE* at, Tuple numbers) {
 }
 
 void PutNarrow(BYTE* at, size_t size, const std::u16string& text) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   le::PutText8(at, size, t::WideToUtf8(t::Utf16ToWide(text)));
 }
 std::u16string GetNarrow(const BYTE* at, size_t size) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf16(t::Utf8ToWide(le::GetText8(at, size)));
 }
 

@@ -76,7 +76,7 @@ RecordParams RecordParams::Parse(const RecordBytes<kSize>& b) {
 
 namespace {
 std::u16string Utf16Of(const std::string& s) {
-  namespace text = zplatform::base::detail;
+  namespace text = zplatform::base;
   return text::WideToUtf16(text::Utf8ToWide(s));
 }
 }  // namespace

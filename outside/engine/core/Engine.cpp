@@ -21,7 +21,7 @@ std::string DefaultAirPath() {
   if (const char* env = std::getenv("ZANTI_ENGINE_AIR"); env && *env) return env;
   WCHAR path[4096] = {};
   const DWORD n = GetModuleFileNameW(nullptr, path, 4096);
-  std::string program = zplatform::base::detail::WideToUtf8(std::wstring_view(path, n));
+  std::string program = zplatform::base::WideToUtf8(std::wstring_view(path, n));
   const size_t slash = program.rfind('/');
   return (slash == std::string::npos ? std::string(".") : program.substr(0, slash)) + "/air/default.json";
 }
@@ -87,7 +87,7 @@ bool Engine::PlugEntryForTesting(int entry, bool plugged) {
     if (!found || found->plugged == plugged) return false;
     found->plugged = plugged;
     // The interface path names the card's display name, as a device path names its device.
-    name = L"\\\\?\\zanti#" + zplatform::base::detail::Utf8ToWide(found->names[0]) + L"#" + std::to_wstring(entry);
+    name = L"\\\\?\\zanti#" + zplatform::base::Utf8ToWide(found->names[0]) + L"#" + std::to_wstring(entry);
     digital = (found->capA & kDigitalCapabilities) != 0;
     air_ = std::make_shared<const Air>(std::move(air));
   }

@@ -89,7 +89,7 @@ void DvdNavigator::TellJump() {
 
 HRESULT DvdNavigator::SetDVDDirectory(LPCWSTR path) {
   if (!path) return E_POINTER;
-  const std::string folder = zplatform::base::detail::WideToUtf8(path);
+  const std::string folder = zplatform::base::WideToUtf8(path);
   DvdDisc disc;
   std::string reason;
   if (!ReadDvdFolder(folder, &disc, &reason) || disc.titles.empty()) return E_FAIL;

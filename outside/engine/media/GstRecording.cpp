@@ -98,7 +98,7 @@ std::unique_ptr<Recording> StartGstRecording(const RecordSource& source, const R
     return nullptr;
   }
   profile.wide = source.look.wide;
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   const std::string path = t::WideToUtf8(t::Utf16ToWide(params.fileName));
   if (path.empty()) {
     *error = E_INVALIDARG;

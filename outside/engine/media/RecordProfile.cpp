@@ -28,7 +28,7 @@ bool Has(const std::string& text, const char* part) { return text.find(part) != 
 // A compressor name of 128 UTF-16 units at a wide offset, lower case, UTF-8.
 std::string NameAt(const RecordParams& p, size_t offset) {
   const BYTE* at = p.params.data() + (offset - RecordParams::kParamOffset);
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return Lower(t::WideToUtf8(t::Utf16ToWide(le::GetText16(at, 128))));
 }
 

@@ -71,7 +71,7 @@ HRESULT CaptionSettings::ICaptionFileSetting_SetCCFileNameW(const char16_t* path
   size_t length = 0;
   while (length < kMaxPath && path[length]) ++length;
   if (length == 0 || length >= kMaxPath) return E_INVALIDARG;
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   const std::string utf8 = t::WideToUtf8(t::Utf16ToWide(std::u16string_view(path, length)));
   if (!start) {
     std::lock_guard lock(mutex_);

@@ -21,12 +21,12 @@ constexpr DWORD kDigitalA = 0x010000F0;  // DVB-T, DVB-S, DVB-C, ATSC, DMB-TH
 constexpr ULONGLONG kTickMs = 1000;
 
 std::string Utf16ToUtf8(std::u16string_view s) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf8(t::Utf16ToWide(s));
 }
 
 std::u16string Utf8ToUtf16(const std::string& s) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf16(t::Utf8ToWide(s));
 }
 

@@ -14,7 +14,7 @@ constexpr LONG kToleranceKhz = 250;
 constexpr DWORD kCapDvbt = 1u << 4, kCapDvbs = 1u << 5, kCapDvbc = 1u << 6, kCapAtsc = 1u << 7, kCapDmbth = 1u << 24;
 
 std::u16string Utf16(const std::string& s) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf16(t::Utf8ToWide(s));
 }
 

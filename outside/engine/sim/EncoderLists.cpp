@@ -85,7 +85,7 @@ HRESULT HandOutNames(const std::vector<std::u16string>& names, LONG* count, char
 }
 
 std::u16string Utf16Of(const std::string& utf8) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf16(t::Utf8ToWide(utf8));
 }
 

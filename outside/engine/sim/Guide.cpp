@@ -15,7 +15,7 @@ constexpr ULONGLONG kTableCheckMs = 1000;
 constexpr LONG kEventCode = 1026;
 
 std::u16string Utf16(const std::string& s) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf16(t::Utf8ToWide(s));
 }
 
@@ -242,7 +242,7 @@ HRESULT Guide::IRrtSetting_GetRrt(LONG index, BYTE* table) {
 
 bool Guide::WriteTables(const Air& air) {
   if (rrtPath_.empty()) return false;
-  if (!WriteRrtFile(air.rrt, CString(zplatform::base::detail::Utf8ToWide(rrtPath_).c_str()))) return false;
+  if (!WriteRrtFile(air.rrt, CString(zplatform::base::Utf8ToWide(rrtPath_).c_str()))) return false;
   rrtVersions_ = VersionsOf(air);
   return true;
 }
@@ -251,7 +251,7 @@ HRESULT Guide::IAtscSetting3_SetRrtStoragePath(const char16_t* path) {
   if (!path) return E_POINTER;
   size_t n = 0;
   while (n < 260 && path[n]) ++n;
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   std::lock_guard lock(mutex_);
   rrtPath_ = t::WideToUtf8(t::Utf16ToWide(std::u16string_view(path, n)));
   return WriteTables(*Engine::Get().CurrentAir()) ? S_OK : E_INVALIDARG;

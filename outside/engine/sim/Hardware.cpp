@@ -157,7 +157,7 @@ HRESULT LatencyTimer::ILatencyTimer_Open(const char16_t* displayName) {
   if (!displayName) return E_POINTER;
   size_t n = 0;
   while (n < 260 && displayName[n]) ++n;
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   const std::string name = t::WideToUtf8(t::Utf16ToWide(std::u16string_view(displayName, n)));
   std::lock_guard lock(mutex_);
   if (entry_ >= 0) return E_UNEXPECTED;

@@ -44,7 +44,7 @@ HRESULT InputSettings::IAudioInputSetting_GetAudioInputName(LONG index, char16_t
   if (!entry_) return E_UNEXPECTED;
   // Counted from 1, as the callers walk them.
   if (index < 1 || index > static_cast<LONG>(entry_->audioInputs.size())) return E_INVALIDARG;
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   const std::u16string text = t::WideToUtf16(t::Utf8ToWide(entry_->audioInputs[index - 1]));
   const size_t n = std::min(text.size(), kNameUnits - 1);
   std::copy(text.begin(), text.begin() + static_cast<long>(n), name);

@@ -65,7 +65,7 @@ HRESULT PlaybackGraph::IWidePlayback_OpenFileW(IUnknown**, const char16_t* path)
   if (!path) return E_POINTER;
   size_t n = 0;
   while (n < 32768 && path[n]) ++n;
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return Open(t::WideToUtf8(t::Utf16ToWide(std::u16string_view(path, n))));
 }
 

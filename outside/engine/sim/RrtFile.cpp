@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kTableBytes = 2 + RrtRecord::kSize;  // region, version, record
 
 std::u16string Utf16(const std::string& s) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf16(t::Utf8ToWide(s));
 }
 

@@ -51,7 +51,7 @@ bool Run(std::vector<std::string> args, std::string* out) {
 }  // namespace
 
 std::u16string Utf16(const std::string& text) {
-  namespace t = zplatform::base::detail;
+  namespace t = zplatform::base;
   return t::WideToUtf16(t::Utf8ToWide(text));
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t kMaxKeyText = 16;
 
-std::string Narrow(LPCWSTR s) { return zplatform::base::detail::WideToUtf8(s ? s : L""); }
+std::string Narrow(LPCWSTR s) { return zplatform::base::WideToUtf8(s ? s : L""); }
 
 }  // namespace
 

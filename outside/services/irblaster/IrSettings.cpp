@@ -58,7 +58,7 @@ bool GoodBlasterValues(const BlasterDeviceSettings& b) {
   }
   if (b.emitter != L"journal" && b.emitter != L"lircd" && b.emitter != L"stb") return false;
   if (b.emitter == L"stb" && b.box.empty()) return false;
-  if (!b.box.empty() && !IsIrName(zplatform::base::detail::WideToUtf8(b.box.c_str()))) return false;
+  if (!b.box.empty() && !IsIrName(zplatform::base::WideToUtf8(b.box.c_str()))) return false;
   return b.lircdSocket.empty() || (b.lircdSocket[0] == L'/' && b.lircdSocket.size() < 108);
 }
 

@@ -69,7 +69,7 @@ std::string CRemoteService::InjectionSocketPath() const {
 }
 
 HRESULT CRemoteService::SetKeyMapPath(BSTR path) {
-  const std::string file = path ? zplatform::base::detail::WideToUtf8(path) : std::string();
+  const std::string file = path ? zplatform::base::WideToUtf8(path) : std::string();
   ZREMOTE_TRACE("SetKeyMapPath(\"%s\")", file.c_str());
   auto map = std::make_shared<KeyMap>();
   if (file.empty() || !LoadKeyMap(file, map.get())) {

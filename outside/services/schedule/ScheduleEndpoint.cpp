@@ -33,7 +33,7 @@ std::string ScheduleDatabasePath() {
 std::string ScheduleDaemonPath() { return zoutside::common::ProgramFolder() + "/zanti-schedule"; }
 
 bool StartProgramFile(const std::string& path, void** process) {
-  const std::wstring app = zplatform::base::detail::Utf8ToWide(path);
+  const std::wstring app = zplatform::base::Utf8ToWide(path);
   std::wstring cmd = L"\"" + app + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;

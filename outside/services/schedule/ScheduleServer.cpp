@@ -51,7 +51,7 @@ bool IsRecordOp(uint32_t op, bool* extended) {
 }
 
 std::u16string Utf16Of(const std::string& utf8) {
-  return zplatform::base::detail::WideToUtf16(zplatform::base::detail::Utf8ToWide(utf8));
+  return zplatform::base::WideToUtf16(zplatform::base::Utf8ToWide(utf8));
 }
 
 std::string RealPath(const std::string& path) {

@@ -65,7 +65,7 @@ int ReachDaemon(HRESULT* hr) {
 }
 
 std::string Utf8OfBstr(BSTR s) {
-  return s ? zplatform::base::detail::WideToUtf8(std::wstring_view(s, SysStringLen(s))) : std::string();
+  return s ? zplatform::base::WideToUtf8(std::wstring_view(s, SysStringLen(s))) : std::string();
 }
 
 }  // namespace

@@ -770,7 +770,7 @@ BOOL CFreqScanPage::CreateDefaultProgramGroups() {
   CString folder;
   if (config->GetUserPath(folder) != ERROR_SUCCESS || folder.IsEmpty()) return FALSE;
   std::error_code ec;
-  if (!std::filesystem::is_directory(zplatform::base::detail::WideToUtf8(folder.GetString()), ec)) return FALSE;
+  if (!std::filesystem::is_directory(zplatform::base::WideToUtf8(folder.GetString()), ec)) return FALSE;
   int analogType = 0;
   if (!IsDigitalSource()) {
     const PageHost* host = Host();
@@ -782,7 +782,7 @@ BOOL CFreqScanPage::CreateDefaultProgramGroups() {
   CString path;
   path.Format(L"%s/PG_%d_%d_%d.xml", folder.GetString(), m_nCountryCode, m_nSourceKind, analogType);
   std::unique_ptr<CProgramGroup> groups;
-  if (!std::filesystem::exists(zplatform::base::detail::WideToUtf8(path.GetString()), ec)) {
+  if (!std::filesystem::exists(zplatform::base::WideToUtf8(path.GetString()), ec)) {
     CProgramGroup defaults;
     CResHolder* res = GetResHolder();
     CString first, other;

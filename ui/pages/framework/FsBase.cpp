@@ -69,13 +69,13 @@ DriveSources& Sources() {
   return s;
 }
 
-std::string Narrow(const CString& s) { return zplatform::base::detail::WideToUtf8(s.GetString()); }
+std::string Narrow(const CString& s) { return zplatform::base::WideToUtf8(s.GetString()); }
 
 // A file-system name as text; false when it is not UTF-8, since such a name could not be
 // opened again from its wide form.
 bool Widen(const std::string& s, CString& out) {
   bool bad = false;
-  const std::wstring w = zplatform::base::detail::Utf8ToWide(s, &bad);
+  const std::wstring w = zplatform::base::Utf8ToWide(s, &bad);
   if (bad) return false;
   out = CString(w.c_str());
   return true;

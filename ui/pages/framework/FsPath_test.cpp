@@ -151,7 +151,7 @@ TEST_F(FsPathTest, TheWatchAddsAndRemovesRowsAsFilesComeAndGo) {
   EXPECT_EQ(page_->Rows(), (std::vector<std::wstring>{L"", L"rock", L"c.mp3"}));
   for (const std::wstring& path : page_->RowPaths())  // every row's entry is a live one
     if (!path.empty()) {
-      EXPECT_TRUE(fs::exists(fs::path(zplatform::base::detail::WideToUtf8(path))));
+      EXPECT_TRUE(fs::exists(fs::path(zplatform::base::WideToUtf8(path))));
     }
 }
 

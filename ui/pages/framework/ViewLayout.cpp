@@ -33,7 +33,7 @@ bool GetLe(std::istream& in, uint64_t& value, int bytes) {
   return true;
 }
 
-std::string PathOf(const CString& path) { return zplatform::base::detail::WideToUtf8(path.GetString()); }
+std::string PathOf(const CString& path) { return zplatform::base::WideToUtf8(path.GetString()); }
 
 bool Contains(const CRect& outer, const CRect& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&

@@ -100,7 +100,7 @@ TEST_F(VideoLivePageTest, MoveModeStopsAtTheEdgeAndThePlacesComeBackOnTheNextVis
   const CRect moved = page.ViewRects()[2];
 
   Frame().m_nCurrentIndex = 0;
-  const std::string file = zplatform::base::detail::WideToUtf8(page.GetPosFile().GetString());
+  const std::string file = zplatform::base::WideToUtf8(page.GetPosFile().GetString());
   ASSERT_TRUE(harness_->Linker().ActivatePreviousPage());
   EXPECT_TRUE(std::filesystem::exists(file)) << file;
   ASSERT_TRUE(harness_->Linker().ActivatePage(CVideoLivePage::kPageId, 0));

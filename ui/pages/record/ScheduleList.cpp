@@ -25,7 +25,7 @@ const ScheduleProgram& At(DWORD_PTR p) { return *reinterpret_cast<const Schedule
 
 // Ordinal by UTF-16 code units, as the names are stored.
 int CompareNames(const CString& a, const CString& b) {
-  const std::u16string x = zplatform::base::detail::WideToUtf16(a.GetString()), y = zplatform::base::detail::WideToUtf16(b.GetString());
+  const std::u16string x = zplatform::base::WideToUtf16(a.GetString()), y = zplatform::base::WideToUtf16(b.GetString());
   return x < y ? -1 : (x == y ? 0 : 1);
 }
 

@@ -25,7 +25,7 @@ int Usage(const char* why) {
   return 2;
 }
 
-std::wstring Wide(const char* s) { return zplatform::base::detail::Utf8ToWide(s); }
+std::wstring Wide(const char* s) { return zplatform::base::Utf8ToWide(s); }
 
 }  // namespace
 

@@ -96,7 +96,7 @@ HRESULT CFakeScheduleService::GetCount(int* pCount) {
 HRESULT CFakeScheduleService::Remove(BSTR recordId) {
   const HRESULT hr = Answer(kRemove, nullptr);
   if (FAILED(hr)) return hr;
-  const std::u16string id = zplatform::base::detail::WideToUtf16(recordId ? recordId : L"");
+  const std::u16string id = zplatform::base::WideToUtf16(recordId ? recordId : L"");
   std::lock_guard lk(mutex_);
   for (auto it = records_.begin(); it != records_.end(); ++it) {
     if (ReadText(*it, ext::kRecordId) == id) return records_.erase(it), S_OK;
