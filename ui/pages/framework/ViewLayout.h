@@ -38,6 +38,9 @@ CRect SizeViewByKey(const CRect& view, UINT key, const CRect& page);
 int ChooseViewByKey(const std::vector<CRect>& rects, const std::vector<int>& states, int current, const CRect& page,
                     UINT key);
 
+// The position file's name in the user folder.
+inline constexpr wchar_t kViewPositionsFile[] = L"VideoPos.dat";
+
 // The position file: an unsigned 64-bit view count, then left, top, right and bottom (signed
 // 32-bit, little-endian) of every view whose rectangle differs from page. FALSE when the file
 // cannot be written whole.

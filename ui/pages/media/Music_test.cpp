@@ -10,6 +10,7 @@
 #include "platform/base/testing/TempDir.h"
 #include "ui/controls/IconList.h"
 #include "ui/pages/media/MusicFsPathPage.h"
+#include "platform/base/Utf.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -155,6 +156,9 @@ class MusicBrowserTest : public zplatform::win::testing::WinTest {
     for (const char* f : {"A/a.mp3", "A/b.MP3", "A/note.txt", "A/sub/d.wav", "AB/c.mp3"}) ASSERT_TRUE(dir_.Write(f, "x"));
     harness_ = std::make_unique<PageHarness>(2);
     harness_->Config().GetUserPath(user_);
+    // The play list an earlier test (or run) of this process left in the user folder.
+    std::error_code ignored;
+    fs::remove(fs::path(zplatform::base::WideToUtf8(user_.GetString())) / "Playback.dat", ignored);
     zanti::pages::testing::UseRealPages<CMusicFsPathPage>(*harness_);
     page_ = zanti::pages::testing::OpenOver<CMusicFsPathPage>(*harness_, 2);
     ASSERT_NE(page_, nullptr);

@@ -23,7 +23,6 @@ namespace views = zanti::pages::views;
 namespace {
 
 constexpr wchar_t kSliderText[] = L"TS Slider";
-constexpr wchar_t kPosFileName[] = L"VideoPos.dat";
 constexpr int kSliderWidth = 719, kSliderHeight = 89;
 constexpr int kSliderImages[4] = {2247, 2248, 2246, 2245};
 constexpr UINT kFirstViewCommand = 6011, kLastViewCommand = 6018;
@@ -108,7 +107,7 @@ BOOL CVideoLivePage::Activated() {
     CString user;
     if (config->GetUserPath(user) == ERROR_SUCCESS && !user.IsEmpty()) {
       if (user.Right(1) != L"/") user += L"/";
-      m_strPosFile = user + kPosFileName;
+      m_strPosFile = user + zanti::pages::views::kViewPositionsFile;
     }
   }
   const int count = host != nullptr ? host->views.GetVideoWindowCount() : 0;

@@ -8,6 +8,7 @@
 
 #include "app/config/CommandIds.h"
 #include "engine/core/AppMessages.h"
+#include "platform/base/Utf.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
@@ -43,6 +44,11 @@ class VideoLivePageTest : public zplatform::win::testing::WinTest {
     WinTest::SetUp();
     harness_ = std::make_unique<PageHarness>(2);
     zanti::pages::testing::UseRealPages<CVideoLivePage>(*harness_);
+    // The places an earlier test (or run) of this process kept in the user folder.
+    CString user;
+    harness_->Config().GetUserPath(user);
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(zplatform::base::WideToUtf8(user.GetString())) / "VideoPos.dat", ignored);
   }
   TestFrame& Frame() { return static_cast<TestFrame&>(harness_->Frame()); }
   // Three playing devices in the multi-device view, the first current, then the page.

@@ -20,7 +20,6 @@ namespace ids = zanti::ids;
 
 namespace {
 
-constexpr char kVideoPosName[] = "VideoPos.dat";
 
 }  // namespace
 
@@ -303,7 +302,7 @@ BOOL CTvLivePage::Activated() {
     CString user;
     if (config->GetUserPath(user) == ERROR_SUCCESS && !user.IsEmpty()) {
       if (user.Right(1) != L"/") user += L"/";
-      m_strVideoPosFile = user + CString(kVideoPosName);
+      m_strVideoPosFile = user + zanti::pages::views::kViewPositionsFile;
     }
     DWORD number = 0;
     m_nZonviewNumber = config->GetZonviewNumber(&number) == ERROR_SUCCESS ? static_cast<int>(number) : 2;
