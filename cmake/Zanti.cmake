@@ -5,9 +5,15 @@ include(GoogleTest)
 # their own environment (platform/base/testing/TestEnvironment.cpp), so any way of starting
 # them gives the same.
 # Suites named *Peer are the other process of a two-process test: the driver starts them, so
-# CTest never runs them on their own (they would only skip).
+# CTest never runs them on their own (they would only skip). COST <n> marks a program of long
+# tests, which CTest then starts first, also on a fresh build that has no times recorded yet.
 function(zanti_discover_tests target)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*Peer.*")
+  cmake_parse_arguments(ZD "" "COST" "" ${ARGN})
+  set(properties "")
+  if(ZD_COST)
+    set(properties PROPERTIES COST ${ZD_COST})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*Peer.*" ${properties})
 endfunction()
 
 # zanti_tests(<target> LIBS <libs...>): one test program from the *_test.cpp files of the
@@ -56,17 +62,31 @@ function(zanti_export_map target map)
   set_property(TARGET ${target} PROPERTY ZANTI_EXPORT_MAP ${map})
 endfunction()
 
-# zanti_check_exports(<target>): a test that the shipped library exports its public names only:
-# no test helpers, no anonymous-namespace names, no detail helpers but those its map lets
-# through; a library without a map exports plain C entry points only.
+# zanti_check_exports(<target> [EXACT] [TEST_HOOKS]): a test that the shipped library exports its
+# public names only: no test helpers (no ...ForTesting name, unless TEST_HOOKS), no
+# anonymous-namespace names, no detail helpers but those its map lets through; a library without
+# a map exports plain C entry points only. EXACT (the stand-ins for other makers' libraries): it
+# exports the names its map lists and nothing else.
 function(zanti_check_exports target)
+  cmake_parse_arguments(ZC "EXACT;TEST_HOOKS" "" "" ${ARGN})
   get_target_property(map ${target} ZANTI_EXPORT_MAP)
   if(NOT map)
     set(map "")
   endif()
+  if(ZC_EXACT AND NOT map)
+    message(FATAL_ERROR "zanti_check_exports(${target} EXACT) needs the library's export map (zanti_export_map)")
+  endif()
+  set(exact OFF)
+  if(ZC_EXACT)
+    set(exact ON)
+  endif()
+  set(hooks ON)
+  if(ZC_TEST_HOOKS)
+    set(hooks OFF)
+  endif()
   add_test(NAME exports.${target}
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}> -DMAP=${map}
-            -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+            -DEXACT=${exact} -DNO_HOOKS=${hooks} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
 
 # zanti_page_library(<library>): records a page library (the framework or a family) for the
@@ -105,4 +125,24 @@ function(zanti_page_family library)
     # Pages over the simulated engine identify their cards through the card library.
     add_dependencies(${library}_test default_skin boardtag)
   endif()
+endfunction()
+
+# zanti_fuzz_target(<target> [UNDEFINED]): a libFuzzer target of fuzz/, in fuzz-bin. With
+# ZANTI_FUZZ (clang) it links libFuzzer, under AddressSanitizer (and UndefinedBehaviorSanitizer
+# with UNDEFINED), to fuzz for time; in the sanitizer build (ZANTI_FUZZ_REPLAY), whose flags
+# carry both sanitizers, it links fuzz/ReplayMain.cpp, which runs each seed once.
+function(zanti_fuzz_target target)
+  cmake_parse_arguments(ZF "UNDEFINED" "" "" ${ARGN})
+  if(ZANTI_FUZZ)
+    set(sanitizers fuzzer,address)
+    if(ZF_UNDEFINED)
+      string(APPEND sanitizers ",undefined")
+    endif()
+    target_compile_options(${target} PRIVATE -fsanitize=${sanitizers})
+    target_link_options(${target} PRIVATE -fsanitize=${sanitizers})
+  else()
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+  endif()
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz-bin)
+  add_dependencies(fuzz_targets ${target})
 endfunction()

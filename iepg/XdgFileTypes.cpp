@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/ShellFolders.h"

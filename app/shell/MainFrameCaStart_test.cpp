@@ -40,8 +40,10 @@ class CaStartOnAir : public ::testing::Test {
   // and the DVB-T half previewing.
   void StartOnDvbT() {
     harness_ = std::make_unique<ShellHarness>();
+    harness_->SetSkinnedBoxAnswer(IDNO);  // the first start's set-up question: not now
     ASSERT_TRUE(harness_->StartFrame());
     harness_->WaitForDevices();
+    harness_->SetSkinnedBoxAnswer(0);
     frame_ = harness_->Frame();
     frame_->GetPageLinker()->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
       return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nPageId, linker);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/device/EngineLookup.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/base/Exception.h"
 #include "platform/sys/CodePage.h"
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/CString.h"
 #include "platform/sys/FileReplace.h"
 
 namespace ZANTITV::PROGRAM {

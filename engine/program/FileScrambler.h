@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/CString.h"
 
 namespace ZANTITV::PROGRAM {
 

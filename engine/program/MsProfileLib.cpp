@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <filesystem>
 
+#include "platform/base/Utf.h"
 #include "platform/sys/FileApi.h"
 #include "platform/sys/KernelObject.h"
 #include "platform/sys/Locale.h"

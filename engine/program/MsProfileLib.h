@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "platform/base/CString.h"
 #include "platform/com/ComPtr.h"
 #include "platform/media/WmSdk.h"
 

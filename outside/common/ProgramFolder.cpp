@@ -1,7 +1,7 @@
 // ProgramFolder.cpp: the program's path through GetModuleFileName, cut at its last "/".
 #include "outside/common/ProgramFolder.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/Module.h"
 
 namespace zoutside::common {

@@ -8,7 +8,7 @@
 
 #include "outside/common/BoundedRead.h"
 #include "outside/orbitab/SatFile.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/base/HandleTable.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "outside/common/TextLines.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::orbitab {
 namespace {

@@ -11,20 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Utf.h"
 #include "platform/base/WinTypes.h"
 
 namespace zplatform::base::detail {
-// UTF-8 and wide text. Each bad byte of a sequence decodes to U+FFFD (*bad set, when given); a
-// wide character UTF-8 can't carry (a surrogate, beyond U+10FFFF) encodes as U+FFFD, or as
-// `replacement` with *replaced set.
-std::wstring Utf8ToWide(std::string_view s);
-std::wstring Utf8ToWide(std::string_view s, bool* bad);
-std::string WideToUtf8(std::wstring_view s);
-std::string WideToUtf8(std::wstring_view s, std::string_view replacement, bool* replaced);
-// UTF-16 where text leaves the process: characters past the BMP become pairs (beyond U+10FFFF,
-// U+FFFD); on the way back pairs join and a lone surrogate stays, so text round-trips unchanged.
-std::u16string WideToUtf16(std::wstring_view s);
-std::wstring Utf16ToWide(std::u16string_view s);
 std::wstring FormatV(const wchar_t* fmt, va_list args);
 std::string FormatV(const char* fmt, va_list args);
 int CompareNoCase(const wchar_t* a, const wchar_t* b);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/base/Archive.h"
-#include "platform/base/CString.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <set>
 #include <string>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zplatform::coreaudio {
 

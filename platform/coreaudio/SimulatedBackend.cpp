@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zplatform::coreaudio {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/base/WinError.h"
 
 namespace zplatform::gdi::detail {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/gdi/gdi_private.h"
 #include "platform/gdiplus/GdiplusTrace_private.h"
 

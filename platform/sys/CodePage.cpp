@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/CodePage_private.h"
 
 namespace zplatform::sys::detail {

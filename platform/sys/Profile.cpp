@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/Path_private.h"
 

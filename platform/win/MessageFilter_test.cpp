@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/PeerProcess.h"
 #include "platform/win/testing/WinFixture.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/RuntimeFolder.h"
 #include "platform/win/MessageFilter_private.h"
 #include "platform/win/ScreenBackend.h"

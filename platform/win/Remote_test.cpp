@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/PeerProcess.h"

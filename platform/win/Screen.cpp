@@ -10,7 +10,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/gdi/GdiSurface.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/Window_private.h"

@@ -17,7 +17,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/SdlInput_private.h"
 #include "platform/win/WinTrace_private.h"

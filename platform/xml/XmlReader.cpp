@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"

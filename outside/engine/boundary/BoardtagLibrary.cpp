@@ -2,7 +2,7 @@
 #include "outside/engine/boundary/BoardtagLibrary.h"
 
 #include "outside/engine/core/Log.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/Module.h"
 
 namespace zoutside::engine {

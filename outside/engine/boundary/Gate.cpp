@@ -2,7 +2,7 @@
 #include "outside/engine/boundary/Gate.h"
 
 #include "outside/engine/boundary/Guids.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine::detail {
 

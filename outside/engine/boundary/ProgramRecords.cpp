@@ -1,7 +1,7 @@
 // ProgramRecords.cpp: the little-endian serialisers of the programme records.
 #include "outside/engine/boundary/ProgramRecords.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine {
 

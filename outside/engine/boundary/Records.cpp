@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine {
 

@@ -6,7 +6,7 @@
 
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/media/MediaBackend.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/Time.h"
 #include "platform/win/DeviceNotify.h"

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/Locale.h"
 
 namespace zoutside::engine {

@@ -8,7 +8,7 @@
 #include "outside/engine/media/CaptureSource.h"
 #include "outside/engine/media/GstBackend_private.h"
 #include "outside/engine/media/LavWriter.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine::detail {
 

@@ -18,7 +18,6 @@
 #include "outside/engine/media/RecordProfile.h"
 #include "outside/engine/testing/MediaProbe.h"
 #include "outside/testing/TempFolder.h"
-#include "platform/base/CString.h"
 #include "platform/base/Guid.h"
 
 namespace zoutside::engine {

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/com/ComPtr.h"
 #include "platform/media/WmSdk.h"
 

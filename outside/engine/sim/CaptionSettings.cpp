@@ -11,6 +11,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/FdIo.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine {
 

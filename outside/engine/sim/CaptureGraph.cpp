@@ -9,7 +9,7 @@
 
 #include "outside/engine/sim/Filter.h"
 #include "outside/engine/boundary/Records.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/Clock.h"
 
 namespace zoutside::engine {

@@ -20,7 +20,6 @@
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 #include "outside/engine/testing/MediaProbe.h"
-#include "platform/base/CString.h"
 #include "platform/com/ComPtr.h"
 
 namespace zoutside::engine {

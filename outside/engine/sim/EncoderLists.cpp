@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "outside/engine/boundary/EncoderRecords.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/com/TaskMem.h"
 
 namespace zoutside::engine {

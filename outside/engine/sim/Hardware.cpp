@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "outside/engine/sim/Filter.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine {
 

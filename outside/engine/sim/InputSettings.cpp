@@ -1,7 +1,7 @@
 // InputSettings.cpp: audio inputs, HD input and digital systems of the sim.
 #include "outside/engine/sim/InputSettings.h"
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace zoutside::engine {
 

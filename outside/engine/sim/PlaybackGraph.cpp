@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/Clock.h"
 
 namespace zoutside::engine {

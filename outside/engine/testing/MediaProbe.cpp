@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 extern char** environ;
 

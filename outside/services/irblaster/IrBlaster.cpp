@@ -8,7 +8,7 @@
 #include "outside/services/irblaster/JournalEmitter.h"
 #include "outside/services/irblaster/LircdEmitter.h"
 #include "outside/services/irblaster/SetTopBoxEmitter.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/com/ComPtr.h"
 
 namespace zoutside::irblaster {

@@ -3,7 +3,7 @@
 
 #include "outside/services/irblaster/IrBlasterInterfaces.h"
 #include "outside/services/irblaster/IrProfile.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/registry/Registry.h"
 
 namespace zoutside::irblaster {

@@ -15,7 +15,7 @@
 #include "outside/common/RuntimeFolder.h"
 #include "outside/common/UnixSocket.h"
 #include "outside/services/remote/RemoteTrace_private.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/WinUser.h"

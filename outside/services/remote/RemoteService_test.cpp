@@ -16,7 +16,6 @@
 #include "outside/common/UnixSocket.h"
 #include "outside/services/remote/testing/KeySink.h"
 #include "outside/testing/TempFolder.h"
-#include "platform/base/CString.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/CoInit.h"
 #include "platform/win/KeyboardHook.h"

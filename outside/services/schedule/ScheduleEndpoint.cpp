@@ -5,7 +5,7 @@
 
 #include "outside/common/ProgramFolder.h"
 #include "outside/common/RuntimeFolder.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/KernelObject.h"
 #include "platform/sys/Process.h"
 

@@ -16,7 +16,7 @@
 
 #include "outside/common/UnixSocket.h"
 #include "outside/services/schedule/ScheduleEndpoint.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/base/WinError.h"
 
 namespace zoutside::schedule {

@@ -11,7 +11,7 @@
 #include "outside/common/UnixSocket.h"
 #include "outside/services/schedule/ScheduleEndpoint.h"
 #include "outside/services/schedule/ServiceRecord.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
 #include "platform/sys/KernelObject.h"
 #include "platform/sys/Process.h"

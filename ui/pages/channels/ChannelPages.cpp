@@ -11,6 +11,7 @@
 #include "ui/pages/channels/SettingDtvSignalPage.h"
 #include "ui/pages/channels/SettingDtvSystemsPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
+#include "ui/pages/channels/SettingDvbcSignalPage.h"
 #include "ui/pages/channels/SettingDvbcScanSettingPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
@@ -26,6 +27,7 @@ std::unique_ptr<CMorlPage> MakeChannelPage(const PageClassSpec& spec, CPageLinke
     case 116: return std::make_unique<CSettingDtvRadioFreqScanPage>(spec.nConstructId, linker, spec.nArg1);
     case 158:
     case 159: return std::make_unique<CSettingDtvSystemsPage>(spec.nPageId, linker, spec.nArg1 != 0);
+    case 172: return std::make_unique<CSettingDvbcSignalPage>(spec.nPageId, linker);
     case 47: return std::make_unique<CSettingDtvSignalPage>(spec.nPageId, linker);
     case 61: return std::make_unique<CSettingDtvProgInfoPage>(spec.nPageId, linker);
     case 62: return std::make_unique<CSettingAtscFreqScanPage>(spec.nPageId, linker);

@@ -29,6 +29,7 @@
 #include "ui/pages/channels/SettingDtvSystemsPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
 #include "ui/pages/channels/SettingDvbcScanSettingPage.h"
+#include "ui/pages/channels/SettingDvbcSignalPage.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/pages/framework/PageLinker.h"
 
@@ -260,6 +261,41 @@ TEST_F(DigitalScanOnAir, TheSystemChoiceShowsTheCardsSystemsAndStoresTheOneClick
   DWORD kind = 0;
   ASSERT_EQ(config->GetDigitalSourceType(key, &kind), ERROR_SUCCESS);
   EXPECT_EQ(kind, static_cast<DWORD>(SOURCE_DVBT));
+}
+
+TEST_F(DigitalScanOnAir, TheCableSignalPageListsEachRegionAndProviderOnceAndChecksATypedSize) {
+  using Signal = CSettingDvbcSignalPage;
+  auto* page = Open<Signal>(Signal::kDvbcPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  SaveScreenshotToDirW(L"dvbc-signal-page");
+  const auto pairs = page->GetRegionProviders();  // a copy: OK ends the page
+  for (size_t i = 0; i < pairs.size(); ++i)
+    for (size_t j = i + 1; j < pairs.size(); ++j)
+      EXPECT_FALSE(pairs[i] == pairs[j]) << "listed once";
+  // A typed size: out of range refused with the box, in range taken (and saved on OK).
+  auto type = [&](const wchar_t* value) {
+    page->GetCtrl(Signal::kSizeField)->SetWindowText(value);
+    LRESULT result = 0;
+    page->PreWindowProc(WM_COMMAND, MAKEWPARAM(Signal::kSizeField, 0x200), 0, &result);
+  };
+  const size_t boxes = harness_.BoxCaptions().size();
+  type(L"25");
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  type(L"12");
+  EXPECT_EQ(page->GetDigitalOverscan(), 12);
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Signal::kOkButton); });
+  CMorlConfigure* config = frame_->GetConfigure();
+  auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  DWORD size = 0;
+  config->GetDigitalTvOverscan(key, &size);
+  EXPECT_EQ(size, 12u) << "the typed size is what OK writes";
+  CString region, provider;
+  config->GetDvbcRegion(key, region);
+  config->GetDvbcProvider(key, provider);
+  if (!pairs.empty()) {
+    EXPECT_EQ(region, pairs[0].first);
+    EXPECT_EQ(provider, pairs[0].second);
+  }
 }
 
 TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAndStartsTheScanOnOk) {

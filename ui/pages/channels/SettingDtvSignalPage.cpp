@@ -18,7 +18,7 @@
 using namespace zanti::channels;
 
 namespace {
-constexpr int kLogoImage = 2015, kTitleText = 106, kSubtitleText = 309;
+constexpr int kLogoImage = 2015, kTitleText = 106;
 constexpr int kRangeText = 1008, kRangeCaption = 174, kChangedText = 1047, kChangedCaption = 528;
 constexpr UINT kEditLostFocus = 0x200, kEditChanged = 0x400;
 
@@ -59,7 +59,16 @@ int CSettingDtvSignalPage::DefaultOverscan() {
 
 BOOL CSettingDtvSignalPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
-  zanti::pages::ShowBackdrop(*this, kLogoImage, kTitleText, kSubtitleText);
+  zanti::pages::ShowBackdrop(*this, kLogoImage, kTitleText, m_nSubtitleText);
+  ShowSourceRow();
+  if (auto* custom = dynamic_cast<CCheckBox*>(GetCtrl(kCustomCheck))) custom->SetCheck(m_nOverscan != 0 ? 1 : 0);
+  ShowSize();
+  if (auto* shared = dynamic_cast<CCheckBox*>(GetCtrl(kSharedCheck))) shared->SetCheck(m_nShared != 0 ? 1 : 0);
+  ApplySharedCheck();
+  return TRUE;
+}
+
+void CSettingDtvSignalPage::ShowSourceRow() {
   // No source-type choice here: its row goes and the rows below move up into its place.
   ShowCtrl(kSourceLabel, SW_HIDE);
   ShowCtrl(kSourceCombo, SW_HIDE);
@@ -71,11 +80,6 @@ BOOL CSettingDtvSignalPage::Activated() {
         for (UINT id : {kSharedCheck, kCustomCheck, kSizeField, kSizeUp, kSizeDown}) PlaceCtrlRelative(id, id, 0, -rise);
     }
   }
-  if (auto* custom = dynamic_cast<CCheckBox*>(GetCtrl(kCustomCheck))) custom->SetCheck(m_nOverscan != 0 ? 1 : 0);
-  ShowSize();
-  if (auto* shared = dynamic_cast<CCheckBox*>(GetCtrl(kSharedCheck))) shared->SetCheck(m_nShared != 0 ? 1 : 0);
-  ApplySharedCheck();
-  return TRUE;
 }
 
 void CSettingDtvSignalPage::ShowSize() {
@@ -140,8 +144,11 @@ void CSettingDtvSignalPage::ValidateSize() {
 void CSettingDtvSignalPage::SaveSettings() {
   CMorlConfigure* config = GetConfigure();
   if (config == nullptr) return;
-  auto key = config->OpenDeviceKey(m_strDevice);
-  if (key == nullptr) return;
+  if (auto key = config->OpenDeviceKey(m_strDevice)) SaveSettings(key.get());
+}
+
+void CSettingDtvSignalPage::SaveSettings(CRegKey* key) {
+  CMorlConfigure* config = GetConfigure();
   config->SetGlobalDigitalOverscan(key, static_cast<DWORD>(m_nShared));
   config->SetDigitalTvOverscan(key, static_cast<DWORD>(m_nOverscan));
 }

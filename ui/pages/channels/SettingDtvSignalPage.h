@@ -6,6 +6,8 @@
 
 #include "ui/pages/framework/MorlPage.h"
 
+class CRegKey;
+
 // User-interface thread only.
 class CSettingDtvSignalPage : public CMorlPage {
  public:
@@ -31,6 +33,12 @@ class CSettingDtvSignalPage : public CMorlPage {
   // programme's own when the device does not share one.
   static int OverscanToRestore(bool shared, int storedSize, int programSize, int defaultSize);
 
+ protected:
+  // The row above the overscan: hidden here (no source-type choice), the rows below moved up.
+  virtual void ShowSourceRow();
+  // The device values of the page into the key of the device the page was loaded for.
+  virtual void SaveSettings(CRegKey* key);
+
  private:
   void ApplySharedCheck();
   void OnCustomClicked();
@@ -40,7 +48,10 @@ class CSettingDtvSignalPage : public CMorlPage {
   void SaveSettings();
   bool ShowsDigital();
   int DefaultOverscan();
+
+ protected:
   CString m_strDevice;
+  int m_nSubtitleText = 309;
   int m_nOverscan = 0;
   int m_nShared = 1;
 };

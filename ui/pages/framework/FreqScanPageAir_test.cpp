@@ -133,8 +133,10 @@ class FreqScanPageOnAir : public ::testing::Test {
   FreqScanPageOnAir() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
   ~FreqScanPageOnAir() override { CoUninitialize(); }
   void SetUp() override {
+    harness_.SetSkinnedBoxAnswer(IDNO);  // the first start's set-up question: not now
     ASSERT_TRUE(harness_.StartFrame());
     harness_.WaitForDevices();
+    harness_.SetSkinnedBoxAnswer(0);
     frame_ = harness_.Frame();
     CPageLinker* linker = frame_->GetPageLinker();
     ASSERT_NE(linker, nullptr);

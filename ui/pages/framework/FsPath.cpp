@@ -287,6 +287,16 @@ void CFsPath::FillDriveRows(const DriveImages& images, bool labelled) {
   if (m_pFileList->GetSafeHwnd() != nullptr) m_pFileList->Invalidate(FALSE);
 }
 
+void CFsPath::SortAndShowPaging() {
+  if (!m_pFileList) return;
+  SortRows(m_bSortByName != 0);
+  m_pFileList->SetCurSel(m_pFileList->GetItemCount() > 0 ? 0 : -1);
+  const bool paging = m_pFileList->GetItemCount() > m_pFileList->GetPageSize();
+  ShowCtrl(kScrollUp, paging ? SW_SHOW : SW_HIDE);
+  ShowCtrl(kScrollDown, paging ? SW_SHOW : SW_HIDE);
+  UpdatePageCounter();
+}
+
 void CFsPath::OpenFocusedItem() {
   if (!m_pFileList) return;
   const int row = m_pFileList->GetCurSel();

@@ -87,6 +87,9 @@ class CFsPath : public CMorlPage {
   // The drive view: a row per place with its kind's images, the place in column 1; labelled
   // names removable and optical mounts "label (place)", the label being the mount's folder name.
   void FillDriveRows(const DriveImages& images, bool labelled);
+  // After a listing: the rows in the page's sort order, the first selected, the paging buttons
+  // shown only when the rows fill more than a page, the counter.
+  void SortAndShowPaging();
 
   int m_bSortByName = 0;
   CString m_strMasks;

@@ -155,12 +155,7 @@ void CMusicFsPathPage::BrowseFolder(const CString& path) {
   if (list == nullptr) return;
   for (int row = 0; row < list->GetItemCount(); ++row)
     if (const auto* entry = reinterpret_cast<const CFsBase*>(list->GetItem(row))) SetRowLook(row, *entry, true);
-  CFsPath::OnBtnClicked(m_bSortByName ? kSortByName : kSortByDate);
-  list->SetCurSel(0);
-  const bool paging = list->GetItemCount() > list->GetPageSize();
-  ShowCtrl(3243, paging ? SW_SHOW : SW_HIDE);
-  ShowCtrl(3244, paging ? SW_SHOW : SW_HIDE);
-  UpdatePageCounter();
+  SortAndShowPaging();
 }
 
 void CMusicFsPathPage::OpenFileEntry(CFsBase*) { ToggleMark(); }

@@ -17,6 +17,7 @@
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/media/MusicList.h"
 #include "ui/pages/media/MusicMainPage.h"
+#include "ui/pages/media/testing/RealPages.h"
 
 namespace {
 
@@ -70,12 +71,7 @@ class MusicPlayerTest : public zplatform::win::testing::WinTest {
     CPlayListInfo* list = LoadPlayList(user_);
     list->m_Paths = {L"/music/one.mp3", L"/music/two.ogg", L"/music/three"};
     ASSERT_TRUE(CPlayListInfo::Save(list));
-    PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
-    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
-      if (spec.nPageId == CMusicMainPage::kPageId)
-        return std::unique_ptr<CMorlPage>(std::make_unique<CMusicMainPage>(linker));
-      return others(spec, linker);
-    });
+    zanti::pages::testing::UseRealPages<CMusicMainPage>(*harness_);
     harness_->AddView(video_state::kPlayback);
     ASSERT_TRUE(harness_->Linker().ActivatePage(2, 0));
   }
@@ -159,15 +155,8 @@ class MusicBrowserTest : public zplatform::win::testing::WinTest {
     for (const char* f : {"A/a.mp3", "A/b.MP3", "A/note.txt", "A/sub/d.wav", "AB/c.mp3"}) ASSERT_TRUE(dir_.Write(f, "x"));
     harness_ = std::make_unique<PageHarness>(2);
     harness_->Config().GetUserPath(user_);
-    PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
-    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
-      if (spec.nPageId == CMusicFsPathPage::kPageId)
-        return std::unique_ptr<CMorlPage>(std::make_unique<CMusicFsPathPage>(linker));
-      return others(spec, linker);
-    });
-    ASSERT_TRUE(harness_->Linker().ActivatePage(2, 0));
-    ASSERT_TRUE(harness_->Linker().ActivatePage(CMusicFsPathPage::kPageId, 0));
-    page_ = dynamic_cast<CMusicFsPathPage*>(harness_->Linker().GetActivePage());
+    zanti::pages::testing::UseRealPages<CMusicFsPathPage>(*harness_);
+    page_ = zanti::pages::testing::OpenOver<CMusicFsPathPage>(*harness_, 2);
     ASSERT_NE(page_, nullptr);
     page_->SetResultTarget(&last_, 0);
   }

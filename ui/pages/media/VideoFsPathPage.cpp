@@ -79,12 +79,7 @@ void CVideoFsPathPage::BrowseFolder(const CString& path) {
   // The parent row comes first, at a place's root too (it leads to the drive view there).
   const int parent = list->InsertItem(0, L"");
   if (parent >= 0) list->SetItemImage(parent, kVideoParentSlot, kVideoParentSlot + 1);
-  CFsPath::OnBtnClicked(m_bSortByName ? kSortByName : kSortByDate);
-  list->SetCurSel(0);
-  const bool paging = list->GetItemCount() > list->GetPageSize();
-  ShowCtrl(3243, paging ? SW_SHOW : SW_HIDE);
-  ShowCtrl(3244, paging ? SW_SHOW : SW_HIDE);
-  UpdatePageCounter();
+  SortAndShowPaging();
   StartThumbnails();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/media/testing/RealPages.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ class VideoLivePageTest : public zplatform::win::testing::WinTest {
   void SetUp() override {
     WinTest::SetUp();
     harness_ = std::make_unique<PageHarness>(2);
-    PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
-    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
-      if (spec.nPageId == CVideoLivePage::kPageId) return std::unique_ptr<CMorlPage>(std::make_unique<CVideoLivePage>(linker));
-      return others(spec, linker);
-    });
+    zanti::pages::testing::UseRealPages<CVideoLivePage>(*harness_);
   }
   TestFrame& Frame() { return static_cast<TestFrame&>(harness_->Frame()); }
   // Three playing devices in the multi-device view, the first current, then the page.

@@ -91,12 +91,7 @@ void CVideoMainPage::BrowseFolder(const CString& path) {
     const int parent = list->InsertItem(0, L"");
     if (parent >= 0) list->SetItemImage(parent, kVideoParentSlot, kVideoParentSlot + 1);
   }
-  CFsPath::OnBtnClicked(m_bSortByName ? kSortByName : kSortByDate);
-  list->SetCurSel(list->GetItemCount() > 0 ? 0 : -1);
-  const bool paging = list->GetItemCount() > list->GetPageSize();
-  ShowCtrl(3243, paging ? SW_SHOW : SW_HIDE);
-  ShowCtrl(3244, paging ? SW_SHOW : SW_HIDE);
-  UpdatePageCounter();
+  SortAndShowPaging();
   StartThumbnails();
 }
 

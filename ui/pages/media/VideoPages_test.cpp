@@ -21,6 +21,7 @@
 #include "ui/pages/media/VideoFsPathPage.h"
 #include "ui/pages/media/VideoMainPage.h"
 #include "ui/pages/media/VideoRows.h"
+#include "ui/pages/media/testing/RealPages.h"
 
 namespace {
 
@@ -93,15 +94,8 @@ class VideoBrowserTest : public zplatform::win::testing::WinTest {
                                          "/media/u/HOLIDAY vfat rw 0 0\n"));
     SetDriveSourcesForTesting(dir_.Wide("mounts"), dir_.Wide("home"), dir_.Wide("media"));
     harness_ = std::make_unique<PageHarness>(2);
-    PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
-    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
-      if (spec.nPageId == CVideoFsPathPage::kPageId)
-        return std::unique_ptr<CMorlPage>(std::make_unique<CVideoFsPathPage>(linker));
-      return others(spec, linker);
-    });
-    ASSERT_TRUE(harness_->Linker().ActivatePage(21, 0));
-    ASSERT_TRUE(harness_->Linker().ActivatePage(CVideoFsPathPage::kPageId, 0));
-    page_ = dynamic_cast<CVideoFsPathPage*>(harness_->Linker().GetActivePage());
+    zanti::pages::testing::UseRealPages<CVideoFsPathPage>(*harness_);
+    page_ = zanti::pages::testing::OpenOver<CVideoFsPathPage>(*harness_, 21);
     ASSERT_NE(page_, nullptr);
   }
   void TearDown() override {
@@ -206,17 +200,8 @@ class VideoLibraryTest : public zplatform::win::testing::WinTest {
     fs::copy_file(clip, dir_.path() / "Videos" / "trips" / "beach.avi");
     harness_ = std::make_unique<PageHarness>(2);
     ASSERT_EQ(harness_->Config().SetVideoPath(dir_.Wide("Videos")), ERROR_SUCCESS);
-    PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
-    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
-      if (spec.nPageId == CVideoMainPage::kPageId)
-        return std::unique_ptr<CMorlPage>(std::make_unique<CVideoMainPage>(linker));
-      if (spec.nPageId == CVideoFsPathPage::kPageId)
-        return std::unique_ptr<CMorlPage>(std::make_unique<CVideoFsPathPage>(linker));
-      return others(spec, linker);
-    });
-    ASSERT_TRUE(harness_->Linker().ActivatePage(2, 0));
-    ASSERT_TRUE(harness_->Linker().ActivatePage(CVideoMainPage::kPageId, 0));
-    page_ = dynamic_cast<CVideoMainPage*>(harness_->Linker().GetActivePage());
+    zanti::pages::testing::UseRealPages<CVideoMainPage, CVideoFsPathPage>(*harness_);
+    page_ = zanti::pages::testing::OpenOver<CVideoMainPage>(*harness_, 2);
     ASSERT_NE(page_, nullptr);
   }
   void TearDown() override {

@@ -120,16 +120,16 @@ void CNewSchedulePage::EditSchedule(std::unique_ptr<ScheduleProgram> entry) {
   UpdateControls();
 }
 
-void CNewSchedulePage::EditGuideEvent(const GuideEventRequest& event) {
+void CNewSchedulePage::ScheduleFromGuide(const GuideTimerRequest& request) {
   m_pSchedule.reset();
   m_IsNew = true;
   m_FromGuide = true;
   ResetToDefaults();
-  if (!event.title.IsEmpty()) m_RecordName = event.title.Left(255);
-  m_StartTime = ZeroSeconds(event.start);
-  if (event.durationMinutes > 0 && event.durationMinutes < rules::kMaxDurationMinutes) m_Duration = event.durationMinutes;
-  m_ProgramUid = event.programUid;
-  if (event.watch) m_ScheduleKind = ZANTITV::SCHEDULE::kScheduleKindWatch;
+  if (!request.name.IsEmpty()) m_RecordName = request.name.Left(255);
+  m_StartTime = ZeroSeconds(ZANTITV::SCHEDULE::ScheduleTime(request.start));
+  if (request.minutes > 0 && request.minutes < rules::kMaxDurationMinutes) m_Duration = request.minutes;
+  m_ProgramUid = request.programUid;
+  if (request.remind) m_ScheduleKind = ZANTITV::SCHEDULE::kScheduleKindWatch;
   UpdateControls();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/device/InSourceEntry.h"
 #include "engine/core/schedule/ScheduleProgram.h"
+#include "ui/pages/framework/GuideTimerRequest.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/record/ScheduleEditor.h"
 #include "ui/pages/record/TimerRules.h"
@@ -23,7 +24,7 @@ class CMonthLabel;
 // through the frame's schedule client; a conflict on a paired card is retried on its partner
 // until one succeeds. The page keeps its values across a visit to the text entry (9) or the
 // folder chooser (59). Owned by the page linker; UI thread only.
-class CNewSchedulePage : public CMorlPage, public IScheduleEditor {
+class CNewSchedulePage : public CMorlPage, public IScheduleEditor, public IGuideTimerTarget {
  public:
   // Bottom buttons and the calendar's controls.
   static constexpr UINT kSave = 3347, kBack = 3348, kEditName = 3349, kRowsUp = 3350, kRowsDown = 3351,
@@ -48,7 +49,9 @@ class CNewSchedulePage : public CMorlPage, public IScheduleEditor {
   // --- IScheduleEditor ---
   void EditNewSchedule() override;
   void EditSchedule(std::unique_ptr<ZANTITV::SCHEDULE::ScheduleProgram> entry) override;
-  void EditGuideEvent(const GuideEventRequest& event) override;
+  // --- IGuideTimerTarget: cancelling the parental password of such an entry leaves the editor
+  // without saving ---
+  void ScheduleFromGuide(const GuideTimerRequest& request) override;
 
   void InitLayout() override;
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;

@@ -193,12 +193,12 @@ TEST_F(NewSchedulePageTest, AnEditWhoseDeviceIsGoneIsNotSavedOnAnotherDevice) {
 TEST_F(NewSchedulePageTest, AGuideEventKeepsItsProgrammeTimesAndTitle) {
   ASSERT_TRUE(harness.Linker().ActivatePage(CTvNewSchedulePage::kPageId, 0));
   P& page = dynamic_cast<P&>(Active());
-  GuideEventRequest event;
+  GuideTimerRequest event;
   event.programUid = 3;
-  event.start = ScheduleTime(ScheduleTime::Now().GetTime() + 2 * 3600 + 17);
-  event.durationMinutes = 50;
-  event.title = L"Nature";
-  page.EditGuideEvent(event);
+  event.start = ScheduleTime::Now().GetTime() + 2 * 3600 + 17;
+  event.minutes = 50;
+  event.name = L"Nature";
+  page.ScheduleFromGuide(event);
   EXPECT_EQ(Text(page, P::kNameEdit), CString(L"Nature"));
   EXPECT_EQ(Text(page, P::kDurationHours) + L":" + Text(page, P::kDurationMinutes), CString(L"0:50"));
   page.OnBtnClicked(P::kSave);
@@ -206,7 +206,7 @@ TEST_F(NewSchedulePageTest, AGuideEventKeepsItsProgrammeTimesAndTitle) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0]->GetProgramUid(), 3);
   EXPECT_EQ(stored[0]->GetDuration(), 50);
-  EXPECT_EQ(stored[0]->GetStartTime().GetTime(), event.start.GetTime() - event.start.GetTime() % 60);
+  EXPECT_EQ(stored[0]->GetStartTime().GetTime(), event.start - event.start % 60);
 }
 
 TEST_F(NewSchedulePageTest, TheMonthCalendarTakesTheDateOnlyWhenConfirmed) {

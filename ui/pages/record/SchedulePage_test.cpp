@@ -38,7 +38,6 @@ class EditorPage : public CTestPage, public IScheduleEditor {
   using CTestPage::CTestPage;
   void EditNewSchedule() override { ++news_; }
   void EditSchedule(std::unique_ptr<ScheduleProgram> entry) override { edited_ = std::move(entry); }
-  void EditGuideEvent(const GuideEventRequest&) override {}
   int news_ = 0;
   std::unique_ptr<ScheduleProgram> edited_;
 };

@@ -61,6 +61,8 @@ class CSettingDvbsFreqScanPage::ScanPort : public DvbsScanPort {
     }
     CMorlControl* control = page_.GetControl();
     sender_ = control != nullptr ? std::make_unique<ZANTITV::CONTROL::DiSEqCCommandTable>(control) : nullptr;
+    // The device's lists are found or made here, on the UI thread that owns the collector.
+    for (int sub = 0; sub < 2; ++sub) lists_[sub] = ResolveDeviceList(sub);
     wizard_ = page_.m_pLinker != nullptr && page_.m_pLinker->IsInWizard() && page_.IsWizardStep();
   }
 
@@ -82,16 +84,7 @@ class CSettingDvbsFreqScanPage::ScanPort : public DvbsScanPort {
     auto key = config->OpenDeviceKey(deviceName_);
     return ReadLnbInfo(*config, key, n, motor);
   }
-  ProgramInfos* DeviceList(int sub) override {
-    CMorlConfigure* config = page_.GetConfigure();
-    if (config == nullptr || collector_ == nullptr) return nullptr;
-    auto key = config->OpenDeviceKey(deviceName_);
-    if (key == nullptr) return nullptr;
-    CString path;
-    config->GetProgramInfoFileName(key, kSourceDvbs, path, sub);
-    if (ProgramInfos* list = FindList(path)) return list;
-    return page_.CreateList(path, sub == 1);
-  }
+  ProgramInfos* DeviceList(int sub) override { return sub == 0 || sub == 1 ? lists_[sub] : nullptr; }
   ProgramInfos* FindList(const CString& path) override {
     if (collector_ == nullptr) return nullptr;
     try {
@@ -107,6 +100,17 @@ class CSettingDvbsFreqScanPage::ScanPort : public DvbsScanPort {
   }
   void SaveList(ProgramInfos* list) override { list->Save(); }
   CCriticalSection& ListLock() override { return page_.m_FoundLock; }
+
+  ProgramInfos* ResolveDeviceList(int sub) {
+    CMorlConfigure* config = page_.GetConfigure();
+    if (config == nullptr || collector_ == nullptr) return nullptr;
+    auto key = config->OpenDeviceKey(deviceName_);
+    if (key == nullptr) return nullptr;
+    CString path;
+    config->GetProgramInfoFileName(key, kSourceDvbs, path, sub);
+    if (ProgramInfos* list = FindList(path)) return list;
+    return page_.CreateList(path, sub == 1);
+  }
 
   // The device answers DiSEqC only once the scan put it in preview: asked when the scan sends.
   bool HasDiseqcSender() override {
@@ -161,6 +165,7 @@ class CSettingDvbsFreqScanPage::ScanPort : public DvbsScanPort {
   CString deviceName_;
   std::unique_ptr<ZANTITV::CONTROL::DiSEqCCommandTable> sender_;  // the scan worker's own
   ProgramCollector* collector_ = nullptr;
+  ProgramInfos* lists_[2] = {nullptr, nullptr};  // the device's TV and radio lists
   bool wizard_ = false;
 };
 

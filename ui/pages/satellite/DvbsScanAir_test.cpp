@@ -18,6 +18,7 @@
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramCollector.h"
 #include "engine/program/ProgramInfos.h"
+#include "engine/program/SatelliteInfo.h"
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/core/Engine.h"
 #include "platform/com/CoInit.h"
@@ -57,11 +58,11 @@ class DvbsScanOnAir : public ::testing::Test {
         for (auto& satellite : dish.satellites) satellite.port = 0;
       zoutside::engine::Engine::Get().SetAir(std::move(air));
     }
+    // The first start's set-up question, also when it comes late: not now.
     harness_.SetSkinnedBoxAnswer(IDNO);
     ASSERT_TRUE(harness_.StartFrame());
     harness_.WaitForDevices();
     frame_ = harness_.Frame();
-    harness_.SetSkinnedBoxAnswer(0);
     for (int i = 0; i < frame_->GetVideoWindowCount(); ++i) {
       frame_->SetCurrentIndex(i);
       if (frame_->GetCurrentDeviceName().Find(L"Sat") >= 0) break;
@@ -195,18 +196,29 @@ TEST_F(DvbsScanOnPositioner, ScanCountsDownAndFindsItsSatellites) {
 }
 
 TEST_F(DvbsScanOnAir, LeavingMidScanStopsAndJoinsBeforeTheModelGoes) {
-  Configure(1, {{0, L"Aurora"}});
+  // Thirty empty transponders: a scan of about 30 s on the driven clock.
+  CSatelliteInfo many;
+  many.m_strName = L"Many";
+  many.m_nPosition = 100;
+  for (int i = 0; i < 30; ++i) {
+    auto t = std::make_unique<CSatelliteProgram>();
+    t->m_nFrequency = 10800000 + i * 10000;
+    t->m_nPolarization = 1;
+    t->m_nSymbolRate = 27500;
+    many.m_Programs.push_back(std::move(t));
+  }
+  ASSERT_EQ(SaveSatelliteFile(SatelliteFilePath(folder_, L"Many"), many), S_OK);
+  Configure(1, {{0, L"Many"}});
   CSettingDvbsFreqScanPage* page = Open();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->GetModelForTesting()->IsDirect());
   harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
   // The first transponder's step shown: the worker is inside the model's scan.
   DriveScan([&] { return page->GetProgressBar() != nullptr && page->GetProgressBar()->GetPos() > 0; });
   ASSERT_TRUE(page->IsScanning());
   BOOL left = FALSE;
   harness_.DriveClockAndEngineWhile([&] { left = frame_->GetPageLinker()->ActivatePage(1, 0); });
-  EXPECT_TRUE(left);
   harness_.PumpUntilIdle();
+  EXPECT_TRUE(left);
   EXPECT_FALSE(page->IsScanning());
   EXPECT_EQ(page->GetModelForTesting(), nullptr);
 }

@@ -8,17 +8,13 @@
 #include "app/config/MorlConfigure.h"
 #include "platform/registry/RegKey.h"
 #include "platform/win/Screen.h"
-#include "platform/win/testing/WinFixture.h"
 #include "ui/controls/BitmapComboBox.h"
-#include "ui/pages/framework/PageLinker.h"
-#include "ui/pages/framework/testing/MockPageHost.h"
-#include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/satellite/testing/MockedHostTest.h"
 #include "ui/pages/satellite/LnbTables.h"
 
 namespace {
 
 using namespace zanti::satellite;
-using ::testing::Return;
 
 TEST(LnbTables, BandRowsAndPolarisationItems) {
   const LnbBandRow& ku = BandRowOfItem(kBandItemKu);
@@ -49,26 +45,16 @@ TEST(LnbTables, BandRowsAndPolarisationItems) {
   EXPECT_EQ(MhzOfText(L"abc"), 0);
 }
 
-class LnbPageTest : public zplatform::win::testing::WinTest {
+class LnbPageTest : public zanti::satellite::testing::MockedHostTest {
  protected:
   void SetUp() override {
-    WinTest::SetUp();
-    ASSERT_TRUE(host_.window.CreateEx(0, nullptr, L"frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1280, 720), nullptr, 0));
-    ON_CALL(host_.config, GetConfigure()).WillByDefault(Return(&harness_.Config()));
-    ON_CALL(host_.config, GetResHolder()).WillByDefault(Return(&harness_.Res()));
-    ON_CALL(host_.views, GetAspectRatioType()).WillByDefault(Return(2));
-    ON_CALL(host_.views, GetCurrentDeviceName()).WillByDefault(Return(CString(L"Sat card")));
-    ON_CALL(host_.views, GetCurrentDeviceState()).WillByDefault(Return(1));
-    key_ = harness_.Config().CreateDeviceKey(L"Sat card");
-    ASSERT_TRUE(key_);
-    linker_ = std::make_unique<CPageLinker>(host_.Host());
+    MockedHostTest::SetUp();
     page_ = std::make_unique<CSettingDvbsLNBPage>(74, linker_.get());
   }
   void TearDown() override {
     if (page_ && !page_->GetCtrlTable().empty()) page_->Deactivated();
     page_.reset();
-    linker_.reset();
-    WinTest::TearDown();
+    MockedHostTest::TearDown();
   }
   // Activated, opened for number n of the connect type and loaded, as an opener does.
   void Open(int connectType, int n) {
@@ -91,10 +77,6 @@ class LnbPageTest : public zplatform::win::testing::WinTest {
   }
   LnbInfo Stored(int n, bool motor) { return ReadLnbInfo(harness_.Config(), key_, n, motor); }
 
-  zanti::pages::testing::PageHarness harness_{2};
-  zanti::pages::testing::MockPageHost host_;
-  zanti::config::DeviceKey key_;
-  std::unique_ptr<CPageLinker> linker_;
   std::unique_ptr<CSettingDvbsLNBPage> page_;
 };
 

@@ -4,6 +4,7 @@
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/satellite/DvbsFreqScanPage.h"
 #include "ui/pages/satellite/DvbsLnbPage.h"
+#include "ui/pages/satellite/WizardConnectTypePage.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace zanti::pages {
@@ -13,6 +14,7 @@ std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLin
     case 68: return std::make_unique<CSettingDvbsFreqScanPage>(spec.nPageId, linker);
     case 74: return std::make_unique<CSettingDvbsLNBPage>(spec.nPageId, linker);
     case 79: return std::make_unique<CSettingDvbsRadioFreqScanPage>(spec.nPageId, linker);
+    case 166: return std::make_unique<CSettingWizardDvbsConnectTypePage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }

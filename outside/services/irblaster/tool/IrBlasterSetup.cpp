@@ -12,7 +12,7 @@
 #include "outside/common/TextLines.h"
 #include "outside/services/irblaster/IrBlasterInterfaces.h"
 #include "outside/services/irblaster/IrSettings.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "outside/services/schedule/ServiceRecord.h"
-#include "platform/base/CString.h"
+#include "platform/base/Utf.h"
 #include "platform/com/Bstr.h"
 
 namespace zoutside::schedule::testing {
