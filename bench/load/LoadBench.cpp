@@ -77,7 +77,8 @@ double AddTimers(int count, double* slowest) {
   *slowest = 0;
   const auto start = Clock::now();
   for (int i = 0; i < count; ++i) {
-    const std::u16string id = u"SI_" + std::u16string(std::to_string(i).begin(), std::to_string(i).end());
+    const std::string digits = std::to_string(i);  // one string: both ends of the range from it
+    const std::u16string id = u"SI_" + std::u16string(digits.begin(), digits.end());
     const std::string record = zs::testing::MakeBasic(zs::testing::Spec().Id(id).Start(first + i * 1800).Duration(30));
     const auto one = Clock::now();
     std::string answer;

@@ -34,18 +34,22 @@ XmlNodeType TypeOf(int libxmlType) {
   }
 }
 
-// Widens UTF-8 into `out`, reusing its storage: most names and values are plain ASCII.
+// Widens UTF-8 into `out`, reusing its storage: most names and values are plain ASCII, widened
+// in one pass without growing the string byte by byte.
 void Widen(const xmlChar* text, std::wstring* out) {
-  out->clear();
-  if (!text) return;
-  const size_t n = std::strlen(reinterpret_cast<const char*>(text));
-  for (size_t i = 0; i < n; ++i) {
-    if (text[i] >= 0x80) {
-      *out = Utf8ToWide(reinterpret_cast<const char*>(text));
-      return;
-    }
-    out->push_back(static_cast<wchar_t>(text[i]));
+  if (!text) {
+    out->clear();
+    return;
   }
+  const size_t n = std::strlen(reinterpret_cast<const char*>(text));
+  out->resize(n);
+  wchar_t* w = out->data();
+  unsigned high = 0;
+  for (size_t i = 0; i < n; ++i) {
+    high |= text[i];
+    w[i] = static_cast<wchar_t>(text[i]);
+  }
+  if (high >= 0x80) *out = Utf8ToWide(reinterpret_cast<const char*>(text));
 }
 
 class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {

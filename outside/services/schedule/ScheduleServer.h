@@ -88,7 +88,8 @@ class ScheduleServer {
   int lockFd_ = -1;  // flock held while the service runs
   std::vector<Client> clients_;
   std::vector<Refused> refused_;  // answered, closed once they went or their time is up
-  std::vector<Entry> entries_;
+  // A deque: an add never moves the whole table to grow it, so no add pays for the ones before.
+  std::deque<Entry> entries_;
   int32_t sleepMode_ = 0;
   int64_t sleepDeadline_ = 0;          // 0: no sleep timer
   std::vector<std::string> pending_;   // events waiting for a client to start
