@@ -1,5 +1,6 @@
 // NewSchedulePage.cpp: the new/edit timer-recording page.
 #include "ui/pages/record/NewSchedulePage.h"
+#include "ui/pages/record/FamilyLook.h"
 
 #include <algorithm>
 #include <cstring>
@@ -313,18 +314,7 @@ void CNewSchedulePage::InitLayout() {
   m_CalendarSize = CSize(789, v.height);
 }
 
-void CNewSchedulePage::Dress(BOOL on) {
-  const bool capture = Host() != nullptr && Host()->views.IsOnlyCaptureDevice();
-  const int logo = m_IsRadio ? 2011 : (capture ? 2528 : 2010);
-  const int title = m_IsRadio ? 102 : (capture ? 641 : 101);
-  EnableBackground(on);
-  if (on) LoadBackground(logo);
-  ShowTitleBar(on);
-  ShowBkgTitle(on, title);
-  ShowBkgSubtitle(on, title);
-  ShowTime(on);
-  ShowDate(on);
-}
+void CNewSchedulePage::Dress(BOOL on) { zanti::record::DressFamilyPage(*this, on, m_IsRadio); }
 
 BOOL CNewSchedulePage::Activated() {
   const PageHost* host = Host();

@@ -16,6 +16,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/record/FamilyLook.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordedRules.h"
 #include "ui/pages/record/ScheduleList.h"
@@ -32,11 +33,6 @@ constexpr int kListImage = 2120, kDeleteText = 1002, kDeleteCaption = 289, kFail
               kRecordedText = 112, kLengthFormat = 288;
 constexpr int kRecording = 3;  // the device state of a view that records
 constexpr int kPlayback = 5;
-
-struct Rows {
-  int top, bottom, imageY;
-};
-constexpr Rows kRowsByAspect[4] = {{329, 791, 318}, {329, 791, 318}, {205, 667, 194}, {263, 725, 252}};
 
 CRecProgInfo* RecordOf(const CEffectList& list, int row) { return reinterpret_cast<CRecProgInfo*>(list.GetItem(row)); }
 
@@ -78,30 +74,10 @@ CRecordPage::~CRecordPage() {
 
 void CRecordPage::InitLayout() {
   CMorlPage::InitLayout();
-  const bool rtl = zanti::pages::PageLanguage(*this) == kArabic;
-  m_ListRect.left = rtl ? 54 : 444;
-  m_ListRect.right = rtl ? 849 : 1239;
-  m_ImagePos.x = rtl ? 42 : 432;
-  const PageHost* host = Host();
-  const int aspect = host != nullptr ? host->views.GetAspectRatioType() : 0;
-  const Rows& rows = kRowsByAspect[aspect >= 0 && aspect < 4 ? aspect : 0];
-  m_ListRect.top = rows.top;
-  m_ListRect.bottom = rows.bottom;
-  m_ImagePos.y = rows.imageY;
+  zanti::record::PlaceFamilyList(*this, m_ListRect, m_ImagePos);
 }
 
-void CRecordPage::Dress(BOOL on) {
-  const bool capture = Host() != nullptr && Host()->views.IsOnlyCaptureDevice();
-  const int logo = m_IsRadio ? 2011 : (capture ? 2528 : 2010);
-  const int title = m_IsRadio ? 102 : (capture ? 641 : 101);
-  EnableBackground(on);
-  if (on) LoadBackground(logo);
-  ShowTitleBar(on);
-  ShowBkgTitle(on, title);
-  ShowBkgSubtitle(on, title);
-  ShowTime(on);
-  ShowDate(on);
-}
+void CRecordPage::Dress(BOOL on) { zanti::record::DressFamilyPage(*this, on, m_IsRadio); }
 
 void CRecordPage::ReadRecords() {
   m_Records.clear();
@@ -141,24 +117,12 @@ BOOL CRecordPage::Activated() {
 
   m_pList = std::make_unique<CFadeList>();
   CFadeList& list = *m_pList;
-  list.SetControlFont(&m_ListFont);
-  list.SetControlSize(m_ListRect.Width(), m_ListRect.Height());
-  list.ShowHeader(FALSE);
-  list.SetBackgroundColor(0x313131);
-  list.SetHeaderTextColor(0xFFFFFF);
-  list.SetTextColor(0x000000);
-  list.SetBkColor(1, 0xC8C8C8);
-  list.SetBkColor(2, 0xEEEEEE);
-  list.SetBkColor(3, 0x0048DB);
+  zanti::record::StyleFamilyList(list, &m_ListFont, m_ListRect.Size(), zanti::pages::PageLanguage(*this) == kArabic);
   list.SetColumnCount(3);
   // The three columns share the list's width, so the status stays in view.
   list.SetColumn(0, L"Date", 320);
   list.SetColumn(1, L"Title", 300);
   list.SetColumn(2, L"Status", 175);
-  if (zanti::pages::PageLanguage(*this) == kArabic) {
-    list.m_bRightToLeft = TRUE;
-    list.m_nTextFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-  }
   for (const auto& record : m_Records) AddRow(record.get());
   CRect window;
   ScaleRect(m_ListRect, window);
@@ -202,15 +166,7 @@ void CRecordPage::Deactivated() {
 
 void CRecordPage::Draw(CDC* dc, const CRect& rect) {
   CMorlPage::Draw(dc, rect);
-  if (!m_pImage || m_pImage->GetSafeHandle() == nullptr) return;
-  if (m_ImagePos.x >= rect.right || m_ImagePos.y >= rect.bottom) return;
-  BITMAP bm{};
-  m_pImage->GetObject(sizeof bm, &bm);
-  CDC src;
-  src.CreateCompatibleDC(dc);
-  CBitmap* old = src.SelectObject(m_pImage.get());
-  dc->TransparentBlt(m_ImagePos.x, m_ImagePos.y, bm.bmWidth, bm.bmHeight, &src, 0, 0, bm.bmWidth, bm.bmHeight, 0xFF00FF);
-  src.SelectObject(old);
+  zanti::record::DrawKeyedImage(dc, m_pImage.get(), m_ImagePos, rect);
 }
 
 void CRecordPage::OnSize(UINT type, int cx, int cy) {
@@ -396,18 +352,7 @@ CRecProgPage::CRecProgPage(int pageId, CPageLinker* linker, bool radio, int edit
 
 CRecProgPage::~CRecProgPage() = default;
 
-void CRecProgPage::Dress(BOOL on) {
-  const bool capture = Host() != nullptr && Host()->views.IsOnlyCaptureDevice();
-  const int logo = m_IsRadio ? 2011 : (capture ? 2528 : 2010);
-  const int title = m_IsRadio ? 102 : (capture ? 641 : 101);
-  EnableBackground(on);
-  if (on) LoadBackground(logo);
-  ShowTitleBar(on);
-  ShowBkgTitle(on, title);
-  ShowBkgSubtitle(on, title);
-  ShowTime(on);
-  ShowDate(on);
-}
+void CRecProgPage::Dress(BOOL on) { zanti::record::DressFamilyPage(*this, on, m_IsRadio); }
 
 CString CRecProgPage::RecordFile() {
   CString user;

@@ -16,6 +16,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
+#include "ui/pages/record/FamilyLook.h"
 #include "ui/pages/record/ScheduleEditor.h"
 #include "ui/pages/record/ScheduleList.h"
 
@@ -27,12 +28,6 @@ constexpr DWORD kArabic = 1025;
 constexpr int kListImage = 2120;
 constexpr int kRadioLogo = 2011, kRadioTitle = 102, kCaptureLogo = 2528, kCaptureTitle = 641, kTvLogo = 2010,
               kTvTitle = 101;
-
-// List top, bottom and image y by the screen's aspect class.
-struct Rows {
-  int top, bottom, imageY;
-};
-constexpr Rows kRowsByAspect[4] = {{329, 791, 318}, {329, 791, 318}, {205, 667, 194}, {263, 725, 252}};
 
 const ScheduleProgram* EntryOf(const CEffectList& list, int row) {
   return reinterpret_cast<const ScheduleProgram*>(list.GetItem(row));
@@ -51,30 +46,10 @@ void CSchedulePage::DropRetiredList() {
 
 void CSchedulePage::InitLayout() {
   CMorlPage::InitLayout();
-  const bool rtl = zanti::pages::PageLanguage(*this) == kArabic;
-  m_ListRect.left = rtl ? 54 : 444;
-  m_ListRect.right = rtl ? 849 : 1239;
-  m_ImagePos.x = rtl ? 42 : 432;
-  const PageHost* host = Host();
-  const int aspect = host != nullptr ? host->views.GetAspectRatioType() : 0;
-  const Rows& rows = kRowsByAspect[aspect >= 0 && aspect < 4 ? aspect : 0];
-  m_ListRect.top = rows.top;
-  m_ListRect.bottom = rows.bottom;
-  m_ImagePos.y = rows.imageY;
+  zanti::record::PlaceFamilyList(*this, m_ListRect, m_ImagePos);
 }
 
-void CSchedulePage::Dress(BOOL on) {
-  const bool capture = Host() != nullptr && Host()->views.IsOnlyCaptureDevice();
-  const int logo = m_IsRadio ? kRadioLogo : (capture ? kCaptureLogo : kTvLogo);
-  const int title = m_IsRadio ? kRadioTitle : (capture ? kCaptureTitle : kTvTitle);
-  EnableBackground(on);
-  if (on) LoadBackground(logo);
-  ShowTitleBar(on);
-  ShowBkgTitle(on, title);
-  ShowBkgSubtitle(on, title);
-  ShowTime(on);
-  ShowDate(on);
-}
+void CSchedulePage::Dress(BOOL on) { zanti::record::DressFamilyPage(*this, on, m_IsRadio); }
 
 BOOL CSchedulePage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
@@ -88,23 +63,11 @@ BOOL CSchedulePage::Activated() {
 
   m_pList = std::make_unique<CFadeList>();
   CFadeList& list = *m_pList;
-  list.SetControlFont(&m_ListFont);
-  list.SetControlSize(m_ListRect.Width(), m_ListRect.Height());
-  list.ShowHeader(FALSE);
-  list.SetBackgroundColor(0x313131);
-  list.SetHeaderTextColor(0xFFFFFF);
-  list.SetTextColor(0x000000);
-  list.SetBkColor(1, 0xC8C8C8);
-  list.SetBkColor(2, 0xEEEEEE);
-  list.SetBkColor(3, 0x0048DB);
+  zanti::record::StyleFamilyList(list, &m_ListFont, m_ListRect.Size(), zanti::pages::PageLanguage(*this) == kArabic);
   list.SetColumnCount(3);
   list.SetColumn(0, L"Name", 500);
   list.SetColumn(1, L"Channel", 100);
   list.SetColumn(2, L"Starting Time", 200);
-  if (zanti::pages::PageLanguage(*this) == kArabic) {
-    list.m_bRightToLeft = TRUE;
-    list.m_nTextFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-  }
   FillList();
   CRect window;
   ScaleRect(m_ListRect, window);
@@ -150,15 +113,7 @@ void CSchedulePage::Deactivated() {
 
 void CSchedulePage::Draw(CDC* dc, const CRect& rect) {
   CMorlPage::Draw(dc, rect);
-  if (!m_pImage || m_pImage->GetSafeHandle() == nullptr) return;
-  if (m_ImagePos.x >= rect.right || m_ImagePos.y >= rect.bottom) return;
-  BITMAP bm{};
-  m_pImage->GetObject(sizeof bm, &bm);
-  CDC src;
-  src.CreateCompatibleDC(dc);
-  CBitmap* old = src.SelectObject(m_pImage.get());
-  dc->TransparentBlt(m_ImagePos.x, m_ImagePos.y, bm.bmWidth, bm.bmHeight, &src, 0, 0, bm.bmWidth, bm.bmHeight, 0xFF00FF);
-  src.SelectObject(old);
+  zanti::record::DrawKeyedImage(dc, m_pImage.get(), m_ImagePos, rect);
 }
 
 void CSchedulePage::OnSize(UINT type, int cx, int cy) {

@@ -243,19 +243,17 @@ CString DaysText(const int flags[7]) {
   return text;
 }
 
-CString FormatSkinInts(const CString& pattern, std::initializer_list<long long> numbers) {
+namespace {
+
+// pattern with each "%<conversion>" handed to fill (which appends and answers whether it took
+// it) and "%%" as "%"; a conversion fill does not take stays as text.
+template <class Fill>
+CString ScanSkinFormat(const CString& pattern, Fill fill) {
   CString out;
-  auto next = numbers.begin();
   const int n = pattern.GetLength();
   for (int i = 0; i < n; ++i) {
     const wchar_t c = pattern[i];
-    if (c == L'%' && i + 1 < n && pattern[i + 1] == L'd') {
-      CString number;
-      number.Format(L"%lld", next != numbers.end() ? *next++ : 0LL);
-      out += number;
-      ++i;
-    } else if (c == L'%' && i + 1 < n && pattern[i + 1] == L'%') {
-      out += L'%';
+    if (c == L'%' && i + 1 < n && (pattern[i + 1] == L'%' ? (out += L'%', true) : fill(pattern[i + 1], out))) {
       ++i;
     } else {
       out += c;
@@ -264,24 +262,27 @@ CString FormatSkinInts(const CString& pattern, std::initializer_list<long long> 
   return out;
 }
 
+}  // namespace
+
+CString FormatSkinInts(const CString& pattern, std::initializer_list<long long> numbers) {
+  auto next = numbers.begin();
+  return ScanSkinFormat(pattern, [&](wchar_t conversion, CString& out) {
+    if (conversion != L'd') return false;
+    CString number;
+    number.Format(L"%lld", next != numbers.end() ? *next++ : 0LL);
+    out += number;
+    return true;
+  });
+}
+
 CString FormatSkinString(const CString& pattern, const CString& text) {
-  CString out;
   bool used = false;
-  const int n = pattern.GetLength();
-  for (int i = 0; i < n; ++i) {
-    const wchar_t c = pattern[i];
-    if (c == L'%' && i + 1 < n && pattern[i + 1] == L's' && !used) {
-      out += text;
-      used = true;
-      ++i;
-    } else if (c == L'%' && i + 1 < n && pattern[i + 1] == L'%') {
-      out += L'%';
-      ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return ScanSkinFormat(pattern, [&](wchar_t conversion, CString& out) {
+    if (conversion != L's' || used) return false;
+    out += text;
+    used = true;
+    return true;
+  });
 }
 
 std::vector<int> SourceTextIds(int kind, bool radio) {

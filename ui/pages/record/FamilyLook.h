@@ -1,0 +1,26 @@
+// FamilyLook.h: what the timer and recorded-programme pages of a family share on screen.
+#pragma once
+
+#include "platform/gdi/Geometry.h"
+#include "platform/base/WinTypes.h"
+
+class CBitmap;
+class CDC;
+class CFadeList;
+class CFont;
+class CMorlPage;
+
+namespace zanti::record {
+
+// The drawn background with the family's logo, the title band, title and subtitle and the clock:
+// radio, TV on capture devices only, or TV.
+void DressFamilyPage(CMorlPage& page, BOOL on, bool radio);
+// The lists' look: font, design size, colours, no header, mirrored for a right-to-left language.
+void StyleFamilyList(CFadeList& list, CFont* font, CSize size, bool rightToLeft);
+// The list's design rectangle and its image's place by the screen's aspect class and reading
+// direction.
+void PlaceFamilyList(CMorlPage& page, CRect& listRect, CPoint& imagePos);
+// image at pos with the magenta key, when pos lies left of and above the clip's far edges.
+void DrawKeyedImage(CDC* dc, CBitmap* image, CPoint pos, const CRect& clip);
+
+}  // namespace zanti::record
