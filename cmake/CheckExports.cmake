@@ -33,6 +33,11 @@ foreach(line IN LISTS lines)
   if(name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
     continue()
   endif()
+  # The standard library's own type information, which the undefined-behaviour sanitizer makes
+  # every object that uses a polymorphic std type carry and export.
+  if(name MATCHES "^typeinfo (name )?for std::")
+    continue()
+  endif()
   set(listed FALSE)
   foreach(re IN LISTS allowed)
     if(name MATCHES "${re}")

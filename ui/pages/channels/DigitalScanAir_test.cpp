@@ -330,7 +330,8 @@ TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAnd
 
   // A step of 0 is refused with a box and the page stays.
   Press(scan, CFreqScanPage::kAllFreqScanButton);
-  ASSERT_EQ(frame_->GetPageLinker()->GetActivePage(), settings);
+  settings = dynamic_cast<Settings*>(frame_->GetPageLinker()->GetActivePage());  // made anew
+  ASSERT_NE(settings, nullptr);
   settings->GetCtrl(Settings::kStep)->SetWindowText(L"0");
   const size_t boxes = harness_.BoxCaptions().size();
   harness_.DriveClockWhile([&] { settings->OnBtnClicked(Settings::kOkButton); });

@@ -162,17 +162,20 @@ BOOL CSettingDVBCFreqScanSettingPage::OnBtnClicked(UINT id) {
   } else if (m_pDvbcInfo != nullptr) {
     m_pDvbcInfo->valid = 0;
   }
+  // Going back may delete this page: only these copies are used after it.
+  CPageLinker* const linker = m_pLinker;
+  const void* const record = m_pDvbcInfo;
   BOOL back = FALSE;
   if (IsWizardStep()) {
-    back = m_pLinker->ActivatePreviousWizardPage();
-    if (back) m_pLinker->RemoveNextWizardPage();
+    back = linker->ActivatePreviousWizardPage();
+    if (back) linker->RemoveNextWizardPage();
   } else {
-    back = m_pLinker->ActivatePreviousPage();
+    back = linker->ActivatePreviousPage();
   }
   // The scan starts only on the scan page that is now active and owns the record.
   if (back && id == kOkButton) {
-    auto* scan = dynamic_cast<CSettingDvbcFreqScanPage*>(m_pLinker->GetActivePage());
-    if (scan != nullptr && &scan->GetDvbcInfo() == m_pDvbcInfo) scan->OnBtnClicked(CFreqScanPage::kAllFreqScanButton);
+    auto* scan = dynamic_cast<CSettingDvbcFreqScanPage*>(linker->GetActivePage());
+    if (scan != nullptr && &scan->GetDvbcInfo() == record) scan->OnBtnClicked(CFreqScanPage::kAllFreqScanButton);
   }
   return TRUE;
 }

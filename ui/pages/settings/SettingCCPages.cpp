@@ -292,7 +292,10 @@ bool CSettingCCAdvPage::StoredDiffers() {
 void CSettingCCAdvPage::SaveSettings() {
   CMorlConfigure* config = GetConfigure();
   if (config == nullptr) return;
-  for (int i = 0; i < kCaptionLookValues; ++i) (config->*kSetLook[i])(m_Values[i]);
+  for (int i = 0; i < kCaptionLookValues; ++i) {
+    const LookSetter set = kSetLook[i];
+    (config->*set)(m_Values[i]);
+  }
   const PageHost* host = Host();
   CMorlControl* control = GetControl();
   if (!CaptionsOn(host, control)) return;

@@ -338,9 +338,12 @@ BOOL CSettingChangeDevicePage::PreWindowProc(UINT message, WPARAM wParam, LPARAM
     return consumed();
   }
   if (message == zanti::msg::kDeviceChanged) {
-    CSettingsPage::PreWindowProc(message, wParam, lParam, result);
+    // With the last view gone the base sends the user home, which deletes this page: nothing of
+    // it may be touched after that.
     const PageHost* host = Host();
-    if (wParam == 0 && (host == nullptr || host->views.GetVideoWindowCount() == 0)) return consumed();
+    const bool lastGone = wParam == 0 && (host == nullptr || host->views.GetVideoWindowCount() == 0);
+    CSettingsPage::PreWindowProc(message, wParam, lParam, result);
+    if (lastGone) return consumed();
     LoadDeviceChoice();
     if (CBitmapComboBox* combo = Combo()) combo->ResetContent();
     if (m_pList) m_pList->DeleteAllItems();

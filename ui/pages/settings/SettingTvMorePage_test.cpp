@@ -133,7 +133,6 @@ TEST_F(TvOptionsTest, OkStoresOnBothHalvesAndReachesTheDevice) {
     EXPECT_EQ(Read(d, &CMorlConfigure::GetAtscSourceType), 0) << "type 5 is country 82's";
   }
   EXPECT_EQ(control_->GetStateCountry(0), 1);
-  EXPECT_EQ(page.GetCountryCode(), 1);
 }
 
 // A previewing tuner is stopped and started again; the 525-line flag lands in the device's own

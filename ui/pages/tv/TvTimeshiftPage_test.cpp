@@ -42,9 +42,11 @@ TEST_F(TvTimeshiftPageTest, StopReturnsToTheLivePageOrToTeletext) {
     ASSERT_TRUE(harness.Linker().ActivatePage(CTvTimeshiftPage::kPageId, 0));
     auto* page = dynamic_cast<CTvTimeshiftPage*>(harness.Linker().GetActivePage());
     ASSERT_NE(page, nullptr);
+    // Leaving drops the page; its slider window must go with it.
+    const HWND slider = page->GetSlider() != nullptr ? page->GetSlider()->GetSafeHwnd() : nullptr;
     page->OnBtnClicked(zanti::ids::kBtnStop);
     EXPECT_EQ(harness.Linker().GetActivePageId(), c.page);
-    EXPECT_EQ(page->GetSlider(), nullptr) << "leaving takes the slider away";
+    EXPECT_FALSE(slider != nullptr && ::IsWindow(slider)) << "leaving takes the slider away";
     ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
   }
 }
