@@ -154,7 +154,9 @@ std::string WaitForFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream ss;
     ss << in.rdbuf();
-    if (!ss.str().empty() && ss.str().back() == '\n') return ss.str();
+    // The stand-ins write a line at a time and "end" last.
+    const std::string text = ss.str();
+    if (text.size() >= 4 && text.compare(text.size() - 4, 4, "end\n") == 0) return text;
     usleep(10000);
   }
   return "<none>";
@@ -248,11 +250,13 @@ TEST(LoadLibrary, SystemFolderDllsAreFoundBesideTheProgram) {
   folder = folder.substr(0, folder.find_last_of('/'));
   Dl_info info;
   ASSERT_TRUE(dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&cos)), &info));
-  const std::string copy = folder + "/libZantiSysProbe.so";
+  // Named by process, so that copies of this program running side by side keep apart.
+  const std::string probe = "ZantiSysProbe" + std::to_string(getpid());
+  const std::string copy = folder + "/lib" + probe + ".so";
   ASSERT_EQ(system(("cp " + std::string(info.dli_fname) + " " + copy).c_str()), 0);
   WCHAR windows[MAX_PATH];
   ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
-  const std::wstring name = std::wstring(windows) + L"\\SYSTEM32\\ZantiSysProbe.dll";
+  const std::wstring name = std::wstring(windows) + L"\\SYSTEM32\\" + Wide(probe) + L".dll";
   HMODULE h = LoadLibraryW(name.c_str());
   EXPECT_NE(h, nullptr);
   EXPECT_NE(GetProcAddress(h, "sin"), nullptr);

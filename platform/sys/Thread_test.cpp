@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/sys/Clock.h"
 
@@ -28,8 +30,25 @@ DWORD WINAPI ExitEarly(LPVOID) {
   ExitThread(STILL_ACTIVE);
 }
 
-DWORD WINAPI SleepForever(LPVOID) {
+// Tells when the thread has begun and when its stack has unwound, so a test can wait until it is
+// really gone.
+struct Lifetime {
+  std::atomic<bool> begun{false}, gone{false};
+};
+
+DWORD WINAPI SleepForever(LPVOID param) {
+  struct Gone {
+    Lifetime* life;
+    ~Gone() { life->gone = true; }
+  } gone{static_cast<Lifetime*>(param)};
+  gone.life->begun = true;
   for (;;) Sleep(1000);
+}
+
+bool WaitUntil(const std::atomic<bool>& flag) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!flag && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return flag;
 }
 
 TEST(CreateThread, SuspendedThreadRunsOnlyAfterResume) {
@@ -88,13 +107,18 @@ TEST(ExitThread, EndsWithItsCodeAndUnwinds) {
 }
 
 TEST(TerminateThread, SignalsAtOnceAndEndsTheThreadAtItsSleep) {
-  HANDLE t = CreateThread(nullptr, 0, SleepForever, nullptr, 0, nullptr);
+  Lifetime life;
+  HANDLE t = CreateThread(nullptr, 0, SleepForever, &life, 0, nullptr);
+  ASSERT_TRUE(WaitUntil(life.begun));
   EXPECT_TRUE(TerminateThread(t, 3));
   EXPECT_EQ(WaitForSingleObject(t, 0), WAIT_OBJECT_0);
   DWORD code = 0;
   GetExitCodeThread(t, &code);
   EXPECT_EQ(code, 3u);
   CloseHandle(t);
+  // The thread may still sit in its wait for a moment; a later test counting blocked threads
+  // must not find it there.
+  EXPECT_TRUE(WaitUntil(life.gone));
 }
 
 DWORD WINAPI SuspendItself(LPVOID) { return SuspendThread(GetCurrentThread()); }
