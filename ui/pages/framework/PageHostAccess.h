@@ -39,4 +39,6 @@ class IPageAccess {
   virtual int IsCiSlot2Ready() const = 0;
   virtual int GetCiSlot1Id() const = 0;
   virtual int GetCiSlot2Id() const = 0;
+  // The two-slot CAM card runs its slots as one dual-CAM device.
+  virtual BOOL IsDualCamMode() const = 0;
 };
