@@ -2,6 +2,7 @@
 #include "ui/pages/record/RecordPages.h"
 
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
@@ -17,6 +18,7 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CTvRecProgPage::kPageId: return std::make_unique<CTvRecProgPage>(spec.nPageId, linker);
     case CSettingStoragePage::kPageId: return std::make_unique<CSettingStoragePage>(spec.nPageId, linker);
     case CRadioNewSchedulePage::kPageId: return std::make_unique<CRadioNewSchedulePage>(spec.nPageId, linker);
+    case CSettingAtvCfgRecordPageI::kPageId: return std::make_unique<CSettingAtvCfgRecordPageI>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
