@@ -8,7 +8,9 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
+#include "ui/pages/record/FamilyLook.h"
 #include "ui/pages/record/FormatDetails.h"
+#include "ui/pages/record/SettingsKeys.h"
 
 namespace rules = zanti::record;
 
@@ -35,13 +37,7 @@ BOOL CSettingAtvCfgRecordPageI::Activated() {
     config->GetSourceRecord(key, kSourceKind, m_FormatName, FALSE);
   }
   if (!CSettingsPage::Activated()) return FALSE;
-  EnableBackground(TRUE);
-  LoadBackground(2015);
-  ShowTitleBar(TRUE);
-  ShowBkgTitle(TRUE, 106);
-  ShowBkgSubtitle(TRUE, host->views.IsOnlyCaptureDevice() ? 641 : 115);
-  ShowTime(TRUE);
-  ShowDate(TRUE);
+  rules::DressSettingsPage(*this, TRUE, rules::AnalogSettingsSubtitle(*this));
   LONG mask = 0;
   CMorlControl* control = GetControl();
   if (control == nullptr || !control->GetCardSupportFormat(host->views.GetCurrentDeviceId(), &mask)) mask = 0;
@@ -62,12 +58,7 @@ BOOL CSettingAtvCfgRecordPageI::Activated() {
 
 void CSettingAtvCfgRecordPageI::Deactivated() {
   CSettingsPage::Deactivated();
-  EnableBackground(FALSE);
-  ShowTitleBar(FALSE);
-  ShowBkgTitle(FALSE, 106);
-  ShowBkgSubtitle(FALSE, 115);
-  ShowTime(FALSE);
-  ShowDate(FALSE);
+  rules::DressSettingsPage(*this, FALSE, 115);
 }
 
 int CSettingAtvCfgRecordPageI::GetSelectedFormat(CString& name) const {
@@ -155,21 +146,15 @@ BOOL CSettingAtvCfgRecordPageI::PreWindowProc(UINT message, WPARAM wParam, LPARA
 }
 
 BOOL CSettingAtvCfgRecordPageI::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return CSettingsPage::OnKeyDown(key, repeat, flags);
+  if (!rules::IsArrowKey(key)) return CSettingsPage::OnKeyDown(key, repeat, flags);
   KeyFocus at;
   if (!GetKeyFocus(&at)) return TRUE;
-  CWnd* target = nullptr;
+  CWnd* target = rules::SharedKeyTarget(*this, at, key, kOk, kCancel);
   if (key == VK_LEFT || key == VK_RIGHT) {
     target = !at.onVideo && (at.id == kOk || at.id == kCancel) ? GetCtrl(kFormatCombo) : GetCtrl(kOk);
-  } else if (key == VK_UP) {
-    if (at.onVideo) target = GetCtrl(kCancel);
-    else if (at.id == kOk) target = at.videoShown ? at.video : GetCtrl(kCancel);
-    else if (at.id == kFormatCombo) target = GetCtrl(kDetails);
-    else return CSettingsPage::OnKeyDown(key, repeat, flags);
-  } else {
-    if (at.onVideo) target = GetCtrl(kOk);
-    else if (at.id == kCancel) target = at.videoShown ? at.video : GetCtrl(kOk);
-    else if (at.id == kDetails) target = GetCtrl(kFormatCombo);
+  } else if (target == nullptr) {
+    if (key == VK_UP && at.id == kFormatCombo) target = GetCtrl(kDetails);
+    else if (key == VK_DOWN && at.id == kDetails) target = GetCtrl(kFormatCombo);
     else return CSettingsPage::OnKeyDown(key, repeat, flags);
   }
   if (target != nullptr) target->SetFocus();

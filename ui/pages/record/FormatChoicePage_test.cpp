@@ -82,13 +82,13 @@ TEST_F(FormatChoiceTest, OkStoresOnTheDeviceAndItsCardOnly) {
 TEST_F(FormatChoiceTest, DetailsOpenThePageOfTheFormat) {
   struct Case {
     const wchar_t* name;
-    const char* journal;
-  } const cases[] = {{L"DVD", "+43"}, {L"WAV", "+44"}, {L"WMV", "+107"}, {L"H.264_ATV", "+86"}};
+    int page;
+  } const cases[] = {{L"DVD", 43}, {L"WAV", 44}, {L"WMV", 107}, {L"H.264_ATV", 86}};
   for (const Case& c : cases) {
     ASSERT_TRUE(Open());
     Choose(P::kFormatCombo, IndexOf(c.name));
     page_->OnBtnClicked(P::kDetails);
-    EXPECT_NE(harness.Journal().Take().find(c.journal), std::string::npos) << CStringA(c.name).GetString();
+    EXPECT_EQ(harness.Linker().GetActivePageId(), c.page) << CStringA(c.name).GetString();
     harness.Linker().ActivatePreviousPage();
     EXPECT_EQ(Selected(), c.name) << "the return keeps the choice";
   }

@@ -2,6 +2,7 @@
 #include "ui/pages/record/RecordPages.h"
 
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/record/AviFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordedPages.h"
@@ -19,6 +20,8 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingStoragePage::kPageId: return std::make_unique<CSettingStoragePage>(spec.nPageId, linker);
     case CRadioNewSchedulePage::kPageId: return std::make_unique<CRadioNewSchedulePage>(spec.nPageId, linker);
     case CSettingAtvCfgRecordPageI::kPageId: return std::make_unique<CSettingAtvCfgRecordPageI>(spec.nPageId, linker);
+    case CSettingAtvCfgRecordPageIIm::kPageId: return std::make_unique<CSettingAtvCfgRecordPageIIm>(spec.nPageId, linker, FALSE);
+    case CSettingAtvCfgRecordPageIIm::kHdPageId: return std::make_unique<CSettingAtvCfgRecordPageIIm>(spec.nPageId, linker, TRUE);
     default: return nullptr;
   }
 }

@@ -20,10 +20,12 @@
 
 namespace zanti::record::testing {
 
-// An air of one analog card whose entry records with the encoder profile named.
-inline std::string AnalogAir(const char* encoder) {
+// An air of one analog card whose entry records with the encoder profile named; caps as JSON
+// strings.
+inline std::string AnalogAir(const char* encoder, const char* caps = R"("analog")") {
   return std::string(R"({"cards": [{"id": "a", "boardtag": {"card_id": 7, "model": 3}, "entries": [)") +
-         R"({"names": ["Cap A", "Dual #1#0", "Cap TV"], "caps": ["analog"], "encoder": ")" + encoder + R"("}]}]})";
+         R"({"names": ["Cap A", "Dual #1#0", "Cap TV"], "caps": [)" + caps + R"(], "encoder": ")" + encoder +
+         R"("}]}]})";
 }
 
 template <class Page>
