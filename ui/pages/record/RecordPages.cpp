@@ -4,6 +4,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/AviFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
+#include "ui/pages/record/MpegFormatPage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
@@ -20,8 +21,12 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingStoragePage::kPageId: return std::make_unique<CSettingStoragePage>(spec.nPageId, linker);
     case CRadioNewSchedulePage::kPageId: return std::make_unique<CRadioNewSchedulePage>(spec.nPageId, linker);
     case CSettingAtvCfgRecordPageI::kPageId: return std::make_unique<CSettingAtvCfgRecordPageI>(spec.nPageId, linker);
-    case CSettingAtvCfgRecordPageIIm::kPageId: return std::make_unique<CSettingAtvCfgRecordPageIIm>(spec.nPageId, linker, FALSE);
-    case CSettingAtvCfgRecordPageIIm::kHdPageId: return std::make_unique<CSettingAtvCfgRecordPageIIm>(spec.nPageId, linker, TRUE);
+    case CSettingAtvCfgRecordPageIIm::kPageId:
+    case CSettingAtvCfgRecordPageIIm::kHdPageId:
+      return std::make_unique<CSettingAtvCfgRecordPageIIm>(spec.nConstructId, linker, spec.nArg1);
+    case CSettingAtvCfgRecordPageIIs::kPageId:
+    case CSettingAtvCfgRecordPageIIs::kHdPageId:
+      return std::make_unique<CSettingAtvCfgRecordPageIIs>(spec.nConstructId, linker, spec.nArg1);
     default: return nullptr;
   }
 }

@@ -87,4 +87,22 @@ LONG SizeMaskOf(int width, int height) {
   return width == 1440 ? 0x100 : 0;
 }
 
+int DefaultMpegBitrate(LONG bit, bool mpeg1) {
+  switch (bit) {
+    case 0x1: return mpeg1 ? 1152 : 2000;
+    case 0x2:
+    case 0x4:
+    case 0x8: return mpeg1 ? 1152 : 4000;
+    case 0x10:
+    case 0x20:
+    case 0x40: return 8000;
+    case 0x400: return 15000;
+    case 0x800: return 20000;
+    case 0x80:
+    case 0x1000:
+    case 0x2000: return 25000;
+    default: return 30000;
+  }
+}
+
 }  // namespace zanti::record

@@ -33,4 +33,7 @@ bool ReadSizeRow(const CString& text, bool ntsc, int* width, int* height);
 // over a width rule, so 1440x900 is not taken for 1440x1080.
 LONG SizeMaskOf(int width, int height);
 
+// The video bit rate (kbit/s) the MPEG page proposes for a row.
+int DefaultMpegBitrate(LONG bit, bool mpeg1);
+
 }  // namespace zanti::record
