@@ -4,6 +4,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/AviFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
+#include "ui/pages/record/H264FormatPage.h"
 #include "ui/pages/record/MpegFormatPage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordedPages.h"
@@ -27,6 +28,10 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingAtvCfgRecordPageIIs::kPageId:
     case CSettingAtvCfgRecordPageIIs::kHdPageId:
       return std::make_unique<CSettingAtvCfgRecordPageIIs>(spec.nConstructId, linker, spec.nArg1);
+    case CSettingAtvCfgH264RecordPage::kPageId:
+    case CSettingAtvCfgH264RecordPage::kDigitalPageId:
+    case CSettingAtvCfgH264RecordPage::kHdPageId:
+      return std::make_unique<CSettingAtvCfgH264RecordPage>(spec.nConstructId, linker, spec.nArg1, spec.nArg2);
     default: return nullptr;
   }
 }
