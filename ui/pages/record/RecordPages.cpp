@@ -3,6 +3,7 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/AviFormatPage.h"
+#include "ui/pages/record/DigitalFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/H264FormatPage.h"
 #include "ui/pages/record/MpegFormatPage.h"
@@ -32,6 +33,7 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingAtvCfgH264RecordPage::kDigitalPageId:
     case CSettingAtvCfgH264RecordPage::kHdPageId:
       return std::make_unique<CSettingAtvCfgH264RecordPage>(spec.nConstructId, linker, spec.nArg1, spec.nArg2);
+    case CSettingDtvCfgRecordPage::kPageId: return std::make_unique<CSettingDtvCfgRecordPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
