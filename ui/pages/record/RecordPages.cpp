@@ -8,6 +8,7 @@
 #include "ui/pages/record/H264FormatPage.h"
 #include "ui/pages/record/MpegFormatPage.h"
 #include "ui/pages/record/NewSchedulePage.h"
+#include "ui/pages/record/RadioFormatPage.h"
 #include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
 #include "ui/pages/record/StoragePage.h"
@@ -34,6 +35,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingAtvCfgH264RecordPage::kHdPageId:
       return std::make_unique<CSettingAtvCfgH264RecordPage>(spec.nConstructId, linker, spec.nArg1, spec.nArg2);
     case CSettingDtvCfgRecordPage::kPageId: return std::make_unique<CSettingDtvCfgRecordPage>(spec.nPageId, linker);
+    case CSettingRadioCfgRecordPage::kFmPageId:
+    case CSettingRadioCfgRecordPage::kDigitalPageId:
+      return std::make_unique<CSettingRadioCfgRecordPage>(spec.nConstructId, linker, spec.nArg1);
     default: return nullptr;
   }
 }
