@@ -8,6 +8,8 @@
 #include "ui/pages/media/MainPage.h"
 #include "ui/pages/media/MusicFsPathPage.h"
 #include "ui/pages/media/MusicMainPage.h"
+#include "ui/pages/media/PicFsPathPage.h"
+#include "ui/pages/media/PicMainPage.h"
 #include "ui/pages/media/VideoFsPathPage.h"
 #include "ui/pages/media/VideoMainPage.h"
 #include "ui/pages/media/VideoLivePage.h"
@@ -25,6 +27,8 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CVideoMainPage::kPageId: return std::make_unique<CVideoMainPage>(linker);
     case CMusicMainPage::kPageId: return std::make_unique<CMusicMainPage>(linker);
     case CMusicFsPathPage::kPageId: return std::make_unique<CMusicFsPathPage>(linker);
+    case CPicMainPage::kPageId: return std::make_unique<CPicMainPage>(linker);
+    case CPicFsPathPage::kPageId: return std::make_unique<CPicFsPathPage>(linker);
     default: return nullptr;
   }
 }
