@@ -17,6 +17,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CTvRecProgPage::kPageId: return std::make_unique<CTvRecProgPage>(spec.nPageId, linker);
     case CSettingStoragePage::kPageId: return std::make_unique<CSettingStoragePage>(spec.nPageId, linker);
     case CRadioNewSchedulePage::kPageId: return std::make_unique<CRadioNewSchedulePage>(spec.nPageId, linker);
+    case CRadioRecordPage::kPageId: return std::make_unique<CRadioRecordPage>(spec.nPageId, linker);
+    case CRadioRecProgPage::kPageId: return std::make_unique<CRadioRecProgPage>(spec.nPageId, linker);
+    case CRadioSchedulePage::kPageId: return std::make_unique<CRadioSchedulePage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
