@@ -38,6 +38,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingRadioCfgRecordPage::kFmPageId:
     case CSettingRadioCfgRecordPage::kDigitalPageId:
       return std::make_unique<CSettingRadioCfgRecordPage>(spec.nConstructId, linker, spec.nArg1);
+    case CRadioRecordPage::kPageId: return std::make_unique<CRadioRecordPage>(spec.nPageId, linker);
+    case CRadioRecProgPage::kPageId: return std::make_unique<CRadioRecProgPage>(spec.nPageId, linker);
+    case CRadioSchedulePage::kPageId: return std::make_unique<CRadioSchedulePage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
