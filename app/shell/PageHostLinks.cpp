@@ -255,6 +255,8 @@ class SessionLink : public IPageSession {
   BOOL IsLoadingShown() const override { return f_.IsLoadingShown(); }
   void StartFirstRunWizard(BOOL ask) override { f_.StartFirstRunWizard(ask); }
   void PromptSetupWizard(BOOL ask) override { f_.PromptSetupWizard(ask); }
+  int TakeNextSetupDevice() override { return f_.TakeNextSetupDevice(); }
+  std::vector<int> GetPendingSetupViews() const override { return f_.GetSetupViews(); }
   int CycleSleepTime() override { return f_.CycleSleepTime(); }
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }

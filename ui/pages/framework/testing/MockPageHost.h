@@ -190,6 +190,8 @@ class MockSession : public IPageSession {
   MOCK_METHOD(BOOL, IsLoadingShown, (), (const, override));
   MOCK_METHOD(void, StartFirstRunWizard, (BOOL), (override));
   MOCK_METHOD(void, PromptSetupWizard, (BOOL), (override));
+  MOCK_METHOD(int, TakeNextSetupDevice, (), (override));
+  MOCK_METHOD(std::vector<int>, GetPendingSetupViews, (), (const, override));
   MOCK_METHOD(int, CycleSleepTime, (), (override));
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
