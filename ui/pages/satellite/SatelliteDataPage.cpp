@@ -222,8 +222,7 @@ bool CSettingDvbsSatelliteDataPage::StoreExisting(const CString& folder, const C
     const PageHost* host = Host();
     if (config != nullptr && host != nullptr) {
       if (auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName()))
-        zanti::satellite::RenameSatelliteReferences(*config, key, zanti::satellite::SatelliteNameOfPath(oldPath),
-                                                    zanti::satellite::SatelliteNameOfPath(newPath));
+        zanti::satellite::RenameSatelliteReferences(*config, key, oldPath, newPath);
     }
     m_strFilePath = newPath;
   }

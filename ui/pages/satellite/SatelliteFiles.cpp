@@ -10,13 +10,13 @@ namespace {
 constexpr int kMaxInputs = 16;
 }
 
-int RenameSatelliteReferences(CMorlConfigure& configure, CRegKey* key, const CString& oldName, const CString& newName) {
-  if (key == nullptr || oldName.IsEmpty()) return 0;
+int RenameSatelliteReferences(CMorlConfigure& configure, CRegKey* key, const CString& oldPath, const CString& newPath) {
+  if (key == nullptr || oldPath.IsEmpty()) return 0;
   int changed = 0;
   auto visit = [&](int n, int motor) {
     CString name;
-    if (configure.GetSatName(key, n, name, motor) != ERROR_SUCCESS || name != oldName) return;
-    if (configure.SetSatName(key, n, newName, motor) == ERROR_SUCCESS) ++changed;
+    if (configure.GetSatName(key, n, name, motor) != ERROR_SUCCESS || name != oldPath) return;
+    if (configure.SetSatName(key, n, newPath, motor) == ERROR_SUCCESS) ++changed;
   };
   for (int input = 1; input <= kMaxInputs; ++input) visit(input, 0);
   for (int position = kFirstPosition; position <= kLastPosition; ++position) visit(position, 1);

@@ -9,8 +9,9 @@ class CRegKey;
 
 namespace zanti::satellite {
 
-// Every input (1 to 16) and stored position (1 to 59) of the device key whose "SatName" is
-// oldName gets newName; an empty newName clears it. Answers how many changed.
-int RenameSatelliteReferences(CMorlConfigure& configure, CRegKey* key, const CString& oldName, const CString& newName);
+// Every input (1 to 16) and stored position (1 to 59) of the device key whose "SatName" (the
+// satellite file's path) is oldPath gets newPath; an empty newPath clears it. Answers how many
+// changed.
+int RenameSatelliteReferences(CMorlConfigure& configure, CRegKey* key, const CString& oldPath, const CString& newPath);
 
 }  // namespace zanti::satellite

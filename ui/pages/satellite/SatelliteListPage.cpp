@@ -117,13 +117,13 @@ void CSettingDvbsSatelliteListPage::DeleteSelectedSatellite() {
   text.Format(format, static_cast<LPCWSTR>(sat.m_strName));
   if (host == nullptr || host->boxes.ShowMessageBox(text, L"ZantiQuorvane", MB_YESNO | MB_ICONQUESTION, nullptr, FALSE) != IDYES)
     return;
-  const CString fileName = zanti::satellite::SatelliteNameOfPath(sat.m_strFilePath);
+  const CString filePath = sat.m_strFilePath;
   sat.m_bDeleted = 1;
   CString folder;
   if (ReadFolder(&folder)) SaveSatelliteFolder(folder, *m_pSatellites);
   if (CMorlConfigure* config = GetConfigure()) {
     if (auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName()))
-      zanti::satellite::RenameSatelliteReferences(*config, key, fileName, CString());
+      zanti::satellite::RenameSatelliteReferences(*config, key, filePath, CString());
   }
   Reload();
   if (list->GetItemCount() > 0) list->SetCurSel(std::min(row, list->GetItemCount() - 1));

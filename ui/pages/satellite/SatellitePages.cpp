@@ -3,6 +3,7 @@
 
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/satellite/DvbsFreqScanPage.h"
+#include "ui/pages/satellite/DvbsInputSourcePage.h"
 #include "ui/pages/satellite/DvbsLnbPage.h"
 #include "ui/pages/satellite/DvbsSignalPage.h"
 #include "ui/pages/satellite/SatelliteDataPage.h"
@@ -17,6 +18,7 @@ std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLin
   switch (spec.nPageId) {
     case 68: return std::make_unique<CSettingDvbsFreqScanPage>(spec.nPageId, linker);
     case 69: return std::make_unique<CSettingDvbsSignalPage>(spec.nPageId, linker);
+    case 70: return std::make_unique<CSettingDvbsInputSourcePageEX>(spec.nPageId, linker);
     case 71: return std::make_unique<CSettingDvbsSatelliteListPage>(spec.nPageId, linker);
     case 72: return std::make_unique<CSettingDvbsSatelliteDataPage>(spec.nPageId, linker);
     case 73: return std::make_unique<CSettingDvbsSatelliteFrequencyPage>(spec.nPageId, linker);

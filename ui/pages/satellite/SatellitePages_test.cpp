@@ -117,9 +117,9 @@ TEST_F(SatellitePagesTest, EmptyFolderAndUnreadableFolderPath) {
 TEST_F(SatellitePagesTest, DeleteAsksThenRemovesTheFileAndClearsTheInputsNamingIt) {
   Satellite(L"Nord", 192);
   Satellite(L"West", 3300);
-  harness_.Config().SetSatName(key_, 1, L"Nord", 0);
-  harness_.Config().SetSatName(key_, 4, L"Nord", 1);
-  harness_.Config().SetSatName(key_, 2, L"West", 0);
+  harness_.Config().SetSatName(key_, 1, Path(L"Nord.xml"), 0);
+  harness_.Config().SetSatName(key_, 4, Path(L"Nord.xml"), 1);
+  harness_.Config().SetSatName(key_, 2, Path(L"West.xml"), 0);
   auto* page = Open<CSettingDvbsSatelliteListPage>(71);
   ASSERT_NE(page, nullptr);
   page->OnBtnClicked(CSettingDvbsSatelliteListPage::kDelete);  // nothing selected: nothing asked
@@ -140,7 +140,7 @@ TEST_F(SatellitePagesTest, DeleteAsksThenRemovesTheFileAndClearsTheInputsNamingI
   harness_.Config().GetSatName(key_, 4, name, 1);
   EXPECT_TRUE(name.IsEmpty());
   harness_.Config().GetSatName(key_, 2, name, 0);
-  EXPECT_EQ(name, CString(L"West"));
+  EXPECT_EQ(name, Path(L"West.xml"));
 }
 
 TEST_F(SatellitePagesTest, ClickOnARowOpensTheSatellite) {
@@ -242,7 +242,7 @@ TEST_F(SatellitePagesTest, ANewSatelliteNeverReplacesAnother) {
 TEST_F(SatellitePagesTest, RenameRenamesTheFileAndTheInputsNamingIt) {
   Satellite(L"Nord", 192, {{11836000, 1}});
   Satellite(L"Taken", 100);
-  harness_.Config().SetSatName(key_, 3, L"Nord", 0);
+  harness_.Config().SetSatName(key_, 3, Path(L"Nord.xml"), 0);
   auto* page = OpenData(L"Nord");
   ASSERT_NE(page, nullptr);
   Set(page, CSettingDvbsSatelliteDataPage::kName, L"Taken");
@@ -259,7 +259,7 @@ TEST_F(SatellitePagesTest, RenameRenamesTheFileAndTheInputsNamingIt) {
   EXPECT_EQ(moved->m_Programs.size(), 1u);
   CString name;
   harness_.Config().GetSatName(key_, 3, name, 0);
-  EXPECT_EQ(name, CString(L"Nord 2"));
+  EXPECT_EQ(name, Path(L"Nord 2.xml"));
 }
 
 // --- transponders (73) ---
