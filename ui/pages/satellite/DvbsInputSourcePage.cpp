@@ -182,3 +182,58 @@ BOOL CSettingDvbsInputSourcePageEX::OnBtnClicked(UINT id) {
       return CMorlPage::OnBtnClicked(id);
   }
 }
+
+BOOL CSettingDvbsInputSourcePageEX::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return CMorlPage::OnKeyDown(key, repeat, flags);
+  CWnd* focus = CWnd::GetFocus();
+  auto focusOn = [&](UINT id) {
+    if (CWnd* c = GetCtrl(id)) c->SetFocus();
+  };
+  auto is = [&](UINT id) {
+    CWnd* c = GetCtrl(id);
+    return focus != nullptr && c != nullptr && c->GetSafeHwnd() == focus->GetSafeHwnd();
+  };
+  auto visible = [&](UINT id) {
+    CWnd* c = GetCtrl(id);
+    return c != nullptr && c->IsWindowVisible();
+  };
+  bool owned = false;
+  for (UINT id : {kOk, kCancel, kApply, kSatellites, kPorts, kSatellitePage, kLnbPage, kPositionerPage}) owned |= is(id);
+  if (!owned) {
+    if (focus != nullptr && GetCtrl(kOk) != nullptr) return CMorlPage::OnKeyDown(key, repeat, flags);
+    focusOn(kOk);
+    return TRUE;
+  }
+  const UINT lists = visible(kPorts) ? kPorts : kSatellites;
+  // Each row: the control, then where Left, Up, Right and Down go; 0 the base page, ~0u no move.
+  constexpr UINT kBase = 0, kStay = ~0u, kLists = ~1u, kOther = ~2u, kMotorOrLnb = ~3u, kMotorOrSat = ~4u;
+  struct Row {
+    UINT id, left, up, right, down;
+  };
+  static constexpr Row kTable[] = {
+      {kOk, kSatellitePage, kCancel, kLists, kBase},
+      {kCancel, kSatellitePage, kBase, kLists, kOk},
+      {kApply, kSatellitePage, kBase, kLists, kBase},
+      {kSatellites, kOk, kOther, kSatellitePage, kOther},
+      {kPorts, kOk, kOther, kSatellitePage, kOther},
+      {kSatellitePage, kLists, kMotorOrLnb, kOk, kBase},
+      {kLnbPage, kLists, kBase, kOk, kMotorOrSat},
+      {kPositionerPage, kLists, kLnbPage, kOk, kSatellitePage},
+  };
+  for (const Row& row : kTable) {
+    if (!is(row.id)) continue;
+    const UINT to = key == VK_LEFT ? row.left : key == VK_UP ? row.up : key == VK_RIGHT ? row.right : row.down;
+    if (to == kBase) return CMorlPage::OnKeyDown(key, repeat, flags);
+    if (to == kStay) return FALSE;
+    if (to == kLists) focusOn(lists);
+    else if (to == kOther) {
+      const UINT other = row.id == kSatellites ? kPorts : kSatellites;
+      if (!visible(other)) return FALSE;
+      focusOn(other);
+    } else if (to == kMotorOrLnb) focusOn(visible(kPositionerPage) ? kPositionerPage : kLnbPage);
+    else if (to == kMotorOrSat) focusOn(visible(kPositionerPage) ? kPositionerPage : kSatellitePage);
+    else focusOn(to);
+    return TRUE;
+  }
+  return CMorlPage::OnKeyDown(key, repeat, flags);
+}

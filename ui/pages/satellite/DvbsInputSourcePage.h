@@ -41,6 +41,7 @@ class CSettingDvbsInputSourcePageEX : public CMorlPage {
   void Deactivated() override;
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnBtnClicked(UINT id) override;
+  BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
   zanti::satellite::CBaseDvbsSourceInputState* GetState() const { return m_pState.get(); }
   int GetConnectType() const { return m_nConnectType; }

@@ -177,4 +177,23 @@ TEST_F(DvbsInputSourcePageTest, EmptyFolderAndRowReplacementBounds) {
   EXPECT_EQ(List(p, Page::kPorts)->GetCount(), 1);
 }
 
+TEST_F(DvbsInputSourcePageTest, ArrowKeysFollowTheShownLists) {
+  struct Row {
+    int type;
+    UINT from, key, to;  // to 0: the focus stays
+  } rows[] = {{1, Page::kOk, VK_RIGHT, Page::kSatellites}, {4, Page::kOk, VK_RIGHT, Page::kPorts},
+              {1, Page::kSatellites, VK_UP, 0},          {4, Page::kSatellites, VK_UP, Page::kPorts},
+              {2, Page::kSatellitePage, VK_UP, Page::kPositionerPage}, {1, Page::kSatellitePage, VK_UP, Page::kLnbPage},
+              {1, Page::kLnbPage, VK_DOWN, Page::kSatellitePage},      {1, Page::kCancel, VK_DOWN, Page::kOk}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.type << " " << r.from << " " << r.key);
+    Page* p = Open(r.type);
+    ASSERT_NE(p, nullptr);
+    p->GetCtrl(r.from)->SetFocus();
+    p->OnKeyDown(r.key, 1, 0);
+    EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), p->GetCtrl(r.to != 0 ? r.to : r.from)->GetSafeHwnd());
+    linker_->ActivatePage(74, 0);
+  }
+}
+
 }  // namespace
