@@ -9,6 +9,7 @@
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
 #include "ui/pages/settings/SettingRadioPages.h"
+#include "ui/pages/settings/SettingTvMenuPages.h"
 #include "ui/pages/settings/SettingTvMorePage.h"
 
 namespace zanti::pages {
@@ -32,6 +33,8 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingCfgDigitalRadioPage::kPageId: return std::make_unique<CSettingCfgDigitalRadioPage>(spec.nPageId, linker);
     case CSettingFmAuModePage::kPageId: return std::make_unique<CSettingFmAuModePage>(spec.nPageId, linker);
     case CSettingFmFreqScanPage::kPageId: return std::make_unique<CSettingFmFreqScanPage>(spec.nPageId, linker);
+    case CSettingAtvPage::kPageId: return std::make_unique<CSettingAtvPage>(spec.nPageId, linker);
+    case CSettingDtvPage::kPageId: return std::make_unique<CSettingDtvPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
