@@ -4,6 +4,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
+#include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingMenuPages.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
@@ -35,6 +36,8 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingFmFreqScanPage::kPageId: return std::make_unique<CSettingFmFreqScanPage>(spec.nPageId, linker);
     case CSettingAtvPage::kPageId: return std::make_unique<CSettingAtvPage>(spec.nPageId, linker);
     case CSettingDtvPage::kPageId: return std::make_unique<CSettingDtvPage>(spec.nPageId, linker);
+    case CSettingAtvLatencyTimePage::kPageId: return std::make_unique<CSettingAtvLatencyTimePage>(spec.nPageId, linker);
+    case CSettingCfgTimeshiftPage::kPageId: return std::make_unique<CSettingCfgTimeshiftPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
