@@ -6,6 +6,7 @@
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
 #include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
+#include "ui/pages/settings/SettingDtvCamModulePage.h"
 #include "ui/pages/settings/SettingMenuPages.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
@@ -38,6 +39,8 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingDtvPage::kPageId: return std::make_unique<CSettingDtvPage>(spec.nPageId, linker);
     case CSettingAtvLatencyTimePage::kPageId: return std::make_unique<CSettingAtvLatencyTimePage>(spec.nPageId, linker);
     case CSettingCfgTimeshiftPage::kPageId: return std::make_unique<CSettingCfgTimeshiftPage>(spec.nPageId, linker);
+    case CSettingDtvCamModulePage::kPageId:
+    case CSettingDtvCamModulePage::kOtherPageId: return std::make_unique<CSettingDtvCamModulePage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
