@@ -206,6 +206,8 @@ class AccessLink : public IPageAccess {
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }
   int GetCiSlot1Id() const override { return f_.GetCiSlot1Id(); }
   int GetCiSlot2Id() const override { return f_.GetCiSlot2Id(); }
+  void SetDualCamMode(BOOL on) override { f_.SetDualCamMode(on); }
+  void StopCica() override { f_.StopCica(); }
 
  private:
   CMainFrame& f_;

@@ -160,6 +160,8 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));
   MOCK_METHOD(int, GetCiSlot1Id, (), (const, override));
   MOCK_METHOD(int, GetCiSlot2Id, (), (const, override));
+  MOCK_METHOD(void, SetDualCamMode, (BOOL), (override));
+  MOCK_METHOD(void, StopCica, (), (override));
 };
 
 class MockConfig : public IPageConfig {
