@@ -51,6 +51,7 @@ class ViewsLink : public IPageViews {
   int GetAspectRatioMode() const override { return f_.GetAspectRatioMode(); }
   int SetAspectRatioMode(int mode) override { return f_.SetAspectRatioMode(mode); }
   int GetAspectRatioType() const override { return f_.GetAspectRatioType(); }
+  void ChangeDevice(int index) override { f_.ChangeDevice(index); }
 
  private:
   CMainFrame& f_;
@@ -132,6 +133,8 @@ class TuningLink : public IPageTuning {
   }
   CString Get3DSingleFile() const override { return f_.Get3DSingleFile(); }
   void FallBackTo2D() override { f_.FallBackTo2D(); }
+  int ClosePip(int index) override { return f_.ClosePip(index); }
+  int ReturnFromPip() override { return f_.ReturnFromPip(); }
 
  private:
   CMainFrame& f_;
@@ -208,6 +211,7 @@ class AccessLink : public IPageAccess {
   int GetCiSlot2Id() const override { return f_.GetCiSlot2Id(); }
   void SetDualCamMode(BOOL on) override { f_.SetDualCamMode(on); }
   void StopCica() override { f_.StopCica(); }
+  BOOL IsDualCamMode() const override { return f_.GetDualCamMode(); }
 
  private:
   CMainFrame& f_;
@@ -232,6 +236,7 @@ class ConfigLink : public IPageConfig {
     return f_.GetIrDisplayMode(application, device);
   }
   void OpenProgramGuide() override { f_.OpenProgramGuide(); }
+  int GetStbInputSource(const CString& displayName) override { return f_.GetStbInputSource(displayName); }
 
  private:
   CMainFrame& f_;

@@ -92,6 +92,10 @@ class IPageTuning {
   // The frame's time-shift engine: 1 the default, 2 the one chosen by the machine setting; with 1
   // a seek starts paused playback again.
   virtual int GetTimeshiftEngineKind() const = 0;
+  // Closes the picture-in-picture view of view index; 1 when one was closed.
+  virtual int ClosePip(int index) = 0;
+  // The picture-in-picture view's device becomes the main one again; 1 on success.
+  virtual int ReturnFromPip() = 0;
 
   // --- audio ---
   virtual int VolumeUp() = 0;

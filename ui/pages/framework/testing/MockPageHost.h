@@ -49,6 +49,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(int, GetAspectRatioMode, (), (const, override));
   MOCK_METHOD(int, SetAspectRatioMode, (int), (override));
   MOCK_METHOD(int, GetAspectRatioType, (), (const, override));
+  MOCK_METHOD(void, ChangeDevice, (int), (override));
 };
 
 class MockTuning : public IPageTuning {
@@ -112,6 +113,8 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(void, RestartAfter3D, (CVideoWnd*, const CRect&, BOOL, BOOL), (override));
   MOCK_METHOD(CString, Get3DSingleFile, (), (const, override));
   MOCK_METHOD(void, FallBackTo2D, (), (override));
+  MOCK_METHOD(int, ClosePip, (int), (override));
+  MOCK_METHOD(int, ReturnFromPip, (), (override));
 };
 
 class MockBoxes : public IPageBoxes {
@@ -162,6 +165,7 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(int, GetCiSlot2Id, (), (const, override));
   MOCK_METHOD(void, SetDualCamMode, (BOOL), (override));
   MOCK_METHOD(void, StopCica, (), (override));
+  MOCK_METHOD(BOOL, IsDualCamMode, (), (const, override));
 };
 
 class MockConfig : public IPageConfig {
@@ -175,6 +179,7 @@ class MockConfig : public IPageConfig {
   MOCK_METHOD(void, IrSendNumber, (LPCWSTR, LPCWSTR, LONG), (override));
   MOCK_METHOD(int, GetIrDisplayMode, (LPCWSTR, LPCWSTR), (override));
   MOCK_METHOD(void, OpenProgramGuide, (), (override));
+  MOCK_METHOD(int, GetStbInputSource, (const CString&), (override));
 };
 
 class MockSession : public IPageSession {
