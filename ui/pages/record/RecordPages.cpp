@@ -12,6 +12,7 @@
 #include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
 #include "ui/pages/record/StoragePage.h"
+#include "ui/pages/record/WmfProfilePage.h"
 #include "ui/pages/record/WmfRecordPage.h"
 
 namespace zanti::pages {
@@ -40,6 +41,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingRadioCfgRecordPage::kDigitalPageId:
       return std::make_unique<CSettingRadioCfgRecordPage>(spec.nConstructId, linker, spec.nArg1);
     case CSettingRecordWmfPage::kPageId: return std::make_unique<CSettingRecordWmfPage>(spec.nPageId, linker);
+    case CCfgWMVRecordPage::kVideoPageId:
+    case CCfgWMVRecordPage::kAudioPageId:
+      return std::make_unique<CCfgWMVRecordPage>(spec.nConstructId, linker, spec.nArg1);
     default: return nullptr;
   }
 }
