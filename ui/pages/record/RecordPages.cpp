@@ -44,6 +44,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CCfgWMVRecordPage::kVideoPageId:
     case CCfgWMVRecordPage::kAudioPageId:
       return std::make_unique<CCfgWMVRecordPage>(spec.nConstructId, linker, spec.nArg1);
+    case CRadioRecordPage::kPageId: return std::make_unique<CRadioRecordPage>(spec.nPageId, linker);
+    case CRadioRecProgPage::kPageId: return std::make_unique<CRadioRecProgPage>(spec.nPageId, linker);
+    case CRadioSchedulePage::kPageId: return std::make_unique<CRadioSchedulePage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
