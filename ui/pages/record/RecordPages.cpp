@@ -11,6 +11,7 @@
 #include "ui/pages/record/RadioFormatPage.h"
 #include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
+#include "ui/pages/record/SnapshotPage.h"
 #include "ui/pages/record/StoragePage.h"
 #include "ui/pages/record/WmfProfilePage.h"
 #include "ui/pages/record/WmfRecordPage.h"
@@ -47,6 +48,7 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CRadioRecordPage::kPageId: return std::make_unique<CRadioRecordPage>(spec.nPageId, linker);
     case CRadioRecProgPage::kPageId: return std::make_unique<CRadioRecProgPage>(spec.nPageId, linker);
     case CRadioSchedulePage::kPageId: return std::make_unique<CRadioSchedulePage>(spec.nPageId, linker);
+    case CSettingSnapshotPage::kPageId: return std::make_unique<CSettingSnapshotPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
