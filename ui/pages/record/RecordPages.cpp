@@ -3,6 +3,7 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/AviFormatPage.h"
+#include "ui/pages/record/ColorPages.h"
 #include "ui/pages/record/DigitalFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/H264FormatPage.h"
@@ -49,6 +50,10 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CRadioRecProgPage::kPageId: return std::make_unique<CRadioRecProgPage>(spec.nPageId, linker);
     case CRadioSchedulePage::kPageId: return std::make_unique<CRadioSchedulePage>(spec.nPageId, linker);
     case CSettingSnapshotPage::kPageId: return std::make_unique<CSettingSnapshotPage>(spec.nPageId, linker);
+    case CSettingAtvCfgColorPage::kPageId:
+    case CSettingAtvCfgColorPage::kHdPageId:
+      return std::make_unique<CSettingAtvCfgColorPage>(spec.nConstructId, linker, spec.nArg1);
+    case CSettingDtvCfgColorPage::kPageId: return std::make_unique<CSettingDtvCfgColorPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
