@@ -7,6 +7,7 @@
 #include "ui/pages/record/DigitalFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/H264FormatPage.h"
+#include "ui/pages/record/HdCapturePages.h"
 #include "ui/pages/record/MpegFormatPage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RadioFormatPage.h"
@@ -54,6 +55,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingAtvCfgColorPage::kHdPageId:
       return std::make_unique<CSettingAtvCfgColorPage>(spec.nConstructId, linker, spec.nArg1);
     case CSettingDtvCfgColorPage::kPageId: return std::make_unique<CSettingDtvCfgColorPage>(spec.nPageId, linker);
+    case CSettingHDPage::kPageId: return std::make_unique<CSettingHDPage>(spec.nPageId, linker);
+    case CSettingHDCfgRecordPage::kPageId: return std::make_unique<CSettingHDCfgRecordPage>(spec.nPageId, linker);
+    case CSettingHdCfgTimeshiftPage::kPageId: return std::make_unique<CSettingHdCfgTimeshiftPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
