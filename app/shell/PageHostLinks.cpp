@@ -226,6 +226,7 @@ class ConfigLink : public IPageConfig {
   CMorlControl* GetMorlControl() override { return f_.GetMorlControl(); }
   ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const override { return f_.GetScheduleMonitor(); }
   BOOL IsCCDumpEnabled() const override { return f_.IsCCDumpEnabled(); }
+  ZANTITV::PROGRAM::CWmfProfileManager* GetWmfProfileManager() override { return f_.GetWmfProfileManager(); }
   void IrSendKey(LPCWSTR application, LPCWSTR device, LPCWSTR key, LPCWSTR second) override {
     f_.IrSendKey(application, device, key, second);
   }

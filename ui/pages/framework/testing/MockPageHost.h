@@ -175,6 +175,7 @@ class MockConfig : public IPageConfig {
   MOCK_METHOD(CMorlControl*, GetMorlControl, (), (override));
   MOCK_METHOD(ZANTITV::PROGRAM::ScheduleMonitor*, GetScheduleMonitor, (), (const, override));
   MOCK_METHOD(BOOL, IsCCDumpEnabled, (), (const, override));
+  MOCK_METHOD(ZANTITV::PROGRAM::CWmfProfileManager*, GetWmfProfileManager, (), (override));
   MOCK_METHOD(void, IrSendKey, (LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR), (override));
   MOCK_METHOD(void, IrSendNumber, (LPCWSTR, LPCWSTR, LONG), (override));
   MOCK_METHOD(int, GetIrDisplayMode, (LPCWSTR, LPCWSTR), (override));
