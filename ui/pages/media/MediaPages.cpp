@@ -11,6 +11,10 @@
 #include "ui/pages/media/PicFsPathPage.h"
 #include "ui/pages/media/PicLivePage.h"
 #include "ui/pages/media/PicMainPage.h"
+#include "ui/pages/media/RadioAddProgPage.h"
+#include "ui/pages/media/RadioFmRdsPage.h"
+#include "ui/pages/media/RadioMainPage.h"
+#include "ui/pages/media/RadioProgInfoPage.h"
 #include "ui/pages/media/VideoFsPathPage.h"
 #include "ui/pages/media/VideoMainPage.h"
 #include "ui/pages/media/VideoLivePage.h"
@@ -31,6 +35,10 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CPicMainPage::kPageId: return std::make_unique<CPicMainPage>(linker);
     case CPicFsPathPage::kPageId: return std::make_unique<CPicFsPathPage>(linker);
     case CPicLivePage::kPageId: return std::make_unique<CPicLivePage>(linker);
+    case CRadioMainPage::kPageId: return std::make_unique<CRadioMainPage>(linker);
+    case CRadioProgInfoPage::kPageId: return std::make_unique<CRadioProgInfoPage>(linker);
+    case CRadioAddProgPage::kPageId: return std::make_unique<CRadioAddProgPage>(linker);
+    case CRadioFmRdsPage::kPageId: return std::make_unique<CRadioFmRdsPage>(linker);
     default: return nullptr;
   }
 }
