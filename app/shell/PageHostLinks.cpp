@@ -207,6 +207,8 @@ class AccessLink : public IPageAccess {
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }
   int GetCiSlot1Id() const override { return f_.GetCiSlot1Id(); }
   int GetCiSlot2Id() const override { return f_.GetCiSlot2Id(); }
+  void SetDualCamMode(BOOL on) override { f_.SetDualCamMode(on); }
+  void StopCica() override { f_.StopCica(); }
 
  private:
   CMainFrame& f_;
@@ -256,6 +258,8 @@ class SessionLink : public IPageSession {
   BOOL IsLoadingShown() const override { return f_.IsLoadingShown(); }
   void StartFirstRunWizard(BOOL ask) override { f_.StartFirstRunWizard(ask); }
   void PromptSetupWizard(BOOL ask) override { f_.PromptSetupWizard(ask); }
+  int TakeNextSetupDevice() override { return f_.TakeNextSetupDevice(); }
+  std::vector<int> GetPendingSetupViews() const override { return f_.GetSetupViews(); }
   int CycleSleepTime() override { return f_.CycleSleepTime(); }
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }

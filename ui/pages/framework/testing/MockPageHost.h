@@ -161,6 +161,8 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));
   MOCK_METHOD(int, GetCiSlot1Id, (), (const, override));
   MOCK_METHOD(int, GetCiSlot2Id, (), (const, override));
+  MOCK_METHOD(void, SetDualCamMode, (BOOL), (override));
+  MOCK_METHOD(void, StopCica, (), (override));
 };
 
 class MockConfig : public IPageConfig {
@@ -191,6 +193,8 @@ class MockSession : public IPageSession {
   MOCK_METHOD(BOOL, IsLoadingShown, (), (const, override));
   MOCK_METHOD(void, StartFirstRunWizard, (BOOL), (override));
   MOCK_METHOD(void, PromptSetupWizard, (BOOL), (override));
+  MOCK_METHOD(int, TakeNextSetupDevice, (), (override));
+  MOCK_METHOD(std::vector<int>, GetPendingSetupViews, (), (const, override));
   MOCK_METHOD(int, CycleSleepTime, (), (override));
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
