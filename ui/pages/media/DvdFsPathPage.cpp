@@ -55,12 +55,7 @@ void CDvdFsPathPage::OnEntryAdded(int row, CFsBase* entry) {
   SetRowTime(*this, at, entry->m_tCreate);
 }
 
-void CDvdFsPathPage::OnEntryReplaced(int row, CFsBase* entry) {
-  CIconList* list = GetFileList();
-  list->SetItemText(row, 0, entry->GetDisplayName());
-  list->SetItemText(row, 1, entry->GetDisplayName());
-  list->SetItem(row, reinterpret_cast<DWORD_PTR>(entry));
-}
+void CDvdFsPathPage::OnEntryReplaced(int row, CFsBase* entry) { ReplaceFolderRow(*this, row, entry); }
 
 void CDvdFsPathPage::OnEntryRemoved(int row) { GetFileList()->DeleteItem(row); }
 
