@@ -126,6 +126,7 @@ class TuningLink : public IPageTuning {
   void RemovePlaybackItem(int index) override { f_.RemovePlaybackItem(index); }
   void SetShuffle(BOOL on) override { f_.SetShuffle(on); }
   void SetRepeat(BOOL on) override { f_.SetRepeat(on); }
+  int StartDvdPlayback(const RECT* rect, const CString& disc) override { return f_.StartDvdPlayback(rect, disc); }
   Stereo3DSettings* Get3DSettings() override { return f_.Get3DSettings(); }
   void Remember3DPlayback(int filePosition) override { f_.Remember3DPlayback(filePosition); }
   void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) override {

@@ -138,6 +138,8 @@ class IPageTuning {
   // The switches the next file of a play list follows.
   virtual void SetShuffle(BOOL on) = 0;
   virtual void SetRepeat(BOOL on) = 0;
+  // A DVD from disc (its root or VIDEO_TS folder) on the current view in rect; 1 when it plays.
+  virtual int StartDvdPlayback(const RECT* rect, const CString& disc) = 0;
 
   // --- 3D playback ---
   // The stored 3D settings of the current device; null when the device has none.

@@ -3,6 +3,8 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/media/ChangeTitlePage.h"
+#include "ui/pages/media/DvdFsPathPage.h"
+#include "ui/pages/media/DvdMainPage.h"
 #include "ui/pages/media/FolderPage.h"
 #include "ui/pages/media/ImportFilePage.h"
 #include "ui/pages/media/MainPage.h"
@@ -39,6 +41,8 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CRadioProgInfoPage::kPageId: return std::make_unique<CRadioProgInfoPage>(linker);
     case CRadioAddProgPage::kPageId: return std::make_unique<CRadioAddProgPage>(linker);
     case CRadioFmRdsPage::kPageId: return std::make_unique<CRadioFmRdsPage>(linker);
+    case CDvdMainPage::kPageId: return std::make_unique<CDvdMainPage>(linker);
+    case CDvdFsPathPage::kPageId: return std::make_unique<CDvdFsPathPage>(linker);
     default: return nullptr;
   }
 }

@@ -108,6 +108,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(void, RemovePlaybackItem, (int), (override));
   MOCK_METHOD(void, SetShuffle, (BOOL), (override));
   MOCK_METHOD(void, SetRepeat, (BOOL), (override));
+  MOCK_METHOD(int, StartDvdPlayback, (const RECT*, const CString&), (override));
   MOCK_METHOD(Stereo3DSettings*, Get3DSettings, (), (override));
   MOCK_METHOD(void, Remember3DPlayback, (int), (override));
   MOCK_METHOD(void, RestartAfter3D, (CVideoWnd*, const CRect&, BOOL, BOOL), (override));
