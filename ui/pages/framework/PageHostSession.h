@@ -34,6 +34,7 @@ class IPageSession {
   virtual BOOL IsFirstRunPending() const = 0;
   // The loading window, counted: each show wants its hide.
   virtual void ShowLoading(bool show) = 0;
+  virtual BOOL IsLoadingShown() const = 0;
   // The set-up wizard for the current device (ask: offer it first); with several devices
   // PromptSetupWizard starts at the device choice instead.
   virtual void StartFirstRunWizard(BOOL ask) = 0;

@@ -3,7 +3,12 @@
 
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/satellite/DvbsFreqScanPage.h"
+#include "ui/pages/satellite/DvbsInputSourcePage.h"
 #include "ui/pages/satellite/DvbsLnbPage.h"
+#include "ui/pages/satellite/DvbsSignalPage.h"
+#include "ui/pages/satellite/SatelliteDataPage.h"
+#include "ui/pages/satellite/SatelliteFrequencyPage.h"
+#include "ui/pages/satellite/SatelliteListPage.h"
 #include "ui/pages/satellite/WizardConnectTypePage.h"
 #include "ui/pages/satellite/WizardLnbPage.h"
 #include "ui/pages/satellite/WizardSatellitePages.h"
@@ -17,6 +22,11 @@ namespace zanti::pages {
 std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLinker* linker) {
   switch (spec.nPageId) {
     case 68: return std::make_unique<CSettingDvbsFreqScanPage>(spec.nPageId, linker);
+    case 69: return std::make_unique<CSettingDvbsSignalPage>(spec.nPageId, linker);
+    case 70: return std::make_unique<CSettingDvbsInputSourcePageEX>(spec.nPageId, linker);
+    case 71: return std::make_unique<CSettingDvbsSatelliteListPage>(spec.nPageId, linker);
+    case 72: return std::make_unique<CSettingDvbsSatelliteDataPage>(spec.nPageId, linker);
+    case 73: return std::make_unique<CSettingDvbsSatelliteFrequencyPage>(spec.nPageId, linker);
     case 74: return std::make_unique<CSettingDvbsLNBPage>(spec.nPageId, linker);
     case 79: return std::make_unique<CSettingDvbsRadioFreqScanPage>(spec.nPageId, linker);
     case 166: return std::make_unique<CSettingWizardDvbsConnectTypePage>(spec.nPageId, linker);
