@@ -6,6 +6,7 @@
 #include "ui/pages/satellite/DvbsInputSourcePage.h"
 #include "ui/pages/satellite/DvbsLnbPage.h"
 #include "ui/pages/satellite/DvbsMotorPage.h"
+#include "ui/pages/satellite/DvbsMotorSelectPage.h"
 #include "ui/pages/satellite/DvbsSignalPage.h"
 #include "ui/pages/satellite/SatelliteDataPage.h"
 #include "ui/pages/satellite/SatelliteFrequencyPage.h"
@@ -26,6 +27,8 @@ std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLin
     case 74: return std::make_unique<CSettingDvbsLNBPage>(spec.nPageId, linker);
     case 79: return std::make_unique<CSettingDvbsRadioFreqScanPage>(spec.nPageId, linker);
     case 164: return std::make_unique<CSettingDvbsMotorPage>(spec.nPageId, linker);
+    case 167: return std::make_unique<CSettingDvbsMotorSelectSatellitePage>(spec.nPageId, linker, false);
+    case 170: return std::make_unique<CSettingDvbsMotorSelectSatellitePage>(spec.nPageId, linker, true);
     case 166: return std::make_unique<CSettingWizardDvbsConnectTypePage>(spec.nPageId, linker);
     default: return nullptr;
   }
