@@ -75,6 +75,7 @@ class TuningLink : public IPageTuning {
   }
   int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* program) override { return f_.SendProgramDiseqc(program); }
   int RecallProgram() override { return f_.RecallProgram(); }
+  ZANTITV::CONTROL::DiSEqCCommandTable* GetDiseqcSender(int device) override { return f_.GetDiseqcSender(device); }
   int ChangeSource(const RECT* rect, int kind, int index, BOOL radio, BOOL offerScan) override {
     return f_.ChangeSource(rect, kind, index, radio, offerScan);
   }

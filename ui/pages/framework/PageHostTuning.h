@@ -18,6 +18,9 @@ class BaseProgramInfo;
 class ProgramCollector;
 class ProgramInfos;
 }  // namespace ZANTITV::PROGRAM
+namespace ZANTITV::CONTROL {
+class DiSEqCCommandTable;
+}  // namespace ZANTITV::CONTROL
 
 // IPageTuning: the frame's programme lists and its device actions on the current view (tune,
 // step, preview, record, play, audio, 3D playback). Implemented by the frame; UI thread only,
@@ -49,6 +52,9 @@ class IPageTuning {
   virtual int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* program) = 0;
   // Back to the previous programme.
   virtual int RecallProgram() = 0;
+  // The DiSEqC command table pointed at the device; null when the device has no DiSEqC. Owned by
+  // the frame; valid until the next call.
+  virtual ZANTITV::CONTROL::DiSEqCCommandTable* GetDiseqcSender(int device) = 0;
 
   // --- tuning ---
   // The current view to source kind at input index in rect (null: the view's own); may ask

@@ -64,6 +64,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(int, SwitchProgramList, (const CString&, int, BOOL), (override));
   MOCK_METHOD(int, SendProgramDiseqc, (ZANTITV::PROGRAM::BaseProgramInfo*), (override));
   MOCK_METHOD(int, RecallProgram, (), (override));
+  MOCK_METHOD(ZANTITV::CONTROL::DiSEqCCommandTable*, GetDiseqcSender, (int), (override));
   MOCK_METHOD(int, ChangeSource, (const RECT*, int, int, BOOL, BOOL), (override));
   MOCK_METHOD(int, ChannelUp, (), (override));
   MOCK_METHOD(int, ChannelDown, (), (override));
