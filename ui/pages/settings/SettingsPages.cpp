@@ -5,6 +5,7 @@
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingMenuPages.h"
+#include "ui/pages/settings/SettingParentalControlPage.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
 #include "ui/pages/settings/SettingTvMorePage.h"
@@ -24,7 +25,12 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingParentalPwPage::kPageId: return std::make_unique<CSettingParentalPwPage>(spec.nPageId, linker);
     case CSettingParentalControlItemsPage::kPageId:
       return std::make_unique<CSettingParentalControlItemsPage>(spec.nPageId, linker);
-    default: return nullptr;
+    default:
+      // Every rating system is the rating page, its mode the table's argument.
+      if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
+        return std::make_unique<CSettingParentalControlPage>(spec.nConstructId, linker, spec.nArg1);
+      }
+      return nullptr;
   }
 }
 
