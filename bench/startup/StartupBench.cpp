@@ -112,17 +112,68 @@ class Home {
 // The media back-end the program runs with: scripts/run's, GStreamer with its plugin registry
 // in the build tree, unless told otherwise.
 struct Media {
-  const char* kind;  // ZANTI_ENGINE_MEDIA
+  const char* kind;    // ZANTI_ENGINE_MEDIA
+  bool sound = false;  // a sound server of the run's own, playing into a null sink
+};
+
+// A PulseAudio server of the run's own with only a null sink, so sound costs what it costs on a
+// desktop without reaching the machine's speakers or its user's server. Its runtime folder is
+// not the program's, so ending the program's daemons leaves it.
+class SoundServer {
+ public:
+  explicit SoundServer(const Home& home) : runtime_(home.path() + "/sound") {
+    fs::create_directories(runtime_);
+    fs::permissions(runtime_, fs::perms::owner_all);
+    std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime_, "HOME=" + runtime_,
+                                    "PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin")};
+    std::vector<std::string> args = {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                                     "--use-pid-file=no", "--log-target=stderr",
+                                     "-L", "module-null-sink sink_name=bench",
+                                     "-L", "module-native-protocol-unix auth-anonymous=1"};
+    std::vector<char*> envp, argv;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = home.path() + "/sound.log";
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (posix_spawnp(&pid_, "pulseaudio", &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (pid_ > 0 && !fs::exists(Socket()) && Clock::now() < until && waitpid(pid_, nullptr, WNOHANG) == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ~SoundServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  SoundServer(const SoundServer&) = delete;
+  SoundServer& operator=(const SoundServer&) = delete;
+  bool Running() const { return pid_ > 0 && fs::exists(Socket()); }
+  std::string Socket() const { return runtime_ + "/pulse/native"; }
+
+ private:
+  std::string runtime_;
+  pid_t pid_ = -1;
 };
 
 // One process on `home`; its output goes to the home's log.
 class Run {
  public:
-  Run(const std::string& program, const std::vector<std::string>& args, const Home& home, Media media) {
+  Run(const std::string& program, const std::vector<std::string>& args, const Home& home, Media media,
+      const SoundServer* sound = nullptr) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0 && std::strncmp(*e, "HOME=", 5) != 0)
+      if (std::strncmp(*e, "ZANTI_", 6) != 0 && std::strncmp(*e, "XDG_", 4) != 0 && std::strncmp(*e, "HOME=", 5) != 0 &&
+          std::strncmp(*e, "PULSE_", 6) != 0)
         env.emplace_back(*e);
+    if (sound != nullptr) {
+      env.push_back("PULSE_SERVER=unix:" + sound->Socket());
+      env.push_back("ZANTI_ENGINE_AUDIO=pulse");  // says so in the log when the server does not answer
+    }
     env.push_back("HOME=" + home.path() + "/home");  // the first HOME in an environment is the one read
     env.push_back("XDG_CONFIG_HOME=" + home.path() + "/cfg");
     env.push_back("XDG_DATA_HOME=" + home.path() + "/data");
@@ -407,10 +458,19 @@ void MeasureChannelChanges(Display* d, const Home& home, Figures* f) {
 Figures MeasureProgram(Display* d, Media media) {
   Figures f;
   Home home;
+  std::optional<SoundServer> sound;
+  if (media.sound) {
+    sound.emplace(home);
+    if (!sound->Running()) {
+      f.error = "no PulseAudio server of its own could be started (is pulseaudio installed?)";
+      return f;
+    }
+  }
+  const SoundServer* server = sound ? &*sound : nullptr;
   const std::string program = ZANTI_BIN_DIR "/ZantiQuorvane";
   {
     const auto start = Clock::now();
-    Run first(program, {}, home, media);
+    Run first(program, {}, home, media, server);
     if (first.pid() <= 0) {
       f.error = "the program did not start";
       return f;
@@ -425,7 +485,7 @@ Figures MeasureProgram(Display* d, Media media) {
     return f;
   }
   const auto start = Clock::now();
-  Run run(program, {}, home, media);
+  Run run(program, {}, home, media, server);
   if (MeasureStart(d, start, run, "the program did not start again", &f)) MeasureChannelChanges(d, home, &f);
   return f;
 }
@@ -469,7 +529,9 @@ void BM_Program(benchmark::State& state, Media media) {
   XCloseDisplay(d);
   Report(state, program, bare);
 }
-// As scripts/run starts it, then with the simulated card's still pictures.
+// As scripts/run starts it, with sound playing into a server of its own, then silent, then with
+// the simulated card's still pictures.
+BENCHMARK_CAPTURE(BM_Program, gst_sound, Media{"gst", true})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Program, gst, Media{"gst"})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Program, sim, Media{"sim"})->Iterations(1)->Unit(benchmark::kMillisecond);
 

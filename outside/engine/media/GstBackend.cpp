@@ -349,8 +349,16 @@ GstElement* ParsePipeline(const std::string& launch, const char* what) {
   return nullptr;
 }
 
-bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what) {
+bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what, SinkLatency latency) {
   GstElement* sink = MakeAudioSink();
+  if (sink && latency == SinkLatency::kLive) {
+    // A live pipeline waits for its slowest sink: with the server's default 200 ms buffer every
+    // picture would wait for the sound. 40 ms of buffer keeps the sound within the pictures' own
+    // one frame.
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "buffer-time"))
+      g_object_set(sink, "buffer-time", static_cast<gint64>(40000), "latency-time", static_cast<gint64>(10000), nullptr);
+    g_object_set(sink, "processing-deadline", static_cast<guint64>(0), nullptr);
+  }
   GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), from);
   const bool added = sink && gst_bin_add(GST_BIN(pipeline), sink);
   const bool linked = added && out && gst_element_link(out, sink);
@@ -415,11 +423,13 @@ std::unique_ptr<LivePreview> StartGstPreview(const ChannelLook& look, std::share
       "! video/x-raw,format=BGRA ! appsink name=s max-buffers=2 drop=true sync=true processing-deadline=0 "
       "ts-offset=-" +
       std::to_string(GST_SECOND / fps) +
-      " audiotestsrc name=a is-live=true ! valve name=ag ! volume name=vol ! audioconvert ! audiopanorama name=pan "
+      // Sound in 10 ms buffers: the source's latency is one buffer.
+      " audiotestsrc name=a is-live=true samplesperbuffer=441 ! valve name=ag ! volume name=vol ! audioconvert "
+      "! audiopanorama name=pan "
       "! audioconvert name=out";
   GstElement* pipeline = ParsePipeline(launch, "preview");
   if (!pipeline) return nullptr;
-  if (!LinkAudioSink(pipeline, "out", "preview")) {
+  if (!LinkAudioSink(pipeline, "out", "preview", SinkLatency::kLive)) {
     gst_object_unref(pipeline);
     return nullptr;
   }

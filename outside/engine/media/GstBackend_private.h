@@ -37,9 +37,13 @@ GstElement* MakeAudioSink();
 // A pipeline from a launch line; null (the parser's reason logged with `what`) when it does
 // not parse.
 GstElement* ParsePipeline(const std::string& launch, const char* what);
+// How much a sink may hold: the server's default, or little enough that a live pipeline's
+// pictures need not wait for their sound.
+enum class SinkLatency { kDefault, kLive };
 // Adds that sink to `pipeline` after its element `from`; false (logged with `what`) when the
 // sink cannot be made or linked.
-bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what);
+bool LinkAudioSink(GstElement* pipeline, const char* from, const char* what,
+                   SinkLatency latency = SinkLatency::kDefault);
 // Feeds an appsink's BGRA or I420 samples into `slot`; `sizeChanged` (may be empty) hears each
 // new size.
 void FeedSlotFromAppSink(GstElement* appsink, std::shared_ptr<FrameSlot> slot,

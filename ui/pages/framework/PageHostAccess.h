@@ -44,4 +44,8 @@ class IPageAccess {
   virtual int IsCiSlot2Ready() const = 0;
   virtual int GetCiSlot1Id() const = 0;
   virtual int GetCiSlot2Id() const = 0;
+  // The two-slot card serves two CAMs at once (its first module then decodes DVB-T or DVB-C).
+  virtual void SetDualCamMode(BOOL on) = 0;
+  // Ends the CI/CA handling (after its modules' standards changed); nothing when none runs.
+  virtual void StopCica() = 0;
 };

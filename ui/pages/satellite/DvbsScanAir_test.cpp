@@ -196,13 +196,14 @@ TEST_F(DvbsScanOnPositioner, ScanCountsDownAndFindsItsSatellites) {
 }
 
 TEST_F(DvbsScanOnAir, LeavingMidScanStopsAndJoinsBeforeTheModelGoes) {
-  // Thirty empty transponders: a scan of about 30 s on the driven clock.
+  // Three hundred empty transponders: a scan of about 300 s on the driven clock, which a loaded
+  // machine cannot run through before the first look.
   CSatelliteInfo many;
   many.m_strName = L"Many";
   many.m_nPosition = 100;
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < 300; ++i) {
     auto t = std::make_unique<CSatelliteProgram>();
-    t->m_nFrequency = 10800000 + i * 10000;
+    t->m_nFrequency = 10800000 + i * 5000;
     t->m_nPolarization = 1;
     t->m_nSymbolRate = 27500;
     many.m_Programs.push_back(std::move(t));
