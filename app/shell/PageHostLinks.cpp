@@ -206,6 +206,8 @@ class AccessLink : public IPageAccess {
   }
   BOOL UnlockParental(LPCWSTR password) override { return f_.UnlockParental(password); }
   int GetDownloadedDimensionCount() const override { return f_.GetRatingRegionTable(5).m_nDimensionCount; }
+  RatingRegionTable GetRatingRegionTable(int region) const override { return f_.GetRatingRegionTable(region); }
+  void CheckParentalControlAll() override { f_.CheckParentalControlAll(); }
   BOOL IsCaReady() const override { return f_.IsCaReady(); }
   int IsCiSlot1Ready() const override { return f_.IsCiSlot1Ready(); }
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }

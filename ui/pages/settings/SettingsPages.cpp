@@ -8,6 +8,7 @@
 #include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingDtvCamModulePage.h"
 #include "ui/pages/settings/SettingMenuPages.h"
+#include "ui/pages/settings/SettingParentalControlPage.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
 #include "ui/pages/settings/SettingRadioPages.h"
@@ -41,7 +42,12 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingCfgTimeshiftPage::kPageId: return std::make_unique<CSettingCfgTimeshiftPage>(spec.nPageId, linker);
     case CSettingDtvCamModulePage::kPageId:
     case CSettingDtvCamModulePage::kOtherPageId: return std::make_unique<CSettingDtvCamModulePage>(spec.nPageId, linker);
-    default: return nullptr;
+    default:
+      // Every rating system is the rating page, its mode the table's argument.
+      if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
+        return std::make_unique<CSettingParentalControlPage>(spec.nConstructId, linker, spec.nArg1);
+      }
+      return nullptr;
   }
 }
 

@@ -160,6 +160,8 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(CString, GetRatingText, (int, (const std::vector<std::pair<int, int>>&)), (const, override));
   MOCK_METHOD(BOOL, UnlockParental, (LPCWSTR), (override));
   MOCK_METHOD(int, GetDownloadedDimensionCount, (), (const, override));
+  MOCK_METHOD(RatingRegionTable, GetRatingRegionTable, (int), (const, override));
+  MOCK_METHOD(void, CheckParentalControlAll, (), (override));
   MOCK_METHOD(BOOL, IsCaReady, (), (const, override));
   MOCK_METHOD(int, IsCiSlot1Ready, (), (const, override));
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));
