@@ -4,6 +4,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
+#include "ui/pages/settings/SettingImportExportPages.h"
 #include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingDtvCamModulePage.h"
@@ -41,6 +42,9 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingCfgTimeshiftPage::kPageId: return std::make_unique<CSettingCfgTimeshiftPage>(spec.nPageId, linker);
     case CSettingDtvCamModulePage::kPageId:
     case CSettingDtvCamModulePage::kOtherPageId: return std::make_unique<CSettingDtvCamModulePage>(spec.nPageId, linker);
+    case CSettingImportExportPage::kPageId: return std::make_unique<CSettingImportExportPage>(spec.nPageId, linker);
+    case CSettingExportPage::kPageId: return std::make_unique<CSettingExportPage>(spec.nPageId, linker);
+    case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
