@@ -28,6 +28,13 @@ class ViewsLink : public IPageViews {
     const CString path = zanti::shell::frame::WatchedInterfaceName(static_cast<DWORD_PTR>(record));
     return !path.IsEmpty() && zanti::shell::frame::DeviceMatchesPath(f_.GetCurrentDeviceName(), path);
   }
+  bool LeavePip() override {
+    const int state = f_.GetCurrentDeviceState();
+    if (state == 5) return f_.ClosePip(f_.GetCurrentIndex()) == 1;
+    if (state != 6) return false;
+    f_.ReturnFromPip();
+    return true;
+  }
   int GetDeviceCount() override { return f_.GetDeviceCount(); }
   int GetCurrentDeviceId() override { return f_.GetCurrentDeviceId(); }
   CString GetCurrentDeviceName() override { return f_.GetCurrentDeviceName(); }
@@ -247,8 +254,11 @@ class SessionLink : public IPageSession {
   BOOL IsDeviceInitDone() const override { return f_.IsDeviceInitDone(); }
   BOOL IsFirstRunPending() const override { return f_.IsFirstRunPending(); }
   void ShowLoading(bool show) override { f_.ShowLoading(show); }
+  BOOL IsLoadingShown() const override { return f_.IsLoadingShown(); }
   void StartFirstRunWizard(BOOL ask) override { f_.StartFirstRunWizard(ask); }
   void PromptSetupWizard(BOOL ask) override { f_.PromptSetupWizard(ask); }
+  int TakeNextSetupDevice() override { return f_.TakeNextSetupDevice(); }
+  std::vector<int> GetPendingSetupViews() const override { return f_.GetSetupViews(); }
   int CycleSleepTime() override { return f_.CycleSleepTime(); }
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }

@@ -32,6 +32,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(void, SelectVideoWindow, (CVideoWnd*), (override));
   MOCK_METHOD(void, SelectActiveDevice, (), (override));
   MOCK_METHOD(bool, IsCurrentDeviceInterface, (LPARAM), (override));
+  MOCK_METHOD(bool, LeavePip, (), (override));
   MOCK_METHOD(int, GetDeviceCount, (), (override));
   MOCK_METHOD(int, GetCurrentDeviceId, (), (override));
   MOCK_METHOD(CString, GetCurrentDeviceName, (), (override));
@@ -188,8 +189,11 @@ class MockSession : public IPageSession {
   MOCK_METHOD(BOOL, IsDeviceInitDone, (), (const, override));
   MOCK_METHOD(BOOL, IsFirstRunPending, (), (const, override));
   MOCK_METHOD(void, ShowLoading, (bool), (override));
+  MOCK_METHOD(BOOL, IsLoadingShown, (), (const, override));
   MOCK_METHOD(void, StartFirstRunWizard, (BOOL), (override));
   MOCK_METHOD(void, PromptSetupWizard, (BOOL), (override));
+  MOCK_METHOD(int, TakeNextSetupDevice, (), (override));
+  MOCK_METHOD(std::vector<int>, GetPendingSetupViews, (), (const, override));
   MOCK_METHOD(int, CycleSleepTime, (), (override));
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
