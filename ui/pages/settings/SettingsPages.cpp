@@ -8,6 +8,7 @@
 #include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingDtvCamModulePage.h"
+#include "ui/pages/settings/SettingMediaOptionPages.h"
 #include "ui/pages/settings/SettingMenuPages.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
@@ -45,6 +46,8 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingImportExportPage::kPageId: return std::make_unique<CSettingImportExportPage>(spec.nPageId, linker);
     case CSettingExportPage::kPageId: return std::make_unique<CSettingExportPage>(spec.nPageId, linker);
     case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
+    case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
+    case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
