@@ -28,6 +28,13 @@ class ViewsLink : public IPageViews {
     const CString path = zanti::shell::frame::WatchedInterfaceName(static_cast<DWORD_PTR>(record));
     return !path.IsEmpty() && zanti::shell::frame::DeviceMatchesPath(f_.GetCurrentDeviceName(), path);
   }
+  bool LeavePip() override {
+    const int state = f_.GetCurrentDeviceState();
+    if (state == 5) return f_.ClosePip(f_.GetCurrentIndex()) == 1;
+    if (state != 6) return false;
+    f_.ReturnFromPip();
+    return true;
+  }
   int GetDeviceCount() override { return f_.GetDeviceCount(); }
   int GetCurrentDeviceId() override { return f_.GetCurrentDeviceId(); }
   CString GetCurrentDeviceName() override { return f_.GetCurrentDeviceName(); }
@@ -68,6 +75,7 @@ class TuningLink : public IPageTuning {
   }
   int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* program) override { return f_.SendProgramDiseqc(program); }
   int RecallProgram() override { return f_.RecallProgram(); }
+  ZANTITV::CONTROL::DiSEqCCommandTable* GetDiseqcSender(int device) override { return f_.GetDiseqcSender(device); }
   int ChangeSource(const RECT* rect, int kind, int index, BOOL radio, BOOL offerScan) override {
     return f_.ChangeSource(rect, kind, index, radio, offerScan);
   }
@@ -119,6 +127,7 @@ class TuningLink : public IPageTuning {
   void RemovePlaybackItem(int index) override { f_.RemovePlaybackItem(index); }
   void SetShuffle(BOOL on) override { f_.SetShuffle(on); }
   void SetRepeat(BOOL on) override { f_.SetRepeat(on); }
+  int StartDvdPlayback(const RECT* rect, const CString& disc) override { return f_.StartDvdPlayback(rect, disc); }
   Stereo3DSettings* Get3DSettings() override { return f_.Get3DSettings(); }
   void Remember3DPlayback(int filePosition) override { f_.Remember3DPlayback(filePosition); }
   void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) override {
@@ -197,11 +206,15 @@ class AccessLink : public IPageAccess {
   }
   BOOL UnlockParental(LPCWSTR password) override { return f_.UnlockParental(password); }
   int GetDownloadedDimensionCount() const override { return f_.GetRatingRegionTable(5).m_nDimensionCount; }
+  RatingRegionTable GetRatingRegionTable(int region) const override { return f_.GetRatingRegionTable(region); }
+  void CheckParentalControlAll() override { f_.CheckParentalControlAll(); }
   BOOL IsCaReady() const override { return f_.IsCaReady(); }
   int IsCiSlot1Ready() const override { return f_.IsCiSlot1Ready(); }
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }
   int GetCiSlot1Id() const override { return f_.GetCiSlot1Id(); }
   int GetCiSlot2Id() const override { return f_.GetCiSlot2Id(); }
+  void SetDualCamMode(BOOL on) override { f_.SetDualCamMode(on); }
+  void StopCica() override { f_.StopCica(); }
   BOOL IsDualCamMode() const override { return f_.GetDualCamMode(); }
 
  private:
@@ -217,6 +230,7 @@ class ConfigLink : public IPageConfig {
   CMorlControl* GetMorlControl() override { return f_.GetMorlControl(); }
   ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const override { return f_.GetScheduleMonitor(); }
   BOOL IsCCDumpEnabled() const override { return f_.IsCCDumpEnabled(); }
+  ZANTITV::PROGRAM::CWmfProfileManager* GetWmfProfileManager() override { return f_.GetWmfProfileManager(); }
   void IrSendKey(LPCWSTR application, LPCWSTR device, LPCWSTR key, LPCWSTR second) override {
     f_.IrSendKey(application, device, key, second);
   }
@@ -250,8 +264,11 @@ class SessionLink : public IPageSession {
   BOOL IsDeviceInitDone() const override { return f_.IsDeviceInitDone(); }
   BOOL IsFirstRunPending() const override { return f_.IsFirstRunPending(); }
   void ShowLoading(bool show) override { f_.ShowLoading(show); }
+  BOOL IsLoadingShown() const override { return f_.IsLoadingShown(); }
   void StartFirstRunWizard(BOOL ask) override { f_.StartFirstRunWizard(ask); }
   void PromptSetupWizard(BOOL ask) override { f_.PromptSetupWizard(ask); }
+  int TakeNextSetupDevice() override { return f_.TakeNextSetupDevice(); }
+  std::vector<int> GetPendingSetupViews() const override { return f_.GetSetupViews(); }
   int CycleSleepTime() override { return f_.CycleSleepTime(); }
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }

@@ -128,6 +128,9 @@ inline constexpr UINT kCountdown = 1589;
 // goes back to 2D (the page shows it again); posted by the pages and every place leaving 3D.
 inline constexpr UINT kStereoStarts = 1595;
 inline constexpr UINT kBackTo2D = 1596;
+// The FM tuner's RDS decoder, one RDS group (wParam: block A high, B low; lParam: C high,
+// D low), registered by the radio pages; the page.
+inline constexpr UINT kRdsGroup = 3031;
 // The numbers from kViewRefresh to WM_CICA_SLOT_STATUS that the frame may handle itself.
 inline constexpr UINT kFirstFrameMessage = kViewRefresh, kLastFrameMessage = WM_CICA_SLOT_STATUS;
 

@@ -1,5 +1,6 @@
 // XmlReader_test.cpp: conformance of the XmlLite pull reader: the node sequence of a document
-// with attributes, text, CDATA and empty elements; malformed input; calls without input.
+// with attributes, text, CDATA and empty elements; the own parser against libxml2's reader on
+// the same documents; malformed input; calls without input.
 #include "platform/xml/XmlLite.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,85 @@ TEST(IXmlReader, AStreamReadInPiecesGivesTheSameNodesAsItsBytes) {
   EXPECT_EQ(reader->SetInput(nullptr), E_INVALIDARG);
 }
 
+std::vector<std::wstring> NodesOfBytes(const std::string& doc, HRESULT* last) {
+  auto reader = NewReader();
+  EXPECT_EQ(reader->SetInputBytes(doc.data(), doc.size()), S_OK);
+  return Nodes(reader, last);
+}
+
+std::vector<std::wstring> NodesOfStream(const std::string& doc, HRESULT* last) {
+  CComPtr<ISequentialStream> stream;
+  stream.Attach(new PieceStream(doc, doc.size()));
+  auto reader = NewReader();
+  EXPECT_EQ(reader->SetInput(stream), S_OK);
+  return Nodes(reader, last);
+}
+
+// A document type leaves a document to libxml2's reader: with one in front, the same document
+// shows what libxml2 makes of it (after the document type's own node).
+std::vector<std::wstring> NodesOfLibxml2(const std::string& doc, HRESULT* last) {
+  const size_t mark = doc.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  std::vector<std::wstring> nodes = NodesOfBytes(doc.substr(0, mark) + "<!DOCTYPE r>" + doc.substr(mark), last);
+  EXPECT_FALSE(nodes.empty());
+  if (!nodes.empty()) {
+    EXPECT_EQ(nodes.front().substr(0, 3), L"10 ");
+    nodes.erase(nodes.begin());
+  }
+  return nodes;
+}
+
+TEST(IXmlReader, TheOwnParserReadsWhatLibxml2ReadsAndSplitsNothingOnPieces) {
+  const std::string rows[] = {
+      "<a x=\"1 &amp; &#x41;&#66;\" y='q\"'>t &lt; u &#x10000; &gt;&apos;&quot;</a>",
+      "<a x=\"a\tb\r\nc\rd\">l1\r\nl2\rl3</a>",
+      "<!-- c --><?pi some data?>\n<a><!--in--><?p?></a>\n<!-- after -->",
+      "<n:a xmlns:n=\"urn:x\" n:b=\"1\" xmlns=\"urn:y\"><n:c/></n:a>",
+      "<a>x<b>y</b>z</a>",
+      "<a><![CDATA[&amp; ]] > \n]]><![CDATA[]]></a>",
+      "<\xC3\xA9 \xC3\xBC=\"\xC3\xB6\">\xE4\xB8\xAD\xF0\x9F\x98\x80</\xC3\xA9>",
+      "<a> <b> </b> <c>\n</c><d/> </a>",
+      "<a>x<b/> <c/> </a>",
+      "<a><!--c--> <b/></a>",
+      "\xEF\xBB\xBF<a/>",
+      "<a\n  x = '1'\t/>",
+      "<a>\x7F</a  >",
+  };
+  for (const std::string& doc : rows) {
+    SCOPED_TRACE(doc);
+    HRESULT own = E_FAIL, pieces = E_FAIL, libxml2 = E_FAIL;
+    const std::vector<std::wstring> nodes = NodesOfBytes(doc, &own);
+    EXPECT_EQ(own, S_FALSE);
+    EXPECT_EQ(nodes, NodesOfLibxml2(doc, &libxml2));
+    EXPECT_EQ(libxml2, S_FALSE);
+    EXPECT_EQ(nodes, NodesOfStream(doc, &pieces));
+    EXPECT_EQ(pieces, S_FALSE);
+  }
+}
+
+TEST(IXmlReader, ADeclarationIsNoNodeAndAnotherEncodingGoesToLibxml2) {
+  HRESULT last = E_FAIL;
+  EXPECT_EQ(NodesOfStream("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xA4</a>", &last),
+            (std::vector<std::wstring>{L"1 0 a=", L"3 1 =\u00E4", L"15 0 a="}));
+  EXPECT_EQ(last, S_FALSE);
+  EXPECT_EQ(NodesOfStream("<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE4</a>", &last),
+            (std::vector<std::wstring>{L"1 0 a=", L"3 1 =\u00E4", L"15 0 a="}));
+  EXPECT_EQ(last, S_FALSE);
+  const char16_t utf16[] = u"\uFEFF<a>\u00E4</a>";
+  const std::string bytes(reinterpret_cast<const char*>(utf16), sizeof utf16 - sizeof(char16_t));
+  EXPECT_EQ(NodesOfStream(bytes, &last), (std::vector<std::wstring>{L"1 0 a=", L"3 1 =\u00E4", L"15 0 a="}));
+  EXPECT_EQ(last, S_FALSE);
+}
+
+TEST(IXmlReader, ATextLongerThanTheBufferComesWhole) {
+  const std::string text(300000, 'x');
+  HRESULT last = E_FAIL;
+  const std::vector<std::wstring> nodes = NodesOfStream("<a><b>" + text + "</b><c v='" + text + "'/></a>", &last);
+  EXPECT_EQ(last, S_FALSE);
+  ASSERT_EQ(nodes.size(), 7u);
+  EXPECT_EQ(nodes[2], L"3 2 =" + std::wstring(text.begin(), text.end()));
+  EXPECT_EQ(nodes[5], L"  @v=" + std::wstring(text.begin(), text.end()));
+}
+
 TEST(IXmlReader, MalformedInputFailsAndKeepsFailing) {
   const struct {
     const char* what;
@@ -114,15 +194,44 @@ TEST(IXmlReader, MalformedInputFailsAndKeepsFailing) {
       {"text only", "not xml"},
       {"an entity it does not know", "<a>&nope;</a>"},
       {"empty", ""},
+      {"only spaces", "  \n"},
+      {"a second root", "<a/><b/>"},
+      {"text after the root", "<a/>x"},
+      {"an unclosed root", "<a><b/>"},
+      {"an attribute twice", "<a x='1' x='2'/>"},
+      {"an unquoted attribute", "<a x=1/>"},
+      {"attributes not apart", "<a x='1'y='2'/>"},
+      {"a < in an attribute", "<a x='<'/>"},
+      {"a reference without its end", "<a>&amp</a>"},
+      {"a reference to no character", "<a>&#0;</a>"},
+      {"a reference beyond the range", "<a>&#x110000;</a>"},
+      {"an overlong form", "<a>\xC0\x80</a>"},
+      {"a lone continuation byte", "<a>\x80</a>"},
+      {"a surrogate", "<a>\xED\xA0\x80</a>"},
+      {"a cut sequence at the end", "<a>\xE4\xB8"},
+      {"a control character", "<a>\x01</a>"},
+      {"a section end in text", "<a>]]></a>"},
+      {"two dashes in a comment", "<a><!-- a -- b --></a>"},
+      {"an unclosed comment", "<a/><!-- a"},
+      {"a declaration later", "<a/><?xml version='1.0'?>"},
+      {"a section outside the root", "<![CDATA[x]]><a/>"},
+      {"a tag that is not closed", "<a"},
+      {"an end tag of another", "<a></b>"},
+      {"a name that cannot begin so", "<1a/>"},
   };
   for (const auto& row : rows) {
-    auto reader = NewReader();
-    ASSERT_EQ(reader->SetInputBytes(row.bytes.data(), row.bytes.size()), S_OK) << row.what;
-    HRESULT last = S_OK;
-    Nodes(reader, &last);
-    EXPECT_EQ(last, WC_E_SYNTAX) << row.what;
-    XmlNodeType type = XmlNodeType_Element;
-    EXPECT_EQ(reader->Read(&type), WC_E_SYNTAX) << row.what;
+    for (bool stream : {false, true}) {
+      CComPtr<IXmlReader> reader = NewReader();
+      CComPtr<ISequentialStream> pieces;
+      pieces.Attach(new PieceStream(row.bytes, row.bytes.size()));
+      ASSERT_EQ(stream ? reader->SetInput(pieces) : reader->SetInputBytes(row.bytes.data(), row.bytes.size()), S_OK)
+          << row.what;
+      HRESULT last = S_OK;
+      Nodes(reader, &last);
+      EXPECT_EQ(last, WC_E_SYNTAX) << row.what << (stream ? " (stream)" : "");
+      XmlNodeType type = XmlNodeType_Element;
+      EXPECT_EQ(reader->Read(&type), WC_E_SYNTAX) << row.what;
+    }
   }
 }
 

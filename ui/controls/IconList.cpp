@@ -120,8 +120,10 @@ void CIconList::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
     const EffectListItem& item = Row(row);
     return static_cast<size_t>(textIndex) < item.texts.size() ? item.texts[static_cast<size_t>(textIndex)] : CString();
   };
+  // Inside the list, so the outer columns' captions are not cut by its edges.
   auto captionRect = [&](const CRect& pic) {
-    return CRect(pic.left - m_nSpacing / 2, pic.top + m_szIcon.cy + 5, pic.right + m_nSpacing / 2,
+    return CRect(std::max(pic.left - m_nSpacing / 2, 0), pic.top + m_szIcon.cy + 5,
+                 std::min(pic.right + m_nSpacing / 2, static_cast<int>(m_szControl.cx)),
                  pic.top + m_szIcon.cy + 5 + m_nCaptionHeight);
   };
   if (m_nFadeTimer && !m_OldRows.empty()) {
@@ -148,7 +150,12 @@ void CIconList::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
   } else {
     int lineTop = m_nSlideTimer ? m_nOffset : 0;
     CRect pic(m_nSpacing / 2, lineTop, m_nSpacing / 2 + m_szIcon.cx, lineTop + m_szIcon.cy);
-    for (int i = m_nTopIndex; i < GetItemCount() && pic.bottom <= m_szControl.cy; ++i) {
+    // Whole cells only (the first line always): a caption cut by the list's edge is not drawn.
+    auto fits = [&](int i, const CRect& cell) {
+      return cell.bottom <= m_szControl.cy && (m_nSlideTimer || i < m_nTopIndex + std::max(m_nColumns, 1) ||
+                                               cell.top + static_cast<int>(m_nCellHeight) <= m_szControl.cy);
+    };
+    for (int i = m_nTopIndex; i < GetItemCount() && fits(i, pic); ++i) {
       const bool selected = i == m_nCurSel;
       const EffectListItem& row = Row(i);
       DrawCell(pDC, pScratchDC, static_cast<int>(selected ? row.value2 : row.value1), pic, 255, selected);

@@ -145,4 +145,18 @@ TEST_F(IconList, GridWithASelectedCellMatchesTheGolden) {
   ::DeleteObject(bmp);
 }
 
+TEST_F(IconList, ALineWhoseCaptionWouldBeCutIsNotDrawn) {
+  // 220 high: the second line's picture (121 to 201) would fit, its caption (to 231) not.
+  CIconList list;
+  Make(list, 8, {500, 220});
+  HBITMAP bmp = PrintControl(&list);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), bmp);
+  EXPECT_EQ(::GetPixel(dc.GetSafeHdc(), 60, 40), RGB(0, 90, 180));  // the first line is drawn
+  EXPECT_NE(::GetPixel(dc.GetSafeHdc(), 60, 160), RGB(0, 90, 180));
+  ::SelectObject(dc.GetSafeHdc(), old);
+  ::DeleteObject(bmp);
+}
+
 }  // namespace

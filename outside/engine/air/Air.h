@@ -217,6 +217,9 @@ struct AirReception {
     int port = 0;
     int input = 0;
     int burst = 0;
+    // On a dish of its own beside a motorised one: received over its port wherever the motor
+    // points.
+    bool fixed = false;
   };
   std::vector<Satellite> satellites;
   // A motorised dish: where it points at its reference position (tenths of a degree east) and

@@ -500,6 +500,7 @@ void ReadDish(Object& ro, Errors& errors, AirReception* reception) {
     so.Int("port", &s.port, 0, 4);
     so.Int("input", &s.input, 0, 16);
     so.Int("burst", &s.burst, 0, 2);
+    so.Bool("fixed", &s.fixed);
     reception->satellites.push_back(s);
   });
   if (const json* pj = ro.Get("positioner")) {

@@ -85,7 +85,8 @@ const AirReception* ReceptionOf(const DigitalFrontend::Binding& b) {
 int DishSpeed(const AirReception* r) { return r && r->positioner ? r->positioner->speed : 0; }
 
 // A transponder of a named satellite reaches the tuner only over that satellite's switch port,
-// input and tone burst, and, on a motorised dish, only while the dish stands pointed at it.
+// input and tone burst, and, on a motorised dish, only while the dish stands pointed at it (a
+// satellite on a fixed dish beside it needs its port alone).
 bool DishSees(const AirReception* r, const AirCarrier& c, const DishState& d) {
   if (c.satellite.empty() || !r) return true;
   for (const AirReception::Satellite& s : r->satellites) {
@@ -93,7 +94,7 @@ bool DishSees(const AirReception* r, const AirCarrier& c, const DishState& d) {
     if (s.port && s.port != 1 + d.positionB + 2 * d.optionB) return false;
     if (s.input && s.input != d.uncommittedInput) return false;
     if (s.burst && s.burst != d.toneBurst) return false;
-    if (!r->positioner) return true;
+    if (!r->positioner || s.fixed) return true;
     const ULONGLONG now = GetTickCount64();
     return !DishMoving(d, now) && r->positioner->reference + DishStepsAt(d, now, r->positioner->speed) == s.position;
   }

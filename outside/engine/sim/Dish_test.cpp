@@ -119,6 +119,7 @@ constexpr const char* kDishAir = R"({"cards": [{"id": "s", "reception": "d", "en
 
 class DishPointing : public ::testing::Test {
  protected:
+  explicit DishPointing(const std::string& air = kDishAir) : h_(air) {}
   void SetUp() override {
     graph_ = entries_.Built<IDigitalGraph>(1);
     diseqc_ = testing::Get<IDiSEqCSetting>(graph_.p);
@@ -139,7 +140,7 @@ class DishPointing : public ::testing::Test {
   }
   void Send(std::initializer_list<BYTE> bytes) { ASSERT_EQ(diseqc_->SendCommand(Command(bytes).Serialize()), S_OK); }
 
-  testing::Harness h_{kDishAir};
+  testing::Harness h_;
   testing::Entries entries_;
   CComPtr<IDigitalGraph> graph_;
   CComPtr<IDiSEqCSetting> diseqc_;
@@ -235,6 +236,31 @@ TEST(DishSwitches, UncommittedInputAndToneBurstSelectTheSatellite) {
     entries.Release();
   }
   h.ExpectNoLeaks();
+}
+
+// The western satellite on a fixed dish of its own beside the motorised one.
+std::string FixedWestAir() {
+  std::string text = kDishAir;
+  text.replace(text.find(R"("port": 2})"), 10, R"("port": 2, "fixed": true})");
+  return text;
+}
+
+class FixedDishPointing : public DishPointing {
+ protected:
+  FixedDishPointing() : DishPointing(FixedWestAir()) {}
+};
+
+TEST_F(FixedDishPointing, ASatelliteOnAFixedDishNeedsItsPortAloneWhereverTheMotorPoints) {
+  Tune(11720000, 301);
+  EXPECT_EQ(Present(), 0) << "port 1";
+  Send({0xE0, 0x10, 0x38, 0xF4});  // position B: port 2
+  EXPECT_EQ(Present(), 1) << "the motor points east";
+  Send({0xE0, 0x31, 0x69});  // drive west
+  h_.RunFor(3000);
+  EXPECT_EQ(Present(), 1) << "while the motor turns";
+  Send({0xE0, 0x31, 0x60});
+  Tune(11494000, 201);
+  EXPECT_EQ(Present(), 0) << "the eastern satellite still needs port 1 and the motor on it";
 }
 
 TEST(DishAir, ATransponderNamesAListedSatellite) {

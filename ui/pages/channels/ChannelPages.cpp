@@ -8,6 +8,7 @@
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
 #include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
+#include "ui/pages/channels/SettingAtscSignalPage.h"
 #include "ui/pages/channels/SettingDtvSignalPage.h"
 #include "ui/pages/channels/SettingDtvSystemsPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
@@ -29,6 +30,7 @@ std::unique_ptr<CMorlPage> MakeChannelPage(const PageClassSpec& spec, CPageLinke
     case 159: return std::make_unique<CSettingDtvSystemsPage>(spec.nPageId, linker, spec.nArg1 != 0);
     case 172: return std::make_unique<CSettingDvbcSignalPage>(spec.nPageId, linker);
     case 47: return std::make_unique<CSettingDtvSignalPage>(spec.nPageId, linker);
+    case CSettingAtscSignalPage::kAtscPageId: return std::make_unique<CSettingAtscSignalPage>(spec.nPageId, linker);
     case 61: return std::make_unique<CSettingDtvProgInfoPage>(spec.nPageId, linker);
     case 62: return std::make_unique<CSettingAtscFreqScanPage>(spec.nPageId, linker);
     case 162:

@@ -25,6 +25,8 @@
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
 #include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
+#include "ui/controls/BitmapComboBox.h"
+#include "ui/pages/channels/SettingAtscSignalPage.h"
 #include "ui/pages/channels/SettingDtvSignalPage.h"
 #include "ui/pages/channels/SettingDtvSystemsPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
@@ -296,6 +298,50 @@ TEST_F(DigitalScanOnAir, TheCableSignalPageListsEachRegionAndProviderOnceAndChec
     EXPECT_EQ(region, pairs[0].first);
     EXPECT_EQ(provider, pairs[0].second);
   }
+}
+
+TEST_F(DigitalScanOnAir, TheAtscSignalPageOffersWhatTheCardReceivesAndSavesTheChoiceAndRadioMark) {
+  using Signal = CSettingAtscSignalPage;
+  CMorlConfigure* config = frame_->GetConfigure();
+  DWORD country = 0;
+  {
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetAtscSourceType(key, 4);  // stored by an older choice, offered by no list
+    config->SetRemoveDigitalRadio(key, 7);
+    config->GetCountryCode(key, &country);
+  }
+  auto* page = Open<Signal>(Signal::kAtscPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  harness_.PumpUntilIdle();
+  SaveScreenshotToDirW(L"atsc-signal-page");
+  EXPECT_EQ(page->GetSourceType(), 0) << "an unoffered type falls back to air";
+  auto* list = dynamic_cast<CBitmapComboBox*>(page->GetCtrl(Signal::kSourceList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->GetCount(), 1);
+  CString air;
+  list->GetLBText(0, air);
+  EXPECT_EQ(air, CString(L"Air (ATSC)"));
+  EXPECT_EQ(list->GetCurSel(), 0);
+  auto type = [&](const wchar_t* value) {
+    page->GetCtrl(Signal::kSize)->SetWindowText(value);
+    LRESULT result = 0;
+    page->PreWindowProc(WM_COMMAND, MAKEWPARAM(Signal::kSize, 0x200), 0, &result);
+  };
+  const size_t boxes = harness_.BoxCaptions().size();
+  type(L"25");
+  EXPECT_EQ(harness_.BoxCaptions().size(), boxes + 1) << "the refusal's box";
+  type(L"12");
+  EXPECT_EQ(page->GetDigitalOverscan(), 12);
+  harness_.DriveClockWhile([&] { page->OnBtnClicked(Signal::kOk); });
+  auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  DWORD stored = 99, size = 0, removed = 99;
+  config->GetAtscSourceType(key, &stored);
+  config->GetDigitalTvOverscan(key, &size);
+  config->GetRemoveDigitalRadio(key, &removed);
+  EXPECT_EQ(stored, 0u);
+  EXPECT_EQ(size, 12u);
+  EXPECT_EQ(removed, country == 1 ? 1u : 0u) << "air in country 1 has no digital radio";
 }
 
 TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAndStartsTheScanOnOk) {

@@ -27,7 +27,12 @@ void ReadInto(LONG read, const DWORD& value, int* member) {
 }
 }  // namespace
 
-CSettingDtvSignalPage::CSettingDtvSignalPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
+CSettingDtvSignalPage::CSettingDtvSignalPage(int pageId, CPageLinker* linker)
+    : CSettingDtvSignalPage(pageId, linker,
+                            {kOkButton, kCancelButton, kCustomCheck, kSizeField, kSizeUp, kSizeDown, kSharedCheck}) {}
+
+CSettingDtvSignalPage::CSettingDtvSignalPage(int pageId, CPageLinker* linker, const Controls& controls)
+    : CMorlPage(pageId, linker), m_Ids(controls) {}
 
 int CSettingDtvSignalPage::OverscanToRestore(bool shared, int storedSize, int programSize, int defaultSize) {
   if (!shared) return programSize;
@@ -61,9 +66,9 @@ BOOL CSettingDtvSignalPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
   zanti::pages::ShowBackdrop(*this, kLogoImage, kTitleText, m_nSubtitleText);
   ShowSourceRow();
-  if (auto* custom = dynamic_cast<CCheckBox*>(GetCtrl(kCustomCheck))) custom->SetCheck(m_nOverscan != 0 ? 1 : 0);
+  if (auto* custom = dynamic_cast<CCheckBox*>(GetCtrl(m_Ids.custom))) custom->SetCheck(m_nOverscan != 0 ? 1 : 0);
   ShowSize();
-  if (auto* shared = dynamic_cast<CCheckBox*>(GetCtrl(kSharedCheck))) shared->SetCheck(m_nShared != 0 ? 1 : 0);
+  if (auto* shared = dynamic_cast<CCheckBox*>(GetCtrl(m_Ids.shared))) shared->SetCheck(m_nShared != 0 ? 1 : 0);
   ApplySharedCheck();
   return TRUE;
 }
@@ -88,27 +93,27 @@ void CSettingDtvSignalPage::ShowSize() {
     GetOverscanText(text);
   else
     text.Format(L"%d", m_nOverscan);
-  if (CWnd* field = GetCtrl(kSizeField)) field->SetWindowText(text);
+  if (CWnd* field = GetCtrl(m_Ids.field)) field->SetWindowText(text);
 }
 
 void CSettingDtvSignalPage::ApplySharedCheck() {
-  auto* shared = dynamic_cast<CCheckBox*>(GetCtrl(kSharedCheck));
+  auto* shared = dynamic_cast<CCheckBox*>(GetCtrl(m_Ids.shared));
   m_nShared = shared != nullptr && shared->GetCheck() != 0 ? 1 : 0;
   const BOOL on = m_nShared != 0 ? TRUE : FALSE;
-  for (UINT id : {kCustomCheck, kSizeUp, kSizeDown, kSizeField}) EnableCtrl(id, on);
-  if (CWnd* field = GetCtrl(kSizeField)) field->Invalidate(TRUE);
+  for (UINT id : {m_Ids.custom, m_Ids.up, m_Ids.down, m_Ids.field}) EnableCtrl(id, on);
+  if (CWnd* field = GetCtrl(m_Ids.field)) field->Invalidate(TRUE);
 }
 
 void CSettingDtvSignalPage::OnCustomClicked() {
-  auto* custom = dynamic_cast<CCheckBox*>(GetCtrl(kCustomCheck));
+  auto* custom = dynamic_cast<CCheckBox*>(GetCtrl(m_Ids.custom));
   const bool on = custom != nullptr && custom->GetCheck() != 0;
   m_nOverscan = on ? kOverscanDefault : 0;
   if (!on) ShowSize();
-  for (UINT id : {kSizeUp, kSizeDown, kSizeField}) EnableCtrl(id, on ? TRUE : FALSE);
+  for (UINT id : {m_Ids.up, m_Ids.down, m_Ids.field}) EnableCtrl(id, on ? TRUE : FALSE);
 }
 
 void CSettingDtvSignalPage::PreviewOverscan() {
-  CWnd* field = GetCtrl(kSizeField);
+  CWnd* field = GetCtrl(m_Ids.field);
   const PageHost* host = Host();
   CMorlControl* control = GetControl();
   if (field == nullptr || host == nullptr || control == nullptr || !ShowsDigital()) return;
@@ -120,7 +125,7 @@ void CSettingDtvSignalPage::PreviewOverscan() {
 }
 
 void CSettingDtvSignalPage::ValidateSize() {
-  CWnd* field = GetCtrl(kSizeField);
+  CWnd* field = GetCtrl(m_Ids.field);
   if (field == nullptr) return;
   CString text;
   field->GetWindowText(text);
@@ -173,6 +178,14 @@ void CSettingDtvSignalPage::Deactivated() {
   CMorlPage::Deactivated();
 }
 
+bool CSettingDtvSignalPage::StoredDiffers(CRegKey* key) {
+  CMorlConfigure* config = GetConfigure();
+  DWORD overscan = 0, shared = 0;
+  config->GetDigitalTvOverscan(key, &overscan);
+  config->GetGlobalDigitalOverscan(key, &shared);
+  return static_cast<int>(overscan) != m_nOverscan || static_cast<int>(shared) != m_nShared;
+}
+
 void CSettingDtvSignalPage::ConfirmSaveSettings() {
   const PageHost* host = Host();
   CMorlConfigure* config = GetConfigure();
@@ -180,10 +193,7 @@ void CSettingDtvSignalPage::ConfirmSaveSettings() {
   {
     auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
     if (key == nullptr) return;
-    DWORD overscan = 0, shared = 0;
-    config->GetDigitalTvOverscan(key, &overscan);
-    config->GetGlobalDigitalOverscan(key, &shared);
-    if (static_cast<int>(overscan) == m_nOverscan && static_cast<int>(shared) == m_nShared) return;
+    if (!StoredDiffers(key.get())) return;
   }
   CString text, caption;
   if (CResHolder* res = GetResHolder()) {
@@ -195,39 +205,43 @@ void CSettingDtvSignalPage::ConfirmSaveSettings() {
 }
 
 BOOL CSettingDtvSignalPage::OnBtnClicked(UINT id) {
-  switch (id) {
-    case kOkButton:
-    case zanti::ids::kWizardNext:
-      SaveSettings();
-      if (m_pLinker != nullptr) {
-        if (id == kOkButton) m_pLinker->ActivatePreviousPage();
-        else m_pLinker->ActivateNextWizardPage(nullptr);
-      }
-      return TRUE;
-    case kCancelButton:
-      if (m_pLinker != nullptr) m_pLinker->ActivatePreviousPage();
-      return TRUE;
-    case kSharedCheck: ApplySharedCheck(); return TRUE;
-    case kCustomCheck: OnCustomClicked(); return TRUE;
-    case kSizeUp:
-    case kSizeDown: {
-      if (id == kSizeDown && m_nOverscan <= kOverscanMin) return TRUE;
-      const int stepped = StepOverscan(m_nOverscan, id == kSizeUp);
-      if (stepped == m_nOverscan) return TRUE;
-      m_nOverscan = stepped;
-      ShowSize();
-      PreviewOverscan();
-      return TRUE;
+  if (id == m_Ids.ok || id == static_cast<UINT>(zanti::ids::kWizardNext)) {
+    SaveSettings();
+    if (m_pLinker != nullptr) {
+      if (id == m_Ids.ok) m_pLinker->ActivatePreviousPage();
+      else m_pLinker->ActivateNextWizardPage(nullptr);
     }
-    default: return CMorlPage::OnBtnClicked(id);
+    return TRUE;
   }
+  if (id == m_Ids.cancel) {
+    if (m_pLinker != nullptr) m_pLinker->ActivatePreviousPage();
+    return TRUE;
+  }
+  if (id == m_Ids.shared) {
+    ApplySharedCheck();
+    return TRUE;
+  }
+  if (id == m_Ids.custom) {
+    OnCustomClicked();
+    return TRUE;
+  }
+  if (id == m_Ids.up || id == m_Ids.down) {
+    if (id == m_Ids.down && m_nOverscan <= kOverscanMin) return TRUE;
+    const int stepped = StepOverscan(m_nOverscan, id == m_Ids.up);
+    if (stepped == m_nOverscan) return TRUE;
+    m_nOverscan = stepped;
+    ShowSize();
+    PreviewOverscan();
+    return TRUE;
+  }
+  return CMorlPage::OnBtnClicked(id);
 }
 
 BOOL CSettingDtvSignalPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_COMMAND) {
     const UINT code = HIWORD(wParam);
     if (code == kEditLostFocus || code == kEditChanged) {
-      if (LOWORD(wParam) == kSizeField) {
+      if (LOWORD(wParam) == m_Ids.field) {
         if (code == kEditLostFocus) ValidateSize();
         else PreviewOverscan();
       }

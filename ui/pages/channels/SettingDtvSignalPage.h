@@ -18,6 +18,11 @@ class CSettingDtvSignalPage : public CMorlPage {
   };
 
   CSettingDtvSignalPage(int pageId, CPageLinker* linker);
+  // The overscan controls of a page laid out like this one under other ids.
+  struct Controls {
+    UINT ok, cancel, custom, field, up, down, shared;
+  };
+  CSettingDtvSignalPage(int pageId, CPageLinker* linker, const Controls& controls);
 
   void LoadSettings() override;
   BOOL Activated() override;
@@ -38,6 +43,8 @@ class CSettingDtvSignalPage : public CMorlPage {
   virtual void ShowSourceRow();
   // The device values of the page into the key of the device the page was loaded for.
   virtual void SaveSettings(CRegKey* key);
+  // A value of the key differs from the page's (a missing one counts as changed).
+  virtual bool StoredDiffers(CRegKey* key);
 
  private:
   void ApplySharedCheck();
@@ -50,6 +57,7 @@ class CSettingDtvSignalPage : public CMorlPage {
   int DefaultOverscan();
 
  protected:
+  const Controls m_Ids;
   CString m_strDevice;
   int m_nSubtitleText = 309;
   int m_nOverscan = 0;

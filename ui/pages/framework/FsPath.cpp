@@ -330,6 +330,9 @@ void CFsPath::OpenFocusedItem() {
 
 void CFsPath::RefreshFolder() {
   if (!m_pFileList) return;
+  // A folder gone under its name (a rename whose notice is still to come, or a removal) keeps
+  // its rows rather than losing them all.
+  if (CString folder = m_strCurPath; !IsValidFolder(folder, FALSE)) return;
   CSingleLock lock(&m_EntryLock, TRUE);
   FsEntryList fresh;
   FindFilesByExtension(m_strCurPath, m_strMasks, fresh, FALSE, TRUE);

@@ -167,6 +167,14 @@ TEST_F(FsPathTest, RenamingTheShownFolderMovesThePathButANewSiblingDoesNot) {
   EXPECT_EQ(label, dir_.Wide("songs"));
 }
 
+TEST_F(FsPathTest, AContentNoticeBeforeTheRenameNoticeKeepsTheRows) {
+  page_->StopFolderWatch();  // the notices come in the order given here
+  fs::rename(dir_.path() / "music", dir_.path() / "songs");
+  LRESULT result = 0;
+  page_->PreWindowProc(zanti::msg::kFolderChanged, 0, 0, &result);
+  EXPECT_EQ(page_->Rows(), (std::vector<std::wstring>{L"", L"a.wav", L"b.mp3", L"rock"}));
+}
+
 TEST_F(FsPathTest, ThePathLabelShowsControlCharactersReplaced) {
   const std::string hostile = "bad\x1b]0;title\x07";
   fs::create_directory(dir_.path() / hostile);

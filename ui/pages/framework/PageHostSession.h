@@ -1,6 +1,8 @@
 // PageHostSession.h: IPageSession, the program-wide state of the frame that pages consult.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/WinTypes.h"
 
 class CPageLinker;
@@ -32,10 +34,16 @@ class IPageSession {
   virtual BOOL IsFirstRunPending() const = 0;
   // The loading window, counted: each show wants its hide.
   virtual void ShowLoading(bool show) = 0;
+  virtual BOOL IsLoadingShown() const = 0;
   // The set-up wizard for the current device (ask: offer it first); with several devices
   // PromptSetupWizard starts at the device choice instead.
   virtual void StartFirstRunWizard(BOOL ask) = 0;
   virtual void PromptSetupWizard(BOOL ask) = 0;
+  // The wizard's next device to set up, made current and taken off the pending list: its view
+  // index, -1 when none is left.
+  virtual int TakeNextSetupDevice() = 0;
+  // The view indexes still waiting for the wizard, in the order it takes them.
+  virtual std::vector<int> GetPendingSetupViews() const = 0;
 
   // --- sleep time ---
   // The sleep key while the sleep display shows: steps 0, 30, 60, 90, 120, off; the minutes

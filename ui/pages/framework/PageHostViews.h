@@ -41,6 +41,9 @@ class IPageViews {
   virtual void SelectActiveDevice() = 0;
   // A WM_DEVICECHANGE record (its lParam) names an interface of the current device.
   virtual bool IsCurrentDeviceInterface(LPARAM record) = 0;
+  // Leaves picture-in-picture on the current view: state 5 closes its sub-view, state 6 goes
+  // back to the main view; true when a view went away (any other state: false, nothing done).
+  virtual bool LeavePip() = 0;
 
   // --- the current device (the "current" calls need a current view) ---
   virtual int GetDeviceCount() = 0;

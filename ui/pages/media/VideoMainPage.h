@@ -3,13 +3,12 @@
 // video file browser.
 #pragma once
 
-#include "ui/pages/framework/FsPath.h"
-#include "ui/pages/media/ThumbnailWorker.h"
+#include "ui/pages/media/ThumbFsPage.h"
 
 // The shown folder stays with the page object while it is below the video folder. Files whose
 // path holds ".mp4" keep the file image (the library probes only the other kinds). Owned by the
 // page linker; UI thread only.
-class CVideoMainPage : public CFsPath {
+class CVideoMainPage : public CThumbFsPage {
  public:
   static constexpr int kPageId = 21;
   static constexpr UINT kSortByDate = 3171, kSortByName = 3172, kBrowserButton = 3173, kPositionLabel = 3541;
@@ -26,25 +25,10 @@ class CVideoMainPage : public CFsPath {
 
   // An empty path shows the current folder again.
   void BrowseFolder(const CString& path) override;
-  BOOL CreateFileList() override;
   void OpenFileEntry(CFsBase* entry) override;
-  void OnEntryAdded(int row, CFsBase* entry) override;
-  void OnEntryReplaced(int row, CFsBase* entry) override;
-  void OnEntryRemoved(int row) override;
   BOOL LoadListImages(CDC* dc) override;
   // The library has no drive view: its top is the video folder.
   void ShowDriveList() override;
 
-  const CString& GetVideoPath() const { return m_strVideoPath; }
-  bool IsMakingThumbnails() const { return m_Thumbs.IsRunning(); }
-
- private:
-  void StartThumbnails();
-  void OpenParent();
-
-  zanti::pages::CThumbnailWorker m_Thumbs;
-  zanti::pages::ThumbMask m_Mask;
-  CString m_strVideoPath;
-  int m_nNextImageSlot = 18;
-  bool m_bListing = false;
+  const CString& GetVideoPath() const { return m_strLibraryRoot; }
 };

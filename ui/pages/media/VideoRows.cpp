@@ -19,9 +19,9 @@ constexpr DWORD kGrabLimitMs = 10000;
 
 }  // namespace
 
-BOOL LoadVideoListImages(CFsPath& page, CDC* dc) {
+BOOL LoadVideoListImages(CFsPath& page, CDC* dc, int fileImage) {
   BOOL all = TRUE;
-  const int ids[kFirstThumbSlot] = {2162, 2163, 2154, 2155, 2156, 2157, 2158, 2159, 2331,
+  const int ids[kFirstThumbSlot] = {2162, 2163, 2154, 2155, 2156, 2157, fileImage, fileImage + 1, 2331,
                                     2332, 2333, 2334, 2335, 2336, 2337, 2338, 2339, 2340};
   for (int slot = 0; slot < kFirstThumbSlot; ++slot) all = page.SetListImage(dc, slot, ids[slot]) && all;
   return all;

@@ -30,8 +30,9 @@ enum VideoSlot : int {
 };
 constexpr int kVideoThumbMask = 2164;
 
-// Slots 0 to 17; TRUE when every image loaded.
-BOOL LoadVideoListImages(CFsPath& page, CDC* dc);
+// Slots 0 to 17, the file pair from fileImage (the picture lists share the table with their own
+// placeholder); TRUE when every image loaded.
+BOOL LoadVideoListImages(CFsPath& page, CDC* dc, int fileImage = 2158);
 // A row for entry at row: the name, and in column 1 a folder's name or a file's creation time
 // ("%x %H:%M"); -1 when it cannot be inserted.
 int InsertVideoRow(CIconList& list, int row, CFsBase* entry);

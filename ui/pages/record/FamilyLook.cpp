@@ -22,6 +22,20 @@ void DressFamilyPage(CMorlPage& page, BOOL on, bool radio) {
   page.ShowDate(on);
 }
 
+void DressSettingsPage(CMorlPage& page, BOOL on, int subtitle) {
+  page.EnableBackground(on);
+  if (on) page.LoadBackground(2015);
+  page.ShowTitleBar(on);
+  page.ShowBkgTitle(on, 106);
+  page.ShowBkgSubtitle(on, subtitle);
+  page.ShowTime(on);
+  page.ShowDate(on);
+}
+
+int AnalogSettingsSubtitle(const CMorlPage& page) {
+  return page.Host() != nullptr && page.Host()->views.IsOnlyCaptureDevice() ? 641 : 115;
+}
+
 void StyleFamilyList(CFadeList& list, CFont* font, CSize size, bool rightToLeft) {
   list.SetControlFont(font);
   list.SetControlSize(size.cx, size.cy);

@@ -15,6 +15,11 @@ namespace zanti::record {
 // The drawn background with the family's logo, the title band, title and subtitle and the clock:
 // radio, TV on capture devices only, or TV.
 void DressFamilyPage(CMorlPage& page, BOOL on, bool radio);
+// The settings pages' dressing: the drawn background with logo 2015, title band, title 106, the
+// subtitle and the clock.
+void DressSettingsPage(CMorlPage& page, BOOL on, int subtitle);
+// The subtitle of the analog capture settings: 641 when every device only captures, else 115.
+int AnalogSettingsSubtitle(const CMorlPage& page);
 // The lists' look: font, design size, colours, no header, mirrored for a right-to-left language.
 void StyleFamilyList(CFadeList& list, CFont* font, CSize size, bool rightToLeft);
 // The list's design rectangle and its image's place by the screen's aspect class and reading

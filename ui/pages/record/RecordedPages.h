@@ -70,6 +70,13 @@ class CTvRecordPage : public CRecordPage {
   CTvRecordPage(int pageId, CPageLinker* linker) : CRecordPage(pageId, linker, false, 6) {}
 };
 
+// CRadioRecordPage: the radio recordings ("RecAudio.dat", page 16); a record opens page 17.
+class CRadioRecordPage : public CRecordPage {
+ public:
+  static constexpr int kPageId = 16;
+  CRadioRecordPage(int pageId, CPageLinker* linker) : CRecordPage(pageId, linker, true, 17) {}
+};
+
 // CRecProgPage: one record: its texts and files; Play plays its files one after the other,
 // skipping those that fail (a failed file is only marked, never deleted); Delete asks, then
 // removes the record from the record file (through a temporary file) and its files under the
@@ -109,6 +116,13 @@ class CTvRecProgPage : public CRecProgPage {
  public:
   static constexpr int kPageId = 6;
   CTvRecProgPage(int pageId, CPageLinker* linker) : CRecProgPage(pageId, linker, false, 8) {}
+};
+
+// CRadioRecProgPage: one radio recording (page 17); scheduling again opens the radio editor 19.
+class CRadioRecProgPage : public CRecProgPage {
+ public:
+  static constexpr int kPageId = 17;
+  CRadioRecProgPage(int pageId, CPageLinker* linker) : CRecProgPage(pageId, linker, true, 19) {}
 };
 
 namespace zanti::record {

@@ -172,6 +172,26 @@ TEST_F(RecordedPagesTest, DeletingTheMiddleOfThreeKeepsTheOthersAndWhatTheFrameA
   EXPECT_EQ(harness.Linker().GetActivePageId(), CTvRecordPage::kPageId);
 }
 
+TEST_F(RecordedPagesTest, TheRadioFormsReadTheAudioRecordsAndOpenTheSecondOfThree) {
+  CString user;
+  harness.Config().GetUserPath(user);
+  const CString audio = RecordFileOf(user, true);
+  fs::remove(CStringA(audio).GetString());
+  for (const CRecProgInfo& r : {Record(L"A", 1000, {}), Record(L"B", 2000, {}), Record(L"C", 3000, {})})
+    ASSERT_TRUE(ZANTITV::PROGRAM::AppendRecord(audio, r, r.m_tEnd));
+  ASSERT_TRUE(ZANTITV::PROGRAM::AppendRecord(recordFile_, Record(L"TV", 4000, {}), 5800));
+  ASSERT_TRUE(harness.Linker().ActivatePage(CRadioRecordPage::kPageId, 0));
+  auto& list = dynamic_cast<CRadioRecordPage&>(*harness.Linker().GetActivePage());
+  EXPECT_EQ(list.RecordFileForTesting(), audio);
+  ASSERT_EQ(list.GetListForTesting()->GetItemCount(), 3) << "the TV record is not listed";
+  list.GetListForTesting()->SetCurSel(1);
+  list.OpenSelectedRecord();
+  ASSERT_EQ(harness.Linker().GetActivePageId(), CRadioRecProgPage::kPageId);
+  EXPECT_EQ(dynamic_cast<CRecProgPage&>(*harness.Linker().GetActivePage()).m_Record.m_strTitle, CString(L"B"));
+  EXPECT_EQ(harness.Frame().GetRecProgList().size(), 3u) << "the frame steps through all three";
+  fs::remove(CStringA(audio).GetString());
+}
+
 TEST_F(RecordedPagesTest, ADamagedTailIsSkippedAndTheFileKept) {
   for (const CRecProgInfo& r : {Record(L"A", 1000, {}), Record(L"B", 2000, {})})
     ASSERT_TRUE(ZANTITV::PROGRAM::AppendRecord(recordFile_, r, r.m_tEnd));

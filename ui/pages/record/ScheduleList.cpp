@@ -51,23 +51,9 @@ CString StartText(const ScheduleProgram& entry) {
 }
 
 std::unique_ptr<ScheduleProgram> CopyForEdit(const ScheduleProgram& entry) {
-  CString id = entry.GetRecordId();
-  auto copy = std::make_unique<ScheduleProgram>(id);
-  copy->SetScheduleKind(entry.GetScheduleKind());
-  copy->SetAfterAction(entry.GetAfterAction());
-  copy->SetRecordName(entry.GetRecordName());
-  copy->SetDevice(entry.GetDeviceName(), entry.GetDeviceNum(), entry.GetSourceKind(), entry.GetInputNumber(), 0, 1, 0);
-  if (!entry.GetChannelText().IsEmpty()) {
-    copy->SetChannelList(entry.GetChannelListPath(), entry.GetChannelText(), entry.GetSubChannelText(), 0, 0, 0);
-  } else {
-    copy->SetChannelList(entry.GetChannelListPath(), entry.GetProgramUid(), 1, 0, 0, 0);
-  }
-  copy->SetStartTime(entry.GetRepeatMode(), entry.GetStartTime(), entry.GetDuration());
-  copy->SetSaveOptions(entry.GetSavePath(), CString(), entry.GetSaveValue(), entry.GetRecordFormat());
-  for (int day = 0; day < 7; ++day) copy->SetDayFlag(day, entry.GetDayFlag(day));
-  copy->SetAudioMode(entry.GetAudioMode());
-  copy->SetApplication(entry.GetApplicationPath(), entry.GetApplicationName());
-  return copy;
+  // A whole copy: the id names the entry a save updates, and every field the editor does not
+  // show (device and channel values, the second save text, the owner) stays as it was.
+  return std::make_unique<ScheduleProgram>(entry);
 }
 
 }  // namespace zanti::record

@@ -32,8 +32,8 @@ CString CounterText(int selected, int count);
 // The start as the list shows it ("%m/%d %H:%M", local time); empty when unset.
 CString StartText(const ZANTITV::SCHEDULE::ScheduleProgram& entry);
 
-// A new entry with the same record id (saving updates the service's entry) and every field the
-// editor shows. The set-top-box channel texts are kept when the entry has them, else the uid.
+// A copy with the same record id (saving updates the service's entry) and every field, shown or
+// not, so an edit changes only what the user changed.
 std::unique_ptr<ZANTITV::SCHEDULE::ScheduleProgram> CopyForEdit(const ZANTITV::SCHEDULE::ScheduleProgram& entry);
 
 }  // namespace zanti::record

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/SourceKind.h"
 
 namespace {
 
 using ZANTITV::SCHEDULE::ScheduleProgram;
+using ZANTITV::SCHEDULE::ScheduleServiceRecordEx;
 using ZANTITV::SCHEDULE::ScheduleTime;
 using zanti::record::ListingFacts;
 
@@ -103,6 +106,12 @@ TEST(ScheduleListRules, EditCopyKeepsTheRecordIdAndEveryShownField) {
   for (int day = 0; day < 7; ++day) EXPECT_EQ(copy->GetDayFlag(day), day == 2 || day == 5 ? 1 : 0) << day;
   EXPECT_EQ(copy->GetAudioMode(), 2);
   EXPECT_EQ(copy->GetApplicationName(), CString(L"ZantiQuorvane"));
+
+  ScheduleServiceRecordEx original, copied;
+  entry.ToRecord(original);
+  copy->ToRecord(copied);
+  EXPECT_EQ(std::memcmp(original.bytes, copied.bytes, sizeof original.bytes), 0)
+      << "the fields the editor does not show (device values, second save text) are kept";
 
   ScheduleProgram boxed(id);
   boxed.SetChannelList(L"PI_1_2.xml", L"105", L"2", 0, 0, 0);

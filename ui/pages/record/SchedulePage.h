@@ -77,3 +77,13 @@ class CTvSchedulePage : public CSchedulePage {
   void EditSelectedSchedule() override;
   void NewSchedule() override;
 };
+
+// CRadioSchedulePage: the radio timer list (page 18); its editor is page 19.
+class CRadioSchedulePage : public CSchedulePage {
+ public:
+  static constexpr int kPageId = 18;
+  static constexpr int kEditorPage = 19;
+  CRadioSchedulePage(int pageId, CPageLinker* linker) : CSchedulePage(pageId, linker, true) {}
+  void EditSelectedSchedule() override { OpenEditor(kEditorPage, false); }
+  void NewSchedule() override { OpenEditor(kEditorPage, true); }
+};

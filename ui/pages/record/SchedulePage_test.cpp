@@ -64,7 +64,10 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
       if (spec.nPageId == CTvSchedulePage::kPageId) {
         return std::unique_ptr<CMorlPage>(std::make_unique<CTvSchedulePage>(spec.nPageId, linker));
       }
-      if (spec.nPageId == CTvSchedulePage::kEditorPage) {
+      if (spec.nPageId == CRadioSchedulePage::kPageId) {
+        return std::unique_ptr<CMorlPage>(std::make_unique<CRadioSchedulePage>(spec.nPageId, linker));
+      }
+      if (spec.nPageId == CTvSchedulePage::kEditorPage || spec.nPageId == CRadioSchedulePage::kEditorPage) {
         return std::unique_ptr<CMorlPage>(std::make_unique<EditorPage>(spec, linker, &harness.Journal(), false));
       }
       return others(spec, linker);
@@ -253,6 +256,26 @@ TEST_F(SchedulePageTest, EnterOnARowEditsACopyAndNewStartsFromDefaults) {
   editor = dynamic_cast<EditorPage*>(harness.Linker().GetActivePage());
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->news_, 1);
+}
+
+TEST_F(SchedulePageTest, TheRadioListShowsTheFmEntriesAndHandsThemToTheRadioEditor) {
+  const CString fm = Add(L"Morning FM", 1, SOURCE_FM_RADIO);
+  Add(L"Late Film", 2);
+  ASSERT_TRUE(harness.Linker().ActivatePage(CRadioSchedulePage::kPageId, 0));
+  auto& page = *static_cast<CRadioSchedulePage*>(harness.Linker().GetActivePage());
+  EXPECT_EQ(Names(page), std::vector<std::wstring>{L"Morning FM"});
+  page.GetListForTesting()->SetCurSel(0);
+  page.EditSelectedSchedule();
+  ASSERT_EQ(harness.Linker().GetActivePageId(), CRadioSchedulePage::kEditorPage);
+  auto* editor = dynamic_cast<EditorPage*>(harness.Linker().GetActivePage());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->edited_, nullptr);
+  EXPECT_EQ(editor->edited_->GetRecordId(), fm);
+  EXPECT_EQ(editor->edited_->GetSourceKind(), SOURCE_FM_RADIO);
+  ASSERT_TRUE(harness.Linker().ActivatePreviousPage());
+  static_cast<CRadioSchedulePage*>(harness.Linker().GetActivePage())->OnBtnClicked(CSchedulePage::kNew);
+  ASSERT_EQ(harness.Linker().GetActivePageId(), CRadioSchedulePage::kEditorPage);
+  EXPECT_EQ(dynamic_cast<EditorPage*>(harness.Linker().GetActivePage())->news_, 1);
 }
 
 // The list as the user sees it; the screen goes to ZANTI_SCREENSHOT_DIR when it is set.

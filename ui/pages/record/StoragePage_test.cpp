@@ -2,66 +2,22 @@
 // size, OK, Back and Home (asked, answered, or not shown at all).
 #include "ui/pages/record/StoragePage.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
-#include "app/config/MorlConfigure.h"
-#include "platform/win/ModalHook.h"
-#include "platform/win/Screen.h"
-#include "ui/controls/CheckBox.h"
-#include "ui/controls/MessageBox.h"
-#include "ui/pages/framework/PageLinker.h"
-#include "ui/pages/framework/testing/PageEngine.h"
-#include "ui/pages/record/RecordPages.h"
+#include "ui/pages/record/RecordSettingsTest.h"
 
 namespace {
 
 using P = CSettingStoragePage;
 
-class StoragePageTest : public zanti::pages::testing::PageEngineTest {
+class StoragePageTest : public zanti::record::testing::RecordSettingsTest<P> {
  protected:
   void SetUp() override {
-    PageEngineTest::SetUp();
+    RecordSettingsTest::SetUp();
     if (HasFatalFailure()) return;
     folder_ = CString(folder.path().wstring().c_str());
     harness.Config().SetSavedPath(folder_);
     harness.Config().SetRecordTime(0);
     harness.Config().SetSplitFileSize(0);
-    frame().m_pPageLinker = &harness.Linker();
-    PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
-      if (std::unique_ptr<CMorlPage> page = zanti::pages::MakeRecordPage(spec, linker)) return page;
-      return others(spec, linker);
-    });
-    ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
-    ASSERT_TRUE(harness.Linker().ActivatePage(P::kPageId, 0));
-    page_ = dynamic_cast<P*>(harness.Linker().GetActivePage());
-    ASSERT_NE(page_, nullptr);
-    Answer(IDOK);
-  }
-  void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
-    harness.Linker().ActivatePage(1, 0);
-    frame().m_pPageLinker = nullptr;
-    PageEngineTest::TearDown();
-  }
-  zanti::shell::testing::TestFrame& frame() { return static_cast<zanti::shell::testing::TestFrame&>(harness.Frame()); }
-  void Answer(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
-      if (CMessageBox* box = harness.Frame().GetMessageBox()) {
-        ++boxes_;
-        ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
-      }
-    });
-  }
-  void Check(UINT id) {
-    page_->Ctrl<CCheckBox>(id)->SetCheck(1);
-    page_->OnBtnClicked(id);
-  }
-  void Type(UINT id, const wchar_t* text) {
-    page_->GetCtrl(id)->SetWindowText(text);
-    page_->PreWindowProc(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), 0, nullptr);
+    ASSERT_TRUE(Open());
   }
   DWORD StoredTime() {
     DWORD v = 0;
@@ -69,9 +25,7 @@ class StoragePageTest : public zanti::pages::testing::PageEngineTest {
     return v;
   }
 
-  P* page_ = nullptr;
   CString folder_;
-  int boxes_ = 0;
 };
 
 TEST_F(StoragePageTest, TimeLimitAndSplitSizeBounds) {
@@ -105,8 +59,7 @@ TEST_F(StoragePageTest, OkStoresAndBackDrops) {
   Type(P::kTimeEdit, L"90");
   page_->OnBtnClicked(P::kCancel);
   EXPECT_EQ(StoredTime(), 0u);
-  ASSERT_TRUE(harness.Linker().ActivatePage(P::kPageId, 0));
-  page_ = dynamic_cast<P*>(harness.Linker().GetActivePage());
+  ASSERT_TRUE(Open());
   EXPECT_EQ(page_->RecordTimeForTesting(), 0) << "opened anew, the page shows what is stored";
   Check(P::kTimeCheck);
   Type(P::kTimeEdit, L"90");
@@ -119,10 +72,7 @@ TEST_F(StoragePageTest, HomeAsksOnlyAboutAChangeAndAQuestionNotShownStoresNothin
   EXPECT_EQ(boxes_, 0) << "nothing changed: no question";
   Check(P::kTimeCheck);
   Type(P::kTimeEdit, L"45");
-  CMessageBox other(&harness.Res());
-  frame().m_pMessageBox = &other;  // another box is open: the frame shows none and answers 0
-  page_->ConfirmSaveSettings();
-  frame().m_pMessageBox = nullptr;
+  HomeWithoutQuestion();
   EXPECT_EQ(StoredTime(), 0u);
   Answer(IDCANCEL);
   page_->ConfirmSaveSettings();
@@ -138,12 +88,7 @@ namespace {
 
 TEST_F(StoragePageTest, Screen) {
   Check(P::kSplitCheck);
-  harness.Frame().Invalidate();
-  harness.Frame().UpdateWindow();
-  harness.Pump();
-  for (const PageCtrlEntry& entry : page_->GetCtrlTable()) entry.pWnd->UpdateWindow();
-  harness.Pump();
-  if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(L"storage");
+  Shoot(L"storage");
   EXPECT_TRUE(page_->GetCtrl(P::kSplitCombo)->IsWindowEnabled());
 }
 

@@ -36,7 +36,8 @@ class CSettingDvbsLNBPage : public CMorlPage {
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnBtnClicked(UINT id) override;
 
- private:
+ protected:
+  // Shared with the wizard's LNB page.
   CBitmapComboBox* Combo(UINT id) const;
   void SetText(UINT id, const CString& text);
   CString GetText(UINT id) const;
@@ -45,6 +46,8 @@ class CSettingDvbsLNBPage : public CMorlPage {
   void Show(const zanti::satellite::LnbInfo& lnb);
   void Collect(zanti::satellite::LnbInfo* lnb);
   bool IsVideoShown() const;
+
+ private:
 
   int m_nNumber = 0;
   int m_nConnectType = 0;

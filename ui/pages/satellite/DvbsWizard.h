@@ -10,4 +10,16 @@ struct DvbsWizardPort {
   int connectType = 0;
 };
 
+// What the satellite information and transponder pages receive: mode 1 a new satellite, 2 the
+// satellite at index (its place in the select list, counted from 2) of the folder listing.
+struct DvbsWizardSatellite {
+  int position = 0;
+  int mode = 0;
+  int connectType = 0;
+  int index = 0;
+};
+inline constexpr int kNewSatelliteMode = 1, kEditSatelliteMode = 2;
+// The select list's first satellite item: 0 is "none", 1 "a new satellite".
+inline constexpr int kFirstSatelliteItem = 2;
+
 }  // namespace zanti::satellite

@@ -3,10 +3,18 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/settings/SettingCCPages.h"
+#include "ui/pages/settings/SettingFmFreqScanPage.h"
+#include "ui/pages/settings/SettingImportExportPages.h"
+#include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
+#include "ui/pages/settings/SettingDtvCamModulePage.h"
+#include "ui/pages/settings/SettingMediaOptionPages.h"
 #include "ui/pages/settings/SettingMenuPages.h"
+#include "ui/pages/settings/SettingParentalControlPage.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
+#include "ui/pages/settings/SettingRadioPages.h"
+#include "ui/pages/settings/SettingTvMenuPages.h"
 #include "ui/pages/settings/SettingTvMorePage.h"
 
 namespace zanti::pages {
@@ -24,7 +32,29 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingParentalPwPage::kPageId: return std::make_unique<CSettingParentalPwPage>(spec.nPageId, linker);
     case CSettingParentalControlItemsPage::kPageId:
       return std::make_unique<CSettingParentalControlItemsPage>(spec.nPageId, linker);
-    default: return nullptr;
+    case CSettingRadioMainPage::kPageId: return std::make_unique<CSettingRadioMainPage>(spec.nPageId, linker);
+    case CSettingRadioPage::kPageId: return std::make_unique<CSettingRadioPage>(spec.nPageId, linker);
+    case CSettingCfgFMPage::kPageId: return std::make_unique<CSettingCfgFMPage>(spec.nPageId, linker);
+    case CSettingCfgDigitalRadioPage::kPageId: return std::make_unique<CSettingCfgDigitalRadioPage>(spec.nPageId, linker);
+    case CSettingFmAuModePage::kPageId: return std::make_unique<CSettingFmAuModePage>(spec.nPageId, linker);
+    case CSettingFmFreqScanPage::kPageId: return std::make_unique<CSettingFmFreqScanPage>(spec.nPageId, linker);
+    case CSettingAtvPage::kPageId: return std::make_unique<CSettingAtvPage>(spec.nPageId, linker);
+    case CSettingDtvPage::kPageId: return std::make_unique<CSettingDtvPage>(spec.nPageId, linker);
+    case CSettingAtvLatencyTimePage::kPageId: return std::make_unique<CSettingAtvLatencyTimePage>(spec.nPageId, linker);
+    case CSettingCfgTimeshiftPage::kPageId: return std::make_unique<CSettingCfgTimeshiftPage>(spec.nPageId, linker);
+    case CSettingDtvCamModulePage::kPageId:
+    case CSettingDtvCamModulePage::kOtherPageId: return std::make_unique<CSettingDtvCamModulePage>(spec.nPageId, linker);
+    case CSettingImportExportPage::kPageId: return std::make_unique<CSettingImportExportPage>(spec.nPageId, linker);
+    case CSettingExportPage::kPageId: return std::make_unique<CSettingExportPage>(spec.nPageId, linker);
+    case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
+    case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
+    case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
+    default:
+      // Every rating system is the rating page, its mode the table's argument.
+      if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
+        return std::make_unique<CSettingParentalControlPage>(spec.nConstructId, linker, spec.nArg1);
+      }
+      return nullptr;
   }
 }
 

@@ -32,6 +32,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(void, SelectVideoWindow, (CVideoWnd*), (override));
   MOCK_METHOD(void, SelectActiveDevice, (), (override));
   MOCK_METHOD(bool, IsCurrentDeviceInterface, (LPARAM), (override));
+  MOCK_METHOD(bool, LeavePip, (), (override));
   MOCK_METHOD(int, GetDeviceCount, (), (override));
   MOCK_METHOD(int, GetCurrentDeviceId, (), (override));
   MOCK_METHOD(CString, GetCurrentDeviceName, (), (override));
@@ -63,6 +64,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(int, SwitchProgramList, (const CString&, int, BOOL), (override));
   MOCK_METHOD(int, SendProgramDiseqc, (ZANTITV::PROGRAM::BaseProgramInfo*), (override));
   MOCK_METHOD(int, RecallProgram, (), (override));
+  MOCK_METHOD(ZANTITV::CONTROL::DiSEqCCommandTable*, GetDiseqcSender, (int), (override));
   MOCK_METHOD(int, ChangeSource, (const RECT*, int, int, BOOL, BOOL), (override));
   MOCK_METHOD(int, ChannelUp, (), (override));
   MOCK_METHOD(int, ChannelDown, (), (override));
@@ -107,6 +109,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(void, RemovePlaybackItem, (int), (override));
   MOCK_METHOD(void, SetShuffle, (BOOL), (override));
   MOCK_METHOD(void, SetRepeat, (BOOL), (override));
+  MOCK_METHOD(int, StartDvdPlayback, (const RECT*, const CString&), (override));
   MOCK_METHOD(Stereo3DSettings*, Get3DSettings, (), (override));
   MOCK_METHOD(void, Remember3DPlayback, (int), (override));
   MOCK_METHOD(void, RestartAfter3D, (CVideoWnd*, const CRect&, BOOL, BOOL), (override));
@@ -157,11 +160,15 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(CString, GetRatingText, (int, (const std::vector<std::pair<int, int>>&)), (const, override));
   MOCK_METHOD(BOOL, UnlockParental, (LPCWSTR), (override));
   MOCK_METHOD(int, GetDownloadedDimensionCount, (), (const, override));
+  MOCK_METHOD(RatingRegionTable, GetRatingRegionTable, (int), (const, override));
+  MOCK_METHOD(void, CheckParentalControlAll, (), (override));
   MOCK_METHOD(BOOL, IsCaReady, (), (const, override));
   MOCK_METHOD(int, IsCiSlot1Ready, (), (const, override));
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));
   MOCK_METHOD(int, GetCiSlot1Id, (), (const, override));
   MOCK_METHOD(int, GetCiSlot2Id, (), (const, override));
+  MOCK_METHOD(void, SetDualCamMode, (BOOL), (override));
+  MOCK_METHOD(void, StopCica, (), (override));
   MOCK_METHOD(BOOL, IsDualCamMode, (), (const, override));
 };
 
@@ -172,6 +179,7 @@ class MockConfig : public IPageConfig {
   MOCK_METHOD(CMorlControl*, GetMorlControl, (), (override));
   MOCK_METHOD(ZANTITV::PROGRAM::ScheduleMonitor*, GetScheduleMonitor, (), (const, override));
   MOCK_METHOD(BOOL, IsCCDumpEnabled, (), (const, override));
+  MOCK_METHOD(ZANTITV::PROGRAM::CWmfProfileManager*, GetWmfProfileManager, (), (override));
   MOCK_METHOD(void, IrSendKey, (LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR), (override));
   MOCK_METHOD(void, IrSendNumber, (LPCWSTR, LPCWSTR, LONG), (override));
   MOCK_METHOD(int, GetIrDisplayMode, (LPCWSTR, LPCWSTR), (override));
@@ -191,8 +199,11 @@ class MockSession : public IPageSession {
   MOCK_METHOD(BOOL, IsDeviceInitDone, (), (const, override));
   MOCK_METHOD(BOOL, IsFirstRunPending, (), (const, override));
   MOCK_METHOD(void, ShowLoading, (bool), (override));
+  MOCK_METHOD(BOOL, IsLoadingShown, (), (const, override));
   MOCK_METHOD(void, StartFirstRunWizard, (BOOL), (override));
   MOCK_METHOD(void, PromptSetupWizard, (BOOL), (override));
+  MOCK_METHOD(int, TakeNextSetupDevice, (), (override));
+  MOCK_METHOD(std::vector<int>, GetPendingSetupViews, (), (const, override));
   MOCK_METHOD(int, CycleSleepTime, (), (override));
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
