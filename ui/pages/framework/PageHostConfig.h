@@ -39,4 +39,7 @@ class IPageConfig {
 
   // The web programme guide in the browser; only a web address is opened.
   virtual void OpenProgramGuide() = 0;
+  // The source kind a set-top box feeds into the device (display name) by the blaster's
+  // checked settings; 0 for none.
+  virtual int GetStbInputSource(const CString& displayName) = 0;
 };
