@@ -11,6 +11,7 @@
 #include "ui/pages/media/MusicFsPathPage.h"
 #include "ui/pages/media/MusicMainPage.h"
 #include "ui/pages/media/PicFsPathPage.h"
+#include "ui/pages/media/PicLivePage.h"
 #include "ui/pages/media/PicMainPage.h"
 #include "ui/pages/media/RadioAddProgPage.h"
 #include "ui/pages/media/RadioFmRdsPage.h"
@@ -35,6 +36,7 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CMusicFsPathPage::kPageId: return std::make_unique<CMusicFsPathPage>(linker);
     case CPicMainPage::kPageId: return std::make_unique<CPicMainPage>(linker);
     case CPicFsPathPage::kPageId: return std::make_unique<CPicFsPathPage>(linker);
+    case CPicLivePage::kPageId: return std::make_unique<CPicLivePage>(linker);
     case CRadioMainPage::kPageId: return std::make_unique<CRadioMainPage>(linker);
     case CRadioProgInfoPage::kPageId: return std::make_unique<CRadioProgInfoPage>(linker);
     case CRadioAddProgPage::kPageId: return std::make_unique<CRadioAddProgPage>(linker);

@@ -4,10 +4,13 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
+#include "ui/pages/settings/SettingImportExportPages.h"
 #include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingDtvCamModulePage.h"
+#include "ui/pages/settings/SettingMediaOptionPages.h"
 #include "ui/pages/settings/SettingMenuPages.h"
+#include "ui/pages/settings/SettingParentalControlPage.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
 #include "ui/pages/settings/SettingRadioPages.h"
@@ -41,7 +44,17 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingCfgTimeshiftPage::kPageId: return std::make_unique<CSettingCfgTimeshiftPage>(spec.nPageId, linker);
     case CSettingDtvCamModulePage::kPageId:
     case CSettingDtvCamModulePage::kOtherPageId: return std::make_unique<CSettingDtvCamModulePage>(spec.nPageId, linker);
-    default: return nullptr;
+    case CSettingImportExportPage::kPageId: return std::make_unique<CSettingImportExportPage>(spec.nPageId, linker);
+    case CSettingExportPage::kPageId: return std::make_unique<CSettingExportPage>(spec.nPageId, linker);
+    case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
+    case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
+    case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
+    default:
+      // Every rating system is the rating page, its mode the table's argument.
+      if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
+        return std::make_unique<CSettingParentalControlPage>(spec.nConstructId, linker, spec.nArg1);
+      }
+      return nullptr;
   }
 }
 
