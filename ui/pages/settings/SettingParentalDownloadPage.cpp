@@ -37,15 +37,23 @@ BOOL CSettingParentalControlDownloadRRTPage::Activated() {
   ShowCtrl(kScrollUp, Scrolls() ? SW_SHOW : SW_HIDE);
   ShowCtrl(kScrollDown, Scrolls() ? SW_SHOW : SW_HIDE);
   if (m_nDimensions == 0) return TRUE;
-  if (CWnd* first = GetCtrl(kFirstDimension); first != nullptr && first->IsWindowVisible() && first->IsWindowEnabled()) first->SetFocus();
+  if (CWnd* button = GetCtrl(kFirstDimension); button != nullptr && button->IsWindowVisible() && button->IsWindowEnabled()) button->SetFocus();
   ClearScrollRows();
   CUiCtrlList* list = GetCtrlList();
-  UiCtrlDesc* up = list != nullptr ? list->GetAt(list->FindCtrlIndex(static_cast<int>(kScrollUp))) : nullptr;
-  if (Scrolls() && up != nullptr) {
-    for (int first = 0; first < m_nDimensions; first += m_nVisible) {
+  auto desc = [list](UINT id) { return list != nullptr ? list->GetAt(list->FindCtrlIndex(static_cast<int>(id))) : nullptr; };
+  UiCtrlDesc* up = desc(kScrollUp);
+  const UiCtrlDesc* first = desc(kFirstDimension);
+  const UiCtrlDesc* second = desc(kFirstDimension + 1);
+  if (Scrolls() && up != nullptr && first != nullptr && second != nullptr) {
+    // The skin places one screenful; the rest go below it, to scroll in.
+    std::vector<UINT> ids;
+    for (int k = 0; k < m_nDimensions; ++k) ids.push_back(kFirstDimension + static_cast<UINT>(k));
+    StackCtrls(ids, std::max(0, second->y - first->y - first->height), FALSE);
+    LayoutCtrls();
+    for (int row = 0; row < m_nDimensions; row += m_nVisible) {
       std::vector<UINT> companions;
-      for (int k = first + 1; k < std::min(m_nDimensions, first + m_nVisible); ++k) companions.push_back(kFirstDimension + static_cast<UINT>(k));
-      AddScrollRow(kFirstDimension + static_cast<UINT>(first), companions);
+      for (int k = row + 1; k < std::min(m_nDimensions, row + m_nVisible); ++k) companions.push_back(kFirstDimension + static_cast<UINT>(k));
+      AddScrollRow(kFirstDimension + static_cast<UINT>(row), companions);
     }
     SetScrollAreaBottom(up->y);
   }
