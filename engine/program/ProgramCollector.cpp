@@ -103,6 +103,12 @@ void ProgramCollector::RemoveProgramInfosByPath(const CString& path) {
   list->DeleteListFile();
 }
 
+std::vector<ProgramInfos*> ProgramCollector::GetAllProgramInfos() const {
+  std::vector<ProgramInfos*> lists;
+  for (const auto& [path, list] : m_Lists) lists.push_back(list.get());
+  return lists;
+}
+
 int ProgramCollector::Reload() {
   m_Lists.clear();
   return LoadFolder(m_ListFolder);

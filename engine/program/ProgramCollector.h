@@ -39,6 +39,8 @@ class ProgramCollector : public BASE::Object {
   // Drops the list's pending changes, deletes its file and the list.
   void RemoveProgramInfosByPath(const CString& path);
   int Reload();
+  // Every filed list, in key order (not owned).
+  std::vector<ProgramInfos*> GetAllProgramInfos() const;
   // (name, path) of the lists of one device and source kind, in key order.
   std::vector<std::pair<CString, CString>> ListDeviceProgramInfos(const CString& deviceName, int sourceKind) const;
 

@@ -48,4 +48,6 @@ class IPageAccess {
   virtual void SetDualCamMode(BOOL on) = 0;
   // Ends the CI/CA handling (after its modules' standards changed); nothing when none runs.
   virtual void StopCica() = 0;
+  // The two-slot CAM card runs its slots as one dual-CAM device.
+  virtual BOOL IsDualCamMode() const = 0;
 };

@@ -148,41 +148,40 @@ bool ReadSettingsFile(const fs::path& file, const fs::path& userFolder, Settings
   return outcome;
 }
 
-bool IsConfinedRegistryText(const fs::path& file, const CString& keyPath, CString* why) {
+bool IsConfinedRegistryText(const fs::path& file, const CString& devicesRoot, const CString& shortId, CString* why) {
   std::FILE* in = std::fopen(file.string().c_str(), "rb");
-  if (in == nullptr) {
-    if (why != nullptr) *why = L"cannot open the registry text";
+  auto refuse = [why](const CString& text) {
+    if (why != nullptr) *why = text;
     return false;
-  }
+  };
+  if (in == nullptr) return refuse(L"cannot open the registry text");
+  CString root = devicesRoot + L"\\";
+  root.MakeLower();
+  CString prefix;  // the first key, lower case
   bool confined = true;
   CString line;
-  CString prefix = keyPath;
-  prefix.MakeLower();
   while (confined && RegistryReadLine(in, line)) {
     CString text = line;
     text.Trim();
     if (text.IsEmpty() || text[0] == L';') continue;
     if (text[0] == L'[' && text[text.GetLength() - 1] == L']') {
-      CString path = text.Mid(1, text.GetLength() - 2);
-      if (!path.IsEmpty() && path[0] == L'-') {
-        confined = false;
-        if (why != nullptr) *why = L"deletes the key [" + path.Mid(1) + L"]";
-        break;
-      }
+      const CString path = text.Mid(1, text.GetLength() - 2);
       CString lower = path;
       lower.MakeLower();
-      if (lower != prefix && (lower.GetLength() <= prefix.GetLength() || lower.Left(prefix.GetLength()) != prefix ||
-                              lower[prefix.GetLength()] != L'\\')) {
-        confined = false;
-        if (why != nullptr) *why = L"writes outside the device's key: [" + path + L"]";
+      if (!path.IsEmpty() && path[0] == L'-') {
+        confined = refuse(L"deletes the key [" + path.Mid(1) + L"]");
+      } else if (prefix.IsEmpty()) {
+        const CString id = lower.Left(root.GetLength()) == root ? lower.Mid(root.GetLength()) : CString();
+        if (id.IsEmpty() || ShortDeviceId(id) != shortId)
+          confined = refuse(L"not this device's key: [" + path + L"]");
+        prefix = lower;
+      } else if (lower != prefix && (lower.Left(prefix.GetLength() + 1) != prefix + L"\\")) {
+        confined = refuse(L"writes outside the device's key: [" + path + L"]");
       }
       continue;
     }
     const int eq = text.Find(L"=-");
-    if (eq >= 0 && eq + 2 == text.GetLength()) {
-      confined = false;
-      if (why != nullptr) *why = L"deletes a value: " + text;
-    }
+    if (eq >= 0 && eq + 2 == text.GetLength()) confined = refuse(L"deletes a value: " + text);
   }
   std::fclose(in);
   return confined;

@@ -61,8 +61,11 @@ class SettingsFileSink {
 // and the reading goes on.
 bool ReadSettingsFile(const std::filesystem::path& file, const std::filesystem::path& userFolder, SettingsFileSink& sink);
 
-// Registry text that writes only inside keyPath ("HKEY_CURRENT_USER\..." of the device's key):
-// every key line is that key or below it, and nothing is deleted. why gets the first offence.
-bool IsConfinedRegistryText(const std::filesystem::path& file, const CString& keyPath, CString* why);
+// Registry text that writes only inside one device's key: its first key line is a key right
+// below devicesRoot ("HKEY_CURRENT_USER\...\Device") whose short id is shortId (the same card,
+// whatever its revision), every later key line is that key or below it, and nothing is deleted.
+// why gets the first offence.
+bool IsConfinedRegistryText(const std::filesystem::path& file, const CString& devicesRoot, const CString& shortId,
+                            CString* why);
 
 }  // namespace zanti::settings

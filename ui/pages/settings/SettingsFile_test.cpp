@@ -150,24 +150,28 @@ TEST(SettingsFileNames, ShortIdsAndRecordNames) {
 }
 
 TEST_F(SettingsFileTest, RegistryTextMustStayInTheDeviceKey) {
-  const CString key = L"HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\Tuner One #1";
-  const std::string head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\Tuner One #1]\r\n\"A\"=dword:00000001\r\n";
+  const CString devices = L"HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device";
+  const std::string header = "Windows Registry Editor Version 5.00\r\n\r\n";
+  const std::string own = "[HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\PCI\\VEN_1&REV_02]\r\n\"A\"=dword:00000001\r\n";
   const struct {
     const char* what;
-    std::string tail;
+    std::string text;
     bool confined;
   } cases[] = {
-      {"own key and below", "[HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\Tuner One #1\\Input1]\r\n\"B\"=\"x\"\r\n", true},
-      {"another letter case", "[hkey_current_user\\software\\maker\\product\\device\\tuner one #1\\Motor]\r\n", true},
-      {"a sibling device", "[HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\Tuner One #10]\r\n", false},
-      {"an autostart key", "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n\"x\"=\"evil\"\r\n", false},
-      {"a deleted key", "[-HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\Tuner One #1\\Input1]\r\n", false},
-      {"a deleted value", "\"A\"=-\r\n", false},
+      {"own key and below", own + "[HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\PCI\\VEN_1&REV_02\\Input1]\r\n\"B\"=\"x\"\r\n", true},
+      {"another revision, another letter case", "[hkey_current_user\\software\\maker\\product\\device\\pci\\ven_1&rev_07]\r\n", true},
+      {"another card", "[HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\PCI\\VEN_2]\r\n", false},
+      {"a sibling of the key", own + "[HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\PCI\\VEN_1&REV_020]\r\n", false},
+      {"an autostart key", own + "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n\"x\"=\"y\"\r\n", false},
+      {"an autostart key first", "[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n", false},
+      {"a deleted key", own + "[-HKEY_CURRENT_USER\\Software\\Maker\\Product\\Device\\PCI\\VEN_1&REV_02\\Input1]\r\n", false},
+      {"a deleted value", own + "\"A\"=-\r\n", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CString why;
-    EXPECT_EQ(IsConfinedRegistryText(Write(head + c.tail), key, &why), c.confined) << CStringA(why).GetString();
+    EXPECT_EQ(IsConfinedRegistryText(Write(header + c.text), devices, L"pci\\ven_1", &why), c.confined)
+        << CStringA(why).GetString();
     EXPECT_EQ(why.IsEmpty(), c.confined);
   }
 }

@@ -4,9 +4,11 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
+#include "ui/pages/settings/SettingImportExportPages.h"
 #include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
 #include "ui/pages/settings/SettingDtvCamModulePage.h"
+#include "ui/pages/settings/SettingMediaOptionPages.h"
 #include "ui/pages/settings/SettingMenuPages.h"
 #include "ui/pages/settings/SettingParentalAdvPage.h"
 #include "ui/pages/settings/SettingParentalControlPage.h"
@@ -47,6 +49,11 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingCfgTimeshiftPage::kPageId: return std::make_unique<CSettingCfgTimeshiftPage>(spec.nPageId, linker);
     case CSettingDtvCamModulePage::kPageId:
     case CSettingDtvCamModulePage::kOtherPageId: return std::make_unique<CSettingDtvCamModulePage>(spec.nPageId, linker);
+    case CSettingImportExportPage::kPageId: return std::make_unique<CSettingImportExportPage>(spec.nPageId, linker);
+    case CSettingExportPage::kPageId: return std::make_unique<CSettingExportPage>(spec.nPageId, linker);
+    case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
+    case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
+    case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
     default:
       // Every rating system is the rating page, its mode the table's argument.
       if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
