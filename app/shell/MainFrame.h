@@ -19,7 +19,7 @@
 #include "app/shell/Informer.h"
 #include "app/shell/LoadingWindow.h"
 #include "app/shell/MainFrameStartup.h"
-#include "app/shell/RatingRegionTable.h"
+#include "engine/program/RatingRegionTable.h"
 #include "app/shell/ScheduleFrameLink.h"
 #include "app/shell/TuneWorker.h"
 #include "app/skin/ResHolder.h"

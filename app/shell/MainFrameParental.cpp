@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/config/DownloadedDimensionSetting.h"
 #include "app/shell/FrameActionSupport.h"
 #include "app/shell/ParentalDecision.h"
 #include "app/shell/ProgramLookup.h"
@@ -199,11 +200,7 @@ BOOL CMainFrame::IsRatingBlocked(std::vector<RatingPair> pairs) {
   auto dimension = [this](int32_t d) {
     BYTE record[52] = {};
     GetDownloadedRatingDimension(d, record);
-    pc::DownloadedDimension out{};
-    for (size_t i = 0; i < out.size(); ++i)
-      out[i] = static_cast<int32_t>(record[4 * i] | record[4 * i + 1] << 8 | record[4 * i + 2] << 16 |
-                                    static_cast<uint32_t>(record[4 * i + 3]) << 24);
-    return out;
+    return DownloadedDimensionSetting::FromBytes(record).Fields();
   };
   return pc::IsRatingBlocked(s, m_nRatingMode, pairs, m_RatingTables[2], dimension, log) ? TRUE : FALSE;
 }

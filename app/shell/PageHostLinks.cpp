@@ -51,6 +51,7 @@ class ViewsLink : public IPageViews {
   int GetAspectRatioMode() const override { return f_.GetAspectRatioMode(); }
   int SetAspectRatioMode(int mode) override { return f_.SetAspectRatioMode(mode); }
   int GetAspectRatioType() const override { return f_.GetAspectRatioType(); }
+  void ChangeDevice(int index) override { f_.ChangeDevice(index); }
 
  private:
   CMainFrame& f_;
@@ -74,6 +75,7 @@ class TuningLink : public IPageTuning {
   }
   int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* program) override { return f_.SendProgramDiseqc(program); }
   int RecallProgram() override { return f_.RecallProgram(); }
+  ZANTITV::CONTROL::DiSEqCCommandTable* GetDiseqcSender(int device) override { return f_.GetDiseqcSender(device); }
   int ChangeSource(const RECT* rect, int kind, int index, BOOL radio, BOOL offerScan) override {
     return f_.ChangeSource(rect, kind, index, radio, offerScan);
   }
@@ -125,6 +127,7 @@ class TuningLink : public IPageTuning {
   void RemovePlaybackItem(int index) override { f_.RemovePlaybackItem(index); }
   void SetShuffle(BOOL on) override { f_.SetShuffle(on); }
   void SetRepeat(BOOL on) override { f_.SetRepeat(on); }
+  int StartDvdPlayback(const RECT* rect, const CString& disc) override { return f_.StartDvdPlayback(rect, disc); }
   Stereo3DSettings* Get3DSettings() override { return f_.Get3DSettings(); }
   void Remember3DPlayback(int filePosition) override { f_.Remember3DPlayback(filePosition); }
   void RestartAfter3D(CVideoWnd* view, const CRect& rect, BOOL shuffle, BOOL repeat) override {
@@ -132,6 +135,8 @@ class TuningLink : public IPageTuning {
   }
   CString Get3DSingleFile() const override { return f_.Get3DSingleFile(); }
   void FallBackTo2D() override { f_.FallBackTo2D(); }
+  int ClosePip(int index) override { return f_.ClosePip(index); }
+  int ReturnFromPip() override { return f_.ReturnFromPip(); }
 
  private:
   CMainFrame& f_;
@@ -201,6 +206,8 @@ class AccessLink : public IPageAccess {
   }
   BOOL UnlockParental(LPCWSTR password) override { return f_.UnlockParental(password); }
   int GetDownloadedDimensionCount() const override { return f_.GetRatingRegionTable(5).m_nDimensionCount; }
+  RatingRegionTable GetRatingRegionTable(int region) const override { return f_.GetRatingRegionTable(region); }
+  void CheckParentalControlAll() override { f_.CheckParentalControlAll(); }
   BOOL IsCaReady() const override { return f_.IsCaReady(); }
   int IsCiSlot1Ready() const override { return f_.IsCiSlot1Ready(); }
   int IsCiSlot2Ready() const override { return f_.IsCiSlot2Ready(); }
@@ -208,6 +215,7 @@ class AccessLink : public IPageAccess {
   int GetCiSlot2Id() const override { return f_.GetCiSlot2Id(); }
   void SetDualCamMode(BOOL on) override { f_.SetDualCamMode(on); }
   void StopCica() override { f_.StopCica(); }
+  BOOL IsDualCamMode() const override { return f_.GetDualCamMode(); }
 
  private:
   CMainFrame& f_;
@@ -222,6 +230,7 @@ class ConfigLink : public IPageConfig {
   CMorlControl* GetMorlControl() override { return f_.GetMorlControl(); }
   ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const override { return f_.GetScheduleMonitor(); }
   BOOL IsCCDumpEnabled() const override { return f_.IsCCDumpEnabled(); }
+  ZANTITV::PROGRAM::CWmfProfileManager* GetWmfProfileManager() override { return f_.GetWmfProfileManager(); }
   void IrSendKey(LPCWSTR application, LPCWSTR device, LPCWSTR key, LPCWSTR second) override {
     f_.IrSendKey(application, device, key, second);
   }
@@ -232,6 +241,7 @@ class ConfigLink : public IPageConfig {
     return f_.GetIrDisplayMode(application, device);
   }
   void OpenProgramGuide() override { f_.OpenProgramGuide(); }
+  int GetStbInputSource(const CString& displayName) override { return f_.GetStbInputSource(displayName); }
 
  private:
   CMainFrame& f_;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/shell/RatingRegionTable.h"
+#include "engine/program/RatingRegionTable.h"
 
 namespace zanti::shell::parental {
 

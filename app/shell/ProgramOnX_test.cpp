@@ -258,6 +258,29 @@ int Remote(const Program& p, int code) {
   return std::system(command.c_str());
 }
 
+// The TV menu: its frame picture's left edge beside the framed video (16:9 at 1280 x 720).
+bool ShowsTheTvMenu(Display* d) {
+  int width = 0;
+  const std::vector<uint32_t> pixels = Screen(d, &width);
+  if (pixels.empty() || width < 1280) return false;
+  const uint32_t edge = pixels[static_cast<size_t>(450 * width + 436)];
+  return Near(edge, 0x384D66) || Near(edge, 0x40A8F5);
+}
+
+// Enter on the home menu's "Television" opens the TV menu, whose Live button has the focus:
+// Enter again there until a channel's picture fills the screen; the colour shown, 0 on timeout.
+uint32_t EnterLiveTv(const XServer& x, Display* d, std::chrono::seconds limit) {
+  uint32_t shown = 0;
+  WaitFor(
+      [&] {
+        if ((shown = ChannelShown(PictureSamples(d))) != 0) return true;
+        if (ShowsTheTvMenu(d)) Keys(x, "Return");
+        return WaitFor([&] { return (shown = ChannelShown(PictureSamples(d))) != 0; }, std::chrono::seconds(2));
+      },
+      limit);
+  return shown;
+}
+
 uint32_t PixelAt(const std::vector<uint32_t>& pixels, int width, int x, int y) {
   return pixels[static_cast<size_t>(y * width + x)];
 }
@@ -352,9 +375,8 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
        [&](Program& p) {
          livePid = p.pid();
          Keys(x, "Return");
-         uint32_t first = 0;
-         ASSERT_TRUE(WaitFor([&] { return (first = ChannelShown(PictureSamples(d))) != 0; }, std::chrono::seconds(60)))
-             << "live TV shows a channel's picture";
+         const uint32_t first = EnterLiveTv(x, d, std::chrono::seconds(60));
+         ASSERT_NE(first, 0u) << "live TV shows a channel's picture";
          Keys(x, "Prior");
          // The new channel's picture with the OSD over part of it.
          uint32_t second = 0;
@@ -514,7 +536,8 @@ TEST(ProgramOnX, ANewUsersFirstHour) {
   ASSERT_TRUE(swept) << "the sweep runs";
   ASSERT_TRUE(WaitFor(ended, std::chrono::seconds(150))) << "the sweep ends on its first channel";
 
-  // The remote's Back key, from the README's path, goes to live TV; Page Up steps.
+  // The remote's Back key, from the README's path, goes back to the TV menu, and Enter on its
+  // Live button to live TV; Page Up steps.
   ASSERT_EQ(Remote(p, 13), 0);
   uint32_t first = 0;
   // The page may still be finishing the scan's list: Back again while it shows.
@@ -522,6 +545,10 @@ TEST(ProgramOnX, ANewUsersFirstHour) {
       [&] {
         if (WaitFor([&] { return (first = ChannelShown(PictureSamples(d))) != 0; }, std::chrono::seconds(5)))
           return true;
+        if (ShowsTheTvMenu(d)) {
+          Keys(x, "Return");
+          return false;
+        }
         int width = 0;
         const std::vector<uint32_t> pixels = Screen(d, &width);
         if (!pixels.empty() && width >= 1280 && PixelAt(pixels, width, kPlanScan.x, kPlanScan.y) > 0xE0E0E0)
@@ -649,8 +676,7 @@ TEST(ProgramOnX, ARecordingEndedBySignalKeepsWhatWasRecorded) {
     ASSERT_GT(p.pid(), 0);
     ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
     Keys(x, "Return");
-    ASSERT_TRUE(WaitFor([&] { return ChannelShown(PictureSamples(d)) != 0; }, std::chrono::seconds(60)))
-        << "live TV shows a channel's picture";
+    ASSERT_NE(EnterLiveTv(x, d, std::chrono::seconds(60)), 0u) << "live TV shows a channel's picture";
     ASSERT_TRUE(Recordings(home.path()).empty());
     Keys(x, "ctrl+r");
     std::vector<fs::path> files;

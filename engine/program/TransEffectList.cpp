@@ -63,6 +63,8 @@ void CTransEffectList::LoadEffects(const CString& folder) {
   if (dir.IsEmpty() || dir[0] != L'/') dir = ProgramFolder() + L"/" + dir;  // never the current folder
   for (const CString& file : Libraries(dir)) {
     CString path = dir + L"/" + file;
+    // Code others could have written is never loaded.
+    if (!zplatform::sys::IsTrustedModuleFile(path)) continue;
     HMODULE lib = LoadLibraryW(path);
     if (!lib) continue;
     auto num = Symbol<GetEffectNumFn>(lib, "GetEffectNum");
@@ -94,6 +96,7 @@ std::unique_ptr<CEffectItem> CTransEffectList::CreateEffectItem(int index) {
   if (index < 0 || index >= GetCount()) return nullptr;
   const Entry& e = m_Effects[static_cast<size_t>(index)];
   ReleaseLibrary();
+  if (!zplatform::sys::IsTrustedModuleFile(e.path)) return nullptr;  // changed since it was listed
   m_hLibrary = LoadLibraryW(e.path);
   if (!m_hLibrary) return nullptr;
   auto create = Symbol<CreateEffectFn>(m_hLibrary, "CreateEffect");

@@ -51,7 +51,8 @@ class CTransEffectList {
   CTransEffectList& operator=(const CTransEffectList&) = delete;
 
   // Adds the effects of every plug-in of `folder` (no clearing first). Libraries that cannot
-  // be loaded or lack an entry point are skipped silently.
+  // be loaded or lack an entry point are skipped silently, and so are files or folders that
+  // another user could have written (IsTrustedModuleFile).
   void LoadEffects(const CString& folder);
   void Clear();
   int GetCount() const { return static_cast<int>(m_Effects.size()); }

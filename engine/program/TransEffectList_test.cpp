@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -135,4 +136,30 @@ TEST(CTransEffectList, ItemKeepsItsLibraryLoadedUntilItGoes) {
   DeleteDC(work);
   DeleteDC(target);
   for (HBITMAP h : {screen, a, b}) DeleteObject(h);
+}
+
+// Plug-ins another user could have written are never loaded: a group- or world-writable file or
+// folder is passed over, also when it turned so after the listing.
+TEST(CTransEffectList, WritableByOthersIsNeverLoaded) {
+  const zplatform::base::testing::TempDir tmp("effects-rights");
+  const std::string dir = tmp.path().string() + "/plugins";
+  const std::string file = dir + "/Transivo.so";
+  ASSERT_EQ(std::system(("mkdir -m 755 " + dir + " && cp " + ProgramFolder() + "/effects/Transivo.so " + file).c_str()), 0);
+  const struct {
+    mode_t file, folder;
+    int listed;
+  } cases[] = {{0755, 0755, 4}, {0775, 0755, 0}, {0757, 0755, 0}, {0755, 0775, 0}, {0755, 0777, 0}, {0644, 0700, 4}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(chmod(file.c_str(), c.file), 0);
+    ASSERT_EQ(chmod(dir.c_str(), c.folder), 0);
+    CTransEffectList list;
+    list.LoadEffects(CString(dir.c_str()));
+    EXPECT_EQ(list.GetCount(), c.listed) << std::oct << c.file << " in " << c.folder;
+  }
+  CTransEffectList list;
+  list.LoadEffects(CString(dir.c_str()));
+  ASSERT_EQ(list.GetCount(), 4);
+  ASSERT_EQ(chmod(file.c_str(), 0777), 0);
+  EXPECT_EQ(list.CreateEffectItem(0), nullptr);
+  ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
 }

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cwctype>
+#include <string>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -304,6 +307,30 @@ void RegisterSystemProcAddress(LPCWSTR moduleName, LPCSTR procName, FARPROC proc
   ModuleTable& t = Modules();
   std::lock_guard<std::mutex> lock(t.mutex);
   if (Module* m = SlotOf(t, h); m && m->system) m->exports[procName] = proc;
+}
+
+}  // namespace zplatform::sys
+
+namespace zplatform::sys {
+
+namespace {
+
+bool OwnedAndClosed(const struct stat& st) {
+  return (st.st_uid == 0 || st.st_uid == geteuid()) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
+BOOL IsTrustedModuleFile(LPCWSTR path) {
+  if (path == nullptr || *path == 0) return FALSE;
+  char real[PATH_MAX];
+  if (realpath(NativePath(path).c_str(), real) == nullptr) return FALSE;
+  struct stat file {};
+  if (stat(real, &file) != 0 || !S_ISREG(file.st_mode) || !OwnedAndClosed(file)) return FALSE;
+  std::string folder(real);
+  folder.resize(std::max<size_t>(folder.find_last_of('/'), 1));
+  struct stat dir {};
+  return stat(folder.c_str(), &dir) == 0 && S_ISDIR(dir.st_mode) && OwnedAndClosed(dir) ? TRUE : FALSE;
 }
 
 }  // namespace zplatform::sys

@@ -45,4 +45,8 @@ namespace zplatform::sys {
 // Offers proc as the export procName of the system DLL moduleName ("user32.dll"), for
 // platform folders that implement Windows calls which programs bind by name at run time.
 void RegisterSystemProcAddress(LPCWSTR moduleName, LPCSTR procName, FARPROC proc);
+// A library file fit to load as a plug-in: a regular file (links followed) in a folder, both
+// owned by root or by the program's own user and neither writable by group nor others, so
+// nobody else can put code into the program.
+BOOL IsTrustedModuleFile(LPCWSTR path);
 }  // namespace zplatform::sys

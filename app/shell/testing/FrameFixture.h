@@ -63,6 +63,7 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_nAspectType;
   using CMainFrame::m_pInformer;
   using CMainFrame::m_pResHolder;
+  using CMainFrame::m_RatingTables;
   using CMainFrame::m_ScheduledRecording;
   using CMainFrame::m_bCicaActive;
   using CMainFrame::m_bCicaStarted;

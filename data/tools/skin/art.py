@@ -355,7 +355,7 @@ def _pictures():
         P += _states(first, 'key', 64, 48, lambda s, d=draw: face(s, 8, d),
                      ('normal', 'pushed', 'disabled', 'focused'))
     # Frames drawn with the colour key.
-    for pid, w, h, colour in ((2118, 560, 340, cv.EDGE), (2327, 560, 340, cv.ACCENT), (2119, 420, 260, cv.EDGE),
+    for pid, w, h, colour in ((2119, 420, 260, cv.EDGE),
                               (2328, 420, 260, cv.ACCENT), (2120, 900, 520, cv.EDGE), (2165, 1200, 560, cv.EDGE),
                               (2198, 600, 360, cv.EDGE), (2307, 1000, 560, cv.EDGE)):
         add((pid, 'key', w, h, frame(colour)))
@@ -649,9 +649,16 @@ def home_decoration(height):
 ASPECT_HEIGHTS = {'5_4': 1024, '4_3': 960, '16_9': 720, '16_10': 800}
 
 
+# The TV menu's frame pictures go round its video rectangle, 8 units out, which has its own
+# height in each aspect class (the page draws them at their own size).
+TV_MENU_FRAME_HEIGHTS = {1024: 554, 960: 521, 720: 391, 800: 435}
+
+
 def aspect_pictures(aspect):
     """The pictures whose drawing depends on the aspect class."""
-    return [home_decoration(ASPECT_HEIGHTS[aspect])]
+    frame_h = TV_MENU_FRAME_HEIGHTS[ASPECT_HEIGHTS[aspect]]
+    return [home_decoration(ASPECT_HEIGHTS[aspect]),
+            (2118, 'key', 733, frame_h, frame(cv.EDGE)), (2327, 'key', 733, frame_h, frame(cv.ACCENT))]
 
 
 # --- animations ---

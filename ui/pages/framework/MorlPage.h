@@ -267,6 +267,9 @@ class CMorlPage {
   void ShowSnapshotCountOsd(int count);
   void ShowAspectOsd();
   void ShowTextInfoOsd(LPCWSTR text);
+  // One plain line (a CTextOsd, kept when it is the only item) in the design rectangle, at the
+  // point size and colour given; hidden after 5 s like every item.
+  void ShowTextOsdAt(LPCWSTR text, const CRect& design, COLORREF color, int points);
   void ClearOsd();
   void UpdateVideoArea();
   void LayoutVideoWindows();

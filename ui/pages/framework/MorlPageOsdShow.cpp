@@ -432,6 +432,19 @@ void CMorlPage::ShowTextInfoOsd(LPCWSTR text) {
   PlaceOsdItems(&m_rcBottomText, 1);
 }
 
+void CMorlPage::ShowTextOsdAt(LPCWSTR text, const CRect& design, COLORREF color, int points) {
+  bool rebuilt = false;
+  if (!PrepareOsdItems<CTextOsd>(&rebuilt)) return;
+  auto* item = static_cast<CTextOsd*>(m_OsdInfos[0].get());
+  if (rebuilt) {
+    item->m_crText = color;
+    SetOsdFont(item->m_Font, points * 10);
+    SetOsdGdiplusFont(item->m_pGdiplusFont, static_cast<Gdiplus::REAL>(points) * 1.25f, OsdLayered());
+  }
+  item->m_strText = text != nullptr ? text : L"";
+  PlaceOsdItems(&design, 1);
+}
+
 // --- CMorlPage an item in its window ---
 
 void CMorlPage::ShowOsd(int n) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/program/RatingRegionTable.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -30,6 +31,10 @@ class IPageAccess {
   virtual BOOL UnlockParental(LPCWSTR password) = 0;
   // The number of dimensions of the downloaded rating-region table (region 5); 0 without one.
   virtual int GetDownloadedDimensionCount() const = 0;
+  // A copy of the frame's table of region (2 Canada, 5 downloaded, else US).
+  virtual RatingRegionTable GetRatingRegionTable(int region) const = 0;
+  // Checks the rating of every view now (after the parental settings changed).
+  virtual void CheckParentalControlAll() = 0;
 
   // --- conditional access ---
   // The CA module reported itself initialised.
@@ -43,4 +48,6 @@ class IPageAccess {
   virtual void SetDualCamMode(BOOL on) = 0;
   // Ends the CI/CA handling (after its modules' standards changed); nothing when none runs.
   virtual void StopCica() = 0;
+  // The two-slot CAM card runs its slots as one dual-CAM device.
+  virtual BOOL IsDualCamMode() const = 0;
 };

@@ -7,6 +7,9 @@
 class CMorlConfigure;
 class CMorlControl;
 class CResHolder;
+namespace ZANTITV::PROGRAM {
+class CWmfProfileManager;
+}
 
 // IPageConfig: the modules the frame owns and pages use directly (configuration, skin
 // resources, the control object, the schedule client) and the remote input's IR blaster and
@@ -23,6 +26,9 @@ class IPageConfig {
   virtual ZANTITV::PROGRAM::ScheduleMonitor* GetScheduleMonitor() const = 0;
   // Closed-caption data is dumped to a file (a developer switch of the configuration).
   virtual BOOL IsCCDumpEnabled() const = 0;
+  // The Windows Media profiles: the custom ones the user made and the system ones; made on
+  // first use, never null once the frame runs.
+  virtual ZANTITV::PROGRAM::CWmfProfileManager* GetWmfProfileManager() = 0;
 
   // --- set-top box through the IR blaster (nothing without the remote input) ---
   // The key (and a second key after it, "" for none) to the set-top box named device.
@@ -33,4 +39,7 @@ class IPageConfig {
 
   // The web programme guide in the browser; only a web address is opened.
   virtual void OpenProgramGuide() = 0;
+  // The source kind a set-top box feeds into the device (display name) by the blaster's
+  // checked settings; 0 for none.
+  virtual int GetStbInputSource(const CString& displayName) = 0;
 };

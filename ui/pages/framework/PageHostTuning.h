@@ -18,6 +18,9 @@ class BaseProgramInfo;
 class ProgramCollector;
 class ProgramInfos;
 }  // namespace ZANTITV::PROGRAM
+namespace ZANTITV::CONTROL {
+class DiSEqCCommandTable;
+}  // namespace ZANTITV::CONTROL
 
 // IPageTuning: the frame's programme lists and its device actions on the current view (tune,
 // step, preview, record, play, audio, 3D playback). Implemented by the frame; UI thread only,
@@ -49,6 +52,9 @@ class IPageTuning {
   virtual int SendProgramDiseqc(ZANTITV::PROGRAM::BaseProgramInfo* program) = 0;
   // Back to the previous programme.
   virtual int RecallProgram() = 0;
+  // The DiSEqC command table pointed at the device; null when the device has no DiSEqC. Owned by
+  // the frame; valid until the next call.
+  virtual ZANTITV::CONTROL::DiSEqCCommandTable* GetDiseqcSender(int device) = 0;
 
   // --- tuning ---
   // The current view to source kind at input index in rect (null: the view's own); may ask
@@ -92,6 +98,10 @@ class IPageTuning {
   // The frame's time-shift engine: 1 the default, 2 the one chosen by the machine setting; with 1
   // a seek starts paused playback again.
   virtual int GetTimeshiftEngineKind() const = 0;
+  // Closes the picture-in-picture view of view index; 1 when one was closed.
+  virtual int ClosePip(int index) = 0;
+  // The picture-in-picture view's device becomes the main one again; 1 on success.
+  virtual int ReturnFromPip() = 0;
 
   // --- audio ---
   virtual int VolumeUp() = 0;
@@ -134,6 +144,8 @@ class IPageTuning {
   // The switches the next file of a play list follows.
   virtual void SetShuffle(BOOL on) = 0;
   virtual void SetRepeat(BOOL on) = 0;
+  // A DVD from disc (its root or VIDEO_TS folder) on the current view in rect; 1 when it plays.
+  virtual int StartDvdPlayback(const RECT* rect, const CString& disc) = 0;
 
   // --- 3D playback ---
   // The stored 3D settings of the current device; null when the device has none.

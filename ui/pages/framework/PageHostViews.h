@@ -68,6 +68,9 @@ class IPageViews {
   virtual int HasNativeCountryName(int* device) = 0;
   // Rebuilds every view for devices (indexes, main device first); an empty list leaves none.
   virtual void ReinitializeDevices(const std::vector<int>& devices) = 0;
+  // View index becomes current with its device made again (the other views stop); an index
+  // that names no view leaves none current.
+  virtual void ChangeDevice(int index) = 0;
 
   // --- aspect ---
   // The picture's aspect mode 0..3.

@@ -3,6 +3,7 @@
 
 #include "platform/sys/CTime.h"
 #include "ui/controls/IconList.h"
+#include "ui/pages/framework/FsBase.h"
 #include "ui/pages/framework/FsPath.h"
 
 namespace zanti::pages {
@@ -22,6 +23,14 @@ BOOL LoadChooserImages(CFsPath& page, CDC* dc, bool files) {
 void SetRowTime(CFsPath& page, int row, __time64_t created) {
   if (page.GetFileList() == nullptr) return;
   page.GetFileList()->SetItemText(row, 1, CTime(created).Format(L"%x %H:%M"));
+}
+
+void ReplaceFolderRow(CFsPath& page, int row, CFsBase* entry) {
+  CIconList* list = page.GetFileList();
+  if (list == nullptr) return;
+  list->SetItemText(row, 0, entry->GetDisplayName());
+  list->SetItemText(row, 1, entry->GetDisplayName());
+  list->SetItem(row, reinterpret_cast<DWORD_PTR>(entry));
 }
 
 }  // namespace zanti::pages

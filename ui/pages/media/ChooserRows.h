@@ -5,6 +5,7 @@
 #include "platform/sys/CTime.h"
 
 class CDC;
+class CFsBase;
 class CFsPath;
 
 namespace zanti::pages {
@@ -16,5 +17,7 @@ constexpr int kChooserLogo = 2015, kChooserTitle = 106, kChooserSubtitle = 310;
 BOOL LoadChooserImages(CFsPath& page, CDC* dc, bool files);
 // The row's caption in column 1 as the watch adds it: the creation time ("%x %H:%M").
 void SetRowTime(CFsPath& page, int row, __time64_t created);
+// A folder row renamed by the watch: its name in both columns, its new entry.
+void ReplaceFolderRow(CFsPath& page, int row, CFsBase* entry);
 
 }  // namespace zanti::pages

@@ -61,12 +61,7 @@ void CFolderPage::OnEntryAdded(int row, CFsBase* entry) {
   list->SetItem(at, reinterpret_cast<DWORD_PTR>(entry));
 }
 
-void CFolderPage::OnEntryReplaced(int row, CFsBase* entry) {
-  CIconList* list = GetFileList();
-  list->SetItemText(row, 0, entry->GetDisplayName());
-  list->SetItemText(row, 1, entry->GetDisplayName());
-  list->SetItem(row, reinterpret_cast<DWORD_PTR>(entry));
-}
+void CFolderPage::OnEntryReplaced(int row, CFsBase* entry) { ReplaceFolderRow(*this, row, entry); }
 
 void CFolderPage::OnEntryRemoved(int row) { GetFileList()->DeleteItem(row); }
 

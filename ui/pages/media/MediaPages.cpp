@@ -3,12 +3,15 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/media/ChangeTitlePage.h"
+#include "ui/pages/media/DvdFsPathPage.h"
+#include "ui/pages/media/DvdMainPage.h"
 #include "ui/pages/media/FolderPage.h"
 #include "ui/pages/media/ImportFilePage.h"
 #include "ui/pages/media/MainPage.h"
 #include "ui/pages/media/MusicFsPathPage.h"
 #include "ui/pages/media/MusicMainPage.h"
 #include "ui/pages/media/PicFsPathPage.h"
+#include "ui/pages/media/PicLivePage.h"
 #include "ui/pages/media/PicMainPage.h"
 #include "ui/pages/media/RadioAddProgPage.h"
 #include "ui/pages/media/RadioFmRdsPage.h"
@@ -33,10 +36,13 @@ std::unique_ptr<CMorlPage> MakeMediaPage(const PageClassSpec& spec, CPageLinker*
     case CMusicFsPathPage::kPageId: return std::make_unique<CMusicFsPathPage>(linker);
     case CPicMainPage::kPageId: return std::make_unique<CPicMainPage>(linker);
     case CPicFsPathPage::kPageId: return std::make_unique<CPicFsPathPage>(linker);
+    case CPicLivePage::kPageId: return std::make_unique<CPicLivePage>(linker);
     case CRadioMainPage::kPageId: return std::make_unique<CRadioMainPage>(linker);
     case CRadioProgInfoPage::kPageId: return std::make_unique<CRadioProgInfoPage>(linker);
     case CRadioAddProgPage::kPageId: return std::make_unique<CRadioAddProgPage>(linker);
     case CRadioFmRdsPage::kPageId: return std::make_unique<CRadioFmRdsPage>(linker);
+    case CDvdMainPage::kPageId: return std::make_unique<CDvdMainPage>(linker);
+    case CDvdFsPathPage::kPageId: return std::make_unique<CDvdFsPathPage>(linker);
     default: return nullptr;
   }
 }

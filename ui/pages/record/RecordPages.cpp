@@ -3,15 +3,20 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/AviFormatPage.h"
+#include "ui/pages/record/ColorPages.h"
 #include "ui/pages/record/DigitalFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/H264FormatPage.h"
+#include "ui/pages/record/HdCapturePages.h"
 #include "ui/pages/record/MpegFormatPage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RadioFormatPage.h"
 #include "ui/pages/record/RecordedPages.h"
 #include "ui/pages/record/SchedulePage.h"
+#include "ui/pages/record/SnapshotPage.h"
 #include "ui/pages/record/StoragePage.h"
+#include "ui/pages/record/WmfProfilePage.h"
+#include "ui/pages/record/WmfRecordPage.h"
 
 namespace zanti::pages {
 
@@ -38,9 +43,21 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingRadioCfgRecordPage::kFmPageId:
     case CSettingRadioCfgRecordPage::kDigitalPageId:
       return std::make_unique<CSettingRadioCfgRecordPage>(spec.nConstructId, linker, spec.nArg1);
+    case CSettingRecordWmfPage::kPageId: return std::make_unique<CSettingRecordWmfPage>(spec.nPageId, linker);
+    case CCfgWMVRecordPage::kVideoPageId:
+    case CCfgWMVRecordPage::kAudioPageId:
+      return std::make_unique<CCfgWMVRecordPage>(spec.nConstructId, linker, spec.nArg1);
     case CRadioRecordPage::kPageId: return std::make_unique<CRadioRecordPage>(spec.nPageId, linker);
     case CRadioRecProgPage::kPageId: return std::make_unique<CRadioRecProgPage>(spec.nPageId, linker);
     case CRadioSchedulePage::kPageId: return std::make_unique<CRadioSchedulePage>(spec.nPageId, linker);
+    case CSettingSnapshotPage::kPageId: return std::make_unique<CSettingSnapshotPage>(spec.nPageId, linker);
+    case CSettingAtvCfgColorPage::kPageId:
+    case CSettingAtvCfgColorPage::kHdPageId:
+      return std::make_unique<CSettingAtvCfgColorPage>(spec.nConstructId, linker, spec.nArg1);
+    case CSettingDtvCfgColorPage::kPageId: return std::make_unique<CSettingDtvCfgColorPage>(spec.nPageId, linker);
+    case CSettingHDPage::kPageId: return std::make_unique<CSettingHDPage>(spec.nPageId, linker);
+    case CSettingHDCfgRecordPage::kPageId: return std::make_unique<CSettingHDCfgRecordPage>(spec.nPageId, linker);
+    case CSettingHdCfgTimeshiftPage::kPageId: return std::make_unique<CSettingHdCfgTimeshiftPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }

@@ -1,10 +1,6 @@
 // StoragePage.cpp: the storage settings page.
 #include "ui/pages/record/StoragePage.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
 #include "app/config/MorlConfigure.h"
 #include "platform/win/WinUser.h"
 #include "ui/controls/BitmapComboBox.h"
@@ -15,6 +11,7 @@
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/media/FolderPage.h"
 #include "ui/pages/record/TimerRules.h"
+#include "ui/pages/record/UserFolders.h"
 
 namespace rules = zanti::record;
 
@@ -22,19 +19,6 @@ namespace {
 
 constexpr int kTimeCaption = 193, kSplitCaption = 194, kRange = 1008, kBadFolder = 1009, kFolderCaption = 310;
 constexpr int kDefaultMinutes = 30, kSmallSplit = 650, kLargeSplit = 4096;
-
-// The user's videos folder (made when missing), else the documents folder; empty when neither.
-CString DefaultRecordFolder() {
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || *home == '\0') return CString();
-  std::error_code ec;
-  for (const char* name : {"Videos", "Documents"}) {
-    const std::filesystem::path folder = std::filesystem::path(home) / name;
-    if (std::filesystem::is_directory(folder, ec) || std::filesystem::create_directories(folder, ec))
-      return CString(folder.wstring().c_str());
-  }
-  return CString();
-}
 
 }  // namespace
 
@@ -130,7 +114,7 @@ bool CSettingStoragePage::StoredDiffers() {
 }
 
 void CSettingStoragePage::SetDefaults() {
-  const CString folder = DefaultRecordFolder();
+  const CString folder = zanti::record::DefaultUserFolder({"Videos", "Documents"});
   if (!folder.IsEmpty()) m_SavePath = folder;
   m_RecordTime = 0;
   m_SplitSize = 0;

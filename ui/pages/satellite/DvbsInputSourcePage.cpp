@@ -8,6 +8,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/satellite/DvbsLnbPage.h"
+#include "ui/pages/satellite/DvbsMotorPage.h"
 #include "ui/pages/satellite/SatelliteListPage.h"
 
 namespace {
@@ -173,11 +174,20 @@ BOOL CSettingDvbsInputSourcePageEX::OnBtnClicked(UINT id) {
       Deactivated();
       Activated();
       return TRUE;
-    case kPositionerPage:
+    case kPositionerPage: {
+      const int n = m_pState->GetSelectedInput();
       m_pState->RememberSelection();
-      // The positioner page takes its position and satellite once it exists in this program.
-      if (m_pLinker != nullptr) m_pLinker->ActivatePage(kPositionerPageId, 0);
+      const CSatelliteInfo* sat = m_pState->GetSelectedSatellite();
+      const CString path = sat != nullptr ? sat->m_strFilePath : CString();
+      if (m_pLinker != nullptr && m_pLinker->ActivatePage(kPositionerPageId, 0)) {
+        if (auto* motor = dynamic_cast<CSettingDvbsMotorPage*>(m_pLinker->GetActivePage())) {
+          motor->SetPosition(n);
+          motor->SetSatelliteFile(path);
+          motor->LoadPositions();
+        }
+      }
       return TRUE;
+    }
     default:
       return CMorlPage::OnBtnClicked(id);
   }

@@ -41,8 +41,8 @@ class DvbsScanOnAir : public ::testing::Test {
  protected:
   DvbsScanOnAir() { CoInitializeEx(nullptr, COINIT_MULTITHREADED); }
   ~DvbsScanOnAir() override { CoUninitialize(); }
-  // The default air's dish with only one way to reach its satellites: the default wires each
-  // behind a switch port and a positioner position at once.
+  // The default air's dish with only one way to reach its satellites: the default puts Aurora
+  // behind switch port 1 on the motorised dish and Zephyr behind port 2 on a fixed one.
   enum class Dish { kDefault, kSwitchOnly, kPositionerOnly };
   virtual Dish DishKind() const { return Dish::kDefault; }
   void SetUp() override {

@@ -5,6 +5,8 @@
 #include "ui/pages/satellite/DvbsFreqScanPage.h"
 #include "ui/pages/satellite/DvbsInputSourcePage.h"
 #include "ui/pages/satellite/DvbsLnbPage.h"
+#include "ui/pages/satellite/DvbsMotorPage.h"
+#include "ui/pages/satellite/DvbsMotorSelectPage.h"
 #include "ui/pages/satellite/DvbsSignalPage.h"
 #include "ui/pages/satellite/SatelliteDataPage.h"
 #include "ui/pages/satellite/SatelliteFrequencyPage.h"
@@ -29,6 +31,9 @@ std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLin
     case 73: return std::make_unique<CSettingDvbsSatelliteFrequencyPage>(spec.nPageId, linker);
     case 74: return std::make_unique<CSettingDvbsLNBPage>(spec.nPageId, linker);
     case 79: return std::make_unique<CSettingDvbsRadioFreqScanPage>(spec.nPageId, linker);
+    case 164: return std::make_unique<CSettingDvbsMotorPage>(spec.nPageId, linker);
+    case 167: return std::make_unique<CSettingDvbsMotorSelectSatellitePage>(spec.nPageId, linker, false);
+    case 170: return std::make_unique<CSettingDvbsMotorSelectSatellitePage>(spec.nPageId, linker, true);
     case 166: return std::make_unique<CSettingWizardDvbsConnectTypePage>(spec.nPageId, linker);
     case 89: case 90: case 91: case 92: case 93: case 94: case 104: case 105: case 106: case 117: case 118: case 160:
     case 161:

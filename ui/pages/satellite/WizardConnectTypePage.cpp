@@ -19,6 +19,7 @@ constexpr int kLogo = 2015, kTitle = 120, kSubtitle = 120;
 constexpr BYTE kNoSwitchChosen = 0x30;  // the character "0": the scans count it as no switch
 constexpr int kChooseText = 664, kToneText = 381, kTwentyTwoText = 380, kDiseqcText = 379;
 constexpr UINT kSelectionChanged = 1;
+constexpr UINT kUnusedCheck = 3565;
 
 struct SwitchItem {
   int connectType;
@@ -74,6 +75,7 @@ void CSettingWizardDvbsConnectTypePage::UpdateButtons() {
 BOOL CSettingWizardDvbsConnectTypePage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
   zanti::pages::ShowBackdrop(*this, kLogo, kTitle, kSubtitle);
+  ShowCtrl(kUnusedCheck, SW_HIDE);  // the layout the switch-type page shares
   CMorlConfigure* config = GetConfigure();
   const PageHost* host = Host();
   auto key = config != nullptr && host != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr;

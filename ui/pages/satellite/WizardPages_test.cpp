@@ -11,7 +11,6 @@
 #include "app/config/MorlConfigure.h"
 #include "engine/core/CardInfo.h"
 #include "platform/registry/RegKey.h"
-#include "platform/win/Screen.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/pages/framework/testing/TestPage.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
@@ -101,10 +100,6 @@ class WizardPagesTest : public zanti::satellite::testing::MockedHostTest {
     if (page == nullptr || page->data_ == nullptr) return {-1, -1};
     return *static_cast<const DvbsWizardPort*>(page->data_);
   }
-  void Shot(const wchar_t* name) {
-    host_.window.UpdateWindow();
-    SaveScreenshotToDirW(name);  // with ZANTI_SCREENSHOT_DIR set
-  }
   CString TextOf(UINT id) {
     CString text;
     if (CWnd* wnd = Active()->GetCtrl(id)) wnd->GetWindowText(text);
@@ -119,7 +114,6 @@ class WizardPagesTest : public zanti::satellite::testing::MockedHostTest {
 
 TEST_F(WizardPagesTest, ASwitchSetUpRunsThroughEveryPortToTheScanWithItsRecords) {
   Start({{93, 166, 97}, {89}});
-  Shot(L"wizard_source_dvbs");
   Next();
   ASSERT_EQ(ActiveId(), 166);
   Press(CSettingWizardDvbsConnectTypePage::kSwitch);
@@ -127,7 +121,6 @@ TEST_F(WizardPagesTest, ASwitchSetUpRunsThroughEveryPortToTheScanWithItsRecords)
   Next();
   auto* select = As<CSettingWizardDvbsSelectSatellitePage>();
   ASSERT_NE(select, nullptr) << ActiveId() << " " << journal_.Take();
-  Shot(L"wizard_select_satellite");
   auto* ports = dynamic_cast<CBitmapComboBox*>(select->GetCtrl(CSettingWizardDvbsSelectSatellitePage::kPorts));
   ASSERT_NE(ports, nullptr);
   EXPECT_EQ(ports->GetCount(), 4);
@@ -141,14 +134,12 @@ TEST_F(WizardPagesTest, ASwitchSetUpRunsThroughEveryPortToTheScanWithItsRecords)
   auto* lnb = As<CSettingWizardDvbsLNBPage>();
   ASSERT_NE(lnb, nullptr);
   EXPECT_EQ(lnb->GetSubtitle(), 363);
-  Shot(L"wizard_lnb");
   Next();
   EXPECT_EQ(SwitchSaved(), 1u);
   EXPECT_TRUE(ReadLnbInfo(harness_.Config(), key_, 1, false).InUse());
   auto* more = As<CSettingWizardContinueNextPage>();
   ASSERT_NE(more, nullptr);
   EXPECT_EQ(more->GetOutgoing().connectType, 0);  // nothing handed on yet
-  Shot(L"wizard_continue");
   Next();  // another port
   EXPECT_EQ(more->GetOutgoing().position, 1);
   EXPECT_EQ(more->GetOutgoing().connectType, 7);
@@ -232,7 +223,6 @@ TEST_F(WizardPagesTest, ANewSatelliteIsNamedChecksItsPositionAndNeverReplacesAFi
   Next();
   auto* info = As<CSettingWizardDvbsSatelliteInfoPage>();
   ASSERT_NE(info, nullptr);
-  Shot(L"wizard_satellite_info");
   EXPECT_EQ(TextOf(CSettingWizardDvbsSatelliteInfoPage::kPosition), L"0.0");
   auto set = [&](const wchar_t* name, const wchar_t* degrees) {
     info->GetCtrl(CSettingWizardDvbsSatelliteInfoPage::kName)->SetWindowText(name);
@@ -270,7 +260,6 @@ TEST_F(WizardPagesTest, ANewSatelliteIsNamedChecksItsPositionAndNeverReplacesAFi
   auto* data = As<CSettingWizardDvbsSatelliteDataPage>();
   ASSERT_NE(data, nullptr);
   EXPECT_FALSE(data->GetCtrl(CSettingWizardDvbsSatelliteDataPage::kList)->IsWindowEnabled());
-  Shot(L"wizard_satellite_data");
 }
 
 TEST_F(WizardPagesTest, TranspondersAreAddedChangedAndDeletedWithoutDuplicates) {
@@ -347,7 +336,6 @@ TEST_F(WizardPagesTest, TheSummaryClearsTheFirstRunMarkAndEndsTheWizard) {
   Press(ids::kWizardSkip);
   auto* summary = As<CSettingWizardSourcePage>();
   ASSERT_NE(summary, nullptr);
-  Shot(L"wizard_summary");
   ASSERT_EQ(summary->GetIconsForTesting().size(), 1u);
   EXPECT_EQ(summary->GetIconsForTesting()[0].kind, SourceIcon::kDone);
   EXPECT_FALSE(summary->GetCtrl(ids::kWizardNext)->IsWindowEnabled());
@@ -365,7 +353,6 @@ TEST_F(WizardPagesTest, TheDevicePageTakesOneDeviceAndNamesFiveOfTheWaiting) {
   Start({{95}, {50}, {95}});
   auto* device = As<CSettingWizardDevicePage>();
   ASSERT_NE(device, nullptr);
-  Shot(L"wizard_device");
   EXPECT_EQ(device->GetDevice(), 0);
   EXPECT_EQ(TextOf(CSettingWizardDevicePage::kName), L"Sat card");
   for (UINT id : CSettingWizardDevicePage::kWaiting) EXPECT_TRUE(device->GetCtrl(id)->IsWindowVisible()) << id;

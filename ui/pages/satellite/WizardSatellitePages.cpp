@@ -25,7 +25,6 @@ namespace {
 constexpr int kLogo = 2015, kTitle = 106, kSubtitle = 120;
 constexpr int kNoneText = 192, kNewSatelliteText = 210, kNewNameText = 376;
 constexpr int kSatelliteInfoPage = 99, kSatelliteDataPage = 100, kLnbPage = 103;
-constexpr int kRowShift = 100;
 constexpr UINT kSelectionChanged = 1;
 constexpr int kBadValueText = 1034, kPositionText = 388, kNameText = 377, kFrequencyText = 404, kSymbolRateText = 383;
 constexpr int kDuplicateText = 1042, kOverwriteText = 1048, kWriteFailedText = 1049;
@@ -104,7 +103,6 @@ BOOL CSettingWizardDvbsSelectSatellitePage::Activated() {
   zanti::pages::ShowBackdrop(*this, kLogo, kTitle, kSubtitle);
   m_nPosition = m_In.position;
   m_nConnectType = m_In.connectType;
-  m_bRowMoved = false;
   CBitmapComboBox* list = Combo(kSatellites);
   if (list == nullptr) return FALSE;
   list->ResetContent();
@@ -126,7 +124,8 @@ BOOL CSettingWizardDvbsSelectSatellitePage::Activated() {
     if (hasStored && !stored.IsEmpty() && sat.m_strFilePath == stored) selection = static_cast<int>(i) + kFirstSatelliteItem;
   }
   list->SetCurSel(selection);
-  EnableCtrl(kButton, list->GetCount() >= 3 ? TRUE : FALSE);
+  // The button does nothing on this step: not offered.
+  ShowCtrl(kButton, SW_HIDE);
 
   const int ports = SwitchInputCount(m_nConnectType);
   m_bPortRow = IsSwitchConnectType(m_nConnectType);
@@ -159,21 +158,9 @@ BOOL CSettingWizardDvbsSelectSatellitePage::Activated() {
       list->SetCurSel(keep);
     }
   }
+  // The default skin lays the port row out above the satellite row.
   ShowCtrl(kPortLabel, m_bPortRow ? SW_SHOW : SW_HIDE);
   ShowCtrl(kPorts, m_bPortRow ? SW_SHOW : SW_HIDE);
-  if (m_bPortRow && GetCtrlList() != nullptr) {
-    // The satellite row moves under the port row.
-    for (UINT id : {kLabel, kSatellites}) {
-      const int index = GetCtrlList()->FindCtrlIndex(static_cast<int>(id));
-      CWnd* wnd = GetCtrl(id);
-      if (index < 0 || wnd == nullptr) continue;
-      const UiCtrlDesc* d = GetCtrlList()->GetAt(index);
-      CRect window;
-      ScaleRect(CRect(d->x, d->y + kRowShift, d->x + d->width, d->y + kRowShift + d->height), window);
-      wnd->MoveWindow(&window, TRUE);
-    }
-    m_bRowMoved = true;
-  }
   OnSelectionChanged();
   return TRUE;
 }

@@ -44,7 +44,6 @@ class CSettingWizardDvbsSelectSatellitePage : public CMorlPage {
   int m_nPosition = 0;
   int m_nConnectType = 0;
   bool m_bPortRow = true;
-  bool m_bRowMoved = false;
   std::unique_ptr<CSatelliteList> m_pList;
   const CSatelliteInfo* m_pChosen = nullptr;
   zanti::satellite::DvbsWizardPort m_Out;

@@ -10,6 +10,7 @@
 #include "ui/pages/settings/SettingDtvCamModulePage.h"
 #include "ui/pages/settings/SettingMediaOptionPages.h"
 #include "ui/pages/settings/SettingMenuPages.h"
+#include "ui/pages/settings/SettingParentalControlPage.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
 #include "ui/pages/settings/SettingRadioPages.h"
@@ -48,7 +49,12 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
     case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
     case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
-    default: return nullptr;
+    default:
+      // Every rating system is the rating page, its mode the table's argument.
+      if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
+        return std::make_unique<CSettingParentalControlPage>(spec.nConstructId, linker, spec.nArg1);
+      }
+      return nullptr;
   }
 }
 

@@ -7,12 +7,14 @@
 #include "ui/pages/tv/TvEpgSearchPage.h"
 #include "ui/pages/tv/TvEpgSearchResultPage.h"
 #include "ui/pages/tv/TvLivePage.h"
+#include "ui/pages/tv/TvMainPage.h"
 #include "ui/pages/tv/TvTimeshiftPage.h"
 
 namespace zanti::pages {
 
 std::unique_ptr<CMorlPage> MakeTvPage(const PageClassSpec& spec, CPageLinker* linker) {
   switch (spec.nPageId) {
+    case CTvMainPage::kPageId: return std::make_unique<CTvMainPage>(linker);
     case 3: return std::make_unique<CTvLivePage>(linker);
     case CTvTimeshiftPage::kPageId: return std::make_unique<CTvTimeshiftPage>(linker);
     case CTvEpgPage::kPageId: return std::make_unique<CTvEpgPage>(linker);

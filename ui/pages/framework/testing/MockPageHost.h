@@ -49,6 +49,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(int, GetAspectRatioMode, (), (const, override));
   MOCK_METHOD(int, SetAspectRatioMode, (int), (override));
   MOCK_METHOD(int, GetAspectRatioType, (), (const, override));
+  MOCK_METHOD(void, ChangeDevice, (int), (override));
 };
 
 class MockTuning : public IPageTuning {
@@ -63,6 +64,7 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(int, SwitchProgramList, (const CString&, int, BOOL), (override));
   MOCK_METHOD(int, SendProgramDiseqc, (ZANTITV::PROGRAM::BaseProgramInfo*), (override));
   MOCK_METHOD(int, RecallProgram, (), (override));
+  MOCK_METHOD(ZANTITV::CONTROL::DiSEqCCommandTable*, GetDiseqcSender, (int), (override));
   MOCK_METHOD(int, ChangeSource, (const RECT*, int, int, BOOL, BOOL), (override));
   MOCK_METHOD(int, ChannelUp, (), (override));
   MOCK_METHOD(int, ChannelDown, (), (override));
@@ -107,11 +109,14 @@ class MockTuning : public IPageTuning {
   MOCK_METHOD(void, RemovePlaybackItem, (int), (override));
   MOCK_METHOD(void, SetShuffle, (BOOL), (override));
   MOCK_METHOD(void, SetRepeat, (BOOL), (override));
+  MOCK_METHOD(int, StartDvdPlayback, (const RECT*, const CString&), (override));
   MOCK_METHOD(Stereo3DSettings*, Get3DSettings, (), (override));
   MOCK_METHOD(void, Remember3DPlayback, (int), (override));
   MOCK_METHOD(void, RestartAfter3D, (CVideoWnd*, const CRect&, BOOL, BOOL), (override));
   MOCK_METHOD(CString, Get3DSingleFile, (), (const, override));
   MOCK_METHOD(void, FallBackTo2D, (), (override));
+  MOCK_METHOD(int, ClosePip, (int), (override));
+  MOCK_METHOD(int, ReturnFromPip, (), (override));
 };
 
 class MockBoxes : public IPageBoxes {
@@ -155,6 +160,8 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(CString, GetRatingText, (int, (const std::vector<std::pair<int, int>>&)), (const, override));
   MOCK_METHOD(BOOL, UnlockParental, (LPCWSTR), (override));
   MOCK_METHOD(int, GetDownloadedDimensionCount, (), (const, override));
+  MOCK_METHOD(RatingRegionTable, GetRatingRegionTable, (int), (const, override));
+  MOCK_METHOD(void, CheckParentalControlAll, (), (override));
   MOCK_METHOD(BOOL, IsCaReady, (), (const, override));
   MOCK_METHOD(int, IsCiSlot1Ready, (), (const, override));
   MOCK_METHOD(int, IsCiSlot2Ready, (), (const, override));
@@ -162,6 +169,7 @@ class MockAccess : public IPageAccess {
   MOCK_METHOD(int, GetCiSlot2Id, (), (const, override));
   MOCK_METHOD(void, SetDualCamMode, (BOOL), (override));
   MOCK_METHOD(void, StopCica, (), (override));
+  MOCK_METHOD(BOOL, IsDualCamMode, (), (const, override));
 };
 
 class MockConfig : public IPageConfig {
@@ -171,10 +179,12 @@ class MockConfig : public IPageConfig {
   MOCK_METHOD(CMorlControl*, GetMorlControl, (), (override));
   MOCK_METHOD(ZANTITV::PROGRAM::ScheduleMonitor*, GetScheduleMonitor, (), (const, override));
   MOCK_METHOD(BOOL, IsCCDumpEnabled, (), (const, override));
+  MOCK_METHOD(ZANTITV::PROGRAM::CWmfProfileManager*, GetWmfProfileManager, (), (override));
   MOCK_METHOD(void, IrSendKey, (LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR), (override));
   MOCK_METHOD(void, IrSendNumber, (LPCWSTR, LPCWSTR, LONG), (override));
   MOCK_METHOD(int, GetIrDisplayMode, (LPCWSTR, LPCWSTR), (override));
   MOCK_METHOD(void, OpenProgramGuide, (), (override));
+  MOCK_METHOD(int, GetStbInputSource, (const CString&), (override));
 };
 
 class MockSession : public IPageSession {

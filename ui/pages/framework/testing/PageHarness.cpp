@@ -12,6 +12,7 @@
 #include "platform/registry/RegistryHives.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
+#include "platform/win/Screen.h"
 #include "platform/win/testing/WinHarness.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/VideoWnd.h"
@@ -111,6 +112,15 @@ std::vector<UINT_PTR> PageHarness::RunTimers(CMorlPage& page, DWORD ms) {
     page.OnTimer(msg.wParam);
   }
   return fired;
+}
+
+void PageHarness::Screenshot(CMorlPage& page, const wchar_t* name) {
+  frame_->Invalidate();
+  frame_->UpdateWindow();
+  Pump();
+  for (const PageCtrlEntry& entry : page.GetCtrlTable()) entry.pWnd->UpdateWindow();
+  Pump();
+  if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(name);
 }
 
 }  // namespace zanti::pages::testing

@@ -42,6 +42,9 @@ class PageHarness {
   void Pump();
   // Advances the test clock by ms and hands the frame's due timers to page; the ids that fired.
   std::vector<UINT_PTR> RunTimers(CMorlPage& page, DWORD ms);
+  // Paints the frame and the page's controls and, when ZANTI_SCREENSHOT_DIR is set, saves the
+  // screen there as name.png.
+  void Screenshot(CMorlPage& page, const wchar_t* name);
 
  private:
   std::string root_;

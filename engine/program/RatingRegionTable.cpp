@@ -1,5 +1,5 @@
 // RatingRegionTable.cpp: rating-region tables from the control layer's record and in their file form.
-#include "app/shell/RatingRegionTable.h"
+#include "engine/program/RatingRegionTable.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // RatingRegionTable_test.cpp: the stored form of a rating-region table, byte for byte, and the
 // table of a control-layer record whose fields run to their ends.
-#include "app/shell/RatingRegionTable.h"
+#include "engine/program/RatingRegionTable.h"
 
 #include <gtest/gtest.h>
 
