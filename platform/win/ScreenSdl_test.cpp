@@ -159,7 +159,15 @@ TEST(ScreenSdlPeer, TheServersClicksAndKeysArrive) {
                         if (m == WM_CHAR && w == L'b') PostThreadMessageW(me, WM_QUIT, 0, 0);
                         return false;
                       });
+  SetWindowTextW(h, L"Keys arrive");
   std::thread user([me] {
+    // The window on the server first: a loaded machine maps it later than a quiet one.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (std::vector<std::string> names; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+      names = XWindowNames();
+      if (std::find(names.begin(), names.end(), "Keys arrive") != names.end()) break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::system("xdotool mousemove 100 120 click 1 type 'aB b'");
     std::this_thread::sleep_for(std::chrono::seconds(10));  // only if the keys never come
