@@ -18,6 +18,7 @@
 #include "ui/pages/settings/SettingRadioPages.h"
 #include "ui/pages/settings/SettingTvMenuPages.h"
 #include "ui/pages/settings/SettingTvMorePage.h"
+#include "ui/pages/settings/SettingProgramGroupNamePage.h"
 
 namespace zanti::pages {
 
@@ -54,6 +55,7 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
     case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
     case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
+    case CSettingProgramGroupNamePage::kPageId: return std::make_unique<CSettingProgramGroupNamePage>(spec.nPageId, linker);
     default:
       // Every rating system is the rating page, its mode the table's argument.
       if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
