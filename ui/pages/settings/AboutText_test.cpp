@@ -96,11 +96,11 @@ TEST(AboutText, OnlyWebAddressesOpen) {
 }
 
 TEST(DriverList, SourceGivesTheDriversAndCanBeRemoved) {
-  EXPECT_TRUE(EnumeratePresentMediaDrivers().empty());
-  SetMediaDriverSource([] { return std::vector<MediaDriverInfo>{{L"Zantivo X", 1}}; });
+  MediaDriverSource previous = SetMediaDriverSource([] { return std::vector<MediaDriverInfo>{{L"Zantivo X", 1}}; });
   EXPECT_EQ(EnumeratePresentMediaDrivers().size(), 1u);
   SetMediaDriverSource({});
   EXPECT_TRUE(EnumeratePresentMediaDrivers().empty());
+  SetMediaDriverSource(std::move(previous));
 }
 
 }  // namespace

@@ -34,15 +34,19 @@ class AboutPageTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
   }
   void TearDown() override {
-    SetMediaDriverSource({});
+    if (swapped_) SetMediaDriverSource(std::move(saved_));
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     PageEngineTest::TearDown();
   }
+  MediaDriverSource saved_;  // the engine's, given back at the end
+  bool swapped_ = false;
   zanti::shell::testing::TestFrame& frame() { return static_cast<zanti::shell::testing::TestFrame&>(harness.Frame()); }
 
   CSettingAboutPage& Open(std::vector<MediaDriverInfo> drivers) {
-    SetMediaDriverSource([drivers] { return drivers; });
+    MediaDriverSource previous = SetMediaDriverSource([drivers] { return drivers; });
+    if (!swapped_) saved_ = std::move(previous);
+    swapped_ = true;
     EXPECT_TRUE(harness.Linker().ActivatePage(CSettingAboutPage::kPageId, 0));
     return *dynamic_cast<CSettingAboutPage*>(harness.Linker().GetActivePage());
   }
