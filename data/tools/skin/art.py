@@ -435,8 +435,8 @@ def _pictures():
             checked, s = order[i]
             add((pid, 'key', 600, 48, row(s) if checked is None else check_row(checked, s, right=base == 2478)))
     # About, video window and empty-area pictures.
-    add((2320, 'alpha', 400, 240, card(g.star)))
-    add((2505, 'alpha', 400, 240, card(g.star)))
+    add((2320, 'alpha', 660, 460, card(g.star)))  # the about page's picture: its texts sit on it
+    add((2505, 'alpha', 660, 460, card(g.star)))
     for pid, draw in ((2329, g.tv), (2330, g.wave), (2506, g.tv), (2507, g.wave)):
         add((pid, 'plain', 240, 135, scene(draw)))
     for pid, draw in ((2468, g.disc), (2508, g.disc), (2509, g.lock), (2510, g.tv), (2529, g.capture)):

@@ -7,6 +7,7 @@
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/base/Utf.h"
+#include "platform/sys/DriverList.h"
 #include "platform/sys/Module.h"
 #include "platform/sys/Time.h"
 #include "platform/win/DeviceNotify.h"
@@ -57,6 +58,19 @@ Engine::Engine() {
   air.receivedAt = NowSeconds();
   entries_.resize(air.Entries().size());
   air_ = std::make_shared<const Air>(std::move(air));
+  // Each card of the air is a present media device with one driver, named after the card
+  // (its third name) and versioned 1.0.<card id>.0.
+  SetMediaDriverSource([this] {
+    std::vector<MediaDriverInfo> drivers;
+    for (const AirCard& card : CurrentAir()->cards) {
+      if (card.entries.empty()) continue;
+      const auto& names = card.entries.front().names;
+      const std::string& name = names[2].empty() ? names[0] : names[2];
+      drivers.push_back({zplatform::base::Utf8ToWide(name),
+                         (1ULL << 48) | (static_cast<ULONGLONG>(card.boardtag.cardId & 0xFFFF) << 16)});
+    }
+    return drivers;
+  });
   // A missing media element shows when the program starts, not at its first picture.
   StartMediaBackend();
 }

@@ -2,6 +2,7 @@
 #include "ui/pages/settings/SettingsPages.h"
 
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/settings/SettingAboutPage.h"
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
 #include "ui/pages/settings/SettingImportExportPages.h"
@@ -56,6 +57,7 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
     case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
     case CSettingProgramGroupNamePage::kPageId: return std::make_unique<CSettingProgramGroupNamePage>(spec.nPageId, linker);
+    case CSettingAboutPage::kPageId: return std::make_unique<CSettingAboutPage>(spec.nPageId, linker);
     default:
       // Every rating system is the rating page, its mode the table's argument.
       if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
