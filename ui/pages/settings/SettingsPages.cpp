@@ -4,6 +4,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
+#include "ui/pages/settings/SettingGenMorePage.h"
 #include "ui/pages/settings/SettingImportExportPages.h"
 #include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
@@ -49,6 +50,7 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingImportPage::kPageId: return std::make_unique<CSettingImportPage>(spec.nPageId, linker);
     case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
     case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
+    case CSettingGenMorePage::kPageId: return std::make_unique<CSettingGenMorePage>(spec.nPageId, linker);
     default:
       // Every rating system is the rating page, its mode the table's argument.
       if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
