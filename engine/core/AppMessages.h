@@ -143,5 +143,8 @@ inline constexpr UINT kCaStatusPosted = 0x8208;  // WM_APP + 0x208
 inline constexpr UINT kThumbnailsReady = 0x8300;  // WM_APP + 0x300
 // Posted by the termination signals (SIGTERM, SIGINT): the program ends with nobody to answer.
 inline constexpr UINT kTerminateRequest = 0x8100;  // WM_APP + 0x100
+// Posted by the teletext decoder's page-event callback to the frame (wParam the first value,
+// lParam the page in the low and the subpage in the high word); the teletext page.
+inline constexpr UINT kTeletextPageEvent = 0x8400;  // WM_APP + 0x400
 
 }  // namespace zanti::msg

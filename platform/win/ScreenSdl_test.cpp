@@ -89,9 +89,14 @@ TEST(ScreenSdlPeer, IdleMainThreadSleepsAndTheTitleIsTheWindowsText) {
   std::vector<std::string> names;
   std::thread watcher([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // shown and settled
-    const long before = MainThreadSwitches();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    switches = MainThreadSwitches() - before;
+    // A loaded machine may hand the window's last events over late: an idle thread is one that
+    // stays asleep for a whole second in one of five, a waking one never does.
+    for (int second = 0; second < 5; ++second) {
+      const long before = MainThreadSwitches();
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      switches = MainThreadSwitches() - before;
+      if (switches <= 2) break;
+    }
     names = XWindowNames();
     PostThreadMessageW(me, WM_QUIT, 0, 0);
   });

@@ -25,6 +25,7 @@ constexpr COLORREF kFieldFill = RGB(75, 75, 75);
 // The function-bar buttons shown but disabled while a station is edited.
 constexpr int kBarButtons[] = {3018, 3011, 3032, 3033, 3034};
 constexpr UINT kEditEnded = 0x200;
+constexpr UINT kUnused = 3191;  // the radio page's add button, in this layout too
 
 // Arrow-key focus moves: for each control the targets of Left, Up, Right, Down (0: the base).
 struct FocusMove {
@@ -96,6 +97,7 @@ BOOL CRadioAddProgPage::Activated() {
   m_nFrequency = frequency > m_nBandMax || frequency < m_nBandMin ? m_nBandMin : static_cast<int>(frequency);
   ShowFrequency();
   ShowBackdrop(*this, kLogo, kTitle, kTitle);
+  ShowCtrl(kUnused, SW_HIDE);
   for (int id : kBarButtons) host->bars.SetToolButtonState(id, 1);
   return TRUE;
 }

@@ -14,6 +14,7 @@ namespace ids = zanti::ids;
 namespace {
 
 constexpr int kLogo = 2011, kTitle = 102, kYesText = 160, kNoText = 161;
+constexpr UINT kOpener = 3781;
 constexpr UINT kChannelUpCommand = 32811, kChannelDownCommand = 32812;
 enum Value { kName = 0, kType, kTypeName, kCountry, kCoverage, kTrafficProgramme, kTrafficAnnouncement, kText };
 
@@ -27,6 +28,7 @@ BOOL CRadioFmRdsPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
   ShowBackdrop(*this, kLogo, kTitle, kTitle);
   ShowVideoFrame(FALSE);
+  ShowCtrl(kOpener, SW_HIDE);  // the radio page's button that opened this one
   m_strYes = SkinText(GetResHolder(), kYesText);
   m_strNo = SkinText(GetResHolder(), kNoText);
   if (m_strYes.IsEmpty()) m_strYes = L"Yes";

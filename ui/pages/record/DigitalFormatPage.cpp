@@ -1,8 +1,6 @@
 // DigitalFormatPage.cpp: the digital TV recording format choice.
 #include "ui/pages/record/DigitalFormatPage.h"
 
-#include <cstring>
-
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
@@ -18,6 +16,7 @@
 #include "ui/pages/record/FamilyLook.h"
 #include "ui/pages/record/FormatDetails.h"
 #include "ui/pages/record/FormatRules.h"
+#include "ui/pages/record/RecordableFormat.h"
 
 namespace rules = zanti::record;
 
@@ -51,13 +50,7 @@ BOOL CSettingDtvCfgRecordPage::Activated() {
   const int device = host->views.GetCurrentDeviceId();
   DWORD ntsc = 0, kind = 0;
   config->GetIsNTSC(key, &ntsc);
-  const auto supported = [&](LPCWSTR name) {
-    zanti::config::RecordFormatProfile profile;
-    if (config->GetRecordFormat(name, profile) != ERROR_SUCCESS) return false;
-    zoutside::engine::RecordParamsBytes block;
-    std::memcpy(block.bytes, profile.data(), zanti::config::RecordFormatProfile::kSize);
-    return control->IsRecordFormatSupported(device, ntsc != 0, block, FALSE) == 1;
-  };
+  const auto supported = [&](LPCWSTR name) { return rules::IsRecordableFormat(*config, *control, device, ntsc != 0, name, false); };
   rules::ProfileSupport support;
   support.h264 = supported(L"H.264_DTV");
   support.ipod = supported(L"iPod");

@@ -24,11 +24,7 @@ class DigitalFormatTest : public zanti::record::testing::RecordSettingsTest<P> {
   void SetUp() override {
     RecordSettingsTest::SetUp();
     if (HasFatalFailure()) return;
-    for (const wchar_t* name : zanti::config::kDefaultRecordFormatNames) {
-      zanti::config::RecordFormatProfile profile;
-      ASSERT_TRUE(zanti::config::MakeDefaultRecordFormatProfile(name, &profile));
-      harness.Config().SetRecordFormat(name, profile);
-    }
+    SeedProfiles();
     CMorlControl* control = harness.Frame().GetMorlControl();
     for (int i = 0; i < control->GetDeviceCount(); ++i) Store(control->GetDeviceDisplayName(i), L"MPEG2");
   }

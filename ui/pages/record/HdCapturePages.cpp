@@ -1,8 +1,6 @@
 // HdCapturePages.cpp: the HD capture settings pages.
 #include "ui/pages/record/HdCapturePages.h"
 
-#include <cstring>
-
 #include "app/config/MorlConfigure.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CpuTopology.h"
@@ -15,6 +13,7 @@
 #include "ui/pages/record/FamilyLook.h"
 #include "ui/pages/record/FormatDetails.h"
 #include "ui/pages/record/FormatRules.h"
+#include "ui/pages/record/RecordableFormat.h"
 
 namespace rules = zanti::record;
 
@@ -74,13 +73,7 @@ BOOL CSettingHDCfgRecordPage::Activated() {
   DWORD ntsc = 0;
   config->GetIsNTSC(key, &ntsc);
   const int device = host->views.GetCurrentDeviceId();
-  const auto supported = [&](LPCWSTR name) {
-    zanti::config::RecordFormatProfile profile;
-    if (config->GetRecordFormat(name, profile) != ERROR_SUCCESS) return false;
-    zoutside::engine::RecordParamsBytes block;
-    std::memcpy(block.bytes, profile.data(), zanti::config::RecordFormatProfile::kSize);
-    return control->IsRecordFormatSupportedEx(device, ntsc != 0, block, TRUE) == 1;
-  };
+  const auto supported = [&](LPCWSTR name) { return rules::IsRecordableFormat(*config, *control, device, ntsc != 0, name, true); };
   m_Entries = {{184, nullptr, L"MPEG2"}, {251, nullptr, L"AVI"}, {498, nullptr, L"WMA"}, {497, nullptr, L"WMV"}};
   if (supported(L"H.264_HD")) m_Entries.push_back({446, nullptr, L"H.264_HD"});
   if (supported(L"iPod")) m_Entries.push_back({447, nullptr, L"iPod"});

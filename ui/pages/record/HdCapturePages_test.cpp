@@ -24,11 +24,7 @@ class HdFormatTest : public zanti::record::testing::RecordSettingsTest<P> {
   void SetUp() override {
     RecordSettingsTest::SetUp();
     if (HasFatalFailure()) return;
-    for (const wchar_t* name : zanti::config::kDefaultRecordFormatNames) {
-      zanti::config::RecordFormatProfile profile;
-      ASSERT_TRUE(zanti::config::MakeDefaultRecordFormatProfile(name, &profile));
-      harness.Config().SetRecordFormat(name, profile);
-    }
+    SeedProfiles();
     { zanti::config::DeviceKey key = harness.Config().CreateDeviceKey(DeviceName()); }
   }
   CString Stored() {

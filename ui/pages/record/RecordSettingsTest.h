@@ -72,6 +72,15 @@ class RecordSettingsTest : public zanti::pages::testing::PageEngineTest {
       }
     });
   }
+  // The start-up's default profiles of names (every default name when empty).
+  void SeedProfiles(std::initializer_list<const wchar_t*> names = {}) {
+    for (const wchar_t* name : zanti::config::kDefaultRecordFormatNames) {
+      bool wanted = names.size() == 0;
+      for (const wchar_t* n : names) wanted = wanted || CString(n) == name;
+      zanti::config::RecordFormatProfile profile;
+      if (wanted && zanti::config::MakeDefaultRecordFormatProfile(name, &profile)) harness.Config().SetRecordFormat(name, profile);
+    }
+  }
   // Home while another box is open: the frame shows no question and answers 0.
   void HomeWithoutQuestion() {
     CMessageBox other(&harness.Res());

@@ -517,3 +517,25 @@ BOOL CRecProgPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRE
   }
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
 }
+
+namespace zanti::record {
+
+bool OpenRadioFamilyPage(CMorlPage& page, UINT id) {
+  constexpr UINT kRecordings = 3190, kTimers = 3569, kNewTimer = 3341;
+  CPageLinker* linker = page.GetLinker();
+  if (id == kRecordings) {
+    // Page 17 goes back to its list; the list itself stays.
+    if (page.GetPageId() != CRadioRecordPage::kPageId) linker->ActivatePage(CRadioRecordPage::kPageId, 0);
+    return true;
+  }
+  if (id == kTimers) {
+    linker->ActivatePage(18, 0);
+    return true;
+  }
+  if (id != kNewTimer) return false;
+  if (linker->ActivatePage(CRadioNewSchedulePage::kPageId, 0))
+    if (auto* editor = dynamic_cast<IScheduleEditor*>(linker->GetActivePage())) editor->EditNewSchedule();
+  return true;
+}
+
+}  // namespace zanti::record

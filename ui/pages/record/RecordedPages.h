@@ -70,11 +70,20 @@ class CTvRecordPage : public CRecordPage {
   CTvRecordPage(int pageId, CPageLinker* linker) : CRecordPage(pageId, linker, false, 6) {}
 };
 
+namespace zanti::record {
+// The radio family's buttons on its recording pages: 3190 the recordings (page 16), 3569 the
+// timer list (page 18), 3341 a new timer (page 19). False for any other id.
+bool OpenRadioFamilyPage(CMorlPage& page, UINT id);
+}  // namespace zanti::record
+
 // CRadioRecordPage: the radio recordings ("RecAudio.dat", page 16); a record opens page 17.
 class CRadioRecordPage : public CRecordPage {
  public:
   static constexpr int kPageId = 16;
   CRadioRecordPage(int pageId, CPageLinker* linker) : CRecordPage(pageId, linker, true, 17) {}
+  BOOL OnBtnClicked(UINT id) override {
+    return zanti::record::OpenRadioFamilyPage(*this, id) ? TRUE : CRecordPage::OnBtnClicked(id);
+  }
 };
 
 // CRecProgPage: one record: its texts and files; Play plays its files one after the other,
@@ -123,6 +132,9 @@ class CRadioRecProgPage : public CRecProgPage {
  public:
   static constexpr int kPageId = 17;
   CRadioRecProgPage(int pageId, CPageLinker* linker) : CRecProgPage(pageId, linker, true, 19) {}
+  BOOL OnBtnClicked(UINT id) override {
+    return zanti::record::OpenRadioFamilyPage(*this, id) ? TRUE : CRecProgPage::OnBtnClicked(id);
+  }
 };
 
 namespace zanti::record {

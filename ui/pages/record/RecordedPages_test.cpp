@@ -189,6 +189,11 @@ TEST_F(RecordedPagesTest, TheRadioFormsReadTheAudioRecordsAndOpenTheSecondOfThre
   ASSERT_EQ(harness.Linker().GetActivePageId(), CRadioRecProgPage::kPageId);
   EXPECT_EQ(dynamic_cast<CRecProgPage&>(*harness.Linker().GetActivePage()).m_Record.m_strTitle, CString(L"B"));
   EXPECT_EQ(harness.Frame().GetRecProgList().size(), 3u) << "the frame steps through all three";
+  // The radio family's buttons: back to the recordings, on to the timer list.
+  harness.Linker().GetActivePage()->OnBtnClicked(3190);
+  EXPECT_EQ(harness.Linker().GetActivePageId(), CRadioRecordPage::kPageId);
+  harness.Linker().GetActivePage()->OnBtnClicked(3569);
+  EXPECT_EQ(harness.Linker().GetActivePageId(), 18);
   fs::remove(CStringA(audio).GetString());
 }
 

@@ -2,8 +2,12 @@
 #include "ui/pages/settings/SettingDressing.h"
 
 #include "app/skin/UiCtrlList.h"
+#include "platform/sys/ShellFolders.h"
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/PageHost.h"
+#include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/media/FolderPage.h"
 
 namespace zanti::settings {
 
@@ -47,6 +51,22 @@ void MoveCtrlToPlace(CMorlPage& page, UINT id, POINT place) {
 void HideCtrl(CMorlPage& page, UINT id) {
   page.ShowCtrl(id, SW_HIDE);
   if (UiCtrlDesc* desc = CtrlDesc(page, id)) desc->visible = 0;
+}
+
+void ChooseFolderInto(CMorlPage& page, CString* target) {
+  CPageLinker* linker = page.GetLinker();
+  if (linker == nullptr || !linker->ActivatePage(CFolderPage::kPageId, 0)) return;
+  if (auto* chooser = dynamic_cast<CFolderPage*>(linker->GetActivePage())) {
+    chooser->SetResultTarget(target, 0);
+    chooser->BrowseFolder(*target);
+  }
+  if (const PageHost* host = page.Host()) host->window.Invalidate();
+}
+
+CString UserShellFolder(int csidl) {
+  WCHAR path[MAX_PATH] = {};
+  return SUCCEEDED(SHGetFolderPathW(nullptr, csidl | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path)) ? CString(path)
+                                                                                                              : CString();
 }
 
 }  // namespace zanti::settings

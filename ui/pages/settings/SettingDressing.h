@@ -2,6 +2,7 @@
 // the moving of a control into another's design place.
 #pragma once
 
+#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 class CMorlPage;
@@ -21,5 +22,11 @@ bool CtrlPlace(const CMorlPage& page, UINT id, POINT* place);
 void MoveCtrlToPlace(CMorlPage& page, UINT id, POINT place);
 // Hides id's window and marks its description not visible.
 void HideCtrl(CMorlPage& page, UINT id);
+// Opens the folder chooser page in *target's folder; the chosen folder lands in *target (which
+// must outlive the chooser) when the user comes back with OK.
+void ChooseFolderInto(CMorlPage& page, CString* target);
+// The user's shell folder (CSIDL_PERSONAL, CSIDL_MYVIDEO ...), made when missing; empty when
+// there is none.
+CString UserShellFolder(int csidl);
 
 }  // namespace zanti::settings

@@ -13,7 +13,6 @@
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
-#include "ui/pages/media/FolderPage.h"
 #include "ui/pages/settings/SettingDressing.h"
 #include "ui/pages/settings/SettingsTransfer.h"
 
@@ -37,11 +36,7 @@ CString TwoLines(const CString& head, const CString& body) {
   return text;
 }
 
-CString DocumentsFolder() {
-  WCHAR path[MAX_PATH] = {};
-  return SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path)) ? CString(path)
-                                                                                                  : CString();
-}
+CString DocumentsFolder() { return zanti::settings::UserShellFolder(CSIDL_PERSONAL); }
 
 // The device-initialisation thread, waited for within the bound; false when it still runs.
 bool WaitForDevices(const PageHost& host) {
@@ -148,16 +143,7 @@ BOOL CSettingExportPage::ExportSettings() {
 
 BOOL CSettingExportPage::OnBtnClicked(UINT id) {
   switch (id) {
-    case kChooseFolder: {
-      CPageLinker* linker = GetLinker();
-      if (!linker->ActivatePage(CFolderPage::kPageId, 0)) return TRUE;
-      if (auto* chooser = dynamic_cast<CFolderPage*>(linker->GetActivePage())) {
-        chooser->SetResultTarget(&m_strFolder, 0);
-        chooser->BrowseFolder(m_strFolder);
-      }
-      if (const PageHost* host = Host()) host->window.Invalidate();
-      return TRUE;
-    }
+    case kChooseFolder: zanti::settings::ChooseFolderInto(*this, &m_strFolder); return TRUE;
     case kExport:
       if (ExportSettings()) GetLinker()->ActivatePreviousPage();
       return TRUE;

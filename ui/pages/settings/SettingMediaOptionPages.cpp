@@ -10,7 +10,6 @@
 #include "ui/pages/framework/FsBase.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
-#include "ui/pages/media/FolderPage.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/settings/SettingDressing.h"
 
@@ -19,12 +18,6 @@ using zanti::settings::DressSettingsPage;
 namespace {
 constexpr UINT kEditDone = 0x200;
 constexpr int kVideoSubtitle = 103, kDvdSubtitle = 233, kInvalidCaption = 310, kInvalidText = 1009;
-
-CString ShellFolder(int csidl) {
-  WCHAR path[MAX_PATH] = {};
-  return SUCCEEDED(SHGetFolderPathW(nullptr, csidl | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path)) ? CString(path)
-                                                                                                              : CString();
-}
 
 bool IsArrow(UINT key) { return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN; }
 }  // namespace
@@ -87,8 +80,8 @@ BOOL CSettingVideoPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 void CSettingVideoPage::SetDefaults() {
-  CString folder = ShellFolder(CSIDL_MYVIDEO);
-  if (folder.IsEmpty()) folder = ShellFolder(CSIDL_PERSONAL);
+  CString folder = zanti::settings::UserShellFolder(CSIDL_MYVIDEO);
+  if (folder.IsEmpty()) folder = zanti::settings::UserShellFolder(CSIDL_PERSONAL);
   if (folder.IsEmpty()) return;
   m_strFolder = folder;
   ShowFolder();
@@ -107,13 +100,7 @@ bool CSettingVideoPage::StoredDiffers() {
 
 BOOL CSettingVideoPage::OnBtnClicked(UINT id) {
   if (id != kChoose) return CSettingsPage::OnBtnClicked(id);
-  CPageLinker* linker = GetLinker();
-  if (!linker->ActivatePage(CFolderPage::kPageId, 0)) return TRUE;
-  if (auto* chooser = dynamic_cast<CFolderPage*>(linker->GetActivePage())) {
-    chooser->SetResultTarget(&m_strFolder, 0);
-    chooser->BrowseFolder(m_strFolder);
-  }
-  if (const PageHost* host = Host()) host->window.Invalidate();
+  zanti::settings::ChooseFolderInto(*this, &m_strFolder);
   return TRUE;
 }
 

@@ -11,7 +11,9 @@
 #include "ui/pages/settings/SettingDtvCamModulePage.h"
 #include "ui/pages/settings/SettingMediaOptionPages.h"
 #include "ui/pages/settings/SettingMenuPages.h"
+#include "ui/pages/settings/SettingParentalAdvPage.h"
 #include "ui/pages/settings/SettingParentalControlPage.h"
+#include "ui/pages/settings/SettingParentalDownloadPage.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 #include "ui/pages/settings/SettingParentalPwPage.h"
 #include "ui/pages/settings/SettingRadioPages.h"
@@ -33,6 +35,9 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingParentalPwPage::kPageId: return std::make_unique<CSettingParentalPwPage>(spec.nPageId, linker);
     case CSettingParentalControlItemsPage::kPageId:
       return std::make_unique<CSettingParentalControlItemsPage>(spec.nPageId, linker);
+    case CSettingParentalControlAdvPage::kPageId: return std::make_unique<CSettingParentalControlAdvPage>(spec.nPageId, linker);
+    case CSettingParentalControlDownloadRRTPage::kPageId:
+      return std::make_unique<CSettingParentalControlDownloadRRTPage>(spec.nPageId, linker);
     case CSettingRadioMainPage::kPageId: return std::make_unique<CSettingRadioMainPage>(spec.nPageId, linker);
     case CSettingRadioPage::kPageId: return std::make_unique<CSettingRadioPage>(spec.nPageId, linker);
     case CSettingCfgFMPage::kPageId: return std::make_unique<CSettingCfgFMPage>(spec.nPageId, linker);

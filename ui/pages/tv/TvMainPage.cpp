@@ -98,6 +98,7 @@ BOOL CTvMainPage::Activated() {
       if (UiCtrlDesc* desc = GetCtrlList()->GetAt(i)) desc->x = kPageDesignWidth - desc->x - desc->width;
     LayoutCtrls();
   }
+  ShowCtrl(kSpareButton, SW_HIDE);
   const PageHost* host = Host();
   const bool capture = host != nullptr && host->views.IsOnlyCaptureDevice();
   zanti::pages::ShowBackdrop(*this, capture ? kCaptureLogo : kLogo, capture ? kCaptureTitle : kTitle,
@@ -572,7 +573,7 @@ BOOL CTvMainPage::OnBtnClicked(UINT id) {
     case kGroupButton:
       if (state != video_state::kRecord && state != video_state::kTimeShift) ShowGroupPanel(!m_bGroupPanelShown, FALSE);
       return TRUE;
-    case 3149:
+    case kSpareButton:
       return TRUE;
     default:
       break;

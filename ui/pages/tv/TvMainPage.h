@@ -31,7 +31,8 @@ class CTvMainPage : public CMorlPage {
   static constexpr int kPageId = 2;
   static constexpr UINT kLiveButton = 3150, kTimeShiftButton = 3151, kRecordedButton = 3152, kTimerButton = 3153,
                         kGuideButton = 3154, kTeletextButton = 3155, kSourceCombo = 3156, kGroupButton = 3715,
-                        kGroupTree = 3729, kFirstViewButton = 3446, kLastViewButton = 3466;
+                        kGroupTree = 3729, kFirstViewButton = 3446, kLastViewButton = 3466,
+                        kSpareButton = 3149;  // in the layout without a role
   static constexpr UINT_PTR kCheckTimerId = 1, kSlideTimerId = 999;
   static constexpr int kLivePageId = 3, kTimeShiftPageId = 4, kRecordedPageId = 5, kTimerPageId = 7,
                        kGuidePageId = 10, kTeletextPageId = 12, kRadioPageId = 13;

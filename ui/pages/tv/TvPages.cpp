@@ -8,6 +8,7 @@
 #include "ui/pages/tv/TvEpgSearchResultPage.h"
 #include "ui/pages/tv/TvLivePage.h"
 #include "ui/pages/tv/TvMainPage.h"
+#include "ui/pages/tv/TvTeletextPage.h"
 #include "ui/pages/tv/TvTimeshiftPage.h"
 
 namespace zanti::pages {
@@ -16,6 +17,7 @@ std::unique_ptr<CMorlPage> MakeTvPage(const PageClassSpec& spec, CPageLinker* li
   switch (spec.nPageId) {
     case CTvMainPage::kPageId: return std::make_unique<CTvMainPage>(linker);
     case 3: return std::make_unique<CTvLivePage>(linker);
+    case CTvTeletextPage::kPageId: return std::make_unique<CTvTeletextPage>(linker);
     case CTvTimeshiftPage::kPageId: return std::make_unique<CTvTimeshiftPage>(linker);
     case CTvEpgPage::kPageId: return std::make_unique<CTvEpgPage>(linker);
     case CTvEpgSearchPage::kPageId: return std::make_unique<CTvEpgSearchPage>(linker);
