@@ -166,3 +166,28 @@ TEST_F(GenMorePageTest, DefaultsChangeTheControlsAndStoreNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page opened through the linker, as from the settings menu, on a wide and a 4:3 screen.
+class GenMorePageScreen : public zplatform::win::testing::WinTest {};
+
+TEST_F(GenMorePageScreen, OpensFromTheLinkerOnEachAspectClass) {
+  for (int aspect : {2, 1}) {
+    SCOPED_TRACE(aspect);
+    PageHarness harness(aspect);
+    harness.Linker().SetPageMakerForTesting([&harness](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+      if (spec.nPageId == Page::kPageId) return std::make_unique<Page>(spec.nPageId, linker);
+      return harness.MakePage(spec.nPageId);
+    });
+    ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
+    ASSERT_TRUE(harness.Linker().ActivatePage(Page::kPageId, 0));
+    auto* page = dynamic_cast<Page*>(harness.Linker().GetActivePage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->GetCtrl(Page::kRenderer), nullptr);
+    harness.Screenshot(*page, aspect == 2 ? L"general-options-wide" : L"general-options-4x3");
+    harness.Linker().ActivatePage(1, 0);
+  }
+}
+
+}  // namespace
