@@ -4,6 +4,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/ParentalDecision.h"
 #include "app/shell/ZantiMorlApp.h"
+#include "app/skin/ResHolder.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ class ViewsLink : public IPageViews {
   int SetAspectRatioMode(int mode) override { return f_.SetAspectRatioMode(mode); }
   int GetAspectRatioType() const override { return f_.GetAspectRatioType(); }
   void ChangeDevice(int index) override { f_.ChangeDevice(index); }
+  void SetVideoRender(int code) override { f_.SetVideoRender(code); }
 
  private:
   CMainFrame& f_;
@@ -242,6 +244,7 @@ class ConfigLink : public IPageConfig {
   }
   void OpenProgramGuide() override { f_.OpenProgramGuide(); }
   int GetStbInputSource(const CString& displayName) override { return f_.GetStbInputSource(displayName); }
+  int GetSkinLanguage() const override { return f_.GetResHolder() != nullptr ? f_.GetResHolder()->GetLanguage() : 0; }
 
  private:
   CMainFrame& f_;
@@ -273,6 +276,7 @@ class SessionLink : public IPageSession {
   int AppendSleepDigit(wchar_t digit) override { return f_.AppendSleepDigit(digit); }
   int ApplySleepTime() override { return f_.ApplySleepTime(); }
   int SetSleepMinutes(int minutes) override { return f_.SetSleepMinutes(minutes); }
+  void SetRestartFlag(BOOL restart) override { f_.SetRestartFlag(&restart); }
 
  private:
   CMainFrame& f_;

@@ -51,6 +51,7 @@ class CResHolder {
   BOOL SetResFileName(LPCWSTR indexFileName);
   void GetResFileName(CString* name) const { *name = m_strResFileName; }
   BOOL SetLanguage(int languageId);
+  int GetLanguage() const { return m_nLanguageId; }
   BOOL SetAspectRatio(int aspectClass);
   // The device's country code; two layouts depend on it.
   void SetCountryCode(int countryCode) { m_nCountryCode = countryCode; }

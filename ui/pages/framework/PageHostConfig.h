@@ -42,4 +42,8 @@ class IPageConfig {
   // The source kind a set-top box feeds into the device (display name) by the blaster's
   // checked settings; 0 for none.
   virtual int GetStbInputSource(const CString& displayName) = 0;
+
+  // --- language ---
+  // The language id of the loaded skin texts; 0 before the skin is loaded.
+  virtual int GetSkinLanguage() const = 0;
 };

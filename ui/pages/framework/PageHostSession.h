@@ -56,4 +56,8 @@ class IPageSession {
   virtual int ApplySleepTime() = 0;
   // The minutes set (0: cancelled; a negative time sets nothing and gives 0).
   virtual int SetSleepMinutes(int minutes) = 0;
+
+  // --- program end ---
+  // Nonzero: the program starts itself again when it ends.
+  virtual void SetRestartFlag(BOOL restart) = 0;
 };

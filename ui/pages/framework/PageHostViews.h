@@ -80,4 +80,6 @@ class IPageViews {
   virtual int SetAspectRatioMode(int mode) = 0;
   // The screen's aspect class: 0 5:4, 1 4:3, 2 16:9, 3 16:10.
   virtual int GetAspectRatioType() const = 0;
+  // Makes code the renderer in use (0: the installation's, 3 when it names none); others ignored.
+  virtual void SetVideoRender(int code) = 0;
 };

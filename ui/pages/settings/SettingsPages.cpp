@@ -5,6 +5,7 @@
 #include "ui/pages/settings/SettingAboutPage.h"
 #include "ui/pages/settings/SettingCCPages.h"
 #include "ui/pages/settings/SettingFmFreqScanPage.h"
+#include "ui/pages/settings/SettingGenMorePage.h"
 #include "ui/pages/settings/SettingImportExportPages.h"
 #include "ui/pages/settings/SettingLatencyPages.h"
 #include "ui/pages/settings/SettingChangeDevicePage.h"
@@ -58,6 +59,7 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
     case CSettingProgramGroupNamePage::kPageId: return std::make_unique<CSettingProgramGroupNamePage>(spec.nPageId, linker);
     case CSettingAboutPage::kPageId: return std::make_unique<CSettingAboutPage>(spec.nPageId, linker);
+    case CSettingGenMorePage::kPageId: return std::make_unique<CSettingGenMorePage>(spec.nPageId, linker);
     default:
       // Every rating system is the rating page, its mode the table's argument.
       if (spec.nConstructId == CSettingParentalControlPage::kPageId) {

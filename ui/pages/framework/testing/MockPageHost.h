@@ -50,6 +50,7 @@ class MockViews : public IPageViews {
   MOCK_METHOD(int, SetAspectRatioMode, (int), (override));
   MOCK_METHOD(int, GetAspectRatioType, (), (const, override));
   MOCK_METHOD(void, ChangeDevice, (int), (override));
+  MOCK_METHOD(void, SetVideoRender, (int), (override));
 };
 
 class MockTuning : public IPageTuning {
@@ -185,6 +186,7 @@ class MockConfig : public IPageConfig {
   MOCK_METHOD(int, GetIrDisplayMode, (LPCWSTR, LPCWSTR), (override));
   MOCK_METHOD(void, OpenProgramGuide, (), (override));
   MOCK_METHOD(int, GetStbInputSource, (const CString&), (override));
+  MOCK_METHOD(int, GetSkinLanguage, (), (const, override));
 };
 
 class MockSession : public IPageSession {
@@ -208,6 +210,7 @@ class MockSession : public IPageSession {
   MOCK_METHOD(int, AppendSleepDigit, (wchar_t), (override));
   MOCK_METHOD(int, ApplySleepTime, (), (override));
   MOCK_METHOD(int, SetSleepMinutes, (int), (override));
+  MOCK_METHOD(void, SetRestartFlag, (BOOL), (override));
 };
 
 // MockPageHost: one mock per role and the PageHost aggregate over them, for a CPageLinker made
