@@ -1,0 +1,160 @@
+// DvbsImport_test.cpp: imported programmes tuned as a scan tunes the input, the four merge modes
+// over existing and new programmes, safe satellite names, transponder merges, and a damaged
+// satellite file never replaced.
+#include "ui/pages/satellite/DvbsImport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/program/SatelliteInfo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zanti::satellite;
+using ZANTITV::PROGRAM::BaseProgramInfo;
+using ZANTITV::PROGRAM::ProgramInfos;
+
+OrbitabChannel Channel(int frequency, int pol, int sid, const wchar_t* name, int kind = 1, int kind2 = 10) {
+  OrbitabChannel ch;
+  ch.entry.kind = kind;
+  ch.entry.kind2 = kind2;
+  ch.entry.frequency = frequency;
+  ch.entry.polarisation = pol;
+  ch.entry.symbolRate = 27500;
+  ch.entry.serviceId = sid;
+  ch.name = name;
+  return ch;
+}
+
+std::vector<OrbitabSatellite> File(std::vector<OrbitabChannel> channels, const wchar_t* name = L"Nord", int position = 192) {
+  OrbitabSatellite sat;
+  sat.name = name;
+  sat.position = position;
+  sat.channels = std::move(channels);
+  return {sat};
+}
+
+TEST(DvbsImport, ProgrammesTuneAsTheScanTunesTheInput) {
+  ZANTITV::PROGRAM::DiseqcCommandRecord command{};
+  command.length = 4;
+  command.message = {0xE0, 0x10, 0x38, 0xF8};
+  ImportInput input{7, 3, LnbInfo(), &command};
+  auto programmes = ProgrammesOfFile(File({Channel(12000000, 2, 1, L"High"), Channel(11000000, 2, 2, L"Low"),
+                                           Channel(11000000, 1, 3, L"Kind", 2), Channel(11000000, 1, 4, L"Kind2", 1, 11),
+                                           Channel(13000000, 2, 5, L"Above the band")}),
+                                     input);
+  ASSERT_EQ(programmes.size(), 2u);
+  EXPECT_EQ(static_cast<unsigned>(programmes[0]->Input), 0xE01038F9u);  // band bit above 11700 MHz
+  EXPECT_EQ(static_cast<unsigned>(programmes[1]->Input), 0xE01038F8u);
+  for (const auto& p : programmes) {
+    EXPECT_EQ(p->GetSwitchInput(), 2);  // the scan's port - 1
+    EXPECT_EQ(p->GetServiceType(), 2);
+    EXPECT_EQ(p->overscan, 10);
+    EXPECT_EQ(p->SwitchCmdLen, 4);
+    EXPECT_EQ(p->SwitchCmd[3], 0xF8);
+    EXPECT_EQ(p->LnbSwitch, 11700000);
+  }
+  LnbInfo vertical;
+  vertical.polarisation = 1;  // the filter keeps vertical only
+  EXPECT_EQ(ProgrammesOfFile(File({Channel(11000000, 1, 1, L"H"), Channel(11000000, 2, 2, L"V")}), {1, 0, vertical, nullptr})
+                .size(),
+            1u);
+}
+
+TEST(DvbsImport, MergeModesOverExistingAndNewProgrammes) {
+  struct Row {
+    int mode;
+    int count;          // programmes afterwards
+    const wchar_t* a;   // name of the programme with service id 1
+    int uidOfNew;       // uid of service 3, 0 when absent
+  } rows[] = {{kImportReplace, 2, L"A new", 2}, {kImportUpdate, 3, L"A new", 3}, {kImportAll, 4, L"A", 4},
+              {kImportNewOnly, 3, L"A", 3}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.mode);
+    ProgramInfos list;
+    for (int sid : {1, 2}) {
+      auto p = ProgrammesOfFile(File({Channel(11000000, 1, sid, sid == 1 ? L"A" : L"B")}), {1, 0, LnbInfo(), nullptr});
+      MergeProgrammes(list, std::move(p), kImportAll);
+    }
+    MergeProgrammes(list, ProgrammesOfFile(File({Channel(11000000, 1, 1, L"A new"), Channel(11000000, 1, 3, L"C")}), {1, 0, LnbInfo(), nullptr}),
+                    r.mode);
+    ASSERT_EQ(list.GetCount(), r.count);
+    int uidOfNew = 0;
+    for (int i = 0; i < list.GetCount(); ++i) {
+      const BaseProgramInfo* p = list.GetAt(i);
+      if (p->GetServiceId() == 3) uidOfNew = p->GetUid();
+      EXPECT_EQ(p->ch, [&] { CString n; n.Format(L"%d", p->GetUid()); return n; }());
+    }
+    EXPECT_EQ(list.GetAt(0)->username, CString(r.a));
+    EXPECT_EQ(uidOfNew, r.uidOfNew);
+  }
+}
+
+TEST(DvbsImport, SatelliteNamesMadeSafe) {
+  struct Row {
+    const wchar_t* in;
+    const wchar_t* out;
+  } rows[] = {{L"A/B: C", L"A B- C"}, {L"x\\y*z?", L"x y z"}, {L"a|b", L"a_b"}, {L"\"q\" <r>", L"q r"}, {L"Sat  ", L"Sat"}};
+  for (const Row& r : rows) EXPECT_EQ(SafeImportedSatelliteName(r.in), CString(r.out)) << r.in;
+}
+
+class DvbsImportFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("sat-import-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    dir_ = CString((folder_.wstring() + L"/").c_str());
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::unique_ptr<CSatelliteInfo> Stored(const wchar_t* name) {
+    return LoadSatelliteFile(dir_ + name + L".xml");
+  }
+  fs::path folder_;
+  CString dir_;
+};
+
+TEST_F(DvbsImportFolderTest, TransponderModes) {
+  struct Row {
+    int mode;
+    size_t count;
+    int symbolRateOfFirst;
+  } rows[] = {{kImportReplace, 1, 27500}, {kImportUpdate, 2, 27500}, {kImportAll, 2, 22000}, {kImportNewOnly, 2, 22000}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.mode);
+    CSatelliteInfo old;
+    old.m_strName = L"A B- C";
+    auto a = std::make_unique<CSatelliteProgram>();
+    a->m_nFrequency = 11000000;
+    a->m_nPolarization = 1;
+    a->m_nSymbolRate = 22000;
+    old.m_Programs.push_back(std::move(a));
+    auto b = std::make_unique<CSatelliteProgram>(*old.m_Programs[0]);
+    b->m_nFrequency = 12000000;
+    old.m_Programs.push_back(std::move(b));
+    ASSERT_TRUE(SUCCEEDED(SaveSatelliteFile(dir_ + L"A B- C.xml", old)));
+    std::vector<CString> failed;
+    ASSERT_TRUE(ImportTransponders(dir_, File({Channel(11000, 1, 1, L"x")}, L"A/B: C"), r.mode, true, &failed));
+    auto stored = Stored(L"A B- C");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->m_Programs.size(), r.count);
+    EXPECT_EQ(stored->m_Programs[0]->m_nSymbolRate, r.symbolRateOfFirst);
+    EXPECT_TRUE(failed.empty());
+  }
+}
+
+TEST_F(DvbsImportFolderTest, DamagedSatelliteFilesAreNeverReplaced) {
+  std::ofstream(folder_ / "Nord.xml") << "<not a satellite";
+  std::vector<CString> failed;
+  EXPECT_FALSE(ImportTransponders(dir_, File({Channel(11000, 1, 1, L"x")}), kImportReplace, true, &failed));
+  EXPECT_TRUE(ImportTransponders(dir_, File({Channel(11000, 1, 1, L"x")}), kImportNewOnly, true, &failed));
+  EXPECT_EQ(failed.size(), 1u);
+  std::ifstream in(folder_ / "Nord.xml");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<not a satellite");
+}
+
+}  // namespace
