@@ -61,6 +61,13 @@ inline constexpr int kScanPercentLabel = 3536;
 inline constexpr int kScanImportButton = 3681;  // the satellite pages' import
 inline constexpr int kScanGroupsButton = 3701;  // the channel-group page
 inline constexpr int kScanShowEncryptedCheck = 3888;
+inline constexpr int kImportStartButton = 3669;   // the channel import pages: import the file
+inline constexpr int kImportBackButton = 3670;
+inline constexpr int kImportPathEdit = 3672;
+inline constexpr int kImportBrowseButton = 3673;  // the file chooser
+inline constexpr int kImportFirstMode = 3675;     // merge mode n (0 to 3) is 3675 + n
+inline constexpr int kImportLastMode = 3678;
+inline constexpr int kImportInputList = 3680;     // the LNB input or position
 
 // --- the frame's child windows (they share the bars' id space) ---
 inline constexpr int kTitleBarWnd = 3022;

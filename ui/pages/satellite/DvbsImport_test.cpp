@@ -1,6 +1,6 @@
 // DvbsImport_test.cpp: imported programmes tuned as a scan tunes the input, the four merge modes
-// over existing and new programmes, safe satellite names, transponder merges, and a damaged
-// satellite file never replaced.
+// over existing and new programmes, safe satellite names, transponder merges, and the import
+// pages on mocked roles with the real library: a damaged file changes nothing.
 #include "ui/pages/satellite/DvbsImport.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/program/ProgramCollector.h"
 #include "engine/program/SatelliteInfo.h"
+#include "ui/controls/BitmapComboBox.h"
+#include "ui/pages/satellite/DvbsImportPage.h"
+#include "ui/pages/satellite/SatellitePages.h"
+#include "ui/pages/satellite/testing/MockedHostTest.h"
 
 namespace {
 
@@ -17,6 +22,8 @@ namespace fs = std::filesystem;
 using namespace zanti::satellite;
 using ZANTITV::PROGRAM::BaseProgramInfo;
 using ZANTITV::PROGRAM::ProgramInfos;
+using ::testing::_;
+using ::testing::Return;
 
 OrbitabChannel Channel(int frequency, int pol, int sid, const wchar_t* name, int kind = 1, int kind2 = 10) {
   OrbitabChannel ch;
@@ -155,6 +162,73 @@ TEST_F(DvbsImportFolderTest, DamagedSatelliteFilesAreNeverReplaced) {
   EXPECT_EQ(failed.size(), 1u);
   std::ifstream in(folder_ / "Nord.xml");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<not a satellite");
+}
+
+// --- the pages ---
+
+class DvbsImportPageTest : public zanti::satellite::testing::MockedHostTest {
+ protected:
+  void SetUp() override {
+    MockedHostTest::SetUp();
+    linker_ = std::make_unique<CPageLinker>(host_.Host(), zanti::pages::MakeSatellitePage);
+    folder_ = fs::temp_directory_path() / ("sat-import-page-" + std::to_string(getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    // The library beside the program, as installed.
+    const fs::path program(std::wstring(harness_.Config().GetProgramFolder()));
+    fs::create_directories(program);
+    fs::copy_file(fs::path(ZANTI_BIN_DIR) / "libOrbitab.so", program / "libOrbitab.so", fs::copy_options::overwrite_existing);
+    // A set-up device: its country code names its lists.
+    harness_.Config().SetCountryCode(key_, 1);
+    harness_.Config().SetConnectType(key_, 1);
+    WriteLnbInfo(harness_.Config(), key_, 0, false, LnbInfo());
+    CString path;
+    harness_.Config().GetProgramInfoFileName(key_, 6, path, 0);
+    list_ = new ProgramInfos(path);
+    collector_.AddProgramInfos(list_);
+    ON_CALL(host_.tuning, GetProgramCollector()).WillByDefault(Return(&collector_));
+  }
+  void TearDown() override {
+    linker_.reset();
+    fs::remove_all(folder_);
+    MockedHostTest::TearDown();
+  }
+  CString Write(const char* name, const std::string& text) {
+    std::ofstream(folder_ / name) << text;
+    return CString((folder_ / name).wstring().c_str());
+  }
+  fs::path folder_;
+  ZANTITV::PROGRAM::ProgramCollector collector_{L"", L""};
+  ProgramInfos* list_ = nullptr;
+};
+
+TEST_F(DvbsImportPageTest, ImportsTheFileAndADamagedOneChangesNothing) {
+  ASSERT_TRUE(linker_->ActivatePage(75, 0));
+  auto* page = dynamic_cast<CSettingDvbsImportTvPage*>(linker_->GetActivePage());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetMode(), kImportAll);
+  page->SetImportPath(Write("good.SDX", "ORBITAB 1\nSAT 192 Nord\n"
+                                        "CH freq=11836000 pol=H sr=27500 sid=1 name=A/B: C\n"
+                                        "CH freq=11836000 pol=H sr=27500 sid=2 name=Two\n"));
+  EXPECT_CALL(host_.boxes, ShowMessageBox(_, _, _, _, _)).Times(0);
+  page->OnBtnClicked(CSettingDvbsImportPage::kImport);
+  ::testing::Mock::VerifyAndClearExpectations(&host_.boxes);
+  ASSERT_EQ(list_->GetCount(), 2);
+  EXPECT_EQ(list_->GetAt(0)->username, CString(L"A/B: C"));
+  ASSERT_TRUE(linker_->ActivatePage(75, 0));
+  page = dynamic_cast<CSettingDvbsImportTvPage*>(linker_->GetActivePage());
+  page->OnBtnClicked(CSettingDvbsImportPage::kFirstMode);  // mode 0 would empty the list
+  page->SetImportPath(Write("bad.SDX", "garbage\n"));
+  EXPECT_CALL(host_.boxes, ShowMessageBox(_, _, _, _, _)).WillOnce(Return(IDOK));
+  page->OnBtnClicked(CSettingDvbsImportPage::kImport);
+  EXPECT_EQ(list_->GetCount(), 2);
+  EXPECT_EQ(linker_->GetActivePage(), page);
+  ::testing::Mock::VerifyAndClearExpectations(&host_.boxes);
+  // A missing file names itself in the message.
+  page->SetImportPath(CString((folder_ / "missing.SDX").wstring().c_str()));
+  EXPECT_CALL(host_.boxes, ShowMessageBox(::testing::HasSubstr(L"missing.SDX"), _, _, _, _)).WillOnce(Return(IDOK));
+  page->OnBtnClicked(CSettingDvbsImportPage::kImport);
+  EXPECT_EQ(list_->GetCount(), 2);
 }
 
 }  // namespace

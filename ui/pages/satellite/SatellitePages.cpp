@@ -3,6 +3,7 @@
 
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/satellite/DvbsFreqScanPage.h"
+#include "ui/pages/satellite/DvbsImportPage.h"
 #include "ui/pages/satellite/DvbsInputSourcePage.h"
 #include "ui/pages/satellite/DvbsLnbPage.h"
 #include "ui/pages/satellite/DvbsMotorPage.h"
@@ -30,6 +31,9 @@ std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLin
     case 72: return std::make_unique<CSettingDvbsSatelliteDataPage>(spec.nPageId, linker);
     case 73: return std::make_unique<CSettingDvbsSatelliteFrequencyPage>(spec.nPageId, linker);
     case 74: return std::make_unique<CSettingDvbsLNBPage>(spec.nPageId, linker);
+    case 75: return std::make_unique<CSettingDvbsImportTvPage>(spec.nPageId, linker);
+    case 76: return std::make_unique<CSettingDvbsImportRadioPage>(spec.nPageId, linker);
+    case 77: return std::make_unique<CSettingDvbsImportFreqPage>(spec.nPageId, linker);
     case 79: return std::make_unique<CSettingDvbsRadioFreqScanPage>(spec.nPageId, linker);
     case 164: return std::make_unique<CSettingDvbsMotorPage>(spec.nPageId, linker);
     case 167: return std::make_unique<CSettingDvbsMotorSelectSatellitePage>(spec.nPageId, linker, false);
