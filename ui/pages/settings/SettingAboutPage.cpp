@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kRtlLanguage = 1025;
 constexpr int kPicture = 2320;
+constexpr int kChinesePicture = 2505;  // when the interface is Chinese (1028 or 2052)
 constexpr int kSubtitle = 108, kVersionText = 323, kDriverText = 324, kBuildText = 325, kLink1Text = 292, kLink2Text = 293;
 
 CString Text(CResHolder* res, int id) {
@@ -135,7 +136,10 @@ void CSettingAboutPage::Draw(CDC* dc, const CRect& rect) {
 
 void CSettingAboutPage::DrawPicture(CDC* dc) {
   if (!m_pPicture) {
-    m_pPicture = LoadAlphaBitmapById(dc, kPicture);
+    const PageHost* host = Host();
+    const int language = host != nullptr ? host->config.GetSkinLanguage() : 0;
+    if (language == 1028 || language == 2052) m_pPicture = LoadAlphaBitmapById(dc, kChinesePicture);
+    if (!m_pPicture) m_pPicture = LoadAlphaBitmapById(dc, kPicture);
     BITMAP bm{};
     if (m_pPicture && m_pPicture->GetBitmap(&bm) != 0) m_Picture = SIZE{bm.bmWidth, bm.bmHeight};
     return;
