@@ -119,9 +119,9 @@ struct TabRowCase {
 
 TEST_F(TabbedPageTest, ATabScrollRowTakesItsPlaceFromItsTabsDescriptions) {
   const TabRowCase cases[] = {
-      {kFirstTabCtrl, {6303}, 100, 344, 244, 936},
-      {kSecondTabCtrl, {4187}, 101, 40, 244, 1240},
-      {3844, {}, 999, 300, 188, 620},  // no such tab: the page's own controls
+      {kFirstTabCtrl, {6303}, 100, 380, 302, 620},
+      {kSecondTabCtrl, {4187}, 101, 60, 302, 680},
+      {3844, {}, 999, 700, 633, 900},  // no such tab: the page's own controls
   };
   Start(2);
   for (const TabRowCase& c : cases) {

@@ -116,6 +116,8 @@ BOOL CColorAdjustPage::Activated() {
   if (host == nullptr || control == nullptr) return FALSE;
   ShowBkgSubtitle(TRUE, m_Sources == Sources::kDigital ? 309 : host->views.IsOnlyCaptureDevice() ? 641 : 115);
   if (auto* check = Ctrl<CCheckBox>(GlobalCheckId())) check->SetCheck(m_nGlobal);
+  // The analog layout carries the digital page's check box too, in the same place.
+  if (CWnd* other = GetCtrl(GlobalCheckId() == kAnalogGlobal ? kDigitalGlobal : kAnalogGlobal)) other->ShowWindow(SW_HIDE);
   if (!CheckSource()) return FALSE;
   const int device = host->views.GetCurrentDeviceId();
   m_nTopCtrlId = m_nBottomCtrlId = 0;
