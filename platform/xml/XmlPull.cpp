@@ -379,12 +379,9 @@ PullParser::Scan PullParser::StartTag(size_t p) {
   empty_ = empty;
   name_ = name;
   if (!empty) {
-    if (open_.size() <= openCount_) {
-      open_.emplace_back();
-      children_.emplace_back();
-    }
-    children_[openCount_] = Children{};
-    open_[openCount_++].assign(data_ + name.at, name.size);
+    if (open_.size() <= openCount_) open_.emplace_back();
+    open_[openCount_].children = Children{};
+    open_[openCount_++].name.assign(data_ + name.at, name.size);
   }
   at_ = q;
   return Scan::kDone;
@@ -399,7 +396,7 @@ PullParser::Scan PullParser::EndTag(size_t p) {
   if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
   if (data_[q] != '>') return Scan::kBad;
   if (openCount_ == 0) return Scan::kBad;
-  const std::string& open = open_[openCount_ - 1];
+  const std::string& open = open_[openCount_ - 1].name;
   if (open.size() != name.size || std::memcmp(open.data(), data_ + name.at, name.size) != 0) return Scan::kBad;
   --openCount_;
   type_ = XmlNodeType_EndElement;
@@ -443,7 +440,7 @@ PullParser::Scan PullParser::Text(size_t p) {
     // Spaces between elements are no node; they are kept as an element's only content, and
     // beside text that began the element.
     if (q + 1 >= size_ && !ended_) return Scan::kMore;
-    const Children& parent = children_[openCount_ - 1];
+    const Children& parent = open_[openCount_ - 1].children;
     kept = parent.first == Children::kText || (parent.first == Children::kNone && q + 1 < size_ && data_[q + 1] == '/');
   }
   at_ = q;
@@ -489,7 +486,8 @@ PullParser::Scan PullParser::Delimited(size_t p, size_t open, const char* close,
 }
 
 void PullParser::Child(Children::Kind kind) {
-  if (openCount_ > 0 && children_[openCount_ - 1].first == Children::kNone) children_[openCount_ - 1].first = kind;
+  if (openCount_ > 0 && open_[openCount_ - 1].children.first == Children::kNone)
+    open_[openCount_ - 1].children.first = kind;
 }
 
 void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) const {

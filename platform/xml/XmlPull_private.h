@@ -27,7 +27,7 @@ class PullParser {
 
   // True when the document is one this parser leaves to another: a byte order mark or
   // declaration of another encoding, or a document type. Decided on construction; the bytes
-  // read so far are in Consumed(), the rest is still in the source.
+  // read so far are in ConsumedData(), the rest is still in the source.
   bool Foreign() const { return foreign_; }
   const char* ConsumedData() const { return data_; }
   size_t ConsumedSize() const { return size_; }
@@ -86,8 +86,12 @@ class PullParser {
   };
   void Child(Children::Kind kind);
 
-  std::vector<std::string> open_;  // names of the open elements
-  std::vector<Children> children_;
+  // An open element: its name, for its end tag, and what it began with.
+  struct Open {
+    std::string name;
+    Children children;
+  };
+  std::vector<Open> open_;  // the first openCount_ are open; the rest keep their storage
   size_t openCount_ = 0;
   XmlNodeType type_ = XmlNodeType_None;
   unsigned depth_ = 0;
