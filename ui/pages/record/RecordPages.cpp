@@ -3,6 +3,7 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/AviFormatPage.h"
+#include "ui/pages/record/CaptureAudioPages.h"
 #include "ui/pages/record/ColorPages.h"
 #include "ui/pages/record/DigitalFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
@@ -58,6 +59,8 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingHDPage::kPageId: return std::make_unique<CSettingHDPage>(spec.nPageId, linker);
     case CSettingHDCfgRecordPage::kPageId: return std::make_unique<CSettingHDCfgRecordPage>(spec.nPageId, linker);
     case CSettingHdCfgTimeshiftPage::kPageId: return std::make_unique<CSettingHdCfgTimeshiftPage>(spec.nPageId, linker);
+    case CSettingHDAudioPage::kPageId: return std::make_unique<CSettingHDAudioPage>(spec.nPageId, linker);
+    case CSettingSDAudioPage::kPageId: return std::make_unique<CSettingSDAudioPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
