@@ -200,6 +200,30 @@ TEST_F(LoopbackTest, ArrowKeysBetweenTheRowsAndTheButtons) {
   EXPECT_NE(CWnd::GetFocus(), page_->GetCtrl(P::kCancel));
 }
 
+// A volume outside the scale in the settings (a damaged value) shows and stores as 100.
+TEST_F(LoopbackTest, AStoredVolumeAboveTheScaleShowsItsTop) {
+  Store({L"Speakers", L"Line In", 250}, {L"Line In", L"Capture Volume", 60});
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Text(P::kPlaybackVolume), L"100");
+  page_->OnBtnClicked(P::kPlaybackUp);
+  page_->OnBtnClicked(P::kOk);
+  EXPECT_EQ(StoredPlayback().volume, 100);
+}
+
+class LoopbackWithoutKey : public LoopbackTest {
+ protected:
+  void SetUp() override { RecordSettingsTest::SetUp(); }
+};
+
+TEST_F(LoopbackWithoutKey, NothingIsLoadedOrStored) {
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Text(P::kPlaybackVolume), L"0");
+  EXPECT_EQ(Shown(P::kRecordDevice), L"");
+  page_->OnBtnClicked(P::kRecordUp);
+  page_->OnBtnClicked(P::kOk);
+  EXPECT_EQ(harness.Config().OpenDeviceKey(DeviceName()).get(), nullptr) << "no key was made";
+}
+
 TEST_F(LoopbackTest, Screen) {
   SeedDefaults();
   ASSERT_TRUE(Open());
