@@ -175,6 +175,11 @@ class CMainFrame : public CBarWnd,
   BOOL DestroyWindow() override;
   BOOL GetRestartFlag() const { return m_bRestart; }
   void SetRestartFlag(const BOOL* pbRestart) { m_bRestart = *pbRestart; }
+  // The interface language became nLanguage: right to left for Arabic, the Chinese flag for
+  // either Chinese; the bars go and are built again with the new texts on the next mouse move.
+  void ApplyInterfaceLanguage(int nLanguage);
+  void SetChineseLanguage(int nOn) { m_bChineseUi = nOn ? TRUE : FALSE; }
+  BOOL IsChineseLanguage() const { return m_bChineseUi; }
 
   // --- the bars' supplies ---
   HBITMAP LoadSkinImage(const CString& strText) override;

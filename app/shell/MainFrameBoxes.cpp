@@ -42,6 +42,13 @@ bool CMainFrame::IsRightToLeftUi() const {
   return m_bRightToLeft != 0;
 }
 
+void CMainFrame::ApplyInterfaceLanguage(int nLanguage) {
+  constexpr int kArabic = 1025, kChineseTraditional = 1028, kChineseSimplified = 2052;
+  m_bRightToLeft = nLanguage == kArabic ? TRUE : FALSE;
+  SetChineseLanguage(nLanguage == kChineseTraditional || nLanguage == kChineseSimplified);
+  DestroyBars();
+}
+
 CRect CMainFrame::BoxRect() const {
   CRect rc;
   GetWindowRect(&rc);

@@ -20,9 +20,6 @@ namespace {
 
 constexpr UINT kSplashId = 2999;
 constexpr int kHomePageId = 1;
-constexpr int kLanguageArabic = 1025;
-constexpr int kLanguageChineseTraditional = 1028;
-constexpr int kLanguageChineseSimplified = 2052;
 
 // Appends a "/" unless the path already ends with a separator.
 CString WithSlash(const CString& path) {
@@ -139,8 +136,7 @@ BOOL CMainFrame::InitializeModules() {
   // 9. Language.
   DWORD language = 0;
   m_pConfigure->GetCurrentLanguage(&language);
-  if (language == kLanguageChineseTraditional || language == kLanguageChineseSimplified) m_bChineseUi = TRUE;
-  m_bRightToLeft = language == kLanguageArabic ? TRUE : FALSE;
+  ApplyInterfaceLanguage(static_cast<int>(language));  // no bars exist yet
 
   // 10. Resource holder.
   if (skinPreload) m_pResHolder = skinPreload->Take(skinFolder, resFile, static_cast<int>(language), m_nAspectType);

@@ -180,6 +180,7 @@ class BarsLink : public IPageBars {
   BOOL SetToolButtonState(int id, int flags) override { return f_.SetToolButtonState(id, flags); }
   BOOL GetFadeBars() const override { return f_.m_bFadeBars; }
   void SetFadeBars(BOOL fade) override { f_.m_bFadeBars = fade; }
+  void ApplyInterfaceLanguage(int language) override { f_.ApplyInterfaceLanguage(language); }
   BOOL IsMaximized() const override { return f_.IsMaximized(); }
   BOOL Is3DFullScreen() const override { return f_.m_b3DFullScreen; }
   void Set3DFullScreen(BOOL on) override { f_.m_b3DFullScreen = on; }

@@ -28,6 +28,9 @@ class IPageBars {
   // Whether the bars fade out (1, the default) or vanish at once (0).
   virtual BOOL GetFadeBars() const = 0;
   virtual void SetFadeBars(BOOL fade) = 0;
+  // The interface language became language: the right-to-left flag follows 1025 and the Chinese
+  // flag 1028 and 2052, and both bars go, to be built again with the new texts.
+  virtual void ApplyInterfaceLanguage(int language) = 0;
 
   // --- window flags ---
   virtual BOOL IsMaximized() const = 0;

@@ -270,6 +270,7 @@ void CSettingGenMorePage::SaveSettings() {
   if (Ctrl<CBitmapComboBox>(kLanguage) != nullptr) {
     config->SetCurrentLanguage(static_cast<DWORD>(m_Values.language));
     if (CResHolder* res = GetResHolder()) res->SetLanguage(m_Values.language);
+    if (host != nullptr) host->bars.ApplyInterfaceLanguage(m_Values.language);
   }
   config->SetZantiLogoEnable(static_cast<DWORD>(m_Values.logo));
   if (host != nullptr) {

@@ -145,6 +145,7 @@ class MockBars : public IPageBars {
   MOCK_METHOD(BOOL, SetToolButtonState, (int, int), (override));
   MOCK_METHOD(BOOL, GetFadeBars, (), (const, override));
   MOCK_METHOD(void, SetFadeBars, (BOOL), (override));
+  MOCK_METHOD(void, ApplyInterfaceLanguage, (int), (override));
   MOCK_METHOD(BOOL, IsMaximized, (), (const, override));
   MOCK_METHOD(BOOL, Is3DFullScreen, (), (const, override));
   MOCK_METHOD(void, Set3DFullScreen, (BOOL), (override));
