@@ -38,15 +38,19 @@ CBitmapComboBox* CSettingDvbsImportPage::InputList() const {
   return m_Kind == Kind::kTransponders ? nullptr : dynamic_cast<CBitmapComboBox*>(GetCtrl(kInputs));
 }
 
-void CSettingDvbsImportPage::Report(int textId, const CString& argument, int captionId, UINT type) {
-  CResHolder* res = GetResHolder();
+void zanti::satellite::ShowImportMessage(CMorlPage& page, int textId, const CString& argument, int captionId, UINT type) {
+  CResHolder* res = page.GetResHolder();
   CString format, caption, text;
   if (res != nullptr) {
     res->LoadStrById(textId, &format);
     res->LoadStrById(captionId, &caption);
   }
   text.Format(format, static_cast<LPCWSTR>(argument));
-  if (const PageHost* host = Host()) host->boxes.ShowMessageBox(text, caption, type, nullptr, FALSE);
+  if (const PageHost* host = page.Host()) host->boxes.ShowMessageBox(text, caption, type, nullptr, FALSE);
+}
+
+void CSettingDvbsImportPage::Report(int textId, const CString& argument, int captionId, UINT type) {
+  ShowImportMessage(*this, textId, argument, captionId, type);
 }
 
 BOOL CSettingDvbsImportPage::Activated() {

@@ -12,6 +12,11 @@
 
 class CBitmapComboBox;
 
+namespace zanti::satellite {
+// The message box of skin text textId formatted with argument, under caption text captionId.
+void ShowImportMessage(CMorlPage& page, int textId, const CString& argument, int captionId, UINT type);
+}  // namespace zanti::satellite
+
 // CSettingDvbsImportPage: the base of the three; owned by the page linker, UI thread only. The
 // library is loaded once per activation, at the first import, and freed on deactivation. Every
 // import reads the whole file first and changes a list or a file only after the read succeeded;

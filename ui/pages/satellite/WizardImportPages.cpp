@@ -2,7 +2,6 @@
 #include "ui/pages/satellite/WizardImportPages.h"
 
 #include "app/config/MorlConfigure.h"
-#include "app/skin/ResHolder.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/FileApi.h"
 #include "ui/pages/framework/FsBase.h"
@@ -11,6 +10,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
 #include "ui/pages/satellite/DvbsImport.h"
+#include "ui/pages/satellite/DvbsImportPage.h"
 #include "ui/pages/satellite/WizardKeys.h"
 #include "ui/pages/satellite/WizardRules.h"
 
@@ -87,14 +87,7 @@ void CSettingWizardDvbsImportFilePage::Deactivated() {
 }
 
 void CSettingWizardDvbsImportFilePage::Report(int textId, const CString& argument, int captionId, UINT type) {
-  CResHolder* res = GetResHolder();
-  CString format, caption, text;
-  if (res != nullptr) {
-    res->LoadStrById(textId, &format);
-    res->LoadStrById(captionId, &caption);
-  }
-  text.Format(format, static_cast<LPCWSTR>(argument));
-  if (const PageHost* host = Host()) host->boxes.ShowMessageBox(text, caption, type, nullptr, FALSE);
+  ShowImportMessage(*this, textId, argument, captionId, type);
 }
 
 bool CSettingWizardDvbsImportFilePage::RunImport(const CString& path) {
