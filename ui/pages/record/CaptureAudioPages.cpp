@@ -59,6 +59,14 @@ CCaptureAudioPage::Choice CCaptureAudioPage::ReadStored(CRegKey* key) const {
 }
 
 BOOL CCaptureAudioPage::Activated() {
+  CMorlConfigure* config = GetConfigure();
+  CMorlControl* control = GetControl();
+  const PageHost* host = Host();
+  if (config == nullptr || control == nullptr || host == nullptr) return FALSE;
+  // Refused before anything is made or started: without the device's key there is nothing to set.
+  m_DeviceName = host->views.GetCurrentDeviceName();
+  const zanti::config::DeviceKey key = config->OpenDeviceKey(m_DeviceName);
+  if (key.get() == nullptr) return FALSE;
   if (!CSettingsPage::Activated()) return FALSE;
   rules::DressSettingsPage(*this, TRUE, m_Twin.subtitle);
   ShowCtrl(m_Twin.secondCombo, SW_HIDE);
@@ -67,13 +75,6 @@ BOOL CCaptureAudioPage::Activated() {
   ShowCtrl(m_Twin.labels[1], SW_HIDE);
   for (UINT id : m_Twin.foreign) ShowCtrl(id, SW_HIDE);
   ShowCtrl(kMenuButton, SW_HIDE);
-  CMorlConfigure* config = GetConfigure();
-  CMorlControl* control = GetControl();
-  const PageHost* host = Host();
-  if (config == nullptr || control == nullptr || host == nullptr) return FALSE;
-  m_DeviceName = host->views.GetCurrentDeviceName();
-  const zanti::config::DeviceKey key = config->OpenDeviceKey(m_DeviceName);
-  if (key.get() == nullptr) return FALSE;
   auto* combo = Ctrl<CBitmapComboBox>(m_Twin.combo);
   if (combo == nullptr) return FALSE;
   std::vector<CString> names;

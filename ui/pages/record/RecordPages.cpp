@@ -9,6 +9,7 @@
 #include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/H264FormatPage.h"
 #include "ui/pages/record/HdCapturePages.h"
+#include "ui/pages/record/LoopbackAudioPage.h"
 #include "ui/pages/record/MpegFormatPage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RadioFormatPage.h"
@@ -61,6 +62,7 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingHdCfgTimeshiftPage::kPageId: return std::make_unique<CSettingHdCfgTimeshiftPage>(spec.nPageId, linker);
     case CSettingHDAudioPage::kPageId: return std::make_unique<CSettingHDAudioPage>(spec.nPageId, linker);
     case CSettingSDAudioPage::kPageId: return std::make_unique<CSettingSDAudioPage>(spec.nPageId, linker);
+    case CSettingLoopbackAudioPage::kPageId: return std::make_unique<CSettingLoopbackAudioPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }
