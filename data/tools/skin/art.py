@@ -469,10 +469,12 @@ def _pictures():
     for pid, draw, colour in ((2439, g.record, cv.RED), (2440, g.timeshift, cv.AMBER), (2441, g.play, cv.GREEN),
                               (2442, g.pause, cv.INK)):
         add((pid, 'plain', 32, 32, icon(draw, colour)))
-    dvd = [(2443, g.up), (2444, g.down), (2446, g.left), (2445, g.right), (2447, g.home), (2448, g.back),
-           (2450, g.play), (2449, g.stop)]
-    for pid, draw in dvd:
-        add((pid, 'key', 64, 64, face('focused' if pid in (2446, 2449) else 'normal', 12, draw)))
+    # The DVD panel's step arrows: left normal, pressed, hot, disabled, then the right one's.
+    dvd = [(2443, 'normal', g.left), (2444, 'pushed', g.left), (2446, 'focused', g.left), (2445, 'disabled', g.left),
+           (2447, 'normal', g.right), (2448, 'pushed', g.right), (2450, 'focused', g.right),
+           (2449, 'disabled', g.right)]
+    for pid, state, draw in dvd:
+        add((pid, 'key', 64, 64, face(state, 12, draw)))
     add((2459, 'key', 24, 24, face('normal', 4, g.plus)))
     add((2463, 'key', 24, 24, face('normal', 4, g.minus)))
     for pid in (2460, 2461, 2462, 2464, 2465, 2466):
