@@ -234,6 +234,7 @@ class CVideoWnd : public CWnd {
   CMorlControl* m_pControl;
   const PageHost* m_pHost;  // the frame, through the roles pages see
   int m_bDvdButtonHot = 0;
+  int m_bFloating = 0;  // a small view over the main one (the live page's floating layout)
   std::vector<int> m_ShuffleOrder;
   int m_nShufflePos = -1;
 

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "app/config/CommandIds.h"
 #include "app/shell/PageFactory.h"
+#include "engine/core/AppMessages.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/PageLinker.h"
 
 #include "platform/win/testing/WinFixture.h"
@@ -172,6 +176,197 @@ TEST_F(TvLivePageTest, InTheMultiDeviceViewArrowsChooseTheNextViewByItsEdgeAndWr
     EXPECT_EQ(frame.m_nCurrentIndex, c.chosen);
     frame.m_bMultiView = FALSE;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using zanti::shell::testing::TestFrame;
+
+TEST_F(TvLivePageTest, TheMultiProgrammeLayoutsPlaceTheMainAndTheLastViews) {
+  PageHarness harness(2);
+  CTvLivePage page(&harness.Linker());
+  page.InitLayout();
+  const CRect full = page.GetFullRect();
+  const int w = full.Width(), h = full.Height();
+  // A device view at 0, the main programme at 1, two sub-programmes at 2 and 3.
+  const CRect other(10, 10, 50, 50);
+  page.SetZonviewLayout(1, 2);
+  page.ViewRects() = {other, full, full, full};
+  page.LayoutZonviewGrid();
+  EXPECT_EQ(page.ViewRects()[0], other) << "a view outside the programme layout keeps its place";
+  EXPECT_EQ(page.ViewRects()[1], CRect(0, 0, w / 2, h / 2));
+  EXPECT_EQ(page.ViewRects()[2], CRect(w / 2, 0, w, h / 2));
+  EXPECT_EQ(page.ViewRects()[3], CRect(0, h / 2, w / 2, h));
+
+  const CRect stored(100, 100, 300, 250);
+  page.ViewRects() = {other, CRect(0, 0, 5, 5), stored, full};
+  page.LayoutZonviewPip();
+  EXPECT_EQ(page.ViewRects()[1], full);
+  EXPECT_EQ(page.ViewRects()[3], CRect(w - w / 3, h - h / 3, w, h)) << "the last sub-view takes the first slot";
+  EXPECT_EQ(page.ViewRects()[2], stored) << "a stored place is kept";
+}
+
+TEST_F(TvLivePageTest, AFloatingViewHoldingAnotherMovesToAFreeSlot) {
+  PageHarness harness(2);
+  CTvLivePage page(&harness.Linker());
+  page.InitLayout();
+  page.SetCurrentViewForTesting(0);
+  const CRect full = page.GetFullRect();
+  const int w = full.Width(), h = full.Height();
+  const CRect inner(200, 200, 300, 300);
+  page.ViewRects() = {full, CRect(100, 100, 700, 500), inner};
+  page.LayoutPip();
+  EXPECT_EQ(page.ViewRects()[1], CRect(w - w / 3, h - h / 3, w, h));
+  EXPECT_EQ(page.ViewRects()[2], inner);
+}
+
+// The page on a frame with views that have no windows: the current index and the multi-device
+// state are the test frame's.
+class TvLiveMultiTest : public TvLivePageTest {
+ protected:
+  void SetUp() override {
+    TvLivePageTest::SetUp();
+    harness = std::make_unique<PageHarness>(2);
+    frame().m_bMultiView = TRUE;
+    page = std::make_unique<CTvLivePage>(&harness->Linker());
+    page->InitLayout();
+    full = page->GetFullRect();
+  }
+  void TearDown() override {
+    frame().m_bMultiView = FALSE;
+    page.reset();
+    harness.reset();
+    TvLivePageTest::TearDown();
+  }
+  TestFrame& frame() { return static_cast<TestFrame&>(harness->Frame()); }
+  CVideoWnd* View(int i) { return harness->Frame().GetVideoWindowAt(i); }
+  // Views in the given states, the rectangles as given, view current made current.
+  void Views(const std::vector<int>& states, const std::vector<CRect>& rects, int current) {
+    for (int state : states) harness->AddView(state);
+    page->ViewRects() = rects;
+    frame().m_nCurrentIndex = current;
+    for (int i = 0; i < static_cast<int>(rects.size()); ++i) View(i)->m_bFloating = rects[i] != full ? 1 : 0;
+  }
+
+  std::unique_ptr<PageHarness> harness;
+  std::unique_ptr<CTvLivePage> page;
+  CRect full;
+};
+
+TEST_F(TvLiveMultiTest, ActivationMarksTheFloatingViewsAndTheLivePageFlag) {
+  for (int i = 0; i < 3; ++i) harness->AddView(video_state::kPreview);
+  frame().m_nCurrentIndex = 1;
+  page->SetVideoPosFile(CString());
+  ASSERT_TRUE(page->Activated());
+  EXPECT_TRUE(harness->Frame().IsLivePageShown());
+  EXPECT_TRUE(page->IsMultiLayout());
+  EXPECT_EQ(page->ViewRects()[1], full) << "the current view is the main one";
+  EXPECT_EQ(View(1)->m_bFloating, 0);
+  EXPECT_EQ(View(0)->m_bFloating, 1);
+  EXPECT_EQ(View(2)->m_bFloating, 1);
+  page->Deactivated();
+  EXPECT_FALSE(harness->Frame().IsLivePageShown());
+  EXPECT_EQ(View(0)->m_bFloating, 0) << "leaving the page ends the floating marks";
+}
+
+TEST_F(TvLiveMultiTest, EnterSwapsAFloatingCurrentViewWithTheMainOne) {
+  const CRect small(854, 480, 1280, 720);
+  Views({video_state::kPreview, video_state::kPreview}, {full, small}, 1);
+  EXPECT_TRUE(page->OnKeyDown(VK_RETURN, 1, 0));
+  EXPECT_EQ(page->ViewRects()[0], small);
+  EXPECT_EQ(page->ViewRects()[1], full);
+  EXPECT_EQ(View(0)->m_bFloating, 1);
+  EXPECT_EQ(View(1)->m_bFloating, 0);
+  // The main view current: nothing to swap.
+  EXPECT_TRUE(page->OnKeyDown(VK_RETURN, 1, 0));
+  EXPECT_EQ(page->ViewRects()[1], full);
+}
+
+TEST_F(TvLiveMultiTest, MoveModeNeedsAFloatingCurrentViewAndEndsWithTheSecondPressOrEnter) {
+  const CRect small(5, 100, 405, 400);
+  for (int i = 0; i < 2; ++i) harness->AddView(video_state::kPreview);
+  frame().m_nCurrentIndex = 0;
+  page->SetVideoPosFile(CString());
+  ASSERT_TRUE(page->Activated());
+  page->ViewRects()[1] = small;
+  EXPECT_TRUE(page->OnCommand(CTvLivePage::kMoveCommand));
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kNoKeyMode) << "the main view cannot be moved";
+  frame().m_nCurrentIndex = 1;
+  page->OnCommand(CTvLivePage::kMoveCommand);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kMoveMode);
+  page->OnCommand(CTvLivePage::kMoveCommand);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kNoKeyMode);
+  page->OnCommand(CTvLivePage::kSizeCommand);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kSizeMode);
+  page->OnKeyDown(VK_RETURN, 1, 0);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kNoKeyMode);
+  EXPECT_EQ(page->ViewRects()[1], small) << "Enter in a key mode swaps nothing";
+  page->OnCommand(CTvLivePage::kMoveCommand);
+  page->OnKeyDown(VK_LEFT, 1, 0);
+  EXPECT_EQ(page->ViewRects()[1], CRect(0, 100, 400, 400));
+  page->Deactivated();
+}
+
+TEST_F(TvLiveMultiTest, AProgrammeSwitchedIntoAViewMakesItTheMainViewAgain) {
+  const CRect small(854, 480, 1280, 720);
+  Views({video_state::kPreview, video_state::kPreview, video_state::kPreview},
+        {full, small, CRect(854, 240, 1280, 480)}, 1);
+  LRESULT result = 1;
+  page->PreWindowProc(zanti::msg::kRelayoutViews, 0, 0, &result);
+  EXPECT_TRUE(page->IsMultiLayout());
+  EXPECT_EQ(page->ViewRects()[1], full);
+  EXPECT_EQ(page->ViewRects()[0], small);
+  EXPECT_EQ(View(0)->m_bFloating, 1);
+  EXPECT_EQ(View(1)->m_bFloating, 0);
+}
+
+TEST_F(TvLiveMultiTest, TheMultiDeviceButtonTilesTheFloatingViews) {
+  for (int i = 0; i < 3; ++i) harness->AddView(video_state::kPreview);
+  frame().m_nCurrentIndex = 0;
+  page->SetVideoPosFile(CString());
+  ASSERT_TRUE(page->Activated());
+  frame().ClearMultiActiveFlag();
+  frame().m_bSeveralRunning = 1;
+  EXPECT_TRUE(page->OnBtnClicked(zanti::ids::kBtnMultiDevice));
+  EXPECT_TRUE(page->IsTiled());
+  EXPECT_FALSE(page->IsMultiLayout());
+  EXPECT_FALSE(frame().GetMultiActiveFlag());
+  const int cw = full.Width() / 2, ch = full.Height() / 2;
+  EXPECT_EQ(page->ViewRects()[0], CRect(0, 0, cw, ch));
+  EXPECT_EQ(page->ViewRects()[2], CRect(0, ch, cw, 2 * ch));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(View(i)->m_bFloating, 0) << i;
+  // In the grid, Right goes along the row and wraps round in it.
+  EXPECT_TRUE(page->OnKeyDown(VK_RIGHT, 1, 0));
+  EXPECT_EQ(frame().m_nCurrentIndex, 1);
+  EXPECT_TRUE(page->OnKeyDown(VK_RIGHT, 1, 0));
+  EXPECT_EQ(frame().m_nCurrentIndex, 0);
+  page->Deactivated();
+}
+
+TEST_F(TvLiveMultiTest, AnAddedViewGetsTheFullRectangleAtItsIndex) {
+  const CRect small(854, 480, 1280, 720);
+  Views({video_state::kPreview, video_state::kPreview}, {full, small}, 0);
+  LRESULT result = 1;
+  EXPECT_TRUE(page->PreWindowProc(zanti::msg::kDeviceChanged, 1, 1, &result));
+  ASSERT_EQ(page->ViewRects().size(), 3u);
+  EXPECT_EQ(page->ViewRects()[1], full);
+  EXPECT_EQ(page->ViewRects()[2], small);
+}
+
+TEST_F(TvLiveMultiTest, PopupViewCommandsActivateTheirView) {
+  Views({video_state::kPreview, video_state::kPreview, video_state::kPreview},
+        {full, CRect(854, 480, 1280, 720), CRect(854, 240, 1280, 480)}, 0);
+  EXPECT_EQ(page->OnPopupMenuCommand(zanti::ids::kMenuFirstWindow + 2), 1);
+  EXPECT_EQ(frame().m_nCurrentIndex, 2);
+}
+
+TEST_F(TvLiveMultiTest, StopIsIgnoredInPreview) {
+  frame().m_bMultiView = FALSE;
+  Views({video_state::kPreview}, {full}, 0);
+  EXPECT_TRUE(page->OnBtnClicked(zanti::ids::kBtnStop));
+  EXPECT_EQ(View(0)->m_nState, video_state::kPreview);
 }
 
 }  // namespace

@@ -91,6 +91,12 @@ const CTvMainPage::SourceEntry* CTvMainPage::SelectedRow() const {
 // --- lifecycle ---
 
 BOOL CTvMainPage::Activated() {
+  // The radio menu's empty video rectangle and the video library's modes end here.
+  if (const PageHost* host = Host()) {
+    host->views.SetVideoSuppressed(FALSE);
+    host->views.SetPageModeFlag(0, FALSE);
+    host->views.SetPageModeFlag(1, FALSE);
+  }
   if (!CMorlPage::Activated()) return FALSE;
   if (IsRtl() && GetCtrlList() != nullptr) {
     // The mirrored page has its video on the left: the list and buttons go to the right.
