@@ -15,7 +15,7 @@ constexpr bool IsNameStartOf(unsigned c) { return IsAsciiLetter(static_cast<unsi
 constexpr bool IsNameCharOf(unsigned c) { return IsNameStartOf(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
 // What each byte is, so the scans go over ordinary bytes with one look each.
-enum : unsigned char { kNameStart = 1, kNameAscii = 2, kTextPlain = 4, kValuePlain = 8 };
+enum : unsigned char { kNameStart = 1, kNameAscii = 2, kTextPlain = 4, kValuePlain = 8, kSpace = 16 };
 struct ByteClasses {
   unsigned char of[256] = {};
   constexpr ByteClasses() {
@@ -27,6 +27,7 @@ struct ByteClasses {
       const bool ascii = c < 0x80 && (c >= 0x20 || c == '\t' || c == '\n');
       if (ascii && c != '<' && c != '&' && c != '>') of[c] |= kTextPlain;
       if (ascii && c != '<' && c != '&' && c != '"' && c != '\'' && c != '\t' && c != '\n') of[c] |= kValuePlain;
+      if (c == ' ' || c == '\n' || c == '\t' || c == '\r') of[c] |= kSpace;
     }
   }
 };
@@ -431,13 +432,13 @@ PullParser::Scan PullParser::Text(size_t p) {
   bool blank = true;
   size_t q = p;
   // Spaces between elements, the most common text, in one pass.
-  for (; q < size_ && IsSpace(data_[q]); ++q)
+  for (; q < size_ && (ClassOf(data_[q]) & kSpace); ++q)
     if (data_[q] == '\r') value.plain = false;
-  while (q < size_) {
+  while (q < size_ && data_[q] != '<') {
     const size_t run = q;
     while (q < size_ && (ClassOf(data_[q]) & kTextPlain)) ++q;
     if (blank)
-      for (size_t i = run; i < q && blank; ++i) blank = IsSpace(data_[i]);
+      for (size_t i = run; i < q && blank; ++i) blank = ClassOf(data_[i]) & kSpace;
     if (q >= size_) break;
     const char c = data_[q];
     if (c == '<') break;
@@ -503,11 +504,6 @@ PullParser::Scan PullParser::Delimited(size_t p, size_t open, const char* close,
   name_ = name;
   value_ = value;
   return Scan::kDone;
-}
-
-void PullParser::Child(Children::Kind kind) {
-  if (openCount_ > 0 && open_[openCount_ - 1].children.first == Children::kNone)
-    open_[openCount_ - 1].children.first = kind;
 }
 
 void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) const {

@@ -85,7 +85,10 @@ class PullParser {
   struct Children {
     enum Kind { kNone, kText, kOther } first = kNone;
   };
-  void Child(Children::Kind kind);
+  void Child(Children::Kind kind) {
+    if (openCount_ > 0 && open_[openCount_ - 1].children.first == Children::kNone)
+      open_[openCount_ - 1].children.first = kind;
+  }
 
   // An open element: its name, for its end tag, and what it began with.
   struct Open {

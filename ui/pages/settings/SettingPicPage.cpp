@@ -48,18 +48,20 @@ bool ParseSeconds(const CString& text, long* value) {
 CSettingPicPage::CSettingPicPage(int pageId, CPageLinker* linker)
     : CSettingsPage(pageId, linker, {kOk, kCancel, kDefaults}) {}
 
-void CSettingPicPage::LoadSettings() {
+void CSettingPicPage::ReadStored(Values* values) const {
   CMorlConfigure* config = GetConfigure();
   if (config == nullptr) return;
   DWORD value = 0;
   CString text;
-  if (config->GetPicDisplayMode(&value) == ERROR_SUCCESS) m_Values.displayMode = value;
-  if (config->GetPicDisplayTime(&value) == ERROR_SUCCESS) m_Values.displayTime = value;
-  if (config->GetPicEffect(text) == ERROR_SUCCESS) m_Values.effect = text;
-  if (config->GetPicPath(text) == ERROR_SUCCESS) m_Values.folder = text;
-  if (config->GetPicSubFolder(&value) == ERROR_SUCCESS) m_Values.subFolder = value != 0;
-  if (config->GetPicHideVideo(&value) == ERROR_SUCCESS) m_Values.hideVideo = value != 0;
+  if (config->GetPicDisplayMode(&value) == ERROR_SUCCESS) values->displayMode = value;
+  if (config->GetPicDisplayTime(&value) == ERROR_SUCCESS) values->displayTime = value;
+  if (config->GetPicEffect(text) == ERROR_SUCCESS) values->effect = text;
+  if (config->GetPicPath(text) == ERROR_SUCCESS) values->folder = text;
+  if (config->GetPicSubFolder(&value) == ERROR_SUCCESS) values->subFolder = value != 0;
+  if (config->GetPicHideVideo(&value) == ERROR_SUCCESS) values->hideVideo = value != 0;
 }
+
+void CSettingPicPage::LoadSettings() { ReadStored(&m_Values); }
 
 BOOL CSettingPicPage::Activated() {
   if (!CSettingsPage::Activated()) return FALSE;
@@ -138,16 +140,7 @@ CSettingPicPage::Values CSettingPicPage::Stored() const {
   Values stored;
   stored.effect = kNoEffect;
   stored.folder = m_Values.folder;
-  CMorlConfigure* config = GetConfigure();
-  if (config == nullptr) return stored;
-  DWORD value = 0;
-  CString text;
-  if (config->GetPicDisplayMode(&value) == ERROR_SUCCESS) stored.displayMode = value;
-  if (config->GetPicDisplayTime(&value) == ERROR_SUCCESS) stored.displayTime = value;
-  if (config->GetPicEffect(text) == ERROR_SUCCESS) stored.effect = text;
-  if (config->GetPicPath(text) == ERROR_SUCCESS) stored.folder = text;
-  if (config->GetPicSubFolder(&value) == ERROR_SUCCESS) stored.subFolder = value != 0;
-  if (config->GetPicHideVideo(&value) == ERROR_SUCCESS) stored.hideVideo = value != 0;
+  ReadStored(&stored);
   return stored;
 }
 

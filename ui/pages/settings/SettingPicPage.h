@@ -52,6 +52,8 @@ class CSettingPicPage : public CSettingsPage {
   void FillEffects();
   void ShowTime();
   void ShowFolder();
+  // The stored values into values; a missing one leaves its field.
+  void ReadStored(Values* values) const;
   // The stored values; a missing one as the defaults (the folder as the page's).
   Values Stored() const;
 

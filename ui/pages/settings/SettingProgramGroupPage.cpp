@@ -100,6 +100,7 @@ BOOL CSettingProgramGroupPage::Activated() {
 
 void CSettingProgramGroupPage::Deactivated() {
   m_strSearch.Empty();
+  m_nLoadedKind = 0;
   SaveGroups();
   m_pGroups.reset();
   DestroyList();
@@ -144,6 +145,7 @@ bool CSettingProgramGroupPage::WriteDefaults(const CString& path) {
 
 void CSettingProgramGroupPage::LoadGroupList() {
   if (m_nSourceKind == 0) return;
+  m_nLoadedKind = m_nSourceKind;
   m_pGroups.reset();
   DestroyList();
   m_pPrograms = nullptr;

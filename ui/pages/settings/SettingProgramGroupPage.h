@@ -45,7 +45,11 @@ class CSettingProgramGroupPage : public CMorlPage, public CSourceListPage {
   BOOL OnCommand(UINT id) override;
 
   void SetListSourceKind(int kind) override { m_nSourceKind = kind; }
-  void LoadSourceLists() override { LoadGroupList(); }
+  // A kept page has loaded this source on its activation already: loading again would only ask
+  // the missing-list question a second time.
+  void LoadSourceLists() override {
+    if (m_nLoadedKind != m_nSourceKind) LoadGroupList();
+  }
 
   // Reads the group file (the four default groups when there is none) and the source's
   // channel list, and builds the grid.
@@ -77,6 +81,7 @@ class CSettingProgramGroupPage : public CMorlPage, public CSourceListPage {
   int ShowBox(int text, int caption, UINT type);
 
   int m_nSourceKind = 0;
+  int m_nLoadedKind = 0;  // the source this activation has loaded, 0 for none
   ZANTITV::PROGRAM::ProgramInfos* m_pPrograms = nullptr;  // the collection's, not owned
   std::unique_ptr<CProgramGroup> m_pGroups;
   std::unique_ptr<CCheckItemList> m_pList;

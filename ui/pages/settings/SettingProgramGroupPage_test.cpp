@@ -340,9 +340,8 @@ TEST_F(GroupPageTest, WithoutAChannelListTheUserIsAskedAndNoLeavesThePageWhole) 
     answer_ = c.answer;
     boxes_.clear();
     Page& page = Open();
-    // A kept page loads on activation and again when the opener names the source.
-    ASSERT_FALSE(boxes_.empty());
-    EXPECT_EQ(boxes_, std::vector<std::wstring>(boxes_.size(), Text(1007)));
+    // Asked once, also when the kept page loads on activation before the opener names the source.
+    EXPECT_EQ(boxes_, std::vector<std::wstring>{Text(1007)});
     EXPECT_EQ(Active(), &page);
     EXPECT_EQ(Grid(page), c.grid);
     MSG msg{};

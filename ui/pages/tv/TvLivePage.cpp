@@ -16,6 +16,9 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/ViewLayout.h"
+#include "ui/controls/PanelCtrl.h"
+#include "ui/controls/TimeSlider.h"
+#include "ui/pages/tv/DvdControls.h"
 #include "ui/pages/tv/TvEpgEntryInfoPage.h"
 #include "ui/pages/tv/TvEpgSearchPage.h"
 #include "ui/pages/tv/TvEpgSearchResultPage.h"
@@ -29,6 +32,12 @@ void Lower(CVideoWnd* view) {
     ::SetWindowPos(view->GetSafeHwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+bool IsPlayControl(UINT id) {
+  return id == static_cast<UINT>(ids::kBtnPlay) || id == static_cast<UINT>(ids::kBtnPause) ||
+         id == static_cast<UINT>(ids::kBtnPrevTitle) || id == static_cast<UINT>(ids::kBtnNextTitle) ||
+         id == static_cast<UINT>(ids::kBtnRewind) || id == static_cast<UINT>(ids::kBtnForward);
+}
+
 bool IsStopState(int state) {
   return state == video_state::kRecord || state == video_state::kTimeShift || state == video_state::kPlayback;
 }
@@ -38,9 +47,15 @@ bool IsStopState(int state) {
 CTvLivePage::CTvLivePage(CPageLinker* linker) : CBlankPage(kLivePage, linker) {
   m_rcFull = CRect(0, 0, kPageDesignWidth, Metrics().nDesignHeight);
   m_rcDesignVideo = m_rcFull;
+  const int top = zanti::pages::tv::dvd::SliderTop(1);
+  m_rcDvdSlider = CRect(zanti::pages::tv::dvd::kSliderLeft, top, zanti::pages::tv::dvd::kSliderRight,
+                        top + zanti::pages::tv::dvd::kSliderHeight);
 }
 
-CTvLivePage::~CTvLivePage() = default;
+CTvLivePage::~CTvLivePage() {
+  DestroyDvdSlider();
+  DestroyDvdPanel();
+}
 
 void CTvLivePage::ShowVideoFrame(BOOL) {}
 
@@ -48,6 +63,9 @@ void CTvLivePage::InitLayout() {
   CBlankPage::InitLayout();
   m_rcFull = CRect(0, 0, kPageDesignWidth, Metrics().nDesignHeight);
   m_rcDesignVideo = m_rcFull;
+  const int top = zanti::pages::tv::dvd::SliderTop(Host() != nullptr ? Host()->views.GetAspectRatioType() : 1);
+  m_rcDvdSlider = CRect(zanti::pages::tv::dvd::kSliderLeft, top, zanti::pages::tv::dvd::kSliderRight,
+                        top + zanti::pages::tv::dvd::kSliderHeight);
 }
 
 void CTvLivePage::GetVideoRect(int index, CRect& rect) {
@@ -102,6 +120,7 @@ bool CTvLivePage::StepChannel(bool up) {
 BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   const PageHost* host = Host();
   if (m_nTestCurrent < 0 && (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr)) return FALSE;
+  if (OnDvdMenuKey(key)) return TRUE;
   switch (key) {
     case VK_RETURN:
     case VK_SPACE:
@@ -174,7 +193,9 @@ BOOL CTvLivePage::OnBtnClicked(UINT id) {
       return handled;
     }
     case ids::kBtnHome: ClearSearchResultsBelow(); break;
-    default: break;
+    default:
+      if (IsPlayControl(id)) ShowDvdSliderForTitle();
+      break;
   }
   return CBlankPage::OnBtnClicked(id);
 }
@@ -319,6 +340,11 @@ BOOL CTvLivePage::OnCommand(UINT id) {
       ToggleKeyMode(id == kMoveCommand ? kMoveMode : kSizeMode);
     return TRUE;
   }
+  if (id == static_cast<UINT>(ids::kCmdGuide) && IsDvdPlaying()) {
+    // In DVD playback the guide key opens and closes the DVD panel (multi-device view only).
+    ToggleDvdPanel();
+    return TRUE;
+  }
   if (id == static_cast<UINT>(ids::kCmdSubtitle) && host != nullptr && GetControl() != nullptr &&
       host->views.GetCurrentVideoWindow() != nullptr) {
     LONG supported = 0;
@@ -441,6 +467,17 @@ BOOL CTvLivePage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRES
       return TRUE;
     };
     switch (message) {
+      case WM_HSCROLL:
+        if (m_pDvdSlider && m_pDvdSlider->GetSafeHwnd() != nullptr &&
+            reinterpret_cast<HWND>(lParam) == m_pDvdSlider->GetSafeHwnd()) {
+          SeekDvdSlider(wParam);
+          return consumed();
+        }
+        break;
+      case WM_MOUSEMOVE:
+        if (OnDvdMouseMove(lParam)) return consumed();
+        break;
+      case WM_PANEL_CHANGED: OnDvdPanelChoice(LOWORD(wParam), HIWORD(wParam)); break;
       case zanti::msg::kViewDropped:
         OnViewDropped(reinterpret_cast<HWND>(lParam));
         return consumed();
@@ -464,7 +501,8 @@ BOOL CTvLivePage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRES
 void CTvLivePage::OnSize(UINT type, int cx, int cy) {
   CBlankPage::OnSize(type, cx, cy);
   const PageHost* host = Host();
-  if (m_bMultiLayout || (host != nullptr && host->views.IsKeepMultiView())) LowerMainView();
+  if ((m_bMultiLayout || (host != nullptr && host->views.IsKeepMultiView())) && !m_bDvdPanelShown) LowerMainView();
+  PlaceDvdControls();
 }
 
 // --- lifecycle ---
@@ -525,6 +563,8 @@ BOOL CTvLivePage::Activated() {
     // The bar's buttons (and the keys that replay them) follow the input and channels just taken.
     UpdateButtonStates();
   }
+  m_Font.DeleteObject();
+  m_Font.CreatePointFont(160, L"MS Shell Dlg");
   return TRUE;
 }
 
@@ -551,5 +591,10 @@ void CTvLivePage::Deactivated() {
     SaveVideoPos();
   }
   m_nKeyMode = kNoKeyMode;
+  StopDvdSliderTimers();
+  DestroyDvdSlider();
+  m_Font.DeleteObject();
+  DestroyDvdPanel();
+  m_bDvdPanelShown = 0;
   CBlankPage::Deactivated();
 }

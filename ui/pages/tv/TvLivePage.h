@@ -3,13 +3,17 @@
 // the arrow keys, their floating positions kept in "VideoPos.dat".
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/config/CommandIds.h"
 #include "platform/base/CString.h"
+#include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/Geometry.h"
 #include "ui/pages/framework/BlankPage.h"
 
+class CPanelCtrl;
+class CTimeSlider;
 class CVideoWnd;
 
 // CTvLivePage: view rectangles are design rectangles, one per view index (m_DeviceVideoRects);
@@ -40,6 +44,25 @@ class CTvLivePage : public CBlankPage {
   BOOL OnBtnClicked(UINT id) override;
   BOOL OnCommand(UINT id) override;
   int OnPopupMenuCommand(UINT id) override;
+  void OnTimer(UINT_PTR id) override;
+
+  // --- DVD controls ---
+  static constexpr UINT_PTR kDvdSliderTimer = 1, kDvdSliderHideTimer = 2;
+  static constexpr UINT kDvdSliderPeriod = 500, kDvdSliderShowTime = 5000;
+  // The position slider over a single view's DVD title; nothing when it exists.
+  void CreateDvdSlider();
+  void DestroyDvdSlider();
+  // A scroll report of the slider: the release plays from the thumb's place, read from the
+  // slider itself (32 bits), so titles past 65,535 s seek right.
+  void SeekDvdSlider(WPARAM wParam);
+  // The slider's range, thumb and captions from the navigator.
+  void RefreshDvdSlider();
+  // The menus, audio, subpicture and angle panel of the multi-device view.
+  void CreateDvdPanel();
+  void DestroyDvdPanel();
+  CTimeSlider* GetDvdSlider() const { return m_pDvdSlider.get(); }
+  CPanelCtrl* GetDvdPanel() const { return m_pDvdPanel.get(); }
+  const CRect& GetDvdSliderRect() const { return m_rcDvdSlider; }
 
   // --- layouts of the view rectangles (design units) ---
   void LayoutGrid();
@@ -117,6 +140,20 @@ class CTvLivePage : public CBlankPage {
   BOOL OnBarsGone();
   // The first running view holding the whole page goes to the bottom.
   void LowerMainView();
+  // The current view plays a DVD (state 8).
+  bool IsDvdPlaying() const;
+  // The navigator took a DVD menu key.
+  bool OnDvdMenuKey(UINT key);
+  // Play-control buttons and mouse moves over a single view's title show the slider.
+  void ShowDvdSliderForTitle();
+  void StartDvdSliderTimers();
+  void StopDvdSliderTimers();
+  // Command 32773 in DVD playback.
+  void ToggleDvdPanel();
+  void OnDvdPanelChoice(int row, int choice);
+  // TRUE when the mouse move is consumed.
+  BOOL OnDvdMouseMove(LPARAM point);
+  void PlaceDvdControls();
 
   int m_nKeyMode = kNoKeyMode;
   bool m_bMultiLayout = false;
@@ -126,4 +163,13 @@ class CTvLivePage : public CBlankPage {
   BOOL m_bTiled = 0;
   CRect m_rcFull;
   int m_nTestCurrent = -1;
+  UINT_PTR m_nSliderTimer = 0;
+  UINT_PTR m_nSliderHideTimer = 0;
+  std::unique_ptr<CTimeSlider> m_pDvdSlider;
+  std::unique_ptr<CPanelCtrl> m_pDvdPanel;
+  CFont m_Font;       // the slider's, while the page is active
+  CFont m_PanelFont;  // the panel's, while it exists
+  CPoint m_ptLastMouse;
+  BOOL m_bDvdPanelShown = 0;
+  CRect m_rcDvdSlider;
 };

@@ -15,6 +15,10 @@
 #include "app/config/CommandIds.h"
 #include "app/shell/PageFactory.h"
 #include "engine/core/AppMessages.h"
+#include "app/shell/testing/FakeDvd.h"
+#include "platform/win/CommCtrl.h"
+#include "ui/controls/PanelCtrl.h"
+#include "ui/controls/TimeSlider.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/PageLinker.h"
 
@@ -367,6 +371,132 @@ TEST_F(TvLiveMultiTest, StopIsIgnoredInPreview) {
   Views({video_state::kPreview}, {full}, 0);
   EXPECT_TRUE(page->OnBtnClicked(zanti::ids::kBtnStop));
   EXPECT_EQ(View(0)->m_nState, video_state::kPreview);
+}
+
+// A navigator in a title: its length, place, streams and angles, and what it was asked.
+struct TitleDvd : zanti::shell::testing::FakeDvd {
+  DVD_HMSF_TIMECODE total{1, 30, 20, 0};
+  DVD_HMSF_TIMECODE at{0, 10, 0, 0};
+  DVD_DOMAIN domain = DVD_DOMAIN_Title;
+  bool menuButtons = true;
+  std::vector<int> relative;
+  std::vector<int> playedAt;  // seconds
+  std::vector<int> menus;
+  std::vector<ULONG> angles;
+  HRESULT STDMETHODCALLTYPE GetTotalTitleTime(DVD_HMSF_TIMECODE* t, ULONG*) override { return *t = total, S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentLocation(DVD_PLAYBACK_LOCATION2* l) override { return l->TimeCode = at, S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentDomain(DVD_DOMAIN* d) override { return *d = domain, S_OK; }
+  HRESULT STDMETHODCALLTYPE SelectRelativeButton(DVD_RELATIVE_BUTTON b) override {
+    if (!menuButtons) return E_UNEXPECTED;
+    return relative.push_back(b), S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ActivateButton() override { return menuButtons ? (++activations, S_OK) : E_UNEXPECTED; }
+  HRESULT STDMETHODCALLTYPE PlayAtTime(DVD_HMSF_TIMECODE* t, DWORD, IDvdCmd**) override {
+    return playedAt.push_back(t->bHours * 3600 + t->bMinutes * 60 + t->bSeconds), S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ShowMenu(DVD_MENU_ID menu, DWORD, IDvdCmd**) override { return menus.push_back(menu), S_OK; }
+  HRESULT STDMETHODCALLTYPE SelectAngle(ULONG angle, DWORD, IDvdCmd**) override { return angles.push_back(angle), S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentAngle(ULONG* count, ULONG* current) override { return *count = 3, *current = 2, S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentSubpicture(ULONG* count, ULONG* current, BOOL* off) override {
+    return *count = 1, *current = 0, *off = FALSE, S_OK;
+  }
+};
+
+class TvLiveDvdTest : public TvLiveMultiTest {
+ protected:
+  void SetUp() override {
+    TvLiveMultiTest::SetUp();
+    frame().m_bMultiView = FALSE;
+    CVideoWnd* view = harness->AddView(video_state::kDvd);
+    view->m_pDvdControl = &dvd;
+    view->m_pDvdInfo = &dvd;
+    page->SetVideoPosFile(CString());
+    ASSERT_TRUE(page->Activated());
+  }
+  void TearDown() override {
+    page->Deactivated();
+    View(0)->m_pDvdControl = nullptr;
+    View(0)->m_pDvdInfo = nullptr;
+    TvLiveMultiTest::TearDown();
+  }
+  BOOL MouseMove(int x, int y) {
+    LRESULT result = 1;
+    return page->PreWindowProc(WM_MOUSEMOVE, 0, MAKELPARAM(x, y), &result);
+  }
+  TitleDvd dvd;
+};
+
+TEST_F(TvLiveDvdTest, AMouseMoveShowsTheSliderOverTheTitleForFiveSeconds) {
+  EXPECT_FALSE(MouseMove(10, 10)) << "the move that shows the slider goes on to the base";
+  CTimeSlider* slider = page->GetDvdSlider();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->GetPos(), 600) << "the thumb at the title's place";
+  harness->Screenshot(*page, L"live-dvd-slider");
+  harness->RunTimers(*page, 3000);
+  EXPECT_TRUE(MouseMove(20, 20)) << "with the slider shown a move stops here";
+  EXPECT_TRUE(MouseMove(20, 20));
+  harness->RunTimers(*page, 2100);
+  EXPECT_EQ(page->GetDvdSlider(), nullptr) << "further moves do not restart the five seconds";
+}
+
+TEST_F(TvLiveDvdTest, ATitleWithoutLengthLeavesTheThumbAndOutsideTheTitleNoSliderShows) {
+  dvd.total = DVD_HMSF_TIMECODE{0, 0, 0, 0};
+  page->OnBtnClicked(zanti::ids::kBtnPause);
+  ASSERT_NE(page->GetDvdSlider(), nullptr);
+  EXPECT_EQ(page->GetDvdSlider()->GetPos(), 0);
+  page->Deactivated();
+  EXPECT_EQ(page->GetDvdSlider(), nullptr);
+  ASSERT_TRUE(page->Activated());
+  dvd.domain = DVD_DOMAIN_VideoTitleSetMenu;
+  page->OnBtnClicked(zanti::ids::kBtnPause);
+  EXPECT_EQ(page->GetDvdSlider(), nullptr);
+}
+
+TEST_F(TvLiveDvdTest, ReleasingTheThumbPlaysFromItsOwnPosition) {
+  dvd.total = DVD_HMSF_TIMECODE{20, 0, 0, 0};
+  page->OnBtnClicked(zanti::ids::kBtnPause);
+  CTimeSlider* slider = page->GetDvdSlider();
+  ASSERT_NE(slider, nullptr);
+  slider->SetPos(3725);
+  page->SeekDvdSlider(MAKEWPARAM(SB_THUMBPOSITION, 3725));
+  slider->SetPos(65600);
+  page->SeekDvdSlider(MAKEWPARAM(SB_THUMBPOSITION, 65600 & 0xFFFF));
+  page->SeekDvdSlider(MAKEWPARAM(SB_THUMBTRACK, 10));
+  EXPECT_EQ(dvd.playedAt, (std::vector<int>{3725, 65600}));
+}
+
+TEST_F(TvLiveDvdTest, MenuKeysGoToTheNavigatorUntilItRefusesThem) {
+  const struct {
+    UINT key;
+    int button;
+  } cases[] = {{VK_LEFT, DVD_Relative_Left}, {VK_UP, DVD_Relative_Upper}, {VK_RIGHT, DVD_Relative_Right},
+               {VK_DOWN, DVD_Relative_Lower}};
+  for (const auto& c : cases) EXPECT_TRUE(page->OnKeyDown(c.key, 1, 0));
+  EXPECT_EQ(dvd.relative, (std::vector<int>{DVD_Relative_Left, DVD_Relative_Upper, DVD_Relative_Right,
+                                            DVD_Relative_Lower}));
+  EXPECT_TRUE(page->OnKeyDown(VK_RETURN, 1, 0));
+  EXPECT_EQ(dvd.activations, 1);
+  dvd.menuButtons = false;
+  page->OnKeyDown(VK_RETURN, 1, 0);
+  EXPECT_EQ(dvd.activations, 1);
+}
+
+TEST_F(TvLiveDvdTest, TheGuideKeyTogglesThePanelOnlyInTheMultiDeviceView) {
+  EXPECT_TRUE(page->OnCommand(zanti::ids::kCmdGuide));
+  EXPECT_EQ(page->GetDvdPanel(), nullptr) << "a single view has no panel";
+  frame().m_bMultiView = TRUE;
+  page->OnCommand(zanti::ids::kCmdGuide);
+  ASSERT_NE(page->GetDvdPanel(), nullptr);
+  harness->Screenshot(*page, L"live-dvd-panel");
+  EXPECT_EQ(page->GetDvdPanel()->GetCurSubItem(3), 1) << "the navigator's angle 2 is the second choice";
+  LRESULT result = 1;
+  page->PreWindowProc(WM_PANEL_CHANGED, MAKEWPARAM(3, 0), 0, &result);
+  page->PreWindowProc(WM_PANEL_CHANGED, MAKEWPARAM(0, 1), 0, &result);
+  EXPECT_EQ(dvd.angles, (std::vector<ULONG>{1}));
+  EXPECT_EQ(dvd.menus, (std::vector<int>{DVD_MENU_Root}));
+  page->OnCommand(zanti::ids::kCmdGuide);
+  EXPECT_EQ(page->GetDvdPanel(), nullptr);
+  frame().m_bMultiView = FALSE;
 }
 
 }  // namespace
