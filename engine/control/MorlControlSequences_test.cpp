@@ -222,7 +222,7 @@ TEST_F(Sequences, TheCountryOfAComboHalfIsKeptForBothHalvesAndTheTunerFormatOnly
     std::vector<std::wstring> calls;
   } rows[] = {
       {"the analog TV half", analog_, 44, {L"SetCountry", L"SetTunerTVFormat"}},
-      {"the digital half", digital_, 49, {L"SetCountry"}},
+      {"the digital half", digital_, 49, {L"SetCountry", L"GetDtvSystem"}},  // DVB-T and DVB-C: which is on
   };
   const int plainCountry = control_.GetStateCountry(plain_);
   for (const auto& row : rows) {

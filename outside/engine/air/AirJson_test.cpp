@@ -254,8 +254,8 @@ TEST(ShippedAir, TheBuiltInWorldIsWholeAndItsGuideCoversAWeek) {
   EXPECT_EQ(analog, 10u);
   EXPECT_EQ(fm, 8u);
   EXPECT_EQ(withRds, 8u);
-  EXPECT_EQ(multiplexes, 12u);
-  EXPECT_EQ(services, 60u);
+  EXPECT_EQ(multiplexes, 13u);
+  EXPECT_EQ(services, 62u);
   EXPECT_FALSE(air.rrt.empty());
   ASSERT_EQ(air.setTopBoxes.size(), 1u);
   EXPECT_EQ(air.setTopBoxes[0].card, "hybrid");

@@ -93,8 +93,8 @@ TEST_F(EngineThreeCards, EnumeratedProbedIdentifiedAndGivenTheirHardwareRecords)
   const Row rows[] = {
       {{"Zantivo Hybrid Analog", "Zantivo Hybrid", "Zantivo Hybrid TV"}, 49, 0xC0040F, 0, 1,
        {0xC0040F, 1, 0, 10, 20, 30, 40}},
-      {{"Zantivo Hybrid DVB-T", "Zantivo Hybrid", "Zantivo Hybrid TV"}, 49, 0xC00010, 0, 0,
-       {0xC00010, 1, 0, 10, 20, 30, 40}},
+      {{"Zantivo Hybrid DVB-T", "Zantivo Hybrid", "Zantivo Hybrid TV"}, 49, 0xC00050, 0, 0,
+       {0xC00050, 1, 0, 10, 20, 30, 40}},
       {{"Zantivo Sat", "Zantivo Sat", "Zantivo Sat S2"}, 82, 0x20, 0, 0, {32, 2, 0, -1, -1, -1, -1}},
       {{"Zantivo ATSC", "Zantivo ATSC", "Zantivo ATSC HD"}, 65, 0x8088, 0, 0, {0x8088, 0, 0, -1, -1, -1, -1}},
   };
@@ -984,7 +984,7 @@ TEST_F(EngineGraphs, AudioInputsHdInputAndDigitalSystemsFollowTheEntry) {
   auto systems = Get<IDtvSystemSetting>(dg.p);
   LONG bits = 0;
   ASSERT_EQ(systems->GetSupportedSystems(&bits), S_OK);
-  EXPECT_EQ(bits, 16) << "DVB-T only";
+  EXPECT_EQ(bits, 16 | 64) << "DVB-T and DVB-C";
   ASSERT_EQ(systems->GetCurrentSystem(&bits), S_OK);
   EXPECT_EQ(bits, 16);
   EXPECT_EQ(systems->SetSystem(32), E_INVALIDARG);

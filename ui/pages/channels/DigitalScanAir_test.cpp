@@ -1,6 +1,7 @@
 // DigitalScanAir_test.cpp: the digital channel scans on the whole frame over the simulated
 // engine's default air: the DVB-T programme scan files the multiplex's services and shows the
-// first, the radio list beside it is made; a scan left mid-way stops and is joined.
+// first, the radio list beside it is made; a scan left mid-way stops and is joined. The cable scan
+// of a provider's plan and the ATSC air scan on the ATSC card find their services, one shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
+#include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramCollector.h"
@@ -23,6 +25,7 @@
 #include "platform/win/Screen.h"
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
+#include "ui/pages/channels/SettingAtscFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
 #include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
@@ -35,6 +38,7 @@
 #include "ui/pages/channels/SettingDvbcSignalPage.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/VideoWnd.h"
 
 namespace {
 
@@ -78,6 +82,12 @@ class DigitalScanOnAir : public ::testing::Test {
         page->WaitForScanForTesting(20);
       }
     });
+    harness_.PumpUntilIdle();
+  }
+  // The current device shows the source kind's picture.
+  void ShowSource(int kind) {
+    CRect video(0, 0, 640, 360);
+    harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, kind, 1, FALSE, TRUE); });
     harness_.PumpUntilIdle();
   }
   static std::set<std::wstring> Names(const ProgramInfos* list) {
@@ -213,9 +223,7 @@ TEST_F(DigitalScanOnAir, TheDvbtRadioScanShowsTheRadioListAndFillsTheTvListBesid
 
 TEST_F(DigitalScanOnAir, TheDigitalSignalPagePreviewsASizeAndLeavingRestoresTheStoredChoice) {
   using Signal = CSettingDtvSignalPage;
-  CRect video(0, 0, 640, 360);
-  harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_DVBT, 1, FALSE, TRUE); });
-  harness_.PumpUntilIdle();
+  ShowSource(SOURCE_DVBT);
   // A shared size of 0 stands for the default overscan.
   CMorlConfigure* config = frame_->GetConfigure();
   {
@@ -243,18 +251,18 @@ TEST_F(DigitalScanOnAir, TheDigitalSignalPagePreviewsASizeAndLeavingRestoresTheS
 
 TEST_F(DigitalScanOnAir, TheSystemChoiceShowsTheCardsSystemsAndStoresTheOneClickedForTheCurrentDevice) {
   using Systems = CSettingDtvSystemsPage;
-  CRect video(0, 0, 640, 360);
-  harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_DVBT, 1, FALSE, TRUE); });
-  harness_.PumpUntilIdle();
+  ShowSource(SOURCE_DVBT);
   auto* page = Open<Systems>(Systems::kTvPageId);
   ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
   SaveScreenshotToDirW(L"dtv-systems-page");
-  ASSERT_EQ(page->GetSystems().size(), 1u) << "the hybrid card's one digital system";
+  ASSERT_EQ(page->GetSystems().size(), 2u) << "the hybrid card's digital systems";
   EXPECT_EQ(page->GetSystems()[0].sourceKind, SOURCE_DVBT);
+  EXPECT_EQ(page->GetSystems()[1].sourceKind, SOURCE_DVBC);
   CWnd* button = page->GetCtrl(Systems::kFirstSystemButton);
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->IsWindowVisible());
-  EXPECT_FALSE(page->GetCtrl(Systems::kFirstSystemButton + 1)->IsWindowVisible());
+  EXPECT_TRUE(page->GetCtrl(Systems::kFirstSystemButton + 1)->IsWindowVisible());
+  EXPECT_FALSE(page->GetCtrl(Systems::kFirstSystemButton + 2)->IsWindowVisible());
   CString text;
   button->GetWindowText(text);
   EXPECT_EQ(text, CString(L"DVB-T"));
@@ -405,9 +413,7 @@ TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAnd
 }  // namespace
 
 TEST_F(DigitalScanOnAir, ArrowKeysMoveTheFocusByEachSignalPagesTable) {
-  CRect video(0, 0, 640, 360);
-  harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_DVBT, 1, FALSE, TRUE); });
-  harness_.PumpUntilIdle();
+  ShowSource(SOURCE_DVBT);
   CMorlConfigure* config = frame_->GetConfigure();
   {
     auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
@@ -504,4 +510,74 @@ TEST_F(DigitalScanOnAir, ArrowKeysOnAServicesPropertiesReachTheVideoAndScrollThe
   EXPECT_TRUE(page->GetCtrl(Props::kNumberField)->IsWindowVisible());
   EXPECT_EQ(focusedId(), static_cast<int>(Props::kNumberField));
   EXPECT_FALSE(hueDown->IsWindowVisible());
+}
+
+TEST_F(DigitalScanOnAir, TheCableProgrammeScanOfTheChosenProviderFindsTheCableServicesAndShowsOne) {
+  CMorlConfigure* config = frame_->GetConfigure();
+  {
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetCountryCode(key, 49);
+    config->SetDigitalSourceType(key, SOURCE_DVBC);
+    config->SetDvbcRegion(key, L"");
+    config->SetDvbcProvider(key, L"Network 1");  // 113, 394 and 466 MHz; the cable carries 394
+  }
+  ShowSource(SOURCE_DVBC);
+  auto* page = Open<CSettingDvbcFreqScanPage>(CSettingDvbcFreqScanPage::kTvPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  ProgramInfos* tv = page->GetFoundList();
+  ASSERT_NE(tv, nullptr);
+  EXPECT_EQ(tv->subtype, CString(L"dvbc"));
+  Press(page, CFreqScanPage::kProgramScanButton);
+  DriveScan(page);
+  ASSERT_FALSE(page->IsScanning());
+  SaveScreenshotToDirW(L"dvbc-scan-done");
+  EXPECT_EQ(Names(tv), (std::set<std::wstring>{L"Kabel Eins", L"Kabel Zwei"}));
+  for (int i = 0; i < tv->GetCount(); ++i) EXPECT_EQ(tv->GetAt(i)->GetFrequency(0), 394000) << i;
+  EXPECT_EQ(page->GetResultList()->GetItemCount(), tv->GetCount());
+  // The user watches what was found.
+  EXPECT_EQ(frame_->GetCurrentSourceKind(), SOURCE_DVBC);
+  EXPECT_EQ(frame_->GetCurrentProgramId(), 1);
+  EXPECT_EQ(frame_->GetCurrentVideoWindow()->m_nState, video_state::kPreview);
+}
+
+TEST_F(DigitalScanOnAir, TheAtscAirScanOnTheAtscCardNumbersByMajorAndMinorAndShowsAService) {
+  int atsc = -1;
+  for (int i = 0; i < frame_->GetVideoWindowCount() && atsc < 0; ++i) {
+    CardInfo card;
+    if (frame_->GetMorlControl()->GetCardInfo(frame_->GetDeviceIdAt(i), &card, TRUE) && card.HasATSC()) atsc = i;
+  }
+  ASSERT_GE(atsc, 0) << "the default air's ATSC card";
+  const CString name = frame_->GetMorlControl()->GetDeviceDisplayName(frame_->GetDeviceIdAt(atsc));
+  CMorlConfigure* config = frame_->GetConfigure();
+  {
+    auto key = config->OpenDeviceKey(name);
+    ASSERT_NE(key, nullptr);
+    config->SetCountryCode(key, 1);
+    config->SetAtscSourceType(key, 0);  // air, 8-VSB
+  }
+  harness_.DriveClockAndEngineWhile([&] {
+    frame_->ChangeDevice(atsc);
+    harness_.PumpUntilIdle();
+    frame_->WaitForTunesForTesting();
+    harness_.PumpUntilIdle();
+  });
+  ASSERT_EQ(frame_->GetCurrentDeviceName(), name);
+  ShowSource(SOURCE_ATSC);
+  auto* page = Open<CSettingAtscFreqScanPage>(CSettingAtscFreqScanPage::kPageId);
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  Press(page, CFreqScanPage::kProgramScanButton);
+  DriveScan(page);
+  ASSERT_FALSE(page->IsScanning());
+  SaveScreenshotToDirW(L"atsc-scan-done");
+  ProgramInfos* tv = page->GetFoundList();
+  ASSERT_NE(tv, nullptr);
+  std::set<std::wstring> numbers;
+  for (int i = 0; i < tv->GetCount(); ++i) numbers.insert(tv->GetAt(i)->GetChNo().GetString());
+  EXPECT_TRUE(numbers.count(L"30.1") == 1 && numbers.count(L"30.2") == 1) << "channel 30's services";
+  EXPECT_EQ(numbers.size(), 8u) << "the two 8-VSB carriers' services, none of the cable's QAM ones";
+  EXPECT_EQ(Names(tv).count(L"WZQV Zanti Net"), 1u) << "the short name, then the long one";
+  EXPECT_EQ(frame_->GetCurrentSourceKind(), SOURCE_ATSC);
+  EXPECT_EQ(frame_->GetCurrentVideoWindow()->m_nState, video_state::kPreview);
+  EXPECT_GT(frame_->GetCurrentProgramId(), 0) << "a found service is shown";
 }

@@ -128,7 +128,7 @@ TEST_F(RadioOnAir, AStationIsTypedStoredAndNamedByItsRds) {
   ASSERT_NE(radio, nullptr) << "page " << Linker()->GetActivePageId();
   CBitmapComboBox* combo = radio->GetCombo();
   ASSERT_NE(combo, nullptr);
-  ASSERT_EQ(combo->GetCount(), 2) << "FM and the DVB-T half's radio, no television input";
+  ASSERT_EQ(combo->GetCount(), 3) << "FM and the digital half's DVB-T and DVB-C radio, no television input";
   CString first;
   combo->GetLBText(0, first);
   EXPECT_EQ(first.Left(15), CString(L"Digital radio (")) << first.GetString();
