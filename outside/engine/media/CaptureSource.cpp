@@ -223,21 +223,22 @@ void CaptureSource::WatchBus() {
 // --- StreamPacer ---
 
 void StreamPacer::Reached(Stream stream, int64_t ns) {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   at_[stream] = ns;
   moved_.notify_all();
   const int other = 1 - stream;
-  moved_.wait(lock, [&] { return stopped_ || ended_[other] || at_[stream] <= at_[other] + kAhead; });
+  moved_.wait(lock.Native(),
+              [&]() REQUIRES(mutex_) { return stopped_ || ended_[other] || at_[stream] <= at_[other] + kAhead; });
 }
 
 void StreamPacer::Ended(Stream stream) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   ended_[stream] = true;
   moved_.notify_all();
 }
 
 void StreamPacer::Stop() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   stopped_ = true;
   moved_.notify_all();
 }
