@@ -75,6 +75,8 @@ inline constexpr int kFunctionBarWnd = 3023;
 inline constexpr int kMessageBoxWnd = 3024;
 inline constexpr int kLoadingWnd = 3030;
 inline constexpr int kCicaBoxWnd = 3031;  // also the wParam that closes the CI box
+inline constexpr int kDvdSliderWnd = 3704;  // the live page's DVD position slider
+inline constexpr int kDvdPanelWnd = 3723;   // the live page's DVD control panel
 
 // --- page commands: menus, accelerator table 128 and the remote ---
 inline constexpr int kFirstPageCommand = 32771;

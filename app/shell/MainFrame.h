@@ -549,6 +549,17 @@ class CMainFrame : public CBarWnd,
   void SetRadioPageShown(BOOL bShown) { m_bRadioPageShown = bShown; }
   BOOL IsCCDumpEnabled() const { return m_bCCDumpEnabled; }
   void SetCCDumpEnabled(BOOL bEnabled) { m_bCCDumpEnabled = bEnabled; }
+  BOOL IsLivePageShown() const { return m_bLivePageShown; }
+  void SetLivePageShown(BOOL bShown) { m_bLivePageShown = bShown ? 1 : 0; }
+  // Several views run in the multi-device view (the flag the floating views' hiding follows).
+  BOOL GetMultiActiveFlag() const { return m_bSeveralRunning; }
+  void ClearMultiActiveFlag() { m_bSeveralRunning = 0; }
+  BOOL IsVideoSuppressed() const { return m_bVideoSuppressed; }
+  void SetVideoSuppressed(BOOL bOn) { m_bVideoSuppressed = bOn ? 1 : 0; }
+  BOOL GetPageModeFlag(int nWhich) const { return nWhich == 0 || nWhich == 1 ? m_bPageModes[nWhich] : 0; }
+  void SetPageModeFlag(int nWhich, BOOL bOn) {
+    if (nWhich == 0 || nWhich == 1) m_bPageModes[nWhich] = bOn ? 1 : 0;
+  }
   // The remote-control input's IR blaster; nothing (0) without the input.
   void IrSendNumber(LPCWSTR pszApplication, LPCWSTR pszDevice, LONG nNumber);
   void IrSendKey(LPCWSTR pszApplication, LPCWSTR pszDevice, LPCWSTR pszKey, LPCWSTR pszSecond);
@@ -1047,6 +1058,9 @@ class CMainFrame : public CBarWnd,
   CString m_strSleepDigits;  // sleep minutes typed so far
   BOOL m_bRadioPageShown = 0;
   BOOL m_bCCDumpEnabled = 0;
+  BOOL m_bLivePageShown = 0;
+  BOOL m_bVideoSuppressed = 0;
+  BOOL m_bPageModes[2] = {0, 0};  // the video library's page modes
   DocumentOpener m_DocumentOpener;  // empty: ShellExecute
 };
 

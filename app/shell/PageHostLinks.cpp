@@ -36,6 +36,12 @@ class ViewsLink : public IPageViews {
     f_.ReturnFromPip();
     return true;
   }
+  BOOL GetMultiActiveFlag() const override { return f_.GetMultiActiveFlag(); }
+  void ClearMultiActiveFlag() override { f_.ClearMultiActiveFlag(); }
+  void SetVideoSuppressed(BOOL suppressed) override { f_.SetVideoSuppressed(suppressed); }
+  BOOL IsVideoSuppressed() const override { return f_.IsVideoSuppressed(); }
+  void SetPageModeFlag(int which, BOOL on) override { f_.SetPageModeFlag(which, on); }
+  BOOL GetPageModeFlag(int which) const override { return f_.GetPageModeFlag(which); }
   int GetDeviceCount() override { return f_.GetDeviceCount(); }
   int GetCurrentDeviceId() override { return f_.GetCurrentDeviceId(); }
   CString GetCurrentDeviceName() override { return f_.GetCurrentDeviceName(); }
@@ -264,6 +270,8 @@ class SessionLink : public IPageSession {
     return app != nullptr ? app->GetInstanceState() : 0;
   }
   CPageLinker* GetPageLinker() const override { return f_.GetPageLinker(); }
+  void SetLivePageShown(BOOL shown) override { f_.SetLivePageShown(shown); }
+  BOOL IsLivePageShown() const override { return f_.IsLivePageShown(); }
   BOOL IsDeviceInitDone() const override { return f_.IsDeviceInitDone(); }
   BOOL IsFirstRunPending() const override { return f_.IsFirstRunPending(); }
   void ShowLoading(bool show) override { f_.ShowLoading(show); }

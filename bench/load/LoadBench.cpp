@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/program/EpgList.h"
 #include "engine/program/ProgramInfos.h"
@@ -59,9 +60,15 @@ void Grow(benchmark::State& state, const char* name, int base, const std::functi
 
 // --- timers ---
 
-// `count` once entries of one device back to back, added through the service's socket; the
-// slowest single add lands in *slowest.
-double AddTimers(int count, double* slowest) {
+// The single adds of one run: the slowest, the median and how many took over 2 ms (on a
+// loaded machine the slowest is mostly the wait for a processor, which the others show).
+struct AddTimes {
+  double slowest = 0, median = 0;
+  int over2ms = 0;
+};
+
+// `count` once entries of one device back to back, added through the service's socket.
+double AddTimers(int count, AddTimes* times) {
   const fs::path dir = Scratch("timers");
   zs::ScheduleServer::Options options{(dir / "s.sock").string(), (dir / "s.db").string(), ""};
   std::string error;
@@ -74,7 +81,7 @@ double AddTimers(int count, double* slowest) {
   std::thread loop([&] { server->Run(stop); });
   const int fd = zoutside::common::ConnectUnix(options.socketPath, SOCK_SEQPACKET);
   const int64_t first = static_cast<int64_t>(::time(nullptr)) + 3600;
-  *slowest = 0;
+  std::vector<double> each;
   const auto start = Clock::now();
   for (int i = 0; i < count; ++i) {
     const std::string digits = std::to_string(i);  // one string: both ends of the range from it
@@ -88,9 +95,16 @@ double AddTimers(int count, double* slowest) {
       std::fprintf(stderr, "add %d refused\n", i);
       break;
     }
-    *slowest = std::max(*slowest, Seconds(one));
+    each.push_back(Seconds(one));
   }
   const double total = Seconds(start);
+  *times = {};
+  if (!each.empty()) {
+    std::sort(each.begin(), each.end());
+    times->slowest = each.back();
+    times->median = each[each.size() / 2];
+    times->over2ms = static_cast<int>(each.end() - std::upper_bound(each.begin(), each.end(), 0.002));
+  }
   ::close(fd);
   stop = true;
   loop.join();
@@ -100,9 +114,13 @@ double AddTimers(int count, double* slowest) {
 }
 
 void BM_AddTimers(benchmark::State& state) {
-  double slowest = 0;
-  Grow(state, "timers added", 500, [&](int n) { return AddTimers(n, &slowest); });
-  state.counters["slowest_add_ms_4x"] = slowest * 1000;
+  AddTimes times;
+  Grow(state, "timers added", 500, [&](int n) { return AddTimers(n, &times); });
+  state.counters["slowest_add_ms_4x"] = times.slowest * 1000;
+  state.counters["median_add_ms_4x"] = times.median * 1000;
+  state.counters["adds_over_2ms_4x"] = times.over2ms;
+  std::printf("BM_AddTimers: at 2000, slowest add %.2f ms, median %.3f ms, %d over 2 ms\n", times.slowest * 1000,
+              times.median * 1000, times.over2ms);
 }
 BENCHMARK(BM_AddTimers)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -54,12 +55,21 @@ class Scrambler {
     const uint8_t z = s_[2];
     if (encipher) {
       for (; q < len; ++q) chain = data[q] = static_cast<uint8_t>(data[q] ^ chain ^ z);
-    } else {
-      for (; q < len; ++q) {
-        uint8_t in = data[q];
-        data[q] = static_cast<uint8_t>(in ^ chain ^ z);
-        chain = in;
+    } else if (q < len) {
+      // Each plain byte is its cipher byte, the cipher byte before it and z: no chain to carry,
+      // so the block goes eight bytes at a time from a copy of its cipher bytes.
+      uint8_t in[kBlock + 1];
+      in[q] = chain;
+      std::memcpy(in + q + 1, data + q, len - q);
+      const uint64_t zz = 0x0101010101010101ull * z;
+      for (; q + 8 <= len; q += 8) {
+        uint64_t now, before;
+        std::memcpy(&now, in + q + 1, 8);
+        std::memcpy(&before, in + q, 8);
+        now ^= before ^ zz;
+        std::memcpy(data + q, &now, 8);
       }
+      for (; q < len; ++q) data[q] = static_cast<uint8_t>(in[q + 1] ^ in[q] ^ z);
     }
   }
 

@@ -94,6 +94,11 @@ HRESULT SaveProgramGroups(const CProgramGroup* program, const CString& path) {
   return SaveXmlFile(doc.p, root.p, path);
 }
 
+void CProgramGroup::SetDefaultNames(const CString& first, const CString& other) {
+  m_strDefaultNames[0] = first;
+  for (int i = 1; i < 4; ++i) m_strDefaultNames[i].Format(L"%s %d", other.GetString(), i);
+}
+
 HRESULT CProgramGroup::SaveDefault(const CString& path) const {
   CComPtr<IXMLDOMDocument> doc;
   CComPtr<IXMLDOMElement> root;

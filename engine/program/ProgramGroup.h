@@ -31,6 +31,8 @@ class CProgramGroup {
  public:
   // Writes a root "groups" of type "TV" with four empty groups named by m_strDefaultNames.
   HRESULT SaveDefault(const CString& path) const;
+  // The default names: first, then "<other> 1" to "<other> 3".
+  void SetDefaultNames(const CString& first, const CString& other);
 
   CString m_strDefaultNames[4];  // filled by the caller before SaveDefault
   std::vector<std::unique_ptr<CChannelGroup>> m_Groups;

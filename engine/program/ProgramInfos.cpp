@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/TextUtil.h"
 #include "engine/program/FileScrambler.h"
@@ -70,16 +69,17 @@ const NumberedNames& Names() {
 // One field element of a programme as the pull reader saw it: its text (every text below it),
 // its attributes and the texts of the elements one level below it. Plain strings, reused from
 // field to field: a satellite list has millions of fields, and none of them allocates.
+struct FieldSetter;
 struct FieldNode {
-  std::wstring name;
+  const FieldSetter* setter = nullptr;  // what the element's name sets, null for a name not known
   std::wstring text;
   std::vector<std::pair<std::wstring, std::wstring>> attributes;
   size_t attributeCount = 0;
   std::vector<std::pair<std::wstring, std::wstring>> children;
   size_t childCount = 0;
 
-  void Start(LPCWSTR n, UINT length) {
-    name.assign(n, length);
+  void Start(const FieldSetter* s) {
+    setter = s;
     text.clear();
     attributeCount = childCount = 0;
   }
@@ -119,82 +119,19 @@ struct Reader {
     list->push_back(s);
   }
 
-  void Rating(const FieldNode& node) {
-    for (int i = 0; i < 8; ++i) {
-      for (int k = 0; k < 5; ++k) {
-        if (node.name != Names().rating[i][k].str()) continue;
-        const CString text = node.Text();
-        ProgramRatingEntry& e = slots[i];
-        switch (k) {
-          case 0: e.region = StringToInt(text); break;
-          case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
-          case 2: ProgramRatingEntry::SetText(e.AbbrevRating, 11, text.Left(10)); break;
-          case 3: ProgramRatingEntry::SetText(e.Rating, 153, text); break;
-          default: ProgramRatingEntry::SetText(e.RatingDesc, 19, text); break;
-        }
-        return;
-      }
+  void Rating(const FieldNode& node, int slot, int part) {
+    const CString text = node.Text();
+    ProgramRatingEntry& e = slots[slot];
+    switch (part) {
+      case 0: e.region = StringToInt(text); break;
+      case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
+      case 2: ProgramRatingEntry::SetText(e.AbbrevRating, 11, text.Left(10)); break;
+      case 3: ProgramRatingEntry::SetText(e.Rating, 153, text); break;
+      default: ProgramRatingEntry::SetText(e.RatingDesc, 19, text); break;
     }
   }
 
-  void Field(const FieldNode& x) {
-    using Setter = void (*)(Reader&, const FieldNode&);
-    // One table of every element name, built once: a list holds thousands of fields.
-    static const std::unordered_map<std::wstring, Setter> kFields = [] {
-      std::unordered_map<std::wstring, Setter> m;
-#define INT_FIELD(n) m[L## #n] = [](Reader& r, const FieldNode& x) { r.p->n = x.Int(); };
-#define TEXT_FIELD(n) m[L## #n] = [](Reader& r, const FieldNode& x) { r.p->n = x.Text(); };
-      INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
-      INT_FIELD(LnbSwitch) INT_FIELD(SymbolRate) INT_FIELD(Polarisation) INT_FIELD(Input) INT_FIELD(LNBTone)
-      INT_FIELD(SwitchCmdRID) INT_FIELD(SwitchCmdLen) INT_FIELD(MotorCmdRID) INT_FIELD(MotorCmdLen)
-      INT_FIELD(Modulation) INT_FIELD(selectvideo) INT_FIELD(selectaudio) INT_FIELD(selectservice)
-      INT_FIELD(servicetype) INT_FIELD(networkid) INT_FIELD(tstreamid) INT_FIELD(pmtid) INT_FIELD(pcrid)
-      INT_FIELD(serviceid) INT_FIELD(isscramble) INT_FIELD(overscan) INT_FIELD(videostandard) INT_FIELD(audiomode)
-      INT_FIELD(videotype) INT_FIELD(audiotype) INT_FIELD(casystemid)
-      TEXT_FIELD(ch) TEXT_FIELD(OrgChNo) TEXT_FIELD(SatelliteName) TEXT_FIELD(username) TEXT_FIELD(provider)
-      TEXT_FIELD(programname)
-#undef INT_FIELD
-#undef TEXT_FIELD
-      m[L"enable"] = [](Reader& r, const FieldNode& x) { r.p->enable = x.Int() > 0 ? 1 : 0; };
-      m[L"SwitchInput"] = [](Reader& r, const FieldNode& x) { r.p->SwitchInput = static_cast<BYTE>(x.Int()); };
-      m[L"frequency"] = [](Reader& r, const FieldNode& x) {
-        r.p->frequency.frequency = x.Int();
-        r.p->frequency.offset = StringToInt(x.Attribute(L"offset"));
-        r.p->frequency.bandwidth = StringToInt(x.Attribute(L"bandwidth"));
-      };
-      m[L"device"] = [](Reader& r, const FieldNode& x) { r.Settings(x, &r.p->overlaySettings); };
-      m[L"devicevmr"] = [](Reader& r, const FieldNode& x) { r.Settings(x, &r.p->rendererSettings); };
-      static const Setter kSwitch[8] = {
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[0] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[1] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[2] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[3] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[4] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[5] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[6] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->SwitchCmd[7] = static_cast<BYTE>(x.Int()); }};
-      static const Setter kMotor[8] = {
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[0] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[1] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[2] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[3] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[4] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[5] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[6] = static_cast<BYTE>(x.Int()); },
-          [](Reader& r, const FieldNode& x) { r.p->MotorCmd[7] = static_cast<BYTE>(x.Int()); }};
-      for (int i = 0; i < 8; ++i) {
-        m[L"SwitchCmd" + std::to_wstring(i)] = kSwitch[i];
-        m[L"MotorCmd" + std::to_wstring(i)] = kMotor[i];
-      }
-      return m;
-    }();
-    auto it = kFields.find(x.name);
-    if (it != kFields.end()) {
-      it->second(*this, x);
-      return;
-    }
-    if (x.name.find(L"atsc-rating") != std::wstring::npos) Rating(x);
-  }
+  void Field(const FieldNode& x);
 
   // The programme once its element ended: the rating slots up to the first unused one.
   std::unique_ptr<BaseProgramInfo> Finish(std::unique_ptr<BaseProgramInfo> program) {
@@ -206,6 +143,83 @@ struct Reader {
     return program;
   }
 };
+
+// One element name of a programme and what it sets; arg numbers the element among its kind
+// (SwitchCmd3, the rating slot and part).
+struct FieldSetter {
+  using Set = void (*)(Reader&, const FieldNode&, int arg);
+  std::wstring name;
+  Set set = nullptr;
+  int arg = 0;
+
+  // The setter of an element name, null for a name the list does not know. A list holds
+  // millions of fields: the names are looked up in an open table by length and three
+  // characters, each candidate compared whole.
+  static const FieldSetter* Find(std::wstring_view name) {
+    static const Table table;
+    if (name.empty()) return nullptr;
+    for (size_t i = Table::Slot(name);; i = (i + 1) & (Table::kSlots - 1)) {
+      const FieldSetter* f = table.slots[i];
+      if (!f) return nullptr;
+      if (f->name == name) return f;
+    }
+  }
+
+ private:
+  struct Table {
+    static constexpr size_t kSlots = 256;  // a power of two, well over twice the names
+    std::vector<FieldSetter> setters;
+    std::array<const FieldSetter*, kSlots> slots{};
+    static size_t Slot(std::wstring_view n) {
+      const size_t size = n.size();
+      return (size * 97 + static_cast<size_t>(n[0]) * 31 + static_cast<size_t>(n[size / 2]) * 7 +
+              static_cast<size_t>(n[size - 1])) & (kSlots - 1);
+    }
+    Table() {
+      const auto add = [this](std::wstring name, Set set, int arg = 0) { setters.push_back({std::move(name), set, arg}); };
+#define INT_FIELD(n) add(L## #n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Int(); });
+#define TEXT_FIELD(n) add(L## #n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Text(); });
+      INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
+      INT_FIELD(LnbSwitch) INT_FIELD(SymbolRate) INT_FIELD(Polarisation) INT_FIELD(Input) INT_FIELD(LNBTone)
+      INT_FIELD(SwitchCmdRID) INT_FIELD(SwitchCmdLen) INT_FIELD(MotorCmdRID) INT_FIELD(MotorCmdLen)
+      INT_FIELD(Modulation) INT_FIELD(selectvideo) INT_FIELD(selectaudio) INT_FIELD(selectservice)
+      INT_FIELD(servicetype) INT_FIELD(networkid) INT_FIELD(tstreamid) INT_FIELD(pmtid) INT_FIELD(pcrid)
+      INT_FIELD(serviceid) INT_FIELD(isscramble) INT_FIELD(overscan) INT_FIELD(videostandard) INT_FIELD(audiomode)
+      INT_FIELD(videotype) INT_FIELD(audiotype) INT_FIELD(casystemid)
+      TEXT_FIELD(ch) TEXT_FIELD(OrgChNo) TEXT_FIELD(SatelliteName) TEXT_FIELD(username) TEXT_FIELD(provider)
+      TEXT_FIELD(programname)
+#undef INT_FIELD
+#undef TEXT_FIELD
+      add(L"enable", [](Reader& r, const FieldNode& x, int) { r.p->enable = x.Int() > 0 ? 1 : 0; });
+      add(L"SwitchInput", [](Reader& r, const FieldNode& x, int) { r.p->SwitchInput = static_cast<BYTE>(x.Int()); });
+      add(L"frequency", [](Reader& r, const FieldNode& x, int) {
+        r.p->frequency.frequency = x.Int();
+        r.p->frequency.offset = StringToInt(x.Attribute(L"offset"));
+        r.p->frequency.bandwidth = StringToInt(x.Attribute(L"bandwidth"));
+      });
+      add(L"device", [](Reader& r, const FieldNode& x, int) { r.Settings(x, &r.p->overlaySettings); });
+      add(L"devicevmr", [](Reader& r, const FieldNode& x, int) { r.Settings(x, &r.p->rendererSettings); });
+      for (int i = 0; i < 8; ++i) {
+        add(Names().switchCmd[i].str(),
+            [](Reader& r, const FieldNode& x, int k) { r.p->SwitchCmd[k] = static_cast<BYTE>(x.Int()); }, i);
+        add(Names().motorCmd[i].str(),
+            [](Reader& r, const FieldNode& x, int k) { r.p->MotorCmd[k] = static_cast<BYTE>(x.Int()); }, i);
+        for (int k = 0; k < 5; ++k)
+          add(Names().rating[i][k].str(), [](Reader& r, const FieldNode& x, int a) { r.Rating(x, a / 5, a % 5); },
+              i * 5 + k);
+      }
+      for (const FieldSetter& f : setters) {
+        size_t i = Slot(f.name);
+        while (slots[i]) i = (i + 1) & (kSlots - 1);
+        slots[i] = &f;
+      }
+    }
+  };
+};
+
+void Reader::Field(const FieldNode& x) {
+  if (x.setter) x.setter->set(*this, x, x.setter->arg);
+}
 
 // The attributes of the reader's current element into the field.
 void ReadAttributes(IXmlReader* reader, FieldNode* field) {
@@ -263,7 +277,7 @@ bool ReadPrograms(IXmlReader* reader, std::vector<std::pair<CString, CString>>* 
         fields = Reader{program.get(), {}};
         if (empty) endProgram();
       } else if (depth == 2) {
-        field.Start(name, length);
+        field.Start(FieldSetter::Find(std::wstring_view(name, length)));
         ReadAttributes(reader, &field);
         inField = true;
         if (empty) endField();

@@ -15,18 +15,19 @@ constexpr bool IsNameStartOf(unsigned c) { return IsAsciiLetter(static_cast<unsi
 constexpr bool IsNameCharOf(unsigned c) { return IsNameStartOf(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
 // What each byte is, so the scans go over ordinary bytes with one look each.
-enum : unsigned char { kNameStart = 1, kNameAscii = 2, kTextPlain = 4, kValuePlain = 8 };
+enum : unsigned char { kNameStart = 1, kNameAscii = 2, kTextPlain = 4, kValuePlain = 8, kSpace = 16 };
 struct ByteClasses {
   unsigned char of[256] = {};
   constexpr ByteClasses() {
     for (unsigned c = 0; c < 256; ++c) {
       if (IsNameStartOf(c)) of[c] |= kNameStart;
-      if (c < 0x80 && IsNameCharOf(c)) of[c] |= kNameAscii;
+      if (c < 0x80 && c != ':' && IsNameCharOf(c)) of[c] |= kNameAscii;  // a colon ends a prefix
       // Text goes on plainly over ASCII but for markup, references, line ends, controls and '>'
       // (which may close a "]]>").
       const bool ascii = c < 0x80 && (c >= 0x20 || c == '\t' || c == '\n');
       if (ascii && c != '<' && c != '&' && c != '>') of[c] |= kTextPlain;
       if (ascii && c != '<' && c != '&' && c != '"' && c != '\'' && c != '\t' && c != '\n') of[c] |= kValuePlain;
+      if (c == ' ' || c == '\n' || c == '\t' || c == '\r') of[c] |= kSpace;
     }
   }
 };
@@ -221,12 +222,13 @@ PullParser::Scan PullParser::Markup(size_t p) {
     const size_t n = std::strlen(s);
     return size_ >= p + n && std::memcmp(data_ + p, s, n) == 0;
   };
-  if (starts("</")) return EndTag(p);
+  const char second = p + 1 < size_ ? data_[p + 1] : '\0';
+  if (second == '/') return EndTag(p);
+  if (second == '?') return Delimited(p, 2, "?>", XmlNodeType_ProcessingInstruction);
+  if (second != '!') return StartTag(p);
   if (starts("<!--")) return Delimited(p, 4, "-->", XmlNodeType_Comment);
   if (starts("<![CDATA[")) return openCount_ > 0 ? Delimited(p, 9, "]]>", XmlNodeType_CDATA) : Scan::kBad;
-  if (starts("<?")) return Delimited(p, 2, "?>", XmlNodeType_ProcessingInstruction);
-  if (starts("<!")) return Scan::kBad;  // a document type here, or nothing known
-  return StartTag(p);
+  return Scan::kBad;  // a document type here, or nothing known
 }
 
 PullParser::Scan PullParser::Character(size_t* p, bool* plain) const {
@@ -289,9 +291,15 @@ PullParser::Scan PullParser::Name(size_t* p, Span* name) const {
   if (!IsNameStart(static_cast<unsigned char>(data_[q]))) return Scan::kBad;
   name->at = q;
   name->plain = true;
+  name->local = 0;
   for (;;) {
     while (q < size_ && (ClassOf(data_[q]) & kNameAscii)) ++q;
-    if (q >= size_ || static_cast<unsigned char>(data_[q]) < 0x80) break;
+    if (q >= size_) break;
+    if (data_[q] == ':') {
+      name->local = ++q - name->at;
+      continue;
+    }
+    if (static_cast<unsigned char>(data_[q]) < 0x80) break;
     const Scan scan = Character(&q, &name->plain);
     if (scan != Scan::kDone) return scan;
   }
@@ -368,10 +376,12 @@ PullParser::Scan PullParser::StartTag(size_t p) {
     attributes_.push_back(attribute);
   }
   // Namespace declarations come first, as libxml2's reader gives them.
-  std::stable_partition(attributes_.begin(), attributes_.end(), [this](const Attribute& a) {
+  const auto declares = [this](const Attribute& a) {
     const std::string_view name(data_ + a.name.at, a.name.size);
     return name == "xmlns" || name.rfind("xmlns:", 0) == 0;
-  });
+  };
+  if (std::any_of(attributes_.begin(), attributes_.end(), declares))
+    std::stable_partition(attributes_.begin(), attributes_.end(), declares);
   rooted_ = true;
   type_ = XmlNodeType_Element;
   Child(Children::kOther);
@@ -380,24 +390,32 @@ PullParser::Scan PullParser::StartTag(size_t p) {
   name_ = name;
   if (!empty) {
     if (open_.size() <= openCount_) open_.emplace_back();
-    open_[openCount_].children = Children{};
-    open_[openCount_++].name.assign(data_ + name.at, name.size);
+    Open& open = open_[openCount_++];
+    open.children = Children{};
+    open.name.assign(data_ + name.at, name.size);
+    open.plain = name.plain;
+    open.local = name.local;
   }
   at_ = q;
   return Scan::kDone;
 }
 
 PullParser::Scan PullParser::EndTag(size_t p) {
-  size_t q = p + 2;
+  if (openCount_ == 0) return Scan::kBad;
+  // Only the open element's name may follow: compared whole, it needs no scan of its own
+  // (anything after it but spaces and '>' makes it another name).
+  const Open& open = open_[openCount_ - 1];
   Span name;
-  Scan scan = Name(&q, &name);
-  if (scan != Scan::kDone) return scan;
+  name.at = p + 2;
+  name.size = open.name.size();
+  name.plain = open.plain;
+  name.local = open.local;
+  size_t q = name.at + name.size;
+  if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
+  if (std::memcmp(data_ + name.at, open.name.data(), name.size) != 0) return Scan::kBad;
   while (q < size_ && IsSpace(data_[q])) ++q;
   if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
   if (data_[q] != '>') return Scan::kBad;
-  if (openCount_ == 0) return Scan::kBad;
-  const std::string& open = open_[openCount_ - 1].name;
-  if (open.size() != name.size || std::memcmp(open.data(), data_ + name.at, name.size) != 0) return Scan::kBad;
   --openCount_;
   type_ = XmlNodeType_EndElement;
   depth_ = static_cast<unsigned>(openCount_);
@@ -413,11 +431,14 @@ PullParser::Scan PullParser::Text(size_t p) {
   value.refs = true;
   bool blank = true;
   size_t q = p;
-  while (q < size_) {
+  // Spaces between elements, the most common text, in one pass.
+  for (; q < size_ && (ClassOf(data_[q]) & kSpace); ++q)
+    if (data_[q] == '\r') value.plain = false;
+  while (q < size_ && data_[q] != '<') {
     const size_t run = q;
     while (q < size_ && (ClassOf(data_[q]) & kTextPlain)) ++q;
     if (blank)
-      for (size_t i = run; i < q && blank; ++i) blank = IsSpace(data_[i]);
+      for (size_t i = run; i < q && blank; ++i) blank = ClassOf(data_[i]) & kSpace;
     if (q >= size_) break;
     const char c = data_[q];
     if (c == '<') break;
@@ -485,11 +506,6 @@ PullParser::Scan PullParser::Delimited(size_t p, size_t open, const char* close,
   return Scan::kDone;
 }
 
-void PullParser::Child(Children::Kind kind) {
-  if (openCount_ > 0 && open_[openCount_ - 1].children.first == Children::kNone)
-    open_[openCount_ - 1].children.first = kind;
-}
-
 void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) const {
   const auto* s = reinterpret_cast<const unsigned char*>(data_ + span.at);
   const size_t n = span.size;
@@ -536,12 +552,8 @@ void PullParser::LocalName(int attribute, std::wstring* out) const {
     return;
   }
   Span name = attribute >= 0 ? attributes_[static_cast<size_t>(attribute)].name : name_;
-  const void* colon = memrchr(data_ + name.at, ':', name.size);
-  if (colon) {
-    const size_t skip = static_cast<size_t>(static_cast<const char*>(colon) - (data_ + name.at)) + 1;
-    name.at += skip;
-    name.size -= skip;
-  }
+  name.at += name.local;
+  name.size -= name.local;
   Widen(name, false, out);
 }
 

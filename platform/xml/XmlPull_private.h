@@ -49,6 +49,7 @@ class PullParser {
     size_t at = 0, size = 0;
     bool plain = true;  // ASCII only, no reference, no carriage return (attributes: no tab or newline)
     bool refs = false;  // '&' begins a reference (text and attributes, not comments or sections)
+    size_t local = 0;   // a name's local part begins here, after its last colon
   };
   struct Attribute {
     Span name, value;
@@ -84,11 +85,16 @@ class PullParser {
   struct Children {
     enum Kind { kNone, kText, kOther } first = kNone;
   };
-  void Child(Children::Kind kind);
+  void Child(Children::Kind kind) {
+    if (openCount_ > 0 && open_[openCount_ - 1].children.first == Children::kNone)
+      open_[openCount_ - 1].children.first = kind;
+  }
 
   // An open element: its name, for its end tag, and what it began with.
   struct Open {
     std::string name;
+    bool plain = true;
+    size_t local = 0;
     Children children;
   };
   std::vector<Open> open_;  // the first openCount_ are open; the rest keep their storage

@@ -217,6 +217,10 @@ TEST(IXmlReader, MalformedInputFailsAndKeepsFailing) {
       {"a section outside the root", "<![CDATA[x]]><a/>"},
       {"a tag that is not closed", "<a"},
       {"an end tag of another", "<a></b>"},
+      {"an end tag that goes on", "<a></ab>"},
+      {"an end tag cut short", "<ab></a>"},
+      {"an end tag of another prefix", "<n:a xmlns:n='u' xmlns:m='u'></m:a>"},
+      {"an end tag without its end", "<a></a"},
       {"a name that cannot begin so", "<1a/>"},
   };
   for (const auto& row : rows) {

@@ -191,6 +191,12 @@ BOOL CCheckItemList::MoveSelection(BOOL bScroll, int n) {
   return TRUE;
 }
 
+void CCheckItemList::SetCurrentColumn(int column) {
+  const int last = std::min(m_nEndVisible, m_nColumnLimit) - 1;
+  m_nCurColumn = std::max(m_nFixedColumns, std::min(column, last));
+  Repaint();
+}
+
 void CCheckItemList::OnSetFocus(CWnd* oldWnd) {
   CEffectList::OnSetFocus(oldWnd);
   if (m_nCurSel < 0) m_nCurSel = m_nTopIndex;

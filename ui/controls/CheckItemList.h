@@ -22,6 +22,8 @@ class CCheckItemList : public CEffectList {
   BOOL MoveSelection(BOOL bScroll, int n);
 
   int GetCurrentColumn() const { return m_nCurColumn; }
+  // Puts the current column on a visible scrolled column (clamped into the visible block).
+  void SetCurrentColumn(int column);
   int GetFirstVisibleColumn() const { return m_nFirstVisible; }
   int GetEndVisibleColumn() const { return m_nEndVisible; }
 

@@ -208,6 +208,9 @@ void CCommonControl::Render(CDC& mem, CDC& scratch, CBitmap& target, const CRect
   if (fillKey) {
     mem.FillSolidRect(0, 0, m_szWindow.cx, m_szWindow.cy, m_crColorKey);
   } else {
+    // Captions lie over the control's own pictures: a parent that leaves the background mode
+    // alone (no page to answer, a plain host window) must not get opaque text boxes.
+    mem.SetBkMode(TRANSPARENT);
     if (CWnd* parent = GetParent())
       parent->SendMessage(m_nCtlColorMsg, reinterpret_cast<WPARAM>(mem.GetSafeHdc()), reinterpret_cast<LPARAM>(m_hWnd));
     if (m_bCacheBackground && !m_bExternalBackground && m_pBackground) {

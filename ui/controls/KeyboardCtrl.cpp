@@ -160,21 +160,33 @@ void CKeyboardCtrl::Unhighlight(KeyboardKey* k) {
 
 // --- drawing ---
 
+namespace {
+constexpr COLORREF kNumberPlate = RGB(220, 226, 234);
+}  // namespace
+
 void CKeyboardCtrl::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {
   const CRect area(pRect);
   const int w = m_szKey.cx, h = m_szKey.cy;
   const WCHAR* numbers[10] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"0"};
   pDC->SetTextColor(m_crLabels);
+  // The numbers' dark ink needs a light ground whatever the page behind is: each sits on a pale
+  // rounded plate, narrower than a key so that it never reads as one.
+  CBrush plate(kNumberPlate);
+  CPen edge(PS_SOLID, 1, kNumberPlate);
+  CBrush* oldBrush = pDC->SelectObject(&plate);
+  CPen* oldPen = pDC->SelectObject(&edge);
+  auto label = [&](const WCHAR* number, const CRect& r) {
+    const int dx = r.Width() / 8, dy = r.Height() / 10, round = r.Height() * 3 / 5;
+    pDC->RoundRect(r.left + dx, r.top + dy, r.right - dx, r.bottom - dy, round, round);
+    CRect text = r;
+    pDC->DrawText(number, -1, &text, m_nTextFormat);
+  };
   if (area.top < h + 5)
-    for (int k = 1; k <= 10; ++k) {
-      CRect r(k * (w + 10), 0, k * (w + 10) + w, h);
-      pDC->DrawText(numbers[k - 1], -1, &r, m_nTextFormat);
-    }
+    for (int k = 1; k <= 10; ++k) label(numbers[k - 1], CRect(k * (w + 10), 0, k * (w + 10) + w, h));
   if (area.left < w + 10)
-    for (int row = 1; row <= 10; ++row) {
-      CRect r(0, row * (h + 5), w, row * (h + 5) + h);
-      pDC->DrawText(numbers[row - 1], -1, &r, m_nTextFormat);
-    }
+    for (int row = 1; row <= 10; ++row) label(numbers[row - 1], CRect(0, row * (h + 5), w, row * (h + 5) + h));
+  pDC->SelectObject(oldPen);
+  pDC->SelectObject(oldBrush);
   for (const auto& key : m_Keys) {
     CRect meet;
     if (!meet.IntersectRect(key->rect, area)) continue;

@@ -39,6 +39,25 @@ TEST_F(Label, DisabledLabelDrawsGreyAndParentColourIsNotUsed) {
   ::DeleteObject(off);
 }
 
+TEST_F(Label, OnAParentThatSetsNoBackgroundModeTheCaptionStillLiesOverTheBackdrop) {
+  // A plain window (a mocked host, a frame without a page) leaves the memory DC as it is.
+  CWnd plain;
+  ASSERT_TRUE(plain.CreateEx(0, nullptr, L"plain", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  CLabel l;
+  l.SetControlSize(80, 40);
+  ASSERT_TRUE(l.Create(L".", WS_VISIBLE, {0, 0, 80, 40}, &plain, 1));
+  CaptureSolidBackground(l, 80, 40, RGB(0, 0, 128));
+  HBITMAP shown = PrintControl(&l);
+  // Only the full stop itself is ink: no opaque text box round it.
+  int ink = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) ink += PixelOf(shown, x, y) != RGB(0, 0, 128);
+  EXPECT_GT(ink, 0);
+  EXPECT_LT(ink, 16);
+  ::DeleteObject(shown);
+  plain.DestroyWindow();
+}
+
 TEST_F(Label, KeysArePostedToTheParentAndRightToLeftIsNeverMirrored) {
   TestParent parent;
   CLabel l;

@@ -73,6 +73,7 @@ class TestFrame : public CMainFrame {
   using CMainFrame::m_bMaximized;
   using CMainFrame::m_bMultiView;
   using CMainFrame::m_bZonviewMode;
+  using CMainFrame::m_bSeveralRunning;
   using CMainFrame::m_bRecordRequestReady;
   using CMainFrame::m_bScreenSavingWasOn;
   using CMainFrame::m_bSuspended;

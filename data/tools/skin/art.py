@@ -17,6 +17,10 @@ def _look(state):
         return cv.PRESS_TOP, cv.PRESS_BOTTOM, cv.TEXT_FOCUS, 2.0, cv.TEXT
     if state == 'focused':
         return cv.FOCUS_TOP, cv.FOCUS_BOTTOM, cv.TEXT_FOCUS, 3.0, cv.TEXT_FOCUS
+    if state == 'field':
+        # A combo box's closed face: its text turns to the focus colour while the face stays, so
+        # the face is as light as a focused one.
+        return cv.FOCUS_TOP, cv.FOCUS_BOTTOM, cv.FACE_EDGE, 1.5, cv.TEXT
     return cv.FACE_TOP, cv.FACE_BOTTOM, cv.FACE_EDGE, 1.5, cv.TEXT
 
 
@@ -469,10 +473,12 @@ def _pictures():
     for pid, draw, colour in ((2439, g.record, cv.RED), (2440, g.timeshift, cv.AMBER), (2441, g.play, cv.GREEN),
                               (2442, g.pause, cv.INK)):
         add((pid, 'plain', 32, 32, icon(draw, colour)))
-    dvd = [(2443, g.up), (2444, g.down), (2446, g.left), (2445, g.right), (2447, g.home), (2448, g.back),
-           (2450, g.play), (2449, g.stop)]
-    for pid, draw in dvd:
-        add((pid, 'key', 64, 64, face('focused' if pid in (2446, 2449) else 'normal', 12, draw)))
+    # The DVD panel's step arrows: left normal, pressed, hot, disabled, then the right one's.
+    dvd = [(2443, 'normal', g.left), (2444, 'pushed', g.left), (2446, 'focused', g.left), (2445, 'disabled', g.left),
+           (2447, 'normal', g.right), (2448, 'pushed', g.right), (2450, 'focused', g.right),
+           (2449, 'disabled', g.right)]
+    for pid, state, draw in dvd:
+        add((pid, 'key', 64, 64, face(state, 12, draw)))
     add((2459, 'key', 24, 24, face('normal', 4, g.plus)))
     add((2463, 'key', 24, 24, face('normal', 4, g.minus)))
     for pid in (2460, 2461, 2462, 2464, 2465, 2466):
@@ -501,6 +507,9 @@ ARROW_IMAGES = {'up': {0: 2670, 1: 2671, 2: 2672, 3: 2673}, 'down': {0: 2674, 1:
 SLIDE_IMAGES = {code: 2604 + code - 40 for code in range(40, 52)}
 CHECK_IMAGES = {code: 2620 + code - 4 for code in range(4, 12)}
 RADIO_IMAGES = {code: 2630 + code - 4 for code in range(4, 12)}
+# The drop button's width: the combo box writes its text up to 61 units from its right end, past
+# the button and the 5-unit gap before it.
+COMBO_BUTTON_WIDTH = 48
 COMBO_IMAGES = {12: 2640, 13: 2641, 14: 2642, 15: 2643, 20: 2644, 21: 2645, 24: 2646, 25: 2647,
                 28: 2648, 30: 2649, 32: 2650, 34: 2651, 35: 2652, 36: 2653, 37: 2654, 38: 2655, 39: 2656}
 # Slide-button pieces loaded with alpha by the controls. (Check boxes try alpha first for some
@@ -526,18 +535,19 @@ def control_pictures():
         for code, pid in table.items():
             checked, state = code < 8, STATE_OF_CODE[(code - 4) % 4]
             P.append((pid, 'key', 40, 40, check(checked, state, radio=radio)))
-    # Combo boxes: the face (12-15), the arrow buttons (20-25), the closed face in three pieces
-    # (28-32) and the drop-down's pieces (34-39).
-    faces = {12: 'normal', 13: 'disabled', 14: 'pushed', 15: 'focused'}
+    # Combo boxes: the drop button in its states (12-15), drawn at the right end beside the face,
+    # the drop-down's arrows (20-25), the closed face in three pieces (28-32) and the drop-down's
+    # row pieces (34-39).
+    buttons = {12: 'normal', 13: 'disabled', 14: 'pushed', 15: 'focused'}
     arrows = {20: ('normal', g.up), 21: ('disabled', g.up), 24: ('normal', g.down), 25: ('disabled', g.down)}
-    pieces = {28: ('normal', 'left', 16, None), 30: ('normal', 'middle', 200, None), 32: ('normal', 'right', 48, g.down),
+    pieces = {28: ('field', 'left', 16, None), 30: ('field', 'middle', 200, None), 32: ('field', 'right', 16, None),
               34: ('normal', 'left', 16, None), 35: ('focused', 'left', 16, None),
               36: ('normal', 'middle', 200, None), 37: ('focused', 'middle', 200, None),
               38: ('normal', 'right', 16, None), 39: ('focused', 'right', 16, None)}
     for code, pid in COMBO_IMAGES.items():
         # As high as the layouts' combo boxes, which draw their pieces at the pieces' height.
-        if code in faces:
-            P.append((pid, 'key', 300, 49, face(faces[code], 10)))
+        if code in buttons:
+            P.append((pid, 'key', COMBO_BUTTON_WIDTH, 49, face(buttons[code], 10, g.down, 0.5)))
         elif code in arrows:
             state, draw = arrows[code]
             P.append((pid, 'key', 48, 49, face(state, 10, draw, 0.5)))

@@ -96,8 +96,11 @@ class Control:
 class Layout:
     def __init__(self, lid, options=()):
         self.id = lid
+        self.like = None
         for opt in options:
-            if opt != 'sidebar':
+            if opt.startswith('like='):
+                self.like = int(opt[5:])
+            elif opt != 'sidebar':
                 raise SystemExit(f'layouts.txt: page {lid} has the unknown option {opt}')
         # The page draws a list or grid of its own on the right: its controls keep to the left.
         self.sidebar = 'sidebar' in options
@@ -120,7 +123,26 @@ def read_layouts():
                 control = Control(int(words[0]), words[1], words[2:])
                 target = layouts[-1].tabs[-1][2] if layouts[-1].tabs else layouts[-1].controls
                 target.append(control)
+    by_id = {layout.id: layout for layout in layouts}
+    for layout in layouts:
+        if layout.like is not None:
+            if layout.like not in by_id:
+                raise SystemExit(f'layouts.txt: page {layout.id} is like page {layout.like}, which layouts.txt lacks')
+            _take_places(layout, by_id[layout.like])
     return layouts
+
+
+def _take_places(layout, model):
+    """A variant page shows its model's controls where the model has them: each control without a
+    place of its own takes the place, caption and arrow of the model's control of the same id."""
+    placed = {c.id: c for c in model.controls}
+    for c in layout.controls:
+        twin = placed.get(c.id)
+        if c.place is None and twin is not None and twin.place is not None:
+            c.place = list(twin.place)
+            if c.caption is None:
+                c.caption, c.colon = twin.caption, twin.colon
+            c.arrow = c.arrow or twin.arrow
 
 
 # --- layout for one aspect class ---
@@ -134,8 +156,9 @@ BANDS = {1024: (215 + 36, 790), 960: (202 + 34, 741), 720: (151 + 25, 555), 800:
 # plus a little room; a row takes this much more.
 MIN_CONTROL_HEIGHT = 34
 ROW_GAP = 6
-# A combo box writes its text 10 units in from its top and bottom.
-MIN_COMBO_HEIGHT = 29 + 20
+# Buttons and combo boxes write their text 10 units in from their top and bottom, around the
+# control font's cell.
+MIN_FACE_HEIGHT = 29 + 20
 CTRL_FONT_HEIGHT = 29
 # The subtitle is written in the strip under the title band: its cell stays inside the strip
 # (36, 34, 25 and 28 units high).
@@ -168,6 +191,12 @@ def needed_width(c):
     return text_width(text) + margin
 
 
+def writes_inset(c):
+    """Whether the control writes a text 10 units in from its top and bottom: a combo box, or a
+    button with a caption."""
+    return c.type == 'combobox' or (c.type in ('button', 'slide-button') and c.caption is not None and not c.arrow)
+
+
 def _flow(items, columns, cell, gap):
     """Row-major cells of the items (a caption wider than a cell spans several); (row, column,
     span) per item and the row count."""
@@ -192,12 +221,12 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
     free = [c for c in controls if c.place is None]
     wizard_row = [c for c in free if c.type == 'button' and c.id in WIZARD_BUTTONS]
     if wizard_row and not sidebar:
-        y = bottom - 44
+        y = bottom - MIN_FACE_HEIGHT
         x = 1240
         for c in reversed(wizard_row):
             w = max(190, needed_width(c))
             x -= w + 10
-            places[id(c)] = (x, y, w, 44)
+            places[id(c)] = (x, y, w, MIN_FACE_HEIGHT)
         bottom = y - 12
     flow = [c for c in free if id(c) not in places]
     if sidebar:
@@ -210,7 +239,14 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
         left, span_width, gap = 40, 1200, 16
         choices = (2, 3, 4, 5, 6)
     available = bottom - top
-    row_height = MIN_COMBO_HEIGHT if any(c.type == 'combobox' for c in flow) else MIN_CONTROL_HEIGHT
+    def row_heights(spots, rows):
+        # A row holding a face that writes inside it is as high as that face; the others are lower.
+        heights = [MIN_CONTROL_HEIGHT] * rows
+        for c, (r, _, _) in zip(flow, spots):
+            if writes_inset(c):
+                heights[r] = MIN_FACE_HEIGHT
+        return heights
+
     if menu:
         width = min(680, max([320] + [needed_width(c) for c in flow]))
         spots, rows, cell, left = [(i, 0, 1) for i in range(len(flow))], len(flow), width, 300
@@ -218,25 +254,47 @@ def place_controls(controls, height, tabbed=False, sidebar=False):
         for columns in choices:
             cell = (span_width - (columns - 1) * gap) // columns
             spots, rows = _flow(flow, columns, cell, gap)
-            if rows * (row_height + ROW_GAP) <= available:
+            if sum(row_heights(spots, rows)) + rows * ROW_GAP <= available:
                 break
-    pitch = min(68 if menu else 60, available / max(1, rows))
-    ctrl_height = max(MIN_CONTROL_HEIGHT, min(52 if menu else 46, int(pitch) - ROW_GAP))
-    combo_height = max(ctrl_height, min(MIN_COMBO_HEIGHT, int(pitch) - ROW_GAP))
+    heights = row_heights(spots, rows)
+    # The room left over is shared out between the rows, up to a comfortable pitch; a page too
+    # crowded for its rows has them drawn closer.
+    need = sum(heights) + rows * ROW_GAP
+    spare = max(0.0, (available - need) / max(1, rows))
+    squeeze = min(1.0, available / need) if need else 1.0
+    y = float(top)
+    for r in range(rows):
+        pitch = min(68 if menu else 60, (heights[r] + ROW_GAP) * squeeze + spare)
+        heights[r] = (y, pitch)
+        y += pitch
     for c, (r, col, span) in zip(flow, spots):
         w = span * cell + (span - 1) * gap
         # Arrow buttons keep the width of their picture.
         if c.arrow:
             w = min(w, 64)
-        h = combo_height if c.type == 'combobox' else ctrl_height
-        places[id(c)] = (left + col * (cell + gap), round(top + r * pitch), w, h)
-    for c in controls:
-        if c.place is not None:
-            x, y, w, h = c.place
-            # A placed combo box, too, needs the room its face writes in.
-            low = MIN_COMBO_HEIGHT if c.type == 'combobox' else MIN_CONTROL_HEIGHT
-            places[id(c)] = (x, round(y * scale), max(w, needed_width(c)), max(low, round(h * scale)))
+        row_top, pitch = heights[r]
+        h = max(MIN_CONTROL_HEIGHT, min(52 if menu else 46, int(pitch) - ROW_GAP))
+        if writes_inset(c):
+            h = max(h, MIN_FACE_HEIGHT)
+        places[id(c)] = (left + col * (cell + gap), round(row_top), w, h)
+    placed = [c for c in controls if c.place is not None]
+    scaled = {id(c): (c.place[0], round(c.place[1] * scale), max(c.place[2], needed_width(c)),
+                      round(c.place[3] * scale)) for c in placed}
+    for c in placed:
+        # A placed control, too, needs the room its face writes in: it grows down, or up as far
+        # as it must to stay clear of the controls it did not meet before.
+        x, top, w, h = scaled[id(c)]
+        grown = max(MIN_FACE_HEIGHT if writes_inset(c) else MIN_CONTROL_HEIGHT, h)
+        others = [r for k, r in scaled.items() if k != id(c) and not _meet(r, (x, top, w, h))]
+        shift = next((s for s in range(grown - h + 1) if not any(_meet(r, (x, top - s, w, grown)) for r in others)),
+                     (grown - h) // 2)
+        places[id(c)] = (x, top - shift, w, grown)
     return [places[id(c)] for c in controls]
+
+
+def _meet(a, b):
+    """Whether two rectangles (x, y, width, height) overlap."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def control_xml(c, rect):

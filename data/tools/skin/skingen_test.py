@@ -40,6 +40,7 @@ class DamagedSources(unittest.TestCase):
             ('layouts.txt', 'page 900\n  1 button caption=99999\n', 'uses text 99999'),
             ('layouts.txt', 'page 900\n  1 button\n  1 label\n', 'page 900 names a control twice'),
             ('layouts.txt', 'page 900 wide\n', 'page 900 has the unknown option wide'),
+            ('layouts.txt', 'page 900 like=901\n', 'page 900 is like page 901, which layouts.txt lacks'),
             ('texts.tsv', '101\tTelevision again\n', 'a text id appears twice'),
         ]
         for name, text, expected in cases:
@@ -86,6 +87,32 @@ class Placement(unittest.TestCase):
                         with self.subTest(aspect=aspect, layout=layout.id, control=c.id):
                             self.assertGreaterEqual(h, skingen.CTRL_FONT_HEIGHT)
                             self.assertGreaterEqual(w, skingen.needed_width(c))
+                            if skingen.writes_inset(c):
+                                self.assertGreaterEqual(h - 20, skingen.CTRL_FONT_HEIGHT)
+
+    def test_grown_faces_keep_clear_of_their_neighbours(self):
+        # Rows 60 units apart: at 16:9 they stand 42 apart, too close for a face grown to hold its
+        # font; the face grows into the free side.
+        c = lambda cid, kind, place: skingen.Control(cid, kind, ['caption=253', place])
+        controls = [c(1, 'label', '@40,300,300,50'), c(2, 'button', '@40,360,300,60'),
+                    c(3, 'label', '@40,460,300,50')]
+        label, button, below = skingen.place_controls(controls, 720)
+        self.assertGreaterEqual(button[3], skingen.MIN_FACE_HEIGHT)
+        self.assertGreaterEqual(button[1], label[1] + label[3])
+        self.assertLessEqual(button[1] + button[3], below[1])
+
+    def test_a_variant_page_takes_its_models_places(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, 'layouts.txt'), 'w', encoding='utf-8') as f:
+                f.write('page 1\n  10 button caption=253 @40,300,200,60\n  11 button arrow=up @300,300,64,64\n'
+                        'page 2 like=1\n  10 button\n  11 button\n  12 button @40,400,200,60\n')
+            self.addCleanup(setattr, skingen, 'SOURCES', skingen.SOURCES)
+            skingen.SOURCES = folder
+            _, variant = skingen.read_layouts()
+        places = {c.id: (c.place, c.caption, c.arrow) for c in variant.controls}
+        self.assertEqual(places[10], ([40, 300, 200, 60], 253, None))
+        self.assertEqual(places[11], ([300, 300, 64, 64], None, 'up'))
+        self.assertEqual(places[12], ([40, 400, 200, 60], None, None))
 
 
 class AlphaFiles(unittest.TestCase):

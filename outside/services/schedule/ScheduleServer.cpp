@@ -102,8 +102,14 @@ ScheduleServer::ScheduleServer(const Options& options, std::unique_ptr<ScheduleS
     e.span = SpanOf(e.facts);
     // Occurrences missed while no service ran are not fired late.
     e.nextFire = OccurrenceAtOrAfter(e.facts, now);
+    Added(e);
     entries_.push_back(std::move(e));
   }
+}
+
+void ScheduleServer::Added(const Entry& e) {
+  ids_.insert(e.stored.id);
+  if (e.nextFire) earliestFire_ = std::min(earliestFire_, *e.nextFire);
 }
 
 ScheduleServer::~ScheduleServer() {
@@ -188,10 +194,7 @@ void ScheduleServer::FlushOutbox(Client* client) {
 }
 
 int ScheduleServer::NextTimeoutMs(int64_t now) const {
-  int64_t next = now + 1;
-  for (const Entry& e : entries_) {
-    if (e.nextFire) next = std::min(next, *e.nextFire);
-  }
+  int64_t next = std::min(now + 1, earliestFire_);
   if (sleepDeadline_) next = std::min(next, sleepDeadline_);
   // Times have one-second resolution; waking at most every 200 ms fires within that.
   return next <= now ? 0 : 200;
@@ -296,7 +299,7 @@ ServiceError ScheduleServer::Decide(const RecordFacts& f, const std::u16string* 
 Packet ScheduleServer::AddOrCheck(const Packet& rq, bool store) {
   const std::string record = *ToExtended(rq.payload);
   const RecordFacts f = ReadFacts(record);
-  const bool taken = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.stored.id == f.id; });
+  const bool taken = ids_.count(f.id) != 0;
   // A check of a stored entry (an edit about to be updated) is weighed against the others only.
   if (!store) {
     const ServiceError err = Decide(f, taken ? &f.id : nullptr);
@@ -306,6 +309,7 @@ Packet ScheduleServer::AddOrCheck(const Packet& rq, bool store) {
   if (const ServiceError err = Decide(f, nullptr); err != kOk) return Refuse(err);
   Entry e{{f.id, record}, f, OccurrenceAtOrAfter(f, Now()), SpanOf(f)};
   if (!store_->Insert(e.stored)) return Reply(E_FAIL, kUnset);
+  Added(e);
   entries_.push_back(std::move(e));
   return Reply(S_OK);
 }
@@ -320,6 +324,7 @@ Packet ScheduleServer::Update(const Packet& rq) {
   const StoredEntry stored{f.id, record};
   if (!store_->Update(stored)) return Reply(E_FAIL, kUnset);
   *it = Entry{stored, f, OccurrenceAtOrAfter(f, Now()), SpanOf(f)};
+  Added(*it);
   return Reply(S_OK);
 }
 
@@ -335,6 +340,7 @@ Packet ScheduleServer::Remove(const Packet& rq) {
   auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.stored.id == id; });
   if (it == entries_.end()) return Reply(E_INVALIDARG);
   if (!store_->Remove(id)) return Reply(E_FAIL);
+  ids_.erase(id);
   entries_.erase(it);
   return Reply(S_OK);
 }
@@ -355,17 +361,19 @@ void ScheduleServer::FireDue(int64_t now) {
     sleepDeadline_ = 0;
     Broadcast(EncodeEvent(kDispOnInvokeCloseAP, {}));
   }
-  for (size_t i = 0; i < entries_.size();) {
-    Entry& e = entries_[i];
-    if (!e.nextFire || *e.nextFire > now) {
-      ++i;
-      continue;
+  // Nothing is due before the earliest next start: the loop runs after every request, and a
+  // walk of a long schedule each time would make adding timers quadratic.
+  if (earliestFire_ > now) return;
+  int64_t earliest = std::numeric_limits<int64_t>::max();
+  for (Entry& e : entries_) {
+    if (e.nextFire && *e.nextFire <= now) {
+      const int64_t occurrence = *e.nextFire;
+      Fire(&e, occurrence);
+      e.nextFire = OccurrenceAtOrAfter(e.facts, occurrence + 1);
     }
-    const int64_t occurrence = *e.nextFire;
-    Fire(&e, occurrence);
-    e.nextFire = OccurrenceAtOrAfter(e.facts, occurrence + 1);
-    ++i;
+    if (e.nextFire) earliest = std::min(earliest, *e.nextFire);
   }
+  earliestFire_ = earliest;
 }
 
 void ScheduleServer::Fire(Entry* e, int64_t occurrence) {

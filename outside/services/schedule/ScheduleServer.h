@@ -9,10 +9,12 @@
 
 #include <atomic>
 #include <deque>
+#include <limits>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "outside/services/schedule/ScheduleProtocol.h"
@@ -81,6 +83,8 @@ class ScheduleServer {
   void SyncStore(bool idle);
   void StartProgram();
   int NextTimeoutMs(int64_t now) const;
+  // Files a new or changed entry in the id set and the earliest start.
+  void Added(const Entry& entry);
 
   Options options_;
   std::unique_ptr<ScheduleStore> store_;
@@ -90,6 +94,10 @@ class ScheduleServer {
   std::vector<Refused> refused_;  // answered, closed once they went or their time is up
   // A deque: an add never moves the whole table to grow it, so no add pays for the ones before.
   std::deque<Entry> entries_;
+  std::unordered_set<std::u16string> ids_;  // of entries_
+  // No entry's next start is earlier (an entry removed or changed since may leave it earlier
+  // than any: the next FireDue walks and sets it exactly).
+  int64_t earliestFire_ = std::numeric_limits<int64_t>::max();
   int32_t sleepMode_ = 0;
   int64_t sleepDeadline_ = 0;          // 0: no sleep timer
   std::vector<std::string> pending_;   // events waiting for a client to start

@@ -214,6 +214,26 @@ TEST_F(ScheduleServiceTest, AnOccurrenceFiresAtItsStartWithTheRecord) {
   Disconnect(service, sink);
 }
 
+TEST_F(ScheduleServiceTest, AnEntryMovedLaterOrRemovedDoesNotFireAtItsOldStart) {
+  auto service = Create();
+  ASSERT_TRUE(service);
+  auto sink = Subscribe(service);
+  const int64_t now = ::time(nullptr);
+  int err = 0;
+  ASSERT_EQ(service->Add(Bytes(MakeBasic(Spec().Id(u"SI_R").Start(now + 2))), &err), S_OK);
+  ASSERT_EQ(service->Add(Bytes(MakeBasic(Spec().Id(u"SI_U").Device(u"Second").Start(now + 2))), &err), S_OK);
+  ASSERT_EQ(service->Add(Bytes(MakeBasic(Spec().Id(u"SI_L").Device(u"Third").Start(now + 4))), &err), S_OK);
+  BSTR id = SysAllocString(L"SI_R");
+  EXPECT_EQ(service->Remove(id), S_OK);
+  SysFreeString(id);
+  ASSERT_EQ(service->Update(Bytes(MakeBasic(Spec().Id(u"SI_U").Device(u"Second").Start(now + 600))), -1, &err), S_OK);
+  const auto event = sink->Wait(8000);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_EQ(ReadText(*ToExtended(event->record), ext::kRecordId), u"SI_L");
+  EXPECT_FALSE(sink->Wait(1500).has_value());
+  Disconnect(service, sink);
+}
+
 TEST_F(ScheduleServiceTest, AnOccurrenceNoOneHeardWaitsForTheNextListener) {
   auto service = Create();
   ASSERT_TRUE(service);

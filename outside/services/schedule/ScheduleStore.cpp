@@ -25,11 +25,16 @@ std::u16string IdOfBytes(const void* p, int n) {
   return out;
 }
 
-// A prepared statement that finalises itself.
-class Statement {
+}  // namespace
+
+// A prepared statement that finalises itself; a kept one is reset for its next use when a use
+// of it ends (Use), so a change never pays for parsing its SQL again.
+class ScheduleStore::Statement {
  public:
   Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
   ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
   bool ok() const { return stmt_ != nullptr; }
   void Blob(int i, const std::string& b) { sqlite3_bind_blob(stmt_, i, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT); }
   void Text(int i, const std::string& t) { sqlite3_bind_text(stmt_, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT); }
@@ -39,9 +44,27 @@ class Statement {
     return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(stmt_, i))) : std::string();
   }
   sqlite3_stmt* get() const { return stmt_; }
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
 
  private:
   sqlite3_stmt* stmt_ = nullptr;
+};
+
+namespace {
+
+// A kept statement for one use: reset when the use ends, whatever its result.
+class Use {
+ public:
+  explicit Use(ScheduleStore::Statement& st) : st_(st) {}
+  ~Use() { st_.Reset(); }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+ private:
+  ScheduleStore::Statement& st_;
 };
 
 // A passive checkpoint syncs the log before it copies it and the database after; with nothing
@@ -103,7 +126,17 @@ std::unique_ptr<ScheduleStore> ScheduleStore::Open(const std::string& path, std:
   return store;
 }
 
+ScheduleStore::ScheduleStore(sqlite3* db) : db_(db) {}
+
+ScheduleStore::Statement& ScheduleStore::Kept(std::unique_ptr<Statement>* slot, const char* sql) {
+  if (!*slot || !(*slot)->ok()) *slot = std::make_unique<Statement>(db_, sql);
+  return **slot;
+}
+
 ScheduleStore::~ScheduleStore() {
+  insert_.reset();
+  update_.reset();
+  remove_.reset();
   if (syncer_.joinable()) {
     {
       std::lock_guard<std::mutex> lock(syncMutex_);
@@ -128,24 +161,27 @@ std::vector<StoredEntry> ScheduleStore::Load() const {
 }
 
 bool ScheduleStore::Insert(const StoredEntry& e) {
-  Statement st(db_, "INSERT INTO entries(id, record) VALUES(?, ?)");
+  Statement& st = Kept(&insert_, "INSERT INTO entries(id, record) VALUES(?, ?)");
   if (!st.ok()) return false;
+  Use use(st);
   st.Blob(1, IdBytes(e.id));
   st.Blob(2, e.record);
   return Changed(st.Step() == SQLITE_DONE);
 }
 
 bool ScheduleStore::Update(const StoredEntry& e) {
-  Statement st(db_, "UPDATE entries SET record = ? WHERE id = ?");
+  Statement& st = Kept(&update_, "UPDATE entries SET record = ? WHERE id = ?");
   if (!st.ok()) return false;
+  Use use(st);
   st.Blob(1, e.record);
   st.Blob(2, IdBytes(e.id));
   return Changed(st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1);
 }
 
 bool ScheduleStore::Remove(const std::u16string& id) {
-  Statement st(db_, "DELETE FROM entries WHERE id = ?");
+  Statement& st = Kept(&remove_, "DELETE FROM entries WHERE id = ?");
   if (!st.ok()) return false;
+  Use use(st);
   st.Blob(1, IdBytes(id));
   return Changed(st.Step() == SQLITE_DONE && sqlite3_changes(db_) == 1);
 }

@@ -52,13 +52,18 @@ class ScheduleStore {
   // Puts every change so far on the disk now; false when the disk refuses.
   bool Sync();
 
+  class Statement;
+
  private:
-  explicit ScheduleStore(sqlite3* db) : db_(db) {}
+  explicit ScheduleStore(sqlite3* db);
+  // The statement kept in *slot, prepared on its first use (and again after a failed prepare).
+  Statement& Kept(std::unique_ptr<Statement>* slot, const char* sql);
   bool Exec(const char* sql) const;
   bool Changed(bool ok);
   void RunSyncer(sqlite3* connection);
 
   sqlite3* db_;
+  std::unique_ptr<Statement> insert_, update_, remove_;
   bool unsynced_ = false;
   // The syncer: its thread and connection, and the flags the loop sets (GUARDED_BY(syncMutex_)).
   std::mutex syncMutex_;

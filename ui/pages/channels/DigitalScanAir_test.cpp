@@ -19,6 +19,7 @@
 #include "platform/base/testing/ScopedEnv.h"
 #include "platform/com/CoInit.h"
 #include "platform/registry/RegKey.h"
+#include "platform/sys/Clock.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
@@ -402,3 +403,105 @@ TEST_F(DigitalScanOnAir, TheCableSettingsPageShowsTheRecordRefusesAStepOfZeroAnd
 }
 
 }  // namespace
+
+TEST_F(DigitalScanOnAir, ArrowKeysMoveTheFocusByEachSignalPagesTable) {
+  CRect video(0, 0, 640, 360);
+  harness_.DriveClockWhile([&] { frame_->ChangeSource(&video, SOURCE_DVBT, 1, FALSE, TRUE); });
+  harness_.PumpUntilIdle();
+  CMorlConfigure* config = frame_->GetConfigure();
+  {
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetGlobalDigitalOverscan(key, 1);  // the size controls take the focus
+    config->SetDigitalTvOverscan(key, 5);
+  }
+  constexpr UINT kVideo = 0;
+  struct Row {
+    int page;
+    UINT from, key, to;
+  } rows[] = {
+      {47, 3260, VK_UP, kVideo},   {47, kVideo, VK_DOWN, 3260}, {47, 3263, VK_RIGHT, 3265}, {47, 3264, VK_LEFT, 3265},
+      {47, 3565, VK_UP, 3263},     {47, 3263, VK_LEFT, 3260},   {84, 3706, VK_UP, kVideo},   {84, 3709, VK_UP, 3711},
+      {84, 3711, VK_DOWN, 3709},   {84, 3714, VK_LEFT, 3706},   {84, kVideo, VK_RIGHT, 3709},
+      {172, 3263, VK_LEFT, 3262},  // no table of its own: the previous control, not OK as on 47
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << "page " << r.page << " from " << r.from << " key " << r.key);
+    if (frame_->GetPageLinker()->GetActivePageId() != r.page) {
+      ASSERT_NE(Open<CMorlPage>(r.page), nullptr);
+    }
+    CMorlPage* page = frame_->GetPageLinker()->GetActivePage();
+    CWnd* view = frame_->GetCurrentVideoWindow();
+    CWnd* from = r.from == kVideo ? view : page->GetCtrl(r.from);
+    CWnd* to = r.to == kVideo ? view : page->GetCtrl(r.to);
+    ASSERT_TRUE(from != nullptr && to != nullptr);
+    from->SetFocus();
+    page->OnKeyDown(r.key, 1, 0);
+    EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), to->GetSafeHwnd()) << "now on " << CWnd::GetFocus()->GetDlgCtrlID();
+  }
+}
+
+TEST_F(DigitalScanOnAir, ArrowKeysOnAServicesPropertiesReachTheVideoAndScrollTheRowsToTheirTarget) {
+  using Props = CSettingDtvProgInfoPage;
+  {
+    // Each service its own picture values and overscan: every row takes the focus.
+    CMorlConfigure* config = frame_->GetConfigure();
+    auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+    ASSERT_NE(key, nullptr);
+    config->SetGlobalDigitalColor(key, 0);
+    config->SetGlobalDigitalOverscan(key, 0);
+  }
+  auto* scan = Open<CSettingDtvFreqScanPage>(CSettingDtvFreqScanPage::kPageId);
+  ASSERT_NE(scan, nullptr);
+  Press(scan, CFreqScanPage::kProgramScanButton);
+  DriveScan(scan);
+  ASSERT_GE(scan->GetFoundList()->GetCount(), 1);
+  harness_.DriveClockWhile([&] { scan->PlayFoundProgram(0); });
+  harness_.PumpUntilIdle();
+  auto* page = dynamic_cast<Props*>(frame_->GetPageLinker()->GetActivePage());
+  ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  CWnd* video = frame_->GetCurrentVideoWindow();
+  ASSERT_NE(video, nullptr);
+  auto press = [&](UINT key) {
+    harness_.DriveClockWhile([&] {
+      page->OnKeyDown(key, 1, 0);
+      for (int i = 0; i < 200 && page->IsScrolling(); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(30);
+      }
+    });
+  };
+  auto focusedId = [] { return CWnd::GetFocus() != nullptr ? CWnd::GetFocus()->GetDlgCtrlID() : -1; };
+  struct Step {
+    UINT from, key;
+    int to;  // -1: the video
+  } steps[] = {{Props::kDefaultButton, VK_UP, -1}, {0, VK_UP, Props::kCancelButton}, {0, VK_DOWN, -1},
+               {0, VK_DOWN, Props::kDefaultButton}, {Props::kNameField, VK_LEFT, Props::kDefaultButton},
+               {Props::kNumberField, VK_UP, Props::kNumberField}, {Props::kNameField, VK_UP, Props::kNumberField}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(::testing::Message() << s.from << " key " << s.key);
+    if (s.from != 0) page->GetCtrl(s.from)->SetFocus();
+    press(s.key);
+    if (s.to < 0) EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), video->GetSafeHwnd());
+    else EXPECT_EQ(focusedId(), s.to);
+  }
+  // Down from the last shown row brings the next row in and focuses its first control.
+  CWnd* contrastUp = page->GetCtrl(3548);
+  CWnd* hueDown = page->GetCtrl(3555);
+  ASSERT_TRUE(contrastUp->IsWindowVisible());
+  ASSERT_FALSE(hueDown->IsWindowVisible()) << "the hue row starts below the band";
+  contrastUp->SetFocus();
+  press(VK_DOWN);
+  EXPECT_TRUE(hueDown->IsWindowVisible());
+  EXPECT_EQ(focusedId(), 3555);
+  harness_.PumpUntilIdle();
+  frame_->UpdateWindow();
+  SaveScreenshotToDirW(L"dtv-service-properties-scrolled");
+  // Right from a button scrolls back to the top and focuses the number.
+  page->GetCtrl(Props::kOkButton)->SetFocus();
+  press(VK_RIGHT);
+  EXPECT_TRUE(page->GetCtrl(Props::kNumberField)->IsWindowVisible());
+  EXPECT_EQ(focusedId(), static_cast<int>(Props::kNumberField));
+  EXPECT_FALSE(hueDown->IsWindowVisible());
+}

@@ -104,3 +104,7 @@ void CSettingAtscSignalPage::SaveSettings(CRegKey* key) {
   if (!control->IsPairedWithNextDevice(device)) return;
   if (auto partner = config->OpenDeviceKey(control->GetDeviceDisplayName(device + 1))) WriteValues(partner.get(), noRadio ? 1 : 0);
 }
+
+ArrowMove CSettingAtscSignalPage::ArrowMoveFor(UINT key, const ArrowFocus& at, const ArrowPage& page) {
+  return AtscSignalArrowMove(key, at, page);
+}

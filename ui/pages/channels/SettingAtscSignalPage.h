@@ -25,6 +25,8 @@ class CSettingAtscSignalPage : public CSettingDtvSignalPage {
   void ShowSourceRow() override;
   void SaveSettings(CRegKey* key) override;
   bool StoredDiffers(CRegKey* key) override;
+  zanti::channels::ArrowMove ArrowMoveFor(UINT key, const zanti::channels::ArrowFocus& at,
+                                          const zanti::channels::ArrowPage& page) override;
 
  private:
   // The selected entry's type, or entry 0's.

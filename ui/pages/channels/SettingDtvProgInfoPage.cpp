@@ -2,7 +2,9 @@
 // current source's service list and the page's skinned fields.
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
@@ -18,6 +20,7 @@
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/pages/channels/ChannelRecord.h"
+#include "ui/pages/channels/PageArrows.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -34,6 +37,9 @@ constexpr int kTitleText = 106, kLogoImage = 2015, kRangeText = 1008, kAtscRange
               kValueCaption = 180, kAutoAudioText = 306, kTrackText = 442;
 constexpr int kAudioTracks = 4;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
+
+// The controls of the scrolling rows: labels, fields and buttons of the nine rows.
+bool IsRowControl(UINT id) { return (id >= 3517 && id <= 3557) || id == 3726 || id == 3727 || id == 3749; }
 }  // namespace
 
 CSettingDtvProgInfoPage::CSettingDtvProgInfoPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
@@ -325,3 +331,66 @@ BOOL CSettingDtvProgInfoPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM 
 }
 
 BOOL CSettingDtvProgInfoPage::OnCommand(UINT id) { return id == zanti::ids::kCmdNextSource ? TRUE : CMorlPage::OnCommand(id); }
+
+void CSettingDtvProgInfoPage::FocusRowStop(UINT from, bool before) {
+  CUiCtrlList* list = GetCtrlList();
+  if (list == nullptr) return;
+  // Row order: top to bottom, then left to right, by the descriptions the scrolling moves.
+  std::vector<const UiCtrlDesc*> rows;
+  for (int i = 0; i < list->GetCount(); ++i)
+    if (const UiCtrlDesc* desc = list->GetAt(i); desc != nullptr && IsRowControl(static_cast<UINT>(desc->id)))
+      rows.push_back(desc);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const UiCtrlDesc* a, const UiCtrlDesc* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+  const auto at = std::find_if(rows.begin(), rows.end(), [&](const UiCtrlDesc* d) { return static_cast<UINT>(d->id) == from; });
+  if (at == rows.end()) return;
+  const UiCtrlDesc* target = nullptr;
+  auto isStop = [this](const UiCtrlDesc* d) {
+    CWnd* wnd = GetCtrl(static_cast<UINT>(d->id));
+    return wnd != nullptr && wnd->GetSafeHwnd() != nullptr && wnd->IsWindowEnabled() && (wnd->GetStyle() & WS_TABSTOP) != 0;
+  };
+  if (before) {
+    for (auto it = at; it != rows.begin() && target == nullptr;)
+      if (isStop(*--it)) target = *it;
+  } else {
+    for (auto it = at + 1; it != rows.end() && target == nullptr; ++it)
+      if (isStop(*it)) target = *it;
+  }
+  if (target == nullptr) return;
+  const UINT id = static_cast<UINT>(target->id);
+  const CRect& band = GetScrollArea();
+  if (target->y < band.top || target->y + target->height > band.bottom) {
+    SetScrollFocusRow(id);  // focused once the animation has brought it in
+    if (before) ScrollUp(FALSE);
+    else ScrollDown(FALSE);
+    return;
+  }
+  if (CWnd* wnd = GetCtrl(id)) wnd->SetFocus();
+}
+
+BOOL CSettingDtvProgInfoPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return CMorlPage::OnKeyDown(key, repeat, flags);
+  CWnd* video = nullptr;
+  ServiceArrowFocus focus{ArrowFocusOf(*this, &video)};
+  if (!focus.at.none && !focus.at.onVideo) {
+    focus.rowControl = IsRowControl(focus.at.id);
+    CWnd* frame = GetFrameWnd();
+    CWnd* beforeVideo = frame != nullptr && video != nullptr ? frame->GetNextDlgTabItem(video, TRUE) : nullptr;
+    focus.beforeVideo = beforeVideo != nullptr && beforeVideo->GetSafeHwnd() == CWnd::GetFocus()->GetSafeHwnd();
+  }
+  const ArrowMove move = DtvServiceArrowMove(key, focus);
+  switch (move.kind) {
+    case ArrowMove::kRowBefore:
+    case ArrowMove::kRowAfter: FocusRowStop(focus.at.id, move.kind == ArrowMove::kRowBefore); return TRUE;
+    case ArrowMove::kFirstRow: {
+      CWnd* number = GetCtrl(move.id);
+      if (number != nullptr && number->IsWindowVisible()) {
+        number->SetFocus();
+      } else if (ScrollToFirstRow()) {
+        SetScrollFocusRow(move.id);
+      }
+      return TRUE;
+    }
+    default: return FollowArrowMove(*this, move, video) ? TRUE : CMorlPage::OnKeyDown(key, repeat, flags);
+  }
+}

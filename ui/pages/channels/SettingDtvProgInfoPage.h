@@ -32,6 +32,8 @@ class CSettingDtvProgInfoPage : public CMorlPage {
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnBtnClicked(UINT id) override;
   BOOL OnCommand(UINT id) override;
+  // Arrow keys move the focus among the buttons, the video and the scrolling rows.
+  BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
   virtual void ApplyChannelSettings(int mode);
 
   // The record being edited (owned by its list) and what the page holds for it.
@@ -52,6 +54,8 @@ class CSettingDtvProgInfoPage : public CMorlPage {
   void RefuseValue(UINT id, int low, int high, int captionId, int previous);
   void RefuseNumber();
   bool IsAtsc() const;
+  // The nearest tab stop of the rows before (after) the control, scrolled into the band first.
+  void FocusRowStop(UINT from, bool before);
 
   ZANTITV::PROGRAM::BaseProgramInfo* m_pRecord = nullptr;
   int m_nRecordUid = 0;

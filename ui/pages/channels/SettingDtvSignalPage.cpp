@@ -11,6 +11,7 @@
 #include "platform/registry/RegKey.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/pages/channels/AtvProgEdit.h"
+#include "ui/pages/channels/PageArrows.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -250,4 +251,17 @@ BOOL CSettingDtvSignalPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lP
     }
   }
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
+}
+
+ArrowMove CSettingDtvSignalPage::ArrowMoveFor(UINT key, const ArrowFocus& at, const ArrowPage& page) {
+  return DtvSignalArrowMove(key, at, page);
+}
+
+BOOL CSettingDtvSignalPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+  if (key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT) {
+    CWnd* video = nullptr;
+    const ArrowFocus at = ArrowFocusOf(*this, &video);
+    if (FollowArrowMove(*this, ArrowMoveFor(key, at, ArrowPageOf(*this, m_Ids.field)), video)) return TRUE;
+  }
+  return CMorlPage::OnKeyDown(key, repeat, flags);
 }

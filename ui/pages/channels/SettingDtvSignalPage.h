@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/channels/SignalKeys.h"
 
 class CRegKey;
 
@@ -30,6 +31,8 @@ class CSettingDtvSignalPage : public CMorlPage {
   void ConfirmSaveSettings() override;
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   BOOL OnBtnClicked(UINT id) override;
+  // Arrow keys move the focus by the page's table; other keys and unlisted cases go to the base.
+  BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
   int GetDigitalOverscan() const { return m_nOverscan; }
   int GetSharedOverscan() const { return m_nShared; }
@@ -45,6 +48,9 @@ class CSettingDtvSignalPage : public CMorlPage {
   virtual void SaveSettings(CRegKey* key);
   // A value of the key differs from the page's (a missing one counts as changed).
   virtual bool StoredDiffers(CRegKey* key);
+  // Where an arrow key moves the focus: the digital signal page's table.
+  virtual zanti::channels::ArrowMove ArrowMoveFor(UINT key, const zanti::channels::ArrowFocus& at,
+                                                  const zanti::channels::ArrowPage& page);
 
  private:
   void ApplySharedCheck();

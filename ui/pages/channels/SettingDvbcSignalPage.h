@@ -29,6 +29,11 @@ class CSettingDvbcSignalPage : public CSettingDtvSignalPage {
  protected:
   void ShowSourceRow() override;
   void SaveSettings(CRegKey* key) override;
+  // No table of its own: the arrow keys step through the controls as on any page.
+  zanti::channels::ArrowMove ArrowMoveFor(UINT, const zanti::channels::ArrowFocus&,
+                                          const zanti::channels::ArrowPage&) override {
+    return {};
+  }
 
  private:
   CString m_strRegion, m_strProvider;

@@ -790,8 +790,7 @@ BOOL CFreqScanPage::CreateDefaultProgramGroups() {
       res->LoadStrById(kFirstGroupName, &first);
       res->LoadStrById(kOtherGroupName, &other);
     }
-    defaults.m_strDefaultNames[0] = first;
-    for (int i = 1; i < 4; ++i) defaults.m_strDefaultNames[i].Format(L"%s %d", other.GetString(), i);
+    defaults.SetDefaultNames(first, other);
     if (FAILED(defaults.SaveDefault(path))) return FALSE;
     groups = LoadProgramGroups(path);
     if (!groups) return FALSE;

@@ -374,6 +374,9 @@ class CMorlPage {
   // The row whose control gets the focus when the next animation step ends.
   void SetScrollFocusRow(UINT id);
   BOOL IsScrolling() const { return m_nScrollTimer != 0; }
+  // Animates the rows back until the first main row is at the band's top; FALSE when it is
+  // already inside the band (nothing moves then).
+  BOOL ScrollToFirstRow();
   // "%d / %d": the main row holding the window (a companion counts as its main row), of all.
   BOOL GetScrollPosText(HWND wnd, CString& text) const;
   // Stacks the descriptions of the found controls under the first found one, gap apart; FALSE

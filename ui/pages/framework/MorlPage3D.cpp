@@ -176,7 +176,7 @@ void CMorlPage::On3DMenuCommand(UINT id) {
   const int device = host->views.GetCurrentDeviceId();
   const bool twoDTo3D = id == ids::kMenu2DTo3DPreview || id == ids::kMenu2DTo3DRecord;
   const bool record = id == ids::kMenu3DRecord || id == ids::kMenu2DTo3DRecord;
-  if (host->bars.IsMaximized() && m_pLinker != nullptr && m_pLinker->GetActivePageId() == kLivePage) {
+  if (host->bars.IsMaximized() && host->session.IsLivePageShown()) {
     host->bars.SetMaximizedBefore3D(TRUE);
     host->window.ModifyStyle(0, WS_THICKFRAME, SWP_FRAMECHANGED);
     host->window.ShowWindow(SW_RESTORE);

@@ -26,6 +26,9 @@ class IPageSession {
   // The frame's page linker, for the frame's own windows (views) that follow the active page;
   // null before start-up made it. Pages use their own linker instead.
   virtual CPageLinker* GetPageLinker() const = 0;
+  // The live TV page is current (set by its activation, cleared by its deactivation).
+  virtual void SetLivePageShown(BOOL shown) = 0;
+  virtual BOOL IsLivePageShown() const = 0;
 
   // --- device start-up ---
   // The device-initialisation thread has ended.

@@ -44,6 +44,17 @@ class IPageViews {
   // Leaves picture-in-picture on the current view: state 5 closes its sub-view, state 6 goes
   // back to the main view; true when a view went away (any other state: false, nothing done).
   virtual bool LeavePip() = 0;
+  // Several views run in the multi-device view: set when it starts with more than one running
+  // view and when a programme is switched into another view; cleared by the grid layout.
+  virtual BOOL GetMultiActiveFlag() const = 0;
+  virtual void ClearMultiActiveFlag() = 0;
+  // The radio menu empties the page video rectangle; the TV menu gives it back.
+  virtual void SetVideoSuppressed(BOOL suppressed) = 0;
+  virtual BOOL IsVideoSuppressed() const = 0;
+  // The video library's two page modes (set to 1 there, cleared by the TV menu); which: 0 or 1,
+  // others ignored (read as 0).
+  virtual void SetPageModeFlag(int which, BOOL on) = 0;
+  virtual BOOL GetPageModeFlag(int which) const = 0;
 
   // --- the current device (the "current" calls need a current view) ---
   virtual int GetDeviceCount() = 0;

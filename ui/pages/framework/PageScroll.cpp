@@ -139,6 +139,16 @@ void CMorlPage::ScrollUp(BOOL notWhileScrolling) {
   m_nScrollTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_SCROLL, kScrollPeriodMs));
 }
 
+BOOL CMorlPage::ScrollToFirstRow() {
+  if (m_MainScrollRows.empty() || m_MainScrollRows.front()->rcCurrent.top >= m_rcScrollArea.top) return FALSE;
+  // The animation steps until its anchor row reaches the band's top, however far that is.
+  if (m_nScrollTimer != 0) KillTimer(PAGE_TIMER_SCROLL);
+  m_nScrollAnchor = 0;
+  m_nScrollStep = kScrollStep;
+  m_nScrollTimer = static_cast<UINT>(SetTimer(PAGE_TIMER_SCROLL, kScrollPeriodMs));
+  return TRUE;
+}
+
 void CMorlPage::SetScrollFocusRow(UINT id) {
   m_pScrollFocusRow = nullptr;
   for (PageScrollRow* row : m_ScrollRows) {

@@ -1,8 +1,8 @@
 // SkinCheck_test.cpp: the default skin as a user sees it. Every layout of every aspect class is
 // shown on the headless screen with its controls made as the pages make them; each caption must
 // read (a contrast of 4.5:1 against what lies behind it, 3:1 when the control is disabled), fit
-// its control in the control's own font, and stand in a control at least as high as that
-// font's cell; no key colour may be left on screen. With ZANTI_SCREENSHOT_DIR set, every
+// its control in the control's own font, and have room for that font's cell where the control
+// writes it; no key colour may be left on screen. With ZANTI_SCREENSHOT_DIR set, every
 // layout's screen is written there ("layout-<id>-<aspect>.png"), the skin's contact sheets.
 #include <gtest/gtest.h>
 
@@ -161,7 +161,14 @@ TEST_P(SkinCheck, EveryCaptionReadsAndFitsAndNoKeyShows) {
         // An edit field that takes no such text, or one being typed in (it draws its own frame).
         if (d.type == UICTRL_EDITBOX && (shown != kSample || ::GetFocus() == wnd->GetSafeHwnd())) continue;
         const CString caption = filled ? CString(kSample) : d.caption;
-        if (caption.IsEmpty() || d.type == UICTRL_LABEL) continue;
+        if (caption.IsEmpty()) continue;
+        // Buttons and combo boxes write 10 units in from their top and bottom: the cell must fit
+        // between, or the text loses its ascenders and descenders. (The measured cell rounds
+        // ascent and descent apart, one unit more than the font's height, all of it leading.)
+        const bool margins = d.type == UICTRL_BUTTON || d.type == UICTRL_SLIDEBUTTON || d.type == UICTRL_COMBOBOX;
+        EXPECT_GE(d.height - (margins ? 20 : 0), metrics.tmHeight - 1)
+            << CStringA(caption).GetString() << " loses its cell's top and bottom";
+        if (d.type == UICTRL_LABEL) continue;
         // Buttons write their caption 10 units in from each side; check boxes and radios beside
         // their mark.
         const bool mark = d.type == UICTRL_CHECKBOX || d.type == UICTRL_RADIO;

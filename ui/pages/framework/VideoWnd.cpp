@@ -336,6 +336,41 @@ void CVideoWnd::ForwardMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   ::PostMessageW(parent, message, wParam, MAKELPARAM(pt.x, pt.y));
 }
 
+bool CVideoWnd::DragMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND parent = ::GetParent(m_hWnd);
+  POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  ::ClientToScreen(m_hWnd, &at);
+  if (message == WM_LBUTTONDOWN) {
+    if (!m_bDraggable || parent == nullptr) return false;
+    ::GetWindowRect(m_hWnd, &m_rcDragFrom);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&m_rcDragFrom), 2);
+    m_ptDragFrom = at;
+    m_bDragging = true;
+    ::SetCapture(m_hWnd);
+    return true;
+  }
+  if (!m_bDragging || parent == nullptr) return false;
+  if (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0 && m_bDraggable) {
+    // The view moves with the pointer but stays whole inside the frame, as the arrow keys move it.
+    CRect client, moved = m_rcDragFrom;
+    ::GetClientRect(parent, &client);
+    moved.OffsetRect(at.x - m_ptDragFrom.x, at.y - m_ptDragFrom.y);
+    moved.OffsetRect(std::max<LONG>(0, client.left - moved.left), std::max<LONG>(0, client.top - moved.top));
+    moved.OffsetRect(std::min<LONG>(0, client.right - moved.right), std::min<LONG>(0, client.bottom - moved.bottom));
+    ::MoveWindow(m_hWnd, moved.left, moved.top, moved.Width(), moved.Height(), TRUE);
+    return true;
+  }
+  // The button came up (or the capture went elsewhere, or the page stopped the dragging): a
+  // view that moved is dropped where it stands, so the page stores the place it shows.
+  m_bDragging = false;
+  if (message != WM_CAPTURECHANGED && ::GetCapture() == m_hWnd) ::ReleaseCapture();
+  CRect now;
+  ::GetWindowRect(m_hWnd, &now);
+  ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&now), 2);
+  if (now != m_rcDragFrom) ::PostMessageW(parent, zanti::msg::kViewDropped, 0, reinterpret_cast<LPARAM>(m_hWnd));
+  return true;
+}
+
 LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
@@ -347,7 +382,12 @@ LRESULT CVideoWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: SetFocus(); [[fallthrough]];
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
+      if (DragMouse(message, wParam, lParam) && message == WM_MOUSEMOVE) return 0;
+      [[fallthrough]];
     case WM_LBUTTONDBLCLK: ForwardMouse(message, wParam, lParam); break;
+    case WM_CAPTURECHANGED:
+      if (m_bDragging) DragMouse(message, wParam, lParam);
+      break;
     case zanti::msg::kEngineEvent: return OnGraphEvent();
     case zanti::msg::kRecordFileChanged: AddRecordedFile(); break;
     default: break;

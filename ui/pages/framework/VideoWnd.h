@@ -222,6 +222,9 @@ class CVideoWnd : public CWnd {
   int m_nTeletextPage = 100;
   int m_nTeletextSubPage = 0;
   BYTE m_bHasFocus = 0;
+  // The user may drag the window with the mouse; a drop posts kViewDropped (lParam the window)
+  // to the parent. The page showing small views sets it.
+  BYTE m_bDraggable = 0;
   UINT_PTR m_nSnapshotTimer = 0;
   UINT_PTR m_nHighlightTimer = 0;
   UINT_PTR m_nHighlightEndTimer = 0;
@@ -234,6 +237,7 @@ class CVideoWnd : public CWnd {
   CMorlControl* m_pControl;
   const PageHost* m_pHost;  // the frame, through the roles pages see
   int m_bDvdButtonHot = 0;
+  int m_bFloating = 0;  // a small view over the main one (the live page's floating layout)
   std::vector<int> m_ShuffleOrder;
   int m_nShufflePos = -1;
 
@@ -249,6 +253,11 @@ class CVideoWnd : public CWnd {
   void PaintAnimation(CDC& dc, const CRect& rect);
   void PaintStatusText(CDC& dc, const CRect& rect);
   void RepaintThroughRenderer();
+  // A left-button drag of a draggable window (parent client units); true when it took the message.
+  bool DragMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  bool m_bDragging = false;
+  POINT m_ptDragFrom{};  // screen point of the press
+  CRect m_rcDragFrom;    // the window in the parent's client area at the press
   // Sends the point of a mouse message to the parent in its client coordinates.
   void ForwardMouse(UINT message, WPARAM wParam, LPARAM lParam);
   int CaptureImage(BYTE** dib);

@@ -2,6 +2,7 @@
 #include "ui/pages/framework/ViewLayout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -154,7 +155,7 @@ CRect SizeViewByKey(const CRect& view, UINT key, const CRect& page) {
 }
 
 int ChooseViewByKey(const std::vector<CRect>& rects, const std::vector<int>& states, int current, const CRect& page,
-                    UINT key) {
+                    UINT key, bool pageLimits) {
   const int n = static_cast<int>(std::min(rects.size(), states.size()));
   if (current < 0 || current >= n) return -1;
   const CRect& from = rects[static_cast<size_t>(current)];
@@ -162,7 +163,9 @@ int ChooseViewByKey(const std::vector<CRect>& rects, const std::vector<int>& sta
   int best = -1;
   long bestA = 0, bestB = 0;
   // Keeps the candidate with the smallest (a, b); the first one wins a tie.
+  const long limit = !pageLimits ? LONG_MAX : key == VK_LEFT ? page.Height() : page.Width();
   auto offer = [&](int i, long a, long b) {
+    if (a >= limit) return;
     if (best < 0 || a < bestA || (a == bestA && b < bestB)) {
       best = i;
       bestA = a;

@@ -34,9 +34,10 @@ CRect MoveViewByKey(const CRect& view, UINT key, const CRect& page);
 CRect SizeViewByKey(const CRect& view, UINT key, const CRect& page);
 
 // The view an arrow key moves to from current (page: the main rectangle), or -1. Only views
-// whose state is not blank (1) are candidates; the first in order wins a tie.
+// whose state is not blank (1) are candidates; the first in order wins a tie. pageLimits: a
+// distance of the page's height (Left) or width (the other keys) or more never wins.
 int ChooseViewByKey(const std::vector<CRect>& rects, const std::vector<int>& states, int current, const CRect& page,
-                    UINT key);
+                    UINT key, bool pageLimits = false);
 
 // The position file's name in the user folder.
 inline constexpr wchar_t kViewPositionsFile[] = L"VideoPos.dat";

@@ -112,6 +112,28 @@ TEST(ViewLayout, ArrowChoosesTheNearestCandidate) {
       << "from " << c.current << " key " << c.key;
 }
 
+TEST(ViewLayout, WithPageLimitsAFarViewNeverWins) {
+  // The page is 1280 x 720: Left gives up at the height, the other keys at the width.
+  const std::vector<CRect> rects = {CRect(1000, 700, 1200, 720), CRect(200, 0, 400, 20), CRect(900, 0, 1000, 20)};
+  const std::vector<int> states = {2, 2, 2};
+  struct Case {
+    int current;
+    UINT key;
+    bool limited;
+    int want;
+  } cases[] = {
+      {0, VK_LEFT, false, 2}, {0, VK_LEFT, true, 2},  // 100 away
+      {2, VK_LEFT, false, 1}, {2, VK_LEFT, true, 1},  // 700 away, below the height
+      {0, VK_UP, true, 1},                            // tops 700 apart, below the width; a tie
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseViewByKey(rects, states, c.current, kPage, c.key, c.limited), c.want)
+        << "from " << c.current << " key " << c.key;
+  const std::vector<CRect> far = {CRect(1000, 0, 1200, 20), CRect(100, 0, 200, 20)};
+  EXPECT_EQ(ChooseViewByKey(far, {2, 2}, 0, kPage, VK_LEFT, false), 1);
+  EXPECT_EQ(ChooseViewByKey(far, {2, 2}, 0, kPage, VK_LEFT, true), -1) << "900 is past the page's height";
+}
+
 TEST(ViewLayout, PositionFileRoundTripsShortAndSkipping) {
   zplatform::base::testing::TempDir dir;
   const CString path((dir.path() / "VideoPos.dat").wstring().c_str());

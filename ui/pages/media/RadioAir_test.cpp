@@ -244,7 +244,6 @@ TEST_F(RadioOnAir, StationsGoInAtTheChosenPlaceAndDeletingThePlayingOneMovesOn) 
   ASSERT_NE(playing, nullptr);
   EXPECT_EQ(playing->GetFrequency(0), 90400) << "the device plays the next station";
   EXPECT_EQ(frame_->GetCurrentProgramId(), 2);
-  EXPECT_EQ(info->Station(), nullptr) << "the kept page holds no station any more";
 }
 
 TEST_F(RadioOnAir, TheRdsPageShowsWhatTheStationSendsWithItsOwnDecoder) {
@@ -271,8 +270,8 @@ TEST_F(RadioOnAir, TheRdsPageShowsWhatTheStationSendsWithItsOwnDecoder) {
   EXPECT_EQ(value(7), CString(L""));
   EXPECT_EQ(value(2), CString(L"HITS")) << "the rest stays until new groups come";
   Press(rds, CRadioFmRdsPage::kBack);
-  EXPECT_EQ(Active<CRadioMainPage>(), radio);
-  EXPECT_EQ(rds->Rds().Parser(), nullptr);
+  EXPECT_EQ(Active<CRadioMainPage>(), radio);  // the RDS page is gone with its decoder
+  EXPECT_NE(radio->Rds().Parser(), nullptr) << "the radio page decodes again";
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ bool CVideoLivePage::IsDraggable(int index) const {
          m_DeviceVideoRects[static_cast<size_t>(index)] != m_rcMainView;
 }
 
+void CVideoLivePage::SyncDraggable(bool clear) {
+  const PageHost* host = Host();
+  if (host == nullptr) return;
+  for (int i = 0; i < host->views.GetVideoWindowCount(); ++i)
+    if (CVideoWnd* view = host->views.GetVideoWindowAt(i)) view->m_bDraggable = !clear && IsDraggable(i) ? 1 : 0;
+}
+
 void CVideoLivePage::LowerMainView() {
   const PageHost* host = Host();
   if (host == nullptr) return;
@@ -119,10 +126,12 @@ BOOL CVideoLivePage::Activated() {
   LayoutVideoWindows();
   m_bSmallViewLayout = 1;
   Lower(host->views.GetCurrentVideoWindow());
+  SyncDraggable();
   return TRUE;
 }
 
 void CVideoLivePage::Deactivated() {
+  SyncDraggable(true);
   const PageHost* host = Host();
   if (host != nullptr && host->views.IsMultiView() && m_bSmallViewLayout) SaveViewPositions();
   if (m_nAdjustMode != kNoAdjust) {
@@ -263,6 +272,7 @@ void CVideoLivePage::MoveCurrentView(const CRect& rect) {
     ScaleRect(rect, window);
     host->views.MoveVideoWindowAt(current, window);
   }
+  SyncDraggable();
 }
 
 void CVideoLivePage::SwapWithMainView() {
@@ -278,6 +288,7 @@ void CVideoLivePage::SwapWithMainView() {
     if (view != nullptr && view->GetSafeHwnd() != nullptr) view->SetFocus();
     LayoutVideoWindows();
     Lower(view);
+    SyncDraggable();
     return;
   }
 }
@@ -391,6 +402,7 @@ BOOL CVideoLivePage::OnBtnClicked(UINT id) {
     }
     case ids::kBtnMultiDevice:
       OnMultiDeviceButton();
+      SyncDraggable();
       UpdateButtonStates();
       return TRUE;
     default:
@@ -529,10 +541,12 @@ BOOL CVideoLivePage::PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, L
     switch (message) {
       case zanti::msg::kViewDropped:
         OnViewDropped(reinterpret_cast<HWND>(lParam));
+        SyncDraggable();
         return TRUE;
       case zanti::msg::kDeviceChanged:
         if (wParam == 0 || wParam == 1) {
           OnDeviceChanged(wParam, lParam);
+          SyncDraggable();
           return TRUE;
         }
         break;

@@ -80,6 +80,8 @@ class CVideoLivePage : public CBlankPage {
   bool CurrentIsSmall() const;
   // A view is draggable while it is small and its device runs.
   bool IsDraggable(int index) const;
+  // Every view's window is draggable by mouse as IsDraggable says (none with clear).
+  void SyncDraggable(bool clear = false);
   void MoveCurrentView(const CRect& rect);
   void ToggleAdjustMode(int mode);
   void OnMultiDeviceButton();

@@ -52,8 +52,15 @@ class VideoLivePageTest : public zplatform::win::testing::WinTest {
   }
   TestFrame& Frame() { return static_cast<TestFrame&>(harness_->Frame()); }
   // Three playing devices in the multi-device view, the first current, then the page.
-  CVideoLivePage& OpenMulti() {
-    for (int i = 0; i < 3; ++i) harness_->AddView(video_state::kPlayback);
+  // windows: the views get their windows, so the page places them and the mouse can drag them.
+  CVideoLivePage& OpenMulti(bool windows = false) {
+    for (int i = 0; i < 3; ++i) {
+      CVideoWnd* view = harness_->AddView(video_state::kPlayback);
+      if (windows) {
+        EXPECT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &Frame(),
+                                   static_cast<UINT>(5000 + i)));
+      }
+    }
     Frame().m_bMultiView = TRUE;
     Frame().m_nCurrentIndex = 0;
     EXPECT_TRUE(harness_->Linker().ActivatePage(21, 0));
@@ -140,6 +147,69 @@ TEST_F(VideoLivePageTest, StopDuringPlaybackGoesBackToThePreviousPage) {
   EXPECT_EQ(static_cast<CVideoLivePage*>(page)->GetSlider(), nullptr);
   EXPECT_TRUE(page->OnBtnClicked(zanti::ids::kBtnStop));
   EXPECT_EQ(harness_->Linker().GetActivePageId(), 21);
+}
+
+TEST_F(VideoLivePageTest, ASmallViewIsDraggedByMouseAndKeepsItsNewPlace) {
+  CVideoLivePage& page = OpenMulti(true);
+  std::vector<CVideoWnd*> views = Frame().m_VideoWnds;
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_EQ((std::vector<int>{views[0]->m_bDraggable, views[1]->m_bDraggable, views[2]->m_bDraggable}),
+            (std::vector<int>{0, 1, 1}));  // the main view stays put
+  const CRect before = page.ViewRects()[2];
+  CRect window;
+  views[2]->GetWindowRect(&window);
+  views[2]->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  views[2]->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 - 40, 10 - 30));
+  views[2]->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10 - 40, 10 - 30));
+  CRect moved;
+  views[2]->GetWindowRect(&moved);
+  EXPECT_EQ(moved, CRect(window.left - 40, window.top - 30, window.right - 40, window.bottom - 30));
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, Frame().GetSafeHwnd(), zanti::msg::kViewDropped, zanti::msg::kViewDropped, PM_REMOVE));
+  LRESULT result = 0;
+  EXPECT_TRUE(page.PreWindowProc(msg.message, msg.wParam, msg.lParam, &result));
+  EXPECT_LT(page.ViewRects()[2].left, before.left);
+  EXPECT_LT(page.ViewRects()[2].top, before.top);
+
+  // The main view does not move; after the page nothing is draggable.
+  views[0]->GetWindowRect(&window);
+  views[0]->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  views[0]->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(50, 50));
+  views[0]->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 50));
+  views[0]->GetWindowRect(&moved);
+  EXPECT_EQ(moved, window);
+  const CRect dropped = page.ViewRects()[2];
+  ASSERT_TRUE(harness_->Linker().ActivatePreviousPage());
+  EXPECT_EQ(views[2]->m_bDraggable, 0);
+  // The dropped place is the one the next visit shows ("VideoPos.dat").
+  ASSERT_TRUE(harness_->Linker().ActivatePage(CVideoLivePage::kPageId, 0));
+  auto* again = dynamic_cast<CVideoLivePage*>(harness_->Linker().GetActivePage());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->ViewRects()[2], dropped);
+}
+
+TEST_F(VideoLivePageTest, ADraggedViewStaysInsideTheFrameAndTheDragEndsWithTheButton) {
+  OpenMulti(true);
+  CVideoWnd* view = Frame().m_VideoWnds[2];  // the lower right small view, flush with both edges
+  CRect window, now;
+  view->GetWindowRect(&window);
+  view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 + 200, 10 + 100));
+  view->GetWindowRect(&now);
+  EXPECT_EQ(now, window) << "no part of it leaves the frame";
+  view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 - 50, 10 + 100));
+  view->GetWindowRect(&now);
+  EXPECT_EQ(now, CRect(window.left - 50, window.top, window.right - 50, window.bottom)) << "it slides along the edge";
+  // A move without the button (it came up elsewhere) ends the drag there: the view is dropped.
+  view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10 - 100, 10));
+  view->GetWindowRect(&now);
+  EXPECT_EQ(now.left, window.left - 50);
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, Frame().GetSafeHwnd(), zanti::msg::kViewDropped, zanti::msg::kViewDropped, PM_REMOVE));
+  EXPECT_EQ(GetCapture(), nullptr);
+  view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 - 100, 10));
+  view->GetWindowRect(&now);
+  EXPECT_EQ(now.left, window.left - 50) << "no drag after it ended";
 }
 
 }  // namespace

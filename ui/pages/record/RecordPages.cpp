@@ -3,11 +3,13 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/record/AviFormatPage.h"
+#include "ui/pages/record/CaptureAudioPages.h"
 #include "ui/pages/record/ColorPages.h"
 #include "ui/pages/record/DigitalFormatPage.h"
 #include "ui/pages/record/FormatChoicePage.h"
 #include "ui/pages/record/H264FormatPage.h"
 #include "ui/pages/record/HdCapturePages.h"
+#include "ui/pages/record/LoopbackAudioPage.h"
 #include "ui/pages/record/MpegFormatPage.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RadioFormatPage.h"
@@ -58,6 +60,9 @@ std::unique_ptr<CMorlPage> MakeRecordPage(const PageClassSpec& spec, CPageLinker
     case CSettingHDPage::kPageId: return std::make_unique<CSettingHDPage>(spec.nPageId, linker);
     case CSettingHDCfgRecordPage::kPageId: return std::make_unique<CSettingHDCfgRecordPage>(spec.nPageId, linker);
     case CSettingHdCfgTimeshiftPage::kPageId: return std::make_unique<CSettingHdCfgTimeshiftPage>(spec.nPageId, linker);
+    case CSettingHDAudioPage::kPageId: return std::make_unique<CSettingHDAudioPage>(spec.nPageId, linker);
+    case CSettingSDAudioPage::kPageId: return std::make_unique<CSettingSDAudioPage>(spec.nPageId, linker);
+    case CSettingLoopbackAudioPage::kPageId: return std::make_unique<CSettingLoopbackAudioPage>(spec.nPageId, linker);
     default: return nullptr;
   }
 }

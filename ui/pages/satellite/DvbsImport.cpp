@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/config/MorlConfigure.h"
 #include "engine/program/SatelliteInfo.h"
 #include "platform/sys/FileApi.h"
 #include "ui/pages/satellite/DvbsScanModel.h"
@@ -154,7 +155,7 @@ CString SafeImportedSatelliteName(const CString& name) {
 }
 
 bool ImportTransponders(const CString& folder, const std::vector<OrbitabSatellite>& satellites, int mode,
-                        bool frequencyTimes1000, std::vector<CString>* failed) {
+                        int lastPolarisation, std::vector<CString>* failed, std::vector<CString>* written) {
   for (const OrbitabSatellite& sat : satellites) {
     const CString name = SafeImportedSatelliteName(sat.name);
     // A name made only of the removed characters would name no file at all.
@@ -162,9 +163,9 @@ bool ImportTransponders(const CString& folder, const std::vector<OrbitabSatellit
     std::vector<CSatelliteProgram> imported;
     for (const OrbitabChannel& ch : sat.channels) {
       const OrbitabEntry& e = ch.entry;
-      if (e.polarisation < 1 || e.polarisation > 4) continue;
+      if (e.polarisation < 1 || e.polarisation > lastPolarisation) continue;
       CSatelliteProgram tp;
-      tp.m_nFrequency = frequencyTimes1000 ? e.frequency * 1000 : e.frequency;
+      tp.m_nFrequency = e.frequency;
       tp.m_nSymbolRate = e.symbolRate;
       tp.m_nFEC = e.fec == 10 ? 0 : e.fec;
       tp.m_nPolarization = e.polarisation;
@@ -186,17 +187,39 @@ bool ImportTransponders(const CString& folder, const std::vector<OrbitabSatellit
       target->m_strName = name;
       target->m_nPosition = sat.position;
     }
+    // A transponder the file repeats is taken once, as it first comes; only a stored one is updated.
+    const size_t stored = target->m_Programs.size();
     for (const CSatelliteProgram& tp : imported) {
-      CSatelliteProgram* held = nullptr;
-      for (auto& own : target->m_Programs)
-        if (own->m_nFrequency == tp.m_nFrequency && own->m_nPolarization == tp.m_nPolarization) held = own.get();
-      if (held == nullptr) target->m_Programs.push_back(std::make_unique<CSatelliteProgram>(tp));
-      else if (mode == kImportUpdate) *held = tp;
+      size_t held = target->m_Programs.size();
+      for (size_t i = 0; i < target->m_Programs.size() && held == target->m_Programs.size(); ++i)
+        if (target->m_Programs[i]->m_nFrequency == tp.m_nFrequency && target->m_Programs[i]->m_nPolarization == tp.m_nPolarization)
+          held = i;
+      if (held == target->m_Programs.size()) target->m_Programs.push_back(std::make_unique<CSatelliteProgram>(tp));
+      else if (mode == kImportUpdate && held < stored) *target->m_Programs[held] = tp;
     }
     target->m_bModified = 1;
-    if (FAILED(SaveSatelliteFile(path, *target)) && failed != nullptr) failed->push_back(path);
+    if (FAILED(SaveSatelliteFile(path, *target))) {
+      if (failed != nullptr) failed->push_back(path);
+    } else if (written != nullptr) {
+      written->push_back(path);
+    }
   }
   return true;
+}
+
+void AssignImportedSatellites(CMorlConfigure& config, CRegKey* key, int connectType, int position,
+                              const std::vector<CString>& files) {
+  if (files.empty()) return;
+  const bool motor = connectType == kConnectMotor;
+  config.SetSatName(key, position, files.front(), motor ? 1 : 0);
+  if (!IsSwitchConnectType(connectType)) return;
+  size_t next = 1;
+  for (int input = position + 1; input <= SwitchInputCount(connectType) && next < files.size(); ++input) {
+    CString held;
+    const bool holds = config.GetSatName(key, input, held, 0) == ERROR_SUCCESS && !held.IsEmpty() &&
+                       GetFileAttributesW(held) != INVALID_FILE_ATTRIBUTES;
+    if (!holds) config.SetSatName(key, input, files[next++], 0);
+  }
 }
 
 }  // namespace zanti::satellite

@@ -38,10 +38,18 @@ void MergeProgrammes(ZANTITV::PROGRAM::ProgramInfos& list, ImportedProgrammes pr
 // A satellite name as a file name: "/" "\" "*" "?" to blanks, ":" to "-", "|" to "_", quotes and
 // angle brackets removed, trailing blanks cut.
 CString SafeImportedSatelliteName(const CString& name);
-// The file's satellites into folder (ending with a separator) by mode; frequencies are taken
-// ×1000 when kHzTimes1000, as the settings import stores them. False when an existing file that
-// mode 0 would rewrite does not load; *failed lists the files that could not be written.
+// The file's satellites into folder (ending with a separator) by mode, taking the transponders
+// of polarisation 1 to lastPolarisation (the library's kHz are the files' kHz). False when an
+// existing file that mode 0 would rewrite does not load; *failed lists the files that were left
+// alone or could not be written, *written (may be null) those written, in the file's order.
 bool ImportTransponders(const CString& folder, const std::vector<OrbitabSatellite>& satellites, int mode,
-                        bool frequencyTimes1000, std::vector<CString>* failed);
+                        int lastPolarisation, std::vector<CString>* failed, std::vector<CString>* written = nullptr);
+
+// The wizard's import onto the port or position being set up: the first file goes to position
+// (the positioner's "Motor\Pos%d" for connect type 2, else "Input%d"); on a switch each further
+// file goes to the next input after it that has no satellite yet, as far as the switch has
+// inputs. A positioner position needs its drive stored, so only the one position is assigned.
+void AssignImportedSatellites(CMorlConfigure& config, CRegKey* key, int connectType, int position,
+                              const std::vector<CString>& files);
 
 }  // namespace zanti::satellite

@@ -239,7 +239,7 @@ bool CSettingDvbsImportFreqPage::Import(const std::vector<OrbitabSatellite>& sat
   CString folder;
   if (config == nullptr || config->GetSatelliteNativePath(folder) != ERROR_SUCCESS || folder.IsEmpty()) return false;
   std::vector<CString> failed;
-  if (!ImportTransponders(folder, satellites, m_nMode, true, &failed)) return false;
+  if (!ImportTransponders(folder, satellites, m_nMode, kPolRight, &failed)) return false;
   for (const CString& path : failed) Report(kInvalidText, path, kSatelliteText, MB_OK);
   return true;
 }

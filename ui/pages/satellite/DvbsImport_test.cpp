@@ -145,7 +145,7 @@ TEST_F(DvbsImportFolderTest, TransponderModes) {
     old.m_Programs.push_back(std::move(b));
     ASSERT_TRUE(SUCCEEDED(SaveSatelliteFile(dir_ + L"A B- C.xml", old)));
     std::vector<CString> failed;
-    ASSERT_TRUE(ImportTransponders(dir_, File({Channel(11000, 1, 1, L"x")}, L"A/B: C"), r.mode, true, &failed));
+    ASSERT_TRUE(ImportTransponders(dir_, File({Channel(11000000, 1, 1, L"x")}, L"A/B: C"), r.mode, kPolRight, &failed));
     auto stored = Stored(L"A B- C");
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->m_Programs.size(), r.count);
@@ -157,8 +157,8 @@ TEST_F(DvbsImportFolderTest, TransponderModes) {
 TEST_F(DvbsImportFolderTest, DamagedSatelliteFilesAreNeverReplaced) {
   std::ofstream(folder_ / "Nord.xml") << "<not a satellite";
   std::vector<CString> failed;
-  EXPECT_FALSE(ImportTransponders(dir_, File({Channel(11000, 1, 1, L"x")}), kImportReplace, true, &failed));
-  EXPECT_TRUE(ImportTransponders(dir_, File({Channel(11000, 1, 1, L"x")}), kImportNewOnly, true, &failed));
+  EXPECT_FALSE(ImportTransponders(dir_, File({Channel(11000000, 1, 1, L"x")}), kImportReplace, kPolRight, &failed));
+  EXPECT_TRUE(ImportTransponders(dir_, File({Channel(11000000, 1, 1, L"x")}), kImportNewOnly, kPolRight, &failed));
   EXPECT_EQ(failed.size(), 1u);
   std::ifstream in(folder_ / "Nord.xml");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<not a satellite");

@@ -10,6 +10,14 @@ struct DvbsWizardPort {
   int connectType = 0;
 };
 
+// What the import option page hands the import file page: the port record and how imported
+// transponders meet an existing satellite file (0 replace, 1 imported win, 3 existing kept).
+struct DvbsWizardImport {
+  int position = 0;
+  int value = 0;
+  int merge = 3;
+};
+
 // What the satellite information and transponder pages receive: mode 1 a new satellite, 2 the
 // satellite at index (its place in the select list, counted from 2) of the folder listing.
 struct DvbsWizardSatellite {

@@ -16,6 +16,7 @@
 #include "ui/pages/satellite/WizardLnbPage.h"
 #include "ui/pages/satellite/WizardSatellitePages.h"
 #include "ui/pages/satellite/WizardSourcePage.h"
+#include "ui/pages/satellite/WizardImportPages.h"
 #include "ui/pages/satellite/WizardStepPages.h"
 #include "ui/pages/satellite/WizardSwitchTypePage.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -49,6 +50,8 @@ std::unique_ptr<CMorlPage> MakeSatellitePage(const PageClassSpec& spec, CPageLin
     case 100: return std::make_unique<CSettingWizardDvbsSatelliteDataPage>(spec.nPageId, linker);
     case 103: return std::make_unique<CSettingWizardDvbsLNBPage>(spec.nPageId, linker);
     case 98: return std::make_unique<CSettingWizardDvbsUserOptionPage>(spec.nPageId, linker);
+    case 101: return std::make_unique<CSettingWizardDvbsImportOptionPage>(spec.nPageId, linker);
+    case 102: return std::make_unique<CSettingWizardDvbsImportFilePage>(spec.nPageId, linker);
     case 165: return std::make_unique<CSettingWizardContinueNextPage>(spec.nPageId, linker, 6);
     default: return nullptr;
   }

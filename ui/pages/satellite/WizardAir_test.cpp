@@ -15,14 +15,17 @@
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramCollector.h"
 #include "engine/program/ProgramInfos.h"
+#include "engine/program/SatelliteInfo.h"
 #include "platform/com/CoInit.h"
 #include "platform/registry/RegKey.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CheckList.h"
+#include "ui/controls/IconList.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/satellite/DvbsFreqScanPage.h"
 #include "ui/pages/satellite/WizardConnectTypePage.h"
+#include "ui/pages/satellite/WizardImportPages.h"
 #include "ui/pages/satellite/WizardLnbPage.h"
 #include "ui/pages/satellite/WizardSatellitePages.h"
 #include "ui/pages/satellite/WizardSourcePage.h"
@@ -195,6 +198,57 @@ TEST_F(WizardOnAir, ANewUserSetsUpTheSatelliteCardFromTheFirstPageToItsChannels)
     });
     EXPECT_EQ(present, 1) << CStringA(program->GetSatelliteName()).GetString();
   }
+}
+
+// The import branch of the DVB-S steps on the whole frame: a sample channel file chosen on the
+// file page lands in the user's satellite folder through the library beside the program, its
+// first satellite becomes the single dish's, and the wizard goes on to the LNB step.
+TEST_F(WizardOnAir, TheImportStepsTakeASampleFileIntoTheSatelliteFolder) {
+  harness_.SetSkinnedBoxAnswer(IDNO);  // the first start's question: not now
+  ASSERT_TRUE(harness_.StartFrame());
+  harness_.WaitForDevices();
+  frame_ = harness_.Frame();
+  Settle();
+  CMorlConfigure* config = frame_->GetConfigure();
+  auto key = config->OpenDeviceKey(frame_->GetCurrentDeviceName());
+  ASSERT_TRUE(key);
+  config->SetConnectType(key, 1);
+  ASSERT_TRUE(Linker()->SetWizardLists({{CSettingWizardSourcePage::kPageId, CSettingWizardDvbsUserOptionPage::kPageId}}));
+  ASSERT_TRUE(Linker()->StartWizard());
+  zanti::satellite::DvbsWizardPort mode{0, 1};
+  Linker()->ActivateNextWizardPage(&mode);
+  Press(CSettingWizardDvbsUserOptionPage::kSecond);
+  Press(ids::kWizardNext);
+  ASSERT_EQ(PageId(), CSettingWizardDvbsImportOptionPage::kPageId);
+  Shot(L"wizard_air_import_option");
+  Press(ids::kWizardNext);
+  auto* file = dynamic_cast<CSettingWizardDvbsImportFilePage*>(Page());
+  ASSERT_NE(file, nullptr);
+  file->BrowseFolder(CString(ZANTI_SOURCE_DIR "/data/orbitab"));
+  Settle();
+  Shot(L"wizard_air_import_file");
+  CIconList* list = file->GetFileList();
+  int row = -1;
+  for (int i = 0; i < list->GetItemCount(); ++i)
+    if (list->GetItemText(i, 0) == L"Sample-Ku.SDX") row = i;
+  ASSERT_GE(row, 0);
+  list->SetCurSel(row);
+  NMHDR header{list->GetSafeHwnd(), CFsPath::kFolderList, static_cast<UINT>(NM_CLICK)};
+  LRESULT result = -1;
+  harness_.DriveClockWhile([&] { file->PreWindowProc(WM_NOTIFY, CFsPath::kFolderList, reinterpret_cast<LPARAM>(&header), &result); });
+  Settle();
+
+  ASSERT_EQ(PageId(), CSettingWizardDvbsLNBPage::kPageId);
+  CString folder, assigned;
+  config->GetSatelliteNativePath(folder);
+  config->GetSatName(key, 0, assigned, 0);
+  EXPECT_EQ(assigned, folder + L"Nordsat 19.2E.xml");
+  auto nord = LoadSatelliteFile(assigned);
+  ASSERT_NE(nord, nullptr);
+  EXPECT_EQ(nord->m_nPosition, 192);
+  EXPECT_EQ(nord->m_Programs.size(), 3u);  // one transponder twice in the file
+  EXPECT_NE(LoadSatelliteFile(folder + L"Meridian 13E.xml"), nullptr);
+  Linker()->LeaveWizard();
 }
 
 }  // namespace

@@ -4,18 +4,25 @@
 // first-run mark, the device page's devices, and each page's checks of what the user typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "engine/core/CardInfo.h"
 #include "platform/registry/RegKey.h"
+#include "platform/win/Screen.h"
+#include "engine/program/SatelliteInfo.h"
 #include "ui/controls/BitmapComboBox.h"
+#include "ui/controls/IconList.h"
 #include "ui/pages/framework/testing/TestPage.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
 #include "ui/pages/satellite/SatellitePages.h"
 #include "ui/pages/satellite/WizardConnectTypePage.h"
+#include "ui/pages/satellite/WizardImportPages.h"
+#include "ui/pages/satellite/WizardKeys.h"
 #include "ui/pages/satellite/WizardLnbPage.h"
 #include "ui/pages/satellite/WizardSatellitePages.h"
 #include "ui/pages/satellite/WizardSourcePage.h"
@@ -99,6 +106,10 @@ class WizardPagesTest : public zanti::satellite::testing::MockedHostTest {
     auto* page = dynamic_cast<zanti::pages::testing::CTestPage*>(Active());
     if (page == nullptr || page->data_ == nullptr) return {-1, -1};
     return *static_cast<const DvbsWizardPort*>(page->data_);
+  }
+  void Shot(const wchar_t* name) {
+    host_.window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SaveScreenshotToDirW(name);  // with ZANTI_SCREENSHOT_DIR set
   }
   CString TextOf(UINT id) {
     CString text;
@@ -407,9 +418,121 @@ TEST_F(WizardPagesTest, TheUserOptionReplacesABranchAheadOfIt) {
   Press(CSettingWizardDvbsUserOptionPage::kSecond);
   Next();
   EXPECT_EQ(linker_->GetWizardListPageIds(0), (std::vector<int>{89, 98, 101}));
-  EXPECT_EQ(ActiveId(), 101);
-  EXPECT_EQ(Received().position, 3);
-  EXPECT_EQ(Received().connectType, -1);
+  EXPECT_EQ(ActiveId(), CSettingWizardDvbsImportOptionPage::kPageId);
+  Next();
+  auto* file = As<CSettingWizardDvbsImportFilePage>();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetReceived().position, 3);
+  EXPECT_EQ(file->GetReceived().value, -1);
+}
+
+// The import branch of a four-port switch at port 2 (port 3 already holds Zephyr): the option
+// page's choice reaches the file page, a click on the file's row writes both satellites of the
+// file with only H and V transponders, port 2 takes the first and port 4 the second, and the
+// wizard goes on to the LNB step with the port record. The option page keeps its choice.
+TEST_F(WizardPagesTest, TheImportBranchWritesTheFilesSatellitesOntoThePorts) {
+  const fs::path program(std::wstring(harness_.Config().GetProgramFolder()));
+  fs::create_directories(program);
+  fs::copy_file(fs::path(ZANTI_BIN_DIR) / "libOrbitab.so", program / "libOrbitab.so", fs::copy_options::overwrite_existing);
+  harness_.Config().SetConnectType(key_, 5);
+  harness_.Config().SetSatName(key_, 3, Path(L"Zephyr"), 0);
+  std::ofstream(folder_ / "Two.SDX") << "ORBITAB 1\nSAT 192 Nord/Sud: A\n"
+                                        "CH freq=11836000 pol=H sr=27500 name=One\n"
+                                        "CH freq=11836000 pol=H sr=22000 name=Repeat\n"
+                                        "CH freq=12109000 pol=V sr=27500 fec=10 name=Two\n"
+                                        "CH freq=10971000 pol=L sr=29700 name=Circular\n"
+                                        "SAT 130 Meridian\nCH freq=11013000 pol=V sr=27500 name=M\n";
+  Start({{89, 98, 103}, {89}});
+  DvbsWizardPort mode{2, 1};
+  linker_->ActivateNextWizardPage(&mode);
+  Press(CSettingWizardDvbsUserOptionPage::kSecond);
+  Next();
+  ASSERT_EQ(ActiveId(), CSettingWizardDvbsImportOptionPage::kPageId);
+  EXPECT_TRUE(IsRadioChecked(*Active(), CSettingWizardDvbsImportOptionPage::kKeepExisting));
+  Press(CSettingWizardDvbsImportOptionPage::kImportedWin);
+  Shot(L"wizard_import_option");
+  Next();
+  auto* file = As<CSettingWizardDvbsImportFilePage>();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetReceived().position, 2);
+  EXPECT_EQ(file->GetReceived().merge, 1);
+  EXPECT_EQ(linker_->GetWizardListPageIds(0), (std::vector<int>{89, 98, 101, 102}));
+
+  // A folder row and row 0 import nothing.
+  fs::create_directories(folder_ / "sub");
+  CIconList* list = file->GetFileList();
+  ASSERT_NE(list, nullptr);
+  auto click = [&](const wchar_t* name) {
+    int row = -1;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+      if (list->GetItemText(i, 0) == CString(name)) row = i;
+    ASSERT_GE(row, 0) << CStringA(name).GetString();
+    list->SetCurSel(row);
+    NMHDR header{list->GetSafeHwnd(), CFsPath::kFolderList, static_cast<UINT>(NM_CLICK)};
+    LRESULT result = -1;
+    Active()->PreWindowProc(WM_NOTIFY, CFsPath::kFolderList, reinterpret_cast<LPARAM>(&header), &result);
+  };
+  const CString shown(folder_.wstring().c_str());
+  for (const wchar_t* row : {L"sub", L""}) {
+    file->BrowseFolder(shown);
+    click(row);
+    EXPECT_EQ(ActiveId(), CSettingWizardDvbsImportFilePage::kPageId);
+    EXPECT_NE(file->GetCurrentPath(), shown);  // the base page went into the folder or up
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "Nord Sud- A.xml"));
+  file->BrowseFolder(shown);
+  Shot(L"wizard_import_file");
+  click(L"Two.SDX");
+
+  ASSERT_EQ(ActiveId(), CSettingWizardDvbsLNBPage::kPageId);
+  EXPECT_EQ(linker_->GetWizardListPageIds(0), (std::vector<int>{89, 98, 101, 102, 103}));
+  EXPECT_EQ(SatNameOf(2, false), Path(L"Nord Sud- A"));
+  EXPECT_EQ(SatNameOf(3, false), Path(L"Zephyr"));
+  EXPECT_EQ(SatNameOf(4, false), Path(L"Meridian"));
+  auto nord = LoadSatelliteFile(Path(L"Nord Sud- A"));
+  ASSERT_NE(nord, nullptr);
+  EXPECT_EQ(nord->m_nPosition, 192);
+  ASSERT_EQ(nord->m_Programs.size(), 2u);  // the repeat and the circular transponder left out
+  EXPECT_EQ(nord->m_Programs[0]->m_nFrequency, 11836000);
+  EXPECT_EQ(nord->m_Programs[0]->m_nSymbolRate, 27500);
+  EXPECT_EQ(nord->m_Programs[1]->m_nFEC, 0);
+  Press(ids::kWizardBack);
+  Press(ids::kWizardBack);
+  ASSERT_EQ(ActiveId(), CSettingWizardDvbsImportOptionPage::kPageId);
+  EXPECT_TRUE(IsRadioChecked(*Active(), CSettingWizardDvbsImportOptionPage::kImportedWin));
+}
+
+// A positioner takes the first satellite on its own position only; a damaged file and a missing
+// one each leave the page and the satellite folder as they were, with the
+// message naming what went wrong.
+TEST_F(WizardPagesTest, TheImportFilePageReportsWhatFailsAndAssignsAPositionerOnce) {
+  harness_.Config().SetConnectType(key_, 2);
+  Start({{89, 102}, {89}});
+  DvbsWizardImport record{7, 2, 0};
+  linker_->ActivateNextWizardPage(&record);
+  auto* file = As<CSettingWizardDvbsImportFilePage>();
+  ASSERT_NE(file, nullptr);
+  const fs::path program(std::wstring(harness_.Config().GetProgramFolder()));
+  fs::create_directories(program);
+  fs::copy_file(fs::path(ZANTI_BIN_DIR) / "libOrbitab.so", program / "libOrbitab.so", fs::copy_options::overwrite_existing);
+  const CString missing = CString((folder_ / "missing.SDX").wstring().c_str());
+  std::ofstream(folder_ / "bad.SDX") << "not a channel file\n";
+  const auto before = std::distance(fs::directory_iterator(folder_), fs::directory_iterator());
+  EXPECT_CALL(host_.boxes, ShowMessageBox(::testing::HasSubstr(L"missing.SDX"), _, _, _, _)).WillOnce(Return(IDOK));
+  EXPECT_CALL(host_.boxes, ShowMessageBox(::testing::HasSubstr(L"Import failed"), _, _, _, _)).WillOnce(Return(IDOK));
+  EXPECT_FALSE(file->RunImport(missing));
+  EXPECT_FALSE(file->RunImport(CString((folder_ / "bad.SDX").wstring().c_str())));
+  ::testing::Mock::VerifyAndClearExpectations(&host_.boxes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), before);
+  EXPECT_EQ(ActiveId(), CSettingWizardDvbsImportFilePage::kPageId);
+
+  std::ofstream(folder_ / "Two.SDX") << "ORBITAB 1\nSAT 192 Nord\nCH freq=11836000 pol=H sr=27500 name=One\n"
+                                        "SAT 130 Meridian\nCH freq=11013000 pol=V sr=27500 name=M\n";
+  EXPECT_TRUE(file->RunImport(CString((folder_ / "Two.SDX").wstring().c_str())));
+  EXPECT_EQ(SatNameOf(7, true), Path(L"Nord"));
+  EXPECT_EQ(SatNameOf(8, true), CString());
+  EXPECT_EQ(SatNameOf(7, false), CString());
+  EXPECT_TRUE(fs::exists(folder_ / "Meridian.xml"));
 }
 
 }  // namespace

@@ -43,4 +43,13 @@ RendererAnswer RendererChange(int next, int previous, int machine) {
   return RendererAnswer::kNothing;
 }
 
+int StatusMarkImage(int state, int action) {
+  constexpr int kRecord = 3, kTimeShift = 4, kPlayback = 5, kPaused = 1, kRunning = 2;
+  if (state == kRecord) return 2439;
+  if (state != kTimeShift && state != kPlayback) return 0;
+  if (action == kPaused) return 2442;
+  if (action == kRunning) return state == kTimeShift ? 2440 : 2441;
+  return 0;
+}
+
 }  // namespace zanti::settings

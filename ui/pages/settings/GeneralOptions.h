@@ -1,5 +1,5 @@
 // GeneralOptions.h: the rules of the general options page: sleep kinds and their radio buttons,
-// the renderer list and what a change of renderer asks.
+// the renderer list and what a change of renderer asks, the status marks on the video windows.
 #pragma once
 
 #include <vector>
@@ -28,5 +28,9 @@ enum class RendererAnswer { kNothing, kRestart, kNotice };
 // What choosing code next over code previous asks; machine: the installation's renderer (3
 // when missing), what code 0 stands for.
 RendererAnswer RendererChange(int next, int previous, int machine);
+
+// The status mark of a video window: recording 2439; time-shift 2440 and playback 2441 while
+// the device runs (action 2), 2442 while it is paused (action 1); 0, no mark, otherwise.
+int StatusMarkImage(int state, int action);
 
 }  // namespace zanti::settings

@@ -1,4 +1,4 @@
-// GeneralOptions_test.cpp: the sleep-kind buttons, the renderer list and the renderer change table.
+// GeneralOptions_test.cpp: the sleep-kind buttons, the renderer list, the renderer change table and the status marks.
 #include "ui/pages/settings/GeneralOptions.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +38,14 @@ TEST(GeneralOptions, RendererChangeTable) {
   for (const Case& c : cases) {
     EXPECT_EQ(RendererChange(c.next, c.previous, c.machine), c.answer) << c.next << " over " << c.previous << " machine " << c.machine;
   }
+}
+
+TEST(GeneralOptions, StatusMarkByStateAndAction) {
+  const struct {
+    int state, action, image;
+  } rows[] = {{3, 0, 2439}, {3, 1, 2439}, {4, 2, 2440}, {5, 2, 2441}, {4, 1, 2442}, {5, 1, 2442},
+              {4, 0, 0},    {5, 3, 0},    {2, 2, 0},    {0, 1, 0}};
+  for (const auto& r : rows) EXPECT_EQ(StatusMarkImage(r.state, r.action), r.image) << r.state << "/" << r.action;
 }
 
 }  // namespace

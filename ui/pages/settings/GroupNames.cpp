@@ -3,12 +3,29 @@
 
 #include <utility>
 
+#include "app/config/MorlConfigure.h"
+#include "engine/core/SourceKind.h"
+#include "platform/registry/RegKey.h"
+#include "ui/pages/framework/PageHost.h"
+
 namespace zanti::settings {
 
 CString GroupFilePath(const CString& userPath, int countryCode, int sourceKind, int analogSourceType) {
   CString path;
   path.Format(L"%s/PG_%d_%d_%d.xml", userPath.GetString(), countryCode, sourceKind, analogSourceType);
   return path;
+}
+
+CString CurrentGroupFile(CMorlConfigure* config, const PageHost* host, int sourceKind) {
+  if (sourceKind == 0 || config == nullptr || host == nullptr) return CString();
+  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
+  if (key == nullptr) return CString();
+  CString folder;
+  if (config->GetUserPath(folder) != ERROR_SUCCESS || folder.IsEmpty()) return CString();
+  DWORD country = 0, analogType = 0;
+  config->GetCountryCode(key, &country);
+  if (!::IsDigitalSource(sourceKind)) key->QueryDWORDValue(L"AnalogSourceType", analogType);
+  return GroupFilePath(folder, static_cast<int>(country), sourceKind, static_cast<int>(analogType));
 }
 
 void GroupNames::Reset(std::unique_ptr<CProgramGroup> set) { set_ = std::move(set); }

@@ -7,11 +7,17 @@
 #include "engine/program/ProgramGroup.h"
 #include "platform/base/CString.h"
 
+class CMorlConfigure;
+struct PageHost;
+
 namespace zanti::settings {
 
 // "<user path>/PG_<country>_<source kind>_<analog source type>.xml"; the type is 0 for a digital
 // source.
 CString GroupFilePath(const CString& userPath, int countryCode, int sourceKind, int analogSourceType);
+// The group file of the current device's sourceKind list ("CountryCode" and "AnalogSourceType"
+// of its key); empty without a source kind, the device key or a user folder.
+CString CurrentGroupFile(CMorlConfigure* config, const PageHost* host, int sourceKind);
 
 class GroupNames {
  public:

@@ -1,11 +1,13 @@
 // SettingGenMorePage.cpp: the general options page over the per-user configuration and the frame.
 #include "ui/pages/settings/SettingGenMorePage.h"
 
+#include <memory>
 #include <vector>
 
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "app/skin/UiCtrlList.h"
+#include "engine/control/MorlControl.h"
 #include "engine/core/AppMessages.h"
 #include "platform/sys/Locale.h"
 #include "platform/sys/Version.h"
@@ -275,6 +277,7 @@ void CSettingGenMorePage::SaveSettings() {
   }
   config->SetIsSleepSupported(static_cast<DWORD>(m_Values.sleepStates));
   config->SetShowStatusOsd(static_cast<DWORD>(m_Values.statusMarks));
+  ShowStatusMarks();
   config->SetSleepMode(static_cast<DWORD>(m_Values.sleepKind));
   if (auto* combo = Ctrl<CBitmapComboBox>(kRenderer)) {
     if (combo->GetCurSel() >= 0) m_Values.renderer = static_cast<int>(combo->GetItemData(combo->GetCurSel()));
@@ -296,6 +299,28 @@ void CSettingGenMorePage::SaveSettings() {
     }
   }
   config->SetExeSleepAfetrClose(static_cast<DWORD>(m_Values.sleepAfterClose));
+}
+
+// Every video window gets the mark of its state at once, or loses its mark when they are off.
+void CSettingGenMorePage::ShowStatusMarks() {
+  const PageHost* host = Host();
+  if (host == nullptr) return;
+  CMorlControl* control = host->config.GetMorlControl();
+  for (int i = 0; i < host->views.GetVideoWindowCount(); ++i) {
+    CVideoWnd* view = host->views.GetVideoWindowAt(i);
+    if (view == nullptr) continue;
+    if (m_Values.statusMarks != 1) {
+      if (HBITMAP old = view->ShowMark(FALSE, nullptr, TRUE)) ::DeleteObject(old);
+      continue;
+    }
+    int action = 0;
+    if (control != nullptr && (view->m_nState == video_state::kTimeShift || view->m_nState == video_state::kPlayback))
+      control->GetCurrentAction(view->m_nDeviceId, &action);
+    const int image = StatusMarkImage(view->m_nState, action);
+    std::unique_ptr<CBitmap> bitmap = image != 0 ? LoadBitmapById(nullptr, image) : nullptr;
+    if (bitmap == nullptr) continue;
+    if (HBITMAP old = view->ShowMark(TRUE, static_cast<HBITMAP>(bitmap->Detach()), TRUE)) ::DeleteObject(old);
+  }
 }
 
 void CSettingGenMorePage::OnRendererChanged() {

@@ -53,6 +53,7 @@ class CSettingGenMorePage : public CSettingsPage {
   void FillLanguages();
   void ShowValues();
   void EnableSleepKinds(bool on);
+  void ShowStatusMarks();
   UINT SelectedSleepRadio() const;
   void SelectSleepRadio(UINT radio);
 

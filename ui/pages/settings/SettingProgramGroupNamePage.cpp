@@ -87,17 +87,7 @@ void CSettingProgramGroupNamePage::OnSize(UINT type, int cx, int cy) {
 }
 
 CString CSettingProgramGroupNamePage::GroupFile() {
-  CMorlConfigure* config = GetConfigure();
-  const PageHost* host = Host();
-  if (m_nSourceKind == 0 || config == nullptr || host == nullptr) return CString();
-  auto key = config->OpenDeviceKey(host->views.GetCurrentDeviceName());
-  if (key == nullptr) return CString();
-  CString folder;
-  if (config->GetUserPath(folder) != ERROR_SUCCESS || folder.IsEmpty()) return CString();
-  DWORD country = 0, analogType = 0;
-  config->GetCountryCode(key, &country);
-  if (!::IsDigitalSource(m_nSourceKind)) key->QueryDWORDValue(L"AnalogSourceType", analogType);
-  return zanti::settings::GroupFilePath(folder, static_cast<int>(country), m_nSourceKind, static_cast<int>(analogType));
+  return zanti::settings::CurrentGroupFile(GetConfigure(), Host(), m_nSourceKind);
 }
 
 void CSettingProgramGroupNamePage::LoadGroupNames() {

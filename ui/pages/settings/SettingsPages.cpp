@@ -21,6 +21,8 @@
 #include "ui/pages/settings/SettingTvMenuPages.h"
 #include "ui/pages/settings/SettingTvMorePage.h"
 #include "ui/pages/settings/SettingProgramGroupNamePage.h"
+#include "ui/pages/settings/SettingProgramGroupPage.h"
+#include "ui/pages/settings/SettingPicPage.h"
 
 namespace zanti::pages {
 
@@ -58,6 +60,8 @@ std::unique_ptr<CMorlPage> MakeSettingsPage(const PageClassSpec& spec, CPageLink
     case CSettingVideoPage::kPageId: return std::make_unique<CSettingVideoPage>(spec.nPageId, linker);
     case CSettingDvdPage::kPageId: return std::make_unique<CSettingDvdPage>(spec.nPageId, linker);
     case CSettingProgramGroupNamePage::kPageId: return std::make_unique<CSettingProgramGroupNamePage>(spec.nPageId, linker);
+    case CSettingProgramGroupPage::kPageId: return std::make_unique<CSettingProgramGroupPage>(spec.nPageId, linker);
+    case CSettingPicPage::kPageId: return std::make_unique<CSettingPicPage>(spec.nPageId, linker);
     case CSettingAboutPage::kPageId: return std::make_unique<CSettingAboutPage>(spec.nPageId, linker);
     case CSettingGenMorePage::kPageId: return std::make_unique<CSettingGenMorePage>(spec.nPageId, linker);
     default:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/config/CommandIds.h"
+#include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/ProgramCollector.h"
@@ -43,6 +44,9 @@ class GuidePagesTest : public zanti::pages::testing::PageEngineTest {
  protected:
   // A morning in UTC: every event below lies on the day the search window covers.
   GuidePagesTest() { zanti::pages::testing::UseGoldenClock(); }
+  GuidePagesTest(int aspect, DWORD language) : PageEngineTest(aspect, language) {
+    zanti::pages::testing::UseGoldenClock();
+  }
   void SetUp() override {
     PageEngineTest::SetUp();
     if (HasFatalFailure()) return;
@@ -328,5 +332,60 @@ TEST_F(GuidePagesTest, OpeningAResultShowsItOnTheEntryPageAndHomeThereEmptiesThe
   entry->ClearResultPageBelow(0);
   EXPECT_EQ(page->ResultAt(0), nullptr);
 }
+
+// Every guide page in the other aspect classes and right to left: each shown control lies whole
+// inside the frame (the screens go to ZANTI_SCREENSHOT_DIR when it is set).
+class GuideLooksTest : public GuidePagesTest, public ::testing::WithParamInterface<std::pair<int, DWORD>> {
+ protected:
+  GuideLooksTest() : GuidePagesTest(GetParam().first, GetParam().second) {}
+  void ExpectControlsInside(const CMorlPage& page) {
+    CRect client;
+    harness.Frame().GetClientRect(&client);
+    const CUiCtrlList* list = page.GetCtrlList();
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->GetCount(); ++i) {
+      CWnd* ctrl = page.GetCtrl(static_cast<UINT>(list->GetAt(i)->id));
+      if (ctrl == nullptr || ctrl->GetSafeHwnd() == nullptr || !ctrl->IsWindowVisible()) continue;
+      CRect rect;
+      ctrl->GetWindowRect(&rect);
+      harness.Frame().ScreenToClient(&rect);
+      EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top && rect.right <= client.right &&
+                  rect.bottom <= client.bottom)
+          << "control " << list->GetAt(i)->id << " at " << rect.left << "," << rect.top << "," << rect.right << ","
+          << rect.bottom;
+    }
+  }
+  void Shot(const wchar_t* name) {
+    harness.Frame().Invalidate();
+    harness.Frame().UpdateWindow();
+    harness.Pump();
+    CString file;
+    file.Format(L"%s-aspect-%d-lang-%lu", name, GetParam().first, GetParam().second);
+    SaveScreenshotToDirW(file);
+  }
+};
+
+TEST_P(GuideLooksTest, EveryGuidePageShowsItsControlsWhole) {
+  auto* guide = Open<CTvEpgPage>(CTvEpgPage::kPageId);
+  ASSERT_NE(guide, nullptr);
+  ExpectControlsInside(*guide);
+  Shot(L"guide-grid");
+  auto* entry = Open<CTvEpgEntryInfoPage>(CTvEpgEntryInfoPage::kPageId);
+  ASSERT_NE(entry, nullptr);
+  ExpectControlsInside(*entry);
+  Shot(L"guide-entry");
+  CTvEpgSearchResultPage* results = Search(L"news");
+  ASSERT_NE(results, nullptr);
+  ExpectControlsInside(*results);
+  Shot(L"guide-results");
+  auto* search = Open<CTvEpgSearchPage>(CTvEpgSearchPage::kPageId);
+  ASSERT_NE(search, nullptr);
+  ExpectControlsInside(*search);
+  Shot(L"guide-search");
+}
+
+INSTANTIATE_TEST_SUITE_P(AspectsAndDirections, GuideLooksTest,
+                         ::testing::Values(std::pair<int, DWORD>{1, 1033}, std::pair<int, DWORD>{3, 1033},
+                                           std::pair<int, DWORD>{2, 1025}, std::pair<int, DWORD>{1, 1025}));
 
 }  // namespace

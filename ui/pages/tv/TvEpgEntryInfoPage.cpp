@@ -1,5 +1,6 @@
 // TvEpgEntryInfoPage.cpp: the guide entry page.
 #include "ui/pages/tv/TvEpgEntryInfoPage.h"
+#include "ui/pages/tv/PageMirror.h"
 
 #include "app/config/CommandIds.h"
 #include "app/skin/UiCtrlList.h"
@@ -57,6 +58,8 @@ CString CTvEpgEntryInfoPage::Text(int id) const { return zanti::pages::SkinText(
 
 BOOL CTvEpgEntryInfoPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
+  // Right to left the skin's buttons stand mirrored, like the page's own parts.
+  zanti::pages::tv::MirrorSkinControls(*this);
   CDC* dc = GetFrameDC();
   m_pFrameBitmap = LoadBitmapById(dc, kFrameImage);
   ReleaseFrameDC(dc);

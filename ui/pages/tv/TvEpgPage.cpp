@@ -1,5 +1,6 @@
 // TvEpgPage.cpp: the programme guide page.
 #include "ui/pages/tv/TvEpgPage.h"
+#include "ui/pages/tv/PageMirror.h"
 
 #include "app/config/MorlConfigure.h"
 #include "engine/control/ControllayerGuide.h"
@@ -68,6 +69,8 @@ void CTvEpgPage::InitLayout() {
 
 BOOL CTvEpgPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
+  // Right to left the skin's buttons stand mirrored, like the page's own parts.
+  zanti::pages::tv::MirrorSkinControls(*this);
   CDC* dc = GetFrameDC();
   m_Font.DeleteObject();
   m_Font.CreatePointFont(200, L"MS Shell Dlg");

@@ -1,5 +1,6 @@
 // TvEpgSearchPage.cpp: the guide search page.
 #include "ui/pages/tv/TvEpgSearchPage.h"
+#include "ui/pages/tv/PageMirror.h"
 
 #include "app/config/CommandIds.h"
 #include "app/skin/UiCtrlList.h"
@@ -77,6 +78,8 @@ CMorlComboBox* CTvEpgSearchPage::GetBox(UINT id) const {
 
 BOOL CTvEpgSearchPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
+  // Right to left the skin's buttons stand mirrored, like the page's own parts.
+  zanti::pages::tv::MirrorSkinControls(*this);
   zanti::pages::ShowBackdrop(*this, kLogo, kTitle, kTitle);
   m_vecAgeValues = {18, 15, 12, 9};
   m_pKeywordEdit = dynamic_cast<CEditControl*>(GetCtrl(kKeywordEdit));

@@ -1,5 +1,6 @@
 // TvEpgSearchResultPage.cpp: the guide search result page.
 #include "ui/pages/tv/TvEpgSearchResultPage.h"
+#include "ui/pages/tv/PageMirror.h"
 
 #include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
@@ -47,6 +48,8 @@ void CTvEpgSearchResultPage::InitLayout() {
 
 BOOL CTvEpgSearchResultPage::Activated() {
   if (!CMorlPage::Activated()) return FALSE;
+  // Right to left the skin's buttons stand mirrored, like the page's own parts.
+  zanti::pages::tv::MirrorSkinControls(*this);
   m_pRowLabel = dynamic_cast<CLabel*>(GetCtrl(kRowLabel));
   if (CDC* dc = GetFrameDC()) {
     m_pFrameBitmap = LoadBitmapById(dc, kFrameImage);

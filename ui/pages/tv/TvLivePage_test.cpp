@@ -5,13 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "app/config/CommandIds.h"
 #include "app/shell/PageFactory.h"
+#include "engine/core/AppMessages.h"
+#include "app/shell/testing/FakeDvd.h"
+#include "platform/win/CommCtrl.h"
+#include "ui/controls/PanelCtrl.h"
+#include "ui/controls/TimeSlider.h"
+#include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/PageLinker.h"
 
 #include "platform/win/testing/WinFixture.h"
@@ -172,6 +180,323 @@ TEST_F(TvLivePageTest, InTheMultiDeviceViewArrowsChooseTheNextViewByItsEdgeAndWr
     EXPECT_EQ(frame.m_nCurrentIndex, c.chosen);
     frame.m_bMultiView = FALSE;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using zanti::shell::testing::TestFrame;
+
+TEST_F(TvLivePageTest, TheMultiProgrammeLayoutsPlaceTheMainAndTheLastViews) {
+  PageHarness harness(2);
+  CTvLivePage page(&harness.Linker());
+  page.InitLayout();
+  const CRect full = page.GetFullRect();
+  const int w = full.Width(), h = full.Height();
+  // A device view at 0, the main programme at 1, two sub-programmes at 2 and 3.
+  const CRect other(10, 10, 50, 50);
+  page.SetZonviewLayout(1, 2);
+  page.ViewRects() = {other, full, full, full};
+  page.LayoutZonviewGrid();
+  EXPECT_EQ(page.ViewRects()[0], other) << "a view outside the programme layout keeps its place";
+  EXPECT_EQ(page.ViewRects()[1], CRect(0, 0, w / 2, h / 2));
+  EXPECT_EQ(page.ViewRects()[2], CRect(w / 2, 0, w, h / 2));
+  EXPECT_EQ(page.ViewRects()[3], CRect(0, h / 2, w / 2, h));
+
+  const CRect stored(100, 100, 300, 250);
+  page.ViewRects() = {other, CRect(0, 0, 5, 5), stored, full};
+  page.LayoutZonviewPip();
+  EXPECT_EQ(page.ViewRects()[1], full);
+  EXPECT_EQ(page.ViewRects()[3], CRect(w - w / 3, h - h / 3, w, h)) << "the last sub-view takes the first slot";
+  EXPECT_EQ(page.ViewRects()[2], stored) << "a stored place is kept";
+}
+
+TEST_F(TvLivePageTest, AFloatingViewHoldingAnotherMovesToAFreeSlot) {
+  PageHarness harness(2);
+  CTvLivePage page(&harness.Linker());
+  page.InitLayout();
+  page.SetCurrentViewForTesting(0);
+  const CRect full = page.GetFullRect();
+  const int w = full.Width(), h = full.Height();
+  const CRect inner(200, 200, 300, 300);
+  page.ViewRects() = {full, CRect(100, 100, 700, 500), inner};
+  page.LayoutPip();
+  EXPECT_EQ(page.ViewRects()[1], CRect(w - w / 3, h - h / 3, w, h));
+  EXPECT_EQ(page.ViewRects()[2], inner);
+}
+
+// The page on a frame with views that have no windows: the current index and the multi-device
+// state are the test frame's.
+class TvLiveMultiTest : public TvLivePageTest {
+ protected:
+  void SetUp() override {
+    TvLivePageTest::SetUp();
+    harness = std::make_unique<PageHarness>(2);
+    frame().m_bMultiView = TRUE;
+    page = std::make_unique<CTvLivePage>(&harness->Linker());
+    page->InitLayout();
+    full = page->GetFullRect();
+  }
+  void TearDown() override {
+    frame().m_bMultiView = FALSE;
+    page.reset();
+    harness.reset();
+    TvLivePageTest::TearDown();
+  }
+  TestFrame& frame() { return static_cast<TestFrame&>(harness->Frame()); }
+  CVideoWnd* View(int i) { return harness->Frame().GetVideoWindowAt(i); }
+  // Views in the given states, the rectangles as given, view current made current.
+  void Views(const std::vector<int>& states, const std::vector<CRect>& rects, int current) {
+    for (int state : states) harness->AddView(state);
+    page->ViewRects() = rects;
+    frame().m_nCurrentIndex = current;
+    for (int i = 0; i < static_cast<int>(rects.size()); ++i) View(i)->m_bFloating = rects[i] != full ? 1 : 0;
+  }
+
+  std::unique_ptr<PageHarness> harness;
+  std::unique_ptr<CTvLivePage> page;
+  CRect full;
+};
+
+TEST_F(TvLiveMultiTest, ActivationMarksTheFloatingViewsAndTheLivePageFlag) {
+  for (int i = 0; i < 3; ++i) harness->AddView(video_state::kPreview);
+  frame().m_nCurrentIndex = 1;
+  page->SetVideoPosFile(CString());
+  ASSERT_TRUE(page->Activated());
+  EXPECT_TRUE(harness->Frame().IsLivePageShown());
+  EXPECT_TRUE(page->IsMultiLayout());
+  EXPECT_EQ(page->ViewRects()[1], full) << "the current view is the main one";
+  EXPECT_EQ(View(1)->m_bFloating, 0);
+  EXPECT_EQ(View(0)->m_bFloating, 1);
+  EXPECT_EQ(View(2)->m_bFloating, 1);
+  page->Deactivated();
+  EXPECT_FALSE(harness->Frame().IsLivePageShown());
+  EXPECT_EQ(View(0)->m_bFloating, 0) << "leaving the page ends the floating marks";
+}
+
+TEST_F(TvLiveMultiTest, EnterSwapsAFloatingCurrentViewWithTheMainOne) {
+  const CRect small(854, 480, 1280, 720);
+  Views({video_state::kPreview, video_state::kPreview}, {full, small}, 1);
+  EXPECT_TRUE(page->OnKeyDown(VK_RETURN, 1, 0));
+  EXPECT_EQ(page->ViewRects()[0], small);
+  EXPECT_EQ(page->ViewRects()[1], full);
+  EXPECT_EQ(View(0)->m_bFloating, 1);
+  EXPECT_EQ(View(1)->m_bFloating, 0);
+  // The main view current: nothing to swap.
+  EXPECT_TRUE(page->OnKeyDown(VK_RETURN, 1, 0));
+  EXPECT_EQ(page->ViewRects()[1], full);
+}
+
+TEST_F(TvLiveMultiTest, MoveModeNeedsAFloatingCurrentViewAndEndsWithTheSecondPressOrEnter) {
+  const CRect small(5, 100, 405, 400);
+  for (int i = 0; i < 2; ++i) harness->AddView(video_state::kPreview);
+  frame().m_nCurrentIndex = 0;
+  page->SetVideoPosFile(CString());
+  ASSERT_TRUE(page->Activated());
+  page->ViewRects()[1] = small;
+  EXPECT_TRUE(page->OnCommand(CTvLivePage::kMoveCommand));
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kNoKeyMode) << "the main view cannot be moved";
+  frame().m_nCurrentIndex = 1;
+  page->OnCommand(CTvLivePage::kMoveCommand);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kMoveMode);
+  page->OnCommand(CTvLivePage::kMoveCommand);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kNoKeyMode);
+  page->OnCommand(CTvLivePage::kSizeCommand);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kSizeMode);
+  page->OnKeyDown(VK_RETURN, 1, 0);
+  EXPECT_EQ(page->GetKeyMode(), CTvLivePage::kNoKeyMode);
+  EXPECT_EQ(page->ViewRects()[1], small) << "Enter in a key mode swaps nothing";
+  page->OnCommand(CTvLivePage::kMoveCommand);
+  page->OnKeyDown(VK_LEFT, 1, 0);
+  EXPECT_EQ(page->ViewRects()[1], CRect(0, 100, 400, 400));
+  page->Deactivated();
+}
+
+TEST_F(TvLiveMultiTest, AProgrammeSwitchedIntoAViewMakesItTheMainViewAgain) {
+  const CRect small(854, 480, 1280, 720);
+  Views({video_state::kPreview, video_state::kPreview, video_state::kPreview},
+        {full, small, CRect(854, 240, 1280, 480)}, 1);
+  LRESULT result = 1;
+  page->PreWindowProc(zanti::msg::kRelayoutViews, 0, 0, &result);
+  EXPECT_TRUE(page->IsMultiLayout());
+  EXPECT_EQ(page->ViewRects()[1], full);
+  EXPECT_EQ(page->ViewRects()[0], small);
+  EXPECT_EQ(View(0)->m_bFloating, 1);
+  EXPECT_EQ(View(1)->m_bFloating, 0);
+}
+
+TEST_F(TvLiveMultiTest, TheMultiDeviceButtonTilesTheFloatingViews) {
+  for (int i = 0; i < 3; ++i) harness->AddView(video_state::kPreview);
+  frame().m_nCurrentIndex = 0;
+  page->SetVideoPosFile(CString());
+  ASSERT_TRUE(page->Activated());
+  frame().ClearMultiActiveFlag();
+  frame().m_bSeveralRunning = 1;
+  EXPECT_TRUE(page->OnBtnClicked(zanti::ids::kBtnMultiDevice));
+  EXPECT_TRUE(page->IsTiled());
+  EXPECT_FALSE(page->IsMultiLayout());
+  EXPECT_FALSE(frame().GetMultiActiveFlag());
+  const int cw = full.Width() / 2, ch = full.Height() / 2;
+  EXPECT_EQ(page->ViewRects()[0], CRect(0, 0, cw, ch));
+  EXPECT_EQ(page->ViewRects()[2], CRect(0, ch, cw, 2 * ch));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(View(i)->m_bFloating, 0) << i;
+  // In the grid, Right goes along the row and wraps round in it.
+  EXPECT_TRUE(page->OnKeyDown(VK_RIGHT, 1, 0));
+  EXPECT_EQ(frame().m_nCurrentIndex, 1);
+  EXPECT_TRUE(page->OnKeyDown(VK_RIGHT, 1, 0));
+  EXPECT_EQ(frame().m_nCurrentIndex, 0);
+  page->Deactivated();
+}
+
+TEST_F(TvLiveMultiTest, AnAddedViewGetsTheFullRectangleAtItsIndex) {
+  const CRect small(854, 480, 1280, 720);
+  Views({video_state::kPreview, video_state::kPreview}, {full, small}, 0);
+  LRESULT result = 1;
+  EXPECT_TRUE(page->PreWindowProc(zanti::msg::kDeviceChanged, 1, 1, &result));
+  ASSERT_EQ(page->ViewRects().size(), 3u);
+  EXPECT_EQ(page->ViewRects()[1], full);
+  EXPECT_EQ(page->ViewRects()[2], small);
+}
+
+TEST_F(TvLiveMultiTest, PopupViewCommandsActivateTheirView) {
+  Views({video_state::kPreview, video_state::kPreview, video_state::kPreview},
+        {full, CRect(854, 480, 1280, 720), CRect(854, 240, 1280, 480)}, 0);
+  EXPECT_EQ(page->OnPopupMenuCommand(zanti::ids::kMenuFirstWindow + 2), 1);
+  EXPECT_EQ(frame().m_nCurrentIndex, 2);
+}
+
+TEST_F(TvLiveMultiTest, StopIsIgnoredInPreview) {
+  frame().m_bMultiView = FALSE;
+  Views({video_state::kPreview}, {full}, 0);
+  EXPECT_TRUE(page->OnBtnClicked(zanti::ids::kBtnStop));
+  EXPECT_EQ(View(0)->m_nState, video_state::kPreview);
+}
+
+// A navigator in a title: its length, place, streams and angles, and what it was asked.
+struct TitleDvd : zanti::shell::testing::FakeDvd {
+  DVD_HMSF_TIMECODE total{1, 30, 20, 0};
+  DVD_HMSF_TIMECODE at{0, 10, 0, 0};
+  DVD_DOMAIN domain = DVD_DOMAIN_Title;
+  bool menuButtons = true;
+  std::vector<int> relative;
+  std::vector<int> playedAt;  // seconds
+  std::vector<int> menus;
+  std::vector<ULONG> angles;
+  HRESULT STDMETHODCALLTYPE GetTotalTitleTime(DVD_HMSF_TIMECODE* t, ULONG*) override { return *t = total, S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentLocation(DVD_PLAYBACK_LOCATION2* l) override { return l->TimeCode = at, S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentDomain(DVD_DOMAIN* d) override { return *d = domain, S_OK; }
+  HRESULT STDMETHODCALLTYPE SelectRelativeButton(DVD_RELATIVE_BUTTON b) override {
+    if (!menuButtons) return E_UNEXPECTED;
+    return relative.push_back(b), S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ActivateButton() override { return menuButtons ? (++activations, S_OK) : E_UNEXPECTED; }
+  HRESULT STDMETHODCALLTYPE PlayAtTime(DVD_HMSF_TIMECODE* t, DWORD, IDvdCmd**) override {
+    return playedAt.push_back(t->bHours * 3600 + t->bMinutes * 60 + t->bSeconds), S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE ShowMenu(DVD_MENU_ID menu, DWORD, IDvdCmd**) override { return menus.push_back(menu), S_OK; }
+  HRESULT STDMETHODCALLTYPE SelectAngle(ULONG angle, DWORD, IDvdCmd**) override { return angles.push_back(angle), S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentAngle(ULONG* count, ULONG* current) override { return *count = 3, *current = 2, S_OK; }
+  HRESULT STDMETHODCALLTYPE GetCurrentSubpicture(ULONG* count, ULONG* current, BOOL* off) override {
+    return *count = 1, *current = 0, *off = FALSE, S_OK;
+  }
+};
+
+class TvLiveDvdTest : public TvLiveMultiTest {
+ protected:
+  void SetUp() override {
+    TvLiveMultiTest::SetUp();
+    frame().m_bMultiView = FALSE;
+    CVideoWnd* view = harness->AddView(video_state::kDvd);
+    view->m_pDvdControl = &dvd;
+    view->m_pDvdInfo = &dvd;
+    page->SetVideoPosFile(CString());
+    ASSERT_TRUE(page->Activated());
+  }
+  void TearDown() override {
+    page->Deactivated();
+    View(0)->m_pDvdControl = nullptr;
+    View(0)->m_pDvdInfo = nullptr;
+    TvLiveMultiTest::TearDown();
+  }
+  BOOL MouseMove(int x, int y) {
+    LRESULT result = 1;
+    return page->PreWindowProc(WM_MOUSEMOVE, 0, MAKELPARAM(x, y), &result);
+  }
+  TitleDvd dvd;
+};
+
+TEST_F(TvLiveDvdTest, AMouseMoveShowsTheSliderOverTheTitleForFiveSeconds) {
+  EXPECT_FALSE(MouseMove(10, 10)) << "the move that shows the slider goes on to the base";
+  CTimeSlider* slider = page->GetDvdSlider();
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->GetPos(), 600) << "the thumb at the title's place";
+  harness->Screenshot(*page, L"live-dvd-slider");
+  harness->RunTimers(*page, 3000);
+  EXPECT_TRUE(MouseMove(20, 20)) << "with the slider shown a move stops here";
+  EXPECT_TRUE(MouseMove(20, 20));
+  harness->RunTimers(*page, 2100);
+  EXPECT_EQ(page->GetDvdSlider(), nullptr) << "further moves do not restart the five seconds";
+}
+
+TEST_F(TvLiveDvdTest, ATitleWithoutLengthLeavesTheThumbAndOutsideTheTitleNoSliderShows) {
+  dvd.total = DVD_HMSF_TIMECODE{0, 0, 0, 0};
+  page->OnBtnClicked(zanti::ids::kBtnPause);
+  ASSERT_NE(page->GetDvdSlider(), nullptr);
+  EXPECT_EQ(page->GetDvdSlider()->GetPos(), 0);
+  page->Deactivated();
+  EXPECT_EQ(page->GetDvdSlider(), nullptr);
+  ASSERT_TRUE(page->Activated());
+  dvd.domain = DVD_DOMAIN_VideoTitleSetMenu;
+  page->OnBtnClicked(zanti::ids::kBtnPause);
+  EXPECT_EQ(page->GetDvdSlider(), nullptr);
+}
+
+TEST_F(TvLiveDvdTest, ReleasingTheThumbPlaysFromItsOwnPosition) {
+  dvd.total = DVD_HMSF_TIMECODE{20, 0, 0, 0};
+  page->OnBtnClicked(zanti::ids::kBtnPause);
+  CTimeSlider* slider = page->GetDvdSlider();
+  ASSERT_NE(slider, nullptr);
+  slider->SetPos(3725);
+  page->SeekDvdSlider(MAKEWPARAM(SB_THUMBPOSITION, 3725));
+  slider->SetPos(65600);
+  page->SeekDvdSlider(MAKEWPARAM(SB_THUMBPOSITION, 65600 & 0xFFFF));
+  page->SeekDvdSlider(MAKEWPARAM(SB_THUMBTRACK, 10));
+  EXPECT_EQ(dvd.playedAt, (std::vector<int>{3725, 65600}));
+}
+
+TEST_F(TvLiveDvdTest, MenuKeysGoToTheNavigatorUntilItRefusesThem) {
+  const struct {
+    UINT key;
+    int button;
+  } cases[] = {{VK_LEFT, DVD_Relative_Left}, {VK_UP, DVD_Relative_Upper}, {VK_RIGHT, DVD_Relative_Right},
+               {VK_DOWN, DVD_Relative_Lower}};
+  for (const auto& c : cases) EXPECT_TRUE(page->OnKeyDown(c.key, 1, 0));
+  EXPECT_EQ(dvd.relative, (std::vector<int>{DVD_Relative_Left, DVD_Relative_Upper, DVD_Relative_Right,
+                                            DVD_Relative_Lower}));
+  EXPECT_TRUE(page->OnKeyDown(VK_RETURN, 1, 0));
+  EXPECT_EQ(dvd.activations, 1);
+  dvd.menuButtons = false;
+  page->OnKeyDown(VK_RETURN, 1, 0);
+  EXPECT_EQ(dvd.activations, 1);
+}
+
+TEST_F(TvLiveDvdTest, TheGuideKeyTogglesThePanelOnlyInTheMultiDeviceView) {
+  EXPECT_TRUE(page->OnCommand(zanti::ids::kCmdGuide));
+  EXPECT_EQ(page->GetDvdPanel(), nullptr) << "a single view has no panel";
+  frame().m_bMultiView = TRUE;
+  page->OnCommand(zanti::ids::kCmdGuide);
+  ASSERT_NE(page->GetDvdPanel(), nullptr);
+  harness->Screenshot(*page, L"live-dvd-panel");
+  EXPECT_EQ(page->GetDvdPanel()->GetCurSubItem(3), 1) << "the navigator's angle 2 is the second choice";
+  LRESULT result = 1;
+  page->PreWindowProc(WM_PANEL_CHANGED, MAKEWPARAM(3, 0), 0, &result);
+  page->PreWindowProc(WM_PANEL_CHANGED, MAKEWPARAM(0, 1), 0, &result);
+  EXPECT_EQ(dvd.angles, (std::vector<ULONG>{1}));
+  EXPECT_EQ(dvd.menus, (std::vector<int>{DVD_MENU_Root}));
+  page->OnCommand(zanti::ids::kCmdGuide);
+  EXPECT_EQ(page->GetDvdPanel(), nullptr);
+  frame().m_bMultiView = FALSE;
 }
 
 }  // namespace

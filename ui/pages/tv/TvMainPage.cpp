@@ -1,6 +1,7 @@
 // TvMainPage.cpp: the TV menu's activation, source list, switching, buttons, keys, view
 // buttons and channel-group panel.
 #include "ui/pages/tv/TvMainPage.h"
+#include "ui/pages/tv/PageMirror.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -91,13 +92,15 @@ const CTvMainPage::SourceEntry* CTvMainPage::SelectedRow() const {
 // --- lifecycle ---
 
 BOOL CTvMainPage::Activated() {
-  if (!CMorlPage::Activated()) return FALSE;
-  if (IsRtl() && GetCtrlList() != nullptr) {
-    // The mirrored page has its video on the left: the list and buttons go to the right.
-    for (int i = 0; i < GetCtrlList()->GetCount(); ++i)
-      if (UiCtrlDesc* desc = GetCtrlList()->GetAt(i)) desc->x = kPageDesignWidth - desc->x - desc->width;
-    LayoutCtrls();
+  // The radio menu's empty video rectangle and the video library's modes end here.
+  if (const PageHost* host = Host()) {
+    host->views.SetVideoSuppressed(FALSE);
+    host->views.SetPageModeFlag(0, FALSE);
+    host->views.SetPageModeFlag(1, FALSE);
   }
+  if (!CMorlPage::Activated()) return FALSE;
+  // The mirrored page has its video on the left: the list and buttons go to the right.
+  zanti::pages::tv::MirrorSkinControls(*this);
   ShowCtrl(kSpareButton, SW_HIDE);
   const PageHost* host = Host();
   const bool capture = host != nullptr && host->views.IsOnlyCaptureDevice();

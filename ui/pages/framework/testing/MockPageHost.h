@@ -33,6 +33,12 @@ class MockViews : public IPageViews {
   MOCK_METHOD(void, SelectActiveDevice, (), (override));
   MOCK_METHOD(bool, IsCurrentDeviceInterface, (LPARAM), (override));
   MOCK_METHOD(bool, LeavePip, (), (override));
+  MOCK_METHOD(BOOL, GetMultiActiveFlag, (), (const, override));
+  MOCK_METHOD(void, ClearMultiActiveFlag, (), (override));
+  MOCK_METHOD(void, SetVideoSuppressed, (BOOL), (override));
+  MOCK_METHOD(BOOL, IsVideoSuppressed, (), (const, override));
+  MOCK_METHOD(void, SetPageModeFlag, (int, BOOL), (override));
+  MOCK_METHOD(BOOL, GetPageModeFlag, (int), (const, override));
   MOCK_METHOD(int, GetDeviceCount, (), (override));
   MOCK_METHOD(int, GetCurrentDeviceId, (), (override));
   MOCK_METHOD(CString, GetCurrentDeviceName, (), (override));
@@ -198,6 +204,8 @@ class MockSession : public IPageSession {
   MOCK_METHOD(void, SetDeferredMessage, (UINT), (override));
   MOCK_METHOD(int, GetInstanceState, (), (const, override));
   MOCK_METHOD(CPageLinker*, GetPageLinker, (), (const, override));
+  MOCK_METHOD(void, SetLivePageShown, (BOOL), (override));
+  MOCK_METHOD(BOOL, IsLivePageShown, (), (const, override));
   MOCK_METHOD(BOOL, IsDeviceInitDone, (), (const, override));
   MOCK_METHOD(BOOL, IsFirstRunPending, (), (const, override));
   MOCK_METHOD(void, ShowLoading, (bool), (override));

@@ -6,11 +6,18 @@
 
 namespace zanti::pages::testing {
 
-PageEngineTest::PageEngineTest()
-    : PageEngineTest(R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
-                     R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})") {}
+namespace {
+
+constexpr char kOneCard[] = R"({"cards": [{"id": "d", "boardtag": {"card_id": 7, "model": 3}, "entries": [)"
+                            R"({"names": ["Tuner A", "Tuner One #1", "Tuner TV"], "caps": ["dvbt"]}]}]})";
+
+}  // namespace
+
+PageEngineTest::PageEngineTest() : PageEngineTest(kOneCard) {}
 
 PageEngineTest::PageEngineTest(const std::string& airJson) : engine(airJson) {}
+
+PageEngineTest::PageEngineTest(int aspect, DWORD language) : engine(kOneCard), harness(aspect, language) {}
 
 void PageEngineTest::SetUp() {
   ASSERT_EQ(harness.Frame().GetMorlControl()->Init(harness.Frame().GetSafeHwnd(), folder.path().wstring().c_str(),

@@ -29,6 +29,8 @@ class PageEngineTest : public zplatform::win::testing::WinTest {
  public:
   PageEngineTest();
   explicit PageEngineTest(const std::string& airJson);
+  // The default card on a screen of the aspect class in the interface language.
+  PageEngineTest(int aspect, DWORD language);
 };
 
 }  // namespace zanti::pages::testing

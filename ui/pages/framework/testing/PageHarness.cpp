@@ -115,12 +115,17 @@ std::vector<UINT_PTR> PageHarness::RunTimers(CMorlPage& page, DWORD ms) {
 }
 
 void PageHarness::Screenshot(CMorlPage& page, const wchar_t* name) {
+  // The frame paints its linker's active page, which hands the controls their backdrop and text
+  // colours; unlinked it paints nothing.
+  CPageLinker* linked = frame_->m_pPageLinker;
+  if (linked == nullptr) frame_->m_pPageLinker = linker_.get();
   frame_->Invalidate();
   frame_->UpdateWindow();
   Pump();
   for (const PageCtrlEntry& entry : page.GetCtrlTable()) entry.pWnd->UpdateWindow();
   Pump();
   if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(name);
+  frame_->m_pPageLinker = linked;
 }
 
 }  // namespace zanti::pages::testing
