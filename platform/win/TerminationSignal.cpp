@@ -37,7 +37,7 @@ void OnSignal(int sig) {
 }
 
 void Watch() {
-  char bytes[16];
+  unsigned char bytes[16];  // signal numbers, one a byte
   for (;;) {
     const ssize_t n = ::read(g_pipe[0], bytes, sizeof bytes);
     if (n < 0 && errno == EINTR) continue;

@@ -73,7 +73,7 @@ bool DigitalFrontend::HasFamily(const char* family) const {
 }
 
 std::string DigitalFrontend::BandOf(const Binding& b, const char* family) {
-  const std::string f = family;
+  std::string f = family;
   if (f == "dvbt" && !(b.entry->capA & kCapDvbt) && (b.entry->capA & kCapDmbth)) return "dmbth";
   return f;
 }
@@ -239,6 +239,7 @@ HRESULT DigitalFrontend::AudioTrack(LONG index, LONG* pid, LONG* second, char* l
   // Three characters and the terminator, whatever the air holds.
   if (language) {
     std::memset(language, 0, 4);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the memset above leaves the terminator
     std::memcpy(language, track.lang.data(), std::min<size_t>(track.lang.size(), 3));
   }
   return S_OK;

@@ -281,6 +281,7 @@ HRESULT Zonview::IZonviewSetting_GetAudioTrack(LONG index, LONG track, LONG* pid
   *pid = t.pid;
   *second = t.second;
   std::memset(language, 0, 10);
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the memset above leaves the terminator
   std::memcpy(language, t.lang.data(), std::min<size_t>(t.lang.size(), 9));
   return S_OK;
 }
