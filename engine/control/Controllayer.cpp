@@ -62,17 +62,17 @@ Controllayer::~Controllayer() {
 
 
 bool Controllayer::CheckDeviceIndex(int index) const {
-  std::lock_guard lock(devicesLock_);
+  zplatform::sys::MutexLock lock(devicesLock_);
   return static_cast<unsigned>(index) < m_Devices.size();
 }
 
 TVDevice* Controllayer::CheckedDevice(int index) const {
-  std::lock_guard lock(devicesLock_);
+  zplatform::sys::MutexLock lock(devicesLock_);
   return static_cast<unsigned>(index) < m_Devices.size() ? m_Devices[static_cast<size_t>(index)].get() : nullptr;
 }
 
 int Controllayer::DeviceCount() const {
-  std::lock_guard lock(devicesLock_);
+  zplatform::sys::MutexLock lock(devicesLock_);
   return static_cast<int>(m_Devices.size());
 }
 
@@ -120,7 +120,7 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
   Logger::Debug(m_pLogger, L"LoadDevices : Detected Zantivo tv tuner cards : %d", static_cast<int>(found.size()));
   std::vector<CardInfo> loaded;
   {
-    std::lock_guard lock(devicesLock_);
+    zplatform::sys::MutexLock lock(devicesLock_);
     for (const auto& device : m_Devices) {
       CardInfo card;
       device->GetCardInfo(&card);
@@ -141,7 +141,7 @@ int Controllayer::LoadDevices(LPCWSTR nameFilter, LPCWSTR /*activeDevice*/) {
     if (nameFilter) device->DeviceUninitial();
     device->SetEPGCallback(&ControllayerGuide::EpgEventCallback, static_cast<ControllayerGuide*>(this));
     named.push_back(card);
-    std::lock_guard lock(devicesLock_);
+    zplatform::sys::MutexLock lock(devicesLock_);
     m_Devices.push_back(std::move(device));
   }
   return 1;
@@ -179,7 +179,7 @@ void Controllayer::NameSecondCardOfModel(TVDevice* device, const std::vector<Car
 }
 
 std::unique_ptr<TVDevice> Controllayer::TakeDevice(size_t position) {
-  std::lock_guard lock(devicesLock_);
+  zplatform::sys::MutexLock lock(devicesLock_);
   if (position >= m_Devices.size()) return nullptr;
   std::unique_ptr<TVDevice> device = std::move(m_Devices[position]);
   m_Devices.erase(m_Devices.begin() + static_cast<std::ptrdiff_t>(position));
@@ -206,7 +206,7 @@ void Controllayer::UnloadDevices() {
 
 void Controllayer::AddDeviceForTesting(std::unique_ptr<TVDevice> device) {
   device->SetEPGCallback(&ControllayerGuide::EpgEventCallback, static_cast<ControllayerGuide*>(this));
-  std::lock_guard lock(devicesLock_);
+  zplatform::sys::MutexLock lock(devicesLock_);
   m_Devices.push_back(std::move(device));
 }
 

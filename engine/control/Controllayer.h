@@ -33,6 +33,7 @@
 #include "outside/engine/boundary/Records.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 class CEpgEntry;
 
@@ -162,8 +163,8 @@ class Controllayer : public LayerDevices,
   AudioEndpoint* m_pDefaultWaveOut = nullptr;  // owned by the audio context
   std::filesystem::path m_EpgCachePath;
   CString m_BoardtagPath = L"Boardtag.dll";
-  mutable std::mutex devicesLock_;
-  std::vector<std::unique_ptr<ZANTITV::DEVICE::TVDevice>> m_Devices;  // guarded by devicesLock_
+  mutable zplatform::sys::Mutex devicesLock_;
+  std::vector<std::unique_ptr<ZANTITV::DEVICE::TVDevice>> m_Devices GUARDED_BY(devicesLock_);
 };
 
 }  // namespace ZANTITV::CONTROL

@@ -37,18 +37,18 @@ CString CachePath(LPCWSTR folder) {
 // --- GuideLists ---
 
 int GuideLists::GetCount() const {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   return static_cast<int>(m_Lists.size());
 }
 
 CEpgList* GuideLists::GetAt(int index) const {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   if (index < 0 || static_cast<size_t>(index) >= m_Lists.size()) return nullptr;
   return m_Lists[static_cast<size_t>(index)].get();
 }
 
 CEpgList* GuideLists::FindOrAppend(int frequency, int serviceId) {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   for (const auto& list : m_Lists)
     if (list->m_nFrequency == frequency && list->m_nServiceId == serviceId) return list.get();
   auto list = std::make_unique<CEpgList>();
@@ -59,12 +59,12 @@ CEpgList* GuideLists::FindOrAppend(int frequency, int serviceId) {
 }
 
 void GuideLists::Append(std::unique_ptr<CEpgList> list) {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   m_Lists.push_back(std::move(list));
 }
 
 std::vector<CEpgList*> GuideLists::Snapshot() const {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   std::vector<CEpgList*> lists;
   for (const auto& list : m_Lists) lists.push_back(list.get());
   return lists;
@@ -140,7 +140,7 @@ DWORD ControllayerGuide::StartEPGThread(int index) {
   // The device is looked up before the lock, as in Cancel: a layer that unloads a device
   // under its own lock cancels through here.
   TVDevice* device = Devices().CheckedDevice(index);
-  std::lock_guard<std::mutex> lock(m_ControlLock);
+  zplatform::sys::MutexLock lock(m_ControlLock);
   if (m_pServed.load()) return 0;
   CEpgList* current = m_pCurrent.load();
   if (!device || !current) return 0;
@@ -156,7 +156,7 @@ DWORD ControllayerGuide::StartEPGThread(int index) {
     return 0;
   }
   {
-    std::lock_guard<std::mutex> pause(m_PauseLock);
+    zplatform::sys::MutexLock pause(m_PauseLock);
     m_PauseCount = 0;
     SetEvent(m_hResume);
     SetEvent(m_hIdle);
@@ -177,7 +177,7 @@ BOOL ControllayerGuide::CancelEPGThread(int index) {
   Entry(L"CancelEPGThread");
   TVDevice* device = Devices().CheckedDevice(index);
   if (!device) return 0;
-  std::lock_guard<std::mutex> lock(m_ControlLock);
+  zplatform::sys::MutexLock lock(m_ControlLock);
   if (m_pServed.load() == device) {
     DropRunFlag();
     JoinEndedThread();
@@ -186,7 +186,7 @@ BOOL ControllayerGuide::CancelEPGThread(int index) {
 }
 
 void ControllayerGuide::StopCollection() {
-  std::lock_guard<std::mutex> lock(m_ControlLock);
+  zplatform::sys::MutexLock lock(m_ControlLock);
   if (m_pServed.load()) DropRunFlag();
   JoinEndedThread();
 }
@@ -194,7 +194,7 @@ void ControllayerGuide::StopCollection() {
 void ControllayerGuide::DropRunFlag() {
   {
     // Under the pause lock, so a thread that is about to pause cannot miss the change.
-    std::lock_guard<std::mutex> pause(m_PauseLock);
+    zplatform::sys::MutexLock pause(m_PauseLock);
     m_RunFlag.store(0);
     SetEvent(m_hResume);
   }
@@ -211,7 +211,7 @@ void ControllayerGuide::JoinEndedThread() {
 DWORD ControllayerGuide::SuspendEPGThread() {
   DWORD previous = 0;
   {
-    std::lock_guard<std::mutex> lock(m_PauseLock);
+    zplatform::sys::MutexLock lock(m_PauseLock);
     if (!m_pServed.load()) return static_cast<DWORD>(-1);
     previous = static_cast<DWORD>(m_PauseCount++);
     ResetEvent(m_hResume);
@@ -222,7 +222,7 @@ DWORD ControllayerGuide::SuspendEPGThread() {
 }
 
 DWORD ControllayerGuide::ResumeEPGThread() {
-  std::lock_guard<std::mutex> lock(m_PauseLock);
+  zplatform::sys::MutexLock lock(m_PauseLock);
   if (!m_pServed.load()) return static_cast<DWORD>(-1);
   const DWORD previous = static_cast<DWORD>(m_PauseCount);
   if (m_PauseCount > 0 && --m_PauseCount == 0) SetEvent(m_hResume);
@@ -232,7 +232,7 @@ DWORD ControllayerGuide::ResumeEPGThread() {
 bool ControllayerGuide::AtSafePoint() {
   for (;;) {
     {
-      std::lock_guard<std::mutex> lock(m_PauseLock);
+      zplatform::sys::MutexLock lock(m_PauseLock);
       SetEvent(m_hIdle);
       if (!m_RunFlag.load()) return false;
       if (m_PauseCount == 0) {
@@ -245,7 +245,7 @@ bool ControllayerGuide::AtSafePoint() {
 }
 
 void ControllayerGuide::LeaveWork() {
-  std::lock_guard<std::mutex> lock(m_PauseLock);
+  zplatform::sys::MutexLock lock(m_PauseLock);
   SetEvent(m_hIdle);
 }
 
@@ -257,7 +257,7 @@ DWORD WINAPI ControllayerGuide::EpgThreadProc(LPVOID parameter) {
   if (SUCCEEDED(com)) CoUninitialize();
   guide->m_RunFlag.store(0);
   {
-    std::lock_guard<std::mutex> lock(guide->m_PauseLock);
+    zplatform::sys::MutexLock lock(guide->m_PauseLock);
     guide->m_pServed.store(nullptr);
     SetEvent(guide->m_hIdle);
   }

@@ -18,6 +18,7 @@
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/EpgList.h"
 #include "platform/base/Archive.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace ZANTITV::CONTROL {
 
@@ -37,8 +38,8 @@ class GuideLists {
   std::vector<CEpgList*> Snapshot() const;
 
  private:
-  mutable std::mutex m_Lock;
-  std::deque<std::unique_ptr<CEpgList>> m_Lists;  // guarded by m_Lock
+  mutable zplatform::sys::Mutex m_Lock;
+  std::deque<std::unique_ptr<CEpgList>> m_Lists GUARDED_BY(m_Lock);
 };
 
 class ControllayerGuide {
@@ -113,7 +114,7 @@ class ControllayerGuide {
   void StopCollection();
   // Drops the run flag, wakes a paused thread and ends its pause between passes.
   void DropRunFlag();
-  void JoinEndedThread();
+  void JoinEndedThread() REQUIRES(m_ControlLock);
   // Pause gate of the collection thread: false once the run flag dropped.
   bool AtSafePoint();
   void LeaveWork();
@@ -125,16 +126,16 @@ class ControllayerGuide {
   // The collection state the devices would carry, kept here for the one device served: the
   // layer runs at most one collection thread, so one record is enough, and indexes move on
   // hot plug while the device object does not.
-  std::mutex m_ControlLock;  // Start, Cancel and Stop against each other
-  HANDLE m_hThread = nullptr;  // guarded by m_ControlLock; closed once the thread ended
+  zplatform::sys::Mutex m_ControlLock;                         // Start, Cancel and Stop against each other
+  HANDLE m_hThread GUARDED_BY(m_ControlLock) = nullptr;        // closed once the thread ended
   std::atomic<ZANTITV::DEVICE::TVDevice*> m_pServed{nullptr};  // set while its thread runs
   std::atomic<LONG> m_RunFlag{0};
   HANDLE m_hStopEvent = nullptr;  // auto-reset
 
   // Cooperative pause: the thread works only between two safe points, where it holds no lock.
   // Both events are manual-reset and change under m_PauseLock.
-  std::mutex m_PauseLock;
-  int m_PauseCount = 0;      // guarded by m_PauseLock
+  zplatform::sys::Mutex m_PauseLock;
+  int m_PauseCount GUARDED_BY(m_PauseLock) = 0;
   HANDLE m_hResume = nullptr;  // set while no pause is asked (or the run flag dropped)
   HANDLE m_hIdle = nullptr;    // set while the thread is at a safe point or gone
 };

@@ -10,20 +10,20 @@ DeviceTurns::Hold::~Hold() {
 }
 
 std::shared_ptr<DeviceTurns::Ticket> DeviceTurns::Announce(int index) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   ++devices_[index].announced;
   return std::shared_ptr<Ticket>(new Ticket(this, index));
 }
 
 DeviceTurns::Hold DeviceTurns::Take(int index) {
   const std::thread::id me = std::this_thread::get_id();
-  std::unique_lock<std::mutex> lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   Device& device = devices_[index];
   if (device.depth > 0 && device.holder == me) {
     ++device.depth;
     return Hold(this, index);
   }
-  changed_.wait(lock, [&] { return device.depth == 0 && device.announced == 0; });
+  changed_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return device.depth == 0 && device.announced == 0; });
   device.holder = me;
   device.depth = 1;
   return Hold(this, index);
@@ -31,14 +31,14 @@ DeviceTurns::Hold DeviceTurns::Take(int index) {
 
 DeviceTurns::Hold DeviceTurns::Take(Ticket& ticket) {
   const std::thread::id me = std::this_thread::get_id();
-  std::unique_lock<std::mutex> lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (ticket.used_) {
     lock.unlock();
     return Take(ticket.index_);
   }
   Device& device = devices_[ticket.index_];
   if (!(device.depth > 0 && device.holder == me)) {
-    changed_.wait(lock, [&] { return device.depth == 0; });
+    changed_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return device.depth == 0; });
     device.holder = me;
   }
   ++device.depth;
@@ -49,7 +49,7 @@ DeviceTurns::Hold DeviceTurns::Take(Ticket& ticket) {
 
 void DeviceTurns::Withdraw(Ticket& ticket) {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (ticket.used_) return;
     ticket.used_ = true;
     --devices_[ticket.index_].announced;
@@ -59,7 +59,7 @@ void DeviceTurns::Withdraw(Ticket& ticket) {
 
 void DeviceTurns::Release(int index) {
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     Device& device = devices_[index];
     if (--device.depth == 0) device.holder = std::thread::id();
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include "platform/sys/ThreadSafety.h"
 
 namespace zanti::control {
 
@@ -68,9 +69,9 @@ class DeviceTurns {
   void Withdraw(Ticket& ticket);
   void Release(int index);
 
-  std::mutex mutex_;
+  zplatform::sys::Mutex mutex_;
   std::condition_variable changed_;
-  std::map<int, Device> devices_;  // guarded by mutex_
+  std::map<int, Device> devices_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zanti::control

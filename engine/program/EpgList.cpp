@@ -196,12 +196,12 @@ bool CEpgList::IsOrderedLocked() const {
 }
 
 void CEpgList::AddEntry(const CEpgEntry& entry) {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   MergeLocked(entry);
 }
 
 std::unique_ptr<CEpgEntry> CEpgList::GetEntry(int index) const {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   if (index < 0 || index >= static_cast<int>(m_Entries.size())) return nullptr;
   auto copy = std::make_unique<CEpgEntry>(*m_Entries[static_cast<size_t>(index)]);
   copy->m_pOwner = this;
@@ -209,14 +209,15 @@ std::unique_ptr<CEpgEntry> CEpgList::GetEntry(int index) const {
 }
 
 int CEpgList::GetCount() const {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   return static_cast<int>(m_Entries.size());
 }
 
 std::unique_ptr<CEpgList> CEpgList::CreateFilteredCopy(int month, int day) const {
   auto out = std::make_unique<CEpgList>();
   out->m_nServiceId = m_nServiceId;
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
+  zplatform::sys::MutexLock outLock(out->m_Lock);  // nobody else has it yet; the analysis asks
   for (const auto& e : m_Entries) {
     time_t start = static_cast<time_t>(e->m_tStart);
     struct tm local {};
@@ -227,7 +228,7 @@ std::unique_ptr<CEpgList> CEpgList::CreateFilteredCopy(int month, int day) const
 }
 
 void CEpgList::DeleteAllEntries() {
-  std::lock_guard<std::mutex> lock(m_Lock);
+  zplatform::sys::MutexLock lock(m_Lock);
   m_Entries.clear();
   m_bOrdered = true;
 }

@@ -16,6 +16,7 @@
 #include "engine/program/BaseProgramInfo.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Object.h"
+#include "platform/sys/ThreadSafety.h"
 
 class CEpgList;
 
@@ -91,7 +92,7 @@ class CEpgList : public CObject {
   // clock's, under it). Events are read as new CEpgEntry objects only: another class, a null
   // object or a reference to an earlier object is damage (CArchiveException), and the events
   // read so far stay.
-  void Serialize(CArchive& ar) override;
+  void Serialize(CArchive& ar) override NO_THREAD_SAFETY_ANALYSIS;  // no lock: see above
 
   // Merges a copy: the first stored event it overlaps takes its values, else it goes in
   // before the first event that starts at or after its end, else at the end.
@@ -108,14 +109,14 @@ class CEpgList : public CObject {
   int m_nServiceId = 0;
 
  private:
-  void MergeLocked(const CEpgEntry& entry);
-  bool IsOrderedLocked() const;
+  void MergeLocked(const CEpgEntry& entry) REQUIRES(m_Lock);
+  bool IsOrderedLocked() const REQUIRES(m_Lock);
 
-  std::vector<std::unique_ptr<CEpgEntry>> m_Entries;  // guarded by m_Lock
+  std::vector<std::unique_ptr<CEpgEntry>> m_Entries GUARDED_BY(m_Lock);
   // Guarded by m_Lock: the events lie in time order, each a span of its own that ends before
   // the next starts, so a merge finds its place by halving. A merge that breaks this (an event
   // over two, one of no length, a loaded list out of order) keeps the list to the full walk.
   bool m_bOrdered = true;
-  mutable std::mutex m_Lock;
+  mutable zplatform::sys::Mutex m_Lock;
 };
 

@@ -2,17 +2,18 @@
 #include "engine/program/ProgramSettings.h"
 
 #include <mutex>
+#include "platform/sys/ThreadSafety.h"
 
 namespace ZANTITV::PROGRAM {
 namespace {
-std::mutex g_mutex;
-std::function<CString()> g_keySource;  // guarded by g_mutex
+zplatform::sys::Mutex g_mutex;
+std::function<CString()> g_keySource GUARDED_BY(g_mutex);
 }  // namespace
 
 CString GetListFileKey() {
   std::function<CString()> source;
   {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    zplatform::sys::MutexLock lock(g_mutex);
     source = g_keySource;
   }
   CString key = source ? source() : CString();
@@ -20,7 +21,7 @@ CString GetListFileKey() {
 }
 
 void SetListFileKeySource(std::function<CString()> source) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  zplatform::sys::MutexLock lock(g_mutex);
   g_keySource = std::move(source);
 }
 

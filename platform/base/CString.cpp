@@ -275,7 +275,7 @@ std::u16string WideToUtf16(std::wstring_view s) {
   std::u16string out;
   out.reserve(s.size());
   for (wchar_t wc : s) {
-    auto c = static_cast<uint32_t>(wc);
+    auto c = static_cast<uint32_t>(wc);  // NOLINT(bugprone-signed-char-misuse): below 0 ends as U+FFFD
     if (c >= 0x10000 && c <= 0x10FFFF) {
       c -= 0x10000;
       out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));

@@ -7,11 +7,12 @@
 
 #include "platform/base/BaseTrace_private.h"
 #include "platform/base/WinError.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace {
 
-std::mutex g_reportMutex;
-std::function<int(LPCTSTR, UINT)> g_reportHandler;  // GUARDED_BY(g_reportMutex)
+zplatform::sys::Mutex g_reportMutex;
+std::function<int(LPCTSTR, UINT)> g_reportHandler GUARDED_BY(g_reportMutex);
 
 constexpr int kIdOk = 1;
 
@@ -52,7 +53,7 @@ int CException::ReportError(UINT nType, UINT /*nMessageID*/) const {
   }
   std::function<int(LPCTSTR, UINT)> handler;
   {
-    std::lock_guard<std::mutex> lock(g_reportMutex);
+    zplatform::sys::MutexLock lock(g_reportMutex);
     handler = g_reportHandler;
   }
   if (handler) return handler(text, nType);
@@ -186,6 +187,6 @@ void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) {
 }
 
 void SetErrorReportHandlerForPlatform(std::function<int(LPCTSTR, UINT)> handler) {
-  std::lock_guard<std::mutex> lock(g_reportMutex);
+  zplatform::sys::MutexLock lock(g_reportMutex);
   g_reportHandler = std::move(handler);
 }

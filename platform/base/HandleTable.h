@@ -24,6 +24,7 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+#include "platform/sys/ThreadSafety.h"
 
 namespace zplatform::base {
 
@@ -64,7 +65,7 @@ class HandleTable {
       std::fprintf(stderr, "HandleTable: a null object has no handle\n");
       std::abort();
     }
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     uint32_t index;
     const bool fresh = slots_.size() < (size_t{1} << layout_.indexBits);
     if (freeCount_ > 0 && (freeCount_ > layout_.reuseDelay || !fresh)) {
@@ -85,21 +86,21 @@ class HandleTable {
 
   // The object of a live value; null for 0, a value of no slot, or a closed one.
   std::shared_ptr<T> Find(uint32_t value) const {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     const uint32_t index = LiveIndexOf(value);
     return index == kNone ? nullptr : slots_[index].object;
   }
 
   // Closes a value and hands its object back; null (and nothing changes) when it is not live.
   std::shared_ptr<T> Remove(uint32_t value) {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     const uint32_t index = LiveIndexOf(value);
     return index == kNone ? nullptr : Free(index);
   }
 
   // Closes every value; generations go on, so values from before never resolve afterwards.
   std::vector<std::shared_ptr<T>> RemoveAll() {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     std::vector<std::shared_ptr<T>> gone;
     for (uint32_t i = 0; i < slots_.size(); ++i)
       if (slots_[i].object) gone.push_back(Free(i));
@@ -109,7 +110,7 @@ class HandleTable {
   // The live values with their objects, in slot order: a copy, so the caller may use the
   // table (and take its own locks) while it walks them.
   std::vector<std::pair<uint32_t, std::shared_ptr<T>>> Entries() const {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     std::vector<std::pair<uint32_t, std::shared_ptr<T>>> out;
     out.reserve(live_);
     for (uint32_t i = 0; i < slots_.size(); ++i)
@@ -118,7 +119,7 @@ class HandleTable {
   }
 
   size_t Size() const {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     return live_;
   }
 
@@ -132,7 +133,7 @@ class HandleTable {
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
 
   // The slot of a live value, or kNone. With mutex_ held.
-  uint32_t LiveIndexOf(uint32_t value) const {
+  uint32_t LiveIndexOf(uint32_t value) const REQUIRES(mutex_) {
     if (value & 0x80000003u) return kNone;
     const uint32_t index = (value >> 2) & ((1u << layout_.indexBits) - 1);
     if (index >= slots_.size()) return kNone;
@@ -140,7 +141,7 @@ class HandleTable {
     return s.object && s.generation == value >> shift_ ? index : kNone;
   }
 
-  std::shared_ptr<T> Free(uint32_t index) {
+  std::shared_ptr<T> Free(uint32_t index) REQUIRES(mutex_) {
     Slot& s = slots_[index];
     std::shared_ptr<T> object = std::move(s.object);
     s.generation = s.generation == maxGeneration_ ? 1 : s.generation + 1;
@@ -155,12 +156,12 @@ class HandleTable {
   const HandleLayout layout_;
   unsigned shift_ = 0;            // of the generation
   uint32_t maxGeneration_ = 0;
-  mutable std::mutex mutex_;
-  std::vector<Slot> slots_;       // guarded by mutex_, as is everything below
-  uint32_t freeHead_ = 0;         // oldest free slot
-  uint32_t freeTail_ = 0;         // youngest free slot
-  uint32_t freeCount_ = 0;
-  size_t live_ = 0;
+  mutable zplatform::sys::Mutex mutex_;
+  std::vector<Slot> slots_ GUARDED_BY(mutex_);
+  uint32_t freeHead_ GUARDED_BY(mutex_) = 0;  // oldest free slot
+  uint32_t freeTail_ GUARDED_BY(mutex_) = 0;  // youngest free slot
+  uint32_t freeCount_ GUARDED_BY(mutex_) = 0;
+  size_t live_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace zplatform::base

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/Archive.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ namespace {
 constexpr WORD kMaxClassNameLength = 64;
 
 struct ClassTable {
-  std::mutex mutex;
-  std::map<std::string, const CRuntimeClass*> byName;  // GUARDED_BY(mutex)
+  zplatform::sys::Mutex mutex;
+  std::map<std::string, const CRuntimeClass*> byName GUARDED_BY(mutex);
 };
 
 ClassTable& Classes() {
@@ -51,7 +52,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
 const CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName) {
   if (!lpszClassName) return nullptr;
   ClassTable& t = Classes();
-  std::lock_guard<std::mutex> lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   auto it = t.byName.find(lpszClassName);
   return it == t.byName.end() ? nullptr : it->second;
 }
@@ -90,7 +91,7 @@ namespace zplatform::base::detail {
 
 ClassRegistration::ClassRegistration(const CRuntimeClass* pClass) {
   ClassTable& t = Classes();
-  std::lock_guard<std::mutex> lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   auto [it, added] = t.byName.emplace(pClass->m_lpszClassName, pClass);
   if (!added && it->second != pClass) {
     std::fprintf(stderr, "zplatform: two serialisable classes named %s\n", pClass->m_lpszClassName);

@@ -4,10 +4,11 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/com/ComPtr.h"
 #include "platform/com/CoInit.h"
+#include "platform/com/ComPtr.h"
 #include "platform/com/ComTrace_private.h"
 #include "platform/com/UnknownImpl.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ struct Registration {
 };
 
 struct Table {
-  std::mutex mutex;
-  std::vector<Registration> entries;  // GUARDED_BY(mutex)
-  DWORD nextCookie = 1;               // GUARDED_BY(mutex)
+  zplatform::sys::Mutex mutex;
+  std::vector<Registration> entries GUARDED_BY(mutex);
+  DWORD nextCookie GUARDED_BY(mutex) = 1;
 };
 
 Table& Classes() {
@@ -32,7 +33,7 @@ Table& Classes() {
 // The factory of rclsid in one of the contexts, with an added reference, or null.
 IUnknown* FindFactory(REFCLSID rclsid, DWORD dwClsContext) {
   Table& t = Classes();
-  std::lock_guard<std::mutex> lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   for (const Registration& r : t.entries) {
     if ((r.context & dwClsContext) && IsEqualCLSID(r.clsid, rclsid)) {
       r.factory->AddRef();
@@ -62,7 +63,7 @@ class CFunctionFactory : public zplatform::com::CUnknownImpl<IClassFactory> {
 HRESULT CoRegisterClassObject(REFCLSID rclsid, LPUNKNOWN pUnk, DWORD dwClsContext, DWORD, LPDWORD lpdwRegister) {
   if (!pUnk || !lpdwRegister || !(dwClsContext & CLSCTX_ALL)) return E_INVALIDARG;
   Table& t = Classes();
-  std::lock_guard<std::mutex> lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   for (const Registration& r : t.entries) {
     if ((r.context & dwClsContext) && IsEqualCLSID(r.clsid, rclsid)) return CO_E_OBJISREG;
   }
@@ -79,7 +80,7 @@ HRESULT CoRevokeClassObject(DWORD dwRegister) {
   IUnknown* factory = nullptr;
   {
     Table& t = Classes();
-    std::lock_guard<std::mutex> lock(t.mutex);
+    zplatform::sys::MutexLock lock(t.mutex);
     for (auto it = t.entries.begin(); it != t.entries.end(); ++it) {
       if (it->cookie == dwRegister) {
         factory = it->factory;

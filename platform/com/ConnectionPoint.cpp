@@ -67,7 +67,7 @@ HRESULT CConnectionPoint::Advise(IUnknown* pUnkSink, DWORD* pdwCookie) {
   }
   auto connection = std::make_shared<Connection>();
   connection->sink = sink;
-  std::lock_guard<std::mutex> lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   connection->cookie = nextCookie_++;
   sinks_.push_back(std::move(connection));
   *pdwCookie = sinks_.back()->cookie;
@@ -77,7 +77,7 @@ HRESULT CConnectionPoint::Advise(IUnknown* pUnkSink, DWORD* pdwCookie) {
 HRESULT CConnectionPoint::Unadvise(DWORD dwCookie) {
   std::shared_ptr<Connection> gone;
   {
-    std::unique_lock<std::mutex> lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     for (auto it = sinks_.begin(); it != sinks_.end(); ++it) {
       if ((*it)->cookie == dwCookie) {
         gone = *it;
@@ -92,7 +92,7 @@ HRESULT CConnectionPoint::Unadvise(DWORD dwCookie) {
     const auto self = std::this_thread::get_id();
     const auto& callers = gone->callers;
     if (std::find(callers.begin(), callers.end(), self) == callers.end()) {
-      callDone_.wait(lock, [&] { return gone->callers.empty(); });
+      callDone_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return gone->callers.empty(); });
     }
   }
   gone->sink->Release();  // outside the lock: it may be the sink's last reference
@@ -107,7 +107,7 @@ HRESULT CConnectionPoint::EnumConnections(IEnumConnections** ppEnum) {
 int CConnectionPoint::ForEachSink(const std::function<void(IUnknown*)>& fn) {
   std::vector<std::shared_ptr<Connection>> snapshot;
   {
-    std::lock_guard<std::mutex> lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     snapshot = sinks_;
   }
   const auto self = std::this_thread::get_id();
@@ -115,7 +115,7 @@ int CConnectionPoint::ForEachSink(const std::function<void(IUnknown*)>& fn) {
   for (const auto& c : snapshot) {
     {
       // Marked running before the lock is left, so an Unadvise now waits for this call.
-      std::lock_guard<std::mutex> lock(mutex_);
+      zplatform::sys::MutexLock lock(mutex_);
       if (c->gone) continue;
       c->callers.push_back(self);
     }
@@ -124,7 +124,7 @@ int CConnectionPoint::ForEachSink(const std::function<void(IUnknown*)>& fn) {
     c->sink->Release();  // still inside the mark: the owner frees the sink only after it
     ++called;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      zplatform::sys::MutexLock lock(mutex_);
       c->callers.erase(std::find(c->callers.begin(), c->callers.end(), self));
     }
     callDone_.notify_all();
@@ -146,7 +146,7 @@ int CConnectionPoint::FireDispatch(DISPID dispid, std::vector<VARIANT> args) {
 }
 
 int CConnectionPoint::GetConnectionCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return static_cast<int>(sinks_.size());
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/com/Dispatch.h"
 #include "platform/com/UnknownImpl.h"
+#include "platform/sys/ThreadSafety.h"
 
 // {B196B284-BAB4-101A-B69C-00AA00341D07}
 inline constexpr IID IID_IConnectionPointContainer = {0xB196B284, 0xBAB4, 0x101A, {0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07}};
@@ -92,10 +93,10 @@ class CConnectionPoint : public CUnknownImpl<IConnectionPoint> {
 
   IConnectionPointContainer* container_;
   IID iid_;
-  mutable std::mutex mutex_;
+  mutable zplatform::sys::Mutex mutex_;
   std::condition_variable callDone_;                   // a call into some sink has returned
-  std::vector<std::shared_ptr<Connection>> sinks_;     // GUARDED_BY(mutex_)
-  DWORD nextCookie_ = 1;                               // GUARDED_BY(mutex_)
+  std::vector<std::shared_ptr<Connection>> sinks_ GUARDED_BY(mutex_);
+  DWORD nextCookie_ GUARDED_BY(mutex_) = 1;
 };
 
 }  // namespace zplatform::com

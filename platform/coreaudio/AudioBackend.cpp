@@ -8,6 +8,7 @@
 #include "platform/coreaudio/CoreAudioTrace_private.h"
 #include "platform/coreaudio/PulseBackend.h"
 #include "platform/coreaudio/SimulatedBackend.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zplatform::coreaudio {
 
@@ -39,8 +40,8 @@ void Backend::ReportSession(const std::wstring& endpointId, const SessionState& 
 
 namespace {
 
-std::mutex g_currentMutex;
-std::shared_ptr<Backend> g_current;  // guarded by g_currentMutex
+zplatform::sys::Mutex g_currentMutex;
+std::shared_ptr<Backend> g_current GUARDED_BY(g_currentMutex);
 
 std::shared_ptr<Backend> SimulatedFromEnvironment() {
   if (const char* path = std::getenv("ZANTI_AUDIO_DESCRIPTION"); path && *path) {
@@ -68,13 +69,13 @@ std::shared_ptr<Backend> Choose() {
 }  // namespace
 
 std::shared_ptr<Backend> CurrentBackend() {
-  std::lock_guard lock(g_currentMutex);
+  zplatform::sys::MutexLock lock(g_currentMutex);
   if (!g_current) g_current = Choose();
   return g_current;
 }
 
 void UseBackend(std::shared_ptr<Backend> backend) {
-  std::lock_guard lock(g_currentMutex);
+  zplatform::sys::MutexLock lock(g_currentMutex);
   g_current = std::move(backend);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/coreaudio/DeviceTopology.h"
 #include "platform/coreaudio/EndpointVolume.h"
 #include "platform/coreaudio/MMDeviceApi.h"
+#include "platform/sys/ThreadSafety.h"
 
 // --- property values ---
 
@@ -62,7 +63,7 @@ class Hub final : public BackendListener {
   void AddControlCallback(ControlId control, IControlChangeNotify* notify) {
     COREAUDIO_TRACE("RegisterControlChangeCallback(control %u, %p)", control, static_cast<void*>(notify));
     CComPtr<IControlChangeNotify> held(notify);
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     controls_[control].push_back(std::move(held));
   }
   // True when the callback was registered for one of the controls.
@@ -70,7 +71,7 @@ class Hub final : public BackendListener {
     COREAUDIO_TRACE("UnregisterControlChangeCallback(%p)", static_cast<void*>(notify));
     std::vector<CComPtr<IControlChangeNotify>> dropped;
     {
-      std::lock_guard lock(mutex_);
+      zplatform::sys::MutexLock lock(mutex_);
       for (ControlId id : ids) {
         if (id == 0) continue;
         auto& list = controls_[id];
@@ -89,7 +90,7 @@ class Hub final : public BackendListener {
   void AddSessionCallback(const std::wstring& endpoint, IAudioSessionEvents* events) {
     COREAUDIO_TRACE("RegisterAudioSessionNotification(%ls, %p)", endpoint.c_str(), static_cast<void*>(events));
     CComPtr<IAudioSessionEvents> held(events);  // released once the lock is left when not kept
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     auto& list = sessions_[endpoint];
     if (std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.p == events; }) != list.end()) return;
     list.push_back(std::move(held));
@@ -97,7 +98,7 @@ class Hub final : public BackendListener {
   bool RemoveSessionCallback(const std::wstring& endpoint, IAudioSessionEvents* events) {
     COREAUDIO_TRACE("UnregisterAudioSessionNotification(%ls, %p)", endpoint.c_str(), static_cast<void*>(events));
     CComPtr<IAudioSessionEvents> dropped;  // released once the lock is left
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     auto& list = sessions_[endpoint];
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.p == events; });
     if (it == list.end()) return false;
@@ -109,7 +110,7 @@ class Hub final : public BackendListener {
   void OnControlChanged(ControlId control) override {
     std::vector<CComPtr<IControlChangeNotify>> targets;
     {
-      std::lock_guard lock(mutex_);
+      zplatform::sys::MutexLock lock(mutex_);
       auto it = controls_.find(control);
       if (it == controls_.end()) return;
       targets = it->second;
@@ -119,7 +120,7 @@ class Hub final : public BackendListener {
   void OnSessionChanged(const std::wstring& endpointId, const SessionState& state) override {
     std::vector<CComPtr<IAudioSessionEvents>> targets;
     {
-      std::lock_guard lock(mutex_);
+      zplatform::sys::MutexLock lock(mutex_);
       auto it = sessions_.find(endpointId);
       if (it == sessions_.end()) return;
       targets = it->second;
@@ -129,17 +130,17 @@ class Hub final : public BackendListener {
 
  private:
   std::shared_ptr<Backend> backend_;
-  std::mutex mutex_;
-  std::map<ControlId, std::vector<CComPtr<IControlChangeNotify>>> controls_;    // guarded by mutex_
-  std::map<std::wstring, std::vector<CComPtr<IAudioSessionEvents>>> sessions_;  // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  std::map<ControlId, std::vector<CComPtr<IControlChangeNotify>>> controls_ GUARDED_BY(mutex_);
+  std::map<std::wstring, std::vector<CComPtr<IAudioSessionEvents>>> sessions_ GUARDED_BY(mutex_);
 };
 
 using HubRef = std::shared_ptr<Hub>;
 
 // The program's session texts, per endpoint id: one session per program, whoever asks.
-std::mutex g_sessionTextMutex;
-std::map<std::wstring, std::wstring> g_displayNames;  // guarded by g_sessionTextMutex
-std::map<std::wstring, std::wstring> g_iconPaths;     // guarded by g_sessionTextMutex
+zplatform::sys::Mutex g_sessionTextMutex;
+std::map<std::wstring, std::wstring> g_displayNames GUARDED_BY(g_sessionTextMutex);
+std::map<std::wstring, std::wstring> g_iconPaths GUARDED_BY(g_sessionTextMutex);
 
 // --- controls ---
 
@@ -538,10 +539,10 @@ class SessionControl final : public CUnknownImpl<IAudioSessionControl> {
     *s = AudioSessionStateInactive;
     return S_OK;
   }
-  HRESULT GetDisplayName(LPWSTR* v) override { return Get(g_displayNames, v); }
-  HRESULT SetDisplayName(LPCWSTR v, LPCGUID) override { return Set(g_displayNames, v); }
-  HRESULT GetIconPath(LPWSTR* v) override { return Get(g_iconPaths, v); }
-  HRESULT SetIconPath(LPCWSTR v, LPCGUID) override { return Set(g_iconPaths, v); }
+  HRESULT GetDisplayName(LPWSTR* v) override { return Get(&g_displayNames, v); }
+  HRESULT SetDisplayName(LPCWSTR v, LPCGUID) override { return Set(&g_displayNames, v); }
+  HRESULT GetIconPath(LPWSTR* v) override { return Get(&g_iconPaths, v); }
+  HRESULT SetIconPath(LPCWSTR v, LPCGUID) override { return Set(&g_iconPaths, v); }
   HRESULT GetGroupingParam(GUID* g) override {
     if (!g) return E_POINTER;
     *g = GUID_NULL;
@@ -562,16 +563,17 @@ class SessionControl final : public CUnknownImpl<IAudioSessionControl> {
   }
 
  private:
-  HRESULT Get(std::map<std::wstring, std::wstring>& texts, LPWSTR* v) {
+  // texts: g_displayNames or g_iconPaths, read and written under their mutex.
+  HRESULT Get(std::map<std::wstring, std::wstring>* texts, LPWSTR* v) {
     if (!v) return E_POINTER;
-    std::lock_guard lock(g_sessionTextMutex);
-    *v = TaskString(texts[endpoint_]);
+    zplatform::sys::MutexLock lock(g_sessionTextMutex);
+    *v = TaskString((*texts)[endpoint_]);
     return *v ? S_OK : E_OUTOFMEMORY;
   }
-  HRESULT Set(std::map<std::wstring, std::wstring>& texts, LPCWSTR v) {
+  HRESULT Set(std::map<std::wstring, std::wstring>* texts, LPCWSTR v) {
     if (!v) return E_POINTER;
-    std::lock_guard lock(g_sessionTextMutex);
-    texts[endpoint_] = v;
+    zplatform::sys::MutexLock lock(g_sessionTextMutex);
+    (*texts)[endpoint_] = v;
     return S_OK;
   }
   HubRef hub_;

@@ -43,7 +43,7 @@ SimulatedBackend::SimulatedBackend() : reporter_(std::make_shared<Reporter>()), 
 SimulatedBackend::~SimulatedBackend() {
   const bool fromReport = std::this_thread::get_id() == thread_.get_id();
   {
-    std::lock_guard lock(reporter_->mutex);
+    zplatform::sys::MutexLock lock(reporter_->mutex);
     reporter_->stopping = true;
     // Let go from inside a report: what is still queued refers to this object and is dropped.
     reporter_->abandoned = fromReport;
@@ -117,9 +117,9 @@ bool SimulatedBackend::Parse(const std::string& text, std::string* error) {
     if (error) *error = "line " + std::to_string(number) + ": " + why;
     return false;
   };
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   std::map<unsigned, int> partIndex;  // local id -> index, for the current endpoint
-  auto part = [&](unsigned localId) -> PartRecord* {
+  auto part = [&](unsigned localId) REQUIRES(mutex_) -> PartRecord* {
     auto it = partIndex.find(localId);
     if (endpoints_.empty() || it == partIndex.end()) return nullptr;
     return &endpoints_.back().topology.parts[static_cast<size_t>(it->second)];
@@ -231,14 +231,14 @@ SimulatedBackend::Endpoint* SimulatedBackend::Find(const std::wstring& id) {
 }
 
 std::vector<EndpointRecord> SimulatedBackend::Endpoints() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   std::vector<EndpointRecord> out;
   for (const Endpoint& e : endpoints_) out.push_back(e.record);
   return out;
 }
 
 std::optional<std::wstring> SimulatedBackend::DefaultEndpoint(Flow flow) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   for (const Endpoint& e : endpoints_) {
     if (e.isDefault && e.record.flow == flow) return e.record.id;
   }
@@ -246,7 +246,7 @@ std::optional<std::wstring> SimulatedBackend::DefaultEndpoint(Flow flow) {
 }
 
 bool SimulatedBackend::Topology(const std::wstring& endpointId, TopologyRecord* out) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   Endpoint* e = Find(endpointId);
   if (!e || !e->record.hasTopology) return false;
   *out = e->topology;
@@ -254,7 +254,7 @@ bool SimulatedBackend::Topology(const std::wstring& endpointId, TopologyRecord* 
 }
 
 bool SimulatedBackend::ChannelRanges(ControlId volume, std::vector<ChannelRange>* out) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   auto it = controls_.find(volume);
   if (it == controls_.end() || it->second.isMute || it->second.broken) return false;
   *out = it->second.ranges;
@@ -262,7 +262,7 @@ bool SimulatedBackend::ChannelRanges(ControlId volume, std::vector<ChannelRange>
 }
 
 bool SimulatedBackend::Levels(ControlId volume, std::vector<float>* dbOut) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   auto it = controls_.find(volume);
   if (it == controls_.end() || it->second.isMute || it->second.broken) return false;
   *dbOut = it->second.levels;
@@ -271,7 +271,7 @@ bool SimulatedBackend::Levels(ControlId volume, std::vector<float>* dbOut) {
 
 bool SimulatedBackend::SetLevels(ControlId volume, const std::vector<float>& db) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     auto it = controls_.find(volume);
     if (it == controls_.end() || it->second.isMute || it->second.broken || db.size() != it->second.levels.size()) return false;
     it->second.levels = db;
@@ -281,7 +281,7 @@ bool SimulatedBackend::SetLevels(ControlId volume, const std::vector<float>& db)
 }
 
 bool SimulatedBackend::Mute(ControlId mute, bool* out) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   auto it = controls_.find(mute);
   if (it == controls_.end() || !it->second.isMute || it->second.broken) return false;
   *out = it->second.muted;
@@ -290,7 +290,7 @@ bool SimulatedBackend::Mute(ControlId mute, bool* out) {
 
 bool SimulatedBackend::SetMute(ControlId mute, bool value) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     auto it = controls_.find(mute);
     if (it == controls_.end() || !it->second.isMute || it->second.broken) return false;
     it->second.muted = value;
@@ -300,7 +300,7 @@ bool SimulatedBackend::SetMute(ControlId mute, bool value) {
 }
 
 bool SimulatedBackend::Session(const std::wstring& endpointId, SessionState* out) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   Endpoint* e = Find(endpointId);
   if (!e || !e->record.hasSession) return false;
   *out = e->session;
@@ -309,7 +309,7 @@ bool SimulatedBackend::Session(const std::wstring& endpointId, SessionState* out
 
 bool SimulatedBackend::SetSessionElsewhere(const std::wstring& endpointId, const SessionState& state) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     Endpoint* e = Find(endpointId);
     if (!e || !e->record.hasSession) return false;
     e->session = state;
@@ -333,7 +333,7 @@ bool SimulatedBackend::SetSessionMute(const std::wstring& endpointId, bool mute)
 }
 
 ControlId SimulatedBackend::VolumeOf(const std::wstring& endpointId, unsigned localId) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (Endpoint* e = Find(endpointId)) {
     for (const PartRecord& p : e->topology.parts) {
       if (p.localId == localId) return p.volume;
@@ -343,7 +343,7 @@ ControlId SimulatedBackend::VolumeOf(const std::wstring& endpointId, unsigned lo
 }
 
 ControlId SimulatedBackend::MuteOf(const std::wstring& endpointId, unsigned localId) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (Endpoint* e = Find(endpointId)) {
     for (const PartRecord& p : e->topology.parts) {
       if (p.localId == localId) return p.mute;
@@ -353,27 +353,28 @@ ControlId SimulatedBackend::MuteOf(const std::wstring& endpointId, unsigned loca
 }
 
 void SimulatedBackend::Break(ControlId control) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (auto it = controls_.find(control); it != controls_.end()) it->second.broken = true;
 }
 
 void SimulatedBackend::Queue(std::function<void()> report) {
   {
-    std::lock_guard lock(reporter_->mutex);
+    zplatform::sys::MutexLock lock(reporter_->mutex);
     reporter_->queue.push_back(std::move(report));
   }
   reporter_->changed.notify_all();
 }
 
 void SimulatedBackend::Settle() {
-  std::unique_lock lock(reporter_->mutex);
-  reporter_->changed.wait(lock, [this] { return reporter_->queue.empty() && !reporter_->busy; });
+  zplatform::sys::MutexLock lock(reporter_->mutex);
+  reporter_->changed.wait(lock.Native(),
+                          [this]() REQUIRES(reporter_->mutex) { return reporter_->queue.empty() && !reporter_->busy; });
 }
 
 void SimulatedBackend::Run(std::shared_ptr<Reporter> r) {
-  std::unique_lock lock(r->mutex);
+  zplatform::sys::MutexLock lock(r->mutex);
   for (;;) {
-    r->changed.wait(lock, [&] { return r->stopping || !r->queue.empty(); });
+    r->changed.wait(lock.Native(), [&]() REQUIRES(r->mutex) { return r->stopping || !r->queue.empty(); });
     if (r->abandoned || r->queue.empty()) return;  // stopping with nothing left to report
     auto report = std::move(r->queue.front());
     r->queue.pop_front();

@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "platform/coreaudio/AudioBackend.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zplatform::coreaudio {
 
@@ -82,20 +83,20 @@ class SimulatedBackend final : public Backend {
   // The report queue; shared with the reporting thread so that the back-end may even be let
   // go from inside one of its own reports.
   struct Reporter {
-    std::mutex mutex;
+    zplatform::sys::Mutex mutex;
     std::condition_variable changed;
-    std::deque<std::function<void()>> queue;  // guarded by mutex
-    bool busy = false;                        // guarded by mutex
-    bool stopping = false;                    // guarded by mutex
-    bool abandoned = false;                   // guarded by mutex: the back-end is gone
+    std::deque<std::function<void()>> queue GUARDED_BY(mutex);
+    bool busy GUARDED_BY(mutex) = false;
+    bool stopping GUARDED_BY(mutex) = false;
+    bool abandoned GUARDED_BY(mutex) = false;  // the back-end is gone
   };
   void Queue(std::function<void()> report);
   static void Run(std::shared_ptr<Reporter> reporter);
-  Endpoint* Find(const std::wstring& id);  // under mutex_
+  Endpoint* Find(const std::wstring& id) REQUIRES(mutex_);
 
-  std::mutex mutex_;
-  std::vector<Endpoint> endpoints_;          // guarded by mutex_
-  std::map<ControlId, Control> controls_;    // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  std::vector<Endpoint> endpoints_ GUARDED_BY(mutex_);
+  std::map<ControlId, Control> controls_ GUARDED_BY(mutex_);
 
   std::shared_ptr<Reporter> reporter_;
   std::thread thread_;

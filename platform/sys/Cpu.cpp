@@ -14,14 +14,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/sys/ThreadSafety.h"
 #include "platform/sys/Trace_private.h"
 
 namespace {
 
 constexpr int kMaxProcessors = 64;  // the bits of one mask: one processor group
 
-std::mutex g_rootMutex;
-std::string g_root;  // guarded by g_rootMutex; empty: the running system
+zplatform::sys::Mutex g_rootMutex;
+std::string g_root GUARDED_BY(g_rootMutex);  // empty: the running system
 
 struct Paths {
   std::string cpu;      // /sys/devices/system/cpu
@@ -30,7 +31,7 @@ struct Paths {
 };
 
 Paths CurrentPaths() {
-  std::lock_guard<std::mutex> lock(g_rootMutex);
+  zplatform::sys::MutexLock lock(g_rootMutex);
   if (g_root.empty()) return {"/sys/devices/system/cpu", "/sys/devices/system/node", "/proc/cpuinfo"};
   return {g_root + "/cpu", g_root + "/node", g_root + "/cpuinfo"};
 }
@@ -339,7 +340,7 @@ std::vector<int> InitialApicIds() {
 }
 
 void SetCpuRootForTesting(const char* root) {
-  std::lock_guard<std::mutex> lock(g_rootMutex);
+  zplatform::sys::MutexLock lock(g_rootMutex);
   g_root = root ? root : "";
 }
 

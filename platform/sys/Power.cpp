@@ -5,11 +5,12 @@
 #include <mutex>
 
 #include "platform/sys/Environment.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace {
 
-std::mutex g_mutex;
-EXECUTION_STATE g_continuous = ES_CONTINUOUS;  // guarded by g_mutex
+zplatform::sys::Mutex g_mutex;
+EXECUTION_STATE g_continuous GUARDED_BY(g_mutex) = ES_CONTINUOUS;
 std::once_flag g_noted;
 
 }  // namespace
@@ -21,7 +22,7 @@ EXECUTION_STATE SetThreadExecutionState(EXECUTION_STATE esFlags) {
   std::call_once(g_noted, [] {
     OutputDebugStringA("SetThreadExecutionState: recorded only; the desktop is not asked to stay awake\n");
   });
-  std::lock_guard<std::mutex> lock(g_mutex);
+  zplatform::sys::MutexLock lock(g_mutex);
   const EXECUTION_STATE previous = g_continuous;
   if (esFlags & ES_CONTINUOUS) g_continuous = ES_CONTINUOUS | (esFlags & ~ES_USER_PRESENT);
   return previous;

@@ -9,6 +9,7 @@
 
 #include "platform/sys/Module.h"
 #include "platform/sys/Thread.h"
+#include "platform/sys/ThreadSafety.h"
 #include "platform/win/WinTrace_private.h"
 
 namespace zplatform::win::detail {
@@ -21,9 +22,9 @@ struct Registration {
 };
 
 struct Table {
-  std::mutex mutex;
-  std::map<uintptr_t, Registration> registrations;  // guarded by mutex; key = the handle
-  uintptr_t next = 1;                               // guarded by mutex
+  zplatform::sys::Mutex mutex;
+  std::map<uintptr_t, Registration> registrations GUARDED_BY(mutex);  // key = the handle
+  uintptr_t next GUARDED_BY(mutex) = 1;
 };
 
 Table& Registrations() {
@@ -73,7 +74,7 @@ HDEVNOTIFY RegisterDeviceNotificationW(HANDLE hRecipient, LPVOID notificationFil
     return nullptr;
   }
   Table& t = Registrations();
-  std::lock_guard lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   uintptr_t id = t.next++;
   t.registrations[id] = {window, (flags & DEVICE_NOTIFY_ALL_INTERFACE_CLASSES) != 0, filter->dbcc_classguid};
   return reinterpret_cast<HDEVNOTIFY>(id);
@@ -82,7 +83,7 @@ HDEVNOTIFY RegisterDeviceNotificationW(HANDLE hRecipient, LPVOID notificationFil
 BOOL UnregisterDeviceNotification(HDEVNOTIFY handle) {
   WIN_TRACE("UnregisterDeviceNotification(%p)", handle);
   Table& t = Registrations();
-  std::lock_guard lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   if (!t.registrations.erase(reinterpret_cast<uintptr_t>(handle))) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -106,7 +107,7 @@ int AnnounceDeviceInterfaceForTesting(WPARAM event, REFGUID classGuid, LPCWSTR n
   std::vector<HWND> recipients;
   {
     Table& t = Registrations();
-    std::lock_guard lock(t.mutex);
+    zplatform::sys::MutexLock lock(t.mutex);
     for (const auto& [id, r] : t.registrations)
       if (r.allClasses || IsEqualGUID(r.classGuid, classGuid)) recipients.push_back(r.window);
   }

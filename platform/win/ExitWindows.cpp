@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/WinError.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ constexpr const char* kLoginPath = "/org/freedesktop/login1";
 constexpr const char* kManager = "org.freedesktop.login1.Manager";
 constexpr const char* kSession = "org.freedesktop.login1.Session";
 
-std::mutex g_mutex;
-zplatform::win::SessionTerminator g_terminator;  // GUARDED_BY(g_mutex)
+zplatform::sys::Mutex g_mutex;
+zplatform::win::SessionTerminator g_terminator GUARDED_BY(g_mutex);
 
 // Terminate on this process's own session; false when there is none or logind refuses.
 bool TerminateOwnSession() {
@@ -54,7 +55,7 @@ namespace zplatform::win {
 BOOL LogOffOwnSession() {
   SessionTerminator terminator;
   {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    zplatform::sys::MutexLock lock(g_mutex);
     terminator = g_terminator;
   }
   if (!(terminator ? terminator() : TerminateOwnSession())) {
@@ -69,7 +70,7 @@ BOOL LogOffOwnSession() {
 namespace zplatform::win {
 
 void SetSessionTerminatorForTesting(SessionTerminator terminator) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  zplatform::sys::MutexLock lock(g_mutex);
   g_terminator = std::move(terminator);
 }
 

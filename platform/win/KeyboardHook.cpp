@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/HandleTable.h"
+#include "platform/sys/ThreadSafety.h"
 #include "platform/win/KeyboardHook_private.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/WinUser.h"
@@ -24,9 +25,9 @@ struct Hook {
 };
 
 struct Chain {
-  std::mutex mutex;
+  zplatform::sys::Mutex mutex;
   std::condition_variable callDone;
-  std::vector<std::shared_ptr<Hook>> hooks;  // GUARDED_BY(mutex), newest first
+  std::vector<std::shared_ptr<Hook>> hooks GUARDED_BY(mutex);  // newest first
   zplatform::base::HandleTable<Hook> handles{zplatform::base::HandleLayout{14, 64}};
 };
 
@@ -41,7 +42,7 @@ LRESULT CallFrom(size_t from, int code, WPARAM wp, LPARAM lp) {
   std::shared_ptr<Hook> hook;
   const auto self = std::this_thread::get_id();
   {
-    std::lock_guard lk(c.mutex);
+    zplatform::sys::MutexLock lk(c.mutex);
     for (size_t i = from; i < c.hooks.size() && !hook; ++i) {
       if (!c.hooks[i]->gone) hook = c.hooks[i];
     }
@@ -50,7 +51,7 @@ LRESULT CallFrom(size_t from, int code, WPARAM wp, LPARAM lp) {
   }
   const LRESULT result = hook->proc(code, wp, lp);
   {
-    std::lock_guard lk(c.mutex);
+    zplatform::sys::MutexLock lk(c.mutex);
     hook->callers.erase(std::find(hook->callers.begin(), hook->callers.end(), self));
   }
   c.callDone.notify_all();
@@ -77,7 +78,7 @@ HHOOK SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE, DWORD dwThreadId) 
   auto hook = std::make_shared<Hook>();
   hook->proc = lpfn;
   auto& c = C();
-  std::lock_guard lk(c.mutex);
+  zplatform::sys::MutexLock lk(c.mutex);
   hook->handle = c.handles.Insert(hook);
   if (!hook->handle) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -90,7 +91,7 @@ HHOOK SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE, DWORD dwThreadId) 
 BOOL UnhookWindowsHookEx(HHOOK hhk) {
   WIN_TRACE("UnhookWindowsHookEx(%#x)", static_cast<unsigned>(zplatform::base::HandleValue(hhk)));
   auto& c = C();
-  std::unique_lock lk(c.mutex);
+  zplatform::sys::MutexLock lk(c.mutex);
   std::shared_ptr<Hook> hook = c.handles.Remove(zplatform::base::HandleValue(hhk));
   if (!hook) {
     SetLastError(ERROR_INVALID_HOOK_HANDLE);
@@ -100,7 +101,7 @@ BOOL UnhookWindowsHookEx(HHOOK hhk) {
   c.hooks.erase(std::find(c.hooks.begin(), c.hooks.end(), hook));
   const auto self = std::this_thread::get_id();
   if (std::find(hook->callers.begin(), hook->callers.end(), self) == hook->callers.end()) {
-    c.callDone.wait(lk, [&] { return hook->callers.empty(); });
+    c.callDone.wait(lk.Native(), [&]() REQUIRES(c.mutex) { return hook->callers.empty(); });
   }
   return TRUE;
 }
@@ -109,7 +110,7 @@ LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam) {
   auto& c = C();
   size_t next = 0;
   {
-    std::lock_guard lk(c.mutex);
+    zplatform::sys::MutexLock lk(c.mutex);
     const uint32_t value = zplatform::base::HandleValue(hhk);
     auto it = std::find_if(c.hooks.begin(), c.hooks.end(), [&](const auto& h) { return h->handle == value; });
     // A hook that unhooked itself mid-call is out of the chain; nothing after it is known.
@@ -130,7 +131,7 @@ namespace zplatform::win::detail {
 
 bool KeyboardHooksSwallow(const InputEvent& e) {
   {
-    std::lock_guard lk(C().mutex);
+    zplatform::sys::MutexLock lk(C().mutex);
     if (C().hooks.empty()) return false;
   }
   const bool up = e.kind == InputKind::KeyUp;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/sys/ThreadSafety.h"
 #include "platform/win/MessageFilter_private.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
@@ -14,8 +15,8 @@ using namespace zplatform::win::detail;
 namespace {
 
 struct Filters {
-  std::mutex mu;  // after S().mu when both are held
-  std::unordered_map<DWORD, std::unordered_set<UINT>> allowed;  // GUARDED_BY(mu); by handle value
+  zplatform::sys::Mutex mu;                                                    // after S().mu when both are held
+  std::unordered_map<DWORD, std::unordered_set<UINT>> allowed GUARDED_BY(mu);  // by handle value
 };
 
 Filters& F() {
@@ -25,7 +26,7 @@ Filters& F() {
 
 // Lists of destroyed windows go; handles carry generation bits, so a stale list never applies
 // to a later window anyway. Callers hold S().mu and F().mu.
-void DropListsOfGoneWindowsLocked() {
+void DropListsOfGoneWindowsLocked() REQUIRES(F().mu) {
   auto& lists = F().allowed;
   for (auto it = lists.begin(); it != lists.end();) {
     if (FindLocked(ToHwnd(it->first))) ++it;
@@ -46,7 +47,7 @@ BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action, PCHANGEF
     SetLastError(FindRemoteLocked(hwnd) ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  std::lock_guard flk(F().mu);
+  zplatform::sys::MutexLock flk(F().mu);
   DropListsOfGoneWindowsLocked();
   DWORD status = MSGFLTINFO_NONE;
   const DWORD key = FromHwnd(hwnd);
@@ -70,7 +71,7 @@ BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action, PCHANGEF
 namespace zplatform::win::detail {
 
 bool AcceptsRemotePost(HWND hwnd, UINT msg) {
-  std::lock_guard lk(F().mu);
+  zplatform::sys::MutexLock lk(F().mu);
   auto it = F().allowed.find(FromHwnd(hwnd));
   return it == F().allowed.end() || it->second.count(msg) != 0;
 }

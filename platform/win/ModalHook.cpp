@@ -2,17 +2,18 @@
 #include "platform/win/ModalHook.h"
 
 #include <mutex>
+#include "platform/sys/ThreadSafety.h"
 
 namespace zplatform::win {
 namespace {
 
-std::mutex g_mutex;
-ModalLoopHook g_hook;  // GUARDED_BY(g_mutex)
+zplatform::sys::Mutex g_mutex;
+ModalLoopHook g_hook GUARDED_BY(g_mutex);
 
 }  // namespace
 
 void SetModalLoopHookForTesting(ModalLoopHook hook) {
-  std::lock_guard hold(g_mutex);
+  zplatform::sys::MutexLock hold(g_mutex);
   g_hook = std::move(hook);
 }
 
@@ -20,7 +21,7 @@ namespace detail {
 void NotifyModalLoopStart(HWND loopWindow) {
   ModalLoopHook hook;
   {
-    std::lock_guard hold(g_mutex);
+    zplatform::sys::MutexLock hold(g_mutex);
     hook = g_hook;
   }
   if (hook) hook(loopWindow);

@@ -5,15 +5,16 @@
 
 #include <mutex>
 
-#include "platform/win/WinTrace_private.h"
 #include "platform/base/WinError.h"
+#include "platform/sys/ThreadSafety.h"
+#include "platform/win/WinTrace_private.h"
 
 namespace zplatform::win {
 namespace {
 
 struct PowerState {
-  std::mutex mu;
-  std::unique_ptr<SystemPowerSource> source;  // guarded by mu; made on first use
+  zplatform::sys::Mutex mu;
+  std::unique_ptr<SystemPowerSource> source GUARDED_BY(mu);  // made on first use
 };
 
 PowerState& P() {
@@ -23,7 +24,7 @@ PowerState& P() {
 
 BOOL Ask(PowerRequest request) {
   PowerState& p = P();
-  std::lock_guard lk(p.mu);
+  zplatform::sys::MutexLock lk(p.mu);
   if (!p.source) p.source = MakeDbusPowerSource();
   if (p.source->Request(request)) return TRUE;
   SetLastError(ERROR_PRIVILEGE_NOT_HELD);
@@ -34,7 +35,7 @@ BOOL Ask(PowerRequest request) {
 
 void SetSystemPowerSourceForTesting(std::unique_ptr<SystemPowerSource> source) {
   PowerState& p = P();
-  std::lock_guard lk(p.mu);
+  zplatform::sys::MutexLock lk(p.mu);
   p.source = std::move(source);
 }
 

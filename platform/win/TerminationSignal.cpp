@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sys/ThreadSafety.h"
 #include "platform/win/WinTrace_private.h"
 
 namespace zplatform::win {
@@ -17,10 +18,10 @@ namespace {
 int g_pipe[2] = {-1, -1};  // written by the handler only; set once before the handlers exist
 
 struct Target {
-  std::mutex mutex;
-  HWND window = nullptr;  // GUARDED_BY(mutex)
-  UINT message = 0;       // GUARDED_BY(mutex)
-  int pending = 0;        // GUARDED_BY(mutex): a signal that came while no window was given
+  zplatform::sys::Mutex mutex;
+  HWND window GUARDED_BY(mutex) = nullptr;
+  UINT message GUARDED_BY(mutex) = 0;
+  int pending GUARDED_BY(mutex) = 0;  // a signal that came while no window was given
 };
 
 Target& TheTarget() {
@@ -36,13 +37,13 @@ void OnSignal(int sig) {
 }
 
 void Watch() {
-  char bytes[16];
+  unsigned char bytes[16];  // signal numbers, one a byte
   for (;;) {
     const ssize_t n = ::read(g_pipe[0], bytes, sizeof bytes);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     Target& t = TheTarget();
-    std::lock_guard hold(t.mutex);
+    zplatform::sys::MutexLock hold(t.mutex);
     for (ssize_t i = 0; i < n; ++i) {
       WIN_TRACE("signal %d to window %p", bytes[i], static_cast<void*>(t.window));
       if (t.window == nullptr || !::PostMessageW(t.window, t.message, 0, bytes[i])) t.pending = bytes[i];
@@ -69,7 +70,7 @@ void PostMessageOnTerminationSignal(HWND target, UINT message) {
   static std::once_flag installed;
   std::call_once(installed, Install);
   Target& t = TheTarget();
-  std::lock_guard hold(t.mutex);
+  zplatform::sys::MutexLock hold(t.mutex);
   t.window = target;
   t.message = message;
   if (target != nullptr && t.pending != 0 && ::PostMessageW(target, message, 0, t.pending)) t.pending = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <vector>
+#include "platform/sys/ThreadSafety.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ struct Tip {
   POINT at{0, 0};    // screen point of the last relayed move
 };
 
-std::mutex g_tipsMu;
-std::map<HWND, Tip> g_tips;  // guarded by g_tipsMu
+zplatform::sys::Mutex g_tipsMu;
+std::map<HWND, Tip> g_tips GUARDED_BY(g_tipsMu);
 
 Tool* Find(Tip& tip, HWND hwnd, UINT_PTR id) {
   for (Tool& t : tip.tools)
@@ -98,7 +99,7 @@ void Paint(HWND h, const std::wstring& text) {
 }
 
 LRESULT CALLBACK TipProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
-  std::unique_lock lk(g_tipsMu);
+  zplatform::sys::MutexLock lk(g_tipsMu);
   switch (m) {
     case WM_CREATE:
       g_tips[h] = Tip{};

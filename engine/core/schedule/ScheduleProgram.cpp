@@ -6,6 +6,7 @@
 
 #include "engine/core/TimeUtil.h"
 #include "outside/services/schedule/ServiceRecord.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace ZANTITV::SCHEDULE {
 
@@ -18,13 +19,13 @@ constexpr int kMaxDuration = 1440;
 const wchar_t kWakeUpOnlyId[] = L"SI_WAKEUP_ONLY";
 
 // Ids are time stamps to the second; the last one issued keeps two within a second apart.
-std::mutex g_idMutex;
-int64_t g_lastIdTime = INT64_MIN;  // guarded by g_idMutex
+zplatform::sys::Mutex g_idMutex;
+int64_t g_lastIdTime GUARDED_BY(g_idMutex) = INT64_MIN;
 
 CString NewRecordId() {
   int64_t t = ScheduleTime::Now().GetTime();
   {
-    std::lock_guard<std::mutex> lock(g_idMutex);
+    zplatform::sys::MutexLock lock(g_idMutex);
     if (t <= g_lastIdTime) t = g_lastIdTime + 1;
     g_lastIdTime = t;
   }
@@ -323,7 +324,7 @@ ScheduleTime ScheduleProgram::GetNextStart(int slackMinutes) const {
 }
 
 void ScheduleProgram::ForgetIssuedRecordIdsForTesting() {
-  std::lock_guard<std::mutex> lock(g_idMutex);
+  zplatform::sys::MutexLock lock(g_idMutex);
   g_lastIdTime = INT64_MIN;
 }
 

@@ -5,15 +5,16 @@
 
 #include "engine/core/DebuggerOutput.h"
 #include "engine/core/InfoTracker.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zanti::device::testing {
 
 namespace {
-std::mutex g_lock;
-std::vector<std::wstring> g_lines;  // guarded by g_lock
+zplatform::sys::Mutex g_lock;
+std::vector<std::wstring> g_lines GUARDED_BY(g_lock);
 
 void Collect(LPCWSTR text) {
-  std::lock_guard lock(g_lock);
+  zplatform::sys::MutexLock lock(g_lock);
   g_lines.emplace_back(text ? text : L"");
 }
 }  // namespace
@@ -33,7 +34,7 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<std::wstring> LogCapture::Containing(const std::wstring& text) const {
-  std::lock_guard lock(g_lock);
+  zplatform::sys::MutexLock lock(g_lock);
   std::vector<std::wstring> out;
   for (const std::wstring& line : g_lines)
     if (line.find(text) != std::wstring::npos) out.push_back(line);
@@ -41,7 +42,7 @@ std::vector<std::wstring> LogCapture::Containing(const std::wstring& text) const
 }
 
 std::vector<std::wstring> LogCapture::Take() {
-  std::lock_guard lock(g_lock);
+  zplatform::sys::MutexLock lock(g_lock);
   std::vector<std::wstring> out;
   for (; taken_ < g_lines.size(); ++taken_) {
     std::wstring line = g_lines[taken_];
@@ -55,7 +56,7 @@ std::vector<std::wstring> LogCapture::Take() {
 }
 
 void LogCapture::Clear() {
-  std::lock_guard lock(g_lock);
+  zplatform::sys::MutexLock lock(g_lock);
   g_lines.clear();
   taken_ = 0;
 }

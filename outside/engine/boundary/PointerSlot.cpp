@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/base/HandleTable.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ struct Entry {
 
 struct Table {
   zplatform::base::HandleTable<Entry> slots{zplatform::base::HandleLayout{20, 1024}};
-  std::mutex mutex;                            // keeps byPointer in step with slots
-  std::unordered_map<void*, DWORD> byPointer;  // guarded by mutex
+  zplatform::sys::Mutex mutex;  // keeps byPointer in step with slots
+  std::unordered_map<void*, DWORD> byPointer GUARDED_BY(mutex);
 };
 
 Table& TheTable() {
@@ -30,7 +31,7 @@ Table& TheTable() {
 DWORD PutPointerSlot32(void* p) {
   if (!p) return 0;
   Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   if (auto it = t.byPointer.find(p); it != t.byPointer.end()) return it->second;
   const DWORD slot = t.slots.Insert(std::make_shared<Entry>(Entry{p}));
   if (slot != 0) t.byPointer[p] = slot;
@@ -44,6 +45,6 @@ void* GetPointerSlot32(DWORD slot) {
 
 void DropPointerSlot32(DWORD slot) {
   Table& t = TheTable();
-  std::lock_guard lock(t.mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   if (const std::shared_ptr<Entry> entry = t.slots.Remove(slot)) t.byPointer.erase(entry->pointer);
 }

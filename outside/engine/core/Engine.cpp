@@ -76,13 +76,13 @@ Engine::Engine() {
 }
 
 std::shared_ptr<const Air> Engine::CurrentAir() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return air_;
 }
 
 void Engine::SetAir(Air air) {
   air.receivedAt = NowSeconds();
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   entries_.assign(air.Entries().size(), EntryState());
   air_ = std::make_shared<const Air>(std::move(air));
 }
@@ -91,7 +91,7 @@ bool Engine::PlugEntryForTesting(int entry, bool plugged) {
   std::wstring name;
   bool digital = false;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     Air air = *air_;
     int index = 0;
     AirEntry* found = nullptr;
@@ -115,19 +115,19 @@ bool Engine::PlugEntryForTesting(int entry, bool plugged) {
 }
 
 int Engine::Register(LiveObject* object) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const int id = nextObject_++;
   live_[id] = object;
   return id;
 }
 
 void Engine::Unregister(LiveObject* object) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   live_.erase(object->Tag().object);
 }
 
 std::vector<LiveInfo> Engine::LiveObjects() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   std::vector<LiveInfo> out;
   for (const auto& [id, object] : live_) out.push_back({object->Tag(), object->RefCountForTesting()});
   return out;
@@ -136,7 +136,7 @@ std::vector<LiveInfo> Engine::LiveObjects() const {
 size_t Engine::QueueEventForTesting(const Selector& selector, LONG code, LONG param1, LONG param2) {
   std::vector<LiveObject*> targets;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     for (const auto& [id, object] : live_)
       if (selector.Matches(object->Tag())) targets.push_back(object);
   }

@@ -14,6 +14,7 @@
 #include "outside/engine/core/Poster.h"
 #include "outside/engine/core/Scheduler.h"
 #include "outside/engine/core/Script.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -66,7 +67,7 @@ class ZOUTSIDE_API Engine {
   // Guarded by the engine's lock while f runs: f must not call back into the engine.
   template <typename F>
   void WithEntryState(int entry, F f) {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (entry >= 0 && entry < static_cast<int>(entries_.size())) f(entries_[entry]);
   }
 
@@ -85,11 +86,11 @@ class ZOUTSIDE_API Engine {
   int Register(LiveObject* object);
   void Unregister(LiveObject* object);
 
-  mutable std::mutex mutex_;
-  std::shared_ptr<const Air> air_;           // guarded by mutex_
-  std::vector<EntryState> entries_;          // guarded by mutex_
-  std::map<int, LiveObject*> live_;          // guarded by mutex_
-  int nextObject_ = 1;                       // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  std::shared_ptr<const Air> air_ GUARDED_BY(mutex_);
+  std::vector<EntryState> entries_ GUARDED_BY(mutex_);
+  std::map<int, LiveObject*> live_ GUARDED_BY(mutex_);
+  int nextObject_ GUARDED_BY(mutex_) = 1;
   Script script_;
   Journal journal_;
   Scheduler scheduler_;

@@ -54,19 +54,19 @@ std::string JournalEntry::Text() const {
 }
 
 void Journal::SetEnabled(bool on) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   enabled_ = on;
 }
 
 bool Journal::Enabled() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return enabled_;
 }
 
 void Journal::Add(JournalEntry entry) {
   entry.time = GetTickCount64();
   entry.thread = std::hash<std::thread::id>()(std::this_thread::get_id());
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!enabled_) return;
   entry.sequence = next_++;
   entries_.push_back(std::move(entry));
@@ -84,12 +84,12 @@ void Journal::Note(JournalEntry::Type type, const GateTag& tag, std::string text
 }
 
 std::vector<JournalEntry> Journal::Entries() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return entries_;
 }
 
 void Journal::Clear() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   entries_.clear();
 }
 

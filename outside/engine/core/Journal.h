@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "outside/engine/boundary/Gate.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -43,10 +44,10 @@ class ZOUTSIDE_API Journal {
   void Clear();
 
  private:
-  mutable std::mutex mutex_;
-  bool enabled_ = false;                // guarded by mutex_
-  unsigned long long next_ = 1;         // guarded by mutex_
-  std::vector<JournalEntry> entries_;   // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  bool enabled_ GUARDED_BY(mutex_) = false;
+  unsigned long long next_ GUARDED_BY(mutex_) = 1;
+  std::vector<JournalEntry> entries_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

@@ -3,16 +3,17 @@
 
 #include <cstdio>
 #include <mutex>
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
 namespace {
-std::mutex g_mutex;
-std::function<void(const std::string&)> g_sink;  // guarded by g_mutex
+zplatform::sys::Mutex g_mutex;
+std::function<void(const std::string&)> g_sink GUARDED_BY(g_mutex);
 }  // namespace
 
 void LogLine(const std::string& line) {
-  std::lock_guard lock(g_mutex);
+  zplatform::sys::MutexLock lock(g_mutex);
   if (g_sink)
     g_sink(line);
   else
@@ -20,7 +21,7 @@ void LogLine(const std::string& line) {
 }
 
 void SetLogSinkForTesting(std::function<void(const std::string&)> sink) {
-  std::lock_guard lock(g_mutex);
+  zplatform::sys::MutexLock lock(g_mutex);
   g_sink = std::move(sink);
 }
 

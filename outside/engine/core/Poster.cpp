@@ -9,7 +9,7 @@ namespace zoutside::engine {
 
 void Poster::Post(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (capturing_) {
       captured_.push_back({wnd, msg, wParam, lParam, std::this_thread::get_id()});
       return;
@@ -19,18 +19,18 @@ void Poster::Post(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void Poster::StartCaptureForTesting() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   capturing_ = true;
   captured_.clear();
 }
 
 std::vector<PostedMessage> Poster::TakeCapturedForTesting() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return std::exchange(captured_, {});
 }
 
 void Poster::StopCaptureForTesting() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   capturing_ = false;
   captured_.clear();
 }

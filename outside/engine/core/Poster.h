@@ -8,6 +8,7 @@
 
 #include "outside/engine/boundary/Export.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -28,9 +29,9 @@ class ZOUTSIDE_API Poster {
   void StopCaptureForTesting();
 
  private:
-  std::mutex mutex_;
-  bool capturing_ = false;               // guarded by mutex_
-  std::vector<PostedMessage> captured_;  // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  bool capturing_ GUARDED_BY(mutex_) = false;
+  std::vector<PostedMessage> captured_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

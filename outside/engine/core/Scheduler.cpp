@@ -27,7 +27,7 @@ std::vector<Scheduler*>& Live() {
 void Scheduler::ClockMoved() {
   std::lock_guard live(LiveMutex());
   for (Scheduler* s : Live()) {
-    std::lock_guard lock(s->mutex_);
+    zplatform::sys::MutexLock lock(s->mutex_);
     s->wake_.notify_all();
   }
 }
@@ -48,7 +48,7 @@ Scheduler::~Scheduler() {
     std::erase(Live(), this);
   }
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     stop_ = true;
     wake_.notify_all();
   }
@@ -57,19 +57,19 @@ Scheduler::~Scheduler() {
 
 void Scheduler::Post(ULONGLONG delayMs, std::function<void()> task, const void* owner) {
   const ULONGLONG due = GetTickCount64() + delayMs;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   tasks_.push_back({due, nextOrder_++, std::move(task), owner});
   wake_.notify_all();
 }
 
 void Scheduler::Cancel(const void* owner) {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   std::erase_if(tasks_, [owner](const Task& t) { return t.owner == owner; });
-  if (!OnEngineThread()) done_.wait(lock, [&] { return runningOwner_ != owner; });
+  if (!OnEngineThread()) done_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return runningOwner_ != owner; });
 }
 
 void Scheduler::SetManual(bool manual) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   manual_ = manual;
   wake_.notify_all();
 }
@@ -85,25 +85,26 @@ int Scheduler::EarliestDueBy(ULONGLONG limit) const {
   return best;
 }
 
-void Scheduler::RunOnEngine(std::unique_lock<std::mutex>& lock, size_t index) {
+void Scheduler::RunOnEngine(zplatform::sys::MutexLock& lock, size_t index) {
   Task task = std::move(tasks_[index]);
   tasks_.erase(tasks_.begin() + static_cast<long>(index));
   if (OnEngineThread()) {
     // A task that pumps: run inline, it already is the engine thread.
-    lock.unlock();
-    task.run();
-    lock.lock();
+    {
+      zplatform::sys::MutexUnlock unlocked(lock, mutex_);
+      task.run();
+    }
     return;
   }
   handed_ = [run = std::move(task.run)] { run(); };
   runningOwner_ = task.owner;
   handedDone_ = false;
   wake_.notify_all();
-  done_.wait(lock, [&] { return handedDone_; });
+  done_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return handedDone_; });
 }
 
 bool Scheduler::RunNext() {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const int i = EarliestDueBy(GetTickCount64());
   if (i < 0) return false;
   RunOnEngine(lock, static_cast<size_t>(i));
@@ -119,7 +120,7 @@ size_t Scheduler::RunUntilIdle(size_t limit) {
 void Scheduler::RunFor(DWORD ms) {
   const ULONGLONG end = GetTickCount64() + ms;
   for (;;) {
-    std::unique_lock lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     const int i = EarliestDueBy(end);
     if (i < 0) break;
     const ULONGLONG due = tasks_[i].due;
@@ -136,17 +137,17 @@ void Scheduler::RunFor(DWORD ms) {
 }
 
 size_t Scheduler::Pending() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return tasks_.size();
 }
 
 void Scheduler::DropAllForTesting() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   tasks_.clear();
 }
 
 void Scheduler::Loop() {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   while (!stop_) {
     if (handed_) {
       std::function<void()> run = std::move(handed_);
@@ -176,18 +177,18 @@ void Scheduler::Loop() {
     if (zplatform::sys::detail::ClockIsVirtual()) {
       // Due times follow the tick count, which a test clock may move at any moment: look again
       // at least every 20 ms.
-      wake_.wait_for(lock, std::chrono::milliseconds(20));
+      wake_.wait_for(lock.Native(), std::chrono::milliseconds(20));
       continue;
     }
     // On the real clock the thread sleeps until the next task falls due; a post, the manual
     // pump, the end and a switch of the clock wake it sooner.
     const int next = manual_ ? -1 : EarliestDueBy(~0ULL);
     if (next < 0) {
-      wake_.wait(lock);
+      wake_.wait(lock.Native());
     } else {
       const ULONGLONG now = GetTickCount64();
       const ULONGLONG due = tasks_[static_cast<size_t>(next)].due;
-      if (due > now) wake_.wait_for(lock, std::chrono::milliseconds(due - now));
+      if (due > now) wake_.wait_for(lock.Native(), std::chrono::milliseconds(due - now));
     }
   }
 }

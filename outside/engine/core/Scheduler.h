@@ -14,6 +14,7 @@
 
 #include "outside/engine/boundary/Export.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -56,20 +57,20 @@ class ZOUTSIDE_API Scheduler {
   // Wakes every live scheduler's thread (the test clock was switched or moved).
   static void ClockMoved();
   // Index of the earliest task due by limit, or -1; caller holds mutex_.
-  int EarliestDueBy(ULONGLONG limit) const;
+  int EarliestDueBy(ULONGLONG limit) const REQUIRES(mutex_);
   // Hands one task to the engine thread and waits for it; caller holds lock.
-  void RunOnEngine(std::unique_lock<std::mutex>& lock, size_t index);
+  void RunOnEngine(zplatform::sys::MutexLock& lock, size_t index) REQUIRES(mutex_);
 
-  mutable std::mutex mutex_;
+  mutable zplatform::sys::Mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  std::vector<Task> tasks_;           // guarded by mutex_
-  unsigned long long nextOrder_ = 0;  // guarded by mutex_
-  bool manual_ = false;               // guarded by mutex_
-  std::function<void()> handed_;      // guarded by mutex_: the manual pump's task for the thread
-  bool handedDone_ = true;            // guarded by mutex_
-  const void* runningOwner_ = nullptr;  // guarded by mutex_
-  bool stop_ = false;                   // guarded by mutex_
+  std::vector<Task> tasks_ GUARDED_BY(mutex_);
+  unsigned long long nextOrder_ GUARDED_BY(mutex_) = 0;
+  bool manual_ GUARDED_BY(mutex_) = false;
+  std::function<void()> handed_ GUARDED_BY(mutex_);  // the manual pump's task for the thread
+  bool handedDone_ GUARDED_BY(mutex_) = true;
+  const void* runningOwner_ GUARDED_BY(mutex_) = nullptr;
+  bool stop_ GUARDED_BY(mutex_) = false;
   std::thread thread_;
 };
 

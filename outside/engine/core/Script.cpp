@@ -4,31 +4,31 @@
 namespace zoutside::engine {
 
 void Script::Add(ScriptRule rule) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (rule.codes.empty()) rule.codes.push_back(E_FAIL);
   if (rule.codes.size() > 1) rule.remaining = static_cast<int>(rule.codes.size());
   rules_.push_back(std::move(rule));
 }
 
 void Script::Withhold(Selector selector, const IID& iid) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   withheld_.push_back({selector, iid});
 }
 
 void Script::FailCreation(const CLSID& clsid, HRESULT code) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   failed_.push_back({clsid, code});
 }
 
 void Script::Clear() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   rules_.clear();
   withheld_.clear();
   failed_.clear();
 }
 
 detail::ScriptVerdict Script::Consult(const GateTag& tag, const IID& iid, const IID& declared, int position) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   for (ScriptRule& rule : rules_) {
     const bool named = IsEqualIID(rule.iid, iid) || IsEqualIID(rule.iid, declared);
     if (rule.remaining == 0 || rule.position != position || !named || !rule.selector.Matches(tag)) continue;
@@ -45,14 +45,14 @@ detail::ScriptVerdict Script::Consult(const GateTag& tag, const IID& iid, const 
 }
 
 bool Script::IsWithheld(const GateTag& tag, const IID& iid) const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   for (const Withheld& w : withheld_)
     if (IsEqualIID(w.iid, iid) && w.selector.Matches(tag)) return true;
   return false;
 }
 
 HRESULT Script::CreationResult(const CLSID& clsid) const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   for (const FailedClass& f : failed_)
     if (IsEqualGUID(f.clsid, clsid)) return f.code;
   return S_OK;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "outside/engine/boundary/Gate.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -57,10 +58,10 @@ class ZOUTSIDE_API Script {
     CLSID clsid;
     HRESULT code;
   };
-  mutable std::mutex mutex_;
-  std::vector<ScriptRule> rules_;      // guarded by mutex_
-  std::vector<Withheld> withheld_;     // guarded by mutex_
-  std::vector<FailedClass> failed_;    // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  std::vector<ScriptRule> rules_ GUARDED_BY(mutex_);
+  std::vector<Withheld> withheld_ GUARDED_BY(mutex_);
+  std::vector<FailedClass> failed_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

@@ -1,6 +1,8 @@
 // CaptureSource.cpp: the source pipeline of recordings and time shift.
 #include "outside/engine/media/CaptureSource.h"
 
+#include <cmath>
+
 #include <gst/app/gstappsink.h>
 #include <gst/video/video.h>
 
@@ -103,7 +105,7 @@ std::string Launch(const RecordSource& source, const RecordProfile& p, bool prev
     const int height = p.HasVideo() ? p.height : source.look.height;
     std::string frames;
     if (!source.live)
-      frames = " num-buffers=" + std::to_string(static_cast<int>(source.seconds * p.fpsNum / p.fpsDen + 0.5));
+      frames = " num-buffers=" + std::to_string(std::lround(source.seconds * p.fpsNum / p.fpsDen));
     text += "videotestsrc name=v is-live=" + live + frames + " ! " +
             PictureCaps("I420", width, height, source.look.wide) + ",framerate=" + std::to_string(p.fpsNum) + "/" +
             std::to_string(p.fpsDen) +
@@ -223,21 +225,22 @@ void CaptureSource::WatchBus() {
 // --- StreamPacer ---
 
 void StreamPacer::Reached(Stream stream, int64_t ns) {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   at_[stream] = ns;
   moved_.notify_all();
   const int other = 1 - stream;
-  moved_.wait(lock, [&] { return stopped_ || ended_[other] || at_[stream] <= at_[other] + kAhead; });
+  moved_.wait(lock.Native(),
+              [&]() REQUIRES(mutex_) { return stopped_ || ended_[other] || at_[stream] <= at_[other] + kAhead; });
 }
 
 void StreamPacer::Ended(Stream stream) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   ended_[stream] = true;
   moved_.notify_all();
 }
 
 void StreamPacer::Stop() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   stopped_ = true;
   moved_.notify_all();
 }

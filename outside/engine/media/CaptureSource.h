@@ -17,6 +17,7 @@
 
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/media/RecordProfile.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine::detail {
 
@@ -41,11 +42,11 @@ class StreamPacer {
   void Stop();
 
  private:
-  std::mutex mutex_;
+  zplatform::sys::Mutex mutex_;
   std::condition_variable moved_;
-  int64_t at_[2] = {0, 0};       // guarded by mutex_
-  bool ended_[2] = {false, false};  // guarded by mutex_
-  bool stopped_ = false;            // guarded by mutex_
+  int64_t at_[2] GUARDED_BY(mutex_) = {0, 0};
+  bool ended_[2] GUARDED_BY(mutex_) = {false, false};
+  bool stopped_ GUARDED_BY(mutex_) = false;
 };
 
 class CaptureSource {

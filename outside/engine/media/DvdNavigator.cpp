@@ -52,38 +52,38 @@ const DvdTitle* DvdNavigator::Title() const {
 }
 
 std::string DvdNavigator::Folder() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return folder_;
 }
 
 void DvdNavigator::SetJumpHandler(std::function<void(ULONG, ULONG)> handler) {
-  std::lock_guard hold(handlerMutex_);
+  zplatform::sys::MutexLock hold(handlerMutex_);
   jump_ = std::move(handler);
 }
 
 void DvdNavigator::SetCommandHandler(std::function<void(DvdCommand)> handler) {
-  std::lock_guard hold(handlerMutex_);
+  zplatform::sys::MutexLock hold(handlerMutex_);
   command_ = std::move(handler);
 }
 
 void DvdNavigator::SetTitleTimeSource(std::function<bool(double*)> source) {
-  std::lock_guard hold(handlerMutex_);
+  zplatform::sys::MutexLock hold(handlerMutex_);
   titleTime_ = std::move(source);
 }
 
 void DvdNavigator::TellCommand(DvdCommand command) {
-  std::lock_guard hold(handlerMutex_);
+  zplatform::sys::MutexLock hold(handlerMutex_);
   if (command_) command_(command);
 }
 
 void DvdNavigator::TellJump() {
   ULONG title, chapter;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     title = title_;
     chapter = chapter_;
   }
-  std::lock_guard hold(handlerMutex_);
+  zplatform::sys::MutexLock hold(handlerMutex_);
   if (jump_) jump_(title, chapter);
 }
 
@@ -93,7 +93,7 @@ HRESULT DvdNavigator::SetDVDDirectory(LPCWSTR path) {
   DvdDisc disc;
   std::string reason;
   if (!ReadDvdFolder(folder, &disc, &reason) || disc.titles.empty()) return E_FAIL;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   folder_ = folder;
   disc_ = std::move(disc);
   title_ = chapter_ = 1;
@@ -108,7 +108,7 @@ HRESULT DvdNavigator::SetDVDDirectory(LPCWSTR path) {
 
 HRESULT DvdNavigator::Play(double speed, bool forward, IDvdCmd** cmd) {
   if (!(speed > 0)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!Title()) return E_UNEXPECTED;
   rate_ = speed;
   forward_ = forward;
@@ -121,7 +121,7 @@ HRESULT DvdNavigator::PlayBackwards(double speed, DWORD, IDvdCmd** cmd) { return
 
 HRESULT DvdNavigator::PlayChapter(ULONG chapter, DWORD, IDvdCmd** cmd) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     const DvdTitle* t = Title();
     if (!t) return E_UNEXPECTED;
     if (chapter < 1 || chapter > static_cast<ULONG>(t->chapters)) return E_INVALIDARG;
@@ -135,7 +135,7 @@ HRESULT DvdNavigator::PlayChapter(ULONG chapter, DWORD, IDvdCmd** cmd) {
 HRESULT DvdNavigator::PlayNextChapter(DWORD flags, IDvdCmd** cmd) {
   ULONG next;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!Title()) return E_UNEXPECTED;
     next = chapter_ + 1;
   }
@@ -145,7 +145,7 @@ HRESULT DvdNavigator::PlayNextChapter(DWORD flags, IDvdCmd** cmd) {
 HRESULT DvdNavigator::PlayPrevChapter(DWORD flags, IDvdCmd** cmd) {
   ULONG previous;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!Title()) return E_UNEXPECTED;
     previous = chapter_ - 1;
   }
@@ -154,7 +154,7 @@ HRESULT DvdNavigator::PlayPrevChapter(DWORD flags, IDvdCmd** cmd) {
 
 HRESULT DvdNavigator::PlayAtTime(DVD_HMSF_TIMECODE* time, DWORD, IDvdCmd** cmd) {
   if (!time) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   const double at = time->bHours * 3600.0 + time->bMinutes * 60.0 + time->bSeconds;
@@ -166,7 +166,7 @@ HRESULT DvdNavigator::PlayAtTime(DVD_HMSF_TIMECODE* time, DWORD, IDvdCmd** cmd) 
 HRESULT DvdNavigator::ShowMenu(DVD_MENU_ID menu, DWORD, IDvdCmd** cmd) {
   if (cmd) *cmd = nullptr;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!Title() || menu != DVD_MENU_Title || !disc_.titleMenu) return E_UNEXPECTED;
     inMenu_ = true;
     button_ = disc_.menuButtons.empty() ? 0 : 1;
@@ -177,7 +177,7 @@ HRESULT DvdNavigator::ShowMenu(DVD_MENU_ID menu, DWORD, IDvdCmd** cmd) {
 
 HRESULT DvdNavigator::Move(int DvdButton::*to, DvdCommand command) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!inMenu_ || button_ < 1 || button_ > disc_.menuButtons.size()) return E_UNEXPECTED;
     const int next = disc_.menuButtons[button_ - 1].*to;
     if (next >= 1) button_ = static_cast<ULONG>(next);
@@ -200,7 +200,7 @@ HRESULT DvdNavigator::SelectRelativeButton(DVD_RELATIVE_BUTTON button) {
 // menu showing, as only the player can carry such commands out.
 HRESULT DvdNavigator::ActivateButton() {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!inMenu_ || button_ < 1 || button_ > disc_.menuButtons.size()) return E_UNEXPECTED;
     const int title = disc_.menuButtons[button_ - 1].title;
     if (title >= 1) {
@@ -263,7 +263,7 @@ std::vector<DvdCommand> DvdNavigator::PathBetween(ULONG from, ULONG to) const {
 HRESULT DvdNavigator::SelectAtPosition(POINT point) {
   std::vector<DvdCommand> moves;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!inMenu_) return E_UNEXPECTED;
     const ULONG button = ButtonAt(point);
     if (button == 0) return E_INVALIDARG;
@@ -281,7 +281,7 @@ HRESULT DvdNavigator::ActivateAtPosition(POINT point) {
 
 HRESULT DvdNavigator::GetButtonAtPosition(POINT point, ULONG* button) {
   if (!button) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!inMenu_) return E_UNEXPECTED;
   const ULONG at = ButtonAt(point);
   if (at == 0) return E_INVALIDARG;
@@ -291,7 +291,7 @@ HRESULT DvdNavigator::GetButtonAtPosition(POINT point, ULONG* button) {
 
 HRESULT DvdNavigator::GetCurrentPictureSize(ULONG* width, ULONG* height) {
   if (!width || !height) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!inMenu_) return E_UNEXPECTED;
   *width = static_cast<ULONG>(disc_.menuWidth);
   *height = static_cast<ULONG>(disc_.menuHeight);
@@ -301,7 +301,7 @@ HRESULT DvdNavigator::GetCurrentPictureSize(ULONG* width, ULONG* height) {
 // Picks number n of the current title's count (first .. first + count - 1) into *field.
 HRESULT DvdNavigator::Select(ULONG DvdNavigator::*field, size_t (*count)(const DvdTitle&), ULONG first, ULONG n,
                              IDvdCmd** cmd) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   if (n < first || n - first >= count(*t)) return E_INVALIDARG;
@@ -326,10 +326,10 @@ HRESULT DvdNavigator::GetCurrentLocation(DVD_PLAYBACK_LOCATION2* location) {
   if (!location) return E_POINTER;
   double seconds = 0;
   {
-    std::lock_guard hold(handlerMutex_);
+    zplatform::sys::MutexLock hold(handlerMutex_);
     if (!titleTime_ || !titleTime_(&seconds)) seconds = 0;
   }
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   seconds = std::max(seconds, 0.0);
@@ -340,7 +340,7 @@ HRESULT DvdNavigator::GetCurrentLocation(DVD_PLAYBACK_LOCATION2* location) {
 
 HRESULT DvdNavigator::GetTotalTitleTime(DVD_HMSF_TIMECODE* total, ULONG* timeCodeFlags) {
   if (!total) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   *total = TimeCodeOf(t->seconds);
@@ -350,14 +350,14 @@ HRESULT DvdNavigator::GetTotalTitleTime(DVD_HMSF_TIMECODE* total, ULONG* timeCod
 
 HRESULT DvdNavigator::GetCurrentDomain(DVD_DOMAIN* domain) {
   if (!domain) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   *domain = !Title() ? DVD_DOMAIN_Stop : inMenu_ ? DVD_DOMAIN_VideoManagerMenu : DVD_DOMAIN_Title;
   return S_OK;
 }
 
 HRESULT DvdNavigator::GetNumberOfChapters(ULONG title, ULONG* chapters) {
   if (!chapters) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (disc_.titles.empty()) return E_UNEXPECTED;
   if (title < 1 || title > disc_.titles.size()) return E_INVALIDARG;
   *chapters = static_cast<ULONG>(disc_.titles[title - 1].chapters);
@@ -366,7 +366,7 @@ HRESULT DvdNavigator::GetNumberOfChapters(ULONG title, ULONG* chapters) {
 
 HRESULT DvdNavigator::GetCurrentAudio(ULONG* available, ULONG* current) {
   if (!available || !current) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   *available = static_cast<ULONG>(t->audio.size());
@@ -376,7 +376,7 @@ HRESULT DvdNavigator::GetCurrentAudio(ULONG* available, ULONG* current) {
 
 HRESULT DvdNavigator::LanguageOf(std::vector<std::string> DvdTitle::*streams, ULONG stream, LCID* language) const {
   if (!language) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   if (stream >= (t->*streams).size()) return E_INVALIDARG;
@@ -390,7 +390,7 @@ HRESULT DvdNavigator::GetAudioLanguage(ULONG stream, LCID* language) {
 
 HRESULT DvdNavigator::GetCurrentSubpicture(ULONG* available, ULONG* current, BOOL* disabled) {
   if (!available || !current || !disabled) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   *available = static_cast<ULONG>(t->subpictures.size());
@@ -405,7 +405,7 @@ HRESULT DvdNavigator::GetSubpictureLanguage(ULONG stream, LCID* language) {
 
 HRESULT DvdNavigator::GetCurrentAngle(ULONG* available, ULONG* current) {
   if (!available || !current) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const DvdTitle* t = Title();
   if (!t) return E_UNEXPECTED;
   *available = static_cast<ULONG>(t->angles);

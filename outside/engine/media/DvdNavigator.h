@@ -12,6 +12,7 @@
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/media/DvdInterfaces.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -61,7 +62,7 @@ class ZOUTSIDE_API DvdNavigator final : public zplatform::com::CUnknownImpl<IDvd
  private:
   ~DvdNavigator() override = default;
   // The current title, or null without a disc; caller holds mutex_.
-  const DvdTitle* Title() const;
+  const DvdTitle* Title() const REQUIRES(mutex_);
   HRESULT Play(double speed, bool forward, IDvdCmd** cmd);
   HRESULT Select(ULONG DvdNavigator::*field, size_t (*count)(const DvdTitle&), ULONG first, ULONG n, IDvdCmd** cmd);
   // The language of one of the current title's audio or sub-picture streams.
@@ -73,27 +74,27 @@ class ZOUTSIDE_API DvdNavigator final : public zplatform::com::CUnknownImpl<IDvd
   // Moves the selected menu button along one of its neighbour fields.
   HRESULT Move(int DvdButton::*to, DvdCommand command);
   // The menu button (from 1) under the point, 0 for none; caller holds mutex_.
-  ULONG ButtonAt(POINT point) const;
+  ULONG ButtonAt(POINT point) const REQUIRES(mutex_);
   // The moves that take the selection from button `from` to button `to` along the buttons'
   // neighbours, shortest first; empty when the neighbours do not lead there.
-  std::vector<DvdCommand> PathBetween(ULONG from, ULONG to) const;
+  std::vector<DvdCommand> PathBetween(ULONG from, ULONG to) const REQUIRES(mutex_);
 
-  std::mutex handlerMutex_;                 // held while the handler runs
-  std::function<void(ULONG, ULONG)> jump_;  // guarded by handlerMutex_
-  std::function<void(DvdCommand)> command_;  // guarded by handlerMutex_
-  std::function<bool(double*)> titleTime_;   // guarded by handlerMutex_
-  mutable std::mutex mutex_;
-  std::string folder_;  // guarded by mutex_
-  DvdDisc disc_;        // guarded by mutex_
-  ULONG title_ = 0;     // guarded by mutex_: from 1; 0 without a disc
-  ULONG chapter_ = 0;   // guarded by mutex_
-  ULONG audio_ = 0;     // guarded by mutex_
-  ULONG subpicture_ = 0;  // guarded by mutex_
-  ULONG angle_ = 1;     // guarded by mutex_
-  double rate_ = 1.0;   // guarded by mutex_
-  bool forward_ = true;  // guarded by mutex_
-  bool inMenu_ = false;  // guarded by mutex_: the title menu shows
-  ULONG button_ = 0;     // guarded by mutex_: the selected menu button, from 1
+  zplatform::sys::Mutex handlerMutex_;  // held while the handler runs
+  std::function<void(ULONG, ULONG)> jump_ GUARDED_BY(handlerMutex_);
+  std::function<void(DvdCommand)> command_ GUARDED_BY(handlerMutex_);
+  std::function<bool(double*)> titleTime_ GUARDED_BY(handlerMutex_);
+  mutable zplatform::sys::Mutex mutex_;
+  std::string folder_ GUARDED_BY(mutex_);
+  DvdDisc disc_ GUARDED_BY(mutex_);
+  ULONG title_ GUARDED_BY(mutex_) = 0;  // from 1; 0 without a disc
+  ULONG chapter_ GUARDED_BY(mutex_) = 0;
+  ULONG audio_ GUARDED_BY(mutex_) = 0;
+  ULONG subpicture_ GUARDED_BY(mutex_) = 0;
+  ULONG angle_ GUARDED_BY(mutex_) = 1;
+  double rate_ GUARDED_BY(mutex_) = 1.0;
+  bool forward_ GUARDED_BY(mutex_) = true;
+  bool inMenu_ GUARDED_BY(mutex_) = false;  // the title menu shows
+  ULONG button_ GUARDED_BY(mutex_) = 0;     // the selected menu button, from 1
 };
 
 }  // namespace zoutside::engine

@@ -57,13 +57,13 @@ RECT FrameSlot::PictureRect(int width, int height, int pixelNum, int pixelDen, i
 }
 
 void FrameSlot::SetWindow(HWND wnd) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   wnd_ = wnd;
   repaintPending_ = false;
 }
 
 void FrameSlot::SetView(int overscanPercent, bool keepAspect) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   overscan_ = std::clamp(overscanPercent, 0, 20);
   keepAspect_ = keepAspect;
 }
@@ -126,7 +126,7 @@ bool FrameSlot::ConvertYuv(const Held& held, int srcX, int srcY, int srcW, int s
 
 void FrameSlot::Keep(Held held) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     std::swap(newest_, held);
   }
   // The frame replaced goes here, outside the lock.
@@ -138,7 +138,7 @@ void FrameSlot::Keep(Held held) {
 void FrameSlot::Clear() {
   Held gone;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     std::swap(newest_, gone);
   }
   gone.pixels.reset();
@@ -147,7 +147,7 @@ void FrameSlot::Clear() {
 
 void FrameSlot::SetOverlay(std::shared_ptr<const Overlay> overlay) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     std::swap(overlay_, overlay);
   }
   overlay.reset();  // the replaced one goes outside the lock
@@ -157,7 +157,7 @@ void FrameSlot::SetOverlay(std::shared_ptr<const Overlay> overlay) {
 void FrameSlot::RequestRepaint() {
   HWND wnd;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     wnd = wnd_;
   }
   // One invalidate until the window paints: the window layer's lock is taken outside ours.
@@ -167,7 +167,7 @@ void FrameSlot::RequestRepaint() {
 bool FrameSlot::Newest(Frame* out) const {
   Held held;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     held = newest_;
   }
   if (!held.pixels && !held.yuvKeep) return false;
@@ -197,7 +197,7 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   bool keep;
   std::shared_ptr<const Overlay> overlay;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     f = newest_;
     overscan = overscan_;
     keep = keepAspect_;

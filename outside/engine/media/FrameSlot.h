@@ -14,6 +14,7 @@
 
 #include "outside/engine/boundary/Export.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 struct SwsContext;
 
@@ -97,7 +98,7 @@ class ZOUTSIDE_API FrameSlot {
   // The overlay's items into picture, each scaled from the design space (the window's thread).
   static void PaintOverlay(HDC dc, const Overlay& overlay, const RECT& picture);
 
-  mutable std::mutex mutex_;
+  mutable zplatform::sys::Mutex mutex_;
   // The newest frame's pixels, shared with a painter that reads them, so neither side copies
   // under the lock.
   struct Held {
@@ -117,8 +118,8 @@ class ZOUTSIDE_API FrameSlot {
                          int outWidth, int outHeight, SwsContext** context);
   void Keep(Held held);
 
-  Held newest_;  // guarded by mutex_
-  std::shared_ptr<const Overlay> overlay_;  // guarded by mutex_
+  Held newest_ GUARDED_BY(mutex_);
+  std::shared_ptr<const Overlay> overlay_ GUARDED_BY(mutex_);
   // The painter's converter, kept while the sizes hold (the window's thread only).
   SwsContext* sws_ = nullptr;
   // The painter's bitmap, reused while the size holds (the window's thread only).
@@ -126,9 +127,9 @@ class ZOUTSIDE_API FrameSlot {
   void* dibBits_ = nullptr;
   int dibWidth_ = 0;
   int dibHeight_ = 0;
-  HWND wnd_ = nullptr;         // guarded by mutex_
-  int overscan_ = 0;           // guarded by mutex_
-  bool keepAspect_ = true;     // guarded by mutex_
+  HWND wnd_ GUARDED_BY(mutex_) = nullptr;
+  int overscan_ GUARDED_BY(mutex_) = 0;
+  bool keepAspect_ GUARDED_BY(mutex_) = true;
   std::atomic<bool> repaintPending_{false};
   std::atomic<uint64_t> stored_{0};
   std::atomic<uint64_t> painted_{0};

@@ -9,6 +9,7 @@
 #include "outside/engine/media/GstBackend_private.h"
 #include "outside/engine/media/LavWriter.h"
 #include "platform/base/Utf.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine::detail {
 
@@ -48,8 +49,9 @@ class GstRecording final : public Recording {
   bool Failed() const override { return writer_->Failed(); }
 
   bool WaitFinished(int ms) override {
-    std::unique_lock lock(mutex_);
-    return ended_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return done_; }) && ok_;
+    zplatform::sys::MutexLock lock(mutex_);
+    return ended_.wait_for(lock.Native(), std::chrono::milliseconds(ms), [this]() REQUIRES(mutex_) { return done_; }) &&
+           ok_;
   }
 
  private:
@@ -67,7 +69,7 @@ class GstRecording final : public Recording {
   }
 
   void Ended(bool ok) {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (done_) return;
     done_ = true;
     ok_ = ok && !writer_->Failed();
@@ -79,10 +81,10 @@ class GstRecording final : public Recording {
   std::atomic<bool> paused_{false};
   int64_t pausedAt_ = -1;  // video streaming thread only
   int64_t cut_ = 0;        // video streaming thread only
-  std::mutex mutex_;
+  zplatform::sys::Mutex mutex_;
   std::condition_variable ended_;
-  bool done_ = false;  // guarded by mutex_
-  bool ok_ = false;    // guarded by mutex_
+  bool done_ GUARDED_BY(mutex_) = false;
+  bool ok_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "outside/engine/media/LavWriter.h"
 #include "outside/engine/media/TimeShiftIndex.h"
 #include "outside/engine/media/TimeShiftPlayer.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine::detail {
 
@@ -21,7 +22,7 @@ class GstTimeShift final : public TimeShift {
 
   ~GstTimeShift() override {
     {
-      std::lock_guard lock(mutex_);
+      zplatform::sys::MutexLock lock(mutex_);
       player_.reset();
     }
     capture_.reset();
@@ -56,41 +57,41 @@ class GstTimeShift final : public TimeShift {
       *why = "the source does not start";
       return false;
     }
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     return StartPlayer(0, 0);
   }
 
   double Duration() const override { return writer_->Seconds(); }
 
   double Position() const override {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     return player_ ? std::min(player_->Position(), writer_->Seconds()) : 0.0;
   }
 
   HRESULT Seek(double seconds) override {
     TimeShiftIndex::Entry at;
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!index_.Find(std::clamp(seconds, 0.0, writer_->Seconds()), &at)) at = {};
     player_.reset();
     return StartPlayer(at.offset, at.seconds) ? S_OK : E_FAIL;
   }
 
   HRESULT Pause() override {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     paused_ = true;
     if (player_) player_->Pause();
     return S_OK;
   }
 
   HRESULT Resume() override {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     paused_ = false;
     if (player_) player_->Resume();
     return S_OK;
   }
 
   void SetAudio(LONG volume, LONG balance, LONG channel) override {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     audio_ = {volume, balance, channel};
     if (player_) player_->SetAudio(volume, balance, channel);
   }
@@ -101,8 +102,7 @@ class GstTimeShift final : public TimeShift {
   uint64_t FileSize() const override { return writer_->TotalBytes(); }
 
  private:
-  // Caller holds mutex_.
-  bool StartPlayer(uint64_t offset, double seconds) {
+  bool StartPlayer(uint64_t offset, double seconds) REQUIRES(mutex_) {
     player_ = TimeShiftPlayer::Start(writer_->FileName(), offset, seconds, [w = writer_.get()] { return w->TotalBytes(); },
                                      slot_, paused_);
     if (player_) player_->SetAudio(audio_[0], audio_[1], audio_[2]);
@@ -114,10 +114,10 @@ class GstTimeShift final : public TimeShift {
   TimeShiftIndex index_;
   std::unique_ptr<LavWriter> writer_;
   std::unique_ptr<CaptureSource> capture_;
-  mutable std::mutex mutex_;
-  std::unique_ptr<TimeShiftPlayer> player_;  // guarded by mutex_
-  bool paused_ = false;                      // guarded by mutex_
-  std::array<LONG, 3> audio_{0, 0, 0};       // guarded by mutex_: volume, balance, channel
+  mutable zplatform::sys::Mutex mutex_;
+  std::unique_ptr<TimeShiftPlayer> player_ GUARDED_BY(mutex_);
+  bool paused_ GUARDED_BY(mutex_) = false;
+  std::array<LONG, 3> audio_ GUARDED_BY(mutex_){0, 0, 0};  // volume, balance, channel
 };
 
 }  // namespace

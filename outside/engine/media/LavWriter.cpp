@@ -149,7 +149,7 @@ bool ClaimName(const std::string& name, std::string* error) {
 std::unique_ptr<LavWriter> LavWriter::Create(const RecordProfile& profile, const std::string& path, Options options,
                                              std::string* error) {
   std::unique_ptr<LavWriter> writer(new LavWriter(profile, std::move(options)));
-  std::lock_guard lock(writer->mutex_);
+  zplatform::sys::MutexLock lock(writer->mutex_);
   writer->basePath_ = path;
   if (!writer->OpenPart(path, error)) return nullptr;
   return writer;
@@ -160,7 +160,7 @@ LavWriter::LavWriter(const RecordProfile& profile, Options options) : profile_(p
 LavWriter::~LavWriter() { Finish(); }
 
 std::string LavWriter::FileName() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return name_;
 }
 
@@ -354,7 +354,7 @@ bool LavWriter::SplitIfDue() {
 }
 
 bool LavWriter::AddPicture(const uint8_t* const planes[3], const int strides[3], int64_t ns) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (finished_ || !part_ || !part_->video) return false;
   // Parts split before a picture, so each starts with a keyframe.
   if (!SplitIfDue()) return false;
@@ -383,7 +383,7 @@ bool LavWriter::AddPicture(const uint8_t* const planes[3], const int strides[3],
 }
 
 bool LavWriter::AddSound(const int16_t* samples, size_t frames) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (finished_ || !part_ || !part_->audio) return false;
   if (!part_->video && !SplitIfDue()) return false;
   void* planes[1] = {const_cast<int16_t*>(samples)};
@@ -397,7 +397,7 @@ bool LavWriter::AddSound(const int16_t* samples, size_t frames) {
 }
 
 bool LavWriter::Finish() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (finished_) return !failed_;
   finished_ = true;
   return ClosePart() && !failed_;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "outside/engine/media/RecordProfile.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -59,29 +60,29 @@ class ZOUTSIDE_API LavWriter {
  private:
   LavWriter(const RecordProfile& profile, Options options);
   // Opens part `name`; caller holds mutex_.
-  bool OpenPart(const std::string& name, std::string* error);
+  bool OpenPart(const std::string& name, std::string* error) REQUIRES(mutex_);
   // Drains and closes the current part; caller holds mutex_.
-  bool ClosePart();
+  bool ClosePart() REQUIRES(mutex_);
   // A new part when the current one reached the split size; caller holds mutex_.
-  bool SplitIfDue();
-  void Published();
+  bool SplitIfDue() REQUIRES(mutex_);
+  void Published() REQUIRES(mutex_);
   // Hands what the muxer wrote to the file every half second of recording, so a program that
   // dies leaves a streamable file whole up to then; caller holds mutex_.
-  void FlushIfDue();
+  void FlushIfDue() REQUIRES(mutex_);
 
   const RecordProfile profile_;
   const Options options_;
-  mutable std::mutex mutex_;
-  std::unique_ptr<detail::LavPart> part_;  // guarded by mutex_
-  std::string basePath_;                   // guarded by mutex_
-  std::string name_;                       // guarded by mutex_
-  int partNumber_ = 1;                     // guarded by mutex_
-  int64_t partStartNs_ = -1;               // guarded by mutex_
-  int64_t lastFrame_ = -1;                 // guarded by mutex_
-  int64_t soundSamples_ = 0;               // guarded by mutex_: since the part's start
-  int64_t recordedNs_ = 0;                 // guarded by mutex_: before this part
-  bool finished_ = false;                  // guarded by mutex_
-  double flushedAt_ = 0;                   // guarded by mutex_: recorded seconds at the last flush
+  mutable zplatform::sys::Mutex mutex_;
+  std::unique_ptr<detail::LavPart> part_ GUARDED_BY(mutex_);
+  std::string basePath_ GUARDED_BY(mutex_);
+  std::string name_ GUARDED_BY(mutex_);
+  int partNumber_ GUARDED_BY(mutex_) = 1;
+  int64_t partStartNs_ GUARDED_BY(mutex_) = -1;
+  int64_t lastFrame_ GUARDED_BY(mutex_) = -1;
+  int64_t soundSamples_ GUARDED_BY(mutex_) = 0;  // since the part's start
+  int64_t recordedNs_ GUARDED_BY(mutex_) = 0;    // before this part
+  bool finished_ GUARDED_BY(mutex_) = false;
+  double flushedAt_ GUARDED_BY(mutex_) = 0;  // recorded seconds at the last flush
   std::atomic<uint64_t> partBytes_{0};
   std::atomic<uint64_t> doneBytes_{0};
   std::atomic<double> seconds_{0};

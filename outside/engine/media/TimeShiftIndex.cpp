@@ -6,13 +6,13 @@
 namespace zoutside::engine {
 
 void TimeShiftIndex::Add(double seconds, uint64_t offset) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!entries_.empty() && (seconds <= entries_.back().seconds || offset <= entries_.back().offset)) return;
   entries_.push_back({seconds, offset});
 }
 
 bool TimeShiftIndex::Find(double seconds, Entry* entry) const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (entries_.empty()) return false;
   auto after = std::upper_bound(entries_.begin(), entries_.end(), seconds,
                                 [](double s, const Entry& e) { return s < e.seconds; });
@@ -21,7 +21,7 @@ bool TimeShiftIndex::Find(double seconds, Entry* entry) const {
 }
 
 size_t TimeShiftIndex::Size() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return entries_.size();
 }
 

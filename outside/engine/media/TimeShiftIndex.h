@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "outside/engine/boundary/Export.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -24,8 +25,8 @@ class ZOUTSIDE_API TimeShiftIndex {
   size_t Size() const;
 
  private:
-  mutable std::mutex mutex_;
-  std::vector<Entry> entries_;  // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  std::vector<Entry> entries_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

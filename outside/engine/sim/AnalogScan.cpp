@@ -16,7 +16,7 @@ HRESULT AnalogScan::Run(AnalogScanProc proc, void* context, LONG lowKhz, LONG hi
   if (!proc) return E_POINTER;
   if (Engine::Get().scheduler().OnEngineThread()) return E_UNEXPECTED;
   std::sort(carriers.begin(), carriers.end(), [](const Found& a, const Found& b) { return a.khz < b.khz; });
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (running_ || inCallback_) return E_UNEXPECTED;
   running_ = true;
   const unsigned generation = ++generation_;
@@ -29,12 +29,13 @@ HRESULT AnalogScan::Run(AnalogScanProc proc, void* context, LONG lowKhz, LONG hi
   carriers_ = std::move(carriers);
   Post(generation, 0);
   // The starter returns once the scan is over and no callback of it runs any more.
-  changed_.wait(lock, [&] { return (!running_ || generation_ != generation) && !inCallback_; });
+  changed_.wait(lock.Native(),
+                [&]() REQUIRES(mutex_) { return (!running_ || generation_ != generation) && !inCallback_; });
   return S_OK;
 }
 
 HRESULT AnalogScan::Stop() {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (running_) {
     running_ = false;
     ++generation_;
@@ -42,7 +43,7 @@ HRESULT AnalogScan::Stop() {
   }
   // From inside the callback the scan is only marked ended; elsewhere wait for the call in flight.
   if (inCallback_ && callbackThread_ != std::this_thread::get_id())
-    changed_.wait(lock, [&] { return !inCallback_; });
+    changed_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return !inCallback_; });
   return S_OK;
 }
 
@@ -50,22 +51,23 @@ void AnalogScan::Post(unsigned generation, ULONGLONG delayMs) {
   Engine::Get().scheduler().Post(delayMs, [this, generation] { Step(generation); }, this);
 }
 
-bool AnalogScan::Call(std::unique_lock<std::mutex>& lock, unsigned generation, LONG event, LONG value, LONG third) {
+bool AnalogScan::Call(zplatform::sys::MutexLock& lock, unsigned generation, LONG event, LONG value, LONG third) {
   if (!running_ || generation_ != generation) return false;
   const AnalogScanProc proc = proc_;
   void* const context = context_;
   inCallback_ = true;
   callbackThread_ = std::this_thread::get_id();
-  lock.unlock();
-  proc(event, value, third, context);
-  lock.lock();
+  {
+    zplatform::sys::MutexUnlock unlocked(lock, mutex_);
+    proc(event, value, third, context);
+  }
   inCallback_ = false;
   changed_.notify_all();
   return running_ && generation_ == generation;
 }
 
 void AnalogScan::Step(unsigned generation) {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!running_ || generation_ != generation) return;
   if (step_ == 0) {
     step_ = 1;

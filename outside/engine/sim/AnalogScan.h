@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "outside/engine/boundary/TunerInterfaces.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -44,21 +45,21 @@ class AnalogScan {
   void Step(unsigned generation);
   void Post(unsigned generation, ULONGLONG delayMs);
   // One callback with no lock held; false when the scan ended meanwhile. Caller holds lock.
-  bool Call(std::unique_lock<std::mutex>& lock, unsigned generation, LONG event, LONG value, LONG third);
+  bool Call(zplatform::sys::MutexLock& lock, unsigned generation, LONG event, LONG value, LONG third) REQUIRES(mutex_);
 
-  std::mutex mutex_;
+  zplatform::sys::Mutex mutex_;
   std::condition_variable changed_;
-  bool running_ = false;            // guarded by mutex_
-  unsigned generation_ = 0;         // guarded by mutex_
-  AnalogScanProc proc_ = nullptr;   // guarded by mutex_
-  void* context_ = nullptr;         // guarded by mutex_
-  LONG lowKhz_ = 0;                 // guarded by mutex_
-  LONG highKhz_ = 0;                // guarded by mutex_
-  int step_ = 0;                    // guarded by mutex_: 0 before 1001, then 1-100
-  size_t next_ = 0;                 // guarded by mutex_: the next carrier to report
-  std::vector<Found> carriers_;     // guarded by mutex_
-  bool inCallback_ = false;         // guarded by mutex_
-  std::thread::id callbackThread_;  // guarded by mutex_
+  bool running_ GUARDED_BY(mutex_) = false;
+  unsigned generation_ GUARDED_BY(mutex_) = 0;
+  AnalogScanProc proc_ GUARDED_BY(mutex_) = nullptr;
+  void* context_ GUARDED_BY(mutex_) = nullptr;
+  LONG lowKhz_ GUARDED_BY(mutex_) = 0;
+  LONG highKhz_ GUARDED_BY(mutex_) = 0;
+  int step_ GUARDED_BY(mutex_) = 0;     // 0 before 1001, then 1-100
+  size_t next_ GUARDED_BY(mutex_) = 0;  // the next carrier to report
+  std::vector<Found> carriers_ GUARDED_BY(mutex_);
+  bool inCallback_ GUARDED_BY(mutex_) = false;
+  std::thread::id callbackThread_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

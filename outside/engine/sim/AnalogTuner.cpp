@@ -28,16 +28,18 @@ bool OnTuner(LONG code) { return code == 0 || code == kTunerTV || code == kTuner
 }  // namespace
 
 // The binding and the locked tuning state of this call; E_UNEXPECTED before a build.
-#define LOCK_TUNER                            \
-  const Binding b = binding_.Get();           \
-  if (!b.state) return E_UNEXPECTED;          \
-  AnalogTunerState& t = *b.state;             \
-  std::lock_guard lock(t.mutex)
+#define LOCK_TUNER                   \
+  const Binding b = binding_.Get();  \
+  if (!b.state) return E_UNEXPECTED; \
+  AnalogTunerState& t = *b.state;    \
+  zplatform::sys::MutexLock lock(t.mutex)
 
 void AnalogTuner::Bind(std::shared_ptr<const Air> air, int entry) {
-  binding_.Bind(std::move(air), entry, &EntryState::analogTuner, [](AnalogTunerState& t, const AirEntry& e) {
-    t.decoderFormat = t.tunerFormat = static_cast<LONG>(e.decoderFormats & (~e.decoderFormats + 1));
-  });
+  binding_.Bind(std::move(air), entry, &EntryState::analogTuner,
+                // A fresh state that no other thread has yet.
+                [](AnalogTunerState& t, const AirEntry& e) NO_THREAD_SAFETY_ANALYSIS {
+                  t.decoderFormat = t.tunerFormat = static_cast<LONG>(e.decoderFormats & (~e.decoderFormats + 1));
+                });
 }
 
 const std::vector<AirCarrier>* AnalogTuner::Band(const Binding& b, LONG mode) {
@@ -332,7 +334,7 @@ ChannelLook AnalogTuner::TunedLook() const {
   const Binding b = binding_.Get();
   if (!b.state) return look;
   const AnalogTunerState& t = *b.state;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   if (!OnTuner(t.inputCode))
     if (const auto box = SetTopBoxOn(b.air, b.entry, t.inputCode, t.inputNumber)) {
       if (!box->on) return look;
@@ -353,7 +355,7 @@ std::optional<AirCarrier::Rds> AnalogTuner::TunedRds() const {
   const Binding b = binding_.Get();
   if (!b.state) return std::nullopt;
   const AnalogTunerState& t = *b.state;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   if (t.mode != kModeFM || !OnTuner(t.inputCode)) return std::nullopt;
   const AirCarrier* c = CarrierNear(b, t.mode, t.khz);
   return c && c->rds ? c->rds : std::nullopt;
@@ -363,7 +365,7 @@ std::vector<AirCaption> AnalogTuner::TunedCaptions() const {
   const Binding b = binding_.Get();
   if (!b.state) return {};
   const AnalogTunerState& t = *b.state;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(t.mutex);
   if (t.mode == kModeFM || !OnTuner(t.inputCode)) return {};
   const AirCarrier* c = CarrierNear(b, t.mode, t.khz);
   return c ? c->captions : std::vector<AirCaption>{};

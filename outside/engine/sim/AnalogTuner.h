@@ -18,24 +18,25 @@
 #include "outside/engine/sim/AnalogScan.h"
 #include "outside/engine/sim/EntryBinding.h"
 #include "outside/engine/sim/GuardedFields.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
 // What an entry's analog tuner is set to; shared by every analog graph over the entry.
 struct AnalogTunerState {
-  std::mutex mutex;
-  LONG decoderFormat = 0;       // guarded by mutex
-  LONG tunerFormat = 0;         // guarded by mutex
-  LONG country = 0;             // guarded by mutex
-  LONG mode = 1;                // guarded by mutex: 1 TV, 2 FM
-  LONG channel = 0;             // guarded by mutex
-  LONG khz = 0;                 // guarded by mutex
-  LONG inputTypes[4] = {1, 1, 1, 1};  // guarded by mutex: 1 air, 0 cable
-  LONG inputCode = 1;           // guarded by mutex: 1 TV and 4 FM the tuner, 0 none
-  LONG inputNumber = 1;         // guarded by mutex
-  LONG audioMode = 1;           // guarded by mutex
-  LONG fmLowKhz = 87500;        // guarded by mutex: the FM scan's range
-  LONG fmHighKhz = 108000;      // guarded by mutex
+  mutable zplatform::sys::Mutex mutex;
+  LONG decoderFormat GUARDED_BY(mutex) = 0;
+  LONG tunerFormat GUARDED_BY(mutex) = 0;
+  LONG country GUARDED_BY(mutex) = 0;
+  LONG mode GUARDED_BY(mutex) = 1;  // 1 TV, 2 FM
+  LONG channel GUARDED_BY(mutex) = 0;
+  LONG khz GUARDED_BY(mutex) = 0;
+  LONG inputTypes[4] GUARDED_BY(mutex) = {1, 1, 1, 1};  // 1 air, 0 cable
+  LONG inputCode GUARDED_BY(mutex) = 1;                 // 1 TV and 4 FM the tuner, 0 none
+  LONG inputNumber GUARDED_BY(mutex) = 1;
+  LONG audioMode GUARDED_BY(mutex) = 1;
+  LONG fmLowKhz GUARDED_BY(mutex) = 87500;  // the FM scan's range
+  LONG fmHighKhz GUARDED_BY(mutex) = 108000;
 };
 
 class AnalogTuner : private GuardedFields {
@@ -98,7 +99,7 @@ class AnalogTuner : private GuardedFields {
   // The carrier within its fine-tune width of khz (the nearest), or null.
   static const AirCarrier* CarrierNear(const Binding& b, LONG mode, LONG khz);
   // The audio modes the tuned carrier offers (all off a carrier); caller holds the state's mutex.
-  static LONG AvailableAudioModes(const Binding& b, const AnalogTunerState& t);
+  static LONG AvailableAudioModes(const Binding& b, const AnalogTunerState& t) REQUIRES(t.mutex);
 
   AnalogScan scan_;
 

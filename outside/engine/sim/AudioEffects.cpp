@@ -4,12 +4,12 @@
 namespace zoutside::engine {
 
 void AudioEffects::BindEffects(const AirEntry& entry) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   supported_ = entry.sonabloom;
 }
 
 bool AudioEffects::HasEnhancement() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return supported_;
 }
 
@@ -29,44 +29,44 @@ HRESULT AudioEffects::Write(Level* level, LONG value) {
 
 HRESULT AudioEffects::ISonabloomSetting_GetVirtualMode(LONG* mode) {
   if (!mode) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   *mode = virtualMode_;
   return S_OK;
 }
 
 HRESULT AudioEffects::ISonabloomSetting_SetVirtualMode(BYTE mode) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   virtualMode_ = mode ? 1 : 0;
   return S_OK;
 }
 
 HRESULT AudioEffects::ISonabloomSetting_GetStereoEffect(LONG* value, LONG* minimum, LONG* maximum) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return Read(stereo_, value, minimum, maximum);
 }
 
 HRESULT AudioEffects::ISonabloomSetting_SetStereoEffect(LONG value) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return Write(&stereo_, value);
 }
 
 HRESULT AudioEffects::ISonabloomSetting_GetBassLevel(LONG* value, LONG* minimum, LONG* maximum) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return Read(bass_, value, minimum, maximum);
 }
 
 HRESULT AudioEffects::ISonabloomSetting_SetBassLevel(LONG value) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return Write(&bass_, value);
 }
 
 HRESULT AudioEffects::ISonabloomSetting_GetTrebleLevel(LONG* value, LONG* minimum, LONG* maximum) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return Read(treble_, value, minimum, maximum);
 }
 
 HRESULT AudioEffects::ISonabloomSetting_SetTrebleLevel(LONG value) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return Write(&treble_, value);
 }
 

@@ -8,6 +8,7 @@
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -33,12 +34,12 @@ class AudioEffects {
   HRESULT Read(const Level& level, LONG* value, LONG* minimum, LONG* maximum) const;
   HRESULT Write(Level* level, LONG value);
 
-  mutable std::mutex mutex_;
-  bool supported_ = false;       // guarded by mutex_
-  LONG virtualMode_ = 0;         // guarded by mutex_
-  Level stereo_{50, 0, 100};     // guarded by mutex_
-  Level bass_{0, -12, 12};       // guarded by mutex_
-  Level treble_{0, -12, 12};     // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  bool supported_ GUARDED_BY(mutex_) = false;
+  LONG virtualMode_ GUARDED_BY(mutex_) = 0;
+  Level stereo_ GUARDED_BY(mutex_){50, 0, 100};
+  Level bass_ GUARDED_BY(mutex_){0, -12, 12};
+  Level treble_ GUARDED_BY(mutex_){0, -12, 12};
 };
 
 }  // namespace zoutside::engine

@@ -7,16 +7,17 @@ namespace zoutside::engine {
 
 BlindScanPass::~BlindScanPass() {
   {
-    std::unique_lock lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     running_ = false;
     ++pass_;
-    if (inCallback_ && callbackThread_ != std::this_thread::get_id()) changed_.wait(lock, [&] { return !inCallback_; });
+    if (inCallback_ && callbackThread_ != std::this_thread::get_id())
+      changed_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return !inCallback_; });
   }
   Engine::Get().scheduler().Cancel(this);
 }
 
 HRESULT BlindScanPass::Start(std::vector<Found> found, std::shared_ptr<const Air> air, Deliver deliver) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (running_) return E_UNEXPECTED;
   running_ = true;
   stopping_ = false;
@@ -30,55 +31,60 @@ HRESULT BlindScanPass::Start(std::vector<Found> found, std::shared_ptr<const Air
 }
 
 bool BlindScanPass::Running() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return running_;
 }
 
 HRESULT BlindScanPass::Stop() {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!running_) return S_OK;
   stopping_ = true;
   // From inside a report: the step that made it delivers STOP once it returns.
   if (inCallback_ && callbackThread_ == std::this_thread::get_id()) return S_OK;
   const unsigned pass = pass_;
-  Engine::Get().scheduler().Post(0, [this, pass] {
-    std::unique_lock inner(mutex_);
-    if (running_ && pass == pass_) DeliverStop(inner);
-  }, this);
-  changed_.wait(lock, [&] { return !running_ || pass_ != pass; });
+  Engine::Get().scheduler().Post(
+      0,
+      [this, pass] {
+        zplatform::sys::MutexLock inner(mutex_);
+        if (running_ && pass == pass_) DeliverStop(inner);
+      },
+      this);
+  changed_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return !running_ || pass_ != pass; });
   return S_OK;
 }
 
-bool BlindScanPass::Report(std::unique_lock<std::mutex>& lock, unsigned pass, LONG code, LONG value,
-                           const Found* found, const AirService* service) {
+bool BlindScanPass::Report(zplatform::sys::MutexLock& lock, unsigned pass, LONG code, LONG value, const Found* found,
+                           const AirService* service) {
   if (stopping_ || pass != pass_ || !running_) return false;
   const Deliver deliver = deliver_;
   inCallback_ = true;
   callbackThread_ = std::this_thread::get_id();
-  lock.unlock();
-  deliver(code, value, found, service);
-  lock.lock();
+  {
+    zplatform::sys::MutexUnlock unlocked(lock, mutex_);
+    deliver(code, value, found, service);
+  }
   inCallback_ = false;
   changed_.notify_all();
   return !stopping_ && pass == pass_ && running_;
 }
 
-void BlindScanPass::DeliverStop(std::unique_lock<std::mutex>& lock) {
+void BlindScanPass::DeliverStop(zplatform::sys::MutexLock& lock) {
   const Deliver deliver = std::move(deliver_);
   running_ = false;  // before the call: nothing of this pass follows STOP
   inCallback_ = true;
   callbackThread_ = std::this_thread::get_id();
-  lock.unlock();
-  deliver(kStop, 0, nullptr, nullptr);
-  lock.lock();
+  {
+    zplatform::sys::MutexUnlock unlocked(lock, mutex_);
+    deliver(kStop, 0, nullptr, nullptr);
+  }
   inCallback_ = false;
   changed_.notify_all();
 }
 
 void BlindScanPass::Step(unsigned pass) {
-  std::unique_lock lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (pass != pass_ || !running_) return;
-  auto stopIfAsked = [&] {
+  auto stopIfAsked = [&]() REQUIRES(mutex_) {
     if (stopping_ && running_ && pass == pass_) DeliverStop(lock);
   };
   if (step_ == 0) {

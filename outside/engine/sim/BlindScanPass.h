@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "outside/engine/air/Air.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -48,21 +49,21 @@ class BlindScanPass {
  private:
   void Step(unsigned pass);
   // One report with no lock held; false when the pass was stopped meanwhile. Caller holds lock.
-  bool Report(std::unique_lock<std::mutex>& lock, unsigned pass, LONG code, LONG value, const Found* found,
-              const AirService* service);
-  void DeliverStop(std::unique_lock<std::mutex>& lock);
+  bool Report(zplatform::sys::MutexLock& lock, unsigned pass, LONG code, LONG value, const Found* found,
+              const AirService* service) REQUIRES(mutex_);
+  void DeliverStop(zplatform::sys::MutexLock& lock) REQUIRES(mutex_);
 
-  std::mutex mutex_;
+  zplatform::sys::Mutex mutex_;
   std::condition_variable changed_;
-  bool running_ = false;               // guarded by mutex_: a pass whose STOP is still to come
-  bool stopping_ = false;              // guarded by mutex_
-  unsigned pass_ = 0;                  // guarded by mutex_
-  Deliver deliver_;                    // guarded by mutex_
-  int step_ = 0;                       // guarded by mutex_
-  std::vector<Found> found_;           // guarded by mutex_
-  std::shared_ptr<const Air> air_;     // guarded by mutex_: keeps found_ alive
-  bool inCallback_ = false;            // guarded by mutex_
-  std::thread::id callbackThread_;     // guarded by mutex_
+  bool running_ GUARDED_BY(mutex_) = false;  // a pass whose STOP is still to come
+  bool stopping_ GUARDED_BY(mutex_) = false;
+  unsigned pass_ GUARDED_BY(mutex_) = 0;
+  Deliver deliver_ GUARDED_BY(mutex_);
+  int step_ GUARDED_BY(mutex_) = 0;
+  std::vector<Found> found_ GUARDED_BY(mutex_);
+  std::shared_ptr<const Air> air_ GUARDED_BY(mutex_);  // keeps found_ alive
+  bool inCallback_ GUARDED_BY(mutex_) = false;
+  std::thread::id callbackThread_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

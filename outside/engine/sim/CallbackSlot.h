@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -17,20 +18,21 @@ class CallbackSlot {
  public:
   // A null proc removes the registration.
   void Set(Proc proc, void* context, LONG argument) {
-    std::unique_lock lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     proc_ = proc;
     context_ = context;
     argument_ = argument;
-    if (inCall_ && callThread_ != std::this_thread::get_id()) done_.wait(lock, [&] { return !inCall_; });
+    if (inCall_ && callThread_ != std::this_thread::get_id())
+      done_.wait(lock.Native(), [&]() REQUIRES(mutex_) { return !inCall_; });
   }
   bool Registered() const {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     return proc_ != nullptr;
   }
   // Runs f(proc, context, argument) when registered; false when not (then f did not run).
   template <typename F>
   bool Call(F f) {
-    std::unique_lock lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!proc_ || inCall_) return false;
     const Proc proc = proc_;
     void* const context = context_;
@@ -46,13 +48,13 @@ class CallbackSlot {
   }
 
  private:
-  mutable std::mutex mutex_;
+  mutable zplatform::sys::Mutex mutex_;
   std::condition_variable done_;
-  Proc proc_ = nullptr;           // guarded by mutex_
-  void* context_ = nullptr;       // guarded by mutex_
-  LONG argument_ = 0;             // guarded by mutex_
-  bool inCall_ = false;           // guarded by mutex_
-  std::thread::id callThread_;    // guarded by mutex_
+  Proc proc_ GUARDED_BY(mutex_) = nullptr;
+  void* context_ GUARDED_BY(mutex_) = nullptr;
+  LONG argument_ GUARDED_BY(mutex_) = 0;
+  bool inCall_ GUARDED_BY(mutex_) = false;
+  std::thread::id callThread_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

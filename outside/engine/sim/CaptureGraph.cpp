@@ -68,14 +68,14 @@ GraphServices::~GraphServices() {
 }
 
 bool GraphServices::Built() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return built_;
 }
 
 HRESULT GraphServices::BuildOver(const CaptureBlockBytes* block, bool digital, int* entry) {
   if (!block) return E_POINTER;
   const int found = EntryOfBlock(block, digital);
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (built_) return E_UNEXPECTED;
   if (found < 0) return E_INVALIDARG;
   *entry = found;
@@ -90,13 +90,13 @@ HRESULT GraphServices::TearDownMode() {
 }
 
 GraphMode GraphServices::Mode() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return mode_;
 }
 
 bool GraphServices::OffersService(REFIID riid) const {
   if (!IsService(riid)) return true;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (IsEqualIID(riid, IID_IGraphControl)) return built_;
   if (IsEqualIID(riid, IID_IRecordFile)) return mode_ == GraphMode::kRecord || mode_ == GraphMode::kTimeShift;
   if (IsEqualIID(riid, IID_IRecordFileW)) return mode_ == GraphMode::kRecord;
@@ -105,7 +105,7 @@ bool GraphServices::OffersService(REFIID riid) const {
 }
 
 HRESULT GraphServices::StartPreview() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!built_) return E_UNEXPECTED;
   if (mode_ != GraphMode::kNone) return E_UNEXPECTED;
   mode_ = GraphMode::kPreview;
@@ -116,7 +116,7 @@ HRESULT GraphServices::StartPreview() {
 HRESULT GraphServices::StartRecord(const RecordParams& params, LONG splitMb) {
   const bool media = CurrentMediaBackend().Records();
   const ChannelLook look = media ? CurrentLook() : ChannelLook{};
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
   const uint64_t split = splitMb > 0 ? static_cast<uint64_t>(splitMb) * 1048576 : 0;
   if (media) {
@@ -145,7 +145,7 @@ HRESULT GraphServices::StartTimeShift(const std::string& path, bool keepFile, co
       look.height = height;
     }
   }
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!built_ || mode_ != GraphMode::kNone) return E_UNEXPECTED;
   if (path.empty()) return E_INVALIDARG;
   if (media) {
@@ -177,7 +177,7 @@ void GraphServices::EndModeState() {
   // Ended outside the lock: their streaming threads are joined.
   std::unique_ptr<Recording> recording;
   std::unique_ptr<TimeShift> shift;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   recording = std::move(mediaRecord_);
   shift = std::move(mediaShift_);
   record_.Close();
@@ -195,7 +195,7 @@ void GraphServices::EndModeState() {
 void GraphServices::EndGraph() {
   EndMode();
   Engine::Get().scheduler().Cancel(owner_);
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   built_ = false;
 }
 
@@ -219,7 +219,7 @@ void GraphServices::OnTick() {
   HWND wnd = nullptr;
   LONG msg = 0;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     tickPending_ = false;
     if (suspended_ || mode_ != GraphMode::kRecord || action_ != 2) return;
     if (!recordPaused_ && record_.Tick()) {
@@ -234,7 +234,7 @@ void GraphServices::OnTick() {
 
 HRESULT GraphServices::IDevicePowerSetting_Suspend() {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (suspended_) return E_UNEXPECTED;
     AdvanceClock();  // the time shift counts up to the suspend, not through it
     suspended_ = true;
@@ -242,7 +242,7 @@ HRESULT GraphServices::IDevicePowerSetting_Suspend() {
   }
   Engine::Get().scheduler().Cancel(&tickPending_);
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     tickPending_ = false;
   }
   EndLive();
@@ -251,7 +251,7 @@ HRESULT GraphServices::IDevicePowerSetting_Suspend() {
 
 HRESULT GraphServices::IDevicePowerSetting_Resume() {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!suspended_) return E_UNEXPECTED;
     suspended_ = false;
     clockAt_ = GetTickCount64();
@@ -267,12 +267,12 @@ HRESULT GraphServices::IDevicePowerSetting_Resume() {
 void GraphServices::QueueEvent(LONG code, LONG param1, LONG param2) { events_.Queue(code, param1, param2); }
 
 bool GraphServices::PreviewRuns() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return mode_ == GraphMode::kPreview && action_ == 2 && !suspended_;
 }
 
 void GraphServices::StartLive() {
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   // Checked under liveMutex_, so a stop or suspend that ends the preview cannot be overtaken.
   if (live_ || !PreviewRuns()) return;
   live_ = CurrentMediaBackend().StartPreview(CurrentLook(), renderer_.Slot());
@@ -287,7 +287,7 @@ void GraphServices::ApplyLiveSettings() {
   RendererSettings::IVideoRenderSetting_GetMute(&mute);
   // The sound of a recording's preview and of the time-shift player follows the same levels.
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (mediaRecord_) mediaRecord_->SetAudio(mute ? -10000 : volume, balance, channel);
     if (mediaShift_) mediaShift_->SetAudio(mute ? -10000 : volume, balance, channel);
   }
@@ -304,24 +304,24 @@ void GraphServices::ApplyLiveSettings() {
 void GraphServices::EndLive() {
   std::unique_ptr<LivePreview> ending;
   {
-    std::lock_guard live(liveMutex_);
+    zplatform::sys::MutexLock live(liveMutex_);
     ending = std::move(live_);
   }
 }
 
 void GraphServices::RetuneLive() {
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   const ChannelLook look = CurrentLook();
   if (live_) live_->Tune(look);
   // A recording or time shift records the new channel from now on.
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mediaRecord_) mediaRecord_->Tune(look);
   if (mediaShift_) mediaShift_->Tune(look);
 }
 
 HRESULT GraphServices::IGraphControl_Run() {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (mode_ == GraphMode::kNone || suspended_) return E_UNEXPECTED;
     AdvanceClock();
     action_ = 2;
@@ -331,13 +331,13 @@ HRESULT GraphServices::IGraphControl_Run() {
     if (mode_ == GraphMode::kRecord) ScheduleTick();
   }
   StartLive();
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   ApplyLiveSettings();
   return S_OK;
 }
 
 HRESULT GraphServices::IGraphControl_Pause() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ == GraphMode::kNone || suspended_) return E_UNEXPECTED;
   AdvanceClock();
   // Time shift: the player pauses, the buffer goes on filling.
@@ -352,7 +352,7 @@ HRESULT GraphServices::IGraphControl_Pause() {
 
 HRESULT GraphServices::IGraphControl_Stop() {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (mode_ == GraphMode::kNone || suspended_) return E_UNEXPECTED;
     AdvanceClock();
     action_ = 0;
@@ -388,7 +388,7 @@ HRESULT GraphServices::IGraphControl_GetVolume(LONG* volume) { return audio_.Get
 
 HRESULT GraphServices::IGraphControl_SetVolume(LONG volume) {
   const HRESULT hr = audio_.SetVolume(volume);
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   ApplyLiveSettings();
   return hr;
 }
@@ -397,35 +397,35 @@ HRESULT GraphServices::IGraphControl_GetBalance(LONG* balance) { return audio_.G
 
 HRESULT GraphServices::IGraphControl_SetBalance(LONG balance) {
   const HRESULT hr = audio_.SetBalance(balance);
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   ApplyLiveSettings();
   return hr;
 }
 
 HRESULT GraphServices::IVideoRenderSetting_SetMute(LONG mute) {
   const HRESULT hr = RendererSettings::IVideoRenderSetting_SetMute(mute);
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   ApplyLiveSettings();
   return hr;
 }
 
 HRESULT GraphServices::IVideoRenderSetting_SetAudioChannel(LONG channel) {
   const HRESULT hr = RendererSettings::IVideoRenderSetting_SetAudioChannel(channel);
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   ApplyLiveSettings();
   return hr;
 }
 
 HRESULT GraphServices::IVideoRenderSetting_SetColor(LONG control, LONG value, LONG flags) {
   const HRESULT hr = RendererSettings::IVideoRenderSetting_SetColor(control, value, flags);
-  std::lock_guard live(liveMutex_);
+  zplatform::sys::MutexLock live(liveMutex_);
   ApplyLiveSettings();
   return hr;
 }
 
 HRESULT GraphServices::IGraphControl_GetDuration(double* seconds) {
   if (!seconds) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ == GraphMode::kNone || mode_ == GraphMode::kTimeShift) return E_UNEXPECTED;
   if (mode_ == GraphMode::kRecord)
     *seconds = mediaRecord_ ? static_cast<double>(static_cast<uint64_t>(mediaRecord_->Seconds()))
@@ -442,7 +442,7 @@ HRESULT GraphServices::IGraphControl_SetPosition(double) { return E_NOTIMPL; }
 
 HRESULT GraphServices::IRecordFile_GetStatus(LONG* status) {
   if (!status) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   // A recording whose file cannot grow any more (a full disk) is not recording.
   const bool failed = mediaRecord_ && mediaRecord_->Failed();
   *status = mode_ == GraphMode::kRecord && action_ == 2 && !recordPaused_ && !suspended_ && !failed ? 1 : 0;
@@ -450,7 +450,7 @@ HRESULT GraphServices::IRecordFile_GetStatus(LONG* status) {
 }
 
 HRESULT GraphServices::IRecordFile_Pause() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ != GraphMode::kRecord || action_ != 2 || recordPaused_ || suspended_) return E_UNEXPECTED;
   recordPaused_ = true;
   ApplyMediaAction();
@@ -458,7 +458,7 @@ HRESULT GraphServices::IRecordFile_Pause() {
 }
 
 HRESULT GraphServices::IRecordFile_Resume() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ != GraphMode::kRecord || !recordPaused_ || suspended_) return E_UNEXPECTED;
   recordPaused_ = false;
   ApplyMediaAction();
@@ -467,7 +467,7 @@ HRESULT GraphServices::IRecordFile_Resume() {
 
 HRESULT GraphServices::IRecordFile_GetFileName(char* name, LONG size) {
   if (!name || size < 1) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const std::string current = CurrentFileName();
   if (current.empty()) return E_UNEXPECTED;
   if (current.size() >= static_cast<size_t>(size)) return E_INVALIDARG;
@@ -477,7 +477,7 @@ HRESULT GraphServices::IRecordFile_GetFileName(char* name, LONG size) {
 
 HRESULT GraphServices::IRecordFileW_GetFileNameW(char16_t* name, LONG size) {
   if (!name || size < 1) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   const std::string current = mode_ == GraphMode::kTimeShift ? std::string() : CurrentFileName();
   if (current.empty()) return E_UNEXPECTED;
   const std::u16string wide = Utf8ToUtf16(current);
@@ -489,7 +489,7 @@ HRESULT GraphServices::IRecordFileW_GetFileNameW(char16_t* name, LONG size) {
 
 HRESULT GraphServices::IRecordFile_GetFileSize(LONGLONG* bytes) {
   if (!bytes) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   // The time-shift buffer's size, where a real one is written (the size check reads it).
   if (mode_ == GraphMode::kTimeShift && mediaShift_) {
     *bytes = static_cast<LONGLONG>(mediaShift_->FileSize());
@@ -502,7 +502,7 @@ HRESULT GraphServices::IRecordFile_GetFileSize(LONGLONG* bytes) {
 
 HRESULT GraphServices::IRecordFile_GetFreeBytes(LONGLONG* bytes) {
   if (!bytes) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   uint64_t free = 0;
   if (mode_ != GraphMode::kRecord || !RecordFile::FreeBytesAt(CurrentFileName(), &free)) return E_FAIL;
   *bytes = static_cast<LONGLONG>(free);
@@ -510,7 +510,7 @@ HRESULT GraphServices::IRecordFile_GetFreeBytes(LONGLONG* bytes) {
 }
 
 HRESULT GraphServices::IRecordFile_SetChangeNotify(HWND wnd, LONG msg) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   changeWnd_ = wnd;
   changeMsg_ = msg;
   return S_OK;
@@ -518,7 +518,7 @@ HRESULT GraphServices::IRecordFile_SetChangeNotify(HWND wnd, LONG msg) {
 
 HRESULT GraphServices::ITimeShiftSeek_GetDuration(DWORD* seconds) {
   if (!seconds) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
   *seconds = static_cast<DWORD>(mediaShift_ ? static_cast<ULONGLONG>(mediaShift_->Duration()) : bufferMs_ / 1000);
@@ -527,7 +527,7 @@ HRESULT GraphServices::ITimeShiftSeek_GetDuration(DWORD* seconds) {
 
 HRESULT GraphServices::ITimeShiftSeek_GetPosition(DWORD* seconds) {
   if (!seconds) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
   // The keyframe a seek lands on lies a little before the time asked for: to the nearest second.
@@ -536,7 +536,7 @@ HRESULT GraphServices::ITimeShiftSeek_GetPosition(DWORD* seconds) {
 }
 
 HRESULT GraphServices::ITimeShiftSeek_SetPosition(DWORD seconds) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
   if (mediaShift_) return mediaShift_->Seek(seconds);
@@ -545,7 +545,7 @@ HRESULT GraphServices::ITimeShiftSeek_SetPosition(DWORD seconds) {
 }
 
 HRESULT GraphServices::ITimeShiftSeek_Pause() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
   playerPaused_ = true;
@@ -554,7 +554,7 @@ HRESULT GraphServices::ITimeShiftSeek_Pause() {
 }
 
 HRESULT GraphServices::ITimeShiftSeek_Resume() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (mode_ != GraphMode::kTimeShift) return E_UNEXPECTED;
   AdvanceClock();
   playerPaused_ = false;

@@ -26,8 +26,8 @@
 #include "outside/engine/sim/InputSettings.h"
 #include "outside/engine/sim/OsdSettings.h"
 #include "outside/engine/sim/RdsSettings.h"
-#include "outside/engine/sim/RecordFormats.h"
 #include "outside/engine/sim/RecordFile.h"
+#include "outside/engine/sim/RecordFormats.h"
 #include "outside/engine/sim/RendererSettings.h"
 #include "outside/engine/sim/RendererWindow.h"
 #include "outside/engine/sim/SatelliteBlindScan.h"
@@ -36,6 +36,7 @@
 #include "outside/engine/sim/TeletextPages.h"
 #include "outside/engine/sim/TextServices.h"
 #include "outside/engine/sim/Zonview.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -126,8 +127,8 @@ class GraphServices : public RendererSettings, public StereoSettings {
 
  private:
   // Moves the time-shift clock to now; caller holds mutex_.
-  void AdvanceClock();
-  void ScheduleTick();
+  void AdvanceClock() REQUIRES(mutex_);
+  void ScheduleTick() REQUIRES(mutex_);
   void OnTick();
 
   // Starts the back-end's preview for a running preview mode (once), or ends it.
@@ -137,46 +138,47 @@ class GraphServices : public RendererSettings, public StereoSettings {
   bool PreviewRuns() const;
   // EndMode's state under mutex_.
   void EndModeState();
-  // The levels and colours into the running preview; caller holds liveMutex_.
-  void ApplyLiveSettings();
+  // The levels and colours into the running preview.
+  void ApplyLiveSettings() REQUIRES(liveMutex_);
 
   // --- recording and time shift through a back-end that records (CaptureGraphMedia.cpp) ---
   // Both start at build, the recording paused until the graph runs; caller holds mutex_.
-  HRESULT StartMediaRecord(const ChannelLook& look, const RecordParams& params, uint64_t splitBytes);
-  HRESULT StartMediaTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path, bool keepFile);
+  HRESULT StartMediaRecord(const ChannelLook& look, const RecordParams& params, uint64_t splitBytes) REQUIRES(mutex_);
+  HRESULT StartMediaTimeShift(const ChannelLook& look, TimeShiftRates rates, const std::string& path, bool keepFile)
+      REQUIRES(mutex_);
   // After a change of action_, recordPaused_ or playerPaused_; caller holds mutex_.
-  void ApplyMediaAction();
+  void ApplyMediaAction() REQUIRES(mutex_);
   // The split notice, posted on the engine thread.
   void PostPartChanged();
   // The recording's or time-shift buffer's current file; caller holds mutex_.
-  std::string CurrentFileName() const;
+  std::string CurrentFileName() const REQUIRES(mutex_);
 
   const void* owner_;
-  std::mutex liveMutex_;               // taken before mutex_, never inside it
-  std::unique_ptr<LivePreview> live_;  // guarded by liveMutex_
+  zplatform::sys::Mutex liveMutex_;  // taken before mutex_, never inside it
+  std::unique_ptr<LivePreview> live_ GUARDED_BY(liveMutex_);
   EventQueue events_;
   AudioLevels audio_;
   RendererWindow renderer_;
-  mutable std::mutex mutex_;
-  bool built_ = false;                 // guarded by mutex_
-  GraphMode mode_ = GraphMode::kNone;  // guarded by mutex_
-  bool suspended_ = false;             // guarded by mutex_
-  int action_ = 0;                     // guarded by mutex_: 0 stopped, 1 paused, 2 running
-  RecordFile record_;                  // guarded by mutex_
-  bool recordPaused_ = false;          // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  bool built_ GUARDED_BY(mutex_) = false;
+  GraphMode mode_ GUARDED_BY(mutex_) = GraphMode::kNone;
+  bool suspended_ GUARDED_BY(mutex_) = false;
+  int action_ GUARDED_BY(mutex_) = 0;  // 0 stopped, 1 paused, 2 running
+  RecordFile record_ GUARDED_BY(mutex_);
+  bool recordPaused_ GUARDED_BY(mutex_) = false;
   // The back-end's recording or time shift, when it records (else the sim's file and clock).
-  std::unique_ptr<Recording> mediaRecord_;  // guarded by mutex_
-  std::unique_ptr<TimeShift> mediaShift_;   // guarded by mutex_
-  HWND changeWnd_ = nullptr;           // guarded by mutex_
-  LONG changeMsg_ = 0;                 // guarded by mutex_
-  bool tickPending_ = false;           // guarded by mutex_
+  std::unique_ptr<Recording> mediaRecord_ GUARDED_BY(mutex_);
+  std::unique_ptr<TimeShift> mediaShift_ GUARDED_BY(mutex_);
+  HWND changeWnd_ GUARDED_BY(mutex_) = nullptr;
+  LONG changeMsg_ GUARDED_BY(mutex_) = 0;
+  bool tickPending_ GUARDED_BY(mutex_) = false;
   // Time shift: the buffer grows while running, the player moves while running and not paused.
-  std::string shiftFile_;              // guarded by mutex_
-  bool keepShiftFile_ = false;         // guarded by mutex_
-  bool playerPaused_ = false;          // guarded by mutex_
-  ULONGLONG bufferMs_ = 0;             // guarded by mutex_
-  ULONGLONG playMs_ = 0;               // guarded by mutex_
-  ULONGLONG clockAt_ = 0;              // guarded by mutex_
+  std::string shiftFile_ GUARDED_BY(mutex_);
+  bool keepShiftFile_ GUARDED_BY(mutex_) = false;
+  bool playerPaused_ GUARDED_BY(mutex_) = false;
+  ULONGLONG bufferMs_ GUARDED_BY(mutex_) = 0;
+  ULONGLONG playMs_ GUARDED_BY(mutex_) = 0;
+  ULONGLONG clockAt_ GUARDED_BY(mutex_) = 0;
 };
 
 class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGraph>,

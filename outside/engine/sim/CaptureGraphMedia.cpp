@@ -47,7 +47,7 @@ void GraphServices::ApplyMediaAction() {
 void GraphServices::PostPartChanged() {
   HWND wnd = nullptr;
   LONG msg = 0;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   wnd = changeWnd_;
   msg = changeMsg_;
   // Posted under the lock, so no notice follows a registration that has ended.

@@ -37,7 +37,7 @@ CiSlots::~CiSlots() { EndCi(); }
 
 void CiSlots::EndCi() {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     readyChanged_ = nullptr;
     ++generation_;
   }
@@ -49,7 +49,7 @@ void CiSlots::EndCi() {
 void CiSlots::BindCi(std::shared_ptr<const Air> air, int entry) {
   const auto entries = air->Entries();
   if (entry < 0 || entry >= static_cast<int>(entries.size())) return;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   air_ = air;
   slots_.clear();
   for (const AirCiSlot& s : entries[entry].entry->ci) {
@@ -59,36 +59,36 @@ void CiSlots::BindCi(std::shared_ptr<const Air> air, int entry) {
 }
 
 bool CiSlots::HasCi() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return !slots_.empty();
 }
 
 bool CiSlots::HasTwoSlots() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return slots_.size() == kMaxSlots;
 }
 
 bool CiSlots::Descrambles(int caSystem) const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return std::any_of(slots_.begin(), slots_.end(), [&](const Slot& s) {
     return s.status == kStatusReady && (s.air.caSystem == 0 || s.air.caSystem == caSystem);
   });
 }
 
 void CiSlots::OnReadyChanged(std::function<void()> changed) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   readyChanged_ = std::move(changed);
 }
 
 std::vector<LONG> CiSlots::StandardsForTesting() const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return standards_;
 }
 
 void CiSlots::NotifyReady() {
   std::function<void()> changed;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     changed = readyChanged_;
   }
   if (changed) changed();
@@ -132,7 +132,7 @@ void CiSlots::Step(unsigned generation, int slot, int status) {
   RecordBytes<CaStatusData::kSize> data;
   bool deliver = false;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (generation != generation_ || slot >= static_cast<int>(slots_.size())) return;
     Slot& s = slots_[slot];
     s.status = status;
@@ -229,7 +229,7 @@ void CiSlots::Shown(int slot, Family family) {
 void CiSlots::DeliverMmi(unsigned generation, int slot) {
   RecordBytes<CaMmiData::kSize> data;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (generation != generation_ || !zantiOpen_) return;
     data = MmiOf(slot);
     // A close ends the menu once it is told.
@@ -243,7 +243,7 @@ void CiSlots::DeliverMmi(unsigned generation, int slot) {
 HRESULT CiSlots::IZantiCaSetting_Init() {
   std::vector<RecordBytes<CaStatusData::kSize>> current;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (slots_.empty()) return E_FAIL;
     if (zantiOpen_) return S_OK;
     zantiOpen_ = true;
@@ -259,7 +259,7 @@ HRESULT CiSlots::IZantiCaSetting_Init() {
 HRESULT CiSlots::IZantiCaSetting_Close() {
   bool stopped = false;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!zantiOpen_) return S_OK;
     zantiOpen_ = false;
     for (Slot& s : slots_) s.path.clear();
@@ -282,7 +282,7 @@ HRESULT CiSlots::IZantiCaSetting_SetMmiCallback(CaDataProc proc, void* user) {
 }
 
 HRESULT CiSlots::IZantiCaSetting_EnterMenu(BYTE slot) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!zantiOpen_) return E_UNEXPECTED;
   const HRESULT hr = Open(slot);
   if (SUCCEEDED(hr)) Shown(slot, Family::kCallback);
@@ -290,14 +290,14 @@ HRESULT CiSlots::IZantiCaSetting_EnterMenu(BYTE slot) {
 }
 
 HRESULT CiSlots::IZantiCaSetting_CloseMenu(BYTE slot) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (slot >= slots_.size()) return E_INVALIDARG;
   slots_[slot].path.clear();
   return S_OK;
 }
 
 HRESULT CiSlots::IZantiCaSetting_SendAnswerText(BYTE slot, const CaAnswerChar* text, BYTE length) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!zantiOpen_) return E_UNEXPECTED;
   const HRESULT hr = Answer(slot, text, length);
   if (SUCCEEDED(hr)) Shown(slot, Family::kCallback);
@@ -305,7 +305,7 @@ HRESULT CiSlots::IZantiCaSetting_SendAnswerText(BYTE slot, const CaAnswerChar* t
 }
 
 HRESULT CiSlots::IZantiCaSetting_SendSelectedChoice(BYTE slot, BYTE choice) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!zantiOpen_) return E_UNEXPECTED;
   const HRESULT hr = Choose(slot, choice);
   if (SUCCEEDED(hr)) Shown(slot, Family::kCallback);
@@ -315,7 +315,7 @@ HRESULT CiSlots::IZantiCaSetting_SendSelectedChoice(BYTE slot, BYTE choice) {
 // --- the polled module ---
 
 HRESULT CiSlots::IPavoCaSetting_Init() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (slots_.empty() || !slots_[0].air.inserted) return E_FAIL;
   pavoOpen_ = true;
   StartModules();
@@ -325,7 +325,7 @@ HRESULT CiSlots::IPavoCaSetting_Init() {
 HRESULT CiSlots::IPavoCaSetting_Close() {
   bool stopped = false;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!pavoOpen_) return S_OK;
     pavoOpen_ = false;
     displayPending_ = false;
@@ -338,7 +338,7 @@ HRESULT CiSlots::IPavoCaSetting_Close() {
 
 HRESULT CiSlots::IPavoCaSetting_IoControl(CaStatusBlockBytes* status) {
   if (!status) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   const Slot& s = slots_[0];
   *status = CaStatusBlock{s.status * 100 / kStatusReady, s.air.inserted ? 1 : 0, s.air.caSystem}.Serialize();
@@ -347,7 +347,7 @@ HRESULT CiSlots::IPavoCaSetting_IoControl(CaStatusBlockBytes* status) {
 
 HRESULT CiSlots::IPavoCaSetting_MmiControl(CaMmiControlBlockBytes* control) {
   if (!control) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   const AirCamNode* n = Current(0);
   *control = CaMmiControlBlock{displayPending_ ? 1 : 0, displayPending_ && n ? MmiTypeOf(n->type) : 0}.Serialize();
@@ -356,7 +356,7 @@ HRESULT CiSlots::IPavoCaSetting_MmiControl(CaMmiControlBlockBytes* control) {
 
 HRESULT CiSlots::IPavoCaSetting_GetDisplay(CaDisplayBlockBytes* display) {
   if (!display) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   const AirCamNode* n = Current(0);
   if (!n) return E_FAIL;
@@ -382,13 +382,13 @@ HRESULT CiSlots::IPavoCaSetting_GetDisplay(CaDisplayBlockBytes* display) {
 }
 
 HRESULT CiSlots::IPavoCaSetting_SetSystemId(LONG id) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   systemId_ = id;
   return S_OK;
 }
 
 HRESULT CiSlots::IPavoCaSetting_CloseMmi() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   slots_[0].path.clear();
   displayPending_ = false;
@@ -396,7 +396,7 @@ HRESULT CiSlots::IPavoCaSetting_CloseMmi() {
 }
 
 HRESULT CiSlots::IPavoCaSetting_EnterMenu() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   const HRESULT hr = Open(0);
   if (SUCCEEDED(hr)) Shown(0, Family::kPolled);
@@ -404,7 +404,7 @@ HRESULT CiSlots::IPavoCaSetting_EnterMenu() {
 }
 
 HRESULT CiSlots::IPavoCaSetting_SendAnswerText(const CaAnswerChar* text, BYTE length) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   const HRESULT hr = Answer(0, text, length);
   if (SUCCEEDED(hr)) Shown(0, Family::kPolled);
@@ -412,7 +412,7 @@ HRESULT CiSlots::IPavoCaSetting_SendAnswerText(const CaAnswerChar* text, BYTE le
 }
 
 HRESULT CiSlots::IPavoCaSetting_SetDisplayAck() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   displayPending_ = false;
   displayAcked_ = true;
@@ -420,13 +420,13 @@ HRESULT CiSlots::IPavoCaSetting_SetDisplayAck() {
 }
 
 HRESULT CiSlots::IPavoCaSetting_GetDisplayAck() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   return displayAcked_ ? S_OK : S_FALSE;
 }
 
 HRESULT CiSlots::IPavoCaSetting_SendSelectedChoice(BYTE choice) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!pavoOpen_) return E_UNEXPECTED;
   const HRESULT hr = Choose(0, choice);
   if (SUCCEEDED(hr)) Shown(0, Family::kPolled);
@@ -434,7 +434,7 @@ HRESULT CiSlots::IPavoCaSetting_SendSelectedChoice(BYTE choice) {
 }
 
 HRESULT CiSlots::IPavoCaSetting_SendMisc(LONG, LONG) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   return pavoOpen_ ? S_OK : E_UNEXPECTED;
 }
 
@@ -443,14 +443,14 @@ HRESULT CiSlots::IPavoCaSetting_SendMisc(LONG, LONG) {
 HRESULT CiSlots::IDualCamSetting_SetCamStandard(LONG slot1, LONG slot2, LONG current, LONG fourth) {
   for (const LONG s : {slot1, slot2, current})
     if (s < 0 || s > kMaxStandard) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   standards_ = {slot1, slot2, current, fourth};
   return S_OK;
 }
 
 HRESULT CiSlots::IDualCamSetting_GetSlotExistence(LONG* slot1, LONG* slot2) {
   if (!slot1 || !slot2) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   *slot1 = !slots_.empty() && slots_[0].air.inserted ? 1 : 0;
   *slot2 = slots_.size() > 1 && slots_[1].air.inserted ? 1 : 0;
   return S_OK;

@@ -18,6 +18,7 @@
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/CaInterfaces.h"
 #include "outside/engine/sim/CallbackSlot.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -90,40 +91,40 @@ class CiSlots {
   enum class Family { kCallback, kPolled };
 
   // Starts the modules' statuses once for either family; caller holds mutex_.
-  void StartModules();
+  void StartModules() REQUIRES(mutex_);
   // Ends the modules' statuses and what they had posted; true when one was ready. Caller holds
   // mutex_.
-  bool StopModules();
+  bool StopModules() REQUIRES(mutex_);
   // The slot's status data; caller holds mutex_.
-  RecordBytes<CaStatusData::kSize> StatusOf(int slot) const;
+  RecordBytes<CaStatusData::kSize> StatusOf(int slot) const REQUIRES(mutex_);
   // Hands status data to the registration on the engine thread (no lock held).
   void DeliverStatus(const RecordBytes<CaStatusData::kSize>& data);
   void Step(unsigned generation, int slot, int status);
   // The MMI data of the slot's current object (close when none); caller holds mutex_.
-  RecordBytes<CaMmiData::kSize> MmiOf(int slot) const;
+  RecordBytes<CaMmiData::kSize> MmiOf(int slot) const REQUIRES(mutex_);
   void DeliverMmi(unsigned generation, int slot);
   // Moves a slot's menu; the object to show is then its path's last node. Caller holds mutex_.
-  HRESULT Choose(int slot, BYTE choice);
-  HRESULT Answer(int slot, const CaAnswerChar* text, BYTE length);
-  HRESULT Open(int slot);
+  HRESULT Choose(int slot, BYTE choice) REQUIRES(mutex_);
+  HRESULT Answer(int slot, const CaAnswerChar* text, BYTE length) REQUIRES(mutex_);
+  HRESULT Open(int slot) REQUIRES(mutex_);
   // The node of the path's end, or null; caller holds mutex_.
-  const AirCamNode* Current(int slot) const;
+  const AirCamNode* Current(int slot) const REQUIRES(mutex_);
   // After a move: a callback session delivers, a polled one marks the display pending.
-  void Shown(int slot, Family family);
+  void Shown(int slot, Family family) REQUIRES(mutex_);
   void NotifyReady();
 
   std::shared_ptr<const Air> air_;  // set at bind, read-only after
-  mutable std::mutex mutex_;
-  std::vector<Slot> slots_;             // guarded by mutex_
-  bool zantiOpen_ = false;              // guarded by mutex_
-  bool pavoOpen_ = false;               // guarded by mutex_
-  bool modulesStarted_ = false;         // guarded by mutex_
-  unsigned generation_ = 0;             // guarded by mutex_: ends what a stopped start posted
-  bool displayPending_ = false;         // guarded by mutex_
-  bool displayAcked_ = false;           // guarded by mutex_
-  LONG systemId_ = 0;                   // guarded by mutex_
-  std::vector<LONG> standards_ = {0, 0, 0, 0};  // guarded by mutex_
-  std::function<void()> readyChanged_;  // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  std::vector<Slot> slots_ GUARDED_BY(mutex_);
+  bool zantiOpen_ GUARDED_BY(mutex_) = false;
+  bool pavoOpen_ GUARDED_BY(mutex_) = false;
+  bool modulesStarted_ GUARDED_BY(mutex_) = false;
+  unsigned generation_ GUARDED_BY(mutex_) = 0;  // ends what a stopped start posted
+  bool displayPending_ GUARDED_BY(mutex_) = false;
+  bool displayAcked_ GUARDED_BY(mutex_) = false;
+  LONG systemId_ GUARDED_BY(mutex_) = 0;
+  std::vector<LONG> standards_ GUARDED_BY(mutex_) = {0, 0, 0, 0};
+  std::function<void()> readyChanged_ GUARDED_BY(mutex_);
   CallbackSlot<CaDataProc> status_;
   CallbackSlot<CaDataProc> mmi_;
 };

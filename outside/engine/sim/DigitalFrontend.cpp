@@ -37,11 +37,11 @@ void FillCommon(P& p, const AirCarrier& c, const AirService& s) {
 }  // namespace
 
 // The state and binding of one call; E_UNEXPECTED before a build.
-#define LOCK_FRONTEND                        \
-  const Binding b = binding_.Get();          \
-  if (!b.state) return E_UNEXPECTED;         \
-  DigitalTunerState& t = *b.state;           \
-  std::lock_guard lock(t.mutex)
+#define LOCK_FRONTEND                \
+  const Binding b = binding_.Get();  \
+  if (!b.state) return E_UNEXPECTED; \
+  DigitalTunerState& t = *b.state;   \
+  zplatform::sys::MutexLock lock(t.mutex)
 
 void DigitalFrontend::BindFrontend(std::shared_ptr<const Air> air, int entry) {
   const AirReception::Positioner* positioner = nullptr;
@@ -51,10 +51,13 @@ void DigitalFrontend::BindFrontend(std::shared_ptr<const Air> air, int entry) {
     if (r != air->receptions.end() && r->second.positioner) positioner = &*r->second.positioner;
   }
   // A dish fresh from installation knows its stored positions, in steps from its reference.
-  binding_.Bind(std::move(air), entry, &EntryState::digitalTuner, [positioner](DigitalTunerState& t, const AirEntry&) {
-    if (!positioner) return;
-    for (const auto& [number, position] : positioner->stored) t.dish.stored[number] = position - positioner->reference;
-  });
+  binding_.Bind(std::move(air), entry, &EntryState::digitalTuner,
+                [positioner](DigitalTunerState& t, const AirEntry&)
+                    NO_THREAD_SAFETY_ANALYSIS {  // a fresh state, not shared yet
+                      if (!positioner) return;
+                      for (const auto& [number, position] : positioner->stored)
+                        t.dish.stored[number] = position - positioner->reference;
+                    });
 }
 
 bool DigitalFrontend::HasFamily(const char* family) const {
@@ -70,7 +73,7 @@ bool DigitalFrontend::HasFamily(const char* family) const {
 }
 
 std::string DigitalFrontend::BandOf(const Binding& b, const char* family) {
-  const std::string f = family;
+  std::string f = family;
   if (f == "dvbt" && !(b.entry->capA & kCapDvbt) && (b.entry->capA & kCapDmbth)) return "dmbth";
   return f;
 }
@@ -147,7 +150,7 @@ HRESULT DigitalFrontend::Tune(const char* family, LONG khz, LONG serviceId, LONG
 bool DigitalFrontend::TunedServices(std::shared_ptr<const Air>* air, const AirCarrier** carrier, int* service) const {
   const Binding b = binding_.Get();
   if (!b.state) return false;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(b.state->mutex);
   const AirCarrier* c = Tuned(b, *b.state);
   if (!c || b.state->pollsLeft > 0) return false;
   *air = b.air;
@@ -161,7 +164,7 @@ ChannelLook DigitalFrontend::TunedLook() const {
   look.signal = false;
   const Binding b = binding_.Get();
   if (!b.state) return look;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(b.state->mutex);
   const AirCarrier* c = Tuned(b, *b.state);
   if (!c) return look;
   const AirService& s = c->services[b.state->service];
@@ -174,7 +177,7 @@ ChannelLook DigitalFrontend::TunedLook() const {
 bool DigitalFrontend::TunedService(std::shared_ptr<const Air>* air, const AirService** service) const {
   const Binding b = binding_.Get();
   if (!b.state) return false;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(b.state->mutex);
   const AirCarrier* c = Tuned(b, *b.state);
   if (!c || b.state->service < 0 || b.state->service >= static_cast<int>(c->services.size())) return false;
   *air = b.air;
@@ -236,6 +239,7 @@ HRESULT DigitalFrontend::AudioTrack(LONG index, LONG* pid, LONG* second, char* l
   // Three characters and the terminator, whatever the air holds.
   if (language) {
     std::memset(language, 0, 4);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the memset above leaves the terminator
     std::memcpy(language, track.lang.data(), std::min<size_t>(track.lang.size(), 3));
   }
   return S_OK;
@@ -327,7 +331,7 @@ bool DigitalFrontend::SatelliteBand(std::shared_ptr<const Air>* air, const std::
                                     LONG* loKhz) const {
   const Binding b = binding_.Get();
   if (!b.state || !(b.entry->capA & kCapDvbs)) return false;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(b.state->mutex);
   *band = b.Band("dvbs");
   if (!*band) return false;
   *air = b.air;
@@ -338,7 +342,7 @@ bool DigitalFrontend::SatelliteBand(std::shared_ptr<const Air>* air, const std::
 bool DigitalFrontend::DishSeesCarrier(const AirCarrier& c) const {
   const Binding b = binding_.Get();
   if (!b.state) return false;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(b.state->mutex);
   return DishSees(ReceptionOf(b), c, b.state->dish);
 }
 

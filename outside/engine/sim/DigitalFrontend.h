@@ -16,21 +16,22 @@
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/Dish.h"
 #include "outside/engine/sim/EntryBinding.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
 struct DigitalTunerState {
-  std::mutex mutex;
-  std::string kind;          // guarded by mutex: the band tuned ("dvbt", "dvbc", ...), empty before
-  int carrier = -1;          // guarded by mutex: index in the band, -1 when nothing is there
-  int service = 0;           // guarded by mutex: index in the carrier's services
-  int pollsLeft = 0;         // guarded by mutex: parse polls before the tables are read
-  int audio = 0;             // guarded by mutex: index of the current track
-  LONG frequency = 0;        // guarded by mutex: kHz asked
-  LONG modulation = 23;      // guarded by mutex: ATSC modulation asked (8VSB)
-  LONG streamMute = 0;       // guarded by mutex
-  std::map<LONG, LONG> subStreamMutes;  // guarded by mutex
-  DishState dish;            // guarded by mutex: DVB-S entries
+  zplatform::sys::Mutex mutex;
+  std::string kind GUARDED_BY(mutex);      // the band tuned ("dvbt", "dvbc", ...), empty before
+  int carrier GUARDED_BY(mutex) = -1;      // index in the band, -1 when nothing is there
+  int service GUARDED_BY(mutex) = 0;       // index in the carrier's services
+  int pollsLeft GUARDED_BY(mutex) = 0;     // parse polls before the tables are read
+  int audio GUARDED_BY(mutex) = 0;         // index of the current track
+  LONG frequency GUARDED_BY(mutex) = 0;    // kHz asked
+  LONG modulation GUARDED_BY(mutex) = 23;  // ATSC modulation asked (8VSB)
+  LONG streamMute GUARDED_BY(mutex) = 0;
+  std::map<LONG, LONG> subStreamMutes GUARDED_BY(mutex);
+  DishState dish GUARDED_BY(mutex);  // DVB-S entries
 };
 
 class DigitalFrontend {
@@ -108,7 +109,7 @@ class DigitalFrontend {
   // Tunes the family's band: the multiplex within tolerance, then the service.
   HRESULT Tune(const char* family, LONG khz, LONG serviceId, LONG videoPid, LONG modulation);
   // The tuned multiplex and service, or null; caller holds the state's mutex.
-  static const AirCarrier* Tuned(const Binding& b, const DigitalTunerState& t);
+  static const AirCarrier* Tuned(const Binding& b, const DigitalTunerState& t) REQUIRES(t.mutex);
   // The tuned service (current) or the multiplex's service index as a record.
   template <typename Program, typename Bytes>
   HRESULT WriteProgram(bool current, LONG index, Bytes* record);
@@ -146,7 +147,7 @@ HRESULT DigitalFrontend::WriteProgram(bool current, LONG index, Bytes* record) {
   if (!record) return E_POINTER;
   const Binding b = binding_.Get();
   if (!b.state) return E_UNEXPECTED;
-  std::lock_guard lock(b.state->mutex);
+  zplatform::sys::MutexLock lock(b.state->mutex);
   const AirCarrier* c = Tuned(b, *b.state);
   if (!c || b.state->pollsLeft > 0) return E_FAIL;
   if (current) index = b.state->service;

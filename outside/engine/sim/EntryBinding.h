@@ -9,6 +9,7 @@
 
 #include "outside/engine/air/Air.h"
 #include "outside/engine/core/Engine.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -43,18 +44,18 @@ class EntryBinding {
       }
       bound.state = s.*slot;
     });
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     bound_ = std::move(bound);
   }
 
   Bound Get() const {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     return bound_;
   }
 
  private:
-  mutable std::mutex mutex_;
-  Bound bound_;  // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  Bound bound_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

@@ -6,13 +6,13 @@
 namespace zoutside::engine {
 
 void EventQueue::SetWindow(HWND wnd, LONG msg) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   wnd_ = wnd;
   msg_ = msg;
 }
 
 void EventQueue::Queue(LONG code, LONG param1, LONG param2) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   events_.push_back({code, param1, param2});
   if (!wnd_) return;
   Engine::Get().scheduler().Post(0, [this] { Announce(); }, owner_);
@@ -20,13 +20,13 @@ void EventQueue::Queue(LONG code, LONG param1, LONG param2) {
 
 void EventQueue::Announce() {
   // Posted under the lock, so a SetWindow on another thread returns before or after the post.
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (wnd_) Engine::Get().poster().Post(wnd_, static_cast<UINT>(msg_), 0, 0);
 }
 
 HRESULT EventQueue::Next(LONG* code, LONG* param1, LONG* param2) {
   if (!code || !param1 || !param2) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (events_.empty()) {
     *code = 0;
     return E_ABORT;

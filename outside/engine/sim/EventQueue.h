@@ -9,6 +9,7 @@
 
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -28,10 +29,10 @@ class EventQueue {
     LONG code, param1, param2;
   };
   const void* owner_;
-  std::mutex mutex_;
-  HWND wnd_ = nullptr;        // guarded by mutex_
-  LONG msg_ = 0;              // guarded by mutex_
-  std::deque<Event> events_;  // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  HWND wnd_ GUARDED_BY(mutex_) = nullptr;
+  LONG msg_ GUARDED_BY(mutex_) = 0;
+  std::deque<Event> events_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

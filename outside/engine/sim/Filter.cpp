@@ -5,14 +5,15 @@
 #include <set>
 
 #include "outside/engine/boundary/PointerSlot.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
 namespace {
 // The filters alive, so a slot that names something else is never taken for a filter.
-std::mutex g_mutex;
-std::set<const Filter*>& Alive() {
-  static auto* alive = new std::set<const Filter*>;  // guarded by g_mutex
+zplatform::sys::Mutex g_mutex;
+std::set<const Filter*>& Alive() REQUIRES(g_mutex) {
+  static auto* alive GUARDED_BY(g_mutex) = new std::set<const Filter*>;
   return *alive;
 }
 }  // namespace
@@ -20,13 +21,13 @@ std::set<const Filter*>& Alive() {
 // The slot is that of the pointer handed out, which is what the device layer holds.
 Filter::Filter(int entry, int pin) : EngineObject(ObjectKind::kFilter, entry), pin_(pin) {
   slot_ = PutPointerSlot32(Unknown());
-  std::lock_guard lock(g_mutex);
+  zplatform::sys::MutexLock lock(g_mutex);
   Alive().insert(this);
 }
 
 Filter::~Filter() {
   {
-    std::lock_guard lock(g_mutex);
+    zplatform::sys::MutexLock lock(g_mutex);
     Alive().erase(this);
   }
   DropPointerSlot32(slot_);
@@ -45,7 +46,7 @@ void Filter::MakeFive(int entry, IUnknown** out) {
 
 Filter* Filter::FromSlot(DWORD slot) {
   void* p = GetPointerSlot32(slot);
-  std::lock_guard lock(g_mutex);
+  zplatform::sys::MutexLock lock(g_mutex);
   for (const Filter* f : Alive())
     if (const_cast<Filter*>(f)->Unknown() == p) return const_cast<Filter*>(f);
   return nullptr;

@@ -252,13 +252,13 @@ HRESULT Guide::IAtscSetting3_SetRrtStoragePath(const char16_t* path) {
   size_t n = 0;
   while (n < 260 && path[n]) ++n;
   namespace t = zplatform::base;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   rrtPath_ = t::WideToUtf8(t::Utf16ToWide(std::u16string_view(path, n)));
   return WriteTables(*Engine::Get().CurrentAir()) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT Guide::IAtscSetting3_SetRrtChangeNotify(HWND wnd, LONG msg) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   rrtWnd_ = wnd;
   rrtMsg_ = static_cast<UINT>(msg);
   if (rrtVersions_.empty()) rrtVersions_ = VersionsOf(*Engine::Get().CurrentAir());
@@ -273,7 +273,7 @@ void Guide::CheckTables() {
   HWND wnd = nullptr;
   UINT msg = 0;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!rrtWnd_) {
       checking_ = false;
       return;

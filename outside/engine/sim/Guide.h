@@ -14,6 +14,7 @@
 #include "outside/engine/sim/CallbackSlot.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/Zonview.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -91,7 +92,7 @@ class Guide {
   template <typename Proc, typename Bytes>
   HRESULT Register(CallbackSlot<Proc>& slot, Proc proc, LONG enable, LONG argument, void* context);
   // Writes the tables to the path; true when written. Caller holds mutex_.
-  bool WriteTables(const Air& air);
+  bool WriteTables(const Air& air) REQUIRES(mutex_);
   void CheckTables();
 
   const DigitalFrontend* frontend_;
@@ -101,12 +102,12 @@ class Guide {
   CallbackSlot<AtscEpgProc> atsc_;
   CallbackSlot<AtscEpgProc2> atsc2_;
   CallbackSlot<AtscEpgProc3> atsc3_;
-  std::mutex mutex_;
-  std::string rrtPath_;             // guarded by mutex_: UTF-8
-  std::vector<int> rrtVersions_;    // guarded by mutex_: the versions last written
-  HWND rrtWnd_ = nullptr;           // guarded by mutex_
-  UINT rrtMsg_ = 0;                 // guarded by mutex_
-  bool checking_ = false;           // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  std::string rrtPath_ GUARDED_BY(mutex_);           // UTF-8
+  std::vector<int> rrtVersions_ GUARDED_BY(mutex_);  // the versions last written
+  HWND rrtWnd_ GUARDED_BY(mutex_) = nullptr;
+  UINT rrtMsg_ GUARDED_BY(mutex_) = 0;
+  bool checking_ GUARDED_BY(mutex_) = false;
 };
 
 }  // namespace zoutside::engine

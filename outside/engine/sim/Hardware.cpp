@@ -11,7 +11,7 @@ namespace zoutside::engine {
 // --- Hardware ---
 
 Hardware::~Hardware() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (started_) Slip("last release while started (stop first)");
   if (entry_ && !closed_) Slip("last release before close");
 }
@@ -31,7 +31,7 @@ const AirEntry* Hardware::Ready(HRESULT* hr, const char* what) {
 
 HRESULT Hardware::IZantiApi_HWInitEx(const char* nameA, const char* nameB, const DWORD* filterSlots) {
   if (!nameA || !nameB || !filterSlots) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   triedInit_ = true;
   if (entry_) return E_UNEXPECTED;
   auto air = Engine::Get().CurrentAir();
@@ -51,7 +51,7 @@ HRESULT Hardware::IZantiApi_HWInitEx(const char* nameA, const char* nameB, const
 }
 
 HRESULT Hardware::IZantiApi_Close() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!entry_ || closed_) return E_UNEXPECTED;
   if (started_) Slip("close while started (stop first)");
   closed_ = true;
@@ -60,7 +60,7 @@ HRESULT Hardware::IZantiApi_Close() {
 
 HRESULT Hardware::IZantiApi_GetHardwareInfo(HardwareRecordBytes* record) {
   if (!record) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   const AirEntry* e = Ready(&hr, "hardware information");
   if (!e) return hr;
@@ -74,7 +74,7 @@ HRESULT Hardware::IZantiApi_GetSubInterface(REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     HRESULT hr = S_OK;
     if (!Ready(&hr, "sub-interface")) return hr;
   }
@@ -83,7 +83,7 @@ HRESULT Hardware::IZantiApi_GetSubInterface(REFIID iid, void** out) {
 }
 
 HRESULT Hardware::IZantiApiStart_Start() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   if (!Ready(&hr, "start")) return hr;
   started_ = true;
@@ -91,7 +91,7 @@ HRESULT Hardware::IZantiApiStart_Start() {
 }
 
 HRESULT Hardware::IZantiApiStart_Stop() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   if (!Ready(&hr, "stop")) return hr;
   if (!started_) Slip("stop without start");
@@ -101,7 +101,7 @@ HRESULT Hardware::IZantiApiStart_Stop() {
 
 HRESULT Hardware::IZantiApiSignal_GetStrength(LONG* strength) {
   if (!strength) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   const AirEntry* e = Ready(&hr, "signal strength");
   if (!e) return hr;
@@ -111,7 +111,7 @@ HRESULT Hardware::IZantiApiSignal_GetStrength(LONG* strength) {
 
 HRESULT Hardware::IZantiApiSignal_GetQuality(LONG* quality) {
   if (!quality) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   const AirEntry* e = Ready(&hr, "signal quality");
   if (!e) return hr;
@@ -120,13 +120,13 @@ HRESULT Hardware::IZantiApiSignal_GetQuality(LONG* quality) {
 }
 
 HRESULT Hardware::IZantiApiSignal_Refresh() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   return Ready(&hr, "signal refresh") ? S_OK : hr;
 }
 
 HRESULT Hardware::IZantiApiSignal_Reset() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   return Ready(&hr, "signal reset") ? S_OK : hr;
 }
@@ -134,7 +134,7 @@ HRESULT Hardware::IZantiApiSignal_Reset() {
 HRESULT Hardware::IHardwareInfoEx_GetHardwareInfoEx(HardwareRecordBytes* record, DWORD* capabilityB,
                                                     DWORD* capabilityC) {
   if (!record || !capabilityB || !capabilityC) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   const AirEntry* e = Ready(&hr, "extended hardware information");
   if (!e) return hr;
@@ -149,7 +149,7 @@ HRESULT Hardware::IHardwareInfoEx_GetHardwareInfoEx(HardwareRecordBytes* record,
 // --- LatencyTimer ---
 
 LatencyTimer::~LatencyTimer() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (entry_ >= 0) Engine::Get().journal().Note(JournalEntry::kViolation, tag_, "last release while open (close first)");
 }
 
@@ -159,7 +159,7 @@ HRESULT LatencyTimer::ILatencyTimer_Open(const char16_t* displayName) {
   while (n < 260 && displayName[n]) ++n;
   namespace t = zplatform::base;
   const std::string name = t::WideToUtf8(t::Utf16ToWide(std::u16string_view(displayName, n)));
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (entry_ >= 0) return E_UNEXPECTED;
   auto air = Engine::Get().CurrentAir();
   const auto entries = air->Entries();
@@ -174,7 +174,7 @@ HRESULT LatencyTimer::ILatencyTimer_Open(const char16_t* displayName) {
 }
 
 HRESULT LatencyTimer::ILatencyTimer_Close() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (entry_ < 0) return E_UNEXPECTED;
   entry_ = -1;
   air_.reset();
@@ -195,14 +195,14 @@ const AirLatency* LatencyTimer::Opened(HRESULT* hr) {
 }
 
 HRESULT LatencyTimer::ILatencyTimer_IsSupportLatencyTimer() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   return Opened(&hr) ? S_OK : hr;
 }
 
 HRESULT LatencyTimer::ILatencyTimer_GetLatencyTimer(LONG* value) {
   if (!value) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   const AirLatency* latency = Opened(&hr);
   if (!latency) return hr;
@@ -213,7 +213,7 @@ HRESULT LatencyTimer::ILatencyTimer_GetLatencyTimer(LONG* value) {
 }
 
 HRESULT LatencyTimer::ILatencyTimer_SetLatencyTimer(LONG value) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   HRESULT hr = S_OK;
   if (!Opened(&hr)) return hr;
   if (value < 0 || value > 255) return E_INVALIDARG;

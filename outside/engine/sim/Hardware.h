@@ -9,6 +9,7 @@
 
 #include "outside/engine/boundary/HardwareInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -33,15 +34,15 @@ class Hardware : public EngineObject<Hardware, IZantiApiGate<Hardware>, IZantiAp
 
  private:
   // The entry after a successful HWInitEx, else null (with why in *hr).
-  const AirEntry* Ready(HRESULT* hr, const char* what);
+  const AirEntry* Ready(HRESULT* hr, const char* what) REQUIRES(mutex_);
   void Slip(const std::string& text);
 
-  std::mutex mutex_;
-  std::shared_ptr<const Air> air_;  // guarded by mutex_: the air HWInitEx chose from
-  const AirEntry* entry_ = nullptr;  // guarded by mutex_
-  bool triedInit_ = false;           // guarded by mutex_
-  bool started_ = false;             // guarded by mutex_
-  bool closed_ = false;              // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  std::shared_ptr<const Air> air_ GUARDED_BY(mutex_);  // the air HWInitEx chose from
+  const AirEntry* entry_ GUARDED_BY(mutex_) = nullptr;
+  bool triedInit_ GUARDED_BY(mutex_) = false;
+  bool started_ GUARDED_BY(mutex_) = false;
+  bool closed_ GUARDED_BY(mutex_) = false;
 };
 
 // The latency timer: one card by display name per open.
@@ -58,11 +59,11 @@ class LatencyTimer : public EngineObject<LatencyTimer, ILatencyTimerGate<Latency
 
  private:
   // The open entry's latency, or null with the failure in *hr.
-  const AirLatency* Opened(HRESULT* hr);
+  const AirLatency* Opened(HRESULT* hr) REQUIRES(mutex_);
 
-  std::mutex mutex_;
-  std::shared_ptr<const Air> air_;  // guarded by mutex_
-  int entry_ = -1;                  // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  std::shared_ptr<const Air> air_ GUARDED_BY(mutex_);
+  int entry_ GUARDED_BY(mutex_) = -1;
 };
 
 }  // namespace zoutside::engine

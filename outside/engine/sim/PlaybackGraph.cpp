@@ -24,7 +24,7 @@ PlaybackGraph::~PlaybackGraph() {
   // The player's threads end before the tasks they may have posted are cancelled.
   std::unique_ptr<FilePlayer> player;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     player = std::move(player_);
   }
   player.reset();
@@ -39,7 +39,7 @@ HRESULT PlaybackGraph::Open(const std::string& path) {
   double duration = kDefaultDurationMs;
   for (const AirMediaFile& f : air->media)
     if (f.path == path) duration = f.duration * 1000;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!path_.empty()) return E_UNEXPECTED;
   if (CurrentMediaBackend().PlaysFiles()) {
     HRESULT error = E_FAIL;
@@ -76,7 +76,7 @@ HRESULT PlaybackGraph::IWidePlayback_OpenFileW3d(IUnknown** filters, const char1
 HRESULT PlaybackGraph::IPlaybackGraph_CloseFile() {
   std::unique_ptr<FilePlayer> player;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (path_.empty()) return E_UNEXPECTED;
     player = std::move(player_);
     path_.clear();
@@ -109,14 +109,14 @@ void PlaybackGraph::ApplyAudio() {
 
 HRESULT PlaybackGraph::IGraphControl_SetVolume(LONG v) {
   const HRESULT hr = audio_.SetVolume(v);
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   ApplyAudio();
   return hr;
 }
 
 HRESULT PlaybackGraph::IGraphControl_SetBalance(LONG v) {
   const HRESULT hr = audio_.SetBalance(v);
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   ApplyAudio();
   return hr;
 }
@@ -141,7 +141,7 @@ void PlaybackGraph::ArmEnd() {
 
 void PlaybackGraph::OnEnd(unsigned arming) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (arming != arming_) return;
     Advance();
     if (action_ != 2 || ended_ || positionMs_ < durationMs_) return;
@@ -151,7 +151,7 @@ void PlaybackGraph::OnEnd(unsigned arming) {
 }
 
 HRESULT PlaybackGraph::IGraphControl_Run() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
   if (player_) return player_->Run();
   Advance();
@@ -161,7 +161,7 @@ HRESULT PlaybackGraph::IGraphControl_Run() {
 }
 
 HRESULT PlaybackGraph::IGraphControl_Pause() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
   if (player_) return player_->Pause();
   Advance();
@@ -171,7 +171,7 @@ HRESULT PlaybackGraph::IGraphControl_Pause() {
 }
 
 HRESULT PlaybackGraph::IGraphControl_Stop() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
   if (player_) return player_->Stop();
   Advance();
@@ -182,7 +182,7 @@ HRESULT PlaybackGraph::IGraphControl_Stop() {
 
 HRESULT PlaybackGraph::IGraphControl_GetDuration(double* seconds) {
   if (!seconds) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
   if (player_) return player_->Duration(seconds) ? S_OK : E_FAIL;
   *seconds = durationMs_ / 1000;
@@ -191,7 +191,7 @@ HRESULT PlaybackGraph::IGraphControl_GetDuration(double* seconds) {
 
 HRESULT PlaybackGraph::IGraphControl_GetPosition(double* seconds) {
   if (!seconds) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
   if (player_) return player_->Position(seconds) ? S_OK : E_FAIL;
   Advance();
@@ -200,7 +200,7 @@ HRESULT PlaybackGraph::IGraphControl_GetPosition(double* seconds) {
 }
 
 HRESULT PlaybackGraph::IGraphControl_SetPosition(double seconds) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (path_.empty()) return E_UNEXPECTED;
   if (player_) return player_->Seek(seconds);
   Advance();
@@ -212,7 +212,7 @@ HRESULT PlaybackGraph::IGraphControl_SetPosition(double seconds) {
 
 HRESULT PlaybackGraph::IGraphControl_SetRate(double rate) {
   if (!(rate > 0)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (player_) return player_->SetRate(rate);
   Advance();
   rate_ = rate;
@@ -225,15 +225,15 @@ HRESULT PlaybackGraph::IGraphControl_SetRate(double rate) {
 DvdGraph::DvdGraph() : EngineObject(ObjectKind::kDvdGraph, -1), events_(this) {
   navigator_.Attach(new DvdNavigator());
   navigator_->SetJumpHandler([this](ULONG title, ULONG chapter) {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (player_) player_->SeekChapter(title, chapter);
   });
   navigator_->SetCommandHandler([this](DvdCommand command) {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (player_) player_->Command(command);
   });
   navigator_->SetTitleTimeSource([this](double* seconds) {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     return player_ && player_->Position(seconds);
   });
 }
@@ -250,7 +250,7 @@ DvdGraph::~DvdGraph() {
 void DvdGraph::EndPlayer() {
   std::unique_ptr<FilePlayer> player;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     player = std::move(player_);
   }
 }
@@ -270,14 +270,14 @@ HRESULT DvdGraph::ActOnPlayer(int action) {
 }
 
 HRESULT DvdGraph::IDvdGraph_Initialize() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (stage_ != Stage::kNew) return E_UNEXPECTED;
   stage_ = Stage::kInitialised;
   return S_OK;
 }
 
 HRESULT DvdGraph::IDvdGraph_Start() {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (stage_ != Stage::kInitialised) return E_UNEXPECTED;
   stage_ = Stage::kStarted;
   return S_OK;
@@ -285,7 +285,7 @@ HRESULT DvdGraph::IDvdGraph_Start() {
 
 HRESULT DvdGraph::IDvdGraph_BeforeClose() {
   EndPlayer();
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (stage_ == Stage::kClosed) return E_UNEXPECTED;
   stage_ = Stage::kClosing;
   action_ = 0;
@@ -294,7 +294,7 @@ HRESULT DvdGraph::IDvdGraph_BeforeClose() {
 
 HRESULT DvdGraph::IDvdGraph_Close() {
   EndPlayer();
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (stage_ == Stage::kClosed) return E_UNEXPECTED;
   stage_ = Stage::kClosed;
   action_ = 0;
@@ -308,7 +308,7 @@ HRESULT DvdGraph::IDvdGraph_GetGraphInterface(REFIID iid, void** out) {
 }
 
 HRESULT DvdGraph::Act(int action) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (stage_ != Stage::kStarted) return E_UNEXPECTED;
   const HRESULT hr = ActOnPlayer(action);
   if (FAILED(hr)) return hr;

@@ -14,12 +14,13 @@
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/core/EngineObject.h"
-#include "platform/com/ComPtr.h"
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/AudioLevels.h"
 #include "outside/engine/sim/EventQueue.h"
 #include "outside/engine/sim/RendererWindow.h"
 #include "outside/engine/sim/StereoSettings.h"
+#include "platform/com/ComPtr.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -70,28 +71,28 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   std::atomic<LONG> ac3_{0};
   HRESULT Open(const std::string& path);
   // Moves the position to now; caller holds mutex_.
-  void Advance();
+  void Advance() REQUIRES(mutex_);
   // (Re)arms the end-of-file task; caller holds mutex_.
-  void ArmEnd();
+  void ArmEnd() REQUIRES(mutex_);
   void OnEnd(unsigned arming);
   // The player's events, handed to the engine thread.
   FileEvents PlayerEvents();
   // The levels into a playing file; caller holds mutex_.
-  void ApplyAudio();
+  void ApplyAudio() REQUIRES(mutex_);
 
   EventQueue events_;
   AudioLevels audio_;
   RendererWindow renderer_;
-  std::mutex mutex_;
-  std::unique_ptr<FilePlayer> player_;  // guarded by mutex_: the back-end's, while a file plays
-  std::string path_;       // guarded by mutex_: empty while no file is open
-  double durationMs_ = 0;  // guarded by mutex_
-  double positionMs_ = 0;  // guarded by mutex_
-  double rate_ = 1;        // guarded by mutex_
-  int action_ = 0;         // guarded by mutex_: 0 stopped, 1 paused, 2 running
-  bool ended_ = false;     // guarded by mutex_
-  unsigned arming_ = 0;    // guarded by mutex_: the end task that counts
-  ULONGLONG clockAt_ = 0;  // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  std::unique_ptr<FilePlayer> player_ GUARDED_BY(mutex_);  // the back-end's, while a file plays
+  std::string path_ GUARDED_BY(mutex_);                    // empty while no file is open
+  double durationMs_ GUARDED_BY(mutex_) = 0;
+  double positionMs_ GUARDED_BY(mutex_) = 0;
+  double rate_ GUARDED_BY(mutex_) = 1;
+  int action_ GUARDED_BY(mutex_) = 0;  // 0 stopped, 1 paused, 2 running
+  bool ended_ GUARDED_BY(mutex_) = false;
+  unsigned arming_ GUARDED_BY(mutex_) = 0;  // the end task that counts
+  ULONGLONG clockAt_ GUARDED_BY(mutex_) = 0;
 };
 
 class DvdNavigator;
@@ -126,18 +127,18 @@ class DvdGraph : public EngineObject<DvdGraph, IDvdGraphGate<DvdGraph>, IGraphCo
   HRESULT Act(int action);
   // Moves the disc's player (made at the first run once the navigator has a disc, with a media
   // back-end that plays discs) to the action; caller holds mutex_.
-  HRESULT ActOnPlayer(int action);
+  HRESULT ActOnPlayer(int action) REQUIRES(mutex_);
   // Ends the player outside the lock.
   void EndPlayer();
 
   CComPtr<DvdNavigator> navigator_;  // made with the graph
   RendererWindow renderer_;
-  std::unique_ptr<FilePlayer> player_;  // guarded by mutex_
+  std::unique_ptr<FilePlayer> player_ GUARDED_BY(mutex_);
   EventQueue events_;
   AudioLevels audio_;
-  std::mutex mutex_;
-  enum class Stage { kNew, kInitialised, kStarted, kClosing, kClosed } stage_ = Stage::kNew;  // guarded by mutex_
-  int action_ = 0;  // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  enum class Stage { kNew, kInitialised, kStarted, kClosing, kClosed } stage_ GUARDED_BY(mutex_) = Stage::kNew;
+  int action_ GUARDED_BY(mutex_) = 0;
 };
 
 }  // namespace zoutside::engine

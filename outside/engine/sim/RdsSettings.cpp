@@ -24,7 +24,7 @@ RdsSettings::~RdsSettings() { StopRds(); }
 
 void RdsSettings::StopRds() {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     active_ = false;
     ++round_;
   }
@@ -45,7 +45,7 @@ HRESULT RdsSettings::IRdsSetting_IsAvailable(LONG* available) {
 
 HRESULT RdsSettings::IRdsSetting_SetNotify(HWND wnd, LONG msg) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     wnd_ = msg ? wnd : nullptr;
     msg_ = wnd ? static_cast<UINT>(msg) : 0;
   }
@@ -56,7 +56,7 @@ HRESULT RdsSettings::IRdsSetting_SetNotify(HWND wnd, LONG msg) {
 HRESULT RdsSettings::IRdsSetting_Activate(LONG on) {
   if (!HasFmTuner()) return E_FAIL;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     active_ = on != 0;
   }
   Restart();
@@ -65,7 +65,7 @@ HRESULT RdsSettings::IRdsSetting_Activate(LONG on) {
 
 HRESULT RdsSettings::IRdsSetting_IsActive(LONG* active) {
   if (!active) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   *active = active_ ? 1 : 0;
   return S_OK;
 }
@@ -74,7 +74,7 @@ void RdsSettings::OnRdsRetuned() { Restart(); }
 
 void RdsSettings::OnRdsAsleep(bool asleep) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     asleep_ = asleep;
   }
   Restart();
@@ -83,7 +83,7 @@ void RdsSettings::OnRdsAsleep(bool asleep) {
 void RdsSettings::Restart() {
   unsigned round = 0;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     round = ++round_;
     startMs_ = GetTickCount64();
     sent_ = 0;
@@ -103,7 +103,7 @@ void RdsSettings::Send(unsigned round) {
   RdsGroup group;
   ULONGLONG delay = 0;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (round != round_ || !active_ || !wnd_ || asleep_ || !rds) return;
     wnd = wnd_;
     msg = msg_;

@@ -10,6 +10,7 @@
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TextInterfaces.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -45,16 +46,16 @@ class RdsSettings {
   void Restart();
   void Send(unsigned round);
 
-  std::mutex mutex_;
-  HWND wnd_ = nullptr;           // guarded by mutex_
-  UINT msg_ = 0;                 // guarded by mutex_
-  bool active_ = false;          // guarded by mutex_
-  bool asleep_ = false;          // guarded by mutex_
-  unsigned round_ = 0;           // guarded by mutex_: a restart makes pending sends stale
-  ULONGLONG startMs_ = 0;        // guarded by mutex_: when group 0 of this round went out
-  unsigned long long sent_ = 0;  // guarded by mutex_: groups of this round
-  size_t next_ = 0;              // guarded by mutex_: place in the cycle
-  long long minute_ = -1;        // guarded by mutex_: of the last clock-time group
+  zplatform::sys::Mutex mutex_;
+  HWND wnd_ GUARDED_BY(mutex_) = nullptr;
+  UINT msg_ GUARDED_BY(mutex_) = 0;
+  bool active_ GUARDED_BY(mutex_) = false;
+  bool asleep_ GUARDED_BY(mutex_) = false;
+  unsigned round_ GUARDED_BY(mutex_) = 0;           // a restart makes pending sends stale
+  ULONGLONG startMs_ GUARDED_BY(mutex_) = 0;        // when group 0 of this round went out
+  unsigned long long sent_ GUARDED_BY(mutex_) = 0;  // groups of this round
+  size_t next_ GUARDED_BY(mutex_) = 0;              // place in the cycle
+  long long minute_ GUARDED_BY(mutex_) = -1;        // of the last clock-time group
 };
 
 }  // namespace zoutside::engine

@@ -71,7 +71,7 @@ bool RegisterRendererClass() {
 
 RendererWindow::~RendererWindow() {
   slot_->SetWindow(nullptr);
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!wnd_ || !IsWindow(wnd_)) return;
   // A window is destroyed by its own thread; another thread asks it to close.
   if (GetWindowThreadProcessId(wnd_, nullptr) == GetCurrentThreadId())
@@ -81,7 +81,7 @@ RendererWindow::~RendererWindow() {
 }
 
 HRESULT RendererWindow::SetOwner(HWND owner, LONG visible, LONG style) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (wnd_ && IsWindow(wnd_)) {
     SetWindowLongW(wnd_, GWL_STYLE, style);
     SetParent(wnd_, owner);
@@ -104,7 +104,7 @@ HRESULT RendererWindow::SetOwner(HWND owner, LONG visible, LONG style) {
 
 HRESULT RendererWindow::Window(HWND* wnd) const {
   if (!wnd) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!wnd_) return E_UNEXPECTED;
   *wnd = wnd_;
   return S_OK;
@@ -112,7 +112,7 @@ HRESULT RendererWindow::Window(HWND* wnd) const {
 
 HRESULT RendererWindow::SetRect(LONG left, LONG top, LONG right, LONG bottom) {
   if (right < left || bottom < top) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   rect_ = {left, top, right, bottom};
   if (wnd_) MoveWindow(wnd_, left, top, right - left, bottom - top, TRUE);
   return S_OK;
@@ -120,7 +120,7 @@ HRESULT RendererWindow::SetRect(LONG left, LONG top, LONG right, LONG bottom) {
 
 HRESULT RendererWindow::GetRect(RECT* rect) const {
   if (!rect) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   *rect = rect_;
   return S_OK;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/base/WinError.h"
 #include "platform/base/WinTypes.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -33,9 +34,9 @@ class RendererWindow {
 
  private:
   const std::shared_ptr<FrameSlot> slot_ = std::make_shared<FrameSlot>();
-  mutable std::mutex mutex_;
-  HWND wnd_ = nullptr;  // guarded by mutex_
-  RECT rect_{};         // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  HWND wnd_ GUARDED_BY(mutex_) = nullptr;
+  RECT rect_ GUARDED_BY(mutex_){};
 };
 
 }  // namespace zoutside::engine

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "outside/engine/core/Engine.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 namespace {
@@ -20,13 +21,13 @@ struct BoxState {
 };
 
 struct Boxes {
-  std::mutex mutex;
-  std::weak_ptr<const Air> air;            // guarded by mutex: the air the states belong to
-  std::map<std::string, BoxState> states;  // guarded by mutex
+  zplatform::sys::Mutex mutex;
+  std::weak_ptr<const Air> air GUARDED_BY(mutex);  // the air the states belong to
+  std::map<std::string, BoxState> states GUARDED_BY(mutex);
 
-  std::mutex watchMutex;                          // held while the watchers run, so Unwatch waits for them
-  std::map<int, std::function<void()>> watchers;  // guarded by watchMutex
-  int nextToken = 1;                              // guarded by watchMutex
+  zplatform::sys::Mutex watchMutex;  // held while the watchers run, so Unwatch waits for them
+  std::map<int, std::function<void()>> watchers GUARDED_BY(watchMutex);
+  int nextToken GUARDED_BY(watchMutex) = 1;
 };
 
 Boxes& TheBoxes() {
@@ -47,7 +48,7 @@ int IndexOf(const AirSetTopBox& box, int number) {
 }
 
 // The state of box in air, made afresh for a new air. Boxes::mutex held.
-BoxState& StateOf(Boxes& boxes, const std::shared_ptr<const Air>& air, const AirSetTopBox& box) {
+BoxState& StateOf(Boxes& boxes, const std::shared_ptr<const Air>& air, const AirSetTopBox& box) REQUIRES(boxes.mutex) {
   if (boxes.air.lock() != air) {
     boxes.states.clear();
     boxes.air = air;
@@ -73,7 +74,7 @@ bool TakeDigits(const AirSetTopBox& box, BoxState& s) {
 
 void NotifyWatchers() {
   Boxes& boxes = TheBoxes();
-  std::lock_guard lock(boxes.watchMutex);
+  zplatform::sys::MutexLock lock(boxes.watchMutex);
   for (auto& [token, changed] : boxes.watchers) changed();
 }
 
@@ -86,7 +87,7 @@ bool PressSetTopBoxKey(const std::string& id, const std::string& key) {
   Boxes& boxes = TheBoxes();
   bool changed = false;
   {
-    std::lock_guard lock(boxes.mutex);
+    zplatform::sys::MutexLock lock(boxes.mutex);
     BoxState& s = StateOf(boxes, air, *box);
     if (key == "POWER") {
       s.on = !s.on;
@@ -106,7 +107,7 @@ bool PressSetTopBoxKey(const std::string& id, const std::string& key) {
           Boxes& all = TheBoxes();
           bool taken = false;
           {
-            std::lock_guard l(all.mutex);
+            zplatform::sys::MutexLock l(all.mutex);
             if (all.air.lock() != air) return;
             BoxState& st = StateOf(all, air, *b);
             if (st.generation == generation) taken = TakeDigits(*b, st);
@@ -141,7 +142,7 @@ std::optional<SetTopBoxPicture> SetTopBoxOn(const std::shared_ptr<const Air>& ai
         here = true;
     if (!here) continue;
     Boxes& boxes = TheBoxes();
-    std::lock_guard lock(boxes.mutex);
+    zplatform::sys::MutexLock lock(boxes.mutex);
     const BoxState& s = StateOf(boxes, air, box);
     SetTopBoxPicture picture;
     picture.on = s.on;
@@ -155,7 +156,7 @@ std::optional<SetTopBoxPicture> SetTopBoxOn(const std::shared_ptr<const Air>& ai
 
 int WatchSetTopBoxes(std::function<void()> changed) {
   Boxes& boxes = TheBoxes();
-  std::lock_guard lock(boxes.watchMutex);
+  zplatform::sys::MutexLock lock(boxes.watchMutex);
   const int token = boxes.nextToken++;
   boxes.watchers.emplace(token, std::move(changed));
   return token;
@@ -163,7 +164,7 @@ int WatchSetTopBoxes(std::function<void()> changed) {
 
 void UnwatchSetTopBoxes(int token) {
   Boxes& boxes = TheBoxes();
-  std::lock_guard lock(boxes.watchMutex);
+  zplatform::sys::MutexLock lock(boxes.watchMutex);
   boxes.watchers.erase(token);
 }
 

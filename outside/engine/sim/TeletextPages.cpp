@@ -14,7 +14,7 @@ TeletextPages::~TeletextPages() {
 }
 
 void TeletextPages::BindPages(const AirEntry& entry) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   pages_ = entry.teletextPages;
   text_ = entry.teletextText;
   rotation_.clear();
@@ -24,7 +24,7 @@ void TeletextPages::BindPages(const AirEntry& entry) {
 
 void TeletextPages::OnTeletextEnabled(bool on) {
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     on_ = on;
     ++round_;
   }
@@ -34,7 +34,7 @@ void TeletextPages::OnTeletextEnabled(bool on) {
 void TeletextPages::ScheduleArrivals() {
   unsigned round = 0;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (!on_ || !slot_.Registered()) return;
     round = round_;
   }
@@ -50,7 +50,7 @@ LONG TeletextPages::FirstSubpage(int page) const {
 void TeletextPages::Rotate(unsigned round) {
   std::vector<std::pair<int, LONG>> shown;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (round != round_ || !on_) return;
     for (int page : pages_) {
       auto it = text_.find(page);
@@ -72,7 +72,7 @@ void TeletextPages::Arrive(unsigned round, size_t next) {
   int page = 0;
   LONG sub = 0;
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     if (round != round_ || !on_ || next >= pages_.size()) return;
     page = pages_[next];
     sub = FirstSubpage(page);
@@ -85,7 +85,7 @@ HRESULT TeletextPages::ITeletextSetting_SetPageEventCallback(TeletextPageProc pr
   slot_.Set(proc, context, 0);
   if (proc) {
     {
-      std::lock_guard lock(mutex_);
+      zplatform::sys::MutexLock lock(mutex_);
       ++round_;
     }
     ScheduleArrivals();
@@ -97,27 +97,27 @@ HRESULT TeletextPages::ITeletextCountrySetting_SetCountry(const char16_t* name) 
   if (!name) return E_POINTER;
   size_t n = 0;
   while (n < 64 && name[n]) ++n;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   country_.assign(name, n);
   return S_OK;
 }
 
-HRESULT TeletextPages::Set(LONG& field, LONG v) {
-  std::lock_guard lock(mutex_);
-  field = v;
+HRESULT TeletextPages::Set(LONG TeletextPages::*field, LONG v) {
+  zplatform::sys::MutexLock lock(mutex_);
+  this->*field = v;
   return S_OK;
 }
 
-HRESULT TeletextPages::Get(const LONG& field, LONG* out) {
+HRESULT TeletextPages::Get(LONG TeletextPages::*field, LONG* out) {
   if (!out) return E_POINTER;
-  std::lock_guard lock(mutex_);
-  *out = field;
+  zplatform::sys::MutexLock lock(mutex_);
+  *out = this->*field;
   return S_OK;
 }
 
 HRESULT TeletextPages::ITeletextSetting_SetCurrentPage(LONG page, LONG subpage) {
   if (page < 100 || page > 899 || subpage < 0 || subpage > 79) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   page_ = page;
   subpage_ = subpage;
   return S_OK;
@@ -125,7 +125,7 @@ HRESULT TeletextPages::ITeletextSetting_SetCurrentPage(LONG page, LONG subpage) 
 
 HRESULT TeletextPages::ITeletextSetting_GetCurrentPage(LONG* page, LONG* subpage) {
   if (!page || !subpage) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   *page = page_;
   *subpage = subpage_;
   return S_OK;
@@ -133,20 +133,20 @@ HRESULT TeletextPages::ITeletextSetting_GetCurrentPage(LONG* page, LONG* subpage
 
 HRESULT TeletextPages::ITeletextSetting_SetAlpha(float alpha) {
   if (!(alpha >= 0.0f && alpha <= 1.0f)) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   alpha_ = alpha;
   return S_OK;
 }
 
 HRESULT TeletextPages::ITeletextSetting_GetAlpha(float* alpha) {
   if (!alpha) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   *alpha = alpha_;
   return S_OK;
 }
 
 HRESULT TeletextPages::ITeletextSetting_JumpPage(LONG type) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (type == 2) return page_ = 100, subpage_ = 0, S_OK;
   if ((type != 0 && type != 1) || pages_.empty()) return E_INVALIDARG;
   std::vector<int> sorted = pages_;
@@ -177,12 +177,13 @@ HRESULT TeletextPages::ITeletextSetting_SearchText(const char* text, LONG backwa
   if (!text) return E_POINTER;
   const std::string needle(text, strnlen(text, 256));
   if (needle.empty()) return E_INVALIDARG;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   std::vector<int> order = pages_;
   std::sort(order.begin(), order.end());
   if (backward) std::reverse(order.begin(), order.end());
   // From the page after the current one round to the current one.
-  auto after = std::find_if(order.begin(), order.end(), [&](int p) { return backward ? p < page_ : p > page_; });
+  auto after = std::find_if(order.begin(), order.end(),
+                            [&](int p) REQUIRES(mutex_) { return backward ? p < page_ : p > page_; });
   std::rotate(order.begin(), after, order.end());
   for (int page : order) {
     auto it = text_.find(page);

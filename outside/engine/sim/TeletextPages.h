@@ -14,6 +14,7 @@
 #include "outside/engine/air/Air.h"
 #include "outside/engine/boundary/TextInterfaces.h"
 #include "outside/engine/sim/CallbackSlot.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -30,19 +31,19 @@ class TeletextPages {
   // Teletext switched on or off: pages arrive afresh after each switch on.
   void OnTeletextEnabled(bool on);
 
-  HRESULT ITeletextSetting_SetDisplayToVideo(LONG on) { return Set(display_, on); }
-  HRESULT ITeletextSetting_GetDisplayToVideo(LONG* on) { return Get(display_, on); }
+  HRESULT ITeletextSetting_SetDisplayToVideo(LONG on) { return Set(&TeletextPages::display_, on); }
+  HRESULT ITeletextSetting_GetDisplayToVideo(LONG* on) { return Get(&TeletextPages::display_, on); }
   // Pages 100-899, subpages 0-79.
   HRESULT ITeletextSetting_SetCurrentPage(LONG page, LONG subpage);
   HRESULT ITeletextSetting_GetCurrentPage(LONG* page, LONG* subpage);
-  HRESULT ITeletextSetting_SetReveal(LONG on) { return Set(reveal_, on); }
-  HRESULT ITeletextSetting_GetReveal(LONG* on) { return Get(reveal_, on); }
-  HRESULT ITeletextSetting_SetHold(LONG on) { return Set(hold_, on); }
-  HRESULT ITeletextSetting_GetHold(LONG* on) { return Get(hold_, on); }
-  HRESULT ITeletextSetting_SetLanguage(LONG language) { return Set(language_, language); }
-  HRESULT ITeletextSetting_GetLanguage(LONG* language) { return Get(language_, language); }
-  HRESULT ITeletextSetting_SetTransparentBackground(LONG on) { return Set(transparent_, on); }
-  HRESULT ITeletextSetting_GetTransparentBackground(LONG* on) { return Get(transparent_, on); }
+  HRESULT ITeletextSetting_SetReveal(LONG on) { return Set(&TeletextPages::reveal_, on); }
+  HRESULT ITeletextSetting_GetReveal(LONG* on) { return Get(&TeletextPages::reveal_, on); }
+  HRESULT ITeletextSetting_SetHold(LONG on) { return Set(&TeletextPages::hold_, on); }
+  HRESULT ITeletextSetting_GetHold(LONG* on) { return Get(&TeletextPages::hold_, on); }
+  HRESULT ITeletextSetting_SetLanguage(LONG language) { return Set(&TeletextPages::language_, language); }
+  HRESULT ITeletextSetting_GetLanguage(LONG* language) { return Get(&TeletextPages::language_, language); }
+  HRESULT ITeletextSetting_SetTransparentBackground(LONG on) { return Set(&TeletextPages::transparent_, on); }
+  HRESULT ITeletextSetting_GetTransparentBackground(LONG* on) { return Get(&TeletextPages::transparent_, on); }
   HRESULT ITeletextSetting_SetAlpha(float alpha);
   HRESULT ITeletextSetting_GetAlpha(float* alpha);
   // Type 0 steps to the next carried page, 1 to the previous one, 2 to page 100.
@@ -57,30 +58,30 @@ class TeletextPages {
   HRESULT ITeletextCountrySetting_SetCountry(const char16_t* name);
 
  private:
-  HRESULT Set(LONG& field, LONG v);
-  HRESULT Get(const LONG& field, LONG* out);
+  HRESULT Set(LONG TeletextPages::*field, LONG v);
+  HRESULT Get(LONG TeletextPages::*field, LONG* out);
   void ScheduleArrivals();
   void Arrive(unsigned round, size_t next);
   void Rotate(unsigned round);
   // The subpage a page first arrives with: 1 for a page with subpages, else 0.
-  LONG FirstSubpage(int page) const;
+  LONG FirstSubpage(int page) const REQUIRES(mutex_);
 
   CallbackSlot<TeletextPageProc> slot_;
-  std::mutex mutex_;
-  std::vector<int> pages_;  // guarded by mutex_: 100 first when carried
-  std::map<int, std::vector<std::string>> text_;  // guarded by mutex_
-  std::map<int, LONG> rotation_;                  // guarded by mutex_: subpage each rotating page shows
-  bool on_ = false;         // guarded by mutex_
-  unsigned round_ = 0;      // guarded by mutex_: arrivals of an older round stop
-  LONG display_ = 0;        // guarded by mutex_
-  LONG page_ = 100;         // guarded by mutex_
-  LONG subpage_ = 0;        // guarded by mutex_
-  LONG reveal_ = 0;         // guarded by mutex_
-  LONG hold_ = 0;           // guarded by mutex_
-  LONG language_ = 0;       // guarded by mutex_
-  LONG transparent_ = 0;    // guarded by mutex_
-  float alpha_ = 1.0f;      // guarded by mutex_
-  std::u16string country_;  // guarded by mutex_
+  zplatform::sys::Mutex mutex_;
+  std::vector<int> pages_ GUARDED_BY(mutex_);  // 100 first when carried
+  std::map<int, std::vector<std::string>> text_ GUARDED_BY(mutex_);
+  std::map<int, LONG> rotation_ GUARDED_BY(mutex_);  // subpage each rotating page shows
+  bool on_ GUARDED_BY(mutex_) = false;
+  unsigned round_ GUARDED_BY(mutex_) = 0;  // arrivals of an older round stop
+  LONG display_ GUARDED_BY(mutex_) = 0;
+  LONG page_ GUARDED_BY(mutex_) = 100;
+  LONG subpage_ GUARDED_BY(mutex_) = 0;
+  LONG reveal_ GUARDED_BY(mutex_) = 0;
+  LONG hold_ GUARDED_BY(mutex_) = 0;
+  LONG language_ GUARDED_BY(mutex_) = 0;
+  LONG transparent_ GUARDED_BY(mutex_) = 0;
+  float alpha_ GUARDED_BY(mutex_) = 1.0f;
+  std::u16string country_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

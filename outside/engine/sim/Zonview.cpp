@@ -16,10 +16,10 @@ constexpr size_t kPlaceAt = 12;
 constexpr LONG kSilent = -10000;
 }  // namespace
 
-#define WINDOW_OR_RETURN(index)         \
-  std::lock_guard lock(mutex_);         \
-  HRESULT hr = S_OK;                    \
-  Window* w = WindowAt(index, &hr);     \
+#define WINDOW_OR_RETURN(index)           \
+  zplatform::sys::MutexLock lock(mutex_); \
+  HRESULT hr = S_OK;                      \
+  Window* w = WindowAt(index, &hr);       \
   if (!w) return hr
 
 Zonview::Window* Zonview::WindowAt(LONG index, HRESULT* hr) {
@@ -30,18 +30,18 @@ Zonview::Window* Zonview::WindowAt(LONG index, HRESULT* hr) {
 
 Zonview::~Zonview() {
   std::vector<Window> gone;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   gone.swap(windows_);
 }
 
 std::shared_ptr<RendererWindow> Zonview::RendererOf(LONG index, HRESULT* hr) {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   Window* w = WindowAt(index, hr);
   return w ? w->renderer : nullptr;
 }
 
 int Zonview::ServiceOfWindow(LONG index) const {
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!started_ || index < 0 || index >= static_cast<LONG>(windows_.size())) return -1;
   return windows_[index].service;
 }
@@ -53,7 +53,7 @@ HRESULT Zonview::IZonviewSetting_StartZonview(LONG count) {
   int service = 0;
   if (!frontend_->TunedServices(&air, &carrier, &service)) return E_FAIL;
   std::vector<Window> gone(count);  // each with a window of its own; the old ones go unlocked
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   started_ = true;
   windows_.swap(gone);
   return S_OK;
@@ -61,7 +61,7 @@ HRESULT Zonview::IZonviewSetting_StartZonview(LONG count) {
 
 HRESULT Zonview::IZonviewSetting_EndZonview() {
   std::vector<Window> gone;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!started_) return E_UNEXPECTED;
   started_ = false;
   windows_.swap(gone);
@@ -70,7 +70,7 @@ HRESULT Zonview::IZonviewSetting_EndZonview() {
 
 HRESULT Zonview::IZonviewSetting_GetZonviewNumber(LONG* number) {
   if (!number) return E_POINTER;
-  std::lock_guard lock(mutex_);
+  zplatform::sys::MutexLock lock(mutex_);
   if (!started_) return E_UNEXPECTED;
   *number = static_cast<LONG>(windows_.size());
   return S_OK;
@@ -130,7 +130,7 @@ HRESULT Zonview::IZonviewSetting_ShowService(LONG index, ZonviewServiceInfoBytes
   std::shared_ptr<LivePreview> live = CurrentMediaBackend().StartPreview(look, renderer->Slot());
   if (live) live->SetAudio(mute ? kSilent : 0, 0, 0);
   {
-    std::lock_guard lock(mutex_);
+    zplatform::sys::MutexLock lock(mutex_);
     for (Window& w : windows_)
       if (w.renderer == renderer) std::swap(w.live, live);  // unless the view ended meanwhile
   }
@@ -281,6 +281,7 @@ HRESULT Zonview::IZonviewSetting_GetAudioTrack(LONG index, LONG track, LONG* pid
   *pid = t.pid;
   *second = t.second;
   std::memset(language, 0, 10);
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the memset above leaves the terminator
   std::memcpy(language, t.lang.data(), std::min<size_t>(t.lang.size(), 9));
   return S_OK;
 }

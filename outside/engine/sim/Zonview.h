@@ -18,6 +18,7 @@
 #include "outside/engine/media/MediaBackend.h"
 #include "outside/engine/sim/DigitalFrontend.h"
 #include "outside/engine/sim/RendererWindow.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace zoutside::engine {
 
@@ -74,16 +75,16 @@ class Zonview {
   };
   // The window, or null with the answer in *hr (E_UNEXPECTED without a view, E_INVALIDARG for a
   // bad index). Caller holds mutex_.
-  Window* WindowAt(LONG index, HRESULT* hr);
+  Window* WindowAt(LONG index, HRESULT* hr) REQUIRES(mutex_);
   // The renderer window of a view window, or null with the answer in *hr.
   std::shared_ptr<RendererWindow> RendererOf(LONG index, HRESULT* hr);
   // The tracks of a window's service; caller holds mutex_.
   const std::vector<AirTrack>* TracksOf(const Window& w, std::shared_ptr<const Air>* keep) const;
 
   const DigitalFrontend* frontend_;
-  mutable std::mutex mutex_;
-  bool started_ = false;         // guarded by mutex_
-  std::vector<Window> windows_;  // guarded by mutex_
+  mutable zplatform::sys::Mutex mutex_;
+  bool started_ GUARDED_BY(mutex_) = false;
+  std::vector<Window> windows_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

@@ -7,13 +7,13 @@ namespace zplatform::win::testing {
 
 bool TestPowerSource::Request(PowerRequest request) {
   if (refuse) return false;
-  std::lock_guard lk(mu_);
+  zplatform::sys::MutexLock lk(mu_);
   requests_.push_back(request);
   return true;
 }
 
 std::vector<PowerRequest> TestPowerSource::Requests() const {
-  std::lock_guard lk(mu_);
+  zplatform::sys::MutexLock lk(mu_);
   return requests_;
 }
 

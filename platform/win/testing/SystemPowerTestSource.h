@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/sys/ThreadSafety.h"
 #include "platform/win/SystemPower.h"
 
 namespace zplatform::win::testing {
@@ -18,8 +19,8 @@ class TestPowerSource : public SystemPowerSource {
   bool refuse = false;
 
  private:
-  mutable std::mutex mu_;
-  std::vector<PowerRequest> requests_;  // guarded by mu_
+  mutable zplatform::sys::Mutex mu_;
+  std::vector<PowerRequest> requests_ GUARDED_BY(mu_);
 };
 
 // Installs a fresh test source and answers it (owned by the window layer).
