@@ -434,7 +434,8 @@ void CTvLivePage::OnDeviceChanged(WPARAM kind, LPARAM index) {
 void CTvLivePage::OnBarsShowing() {
   const PageHost* host = Host();
   RefreshFloatingFlags();
-  for (int i = 0; i < host->views.GetVideoWindowCount(); ++i) {
+  // The floating views hidden with the bars come back (a single view hides none).
+  for (int i = 0; host->views.IsMultiView() && i < host->views.GetVideoWindowCount(); ++i) {
     CVideoWnd* view = ViewAt(i);
     if (view != nullptr && view->GetSafeHwnd() != nullptr && !::IsWindowVisible(view->GetSafeHwnd()))
       ::ShowWindow(view->GetSafeHwnd(), SW_SHOWNOACTIVATE);
