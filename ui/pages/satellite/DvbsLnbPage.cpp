@@ -9,6 +9,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/satellite/WizardKeys.h"
 #include "ui/pages/satellite/LnbTables.h"
 
 using namespace zanti::satellite;
@@ -194,39 +195,25 @@ bool CSettingDvbsLNBPage::IsVideoShown() const {
 }
 
 BOOL CSettingDvbsLNBPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return CMorlPage::OnKeyDown(key, repeat, flags);
-  CWnd* focus = CWnd::GetFocus();
-  if (focus == nullptr) return TRUE;
-  const PageHost* host = Host();
-  CWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
-  const HWND f = focus->GetSafeHwnd();
-  auto is = [&](UINT id) {
-    CWnd* c = GetCtrl(id);
-    return c != nullptr && c->GetSafeHwnd() == f;
-  };
-  const bool onVideo = video != nullptr && video->GetSafeHwnd() == f;
-  auto focusOn = [&](UINT id) {
-    if (CWnd* c = GetCtrl(id)) c->SetFocus();
-  };
-  auto videoOr = [&](UINT id) {
-    if (IsVideoShown() && video != nullptr) video->SetFocus();
-    else focusOn(id);
-  };
+  if (!IsArrowKey(key)) return CMorlPage::OnKeyDown(key, repeat, flags);
+  const ArrowFocus at(*this, [this] { return IsVideoShown(); });
+  if (!at.HasFocus()) return TRUE;
+  const bool onVideo = at.OnVideo();
   switch (key) {
     case VK_UP:
-      if (onVideo) focusOn(kCancel);
-      else if (is(kOk)) videoOr(kCancel);
-      else if (is(kBand)) focusOn(kPolarisation);
+      if (onVideo) at.FocusOn(kCancel);
+      else if (at.Is(kOk)) at.VideoOr(kCancel);
+      else if (at.Is(kBand)) at.FocusOn(kPolarisation);
       else return CMorlPage::OnKeyDown(key, repeat, flags);
       return TRUE;
     case VK_DOWN:
-      if (onVideo) focusOn(kOk);
-      else if (is(kCancel)) videoOr(kOk);
-      else if (is(kPolarisation)) focusOn(kBand);
+      if (onVideo) at.FocusOn(kOk);
+      else if (at.Is(kCancel)) at.VideoOr(kOk);
+      else if (at.Is(kPolarisation)) at.FocusOn(kBand);
       else FocusNextControl(FALSE);
       return TRUE;
     default:
-      focusOn(onVideo || is(kOk) || is(kCancel) ? kBand : kOk);
+      at.FocusOn(onVideo || at.Is(kOk) || at.Is(kCancel) ? kBand : kOk);
       return TRUE;
   }
 }

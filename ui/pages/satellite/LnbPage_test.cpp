@@ -150,4 +150,20 @@ TEST_F(LnbPageTest, CancelStoresNothingAndAReturnKeepsUnsavedValues) {
   EXPECT_EQ(Combo(CSettingDvbsLNBPage::kPolarisation)->GetCurSel(), 1);
 }
 
+// Without a picture the moves that could go to it go to the button instead.
+TEST_F(LnbPageTest, ArrowKeysMoveBetweenTheButtonsAndTheFirstRows) {
+  using P = CSettingDvbsLNBPage;
+  struct Row {
+    UINT from, key, to;
+  } rows[] = {{P::kOk, VK_UP, P::kCancel},   {P::kBand, VK_UP, P::kPolarisation}, {P::kCancel, VK_DOWN, P::kOk},
+              {P::kPolarisation, VK_DOWN, P::kBand}, {P::kOk, VK_RIGHT, P::kBand}, {P::kBand, VK_LEFT, P::kOk}};
+  Open(1, 0);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << r.from << " " << r.key);
+    page_->GetCtrl(r.from)->SetFocus();
+    EXPECT_TRUE(page_->OnKeyDown(r.key, 1, 0));
+    EXPECT_EQ(CWnd::GetFocus()->GetSafeHwnd(), page_->GetCtrl(r.to)->GetSafeHwnd());
+  }
+}
+
 }  // namespace

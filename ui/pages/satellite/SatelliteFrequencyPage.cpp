@@ -9,6 +9,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/satellite/WizardKeys.h"
 #include "platform/win/CommCtrl.h"
 #include "ui/pages/satellite/TransponderTexts.h"
 
@@ -174,40 +175,25 @@ BOOL CSettingDvbsSatelliteFrequencyPage::OnBtnClicked(UINT id) {
 }
 
 BOOL CSettingDvbsSatelliteFrequencyPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return CMorlPage::OnKeyDown(key, repeat, flags);
-  CWnd* focus = CWnd::GetFocus();
-  if (focus == nullptr) return TRUE;
-  const PageHost* host = Host();
-  CWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
-  const bool shown = host != nullptr && host->views.GetCurrentDeviceState() != 1 && !host->views.IsRadioMode();
-  const HWND f = focus->GetSafeHwnd();
-  auto is = [&](UINT id) {
-    CWnd* c = GetCtrl(id);
-    return c != nullptr && c->GetSafeHwnd() == f;
-  };
-  const bool onVideo = video != nullptr && video->GetSafeHwnd() == f;
-  auto focusOn = [&](UINT id) {
-    if (CWnd* c = GetCtrl(id)) c->SetFocus();
-  };
-  auto videoOr = [&](UINT id) {
-    if (shown && video != nullptr) video->SetFocus();
-    else focusOn(id);
-  };
+  if (!IsArrowKey(key)) return CMorlPage::OnKeyDown(key, repeat, flags);
+  const ArrowFocus at(*this, [this] { return IsWizardVideoShown(*this); });
+  if (!at.HasFocus()) return TRUE;
+  const bool onVideo = at.OnVideo();
   switch (key) {
     case VK_UP:
-      if (onVideo) focusOn(kBack);
-      else if (is(kStore)) videoOr(kBack);
-      else if (is(kFrequency)) focusOn(kPolarisation);
+      if (onVideo) at.FocusOn(kBack);
+      else if (at.Is(kStore)) at.VideoOr(kBack);
+      else if (at.Is(kFrequency)) at.FocusOn(kPolarisation);
       else return CMorlPage::OnKeyDown(key, repeat, flags);
       return TRUE;
     case VK_DOWN:
-      if (onVideo) focusOn(kStore);
-      else if (is(kBack)) videoOr(kStore);
-      else if (is(kPolarisation)) focusOn(kFrequency);
+      if (onVideo) at.FocusOn(kStore);
+      else if (at.Is(kBack)) at.VideoOr(kStore);
+      else if (at.Is(kPolarisation)) at.FocusOn(kFrequency);
       else FocusNextControl(FALSE);
       return TRUE;
     default:
-      focusOn(onVideo || is(kStore) || is(kBack) ? kFrequency : kStore);
+      at.FocusOn(onVideo || at.Is(kStore) || at.Is(kBack) ? kFrequency : kStore);
       return TRUE;
   }
 }

@@ -7,12 +7,16 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/satellite/WizardKeys.h"
 #include "platform/win/CommCtrl.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
 #include "ui/pages/satellite/SatelliteDataPage.h"
 #include "ui/pages/satellite/SatelliteFiles.h"
 
+using zanti::satellite::ArrowFocus;
 using zanti::satellite::CSatelliteListFrame;
+using zanti::satellite::IsArrowKey;
+using zanti::satellite::IsWizardVideoShown;
 
 namespace {
 constexpr int kLogo = 2015, kTitle = 106, kSubtitle = 377;
@@ -166,41 +170,26 @@ BOOL CSettingDvbsSatelliteListPage::PreWindowProc(UINT message, WPARAM wParam, L
 }
 
 BOOL CSettingDvbsSatelliteListPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-  if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return CMorlPage::OnKeyDown(key, repeat, flags);
-  CWnd* focus = CWnd::GetFocus();
-  if (focus == nullptr) return TRUE;
-  const PageHost* host = Host();
-  CWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
-  const bool shown = host != nullptr && host->views.GetCurrentDeviceState() != 1 && !host->views.IsRadioMode();
-  const HWND f = focus->GetSafeHwnd();
-  auto is = [&](UINT id) {
-    CWnd* c = GetCtrl(id);
-    return c != nullptr && c->GetSafeHwnd() == f;
-  };
-  const bool onVideo = video != nullptr && video->GetSafeHwnd() == f;
-  auto focusOn = [&](UINT id) {
-    if (CWnd* c = GetCtrl(id)) c->SetFocus();
-  };
-  auto videoOr = [&](UINT id) {
-    if (shown && video != nullptr) video->SetFocus();
-    else focusOn(id);
-  };
+  if (!IsArrowKey(key)) return CMorlPage::OnKeyDown(key, repeat, flags);
+  const ArrowFocus at(*this, [this] { return IsWizardVideoShown(*this); });
+  if (!at.HasFocus()) return TRUE;
+  const bool onVideo = at.OnVideo();
   switch (key) {
     case VK_UP:
-      if (onVideo) focusOn(kDelete);
-      else if (is(kImport)) videoOr(kDelete);
+      if (onVideo) at.FocusOn(kDelete);
+      else if (at.Is(kImport)) at.VideoOr(kDelete);
       else return CMorlPage::OnKeyDown(key, repeat, flags);
       return TRUE;
     case VK_DOWN:
-      if (onVideo) focusOn(kImport);
-      else if (is(kDelete)) videoOr(kImport);
+      if (onVideo) at.FocusOn(kImport);
+      else if (at.Is(kDelete)) at.VideoOr(kImport);
       else FocusNextControl(FALSE);
       return TRUE;
     default:
-      if (onVideo || is(kImport) || is(kNew) || is(kDelete)) {
+      if (onVideo || at.Is(kImport) || at.Is(kNew) || at.Is(kDelete)) {
         if (CFadeList* list = m_Frame.List()) list->SetFocus();
       } else {
-        focusOn(kImport);
+        at.FocusOn(kImport);
       }
       return TRUE;
   }

@@ -29,43 +29,52 @@ void CheckRadio(CMorlPage& page, std::initializer_list<UINT> group, UINT chosen)
     if (CWnd* wnd = page.GetCtrl(id)) wnd->SendMessage(BM_SETCHECK, id == chosen ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+ArrowFocus::ArrowFocus(CMorlPage& page, std::function<bool()> videoShown)
+    : page_(page), videoShown_(std::move(videoShown)), focus_(CWnd::GetFocus()) {
+  if (focus_ == nullptr) return;
+  const PageHost* host = page.Host();
+  video_ = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
+}
+
+bool ArrowFocus::OnVideo() const { return video_ != nullptr && video_->GetSafeHwnd() == focus_->GetSafeHwnd(); }
+
+bool ArrowFocus::Is(UINT id) const {
+  CWnd* c = page_.GetCtrl(id);
+  return c != nullptr && c->GetSafeHwnd() == focus_->GetSafeHwnd();
+}
+
+void ArrowFocus::FocusOn(UINT id) const {
+  if (CWnd* c = page_.GetCtrl(id)) c->SetFocus();
+}
+
+void ArrowFocus::VideoOr(UINT id) const {
+  if (videoShown_() && video_ != nullptr) video_->SetFocus();
+  else FocusOn(id);
+}
+
 bool WizardArrowKey(CMorlPage& page, UINT key, const WizardKeyRow& row) {
   if (!IsArrowKey(key)) return false;
-  CWnd* focus = CWnd::GetFocus();
-  if (focus == nullptr) return true;
-  const PageHost* host = page.Host();
-  CWnd* video = host != nullptr ? host->views.GetCurrentVideoWindow() : nullptr;
-  const HWND f = focus->GetSafeHwnd();
-  auto is = [&](UINT id) {
-    CWnd* c = page.GetCtrl(id);
-    return c != nullptr && c->GetSafeHwnd() == f;
-  };
-  auto focusOn = [&](UINT id) {
-    if (CWnd* c = page.GetCtrl(id)) c->SetFocus();
-  };
-  auto videoOr = [&](UINT id) {
-    if (IsWizardVideoShown(page) && video != nullptr) video->SetFocus();
-    else focusOn(id);
-  };
+  const ArrowFocus at(page, [&page] { return IsWizardVideoShown(page); });
+  if (!at.HasFocus()) return true;
   const UINT back = ids::kWizardBack, next = ids::kWizardNext, cancel = ids::kWizardSlot;
-  const bool onVideo = video != nullptr && video->GetSafeHwnd() == f;
+  const bool onVideo = at.OnVideo();
   switch (key) {
     case VK_UP:
-      if (is(row.a) && row.a != row.b) focusOn(row.b);
-      else if (is(back)) videoOr(cancel);
-      else if (onVideo) focusOn(cancel);
+      if (at.Is(row.a) && row.a != row.b) at.FocusOn(row.b);
+      else if (at.Is(back)) at.VideoOr(cancel);
+      else if (onVideo) at.FocusOn(cancel);
       else return false;
       return true;
     case VK_DOWN:
-      if (is(row.b) && row.a != row.b) focusOn(row.a);
-      else if (is(cancel)) videoOr(back);
-      else if (onVideo) focusOn(back);
+      if (at.Is(row.b) && row.a != row.b) at.FocusOn(row.a);
+      else if (at.Is(cancel)) at.VideoOr(back);
+      else if (onVideo) at.FocusOn(back);
       else page.FocusNextControl(FALSE);
       return true;
     default:
-      if (onVideo) focusOn(row.videoTarget);
-      else if (is(back) || is(next) || is(cancel)) focusOn(row.a);
-      else focusOn(back);
+      if (onVideo) at.FocusOn(row.videoTarget);
+      else if (at.Is(back) || at.Is(next) || at.Is(cancel)) at.FocusOn(row.a);
+      else at.FocusOn(back);
       return true;
   }
 }
