@@ -140,6 +140,8 @@ int CCICABox::OnCreate(LPCREATESTRUCT cs) {
   m_pList->SetBkColor(1, RGB(200, 200, 200));
   m_pList->SetBkColor(2, RGB(238, 238, 238));
   m_pList->SetBkColor(3, RGB(219, 72, 0));
+  // The list's default white would read at 4.2:1 on that orange; its dark row text reads at 4.9:1.
+  m_pList->SetSelectedTextColor(RGB(0, 0, 0));
   m_pList->SetColumnCount(1);
   m_pList->SetColumn(0, L"Name", 800);
   m_pEdit = std::make_unique<CEditControl>();

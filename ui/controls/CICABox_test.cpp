@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -118,6 +120,18 @@ TEST_F(CicaTest, AMenuShowsItsTextsAndChoicesWithTheFirstSelected) {
   HBITMAP shot = CaptureScreenRect(kBoxRect);
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden("cica_menu.png"), 2), "");
   ::DeleteObject(shot);
+  // The selected row keeps its orange, under a text that reads on it (4.5:1 at least).
+  auto luminance = [](COLORREF c) {
+    auto channel = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+  };
+  const COLORREF ground = box->GetListForTesting()->GetBkColor(3);
+  EXPECT_EQ(ground, RGB(219, 72, 0));
+  const double a = luminance(ground), b = luminance(box->GetListForTesting()->GetSelectedTextColor());
+  EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
 }
 
 TEST_F(CicaTest, HeaderCountChoosesWhichTextsAreReplaced) {

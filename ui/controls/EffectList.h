@@ -76,6 +76,7 @@ class CEffectList : public CCommonControl {
   void SetBackgroundColor(COLORREF c) { m_crBackground = c; }
   int SetBkColor(int index, COLORREF c);
   COLORREF GetBkColor(int index) const { return m_crBk[index & 3]; }
+  COLORREF GetSelectedTextColor() const { return m_crSelectedText; }
 
  protected:
   // Key handling for WM_KEYDOWN and WM_KEYUP.

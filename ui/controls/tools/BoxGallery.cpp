@@ -65,7 +65,7 @@ BOOL CBoxGallery::BuildGrid() {
     rows_.push_back(std::move(row));
     guide_.push_back(std::move(list));
   }
-  grid_.SetControlFont(&smallFont_);
+  grid_.SetControlFont(&gridFont_);
   grid_.SetControlSize(1156, 540);
   grid_.SetChannelList(&rows_);
   grid_.SetStartTime(start);
@@ -99,7 +99,8 @@ BOOL CBoxGallery::BuildPanel() {
 BOOL CBoxGallery::Build() {
   if (!CreatePage(L"Box gallery", WS_CLIPCHILDREN)) return FALSE;
   MakeFont(font_, -18);
-  MakeFont(smallFont_, -14);
+  // The guide page's own grid font, in the grid's design units.
+  gridFont_.CreatePointFont(200, L"MS Shell Dlg");
   BOOL ok = BuildTitle();
   // The message box as the frame lays it out, at three quarters of its design size.
   auto* boxFont = new CFont;

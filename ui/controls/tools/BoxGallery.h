@@ -34,7 +34,7 @@ class CBoxGallery : public CGalleryPage {
 
   CString skinFolder_;
   CFont font_;
-  CFont smallFont_;
+  CFont gridFont_;
   CTitleWnd title_{this, TRUE, 0};
   CMessageBox message_;
   int notAgain_ = 0;  // the message box's check result
