@@ -336,13 +336,18 @@ void CVideoWnd::ForwardMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   ::PostMessageW(parent, message, wParam, MAKELPARAM(pt.x, pt.y));
 }
 
+namespace {
+constexpr LONG kSizingBorder = 8;  // pixels inside the right and bottom edges that size the view
+}  // namespace
+
 bool CVideoWnd::DragMouse(UINT message, WPARAM wParam, LPARAM lParam) {
   HWND parent = ::GetParent(m_hWnd);
   POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   ::ClientToScreen(m_hWnd, &at);
   if (message == WM_LBUTTONDOWN) {
-    if (!m_bDraggable || parent == nullptr) return false;
+    if (!m_bFloating || parent == nullptr) return false;
     ::GetWindowRect(m_hWnd, &m_rcDragFrom);
+    m_bSizing = at.x >= m_rcDragFrom.right - kSizingBorder || at.y >= m_rcDragFrom.bottom - kSizingBorder;
     ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&m_rcDragFrom), 2);
     m_ptDragFrom = at;
     m_bDragging = true;
@@ -350,10 +355,24 @@ bool CVideoWnd::DragMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     return true;
   }
   if (!m_bDragging || parent == nullptr) return false;
-  if (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0 && m_bDraggable) {
-    // The view moves with the pointer but stays whole inside the frame, as the arrow keys move it.
+  if (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0 && m_bFloating) {
     CRect client, moved = m_rcDragFrom;
     ::GetClientRect(parent, &client);
+    if (m_bSizing) {
+      // The border follows the pointer and the picture keeps its shape, as the size keys do: the
+      // width decides, never below the border's reach nor past the frame's right or bottom edge.
+      const LONG w = std::max<LONG>(1, m_rcDragFrom.Width()), h = std::max<LONG>(1, m_rcDragFrom.Height());
+      const LONG dx = at.x - m_ptDragFrom.x, dy = at.y - m_ptDragFrom.y;
+      LONG width = w + (std::abs(dx) * h >= std::abs(dy) * w ? dx : dy * w / h);
+      width = std::min<LONG>(width, client.right - moved.left);
+      width = std::min<LONG>(width, (client.bottom - moved.top) * w / h);
+      width = std::max<LONG>(width, 2 * kSizingBorder);
+      moved.right = moved.left + width;
+      moved.bottom = moved.top + width * h / w;
+      ::MoveWindow(m_hWnd, moved.left, moved.top, moved.Width(), moved.Height(), TRUE);
+      return true;
+    }
+    // The view moves with the pointer but stays whole inside the frame, as the arrow keys move it.
     moved.OffsetRect(at.x - m_ptDragFrom.x, at.y - m_ptDragFrom.y);
     moved.OffsetRect(std::max<LONG>(0, client.left - moved.left), std::max<LONG>(0, client.top - moved.top));
     moved.OffsetRect(std::min<LONG>(0, client.right - moved.right), std::min<LONG>(0, client.bottom - moved.bottom));

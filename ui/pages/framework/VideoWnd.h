@@ -222,9 +222,6 @@ class CVideoWnd : public CWnd {
   int m_nTeletextPage = 100;
   int m_nTeletextSubPage = 0;
   BYTE m_bHasFocus = 0;
-  // The user may drag the window with the mouse; a drop posts kViewDropped (lParam the window)
-  // to the parent. The page showing small views sets it.
-  BYTE m_bDraggable = 0;
   UINT_PTR m_nSnapshotTimer = 0;
   UINT_PTR m_nHighlightTimer = 0;
   UINT_PTR m_nHighlightEndTimer = 0;
@@ -237,7 +234,10 @@ class CVideoWnd : public CWnd {
   CMorlControl* m_pControl;
   const PageHost* m_pHost;  // the frame, through the roles pages see
   int m_bDvdButtonHot = 0;
-  int m_bFloating = 0;  // a small view over the main one (the live page's floating layout)
+  // A small view over the main one, set by the page that lays it out: the user may drag it and
+  // size it at its right or bottom border; a drop posts kViewDropped (lParam the window) to the
+  // parent.
+  int m_bFloating = 0;
   std::vector<int> m_ShuffleOrder;
   int m_nShufflePos = -1;
 
@@ -256,6 +256,7 @@ class CVideoWnd : public CWnd {
   // A left-button drag of a draggable window (parent client units); true when it took the message.
   bool DragMouse(UINT message, WPARAM wParam, LPARAM lParam);
   bool m_bDragging = false;
+  bool m_bSizing = false;  // the press was on the border: the drag sizes instead of moving
   POINT m_ptDragFrom{};  // screen point of the press
   CRect m_rcDragFrom;    // the window in the parent's client area at the press
   // Sends the point of a mouse message to the parent in its client coordinates.

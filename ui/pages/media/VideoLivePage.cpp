@@ -93,7 +93,7 @@ void CVideoLivePage::SyncDraggable(bool clear) {
   const PageHost* host = Host();
   if (host == nullptr) return;
   for (int i = 0; i < host->views.GetVideoWindowCount(); ++i)
-    if (CVideoWnd* view = host->views.GetVideoWindowAt(i)) view->m_bDraggable = !clear && IsDraggable(i) ? 1 : 0;
+    if (CVideoWnd* view = host->views.GetVideoWindowAt(i)) view->m_bFloating = !clear && IsDraggable(i) ? 1 : 0;
 }
 
 void CVideoLivePage::LowerMainView() {

@@ -153,7 +153,7 @@ TEST_F(VideoLivePageTest, ASmallViewIsDraggedByMouseAndKeepsItsNewPlace) {
   CVideoLivePage& page = OpenMulti(true);
   std::vector<CVideoWnd*> views = Frame().m_VideoWnds;
   ASSERT_EQ(views.size(), 3u);
-  EXPECT_EQ((std::vector<int>{views[0]->m_bDraggable, views[1]->m_bDraggable, views[2]->m_bDraggable}),
+  EXPECT_EQ((std::vector<int>{views[0]->m_bFloating, views[1]->m_bFloating, views[2]->m_bFloating}),
             (std::vector<int>{0, 1, 1}));  // the main view stays put
   const CRect before = page.ViewRects()[2];
   CRect window;
@@ -180,7 +180,7 @@ TEST_F(VideoLivePageTest, ASmallViewIsDraggedByMouseAndKeepsItsNewPlace) {
   EXPECT_EQ(moved, window);
   const CRect dropped = page.ViewRects()[2];
   ASSERT_TRUE(harness_->Linker().ActivatePreviousPage());
-  EXPECT_EQ(views[2]->m_bDraggable, 0);
+  EXPECT_EQ(views[2]->m_bFloating, 0);
   // The dropped place is the one the next visit shows ("VideoPos.dat").
   ASSERT_TRUE(harness_->Linker().ActivatePage(CVideoLivePage::kPageId, 0));
   auto* again = dynamic_cast<CVideoLivePage*>(harness_->Linker().GetActivePage());
@@ -210,6 +210,36 @@ TEST_F(VideoLivePageTest, ADraggedViewStaysInsideTheFrameAndTheDragEndsWithTheBu
   view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 - 100, 10));
   view->GetWindowRect(&now);
   EXPECT_EQ(now.left, window.left - 50) << "no drag after it ended";
+}
+
+TEST_F(VideoLivePageTest, ASmallViewIsSizedAtItsBorderKeepingItsShapeAndStayingInside) {
+  OpenMulti(true);
+  CVideoWnd* view = Frame().m_VideoWnds[1];
+  CRect window, now;
+  view->GetWindowRect(&window);
+  const int w = window.Width(), h = window.Height();
+  const LPARAM corner = MAKELPARAM(w - 2, h - 2);
+  view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, corner);
+  view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(w - 2 - 40, h - 2 - 10));
+  view->GetWindowRect(&now);
+  EXPECT_EQ(now.TopLeft(), window.TopLeft()) << "sizing keeps the top left corner";
+  EXPECT_EQ(now.Width(), w - 40);
+  EXPECT_EQ(now.Height(), (w - 40) * h / w) << "the picture keeps its shape";
+  // Far past the frame: the view grows only as far as the frame lets it, never smaller than the border.
+  view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(w + 5000, h + 5000));
+  view->GetWindowRect(&now);
+  CRect client;
+  Frame().GetClientRect(&client);
+  Frame().ClientToScreen(&client);
+  EXPECT_LE(now.right, client.right);
+  EXPECT_LE(now.bottom, client.bottom);
+  EXPECT_EQ(now.Width(), w) << "back to the frame's right edge, where it stood flush";
+  view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-5000, -5000));
+  view->GetWindowRect(&now);
+  EXPECT_GE(now.Width(), 16);
+  view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(0, 0));
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, Frame().GetSafeHwnd(), zanti::msg::kViewDropped, zanti::msg::kViewDropped, PM_REMOVE));
 }
 
 }  // namespace

@@ -275,6 +275,39 @@ TEST_F(TvLiveMultiTest, ActivationMarksTheFloatingViewsAndTheLivePageFlag) {
   EXPECT_EQ(View(0)->m_bFloating, 0) << "leaving the page ends the floating marks";
 }
 
+TEST_F(TvLiveMultiTest, AFloatingViewDraggedByMouseKeepsItsDroppedPlace) {
+  for (int i = 0; i < 3; ++i) {
+    CVideoWnd* view = harness->AddView(video_state::kPreview);
+    ASSERT_TRUE(view->CreateEx(0, nullptr, L"VideoWindow", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10),
+                               &harness->Frame(), static_cast<UINT>(5000 + i)));
+  }
+  frame().m_nCurrentIndex = 1;
+  page->SetVideoPosFile(CString());
+  ASSERT_TRUE(page->Activated());
+  ASSERT_EQ(View(0)->m_bFloating, 1);
+  const CRect before = page->ViewRects()[0];
+  View(0)->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  View(0)->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 - 60, 10 - 40));
+  View(0)->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10 - 60, 10 - 40));
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, harness->Frame().GetSafeHwnd(), zanti::msg::kViewDropped, zanti::msg::kViewDropped,
+                           PM_REMOVE));
+  LRESULT result = 0;
+  EXPECT_TRUE(page->PreWindowProc(msg.message, msg.wParam, msg.lParam, &result));
+  EXPECT_LT(page->ViewRects()[0].left, before.left);
+  EXPECT_LT(page->ViewRects()[0].top, before.top);
+  EXPECT_EQ(page->ViewRects()[0].Width(), before.Width());
+  // The main view stays where it is.
+  CRect main, after;
+  View(1)->GetWindowRect(&main);
+  View(1)->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  View(1)->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(80, 80));
+  View(1)->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(80, 80));
+  View(1)->GetWindowRect(&after);
+  EXPECT_EQ(after, main);
+  page->Deactivated();
+}
+
 TEST_F(TvLiveMultiTest, EnterSwapsAFloatingCurrentViewWithTheMainOne) {
   const CRect small(854, 480, 1280, 720);
   Views({video_state::kPreview, video_state::kPreview}, {full, small}, 1);
