@@ -3,17 +3,12 @@
 #include "engine/program/ScheduleMonitor.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "outside/common/UnixSocket.h"
 #include "outside/services/schedule/ScheduleServiceProxy.h"
 #include "outside/services/schedule/testing/FakeScheduleService.h"
+#include "outside/services/schedule/testing/ScheduleDaemon.h"
 #include "outside/services/schedule/testing/TestRecords.h"
-#include "platform/base/testing/ScopedEnv.h"
-#include "platform/base/testing/TempDir.h"
 #include "platform/com/CoInit.h"
 #include "platform/win/testing/WinHarness.h"
 
@@ -162,30 +157,7 @@ TEST_F(ScheduleMonitorTest, EventsBecomeMessagesForTheOwner) {
   DestroyWindow(owner);
 }
 
-// Starts the real daemon on a private socket for one test and stops it afterwards.
-class RealService {
- public:
-  RealService() { registered_ = zplatform::com::RegisterClassTable(&zs::kScheduleServiceClass, 1, &cookie_); }
-  ~RealService() {
-    if (SUCCEEDED(registered_)) zplatform::com::RevokeClassTable(&cookie_, 1);
-    const int fd = zoutside::common::ConnectUnix(socket_, SOCK_SEQPACKET);
-    if (fd < 0) return;
-    ucred cred{};
-    socklen_t len = sizeof cred;
-    getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len);
-    ::close(fd);
-    ::kill(cred.pid, SIGTERM);
-    for (int i = 0; i < 200 && ::waitpid(cred.pid, nullptr, WNOHANG) == 0; ++i) ::usleep(10000);
-  }
-
- private:
-  zplatform::base::testing::TempDir dir_{"zm"};
-  std::string socket_ = dir_.Narrow("s.sock");
-  zplatform::base::testing::ScopedEnv socketEnv_{"ZANTI_SCHEDULE_SOCKET", socket_.c_str()};
-  zplatform::base::testing::ScopedEnv dbEnv_{"ZANTI_SCHEDULE_DB", dir_.Narrow("db").c_str()};
-  DWORD cookie_ = 0;
-  HRESULT registered_ = E_FAIL;
-};
+using RealService = zs::testing::ScopedScheduleDaemon;
 
 TEST_F(ScheduleMonitorTest, RealServiceFiresAnOccurrenceIntoMessage1565) {
   RealService service;
