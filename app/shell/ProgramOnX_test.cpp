@@ -497,7 +497,15 @@ TEST(ProgramOnX, ANewUsersFirstHour) {
     ASSERT_TRUE(WaitFor([&] { return ShowsTheSetupQuestion(d); }, std::chrono::seconds(30)))
         << "the first start, and a start after an unticked No, ask";
     // Up to the check box, Space ticks it, Down back to the buttons; Right and Enter answer No.
-    if (tick) Keys(x, "Up space Down");
+    // The box is drawn a moment before it takes keys on a loaded machine: a lost Up or Space
+    // would answer No unticked.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (tick) {
+      for (const char* key : {"Up", "space", "Down"}) {
+        Keys(x, key);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      }
+    }
     Keys(x, "Right Return");
     ASSERT_TRUE(WaitFor([&] { return !ShowsTheSetupQuestion(d); }, std::chrono::seconds(10)));
     end(p);

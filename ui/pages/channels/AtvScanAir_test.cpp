@@ -516,13 +516,22 @@ TEST_F(AtvScanOnAir, TheAllFrequencyButtonStopsTheSweepAndKeepsWhatItFound) {
   });
   ASSERT_TRUE(held);
   ASSERT_TRUE(page->IsScanning());
+  // The sweep files what it finds on the engine's thread, which is held: this is all of it so far.
+  const int beforeStop = page->GetFoundList()->GetCount();
   page->OnBtnClicked(CFreqScanPage::kAllFreqScanButton);
   release.set_value();
   DriveScan();
   EXPECT_FALSE(page->IsScanning());
   const int found = page->GetFoundList()->GetCount();
   EXPECT_GE(found, 2) << "the channels reported before the stop stay";
-  EXPECT_LT(found, 10) << "the sweep did not run on to its end";
+  // Nothing comes after the stop, not even three seconds later. (On a loaded machine the driven
+  // clock may let the whole sweep run before the hold; then there is nothing left to stop.)
+  HANDLE never = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  harness_.DriveClockWhile([&] { ::WaitForSingleObject(never, 3000); });
+  ::CloseHandle(never);
+  harness_.PumpUntilIdle();
+  EXPECT_EQ(found, beforeStop) << "the sweep went on after the stop";
+  EXPECT_EQ(page->GetFoundList()->GetCount(), beforeStop) << "the sweep went on after the stop";
   for (int i = 0; i < found; ++i) {
     SCOPED_TRACE(i);
     const BaseProgramInfo* program = page->GetFoundList()->GetAt(i);

@@ -286,16 +286,20 @@ TEST_F(TvLiveMultiTest, AFloatingViewDraggedByMouseKeepsItsDroppedPlace) {
   ASSERT_TRUE(page->Activated());
   ASSERT_EQ(View(0)->m_bFloating, 1);
   const CRect before = page->ViewRects()[0];
+  // Towards the page's middle, wherever the small view stands.
+  const int dx = before.CenterPoint().x > full.CenterPoint().x ? -60 : 60;
+  const int dy = before.CenterPoint().y > full.CenterPoint().y ? -40 : 40;
   View(0)->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-  View(0)->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 - 60, 10 - 40));
-  View(0)->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10 - 60, 10 - 40));
+  View(0)->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(10 + dx, 10 + dy));
+  View(0)->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10 + dx, 10 + dy));
   MSG msg;
   ASSERT_TRUE(PeekMessageW(&msg, harness->Frame().GetSafeHwnd(), zanti::msg::kViewDropped, zanti::msg::kViewDropped,
                            PM_REMOVE));
   LRESULT result = 0;
   EXPECT_TRUE(page->PreWindowProc(msg.message, msg.wParam, msg.lParam, &result));
-  EXPECT_LT(page->ViewRects()[0].left, before.left);
-  EXPECT_LT(page->ViewRects()[0].top, before.top);
+  EXPECT_EQ(page->ViewRects()[0].left < before.left, dx < 0);
+  EXPECT_EQ(page->ViewRects()[0].top < before.top, dy < 0);
+  EXPECT_NE(page->ViewRects()[0].TopLeft(), before.TopLeft());
   EXPECT_EQ(page->ViewRects()[0].Width(), before.Width());
   // The main view stays where it is.
   CRect main, after;
