@@ -70,7 +70,20 @@ CSettingWizardDvbsImportFilePage::CSettingWizardDvbsImportFilePage(int pageId, C
 CSettingWizardDvbsImportFilePage::~CSettingWizardDvbsImportFilePage() = default;
 
 void CSettingWizardDvbsImportFilePage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardImport*>(data);
+  if (data == nullptr) return;
+  if (m_bAhead) {
+    const auto* back = static_cast<const DvbsWizardPort*>(data);
+    m_In.position = back->position;
+    m_In.value = back->connectType;
+    m_bAhead = false;
+    return;
+  }
+  m_In = *static_cast<const DvbsWizardImport*>(data);
+}
+
+BOOL CSettingWizardDvbsImportFilePage::OnBtnClicked(UINT id) {
+  if (id == static_cast<UINT>(ids::kWizardNext)) m_bAhead = true;
+  return CImportFilePage::OnBtnClicked(id);
 }
 
 BOOL CSettingWizardDvbsImportFilePage::Activated() {
@@ -132,5 +145,6 @@ void CSettingWizardDvbsImportFilePage::OpenFileEntry(CFsBase* entry) {
   if (linker == nullptr || !RunImport(path)) return;
   InsertUnlessNext(*linker, kLnbPage);
   m_Out = {m_In.position, m_In.value};
+  m_bAhead = true;
   linker->ActivateNextWizardPage(&m_Out);
 }

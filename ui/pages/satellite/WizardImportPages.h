@@ -46,9 +46,12 @@ class CSettingWizardDvbsImportFilePage : public CImportFilePage {
 
   CSettingWizardDvbsImportFilePage(int pageId, CPageLinker* linker);
   ~CSettingWizardDvbsImportFilePage() override;
+  // From the import option page the import record; back from a later step that step's port
+  // record, which is shorter and carries no merge choice.
   void SetActivateData(void* data) override;
   BOOL Activated() override;
   void Deactivated() override;
+  BOOL OnBtnClicked(UINT id) override;
   // A file row runs the import; after one that worked the wizard goes on to the LNB step.
   void OpenFileEntry(CFsBase* entry) override;
   // The import of path; true when it worked (the satellites written and assigned).
@@ -60,5 +63,6 @@ class CSettingWizardDvbsImportFilePage : public CImportFilePage {
 
   zanti::satellite::DvbsWizardImport m_In;
   zanti::satellite::DvbsWizardPort m_Out;
+  bool m_bAhead = false;  // the wizard went on from this page: what comes back is a port record
   std::unique_ptr<zanti::satellite::COrbitabLibrary> m_pLibrary;
 };

@@ -496,7 +496,12 @@ TEST_F(WizardPagesTest, TheImportBranchWritesTheFilesSatellitesOntoThePorts) {
   EXPECT_EQ(nord->m_Programs[0]->m_nFrequency, 11836000);
   EXPECT_EQ(nord->m_Programs[0]->m_nSymbolRate, 27500);
   EXPECT_EQ(nord->m_Programs[1]->m_nFEC, 0);
+  // Back from the LNB step hands the file page the shorter port record: the merge choice stays.
+  const int merge = file->GetReceived().merge;
   Press(ids::kWizardBack);
+  ASSERT_EQ(ActiveId(), CSettingWizardDvbsImportFilePage::kPageId);
+  EXPECT_EQ(file->GetReceived().merge, merge);
+  EXPECT_EQ(file->GetReceived().position, 2);
   Press(ids::kWizardBack);
   ASSERT_EQ(ActiveId(), CSettingWizardDvbsImportOptionPage::kPageId);
   EXPECT_TRUE(IsRadioChecked(*Active(), CSettingWizardDvbsImportOptionPage::kImportedWin));
