@@ -1,7 +1,8 @@
 // StartupBench.cpp: the program as a user starts it, on temporary user folders (the user's own
 // settings are untouched), against a bare window program that draws one frame with the same
 // libraries, in the same run. Needs an X display: run it under xvfb-run; without one every
-// measurement is skipped.
+// measurement is skipped. The screen must be 1280x720 at 24 bits:
+// xvfb-run -a -s '-screen 0 1280x720x24' build/bench/startup_bench
 //
 // A first start on fresh folders settles on the set-up question (first_start_settled_s); the
 // folders are then seeded as a set-up and scanned start leaves them, and the measured start
@@ -513,6 +514,13 @@ void BM_Program(benchmark::State& state, Media media) {
   Display* d = XOpenDisplay(nullptr);
   if (d == nullptr) {
     state.SkipWithError("no X display: run under xvfb-run");
+    return;
+  }
+  // The probes read the middle of the picture on a 1280x720 screen; xvfb-run's own is 1280x1024.
+  if (DisplayWidth(d, DefaultScreen(d)) != 1280 || DisplayHeight(d, DefaultScreen(d)) != 720 ||
+      DefaultDepth(d, DefaultScreen(d)) < 24) {
+    XCloseDisplay(d);
+    state.SkipWithError("the screen is not 1280x720x24: run under xvfb-run -s '-screen 0 1280x720x24'");
     return;
   }
   int event = 0, error = 0, major = 0, minor = 0;
