@@ -1,6 +1,8 @@
 // XmlPull.cpp: the pull parser of UTF-8 documents (see XmlPull_private.h).
 #include "platform/xml/XmlPull_private.h"
 
+#include "platform/xml/XmlNarrowNodes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -506,16 +508,10 @@ PullParser::Scan PullParser::Delimited(size_t p, size_t open, const char* close,
   return Scan::kDone;
 }
 
-void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) const {
+template <typename Put, typename Sequence>
+void PullParser::Expand(const Span& span, bool attribute, Put put, Sequence sequence) const {
   const auto* s = reinterpret_cast<const unsigned char*>(data_ + span.at);
   const size_t n = span.size;
-  if (span.plain) {
-    out->resize(n);
-    wchar_t* w = out->data();
-    for (size_t i = 0; i < n; ++i) w[i] = static_cast<wchar_t>(s[i]);
-    return;
-  }
-  out->clear();
   for (size_t i = 0; i < n;) {
     const unsigned char c = s[i];
     if (c == '&' && span.refs) {
@@ -524,24 +520,67 @@ void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) cons
       const std::string_view name(reinterpret_cast<const char*>(s + i + 1), end - i - 1);
       if (name[0] == '#') {
         const bool hex = name[1] == 'x';
-        out->push_back(static_cast<wchar_t>(std::stoul(std::string(name.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10)));
+        put(std::stoul(std::string(name.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10));
       } else {
-        out->push_back(name == "lt" ? L'<' : name == "gt" ? L'>' : name == "amp" ? L'&' : name == "apos" ? L'\'' : L'"');
+        put(name == "lt" ? '<' : name == "gt" ? '>' : name == "amp" ? '&' : name == "apos" ? '\'' : '"');
       }
       i = end + 1;
     } else if (c == '\r') {
-      out->push_back(attribute ? L' ' : L'\n');
+      put(attribute ? ' ' : '\n');
       i += i + 1 < n && s[i + 1] == '\n' ? 2 : 1;  // a line end of two characters is one
     } else if (attribute && (c == '\t' || c == '\n')) {
-      out->push_back(L' ');
+      put(' ');
       ++i;
     } else if (c < 0x80) {
-      out->push_back(static_cast<wchar_t>(c));
+      put(c);
       ++i;
     } else {
-      out->push_back(static_cast<wchar_t>(DecodeUtf8(s, &i)));
+      const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      sequence(s + i, length);
+      i += length;
     }
   }
+}
+
+void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) const {
+  if (span.plain) {
+    const auto* s = reinterpret_cast<const unsigned char*>(data_ + span.at);
+    out->resize(span.size);
+    wchar_t* w = out->data();
+    for (size_t i = 0; i < span.size; ++i) w[i] = static_cast<wchar_t>(s[i]);
+    return;
+  }
+  out->clear();
+  Expand(
+      span, attribute, [out](unsigned long code) { out->push_back(static_cast<wchar_t>(code)); },
+      [out](const unsigned char* bytes, size_t) {
+        size_t i = 0;
+        out->push_back(static_cast<wchar_t>(DecodeUtf8(bytes, &i)));
+      });
+}
+
+void PullParser::Decode(const Span& span, bool attribute, std::string* out) const {
+  out->clear();
+  Expand(
+      span, attribute,
+      [out](unsigned long code) {
+        if (code < 0x80) {
+          out->push_back(static_cast<char>(code));
+          return;
+        }
+        char bytes[4];
+        const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        for (int k = length - 1; k > 0; --k, code >>= 6) bytes[k] = static_cast<char>(0x80 | (code & 0x3F));
+        bytes[0] = static_cast<char>((0xF00 >> length) | code);
+        out->append(bytes, static_cast<size_t>(length));
+      },
+      [out](const unsigned char* bytes, size_t length) { out->append(reinterpret_cast<const char*>(bytes), length); });
+}
+
+const PullParser::Span* PullParser::ValueSpan(int attribute) const {
+  if (attribute >= 0) return &attributes_[static_cast<size_t>(attribute)].value;
+  if (type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement || type_ == XmlNodeType_None) return nullptr;
+  return &value_;
 }
 
 void PullParser::LocalName(int attribute, std::wstring* out) const {
@@ -557,16 +596,46 @@ void PullParser::LocalName(int attribute, std::wstring* out) const {
   Widen(name, false, out);
 }
 
+std::string_view PullParser::LocalNameBytes(int attribute) const {
+  const bool named = type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement ||
+                     type_ == XmlNodeType_ProcessingInstruction;
+  if (attribute < 0 && !named) return {};
+  const Span& name = attribute >= 0 ? attributes_[static_cast<size_t>(attribute)].name : name_;
+  return {data_ + name.at + name.local, name.size - name.local};
+}
+
 void PullParser::Value(int attribute, std::wstring* out) const {
-  if (attribute >= 0) {
-    Widen(attributes_[static_cast<size_t>(attribute)].value, true, out);
-    return;
-  }
-  if (type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement || type_ == XmlNodeType_None) {
-    out->clear();
-    return;
-  }
-  Widen(value_, false, out);
+  const Span* value = ValueSpan(attribute);
+  if (!value) out->clear();
+  else Widen(*value, attribute >= 0, out);
+}
+
+std::string_view PullParser::ValueBytes(int attribute, std::string* scratch) const {
+  const Span* value = ValueSpan(attribute);
+  if (!value) return {};
+  if (value->plain) return {data_ + value->at, value->size};
+  Decode(*value, attribute >= 0, scratch);
+  return *scratch;
 }
 
 }  // namespace zplatform::xml::detail
+
+namespace zplatform::xml {
+
+HRESULT NarrowNodes::Next() {
+  const HRESULT hr = parser_->Next();
+  node_.type = parser_->Type();
+  node_.depth = parser_->Depth();
+  node_.empty = node_.type == XmlNodeType_Element && parser_->Empty();
+  node_.name = parser_->LocalNameBytes(-1);
+  return hr;
+}
+
+std::string_view NarrowNodes::Value(std::string* scratch) const { return parser_->ValueBytes(-1, scratch); }
+int NarrowNodes::AttributeCount() const { return parser_->AttributeCount(); }
+std::string_view NarrowNodes::AttributeName(int index) const { return parser_->LocalNameBytes(index); }
+std::string_view NarrowNodes::AttributeValue(int index, std::string* scratch) const {
+  return parser_->ValueBytes(index, scratch);
+}
+
+}  // namespace zplatform::xml
