@@ -205,6 +205,7 @@ HRESULT PullParser::Next() {
     }
     type_ = XmlNodeType_None;
     attributes_.clear();
+    SkipIgnorableSpaces();
     const Scan scan = Token();
     if (scan == Scan::kMore) {
       Fill();
@@ -214,6 +215,21 @@ HRESULT PullParser::Next() {
     if (scan == Scan::kBad) return Fail();
     if (type_ != XmlNodeType_None) return S_OK;
   }
+}
+
+// Spaces before a tag that make no node (what Text would find of them), passed over without a
+// token of their own: an indented list has as many of them as elements.
+void PullParser::SkipIgnorableSpaces() {
+  const char* const d = data_;
+  const size_t n = size_;
+  size_t q = at_;
+  while (q < n && (ClassOf(d[q]) & kSpace)) ++q;
+  if (q == at_ || q + 1 >= n || d[q] != '<') return;
+  if (openCount_ > 0) {
+    const Children::Kind first = open_[openCount_ - 1].children.first;
+    if (first == Children::kText || (first == Children::kNone && d[q + 1] == '/')) return;
+  }
+  at_ = q;
 }
 
 PullParser::Scan PullParser::Token() { return data_[at_] == '<' ? Markup(at_) : Text(at_); }
@@ -288,25 +304,30 @@ PullParser::Scan PullParser::Reference(size_t* p) const {
 }
 
 PullParser::Scan PullParser::Name(size_t* p, Span* name) const {
+  const char* const d = data_;
+  const size_t n = size_;
   size_t q = *p;
-  if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
-  if (!IsNameStart(static_cast<unsigned char>(data_[q]))) return Scan::kBad;
-  name->at = q;
-  name->plain = true;
-  name->local = 0;
+  if (q >= n) return ended_ ? Scan::kBad : Scan::kMore;
+  if (!IsNameStart(static_cast<unsigned char>(d[q]))) return Scan::kBad;
+  const size_t at = q;
+  bool plain = true;
+  size_t local = 0;
   for (;;) {
-    while (q < size_ && (ClassOf(data_[q]) & kNameAscii)) ++q;
-    if (q >= size_) break;
-    if (data_[q] == ':') {
-      name->local = ++q - name->at;
+    while (q < n && (ClassOf(d[q]) & kNameAscii)) ++q;
+    if (q >= n) break;
+    if (d[q] == ':') {
+      local = ++q - at;
       continue;
     }
-    if (static_cast<unsigned char>(data_[q]) < 0x80) break;
-    const Scan scan = Character(&q, &name->plain);
+    if (static_cast<unsigned char>(d[q]) < 0x80) break;
+    const Scan scan = Character(&q, &plain);
     if (scan != Scan::kDone) return scan;
   }
-  if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;  // a name ends before something
-  name->size = q - name->at;
+  if (q >= n) return ended_ ? Scan::kBad : Scan::kMore;  // a name ends before something
+  name->at = at;
+  name->plain = plain;
+  name->local = local;
+  name->size = q - at;
   *p = q;
   return Scan::kDone;
 }
@@ -428,21 +449,25 @@ PullParser::Scan PullParser::EndTag(size_t p) {
 }
 
 PullParser::Scan PullParser::Text(size_t p) {
+  // The buffer in locals: a store through a char may alias any member, so members would be
+  // read again on every byte.
+  const char* const d = data_;
+  const size_t n = size_;
   Span value;
   value.at = p;
   value.refs = true;
   bool blank = true;
   size_t q = p;
   // Spaces between elements, the most common text, in one pass.
-  for (; q < size_ && (ClassOf(data_[q]) & kSpace); ++q)
-    if (data_[q] == '\r') value.plain = false;
-  while (q < size_ && data_[q] != '<') {
+  for (; q < n && (ClassOf(d[q]) & kSpace); ++q)
+    if (d[q] == '\r') value.plain = false;
+  while (q < n && d[q] != '<') {
     const size_t run = q;
-    while (q < size_ && (ClassOf(data_[q]) & kTextPlain)) ++q;
+    while (q < n && (ClassOf(d[q]) & kTextPlain)) ++q;
     if (blank)
-      for (size_t i = run; i < q && blank; ++i) blank = ClassOf(data_[i]) & kSpace;
-    if (q >= size_) break;
-    const char c = data_[q];
+      for (size_t i = run; i < q && blank; ++i) blank = ClassOf(d[i]) & kSpace;
+    if (q >= n) break;
+    const char c = d[q];
     if (c == '<') break;
     if (c == '&') {
       blank = false;
@@ -451,20 +476,20 @@ PullParser::Scan PullParser::Text(size_t p) {
       if (scan != Scan::kDone) return scan;
       continue;
     }
-    if (c == '>' && q >= p + 2 && data_[q - 1] == ']' && data_[q - 2] == ']') return Scan::kBad;
+    if (c == '>' && q >= p + 2 && d[q - 1] == ']' && d[q - 2] == ']') return Scan::kBad;
     if (!IsSpace(c)) blank = false;
     const Scan scan = Character(&q, &value.plain);
     if (scan != Scan::kDone) return scan;
   }
-  if (q >= size_ && !ended_) return Scan::kMore;  // the text may go on
+  if (q >= n && !ended_) return Scan::kMore;  // the text may go on
   if (!blank && openCount_ == 0) return Scan::kBad;  // text outside the root
   bool kept = !blank;
   if (blank && openCount_ > 0) {
     // Spaces between elements are no node; they are kept as an element's only content, and
     // beside text that began the element.
-    if (q + 1 >= size_ && !ended_) return Scan::kMore;
+    if (q + 1 >= n && !ended_) return Scan::kMore;
     const Children& parent = open_[openCount_ - 1].children;
-    kept = parent.first == Children::kText || (parent.first == Children::kNone && q + 1 < size_ && data_[q + 1] == '/');
+    kept = parent.first == Children::kText || (parent.first == Children::kNone && q + 1 < n && d[q + 1] == '/');
   }
   at_ = q;
   if (!kept) return Scan::kDone;
@@ -594,14 +619,6 @@ void PullParser::LocalName(int attribute, std::wstring* out) const {
   name.at += name.local;
   name.size -= name.local;
   Widen(name, false, out);
-}
-
-std::string_view PullParser::LocalNameBytes(int attribute) const {
-  const bool named = type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement ||
-                     type_ == XmlNodeType_ProcessingInstruction;
-  if (attribute < 0 && !named) return {};
-  const Span& name = attribute >= 0 ? attributes_[static_cast<size_t>(attribute)].name : name_;
-  return {data_ + name.at + name.local, name.size - name.local};
 }
 
 void PullParser::Value(int attribute, std::wstring* out) const {

@@ -45,7 +45,13 @@ class PullParser {
   int AttributeCount() const { return static_cast<int>(attributes_.size()); }
   // The same as UTF-8: a name is its own bytes; a value is its bytes when they need no
   // decoding, else decoded into *scratch. Valid until the next call of Next.
-  std::string_view LocalNameBytes(int attribute) const;
+  std::string_view LocalNameBytes(int attribute) const {
+    const bool named = type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement ||
+                       type_ == XmlNodeType_ProcessingInstruction;
+    if (attribute < 0 && !named) return {};
+    const Span& name = attribute >= 0 ? attributes_[static_cast<size_t>(attribute)].name : name_;
+    return {data_ + name.at + name.local, name.size - name.local};
+  }
   std::string_view ValueBytes(int attribute, std::string* scratch) const;
 
  private:
@@ -64,6 +70,7 @@ class PullParser {
   void Decide();
   bool Fill();
   Scan Token();
+  void SkipIgnorableSpaces();
   Scan Markup(size_t p);
   Scan StartTag(size_t p);
   Scan EndTag(size_t p);
