@@ -1,6 +1,7 @@
 // XmlReaderFuzz.cpp: the pull reader on arbitrary bytes, once from the bytes and once from a
 // stream that gives them a few at a time: both must give the same nodes and the same end, so
-// the reading in pieces loses and splits nothing.
+// the reading in pieces loses and splits nothing; the reader's narrow nodes of the same bytes,
+// when it has them, must give them too.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Utf.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/xml/XmlLite.h"
+#include "platform/xml/XmlNarrowNodes.h"
 
 namespace {
 
@@ -53,6 +56,21 @@ std::vector<std::wstring> Nodes(IXmlReader* reader, HRESULT* last) {
   return out;
 }
 
+// The same lines from the narrow nodes, widened.
+std::vector<std::wstring> NarrowLines(zplatform::xml::NarrowNodes* nodes, HRESULT* last) {
+  using zplatform::base::Utf8ToWide;
+  std::vector<std::wstring> out;
+  std::string scratch;
+  for (int guard = 0; guard < 100000 && (*last = nodes->Next()) == S_OK; ++guard) {
+    const auto& node = nodes->Current();
+    out.push_back(std::to_wstring(node.type) + L" " + std::to_wstring(node.depth) + L" " + Utf8ToWide(node.name) +
+                  L"=" + Utf8ToWide(nodes->Value(&scratch)) + (node.empty ? L"/" : L""));
+    for (int i = 0; i < nodes->AttributeCount(); ++i)
+      out.push_back(L"@" + Utf8ToWide(nodes->AttributeName(i)) + L"=" + Utf8ToWide(nodes->AttributeValue(i, &scratch)));
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,5 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::wstring> fromBytes = Nodes(whole, &a);
   const std::vector<std::wstring> fromPieces = Nodes(pieces, &b);
   if (a != b || (a == S_FALSE && fromBytes != fromPieces)) std::abort();
+  CComPtr<IXmlReader> narrow;
+  if (CreateXmlReader(IID_IXmlReader, reinterpret_cast<void**>(&narrow), nullptr) != S_OK) std::abort();
+  narrow->SetInputBytes(size ? data : &empty, size);
+  if (zplatform::xml::NarrowNodes* nodes = zplatform::xml::NarrowNodesOf(narrow)) {
+    HRESULT c = E_FAIL;
+    const std::vector<std::wstring> fromNarrow = NarrowLines(nodes, &c);
+    if (c != a || (a == S_FALSE && fromNarrow != fromBytes)) std::abort();
+  }
   return 0;
 }
