@@ -77,11 +77,10 @@ int TextToInt(std::string_view text) {
     return StringToInt(zplatform::base::Utf8ToWide(text).c_str());
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 1;
   long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
+  for (; i < text.size() && static_cast<unsigned char>(text[i] - '0') <= 9; ++i)
+    value = std::min(value * 10 + (text[i] - '0'), kBeyond);
   if (negative) value = -value;
   return static_cast<int>(std::min<long long>(value, INT_MAX));
 }

@@ -320,8 +320,10 @@ PullParser::Scan PullParser::Name(size_t* p, Span* name) const {
       continue;
     }
     if (static_cast<unsigned char>(d[q]) < 0x80) break;
-    const Scan scan = Character(&q, &plain);
+    size_t next = q;  // apart from q, which the loop above then keeps in a register
+    const Scan scan = Character(&next, &plain);
     if (scan != Scan::kDone) return scan;
+    q = next;
   }
   if (q >= n) return ended_ ? Scan::kBad : Scan::kMore;  // a name ends before something
   name->at = at;
@@ -435,7 +437,7 @@ PullParser::Scan PullParser::EndTag(size_t p) {
   name.local = open.local;
   size_t q = name.at + name.size;
   if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
-  if (std::memcmp(data_ + name.at, open.name.data(), name.size) != 0) return Scan::kBad;
+  if (!std::equal(open.name.begin(), open.name.end(), data_ + name.at)) return Scan::kBad;
   while (q < size_ && IsSpace(data_[q])) ++q;
   if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
   if (data_[q] != '>') return Scan::kBad;
