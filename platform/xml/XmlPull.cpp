@@ -205,7 +205,7 @@ HRESULT PullParser::Next() {
     }
     type_ = XmlNodeType_None;
     attributes_.clear();
-    SkipIgnorableSpaces();
+    if (ClassOf(data_[at_]) & kSpace) SkipIgnorableSpaces();
     const Scan scan = Token();
     if (scan == Scan::kMore) {
       Fill();
