@@ -136,8 +136,16 @@ struct FieldNode {
 };
 
 struct Reader {
-  BaseProgramInfo* p;
+  BaseProgramInfo* p = nullptr;
   ProgramRatingEntry slots[8];
+  unsigned written = 0;  // the slots this programme wrote: only they are cleared for the next (all are 3.5 kB)
+
+  void Start(BaseProgramInfo* program) {
+    p = program;
+    for (int i = 0; i < 8; ++i)
+      if (written & (1u << i)) slots[i] = {};
+    written = 0;
+  }
 
   void Settings(const FieldNode& node, std::vector<DeviceVideoSettings>* list) {
     DeviceVideoSettings s;
@@ -154,6 +162,7 @@ struct Reader {
   void Rating(const FieldNode& node, int slot, int part) {
     const CString text = node.Text();
     ProgramRatingEntry& e = slots[slot];
+    written |= 1u << slot;
     switch (part) {
       case 0: e.region = StringToInt(text); break;
       case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
@@ -329,7 +338,7 @@ template <typename Walk>
 bool ReadPrograms(Walk& walk, std::vector<std::pair<CString, CString>>* rootAttributes,
                   std::vector<std::unique_ptr<BaseProgramInfo>>* programs, bool* wrongRoot) {
   std::unique_ptr<BaseProgramInfo> program;
-  Reader fields{nullptr, {}};
+  Reader fields;
   FieldNode field;
   bool inField = false, inChild = false, sawRoot = false;
   const auto endField = [&] {
@@ -338,7 +347,7 @@ bool ReadPrograms(Walk& walk, std::vector<std::pair<CString, CString>>* rootAttr
   };
   const auto endProgram = [&] {
     if (program) programs->push_back(fields.Finish(std::move(program)));
-    fields = Reader{nullptr, {}};
+    fields.Start(nullptr);
   };
   HRESULT hr;
   while ((hr = walk.Next()) == S_OK) {
@@ -359,7 +368,7 @@ bool ReadPrograms(Walk& walk, std::vector<std::pair<CString, CString>>* rootAttr
           rootAttributes->emplace_back(Widened(root.attributes[i].first), Widened(root.attributes[i].second));
       } else if (depth == 1) {
         program = std::make_unique<BaseProgramInfo>();
-        fields = Reader{program.get(), {}};
+        fields.Start(program.get());
         if (empty) endProgram();
       } else if (depth == 2) {
         field.Start(FieldSetter::Find(name));

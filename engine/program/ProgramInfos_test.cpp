@@ -406,6 +406,25 @@ TEST(ProgramInfosFile, BothParsersReadTheSameRecords) {
   EXPECT_EQ(2, p.SwitchCmd[3]);
 }
 
+// Rating slots are a programme's own: the next starts without them.
+TEST(ProgramInfosFile, RatingSlotsAreOneProgrammesOwn) {
+  ProgramInfos rated(L"/nonexistent/rated.xml");
+  ASSERT_EQ(1, rated.ReadDocument(
+                   "<programs><program><uid>1</uid><atsc-rating-region-0>3</atsc-rating-region-0>"
+                   "<atsc-rating-region-1>4</atsc-rating-region-1><atsc-rating-Rating-1>R</atsc-rating-Rating-1></program>"
+                   "<program><uid>2</uid></program>"
+                   "<program><uid>3</uid><atsc-rating-region-1>5</atsc-rating-region-1></program>"
+                   "<program><uid>4</uid><atsc-rating-region-0>6</atsc-rating-region-0></program></programs>"));
+  ASSERT_EQ(4, rated.GetCount());
+  ASSERT_EQ(2u, rated.GetAt(0)->ratings.size());
+  EXPECT_EQ(CString(L"R"), ProgramRatingEntry::GetText(rated.GetAt(0)->ratings[1].Rating, 153));
+  EXPECT_TRUE(rated.GetAt(1)->ratings.empty());
+  EXPECT_TRUE(rated.GetAt(2)->ratings.empty()) << "slot 0 unused ends the list";
+  ASSERT_EQ(1u, rated.GetAt(3)->ratings.size());
+  EXPECT_EQ(6, rated.GetAt(3)->ratings[0].region);
+  EXPECT_EQ(CString(), ProgramRatingEntry::GetText(rated.GetAt(3)->ratings[0].Rating, 153));
+}
+
 TEST(ProgramInfosFile, UnreadableFilesFailToLoadAndAreNotOverwritten) {
   TempFolder dir("pi_bad");
   dir.Write("garbage.xml", "this is no list at all");
