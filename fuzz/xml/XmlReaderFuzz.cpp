@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Utf.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/xml/XmlLite.h"
 #include "platform/xml/XmlNarrowNodes.h"
+#include "platform/xml/testing/NarrowNodeLines.h"
 
 namespace {
 
@@ -56,21 +56,6 @@ std::vector<std::wstring> Nodes(IXmlReader* reader, HRESULT* last) {
   return out;
 }
 
-// The same lines from the narrow nodes, widened.
-std::vector<std::wstring> NarrowLines(zplatform::xml::NarrowNodes* nodes, HRESULT* last) {
-  using zplatform::base::Utf8ToWide;
-  std::vector<std::wstring> out;
-  std::string scratch;
-  for (int guard = 0; guard < 100000 && (*last = nodes->Next()) == S_OK; ++guard) {
-    const auto& node = nodes->Current();
-    out.push_back(std::to_wstring(node.type) + L" " + std::to_wstring(node.depth) + L" " + Utf8ToWide(node.name) +
-                  L"=" + Utf8ToWide(nodes->Value(&scratch)) + (node.empty ? L"/" : L""));
-    for (int i = 0; i < nodes->AttributeCount(); ++i)
-      out.push_back(L"@" + Utf8ToWide(nodes->AttributeName(i)) + L"=" + Utf8ToWide(nodes->AttributeValue(i, &scratch)));
-  }
-  return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -92,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   narrow->SetInputBytes(size ? data : &empty, size);
   if (zplatform::xml::NarrowNodes* nodes = zplatform::xml::NarrowNodesOf(narrow)) {
     HRESULT c = E_FAIL;
-    const std::vector<std::wstring> fromNarrow = NarrowLines(nodes, &c);
+    const std::vector<std::wstring> fromNarrow = zplatform::xml::testing::NarrowNodeLines(nodes, &c, L"/", L"@", 100000);
     if (c != a || (a == S_FALSE && fromNarrow != fromBytes)) std::abort();
   }
   return 0;

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/Utf.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/xml/XmlNarrowNodes.h"
+#include "platform/xml/testing/NarrowNodeLines.h"
 
 namespace {
 
@@ -122,26 +122,16 @@ std::vector<std::wstring> NodesOfStream(const std::string& doc, HRESULT* last) {
   return Nodes(reader, last);
 }
 
-// The same lines from the reader's narrow nodes, widened here.
+// The same lines from the reader's narrow nodes.
 std::vector<std::wstring> NodesOfNarrow(const std::string& doc, HRESULT* last) {
-  using zplatform::base::Utf8ToWide;
   auto reader = NewReader();
   EXPECT_EQ(reader->SetInputBytes(doc.data(), doc.size()), S_OK);
   zplatform::xml::NarrowNodes* nodes = zplatform::xml::NarrowNodesOf(reader);
-  std::vector<std::wstring> out;
   if (!nodes) {
     ADD_FAILURE() << "no narrow nodes";
-    return out;
+    return {};
   }
-  std::string scratch;
-  while ((*last = nodes->Next()) == S_OK) {
-    const auto& node = nodes->Current();
-    out.push_back(std::to_wstring(node.type) + L" " + std::to_wstring(node.depth) + L" " + Utf8ToWide(node.name) +
-                  L"=" + Utf8ToWide(nodes->Value(&scratch)) + (node.empty ? L" empty" : L""));
-    for (int i = 0; i < nodes->AttributeCount(); ++i)
-      out.push_back(L"  @" + Utf8ToWide(nodes->AttributeName(i)) + L"=" + Utf8ToWide(nodes->AttributeValue(i, &scratch)));
-  }
-  return out;
+  return zplatform::xml::testing::NarrowNodeLines(nodes, last, L" empty", L"  @");
 }
 
 // A document type leaves a document to libxml2's reader: with one in front, the same document
