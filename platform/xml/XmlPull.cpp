@@ -451,25 +451,21 @@ PullParser::Scan PullParser::EndTag(size_t p) {
 }
 
 PullParser::Scan PullParser::Text(size_t p) {
-  // The buffer in locals: a store through a char may alias any member, so members would be
-  // read again on every byte.
-  const char* const d = data_;
-  const size_t n = size_;
   Span value;
   value.at = p;
   value.refs = true;
   bool blank = true;
   size_t q = p;
   // Spaces between elements, the most common text, in one pass.
-  for (; q < n && (ClassOf(d[q]) & kSpace); ++q)
-    if (d[q] == '\r') value.plain = false;
-  while (q < n && d[q] != '<') {
+  for (; q < size_ && (ClassOf(data_[q]) & kSpace); ++q)
+    if (data_[q] == '\r') value.plain = false;
+  while (q < size_ && data_[q] != '<') {
     const size_t run = q;
-    while (q < n && (ClassOf(d[q]) & kTextPlain)) ++q;
+    while (q < size_ && (ClassOf(data_[q]) & kTextPlain)) ++q;
     if (blank)
-      for (size_t i = run; i < q && blank; ++i) blank = ClassOf(d[i]) & kSpace;
-    if (q >= n) break;
-    const char c = d[q];
+      for (size_t i = run; i < q && blank; ++i) blank = ClassOf(data_[i]) & kSpace;
+    if (q >= size_) break;
+    const char c = data_[q];
     if (c == '<') break;
     if (c == '&') {
       blank = false;
@@ -478,20 +474,20 @@ PullParser::Scan PullParser::Text(size_t p) {
       if (scan != Scan::kDone) return scan;
       continue;
     }
-    if (c == '>' && q >= p + 2 && d[q - 1] == ']' && d[q - 2] == ']') return Scan::kBad;
+    if (c == '>' && q >= p + 2 && data_[q - 1] == ']' && data_[q - 2] == ']') return Scan::kBad;
     if (!IsSpace(c)) blank = false;
     const Scan scan = Character(&q, &value.plain);
     if (scan != Scan::kDone) return scan;
   }
-  if (q >= n && !ended_) return Scan::kMore;  // the text may go on
+  if (q >= size_ && !ended_) return Scan::kMore;  // the text may go on
   if (!blank && openCount_ == 0) return Scan::kBad;  // text outside the root
   bool kept = !blank;
   if (blank && openCount_ > 0) {
     // Spaces between elements are no node; they are kept as an element's only content, and
     // beside text that began the element.
-    if (q + 1 >= n && !ended_) return Scan::kMore;
+    if (q + 1 >= size_ && !ended_) return Scan::kMore;
     const Children& parent = open_[openCount_ - 1].children;
-    kept = parent.first == Children::kText || (parent.first == Children::kNone && q + 1 < n && d[q + 1] == '/');
+    kept = parent.first == Children::kText || (parent.first == Children::kNone && q + 1 < size_ && data_[q + 1] == '/');
   }
   at_ = q;
   if (!kept) return Scan::kDone;
