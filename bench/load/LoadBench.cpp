@@ -153,10 +153,11 @@ void BM_AddTimers(benchmark::State& state) {
   state.counters["p99_add_ms_4x"] = times.p99 * 1000;
   state.counters["median_add_ms_4x"] = times.median * 1000;
   state.counters["adds_over_2ms_4x"] = times.over2ms;
-  std::printf("BM_AddTimers: at 2000, slowest add %.2f ms (%.2f ms of it waiting for a processor), 99th percentile "
-              "%.3f ms, median %.3f ms; %d over 2 ms, %.1f of their %.1f ms waiting for a processor\n",
-              times.slowest * 1000, times.slowestWaited * 1000, times.p99 * 1000, times.median * 1000, times.over2ms,
-              times.slowWaited * 1000, times.slowTotal * 1000);
+  std::printf(
+      "BM_AddTimers: at 2000, slowest add %.2f ms (%.2f ms of it waiting for a processor), 99th percentile "
+      "%.3f ms, median %.3f ms; %d over 2 ms, %.1f of their %.1f ms waiting for a processor\n",
+      times.slowest * 1000, times.slowestWaited * 1000, times.p99 * 1000, times.median * 1000, times.over2ms,
+      times.slowWaited * 1000, times.slowTotal * 1000);
 }
 BENCHMARK(BM_AddTimers)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -138,7 +138,8 @@ struct FieldNode {
 struct Reader {
   BaseProgramInfo* p = nullptr;
   ProgramRatingEntry slots[8];
-  unsigned written = 0;  // the slots this programme wrote: only they are cleared for the next (all are 3.5 kB)
+  // The slots this programme wrote: only they are cleared for the next (all eight are 3.5 kB).
+  unsigned written = 0;
 
   void Start(BaseProgramInfo* program) {
     p = program;
@@ -217,7 +218,9 @@ struct FieldSetter {
       return (size * 97 + at(0) * 31 + at(size / 2) * 7 + at(size - 1)) & (kSlots - 1);
     }
     Table() {
-      const auto add = [this](std::string name, Set set, int arg = 0) { setters.push_back({std::move(name), set, arg}); };
+      const auto add = [this](std::string name, Set set, int arg = 0) {
+        setters.push_back({std::move(name), set, arg});
+      };
 #define INT_FIELD(n) add(#n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Int(); });
 #define TEXT_FIELD(n) add(#n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Text(); });
       INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
@@ -246,8 +249,8 @@ struct FieldSetter {
         add(zplatform::base::WideToUtf8(Names().motorCmd[i].str()),
             [](Reader& r, const FieldNode& x, int k) { r.p->MotorCmd[k] = static_cast<BYTE>(x.Int()); }, i);
         for (int k = 0; k < 5; ++k)
-          add(zplatform::base::WideToUtf8(Names().rating[i][k].str()), [](Reader& r, const FieldNode& x, int a) { r.Rating(x, a / 5, a % 5); },
-              i * 5 + k);
+          add(zplatform::base::WideToUtf8(Names().rating[i][k].str()),
+              [](Reader& r, const FieldNode& x, int a) { r.Rating(x, a / 5, a % 5); }, i * 5 + k);
       }
       for (const FieldSetter& f : setters) {
         size_t i = Slot(f.name);

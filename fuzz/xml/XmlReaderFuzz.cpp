@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   narrow->SetInputBytes(size ? data : &empty, size);
   if (zplatform::xml::NarrowNodes* nodes = zplatform::xml::NarrowNodesOf(narrow)) {
     HRESULT c = E_FAIL;
-    const std::vector<std::wstring> fromNarrow = zplatform::xml::testing::NarrowNodeLines(nodes, &c, L"/", L"@", 100000);
+    const std::vector<std::wstring> fromNarrow =
+        zplatform::xml::testing::NarrowNodeLines(nodes, &c, L"/", L"@", 100000);
     if (c != a || (a == S_FALSE && fromNarrow != fromBytes)) std::abort();
   }
   return 0;

@@ -22,8 +22,8 @@ class NarrowNodes {
   // The current node, valid until the next call of Next.
   struct Node {
     XmlNodeType type = XmlNodeType_None;
-    unsigned depth = 0;  // as GetDepth
-    bool empty = false;  // an element written <a/>
+    unsigned depth = 0;     // as GetDepth
+    bool empty = false;     // an element written <a/>
     std::string_view name;  // the local name; "" for text
   };
 

@@ -186,7 +186,8 @@ TEST(IXmlReader, NarrowNodesOnlyForWhatTheOwnParserReads) {
   ASSERT_EQ(reader->SetInputBytes(foreign.data(), foreign.size()), S_OK);
   EXPECT_EQ(zplatform::xml::NarrowNodesOf(reader), nullptr) << "a document libxml2 reads";
   EXPECT_EQ(zplatform::xml::NarrowNodesOf(nullptr), nullptr);
-  for (const std::string& bad : {std::string("<a><b></a>"), std::string("<a>&nope;</a>"), std::string("<a>\xC0\x80</a>")}) {
+  for (const std::string& bad :
+       {std::string("<a><b></a>"), std::string("<a>&nope;</a>"), std::string("<a>\xC0\x80</a>")}) {
     HRESULT last = S_OK;
     NodesOfNarrow(bad, &last);
     EXPECT_EQ(last, WC_E_SYNTAX) << bad;
