@@ -60,12 +60,24 @@ void Grow(benchmark::State& state, const char* name, int base, const std::functi
 
 // --- timers ---
 
-// The single adds of one run: the slowest, the median and how many took over 2 ms (on a
-// loaded machine the slowest is mostly the wait for a processor, which the others show).
+// The single adds of one run: the slowest, the 99th percentile, the median and how many took
+// over 2 ms, with how long the slowest (and all over 2 ms together) waited for a processor:
+// the time the client's and the service loop's threads were ready to run but not running
+// (the kernel's run delay of each), a wait the service's own work does not cause.
 struct AddTimes {
-  double slowest = 0, median = 0;
+  double slowest = 0, p99 = 0, median = 0;
+  double slowestWaited = 0, slowWaited = 0, slowTotal = 0;
   int over2ms = 0;
 };
+
+// Seconds the thread has waited on a run queue so far (the second field of its schedstat), -1
+// when the kernel keeps no such count.
+double RunDelay(pid_t tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/schedstat");
+  unsigned long long running = 0, waiting = 0;
+  if (!(in >> running >> waiting)) return -1;
+  return static_cast<double>(waiting) / 1e9;
+}
 
 // `count` once entries of one device back to back, added through the service's socket.
 double AddTimers(int count, AddTimes* times) {
@@ -78,15 +90,27 @@ double AddTimers(int count, AddTimes* times) {
     return 0;
   }
   std::atomic<bool> stop{false};
-  std::thread loop([&] { server->Run(stop); });
+  std::atomic<pid_t> loopTid{0};
+  std::thread loop([&] {
+    loopTid = ::gettid();
+    server->Run(stop);
+  });
+  while (loopTid == 0) std::this_thread::yield();
+  const pid_t tids[2] = {::gettid(), loopTid};
+  const auto waited = [&tids] { return RunDelay(tids[0]) + RunDelay(tids[1]); };
   const int fd = zoutside::common::ConnectUnix(options.socketPath, SOCK_SEQPACKET);
   const int64_t first = static_cast<int64_t>(::time(nullptr)) + 3600;
-  std::vector<double> each;
+  struct Add {
+    double took, waited;
+  };
+  std::vector<Add> each;
+  each.reserve(static_cast<size_t>(count));
   const auto start = Clock::now();
   for (int i = 0; i < count; ++i) {
     const std::string digits = std::to_string(i);  // one string: both ends of the range from it
     const std::u16string id = u"SI_" + std::u16string(digits.begin(), digits.end());
     const std::string record = zs::testing::MakeBasic(zs::testing::Spec().Id(id).Start(first + i * 1800).Duration(30));
+    const double waitedBefore = waited();
     const auto one = Clock::now();
     std::string answer;
     zs::Packet reply;
@@ -95,15 +119,24 @@ double AddTimers(int count, AddTimes* times) {
       std::fprintf(stderr, "add %d refused\n", i);
       break;
     }
-    each.push_back(Seconds(one));
+    const double took = Seconds(one);
+    // Both threads may wait at once (the client after sending, the loop before reading).
+    each.push_back({took, std::min(took, waited() - waitedBefore)});
   }
   const double total = Seconds(start);
   *times = {};
   if (!each.empty()) {
-    std::sort(each.begin(), each.end());
-    times->slowest = each.back();
-    times->median = each[each.size() / 2];
-    times->over2ms = static_cast<int>(each.end() - std::upper_bound(each.begin(), each.end(), 0.002));
+    std::sort(each.begin(), each.end(), [](const Add& a, const Add& b) { return a.took < b.took; });
+    times->slowest = each.back().took;
+    times->slowestWaited = each.back().waited;
+    times->p99 = each[each.size() * 99 / 100].took;
+    times->median = each[each.size() / 2].took;
+    for (const Add& a : each) {
+      if (a.took <= 0.002) continue;
+      ++times->over2ms;
+      times->slowTotal += a.took;
+      times->slowWaited += a.waited;
+    }
   }
   ::close(fd);
   stop = true;
@@ -117,10 +150,14 @@ void BM_AddTimers(benchmark::State& state) {
   AddTimes times;
   Grow(state, "timers added", 500, [&](int n) { return AddTimers(n, &times); });
   state.counters["slowest_add_ms_4x"] = times.slowest * 1000;
+  state.counters["p99_add_ms_4x"] = times.p99 * 1000;
   state.counters["median_add_ms_4x"] = times.median * 1000;
   state.counters["adds_over_2ms_4x"] = times.over2ms;
-  std::printf("BM_AddTimers: at 2000, slowest add %.2f ms, median %.3f ms, %d over 2 ms\n", times.slowest * 1000,
-              times.median * 1000, times.over2ms);
+  std::printf(
+      "BM_AddTimers: at 2000, slowest add %.2f ms (%.2f ms of it waiting for a processor), 99th percentile "
+      "%.3f ms, median %.3f ms; %d over 2 ms, %.1f of their %.1f ms waiting for a processor\n",
+      times.slowest * 1000, times.slowestWaited * 1000, times.p99 * 1000, times.median * 1000, times.over2ms,
+      times.slowWaited * 1000, times.slowTotal * 1000);
 }
 BENCHMARK(BM_AddTimers)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -21,6 +22,8 @@
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/xml/XmlLite.h"
+#include "platform/xml/XmlNarrowNodes.h"
+#include "platform/base/Utf.h"
 #include "platform/sys/FileApi.h"
 
 namespace ZANTITV::PROGRAM {
@@ -66,16 +69,45 @@ const NumberedNames& Names() {
 
 // --- reading one "program" element ---
 
+// The number at the start of UTF-8 text, as StringToInt reads it from the wide text.
+int TextToInt(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  if (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80)  // perhaps a wide space
+    return StringToInt(zplatform::base::Utf8ToWide(text).c_str());
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 1;
+  long long value = 0;
+  for (; i < text.size() && static_cast<unsigned char>(text[i] - '0') <= 9; ++i)
+    value = std::min(value * 10 + (text[i] - '0'), kBeyond);
+  if (negative) value = -value;
+  return static_cast<int>(std::min<long long>(value, INT_MAX));
+}
+
+// UTF-8 text as a CString; most is ASCII, widened in one pass.
+CString Widened(std::string_view text) {
+  std::wstring wide(text.size(), L'\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) return CString(zplatform::base::Utf8ToWide(text));
+    wide[i] = static_cast<wchar_t>(c);
+  }
+  return CString(std::move(wide));
+}
+
 // One field element of a programme as the pull reader saw it: its text (every text below it),
-// its attributes and the texts of the elements one level below it. Plain strings, reused from
-// field to field: a satellite list has millions of fields, and none of them allocates.
+// its attributes and the texts of the elements one level below it, as UTF-8. Plain strings,
+// reused from field to field: a satellite list has millions of fields, and none of them
+// allocates; only the texts a record keeps are widened.
 struct FieldSetter;
 struct FieldNode {
+  using Pair = std::pair<std::string, std::string>;
   const FieldSetter* setter = nullptr;  // what the element's name sets, null for a name not known
-  std::wstring text;
-  std::vector<std::pair<std::wstring, std::wstring>> attributes;
+  std::string text;
+  std::vector<Pair> attributes;
   size_t attributeCount = 0;
-  std::vector<std::pair<std::wstring, std::wstring>> children;
+  std::vector<Pair> children;
   size_t childCount = 0;
 
   void Start(const FieldSetter* s) {
@@ -83,45 +115,55 @@ struct FieldNode {
     text.clear();
     attributeCount = childCount = 0;
   }
-  static std::pair<std::wstring, std::wstring>& Next(std::vector<std::pair<std::wstring, std::wstring>>* list,
-                                                     size_t* count) {
+  static Pair& Next(std::vector<Pair>* list, size_t* count) {
     if (*count == list->size()) list->emplace_back();
     return (*list)[(*count)++];
   }
-  CString Attribute(const wchar_t* n) const {
+  std::string_view AttributeText(std::string_view n) const {
     for (size_t i = 0; i < attributeCount; ++i)
-      if (attributes[i].first == n) return CString(attributes[i].second.c_str());
-    return CString();
+      if (attributes[i].first == n) return attributes[i].second;
+    return {};
   }
+  CString Attribute(std::string_view n) const { return Widened(AttributeText(n)); }
   // The first child's text by name, 0 when there is none.
-  int ChildInt(const wchar_t* n) const {
+  int ChildInt(std::string_view n) const {
     for (size_t i = 0; i < childCount; ++i)
-      if (children[i].first == n) return StringToInt(children[i].second.c_str());
+      if (children[i].first == n) return TextToInt(children[i].second);
     return 0;
   }
-  int Int() const { return StringToInt(text.c_str()); }
-  CString Text() const { return CString(text.c_str(), static_cast<int>(text.size())); }
+  int Int() const { return TextToInt(text); }
+  CString Text() const { return Widened(text); }
 };
 
 struct Reader {
-  BaseProgramInfo* p;
+  BaseProgramInfo* p = nullptr;
   ProgramRatingEntry slots[8];
+  // The slots this programme wrote: only they are cleared for the next (all eight are 3.5 kB).
+  unsigned written = 0;
+
+  void Start(BaseProgramInfo* program) {
+    p = program;
+    for (int i = 0; i < 8; ++i)
+      if (written & (1u << i)) slots[i] = {};
+    written = 0;
+  }
 
   void Settings(const FieldNode& node, std::vector<DeviceVideoSettings>* list) {
     DeviceVideoSettings s;
-    s.devicename = node.Attribute(L"devicename");
-    s.brightness = node.ChildInt(L"brightness");
-    s.contrast = node.ChildInt(L"contrast");
-    s.hue = node.ChildInt(L"hue");
-    s.saturation = node.ChildInt(L"saturation");
-    s.sharpness = node.ChildInt(L"sharpness");
-    s.NREnabled = node.ChildInt(L"NREnabled") > 0 ? 1 : 0;
+    s.devicename = node.Attribute("devicename");
+    s.brightness = node.ChildInt("brightness");
+    s.contrast = node.ChildInt("contrast");
+    s.hue = node.ChildInt("hue");
+    s.saturation = node.ChildInt("saturation");
+    s.sharpness = node.ChildInt("sharpness");
+    s.NREnabled = node.ChildInt("NREnabled") > 0 ? 1 : 0;
     list->push_back(s);
   }
 
   void Rating(const FieldNode& node, int slot, int part) {
     const CString text = node.Text();
     ProgramRatingEntry& e = slots[slot];
+    written |= 1u << slot;
     switch (part) {
       case 0: e.region = StringToInt(text); break;
       case 1: ProgramRatingEntry::SetText(e.RegionName, 35, text); break;
@@ -148,14 +190,14 @@ struct Reader {
 // (SwitchCmd3, the rating slot and part).
 struct FieldSetter {
   using Set = void (*)(Reader&, const FieldNode&, int arg);
-  std::wstring name;
+  std::string name;
   Set set = nullptr;
   int arg = 0;
 
   // The setter of an element name, null for a name the list does not know. A list holds
   // millions of fields: the names are looked up in an open table by length and three
   // characters, each candidate compared whole.
-  static const FieldSetter* Find(std::wstring_view name) {
+  static const FieldSetter* Find(std::string_view name) {
     static const Table table;
     if (name.empty()) return nullptr;
     for (size_t i = Table::Slot(name);; i = (i + 1) & (Table::kSlots - 1)) {
@@ -170,15 +212,17 @@ struct FieldSetter {
     static constexpr size_t kSlots = 256;  // a power of two, well over twice the names
     std::vector<FieldSetter> setters;
     std::array<const FieldSetter*, kSlots> slots{};
-    static size_t Slot(std::wstring_view n) {
+    static size_t Slot(std::string_view n) {
       const size_t size = n.size();
-      return (size * 97 + static_cast<size_t>(n[0]) * 31 + static_cast<size_t>(n[size / 2]) * 7 +
-              static_cast<size_t>(n[size - 1])) & (kSlots - 1);
+      const auto at = [&n](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(n[i])); };
+      return (size * 97 + at(0) * 31 + at(size / 2) * 7 + at(size - 1)) & (kSlots - 1);
     }
     Table() {
-      const auto add = [this](std::wstring name, Set set, int arg = 0) { setters.push_back({std::move(name), set, arg}); };
-#define INT_FIELD(n) add(L## #n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Int(); });
-#define TEXT_FIELD(n) add(L## #n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Text(); });
+      const auto add = [this](std::string name, Set set, int arg = 0) {
+        setters.push_back({std::move(name), set, arg});
+      };
+#define INT_FIELD(n) add(#n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Int(); });
+#define TEXT_FIELD(n) add(#n, [](Reader& r, const FieldNode& x, int) { r.p->n = x.Text(); });
       INT_FIELD(uid) INT_FIELD(MajorCh) INT_FIELD(MinorCh) INT_FIELD(RFCh) INT_FIELD(LnbLow) INT_FIELD(LnbHigh)
       INT_FIELD(LnbSwitch) INT_FIELD(SymbolRate) INT_FIELD(Polarisation) INT_FIELD(Input) INT_FIELD(LNBTone)
       INT_FIELD(SwitchCmdRID) INT_FIELD(SwitchCmdLen) INT_FIELD(MotorCmdRID) INT_FIELD(MotorCmdLen)
@@ -190,23 +234,23 @@ struct FieldSetter {
       TEXT_FIELD(programname)
 #undef INT_FIELD
 #undef TEXT_FIELD
-      add(L"enable", [](Reader& r, const FieldNode& x, int) { r.p->enable = x.Int() > 0 ? 1 : 0; });
-      add(L"SwitchInput", [](Reader& r, const FieldNode& x, int) { r.p->SwitchInput = static_cast<BYTE>(x.Int()); });
-      add(L"frequency", [](Reader& r, const FieldNode& x, int) {
+      add("enable", [](Reader& r, const FieldNode& x, int) { r.p->enable = x.Int() > 0 ? 1 : 0; });
+      add("SwitchInput", [](Reader& r, const FieldNode& x, int) { r.p->SwitchInput = static_cast<BYTE>(x.Int()); });
+      add("frequency", [](Reader& r, const FieldNode& x, int) {
         r.p->frequency.frequency = x.Int();
-        r.p->frequency.offset = StringToInt(x.Attribute(L"offset"));
-        r.p->frequency.bandwidth = StringToInt(x.Attribute(L"bandwidth"));
+        r.p->frequency.offset = TextToInt(x.AttributeText("offset"));
+        r.p->frequency.bandwidth = TextToInt(x.AttributeText("bandwidth"));
       });
-      add(L"device", [](Reader& r, const FieldNode& x, int) { r.Settings(x, &r.p->overlaySettings); });
-      add(L"devicevmr", [](Reader& r, const FieldNode& x, int) { r.Settings(x, &r.p->rendererSettings); });
+      add("device", [](Reader& r, const FieldNode& x, int) { r.Settings(x, &r.p->overlaySettings); });
+      add("devicevmr", [](Reader& r, const FieldNode& x, int) { r.Settings(x, &r.p->rendererSettings); });
       for (int i = 0; i < 8; ++i) {
-        add(Names().switchCmd[i].str(),
+        add(zplatform::base::WideToUtf8(Names().switchCmd[i].str()),
             [](Reader& r, const FieldNode& x, int k) { r.p->SwitchCmd[k] = static_cast<BYTE>(x.Int()); }, i);
-        add(Names().motorCmd[i].str(),
+        add(zplatform::base::WideToUtf8(Names().motorCmd[i].str()),
             [](Reader& r, const FieldNode& x, int k) { r.p->MotorCmd[k] = static_cast<BYTE>(x.Int()); }, i);
         for (int k = 0; k < 5; ++k)
-          add(Names().rating[i][k].str(), [](Reader& r, const FieldNode& x, int a) { r.Rating(x, a / 5, a % 5); },
-              i * 5 + k);
+          add(zplatform::base::WideToUtf8(Names().rating[i][k].str()),
+              [](Reader& r, const FieldNode& x, int a) { r.Rating(x, a / 5, a % 5); }, i * 5 + k);
       }
       for (const FieldSetter& f : setters) {
         size_t i = Slot(f.name);
@@ -221,27 +265,83 @@ void Reader::Field(const FieldNode& x) {
   if (x.setter) x.setter->set(*this, x, x.setter->arg);
 }
 
-// The attributes of the reader's current element into the field.
-void ReadAttributes(IXmlReader* reader, FieldNode* field) {
-  for (HRESULT hr = reader->MoveToFirstAttribute(); hr == S_OK; hr = reader->MoveToNextAttribute()) {
-    LPCWSTR name = L"", value = L"";
-    UINT nameLength = 0, valueLength = 0;
-    reader->GetLocalName(&name, &nameLength);
-    reader->GetValue(&value, &valueLength);
-    auto& [n, v] = FieldNode::Next(&field->attributes, &field->attributeCount);
-    n.assign(name, nameLength);
-    v.assign(value, valueLength);
+// A document's nodes as UTF-8 from the reader's own parser: one call per node, no widening.
+class NarrowWalk {
+ public:
+  explicit NarrowWalk(zplatform::xml::NarrowNodes* nodes) : nodes_(nodes) {}
+  HRESULT Next() { return nodes_->Next(); }
+  XmlNodeType Type() const { return nodes_->Current().type; }
+  unsigned Depth() const { return nodes_->Current().depth; }
+  bool Empty() const { return nodes_->Current().empty; }
+  std::string_view Name() const { return nodes_->Current().name; }
+  std::string_view Value() { return nodes_->Value(&scratch_); }
+  void Attributes(FieldNode* field) {
+    const int count = nodes_->AttributeCount();
+    for (int i = 0; i < count; ++i) {
+      auto& [n, v] = FieldNode::Next(&field->attributes, &field->attributeCount);
+      n.assign(nodes_->AttributeName(i));
+      v.assign(nodes_->AttributeValue(i, &scratch_));
+    }
   }
-  reader->MoveToElement();
-}
+
+ private:
+  zplatform::xml::NarrowNodes* nodes_;
+  std::string scratch_;
+};
+
+// The same through the reader's wide calls, for a document libxml2 reads.
+class WideWalk {
+ public:
+  explicit WideWalk(IXmlReader* reader) : reader_(reader) {}
+  HRESULT Next() {
+    const HRESULT hr = reader_->Read(&type_);
+    depth_ = 0;
+    reader_->GetDepth(&depth_);
+    empty_ = type_ == XmlNodeType_Element && reader_->IsEmptyElement() != FALSE;
+    name_.clear();
+    if (type_ == XmlNodeType_Element) name_ = Narrowed(&IXmlReader::GetLocalName);
+    return hr;
+  }
+  XmlNodeType Type() const { return type_; }
+  unsigned Depth() const { return depth_; }
+  bool Empty() const { return empty_; }
+  std::string_view Name() const { return name_; }
+  std::string_view Value() {
+    value_ = Narrowed(&IXmlReader::GetValue);
+    return value_;
+  }
+  void Attributes(FieldNode* field) {
+    for (HRESULT hr = reader_->MoveToFirstAttribute(); hr == S_OK; hr = reader_->MoveToNextAttribute()) {
+      auto& [n, v] = FieldNode::Next(&field->attributes, &field->attributeCount);
+      n = Narrowed(&IXmlReader::GetLocalName);
+      v = Narrowed(&IXmlReader::GetValue);
+    }
+    reader_->MoveToElement();
+  }
+
+ private:
+  std::string Narrowed(HRESULT (IXmlReader::*get)(LPCWSTR*, UINT*)) {
+    LPCWSTR text = L"";
+    UINT length = 0;
+    (reader_->*get)(&text, &length);
+    return zplatform::base::WideToUtf8(std::wstring_view(text, length));
+  }
+
+  IXmlReader* reader_;
+  XmlNodeType type_ = XmlNodeType_None;
+  UINT depth_ = 0;
+  bool empty_ = false;
+  std::string name_, value_;
+};
 
 // A list document read node by node, so that no tree of a satellite list's hundred thousand
 // elements is ever built: root "programs" (depth 0), "program" records (1), their fields (2) and
 // the fields' own elements (3). False when the input is no document or the root is another.
-bool ReadPrograms(IXmlReader* reader, std::vector<std::pair<CString, CString>>* rootAttributes,
+template <typename Walk>
+bool ReadPrograms(Walk& walk, std::vector<std::pair<CString, CString>>* rootAttributes,
                   std::vector<std::unique_ptr<BaseProgramInfo>>* programs, bool* wrongRoot) {
   std::unique_ptr<BaseProgramInfo> program;
-  Reader fields{nullptr, {}};
+  Reader fields;
   FieldNode field;
   bool inField = false, inChild = false, sawRoot = false;
   const auto endField = [&] {
@@ -250,50 +350,45 @@ bool ReadPrograms(IXmlReader* reader, std::vector<std::pair<CString, CString>>* 
   };
   const auto endProgram = [&] {
     if (program) programs->push_back(fields.Finish(std::move(program)));
-    fields = Reader{nullptr, {}};
+    fields.Start(nullptr);
   };
-  XmlNodeType type = XmlNodeType_None;
   HRESULT hr;
-  while ((hr = reader->Read(&type)) == S_OK) {
-    UINT depth = 0;
-    reader->GetDepth(&depth);
+  while ((hr = walk.Next()) == S_OK) {
+    const XmlNodeType type = walk.Type();
+    const unsigned depth = walk.Depth();
     if (type == XmlNodeType_Element) {
-      LPCWSTR name = L"";
-      UINT length = 0;
-      reader->GetLocalName(&name, &length);
-      const bool empty = reader->IsEmptyElement() != FALSE;
+      const std::string_view name = walk.Name();
+      const bool empty = walk.Empty();
       if (depth == 0) {
-        if (sawRoot || std::wstring_view(name, length) != L"programs") {
+        if (sawRoot || name != "programs") {
           *wrongRoot = true;
           return false;
         }
         sawRoot = true;
         FieldNode root;
-        ReadAttributes(reader, &root);
+        walk.Attributes(&root);
         for (size_t i = 0; i < root.attributeCount; ++i)
-          rootAttributes->emplace_back(CString(root.attributes[i].first.c_str()), CString(root.attributes[i].second.c_str()));
+          rootAttributes->emplace_back(Widened(root.attributes[i].first), Widened(root.attributes[i].second));
       } else if (depth == 1) {
         program = std::make_unique<BaseProgramInfo>();
-        fields = Reader{program.get(), {}};
+        fields.Start(program.get());
         if (empty) endProgram();
       } else if (depth == 2) {
-        field.Start(FieldSetter::Find(std::wstring_view(name, length)));
-        ReadAttributes(reader, &field);
+        field.Start(FieldSetter::Find(name));
+        walk.Attributes(&field);
         inField = true;
         if (empty) endField();
       } else if (depth == 3 && inField) {
         auto& [n, v] = FieldNode::Next(&field.children, &field.childCount);
-        n.assign(name, length);
+        n.assign(name);
         v.clear();
         inChild = !empty;
       }
     } else if (type == XmlNodeType_Text || type == XmlNodeType_CDATA) {  // whitespace alone is no value
       if (!inField) continue;
-      LPCWSTR value = L"";
-      UINT length = 0;
-      reader->GetValue(&value, &length);
-      field.text.append(value, length);
-      if (inChild) field.children[field.childCount - 1].second.append(value, length);
+      const std::string_view value = walk.Value();
+      field.text.append(value);
+      if (inChild) field.children[field.childCount - 1].second.append(value);
     } else if (type == XmlNodeType_EndElement) {
       if (depth == 3) {
         inChild = false;
@@ -499,7 +594,15 @@ int ProgramInfos::ReadFrom(IXmlReader* reader) {
   std::vector<std::pair<CString, CString>> attributes;
   std::vector<std::unique_ptr<BaseProgramInfo>> programs;
   bool wrongRoot = false;
-  if (!ReadPrograms(reader, &attributes, &programs, &wrongRoot)) {
+  bool read;
+  if (zplatform::xml::NarrowNodes* nodes = zplatform::xml::NarrowNodesOf(reader)) {
+    NarrowWalk walk(nodes);
+    read = ReadPrograms(walk, &attributes, &programs, &wrongRoot);
+  } else {
+    WideWalk walk(reader);
+    read = ReadPrograms(walk, &attributes, &programs, &wrongRoot);
+  }
+  if (!read) {
     if (wrongRoot) ZANTITV::LOG::Logger::Error(m_pLogger, L"XML ROOT (%s) Not Found", L"programs");
     else ZANTITV::LOG::Logger::Error(m_pLogger, L"Open XML ERROR : %s", m_Path.GetString());
     return 0;
@@ -515,7 +618,12 @@ int ProgramInfos::ReadFrom(IXmlReader* reader) {
         break;
       }
   }
-  for (auto& p : programs) m_Programs.push_back(std::move(p));
+  if (m_Programs.empty()) {
+    m_Programs = std::move(programs);
+  } else {
+    m_Programs.reserve(m_Programs.size() + programs.size());
+    for (auto& p : programs) m_Programs.push_back(std::move(p));
+  }
   m_bModified = 0;
   SortByUid();
   return 1;

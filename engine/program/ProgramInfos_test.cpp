@@ -367,6 +367,69 @@ TEST(ProgramInfosFile, ReadingSortsByUidAndAppliesFieldRules) {
   EXPECT_EQ(CString(L"ABCDEFGHIJ"), ProgramRatingEntry::GetText(list.GetAt(0)->ratings[0].AbbrevRating, 11));
 }
 
+// A list the own parser reads gives the records libxml2's gives (a document type sends it there):
+// written back, both lists are the same bytes.
+TEST(ProgramInfosFile, BothParsersReadTheSameRecords) {
+  const std::string rows[] = {
+      "<programs name=\"S&#xE4;t &amp; \xC3\xA4\" user=\"a\tb\r\nc\"><program><uid>2</uid>"
+      "<programname>\xE4\xB8\xAD &lt;&#x1F600;&gt;\r\nx</programname><provider><![CDATA[a<b]]>c</provider>"
+      "<SatelliteName/><username>\xC3\xA4&#233;</username></program></programs>",
+      "<programs><program><uid> +12</uid><pmtid>\n\t-7</pmtid>"
+      "<pcrid>99999999999</pcrid><serviceid>-99999999999</serviceid>"
+      "<networkid>\xE3\x80\x80"  // a wide space, then 5
+      "5</networkid><tstreamid>\xC2\xA0"  // a no-break space, then 6
+      "6</tstreamid><casystemid>4x</casystemid>"
+      "<enable>&#x31;</enable><SwitchCmd3>258</SwitchCmd3></program></programs>",
+      "<programs><program><uid>1</uid><frequency offset=\" 3\" bandwidth='&#56;'>11954</frequency>"
+      "<device devicename=\"d\xC3\xA4\">"
+      "<brightness>4</brightness><contrast>-2</contrast><NREnabled>1</NREnabled></device>"
+      "<devicevmr><hue>9<x>1</x></hue></devicevmr><ch>a<b>b</b>c</ch>"
+      "<atsc-rating-region-0>1</atsc-rating-region-0><atsc-rating-RegionName-0>R\xC3\xA4</atsc-rating-RegionName-0>"
+      "</program><other><uid>4</uid></other></programs>",
+  };
+  for (const std::string& doc : rows) {
+    SCOPED_TRACE(doc);
+    ProgramInfos own(L"/nonexistent/own.xml"), libxml2(L"/nonexistent/libxml2.xml");
+    ASSERT_EQ(1, own.ReadDocument(doc));
+    ASSERT_EQ(1, libxml2.ReadDocument("<!DOCTYPE programs>" + doc));
+    std::string a, b;
+    ASSERT_TRUE(own.BuildDocument(&a));
+    ASSERT_TRUE(libxml2.BuildDocument(&b));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(own.GetCount(), libxml2.GetCount());
+  }
+  ProgramInfos first(L"/nonexistent/first.xml");
+  ASSERT_EQ(1, first.ReadDocument(rows[1]));
+  const BaseProgramInfo& p = *first.GetAt(0);
+  EXPECT_EQ(12, p.uid);
+  EXPECT_EQ(-7, p.pmtid);
+  EXPECT_EQ(INT32_MAX, p.pcrid);
+  EXPECT_EQ(INT32_MIN, p.serviceid);
+  EXPECT_EQ(4, p.casystemid);
+  EXPECT_EQ(1, p.enable);
+  EXPECT_EQ(2, p.SwitchCmd[3]);
+}
+
+// Rating slots are a programme's own: the next starts without them.
+TEST(ProgramInfosFile, RatingSlotsAreOneProgrammesOwn) {
+  ProgramInfos rated(L"/nonexistent/rated.xml");
+  ASSERT_EQ(1, rated.ReadDocument("<programs><program><uid>1</uid><atsc-rating-region-0>3</atsc-rating-region-0>"
+                                  "<atsc-rating-region-1>4</atsc-rating-region-1>"
+                                  "<atsc-rating-Rating-1>R</atsc-rating-Rating-1></program>"
+                                  "<program><uid>2</uid></program>"
+                                  "<program><uid>3</uid><atsc-rating-region-1>5</atsc-rating-region-1></program>"
+                                  "<program><uid>4</uid><atsc-rating-region-0>6</atsc-rating-region-0></program>"
+                                  "</programs>"));
+  ASSERT_EQ(4, rated.GetCount());
+  ASSERT_EQ(2u, rated.GetAt(0)->ratings.size());
+  EXPECT_EQ(CString(L"R"), ProgramRatingEntry::GetText(rated.GetAt(0)->ratings[1].Rating, 153));
+  EXPECT_TRUE(rated.GetAt(1)->ratings.empty());
+  EXPECT_TRUE(rated.GetAt(2)->ratings.empty()) << "slot 0 unused ends the list";
+  ASSERT_EQ(1u, rated.GetAt(3)->ratings.size());
+  EXPECT_EQ(6, rated.GetAt(3)->ratings[0].region);
+  EXPECT_EQ(CString(), ProgramRatingEntry::GetText(rated.GetAt(3)->ratings[0].Rating, 153));
+}
+
 TEST(ProgramInfosFile, UnreadableFilesFailToLoadAndAreNotOverwritten) {
   TempFolder dir("pi_bad");
   dir.Write("garbage.xml", "this is no list at all");

@@ -1,6 +1,7 @@
 // XmlReaderFuzz.cpp: the pull reader on arbitrary bytes, once from the bytes and once from a
 // stream that gives them a few at a time: both must give the same nodes and the same end, so
-// the reading in pieces loses and splits nothing.
+// the reading in pieces loses and splits nothing; the reader's narrow nodes of the same bytes,
+// when it has them, must give them too.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/xml/XmlLite.h"
+#include "platform/xml/XmlNarrowNodes.h"
+#include "platform/xml/testing/NarrowNodeLines.h"
 
 namespace {
 
@@ -69,5 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::wstring> fromBytes = Nodes(whole, &a);
   const std::vector<std::wstring> fromPieces = Nodes(pieces, &b);
   if (a != b || (a == S_FALSE && fromBytes != fromPieces)) std::abort();
+  CComPtr<IXmlReader> narrow;
+  if (CreateXmlReader(IID_IXmlReader, reinterpret_cast<void**>(&narrow), nullptr) != S_OK) std::abort();
+  narrow->SetInputBytes(size ? data : &empty, size);
+  if (zplatform::xml::NarrowNodes* nodes = zplatform::xml::NarrowNodesOf(narrow)) {
+    HRESULT c = E_FAIL;
+    const std::vector<std::wstring> fromNarrow =
+        zplatform::xml::testing::NarrowNodeLines(nodes, &c, L"/", L"@", 100000);
+    if (c != a || (a == S_FALSE && fromNarrow != fromBytes)) std::abort();
+  }
   return 0;
 }

@@ -1,6 +1,8 @@
 // XmlPull.cpp: the pull parser of UTF-8 documents (see XmlPull_private.h).
 #include "platform/xml/XmlPull_private.h"
 
+#include "platform/xml/XmlNarrowNodes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -203,6 +205,7 @@ HRESULT PullParser::Next() {
     }
     type_ = XmlNodeType_None;
     attributes_.clear();
+    if (ClassOf(data_[at_]) & kSpace) SkipIgnorableSpaces();
     const Scan scan = Token();
     if (scan == Scan::kMore) {
       Fill();
@@ -212,6 +215,21 @@ HRESULT PullParser::Next() {
     if (scan == Scan::kBad) return Fail();
     if (type_ != XmlNodeType_None) return S_OK;
   }
+}
+
+// Spaces before a tag that make no node (what Text would find of them), passed over without a
+// token of their own: an indented list has as many of them as elements.
+void PullParser::SkipIgnorableSpaces() {
+  const char* const d = data_;
+  const size_t n = size_;
+  size_t q = at_;
+  while (q < n && (ClassOf(d[q]) & kSpace)) ++q;
+  if (q == at_ || q + 1 >= n || d[q] != '<') return;
+  if (openCount_ > 0) {
+    const Children::Kind first = open_[openCount_ - 1].children.first;
+    if (first == Children::kText || (first == Children::kNone && d[q + 1] == '/')) return;
+  }
+  at_ = q;
 }
 
 PullParser::Scan PullParser::Token() { return data_[at_] == '<' ? Markup(at_) : Text(at_); }
@@ -286,25 +304,32 @@ PullParser::Scan PullParser::Reference(size_t* p) const {
 }
 
 PullParser::Scan PullParser::Name(size_t* p, Span* name) const {
+  const char* const d = data_;
+  const size_t n = size_;
   size_t q = *p;
-  if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
-  if (!IsNameStart(static_cast<unsigned char>(data_[q]))) return Scan::kBad;
-  name->at = q;
-  name->plain = true;
-  name->local = 0;
+  if (q >= n) return ended_ ? Scan::kBad : Scan::kMore;
+  if (!IsNameStart(static_cast<unsigned char>(d[q]))) return Scan::kBad;
+  const size_t at = q;
+  bool plain = true;
+  size_t local = 0;
   for (;;) {
-    while (q < size_ && (ClassOf(data_[q]) & kNameAscii)) ++q;
-    if (q >= size_) break;
-    if (data_[q] == ':') {
-      name->local = ++q - name->at;
+    while (q < n && (ClassOf(d[q]) & kNameAscii)) ++q;
+    if (q >= n) break;
+    if (d[q] == ':') {
+      local = ++q - at;
       continue;
     }
-    if (static_cast<unsigned char>(data_[q]) < 0x80) break;
-    const Scan scan = Character(&q, &name->plain);
+    if (static_cast<unsigned char>(d[q]) < 0x80) break;
+    size_t next = q;  // apart from q, which the loop above then keeps in a register
+    const Scan scan = Character(&next, &plain);
     if (scan != Scan::kDone) return scan;
+    q = next;
   }
-  if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;  // a name ends before something
-  name->size = q - name->at;
+  if (q >= n) return ended_ ? Scan::kBad : Scan::kMore;  // a name ends before something
+  name->at = at;
+  name->plain = plain;
+  name->local = local;
+  name->size = q - at;
   *p = q;
   return Scan::kDone;
 }
@@ -412,7 +437,7 @@ PullParser::Scan PullParser::EndTag(size_t p) {
   name.local = open.local;
   size_t q = name.at + name.size;
   if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
-  if (std::memcmp(data_ + name.at, open.name.data(), name.size) != 0) return Scan::kBad;
+  if (!std::equal(open.name.begin(), open.name.end(), data_ + name.at)) return Scan::kBad;
   while (q < size_ && IsSpace(data_[q])) ++q;
   if (q >= size_) return ended_ ? Scan::kBad : Scan::kMore;
   if (data_[q] != '>') return Scan::kBad;
@@ -506,16 +531,10 @@ PullParser::Scan PullParser::Delimited(size_t p, size_t open, const char* close,
   return Scan::kDone;
 }
 
-void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) const {
+template <typename Put, typename Sequence>
+void PullParser::Expand(const Span& span, bool attribute, Put put, Sequence sequence) const {
   const auto* s = reinterpret_cast<const unsigned char*>(data_ + span.at);
   const size_t n = span.size;
-  if (span.plain) {
-    out->resize(n);
-    wchar_t* w = out->data();
-    for (size_t i = 0; i < n; ++i) w[i] = static_cast<wchar_t>(s[i]);
-    return;
-  }
-  out->clear();
   for (size_t i = 0; i < n;) {
     const unsigned char c = s[i];
     if (c == '&' && span.refs) {
@@ -524,24 +543,67 @@ void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) cons
       const std::string_view name(reinterpret_cast<const char*>(s + i + 1), end - i - 1);
       if (name[0] == '#') {
         const bool hex = name[1] == 'x';
-        out->push_back(static_cast<wchar_t>(std::stoul(std::string(name.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10)));
+        put(std::stoul(std::string(name.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10));
       } else {
-        out->push_back(name == "lt" ? L'<' : name == "gt" ? L'>' : name == "amp" ? L'&' : name == "apos" ? L'\'' : L'"');
+        put(name == "lt" ? '<' : name == "gt" ? '>' : name == "amp" ? '&' : name == "apos" ? '\'' : '"');
       }
       i = end + 1;
     } else if (c == '\r') {
-      out->push_back(attribute ? L' ' : L'\n');
+      put(attribute ? ' ' : '\n');
       i += i + 1 < n && s[i + 1] == '\n' ? 2 : 1;  // a line end of two characters is one
     } else if (attribute && (c == '\t' || c == '\n')) {
-      out->push_back(L' ');
+      put(' ');
       ++i;
     } else if (c < 0x80) {
-      out->push_back(static_cast<wchar_t>(c));
+      put(c);
       ++i;
     } else {
-      out->push_back(static_cast<wchar_t>(DecodeUtf8(s, &i)));
+      const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      sequence(s + i, length);
+      i += length;
     }
   }
+}
+
+void PullParser::Widen(const Span& span, bool attribute, std::wstring* out) const {
+  if (span.plain) {
+    const auto* s = reinterpret_cast<const unsigned char*>(data_ + span.at);
+    out->resize(span.size);
+    wchar_t* w = out->data();
+    for (size_t i = 0; i < span.size; ++i) w[i] = static_cast<wchar_t>(s[i]);
+    return;
+  }
+  out->clear();
+  Expand(
+      span, attribute, [out](unsigned long code) { out->push_back(static_cast<wchar_t>(code)); },
+      [out](const unsigned char* bytes, size_t) {
+        size_t i = 0;
+        out->push_back(static_cast<wchar_t>(DecodeUtf8(bytes, &i)));
+      });
+}
+
+void PullParser::Decode(const Span& span, bool attribute, std::string* out) const {
+  out->clear();
+  Expand(
+      span, attribute,
+      [out](unsigned long code) {
+        if (code < 0x80) {
+          out->push_back(static_cast<char>(code));
+          return;
+        }
+        char bytes[4];
+        const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        for (int k = length - 1; k > 0; --k, code >>= 6) bytes[k] = static_cast<char>(0x80 | (code & 0x3F));
+        bytes[0] = static_cast<char>((0xF00 >> length) | code);
+        out->append(bytes, static_cast<size_t>(length));
+      },
+      [out](const unsigned char* bytes, size_t length) { out->append(reinterpret_cast<const char*>(bytes), length); });
+}
+
+const PullParser::Span* PullParser::ValueSpan(int attribute) const {
+  if (attribute >= 0) return &attributes_[static_cast<size_t>(attribute)].value;
+  if (type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement || type_ == XmlNodeType_None) return nullptr;
+  return &value_;
 }
 
 void PullParser::LocalName(int attribute, std::wstring* out) const {
@@ -558,15 +620,37 @@ void PullParser::LocalName(int attribute, std::wstring* out) const {
 }
 
 void PullParser::Value(int attribute, std::wstring* out) const {
-  if (attribute >= 0) {
-    Widen(attributes_[static_cast<size_t>(attribute)].value, true, out);
-    return;
-  }
-  if (type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement || type_ == XmlNodeType_None) {
-    out->clear();
-    return;
-  }
-  Widen(value_, false, out);
+  const Span* value = ValueSpan(attribute);
+  if (!value) out->clear();
+  else Widen(*value, attribute >= 0, out);
+}
+
+std::string_view PullParser::ValueBytes(int attribute, std::string* scratch) const {
+  const Span* value = ValueSpan(attribute);
+  if (!value) return {};
+  if (value->plain) return {data_ + value->at, value->size};
+  Decode(*value, attribute >= 0, scratch);
+  return *scratch;
 }
 
 }  // namespace zplatform::xml::detail
+
+namespace zplatform::xml {
+
+HRESULT NarrowNodes::Next() {
+  const HRESULT hr = parser_->Next();
+  node_.type = parser_->Type();
+  node_.depth = parser_->Depth();
+  node_.empty = node_.type == XmlNodeType_Element && parser_->Empty();
+  node_.name = parser_->LocalNameBytes(-1);
+  return hr;
+}
+
+std::string_view NarrowNodes::Value(std::string* scratch) const { return parser_->ValueBytes(-1, scratch); }
+int NarrowNodes::AttributeCount() const { return parser_->AttributeCount(); }
+std::string_view NarrowNodes::AttributeName(int index) const { return parser_->LocalNameBytes(index); }
+std::string_view NarrowNodes::AttributeValue(int index, std::string* scratch) const {
+  return parser_->ValueBytes(index, scratch);
+}
+
+}  // namespace zplatform::xml

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml/XmlLite.h"
@@ -42,6 +43,16 @@ class PullParser {
   void LocalName(int attribute, std::wstring* out) const;
   void Value(int attribute, std::wstring* out) const;
   int AttributeCount() const { return static_cast<int>(attributes_.size()); }
+  // The same as UTF-8: a name is its own bytes; a value is its bytes when they need no
+  // decoding, else decoded into *scratch. Valid until the next call of Next.
+  std::string_view LocalNameBytes(int attribute) const {
+    const bool named = type_ == XmlNodeType_Element || type_ == XmlNodeType_EndElement ||
+                       type_ == XmlNodeType_ProcessingInstruction;
+    if (attribute < 0 && !named) return {};
+    const Span& name = attribute >= 0 ? attributes_[static_cast<size_t>(attribute)].name : name_;
+    return {data_ + name.at + name.local, name.size - name.local};
+  }
+  std::string_view ValueBytes(int attribute, std::string* scratch) const;
 
  private:
   // A range of the buffer, with what its widening must take care of.
@@ -59,6 +70,7 @@ class PullParser {
   void Decide();
   bool Fill();
   Scan Token();
+  void SkipIgnorableSpaces();
   Scan Markup(size_t p);
   Scan StartTag(size_t p);
   Scan EndTag(size_t p);
@@ -71,6 +83,12 @@ class PullParser {
   Scan Declaration(size_t p, size_t* end, std::string* encoding);
   HRESULT Fail();
   void Widen(const Span& span, bool attribute, std::wstring* out) const;
+  void Decode(const Span& span, bool attribute, std::string* out) const;
+  // A span's characters once its references and line ends are undone: each ASCII byte or
+  // reference as put(code), each longer UTF-8 sequence as sequence(bytes, length).
+  template <typename Put, typename Sequence>
+  void Expand(const Span& span, bool attribute, Put put, Sequence sequence) const;
+  const Span* ValueSpan(int attribute) const;
 
   Source source_;
   std::vector<char> owned_;

@@ -15,6 +15,7 @@
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
 #include "platform/xml/Dom_private.h"
+#include "platform/xml/XmlNarrowNodes.h"
 #include "platform/xml/XmlPull_private.h"
 
 namespace zplatform::xml::detail {
@@ -172,12 +173,20 @@ class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
     return S_OK;
   }
 
+ public:
+  NarrowNodes* Narrow() {
+    if (!pull_) return nullptr;
+    if (!narrow_) narrow_ = std::make_unique<NarrowNodes>(pull_.get());
+    return narrow_.get();
+  }
+
  private:
   ~XmlReader() override { Close(); }
   bool Open() const { return pull_ || reader_; }
   void Close() {
     if (reader_) xmlFreeTextReader(reader_);
     reader_ = nullptr;
+    narrow_.reset();
     pull_.reset();
     stream_.Release();
     prefix_.clear();
@@ -219,6 +228,7 @@ class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
   }
 
   std::unique_ptr<PullParser> pull_;
+  std::unique_ptr<NarrowNodes> narrow_;  // made on the first ask, for pull_
   int attribute_ = -1;  // the parser's attribute the reader stands on; -1 on the node itself
   xmlTextReaderPtr reader_ = nullptr;
   CComPtr<ISequentialStream> stream_;
@@ -231,6 +241,15 @@ class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
 
 }  // namespace
 }  // namespace zplatform::xml::detail
+
+namespace zplatform::xml {
+
+NarrowNodes* NarrowNodesOf(IXmlReader* reader) {
+  auto* own = dynamic_cast<detail::XmlReader*>(reader);
+  return own ? own->Narrow() : nullptr;
+}
+
+}  // namespace zplatform::xml
 
 HRESULT CreateXmlReader(REFIID riid, void** reader, void* allocator) {
   if (!reader) return E_INVALIDARG;

@@ -14,6 +14,8 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/Stream.h"
 #include "platform/com/UnknownImpl.h"
+#include "platform/xml/XmlNarrowNodes.h"
+#include "platform/xml/testing/NarrowNodeLines.h"
 
 namespace {
 
@@ -120,6 +122,18 @@ std::vector<std::wstring> NodesOfStream(const std::string& doc, HRESULT* last) {
   return Nodes(reader, last);
 }
 
+// The same lines from the reader's narrow nodes.
+std::vector<std::wstring> NodesOfNarrow(const std::string& doc, HRESULT* last) {
+  auto reader = NewReader();
+  EXPECT_EQ(reader->SetInputBytes(doc.data(), doc.size()), S_OK);
+  zplatform::xml::NarrowNodes* nodes = zplatform::xml::NarrowNodesOf(reader);
+  if (!nodes) {
+    ADD_FAILURE() << "no narrow nodes";
+    return {};
+  }
+  return zplatform::xml::testing::NarrowNodeLines(nodes, last, L" empty", L"  @");
+}
+
 // A document type leaves a document to libxml2's reader: with one in front, the same document
 // shows what libxml2 makes of it (after the document type's own node).
 std::vector<std::wstring> NodesOfLibxml2(const std::string& doc, HRESULT* last) {
@@ -148,6 +162,7 @@ TEST(IXmlReader, TheOwnParserReadsWhatLibxml2ReadsAndSplitsNothingOnPieces) {
       "\xEF\xBB\xBF<a/>",
       "<a\n  x = '1'\t/>",
       "<a>\x7F</a  >",
+      "<a x=\"&#xE9;\xC3\xA4&#x4E2D;\t&#x7F;\r\n\xF0\x9F\x98\x80\">&#233;\xE4\xB8\xAD&#x1F600;\r\n&amp;\xC3\xA4</a>",
   };
   for (const std::string& doc : rows) {
     SCOPED_TRACE(doc);
@@ -158,6 +173,24 @@ TEST(IXmlReader, TheOwnParserReadsWhatLibxml2ReadsAndSplitsNothingOnPieces) {
     EXPECT_EQ(libxml2, S_FALSE);
     EXPECT_EQ(nodes, NodesOfStream(doc, &pieces));
     EXPECT_EQ(pieces, S_FALSE);
+    HRESULT narrow = E_FAIL;
+    EXPECT_EQ(nodes, NodesOfNarrow(doc, &narrow));
+    EXPECT_EQ(narrow, S_FALSE);
+  }
+}
+
+TEST(IXmlReader, NarrowNodesOnlyForWhatTheOwnParserReads) {
+  auto reader = NewReader();
+  EXPECT_EQ(zplatform::xml::NarrowNodesOf(reader), nullptr) << "no input";
+  const std::string foreign = "<!DOCTYPE r><r/>";
+  ASSERT_EQ(reader->SetInputBytes(foreign.data(), foreign.size()), S_OK);
+  EXPECT_EQ(zplatform::xml::NarrowNodesOf(reader), nullptr) << "a document libxml2 reads";
+  EXPECT_EQ(zplatform::xml::NarrowNodesOf(nullptr), nullptr);
+  for (const std::string& bad :
+       {std::string("<a><b></a>"), std::string("<a>&nope;</a>"), std::string("<a>\xC0\x80</a>")}) {
+    HRESULT last = S_OK;
+    NodesOfNarrow(bad, &last);
+    EXPECT_EQ(last, WC_E_SYNTAX) << bad;
   }
 }
 
