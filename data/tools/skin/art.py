@@ -461,9 +461,11 @@ def _pictures():
                  ('disabled', None), ('normal', None), ('focused', None), ('disabled', None)]
     for base in (2349, 2494):
         for i, (s, m) in enumerate(scan_rows):
-            # The list is 662 wide and 300 or 375 high: a row and its second column fill the
-            # width, and rows of 50 (75 apart) end whole at the list's foot.
-            add((base + i, 'key', 420 if i < 6 else 237, 50, row(s, m)))
+            # The list is 662 wide and 300 or 375 high: a row's check cell and its name cell
+            # fill the width, and rows of 50 (75 apart) end whole at the list's foot. The list
+            # writes the name from x 60 to 5 short of the name cell's end: the check cell is 50
+            # wide, so the name stands inside its own cell, 10 in from its edge.
+            add((base + i, 'key', 50 if i < 6 else 607, 50, row(s, m)))
     for k in range(4):
         add((2358 + k, 'alpha', 64, 64, spinner(k)))
     # Combo boxes.

@@ -125,6 +125,16 @@ class FixedGeometry(unittest.TestCase):
         width = int(re.search(r'<Style MinWidth="(\d+)"', skingen.tool_xml()).group(1))
         self.assertEqual(width + width // 15, 1280)
 
+    def test_the_scan_list_writes_names_inside_their_own_cell(self):
+        # The 662-unit scan list writes a name from x 60 to 5 short of its second cell's end;
+        # the name cell starts at least 10 units before that.
+        import art
+        sizes = {pid: (w, h) for pid, _, w, h, _ in art.PICTURES}
+        for base in (2349, 2494):
+            check, name = sizes[base][0], sizes[base + 6][0]
+            self.assertLessEqual(check, 50)
+            self.assertLessEqual(check + name, 662)
+
     def test_the_guide_combo_ends_are_as_wide_as_each_other(self):
         # Its right end is set in from its right edge by the left end's width.
         import art
