@@ -169,6 +169,14 @@ TEST(MainFrameStartup, AWholeStartUpBringsTheFrameUpAndTheDevicesReady) {
   EXPECT_NE(nullptr, frame->GetResHolder());
   EXPECT_NE(nullptr, frame->GetPageLinker());
   EXPECT_GT(frame->m_nMinFrameWidth, 0);
+  // On a screen of the design width the narrowest frame covers it: no desktop shows round it.
+  if (::GetSystemMetrics(SM_CXSCREEN) == 1280) {
+    CRect rect;
+    frame->GetWindowRect(&rect);
+    EXPECT_EQ(CPoint(0, 0), rect.TopLeft());
+    EXPECT_EQ(1280, rect.right);
+    EXPECT_GE(rect.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+  }
   const VideoWndPictures* pictures = CVideoWnd::GetSharedPictures();
   ASSERT_NE(nullptr, pictures);
   ASSERT_EQ(2u, pictures->animation.size());

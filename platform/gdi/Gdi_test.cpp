@@ -331,6 +331,53 @@ TEST(SetLayout, RightToLeftMirrorsAboutTheWidth) {
   EXPECT_EQ(c.At(7, 0), 0u);
 }
 
+// A mirrored DC places text mirrored but draws its glyphs as they read: what it shows is what
+// an unmirrored DC shows at the mirrored place with the mirrored alignment.
+TEST(SetLayout, RightToLeftTextKeepsItsGlyphsUnmirrored) {
+  struct Case {
+    const char* name;
+    UINT format;
+    UINT mirrored;
+  };
+  const Case cases[] = {{"left", DT_LEFT, DT_RIGHT}, {"right", DT_RIGHT, DT_LEFT}, {"centre", DT_CENTER, DT_CENTER}};
+  LOGFONTW lf{};
+  lf.lfHeight = -16;
+  std::wcscpy(lf.lfFaceName, L"Arial");
+  HFONT font = CreateFontIndirect(&lf);
+  auto draw = [&](Canvas& c, const RECT& r, UINT format, bool outText) {
+    HGDIOBJ old = SelectObject(c.dc, font);
+    SetBkMode(c.dc, TRANSPARENT);
+    SetTextColor(c.dc, RGB(255, 255, 255));
+    RECT box = r;
+    if (outText) {
+      SetTextAlign(c.dc, format == DT_RIGHT ? TA_RIGHT : TA_LEFT);
+      TextOut(c.dc, format == DT_RIGHT ? r.right : r.left, r.top, L"LF2", 3);
+    } else {
+      DrawText(c.dc, L"LF2", -1, &box, format | DT_SINGLELINE | DT_VCENTER);
+    }
+    SelectObject(c.dc, old);
+  };
+  for (bool outText : {false, true}) {
+    for (const Case& k : cases) {
+      if (outText && k.format == DT_CENTER) continue;
+      SCOPED_TRACE(std::string(k.name) + (outText ? " TextOut" : " DrawText"));
+      Canvas rtl(80, 24), ltr(80, 24);
+      SetLayout(rtl.dc, LAYOUT_RTL);
+      draw(rtl, RECT{4, 0, 54, 24}, k.format, outText);
+      draw(ltr, RECT{26, 0, 76, 24}, k.mirrored, outText);
+      int lit = 0, differ = 0;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 80; ++x) {
+          lit += ltr.At(x, y) != 0;
+          differ += rtl.At(x, y) != ltr.At(x, y);
+        }
+      EXPECT_GT(lit, 20);
+      EXPECT_EQ(differ, 0);
+    }
+  }
+  DeleteObject(font);
+}
+
 // --- shapes and lines ---
 
 TEST(LineTo, LeavesOutTheLastPixel) {

@@ -186,6 +186,12 @@ void Render(Dc& d, Layout& l, double x, double y) {
   cairo_t* cr = d.cr;
   cairo_save(cr);
   cairo_translate(cr, x, y);
+  // A mirrored DC places the text's cell mirrored, running right to left, but draws its glyphs
+  // as they read.
+  if (d.st.layout & LAYOUT_RTL) {
+    cairo_translate(cr, l.Width(), 0);
+    cairo_scale(cr, -1, 1);
+  }
   if (face.escapement != 0) cairo_rotate(cr, -face.escapement);
   // Pango places the line's logical top at y; GDI's cell top is ascent above the baseline.
   double baseline = pango_layout_get_baseline(l.layout) / double(PANGO_SCALE);

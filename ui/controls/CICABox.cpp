@@ -14,6 +14,11 @@ constexpr int kListId = 100;
 constexpr int kEditId = 101;
 constexpr UINT kClose = 102, kUp = 103, kDown = 104, kOk = 105, kBack = 106;
 constexpr int kOkTextId = 253;
+// The headings and the position are dark texts; the background is shared with the message box,
+// whose texts are white: a light plate of the skin's own goes behind them, where a skin has one.
+constexpr int kPlateIndex = 13;
+constexpr int kPlateId = 2690;
+constexpr RECT kHeadingPlate{12, 68, 628, 152};
 constexpr UINT kRtlTextFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 
 // Table index of each button's first image, and the image ids in state order.
@@ -85,6 +90,7 @@ bool CCICABox::LoadImages() {
     return true;
   };
   if (!load(12, 2253)) return false;
+  load(kPlateIndex, kPlateId);
   for (const ButtonImages& bi : kButtonImages)
     for (int k = 0; k < 4; ++k)
       if (!load(bi.first + k, bi.ids[k])) return false;
@@ -483,6 +489,15 @@ void CCICABox::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {
     pScratchDC->SelectObject(bg);
     pDC->TransparentBlt(0, 0, whole.Width(), whole.Height(), pScratchDC, 0, 0, bm.bmWidth, bm.bmHeight, m_crColorKey);
   }
+  auto plate = [&](const CRect& r) {
+    CBitmap* picture = m_Images[kPlateIndex];
+    if (!picture || !picture->GetSafeHandle()) return;
+    BITMAP bm{};
+    picture->GetBitmap(&bm);
+    pScratchDC->SelectObject(picture);  // a mirrored DC places it where the mirrored text goes
+    pDC->TransparentBlt(r.left, r.top, r.Width(), r.Height(), pScratchDC, 0, 0, bm.bmWidth, bm.bmHeight, m_crColorKey);
+  };
+  plate(m_rcPosition);
   pDC->SetBkMode(TRANSPARENT);
   auto text = [&](CFont& font, const CString& s, CRect r, UINT format, COLORREF colour) {
     CFont* old = pDC->SelectObject(&font);
@@ -496,6 +511,7 @@ void CCICABox::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {
   text(m_fontPosition, m_strPosition, m_rcPosition, DT_CENTER | DT_VCENTER | DT_SINGLELINE, m_crText);
   // A repaint of part of the box after a selection change shows only the position again.
   if (area != whole) return;
+  plate(kHeadingPlate);
   text(m_fontCaption, m_strCaption, m_rcTitle, m_nTextFormat | (m_bRightToLeft ? DT_RIGHT : 0), m_crCaption);
   const UINT centre = IsEnquiry() ? DT_CENTER : 0;
   text(m_fontText, m_strTitle, CRect(20, 74, 630, 194), DT_WORDBREAK | centre, m_crText);

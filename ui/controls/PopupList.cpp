@@ -184,8 +184,11 @@ void CPopupList::DrawRows(CDC& dc, CDC& scratch) {
       dc.FrameRect(&text, &black);
     } else {
       if (hi) dc.SetTextColor(0xF36200);
-      const CString& shown = (hi && m_nMarqueeTimer && !m_bRightToLeft) ? m_strMarquee : itemText;
-      dc.DrawText(shown, &text, m_bRightToLeft ? (DT_RIGHT | DT_VCENTER | DT_SINGLELINE) : (DT_VCENTER | DT_SINGLELINE));
+      const bool marquee = hi && m_nMarqueeTimer && !m_bRightToLeft;
+      const CString& shown = marquee ? m_strMarquee : itemText;
+      // An item too long for its row ends in an ellipsis, unless it is the one scrolling.
+      const UINT format = (m_bRightToLeft ? DT_RIGHT : 0) | DT_VCENTER | DT_SINGLELINE | (marquee ? 0 : DT_END_ELLIPSIS);
+      dc.DrawText(shown, &text, format);
       if (hi) dc.SetTextColor(0x282828);
     }
     if (m_bRightToLeft) dc.SetLayout(LAYOUT_RTL);

@@ -147,6 +147,25 @@ TEST_F(PopupList, ALongHighlightedTextScrollsAsAMarqueeWhileThePointerRests) {
   EXPECT_EQ(list->GetMarqueeForTesting(), CString());
 }
 
+// A row that is not scrolling ends a text too long for it in an ellipsis: the row's last units
+// (its text ends at 311) hold only the low dots, no cut glyph.
+TEST_F(PopupList, ATextTooLongForItsRowEndsInAnEllipsis) {
+  CPopupList* list = Open(3, CString(L'\x2588', 60));
+  ASSERT_NE(list, nullptr);
+  HBITMAP shot = CaptureScreenRect({kLeft, kTop, kLeft + 333, kTop + 225});
+  auto dark = [](COLORREF c) { return GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128; };
+  int ink = 0, inkAtTheEnd = 0;
+  for (int y = 85; y < 105; ++y)
+    for (int x = 20; x < 311; ++x) {
+      if (!dark(PixelOf(shot, x, y))) continue;
+      ++ink;
+      if (x >= 303 && y < 93) ++inkAtTheEnd;
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(inkAtTheEnd, 0);
+  ::DeleteObject(shot);
+}
+
 TEST_F(PopupList, OpenListWithScrollPartMatchesTheGolden) {
   Make();
   for (const wchar_t* t : {L"Channel 1", L"Channel 2", L"ColorBar_Green", L"Channel 4", L"ColorBar_Pink", L"Channel 6",

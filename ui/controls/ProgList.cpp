@@ -219,7 +219,8 @@ void CProgList::DrawControl(CDC* pDC, const RECT*, CDC* pScratchDC) {
       rc.SetRect(W - rc.right, rc.top, W - rc.left, rc.bottom);
       pDC->SetLayout(0);
     }
-    pDC->DrawText(Row(index).texts[0], &rc, m_nTextFormat);
+    // A name too long for its row ends in an ellipsis inside it.
+    pDC->DrawText(Row(index).texts[0], &rc, m_nTextFormat | DT_END_ELLIPSIS);
     if (m_bRightToLeft) pDC->SetLayout(LAYOUT_RTL);
   }
   DrawButtonColumns(pDC, pScratchDC);

@@ -128,4 +128,23 @@ TEST_F(ProgList, FocusRowIsHighlightedAndDrawnInTheFocusColour) {
   ::DeleteObject(bmp);
 }
 
+// A name longer than its row ends in an ellipsis inside the row's text rectangle (10 to 195 of
+// the 200-unit body): no glyph runs on to its end, where only the low dots stand.
+TEST_F(ProgList, ANameLongerThanItsRowEndsInAnEllipsisInsideTheRow) {
+  Make(0);
+  list.InsertItemEx(0, CString(L'\x2588', 40), 0);
+  Pump();
+  HBITMAP bmp = PrintControl(&list);
+  int inkAtTheEnd = 0, ink = 0;
+  for (int y = 5; y < 25; ++y)
+    for (int x = 10; x < 200; ++x) {
+      if (PixelOf(bmp, x, y) == RGB(230, 230, 230)) continue;
+      ++ink;
+      if (x >= 188 && y < 13) ++inkAtTheEnd;
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(inkAtTheEnd, 0);
+  ::DeleteObject(bmp);
+}
+
 }  // namespace

@@ -355,8 +355,9 @@ def _pictures():
     for first, draw in ((2121, g.up), (2125, g.down)):
         P += _states(first, 'key', 64, 48, lambda s, d=draw: face(s, 8, d),
                      ('normal', 'disabled', 'pushed', 'focused'))
+    # The CI box's back and close buttons stand 37 units apart at its top right.
     for first, draw in ((2474, g.close), (2515, g.back)):
-        P += _states(first, 'key', 64, 48, lambda s, d=draw: face(s, 8, d),
+        P += _states(first, 'key', 36, 36, lambda s, d=draw: face(s, 8, d),
                      ('normal', 'pushed', 'disabled', 'focused'))
     # Frames drawn with the colour key.
     for pid, w, h, colour in ((2119, 420, 260, cv.EDGE),
@@ -399,13 +400,18 @@ def _pictures():
     add((2234, 'alpha', 600, 12, bar(True)))
     add((2235, 'alpha', 600, 12, bar(False)))
     add((2236, 'alpha', 24, 24, thumb))
-    add((2245, 'key', 120, 32, face('normal', 8)))
+    # The time slider: its band spans the pages' 719-unit slider, its track stands centred on it
+    # with room at each end for a start or end time in the pages' font.
+    add((2245, 'key', 720, 32, face('normal', 8)))
     add((2246, 'key', 20, 32, face('focused', 6)))
-    add((2247, 'key', 600, 12, bar(True)))
-    add((2248, 'key', 600, 12, bar(False)))
+    add((2247, 'key', 540, 12, bar(True)))
+    add((2248, 'key', 540, 12, bar(False)))
     # Message box.
     # Square corners: a box is drawn over whatever lies behind it, which its corners cannot know.
     add((2253, 'key', 640, 512, panel(0)))
+    # The CI menu box writes its module's headings and its position in dark text on 2253, which
+    # the message box shares with white texts: a light plate of our own goes behind them.
+    add((2690, 'key', 616, 84, face('normal', 12)))
     add((2254, 'alpha', 180, 52, face('normal', 14)))
     add((2255, 'key', 180, 52, face('disabled', 14)))
     add((2256, 'key', 180, 52, face('pushed', 14)))
@@ -455,13 +461,17 @@ def _pictures():
                  ('disabled', None), ('normal', None), ('focused', None), ('disabled', None)]
     for base in (2349, 2494):
         for i, (s, m) in enumerate(scan_rows):
-            # The list is 662 wide and 300 or 375 high: a row and its second column fill the
-            # width, and rows of 50 (75 apart) end whole at the list's foot.
-            add((base + i, 'key', 420 if i < 6 else 237, 50, row(s, m)))
+            # The list is 662 wide and 300 or 375 high: a row's check cell and its name cell
+            # fill the width, and rows of 50 (75 apart) end whole at the list's foot. The list
+            # writes the name from x 60 to 5 short of the name cell's end: the check cell is 50
+            # wide, so the name stands inside its own cell, 10 in from its edge.
+            add((base + i, 'key', 50 if i < 6 else 607, 50, row(s, m)))
     for k in range(4):
         add((2358 + k, 'alpha', 64, 64, spinner(k)))
     # Combo boxes.
-    add((2362, 'key', 16, 48, piece('normal', 'left')))
+    # The guide's spin combo sets its right end in from its right edge by its left end's width:
+    # the two ends are as wide as each other, or the arrow is cut.
+    add((2362, 'key', 48, 48, piece('normal', 'left')))
     add((2363, 'key', 200, 48, piece('normal', 'middle')))
     add((2364, 'key', 48, 48, piece('normal', 'right', draw=g.down)))
     P += _states(2365, 'key', 220, 48, lambda s: face(s, 10, None), ('normal', 'pushed', 'disabled', 'focused'))

@@ -418,6 +418,12 @@ def title_xml():
 
 def tool_xml():
     # Toggle pairs share a place: Play/Pause and Sound/UnMute.
+    # The frame is never narrower than this bar plus a fifteenth of it: 1200 makes that the
+    # design width, so on a screen of that width the program fills it. The buttons stand centred.
+    width = 1200
+    slots = sum(1 for name, _, _ in art.TOOL_BUTTONS if name not in ('Pause', 'UnMute'))
+    margin = (width - (slots * 55 - 3)) // 2
+    assert margin >= 20, 'the function bar outgrows its width'
     controls = []
     slot = 0
     places = {}
@@ -425,11 +431,10 @@ def tool_xml():
         if name in ('Pause', 'UnMute'):
             places[name] = places['Play' if name == 'Pause' else 'Sound']
         else:
-            places[name] = 20 + slot * 55
+            places[name] = margin + slot * 55
             slot += 1
         pos = position('upper-left', places[name], 10, 52, 52)
         controls.append(style_button(name, len(art.TITLE_BUTTONS) + index, pos))
-    width = 20 + slot * 55 + 20
     chamfer = 16
     points = [(chamfer, 0), (width - chamfer, 0), (width, chamfer), (width, 72 - chamfer), (width - chamfer, 72),
               (chamfer, 72), (0, 72 - chamfer), (0, chamfer)]

@@ -115,6 +115,33 @@ class Placement(unittest.TestCase):
         self.assertEqual(places[12], ([40, 400, 200, 60], None, None))
 
 
+class FixedGeometry(unittest.TestCase):
+    """What the code's own placement of some pictures asks of their sizes."""
+
+    def test_the_frame_at_its_narrowest_is_the_design_width(self):
+        # The frame widens itself to the function bar plus a fifteenth of it, centred on the
+        # screen: anything short of 1280 leaves the desktop showing round it on such a screen.
+        import re
+        width = int(re.search(r'<Style MinWidth="(\d+)"', skingen.tool_xml()).group(1))
+        self.assertEqual(width + width // 15, 1280)
+
+    def test_the_scan_list_writes_names_inside_their_own_cell(self):
+        # The 662-unit scan list writes a name from x 60 to 5 short of its second cell's end;
+        # the name cell starts at least 10 units before that.
+        import art
+        sizes = {pid: (w, h) for pid, _, w, h, _ in art.PICTURES}
+        for base in (2349, 2494):
+            check, name = sizes[base][0], sizes[base + 6][0]
+            self.assertLessEqual(check, 50)
+            self.assertLessEqual(check + name, 662)
+
+    def test_the_guide_combo_ends_are_as_wide_as_each_other(self):
+        # Its right end is set in from its right edge by the left end's width.
+        import art
+        sizes = {pid: (w, h) for pid, _, w, h, _ in art.PICTURES}
+        self.assertEqual(sizes[2362][0], sizes[2364][0])
+
+
 class AlphaFiles(unittest.TestCase):
     def test_alpha_pictures_are_written_unpremultiplied(self):
         picture = cv.Picture(2, 1, 'alpha')

@@ -97,12 +97,11 @@ BOOL CControlGallery::Build() {
   add(slider_, slider_.Create(child, CRect(40, 500, 440, 530), this, 3041));
   slider_.SetPos(35);
   for (int i = 0; i < 4; ++i) timeSlider_.SetImage(i, Image(sliderIds[i]));
-  BITMAP track{};
-  if (timeSlider_.GetImage(0)) timeSlider_.GetImage(0)->GetBitmap(&track);
-  // Room for the start and end captions beside the skin's track.
-  timeSlider_.SetControlSize(track.bmWidth + 240, 70);
-  timeSlider_.SetControlFont(&smallFont_);
-  add(timeSlider_, timeSlider_.Create(child, CRect(40, 560, 640, 630), this, 3042));
+  // As the playback pages make it: 719 by 89 design units in their 16-point font.
+  sliderFont_.CreatePointFont(160, L"MS Shell Dlg");
+  timeSlider_.SetControlSize(719, 89);
+  timeSlider_.SetControlFont(&sliderFont_);
+  add(timeSlider_, timeSlider_.Create(child, CRect(40, 556, 687, 636), this, 3042));
   timeSlider_.SetRange(0, 3600, FALSE);
   timeSlider_.SetPos(1200);
   timeSlider_.SetStartTime(CTime(2026, 12, 27, 20, 0, 0));

@@ -33,6 +33,7 @@ class CControlGallery : public CGalleryPage {
  private:
   CFont font_;
   CFont smallFont_;
+  CFont sliderFont_;
   CEffectButton button_;
   CEffectButton disabledButton_;
   CCheckBox check_{FALSE, TRUE};

@@ -39,4 +39,27 @@ TEST_F(ControlGallery, EveryControlDrawsWithTheDefaultSkin) {
   EXPECT_GT(std::filesystem::file_size(out), 1000u);
 }
 
+// The playback pages' time slider (719 design units wide, a 16-point font) writes its start and
+// end times centred beside its track, inside the band's rounded ends, and the current time above
+// the thumb in a part 20 units wider: each must have room for a whole time.
+TEST_F(ControlGallery, TheTimeSliderHasRoomForItsTimes) {
+  CResHolder res(CString(ZANTI_BIN_DIR "/Res/Default"), L"Res.xml", 1033, 2);
+  ASSERT_TRUE(res.Init());
+  HBITMAP track = res.LoadImageById(2247);
+  ASSERT_NE(track, nullptr);
+  BITMAP bm{};
+  ::GetObjectW(track, sizeof bm, &bm);
+  ::DeleteObject(track);
+  CFont font;
+  font.CreatePointFont(160, L"MS Shell Dlg");
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CFont* old = dc.SelectObject(&font);
+  const int end = (719 - bm.bmWidth) / 2;
+  constexpr int kRoundedEnd = 8;
+  EXPECT_LE(dc.GetTextExtent(L"00:00").cx, end - 2 * kRoundedEnd);
+  EXPECT_LE(dc.GetTextExtent(L"00:00:00").cx, end + 20);
+  dc.SelectObject(old);
+}
+
 }  // namespace

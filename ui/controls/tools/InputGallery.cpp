@@ -40,12 +40,13 @@ BOOL CInputGallery::Build() {
   hintEdit_.SetHintText(L"Profile description");
   AddControl(hintEdit_, hintEdit_.Create(child, CRect(40, 220, 500, 268), this, 4187), ok);
 
-  // The guide date box: face 2362 and 2363; its step buttons drawn with the calendar's arrows.
-  guideCombo_.SetControlSize(460, 48);
-  const int guide[11] = {2362, 2363, 2362, 2274, 2274, 2274, 2274, 2273, 2273, 2273, 2273};
-  for (int i = 0; i < 11; ++i) guideCombo_.SetImage(i, Image(guide[i]));
-  guideCombo_.SetControlFont(&font_);
-  AddControl(guideCombo_, guideCombo_.Create(child, CRect(40, 280, 500, 328), this, 3741), ok);
+  // The guide's date box as its page makes it: 816 by 55 design units, the face only, in the
+  // page's 20-point font.
+  guideFont_.CreatePointFont(200, L"MS Shell Dlg");
+  guideCombo_.SetControlSize(816, 55);
+  for (int i = 0; i < 3; ++i) guideCombo_.SetImage(i, Image(2362 + i));
+  guideCombo_.SetControlFont(&guideFont_);
+  AddControl(guideCombo_, guideCombo_.Create(child, CRect(40, 280, 500, 311), this, 3741), ok);
   for (const wchar_t* t : {L"Today", L"Tomorrow", L"Tuesday"}) guideCombo_.AddString(t);
   guideCombo_.SetCurSel(1);
 

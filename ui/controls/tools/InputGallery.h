@@ -26,6 +26,7 @@ class CInputGallery : public CGalleryPage {
 
   CFont font_;
   CFont smallFont_;
+  CFont guideFont_;
   CBitmapComboBox combo_;
   CBitmapComboBox editCombo_;
   CEditControl edit_;

@@ -28,6 +28,9 @@ TEST_F(InputGallery, EveryEntryControlDrawsWithTheDefaultSkin) {
                 {"guide combo", 60, 304}, {"tab bar", 600, 60},        {"keyboard", 590, 190},
                 {"month calendar", 60, 420}, {"week calendar", 540, 470}};
   for (const Probe& p : probes) EXPECT_NE(PixelOf(shot, p.x, p.y), CGalleryPage::kPageColor) << p.what;
+  // The date box's right end, arrow and all, ends inside the box (at 494 of its 40 to 500): the
+  // page shows past it.
+  EXPECT_EQ(PixelOf(shot, 498, 295), CGalleryPage::kPageColor) << "the guide combo's end is cut";
   ::DeleteObject(shot);
   EXPECT_EQ(KeyPixelsOnScreen(), 0);
   // Kept as a contact sheet of the skin in the build folder.

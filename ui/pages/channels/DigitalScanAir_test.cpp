@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/ShellHarness.h"
@@ -568,6 +569,10 @@ TEST_F(DigitalScanOnAir, TheAtscAirScanOnTheAtscCardNumbersByMajorAndMinorAndSho
   ShowSource(SOURCE_ATSC);
   auto* page = Open<CSettingAtscFreqScanPage>(CSettingAtscFreqScanPage::kPageId);
   ASSERT_NE(page, nullptr) << "page " << frame_->GetPageLinker()->GetActivePageId();
+  // The satellite pages' import has no role here.
+  CWnd* import = page->GetCtrl(zanti::ids::kScanImportButton);
+  ASSERT_NE(import, nullptr);
+  EXPECT_FALSE(import->IsWindowVisible());
   Press(page, CFreqScanPage::kProgramScanButton);
   DriveScan(page);
   ASSERT_FALSE(page->IsScanning());

@@ -246,6 +246,7 @@ BOOL CFreqScanPage::Activated() {
       PlaceCtrlRelative(kShowEncryptedCheck, ids::kWizardSlot, 0, 0);
     }
   }
+  if (!OffersImport()) ShowCtrl(ids::kScanImportButton, SW_HIDE);
   if (CResHolder* res = GetResHolder()) {
     res->LoadStrById(kScanCaption, &m_strScanCaption);
     res->LoadStrById(kAllFreqCaption, &m_strAllFreqCaption);

@@ -59,6 +59,9 @@ class CFreqScanPage : public CMorlPage {
   // --- what a kind page supplies ---
   // Default nothing: UI thread, after a scan ended and before the buttons are refreshed.
   virtual void OnScanFinished();
+  // Default false: the import button has no role and the page hides it; a kind page that
+  // imports a file overrides it.
+  virtual bool OffersImport() const { return false; }
   virtual BOOL HasChannelPlan() = 0;
   // On the worker before the found list is emptied: FALSE ends the scan with every list as it
   // was (a plan that cannot be had loses nothing). Default TRUE.

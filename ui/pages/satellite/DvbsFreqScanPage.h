@@ -37,6 +37,7 @@ class CSettingDvbsFreqScanPage : public CFreqScanPage {
   BOOL OnBtnClicked(UINT id) override;
   void OnScanFinished() override;
   BOOL HasChannelPlan() override { return TRUE; }
+  bool OffersImport() const override { return true; }
   void OnScan() override;
   void OnAllFreqScan() override;
   void OnStopAllFreqScan() override;
