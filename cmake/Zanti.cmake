@@ -18,7 +18,8 @@ endfunction()
 
 # zanti_tests(<target> LIBS <libs...>): one test program from the *_test.cpp files of the
 # calling folder (and of its testing/ folder for shared fakes), discovered by CTest. EXCLUDE
-# <regex> leaves out the test files that another program of the folder runs.
+# <regex> leaves out the test files that another program of the folder runs and the fakes that a
+# library of the folder holds.
 function(zanti_tests target)
   cmake_parse_arguments(ZT "" "EXCLUDE" "LIBS;SOURCES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -26,6 +27,9 @@ function(zanti_tests target)
     list(FILTER tests EXCLUDE REGEX "${ZT_EXCLUDE}")
   endif()
   file(GLOB fakes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/testing/*.cpp)
+  if(ZT_EXCLUDE)
+    list(FILTER fakes EXCLUDE REGEX "${ZT_EXCLUDE}")
+  endif()
   if(NOT tests)
     return()
   endif()
@@ -111,7 +115,7 @@ function(zanti_page_family library)
   if(ZP_EXCLUDE)
     set(exclude EXCLUDE "${ZP_EXCLUDE}")
   endif()
-  zanti_tests(${library}_test LIBS ${library} zpages zshell zplatform_win_testing zplatform_gdi_testing
+  zanti_tests(${library}_test LIBS ${library} zpages zpages_mock_host zshell zplatform_win_testing zplatform_gdi_testing
     zplatform_registry_testing zoutside_testing
     ${exclude}
     SOURCES ${PROJECT_SOURCE_DIR}/app/config/testing/FakeConfigHost.cpp

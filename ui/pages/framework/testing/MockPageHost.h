@@ -1,6 +1,8 @@
 // MockPageHost.h: the page host roles as gMock objects, so a page's unit test can run without
 // the main frame. Every role is a NiceMock: calls the test does not expect answer 0, null or
 // nothing; the window is a plain CWnd the test may create.
+// The constructors and destructors live in MockPageHost.cpp: there the mocks' vtables, and with
+// them every mocked method, are compiled once rather than in each test file that includes this.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -18,6 +20,9 @@ namespace zanti::pages::testing {
 
 class MockViews : public IPageViews {
  public:
+  MockViews();
+  ~MockViews() override;
+
   MOCK_METHOD(int, GetVideoWindowCount, (), (const, override));
   MOCK_METHOD(CVideoWnd*, GetVideoWindowAt, (int), (const, override));
   MOCK_METHOD(CVideoWnd*, GetCurrentVideoWindow, (), (const, override));
@@ -61,6 +66,9 @@ class MockViews : public IPageViews {
 
 class MockTuning : public IPageTuning {
  public:
+  MockTuning();
+  ~MockTuning() override;
+
   MOCK_METHOD(ZANTITV::PROGRAM::ProgramCollector*, GetProgramCollector, (), (const, override));
   MOCK_METHOD(ZANTITV::PROGRAM::ProgramInfos*, GetCurrentProgramList, (), (const, override));
   MOCK_METHOD(int, GetCurrentProgramId, (), (const, override));
@@ -128,6 +136,9 @@ class MockTuning : public IPageTuning {
 
 class MockBoxes : public IPageBoxes {
  public:
+  MockBoxes();
+  ~MockBoxes() override;
+
   MOCK_METHOD(int, ShowMessageBox, (LPCWSTR, LPCWSTR, UINT, int*, BOOL), (override));
   MOCK_METHOD(int, Show3DConfigBox, (LPCWSTR, UINT), (override));
   MOCK_METHOD(BOOL, IsBoxShown, (), (const, override));
@@ -137,6 +148,9 @@ class MockBoxes : public IPageBoxes {
 
 class MockBars : public IPageBars {
  public:
+  MockBars();
+  ~MockBars() override;
+
   MOCK_METHOD(CWnd*, GetTitleBar, (), (const, override));
   MOCK_METHOD(CWnd*, GetFunctionBar, (), (const, override));
   MOCK_METHOD(BOOL, CreateTitleBar, (const CRect&, const CRect&), (override));
@@ -155,6 +169,9 @@ class MockBars : public IPageBars {
 
 class MockOsd : public IPageOsd {
  public:
+  MockOsd();
+  ~MockOsd() override;
+
   MOCK_METHOD(BOOL, IsOsdUnavailable, (int), (override));
   MOCK_METHOD(void, StartAudioModeTimer, (), (override));
   MOCK_METHOD(void, StopAudioModeTimer, (), (override));
@@ -162,6 +179,9 @@ class MockOsd : public IPageOsd {
 
 class MockAccess : public IPageAccess {
  public:
+  MockAccess();
+  ~MockAccess() override;
+
   MOCK_METHOD(BOOL, IsParentalUnlocked, (), (const, override));
   MOCK_METHOD(BOOL, AskParentalPassword, (), (override));
   MOCK_METHOD(void, CheckParentalControl, (int), (override));
@@ -182,6 +202,9 @@ class MockAccess : public IPageAccess {
 
 class MockConfig : public IPageConfig {
  public:
+  MockConfig();
+  ~MockConfig() override;
+
   MOCK_METHOD(CMorlConfigure*, GetConfigure, (), (const, override));
   MOCK_METHOD(CResHolder*, GetResHolder, (), (const, override));
   MOCK_METHOD(CMorlControl*, GetMorlControl, (), (override));
@@ -198,6 +221,9 @@ class MockConfig : public IPageConfig {
 
 class MockSession : public IPageSession {
  public:
+  MockSession();
+  ~MockSession() override;
+
   MOCK_METHOD(BOOL, IsSuspended, (), (const, override));
   MOCK_METHOD(BOOL, IsWizardRunning, (), (const, override));
   MOCK_METHOD(void, SetWizardRunning, (BOOL, UINT), (override));
@@ -226,11 +252,8 @@ class MockSession : public IPageSession {
 // with Host(). Outlives the linker it is handed to.
 class MockPageHost {
  public:
-  MockPageHost() : host_{window, views, tuning, boxes, bars, osd, access, config, session} {
-    ON_CALL(tuning, GetRecProgList()).WillByDefault(::testing::ReturnRef(recordings));
-    // Devices have started, so a page waiting for them goes on.
-    ON_CALL(session, IsDeviceInitDone()).WillByDefault(::testing::Return(TRUE));
-  }
+  MockPageHost();
+  ~MockPageHost();
   MockPageHost(const MockPageHost&) = delete;
   MockPageHost& operator=(const MockPageHost&) = delete;
 
