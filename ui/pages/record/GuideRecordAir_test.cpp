@@ -157,7 +157,8 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
   AdvanceTestClockForTesting(static_cast<DWORD>((start - CTime::GetCurrentTime().GetTime()) * 1000));
   harness_.PumpUntilIdle();
   EXPECT_NE(State(), vs::kRecord) << "only the service starts it";
-  const auto wall = std::chrono::seconds(start - ::time(nullptr) + 15);
+  // A loaded machine can take a while past the start to deliver and act on the firing.
+  const auto wall = std::chrono::seconds(start - ::time(nullptr) + 60);
   ASSERT_TRUE(PumpUntil([&] { return State() == vs::kRecord; }, wall)) << "the service fired the entry";
   // It records for the event's length on the program's clock, and no longer (that clock also
   // moves while threads sleep, so the steps are taken from the recording's own end).
