@@ -33,6 +33,7 @@ void CMorlPage::ClearOsd() {
   }
   m_OsdWnds.clear();
   m_OsdInfos.clear();
+  m_rcOsdPageDrawn.SetRectEmpty();
   if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
 }
 
