@@ -155,11 +155,11 @@ TEST_F(StepTest, TheChannelDisplayShowsTheProgrammeSteppedTo) {
       harness.Frame().AddChannelDigit(L'2');
       CString number, name;
       ASSERT_TRUE(harness.Frame().GetCurrentProgramName(&number, &name));
-      ASSERT_EQ(number, CString(L"2")) << "the typed digit is pending";
+      ASSERT_STREQ(number, L"2") << "the typed digit is pending";
     }
     page.StepChannel(c.up);
     EXPECT_EQ(view->m_nProgramUid, c.uid);
-    EXPECT_EQ(page.ShownChannel(), CString(c.shown));
+    EXPECT_STREQ(page.ShownChannel(), c.shown);
     ASSERT_TRUE(CMorlPage::WaitForChannelStepWorkers(10000));
   }
 }
