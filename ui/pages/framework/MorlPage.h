@@ -657,6 +657,8 @@ class CMorlPage {
   // where they are and where they were; the windows of the others are drawn now too.
   void ShowOsdItem(int n);
   void RedrawFrameForOsd();
+  // The frame's area of those items, now and when last drawn, made to repaint.
+  void InvalidateOsdPageArea(CWnd* frameWnd);
   // Timer 263: one scroll step of every item.
   void OnOsdAnimationTimer();
   // Popup display windows go just behind the function bar (number entry) or the title bar.

@@ -504,6 +504,11 @@ void CMorlPage::ShowOsdItem(int n) {
 void CMorlPage::RedrawFrameForOsd() {
   CWnd* frameWnd = GetFrameWnd();
   if (frameWnd == nullptr || frameWnd->GetSafeHwnd() == nullptr) return;
+  InvalidateOsdPageArea(frameWnd);
+  frameWnd->UpdateWindow();
+}
+
+void CMorlPage::InvalidateOsdPageArea(CWnd* frameWnd) {
   // Items with a window draw there (or in the renderer); the page's own paint shows only the
   // others, so a whole-page paint per display would redraw nothing that changed.
   CRect area = m_rcOsdPageDrawn;
@@ -520,7 +525,6 @@ void CMorlPage::RedrawFrameForOsd() {
     window.InflateRect(1, 1);  // the scale's rounding
     frameWnd->InvalidateRect(&window, FALSE);
   }
-  frameWnd->UpdateWindow();
 }
 
 BOOL CMorlPage::CreateOsdWindow(int n) {
@@ -613,7 +617,8 @@ void CMorlPage::OnOsdAnimationTimer() {
     }
     return;
   }
-  if (CWnd* frameWnd = GetFrameWnd(); frameWnd != nullptr && frameWnd->GetSafeHwnd() != nullptr) frameWnd->Invalidate(FALSE);
+  if (CWnd* frameWnd = GetFrameWnd(); frameWnd != nullptr && frameWnd->GetSafeHwnd() != nullptr)
+    InvalidateOsdPageArea(frameWnd);
   for (const std::unique_ptr<COsdInfo>& item : m_OsdInfos) {
     if (item != nullptr && item->m_bStepping) return;
   }
