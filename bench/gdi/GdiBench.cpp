@@ -1,7 +1,8 @@
 // GdiBench.cpp: a composed 1280x720 frame (background, twenty alpha-blended and colour-keyed
 // control images, a scaled blit, two lines of text) and one step of each transition, each drawn
 // through the GDI substitute and directly with Cairo in the same iteration; the counters give
-// both times and their ratio. Goal: ratio within 1.3, a GDI frame well inside 16 ms.
+// both times and their ratio. Goal: ratio within 1.3, a GDI frame well inside 16 ms. Also the
+// live picture's display items as a frame paints them over the picture.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -180,6 +181,31 @@ void BM_ComposedFrame(benchmark::State& state) {
   p.Report(state);
 }
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMillisecond);
+
+// The live picture's on-screen display: the channel number and name, each a keyed bitmap at
+// its own design size scaled onto a 1280x720 picture, as every frame painted under it draws them.
+void BM_ScaledKeyedOverlay(benchmark::State& state) {
+  constexpr COLORREF kKey = RGB(16, 0, 16);
+  auto text = [](int x, int y) { return (x / 7 + y / 9) % 3 ? 0xFF100010u : 0xFFFFFFFFu; };
+  Dib screen(kW, kH, Background);
+  Dib number(224, 205, text), name(736, 60, text);
+  HDC dst = CreateCompatibleDC(nullptr);
+  HGDIOBJ oldDst = SelectObject(dst, screen.bm);
+  HDC src = CreateCompatibleDC(nullptr);
+  SetStretchBltMode(dst, COLORONCOLOR);
+  for (auto _ : state) {
+    for (const Dib* item : {&number, &name}) {
+      HGDIOBJ old = SelectObject(src, item->bm);
+      TransparentBlt(dst, 100, 40, item->w, item->h * 720 / 1024, src, 0, 0, item->w, item->h, kKey);
+      SelectObject(src, old);
+    }
+    benchmark::DoNotOptimize(screen.px);
+  }
+  SelectObject(dst, oldDst);
+  DeleteDC(src);
+  DeleteDC(dst);
+}
+BENCHMARK(BM_ScaledKeyedOverlay)->Unit(benchmark::kMicrosecond);
 
 // The same copies and blends as the GDI canvas, made directly with Cairo.
 class CairoCanvas : public zanti::transitions::IEffectCanvas {

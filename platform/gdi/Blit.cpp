@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace zplatform::gdi::detail {
 
@@ -63,6 +64,7 @@ void LoopBlit(Dc& dst, const DstBox& box, const Source* src, Op op) {
   double w = box.x1 - box.x0, h = box.y1 - box.y0;
   cairo_surface_flush(dst.surface);
   // Unscaled and unmirrored with whole-pixel offsets (the common case): no sampling arithmetic.
+  std::vector<int> columns;
   bool straight = src && w == src->cx && h == src->cy && src->x == std::floor(src->x) &&
                   src->y == std::floor(src->y) && box.x0 == std::floor(box.x0) && box.y0 == std::floor(box.y0);
   for (const RECT& c : dst.ClipRects()) {
@@ -79,23 +81,26 @@ void LoopBlit(Dc& dst, const DstBox& box, const Source* src, Op op) {
       }
       continue;
     }
+    if (!src) {
+      for (int py = r.top; py < r.bottom; ++py) {
+        uint32_t* d = Row(dst.target, py);
+        for (int px = r.left; px < r.right; ++px) op(d[px], 0u);
+      }
+      continue;
+    }
+    // The source column of each destination column, worked out once for all rows (-1: none).
+    columns.resize(static_cast<size_t>(r.right - r.left));
+    for (int px = r.left; px < r.right; ++px) {
+      int sx = static_cast<int>(std::floor(src->x + (px + 0.5 - box.x0) / w * src->cx));
+      columns[static_cast<size_t>(px - r.left)] = sx < 0 || sx >= src->pixels.width ? -1 : sx;
+    }
     for (int py = r.top; py < r.bottom; ++py) {
-      uint32_t* d = Row(dst.target, py);
-      const uint32_t* s = nullptr;
-      if (src) {
-        int sy = static_cast<int>(std::floor(src->y + (py + 0.5 - box.y0) / h * src->cy));
-        if (sy < 0 || sy >= src->pixels.height) continue;
-        s = Row(src->pixels, sy);
-      }
-      for (int px = r.left; px < r.right; ++px) {
-        uint32_t sp = 0;
-        if (src) {
-          int sx = static_cast<int>(std::floor(src->x + (px + 0.5 - box.x0) / w * src->cx));
-          if (sx < 0 || sx >= src->pixels.width) continue;
-          sp = s[sx];
-        }
-        op(d[px], sp);
-      }
+      int sy = static_cast<int>(std::floor(src->y + (py + 0.5 - box.y0) / h * src->cy));
+      if (sy < 0 || sy >= src->pixels.height) continue;
+      uint32_t* d = Row(dst.target, py) + r.left;
+      const uint32_t* s = Row(src->pixels, sy);
+      for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i] >= 0) op(d[i], s[columns[i]]);
     }
   }
   cairo_surface_mark_dirty(dst.surface);

@@ -269,6 +269,41 @@ TEST(TransparentBlt, SkipsKeyColourAlsoWhenStretched) {
   EXPECT_FALSE(TransparentBlt(dst.dc, 0, 0, 0, 1, src.dc, 0, 0, 2, 1, 0));
 }
 
+
+// Scaled transfers sample the nearest source pixel, under a clip and past the target's edges.
+TEST(TransparentBlt, ScaledSamplingHoldsUnderClipAndEdges) {
+  constexpr COLORREF kKey = RGB(255, 0, 255);
+  struct Case {
+    const char* name;
+    int x, y, cx, cy;  // destination, partly off the 7x4 target in some cases
+    RECT clip;         // the part of the target drawn into
+  } cases[] = {
+      {"shrunk", 0, 0, 3, 2, {0, 0, 7, 4}},
+      {"grown past the edges", 1, 1, 9, 5, {0, 0, 7, 4}},
+      {"grown, clipped", 0, 0, 7, 4, {2, 1, 5, 3}},
+      {"starting left of the target", -2, 0, 8, 4, {0, 0, 7, 4}},
+  };
+  for (const Case& c : cases) {
+    Canvas src(5, 3), dst(7, 4, RGB(0, 0, 9));
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) SetPixel(src.dc, x, y, (x + y) % 3 == 0 ? kKey : RGB(x * 40 + 1, y * 60 + 1, 7));
+    HRGN clip = CreateRectRgn(c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+    SelectClipRgn(dst.dc, clip);
+    DeleteObject(clip);
+    ASSERT_TRUE(TransparentBlt(dst.dc, c.x, c.y, c.cx, c.cy, src.dc, 0, 0, 5, 3, kKey)) << c.name;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 7; ++x) {
+        uint32_t expected = 0x000009;
+        const bool inside = x >= c.x && x < c.x + c.cx && y >= c.y && y < c.y + c.cy && x >= c.clip.left &&
+                            x < c.clip.right && y >= c.clip.top && y < c.clip.bottom;
+        if (inside) {
+          const int sx = (2 * (x - c.x) + 1) * 5 / (2 * c.cx), sy = (2 * (y - c.y) + 1) * 3 / (2 * c.cy);
+          if ((sx + sy) % 3 != 0) expected = static_cast<uint32_t>((sx * 40 + 1) << 16 | (sy * 60 + 1) << 8 | 7);
+        }
+        EXPECT_EQ(dst.At(x, y), expected) << c.name << " at " << x << "," << y;
+      }
+  }
+}
 // --- clipping, state, transforms ---
 
 TEST(Clipping, ExcludeIntersectSelectAndRestore) {

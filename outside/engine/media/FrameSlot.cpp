@@ -69,6 +69,7 @@ void FrameSlot::SetView(int overscanPercent, bool keepAspect) {
 }
 
 FrameSlot::~FrameSlot() {
+  FreeOverlayBitmaps();
   if (dib_) DeleteObject(dib_);
   sws_freeContext(sws_);
 }
@@ -232,7 +233,7 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   f.yuvKeep.reset();
   if (!ready) {
     FillRect(dc, &client, black);
-    if (overlay) PaintOverlay(dc, *overlay, client);
+    if (overlay) PaintOverlay(dc, overlay, client);
     return;
   }
   HDC mem = CreateCompatibleDC(dc);
@@ -258,19 +259,22 @@ void FrameSlot::Paint(HDC dc, const RECT& client) {
   }
   SelectObject(mem, old);
   DeleteDC(mem);
-  if (overlay) PaintOverlay(dc, *overlay, p.dst);
+  if (overlay) PaintOverlay(dc, overlay, p.dst);
   ++painted_;
 }
 
-void FrameSlot::PaintOverlay(HDC dc, const Overlay& overlay, const RECT& picture) {
-  if (overlay.designWidth <= 0 || overlay.designHeight <= 0) return;
-  const int64_t pw = picture.right - picture.left;
-  const int64_t ph = picture.bottom - picture.top;
-  auto x = [&](LONG v) { return static_cast<int>(picture.left + v * pw / overlay.designWidth); };
-  auto y = [&](LONG v) { return static_cast<int>(picture.top + v * ph / overlay.designHeight); };
-  HDC mem = CreateCompatibleDC(dc);
-  SetStretchBltMode(dc, COLORONCOLOR);  // smoothing would blend the key into the edges
-  for (const OverlayItem& item : overlay.items) {
+void FrameSlot::FreeOverlayBitmaps() {
+  for (HBITMAP bitmap : overlayBitmaps_)
+    if (bitmap) DeleteObject(bitmap);
+  overlayBitmaps_.clear();
+  overlayMade_.reset();
+}
+
+void FrameSlot::MakeOverlayBitmaps(HDC dc, const std::shared_ptr<const Overlay>& overlay) {
+  FreeOverlayBitmaps();
+  overlayMade_ = overlay;
+  for (const OverlayItem& item : overlay->items) {
+    HBITMAP& bitmap = overlayBitmaps_.emplace_back(nullptr);
     if (item.width <= 0 || item.height <= 0 ||
         item.pixels.size() != static_cast<size_t>(item.width) * static_cast<size_t>(item.height))
       continue;
@@ -282,19 +286,34 @@ void FrameSlot::PaintOverlay(HDC dc, const Overlay& overlay, const RECT& picture
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap || !bits) {
       if (bitmap) DeleteObject(bitmap);
+      bitmap = nullptr;
       continue;
     }
     auto* out = static_cast<uint32_t*>(bits);
     for (size_t i = 0; i < item.pixels.size(); ++i) out[i] = item.pixels[i] | 0xFF000000u;  // opaque surfaces
-    HGDIOBJ old = SelectObject(mem, bitmap);
+  }
+}
+
+void FrameSlot::PaintOverlay(HDC dc, const std::shared_ptr<const Overlay>& overlay, const RECT& picture) {
+  if (overlay->designWidth <= 0 || overlay->designHeight <= 0) return;
+  if (overlay != overlayMade_) MakeOverlayBitmaps(dc, overlay);
+  const int64_t pw = picture.right - picture.left;
+  const int64_t ph = picture.bottom - picture.top;
+  auto x = [&](LONG v) { return static_cast<int>(picture.left + v * pw / overlay->designWidth); };
+  auto y = [&](LONG v) { return static_cast<int>(picture.top + v * ph / overlay->designHeight); };
+  HDC mem = CreateCompatibleDC(dc);
+  SetStretchBltMode(dc, COLORONCOLOR);  // smoothing would blend the key into the edges
+  for (size_t i = 0; i < overlay->items.size() && i < overlayBitmaps_.size(); ++i) {
+    if (!overlayBitmaps_[i]) continue;
+    const OverlayItem& item = overlay->items[i];
+    HGDIOBJ old = SelectObject(mem, overlayBitmaps_[i]);
     const int left = x(item.rect.left), top = y(item.rect.top);
     TransparentBlt(dc, left, top, x(item.rect.right) - left, y(item.rect.bottom) - top, mem, 0, 0, item.width,
                    item.height, item.colorKey);
     SelectObject(mem, old);
-    DeleteObject(bitmap);
   }
   DeleteDC(mem);
 }

@@ -96,7 +96,10 @@ class ZOUTSIDE_API FrameSlot {
   // Makes dib_ width x height; false when no bitmap can be made (the window's thread).
   bool EnsureBitmap(HDC dc, int width, int height);
   // The overlay's items into picture, each scaled from the design space (the window's thread).
-  static void PaintOverlay(HDC dc, const Overlay& overlay, const RECT& picture);
+  void PaintOverlay(HDC dc, const std::shared_ptr<const Overlay>& overlay, const RECT& picture);
+  // Turns the overlay's items into bitmaps once, not on every frame painted under them.
+  void MakeOverlayBitmaps(HDC dc, const std::shared_ptr<const Overlay>& overlay);
+  void FreeOverlayBitmaps();
 
   mutable zplatform::sys::Mutex mutex_;
   // The newest frame's pixels, shared with a painter that reads them, so neither side copies
@@ -127,6 +130,10 @@ class ZOUTSIDE_API FrameSlot {
   void* dibBits_ = nullptr;
   int dibWidth_ = 0;
   int dibHeight_ = 0;
+  // The overlay the bitmaps below were made from, and one bitmap per item (null where an item
+  // cannot be drawn); the window's thread only.
+  std::shared_ptr<const Overlay> overlayMade_;
+  std::vector<HBITMAP> overlayBitmaps_;
   HWND wnd_ GUARDED_BY(mutex_) = nullptr;
   int overscan_ GUARDED_BY(mutex_) = 0;
   bool keepAspect_ GUARDED_BY(mutex_) = true;

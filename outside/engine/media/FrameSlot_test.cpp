@@ -237,6 +237,42 @@ TEST(FrameSlot, OverlayItemsAreDrawnOverThePictureInTheirDesignSpaceWithTheKeyLe
   EXPECT_EQ(GetPixel(canvas.dc(), 70, 40), RGB(255, 0, 0));
 }
 
+// Each frame is painted under the overlay last set, the same one repainted as it was, a
+// replaced one with its own items only.
+TEST(FrameSlot, EveryPaintShowsTheOverlayLastSet) {
+  const auto red = Solid(100, 50, 0xFFFF0000u);
+  FrameSlot slot;
+  slot.Store(red.data(), 100, 50, 400);
+  slot.SetView(0, false);
+  auto first = std::make_shared<FrameSlot::Overlay>();
+  first->designWidth = 100;
+  first->designHeight = 50;
+  first->items.push_back(KeyedItem({20, 10, 40, 30}));
+  auto second = std::make_shared<FrameSlot::Overlay>(*first);
+  second->items[0].rect = RECT{60, 10, 80, 30};
+  for (uint32_t& px : second->items[0].pixels)
+    if (px != 0x00101010u) px = 0x000000FFu;  // blue
+  Canvas canvas(200, 100);
+  const RECT area{0, 0, 200, 100};
+  struct Step {
+    std::shared_ptr<const FrameSlot::Overlay> overlay;
+    COLORREF atFirst, atSecond;  // at the first item's place and at the second's
+  } steps[] = {
+      {first, RGB(0, 255, 0), RGB(255, 0, 0)},
+      {first, RGB(0, 255, 0), RGB(255, 0, 0)},
+      {second, RGB(255, 0, 0), RGB(0, 0, 255)},
+      {nullptr, RGB(255, 0, 0), RGB(255, 0, 0)},
+      {first, RGB(0, 255, 0), RGB(255, 0, 0)},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    slot.SetOverlay(steps[i].overlay);
+    slot.Store(red.data(), 100, 50, 400);  // a new frame under it
+    slot.Paint(canvas.dc(), area);
+    EXPECT_EQ(GetPixel(canvas.dc(), 70, 40), steps[i].atFirst) << "step " << i;
+    EXPECT_EQ(GetPixel(canvas.dc(), 150, 40), steps[i].atSecond) << "step " << i;
+  }
+}
+
 TEST(FrameSlot, OverlayWithoutAPictureIsDrawnOverBlack) {
   FrameSlot slot;
   auto overlay = std::make_shared<FrameSlot::Overlay>();

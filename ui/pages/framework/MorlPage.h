@@ -444,6 +444,8 @@ class CMorlPage {
   // no window and the page paints it.
   std::vector<std::unique_ptr<COsdInfo>> m_OsdInfos;
   std::vector<std::unique_ptr<COsdWnd>> m_OsdWnds;
+  // Where the page last drew items of its own (design units): redrawn when they move or go.
+  CRect m_rcOsdPageDrawn;
   PageCtrlTable m_CtrlTable;
   std::unique_ptr<CUiCtrlList> m_pCtrlList;
   bool m_bLaidOut = false;
@@ -649,8 +651,14 @@ class CMorlPage {
   // (everything cleared) when an item cannot be made. *rebuilt tells which.
   template <class... Kinds>
   bool PrepareOsdItems(bool* rebuilt);
-  // Item i takes rects[i] and is shown, in index order.
+  // Item i takes rects[i] and is shown, in index order; the frame is redrawn once for all.
   void PlaceOsdItems(const CRect* rects, size_t count);
+  // ShowOsd without the frame's redraw, and that redraw: of the items the page draws itself,
+  // where they are and where they were; the windows of the others are drawn now too.
+  void ShowOsdItem(int n);
+  void RedrawFrameForOsd();
+  // The frame's area of those items, now and when last drawn, made to repaint.
+  void InvalidateOsdPageArea(CWnd* frameWnd);
   // Timer 263: one scroll step of every item.
   void OnOsdAnimationTimer();
   // Popup display windows go just behind the function bar (number entry) or the title bar.

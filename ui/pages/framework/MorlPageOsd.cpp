@@ -33,6 +33,7 @@ void CMorlPage::ClearOsd() {
   }
   m_OsdWnds.clear();
   m_OsdInfos.clear();
+  m_rcOsdPageDrawn.SetRectEmpty();
   if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
 }
 
@@ -91,7 +92,7 @@ void CMorlPage::OnOsdFadeTimer() {
   }
   // A window shows its item at the window's place: it goes with the item's narrower place.
   FollowOsdWindows(true);
-  if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) frame->Invalidate(FALSE);
+  if (CWnd* frame = GetFrameWnd(); frame != nullptr && frame->GetSafeHwnd() != nullptr) InvalidateOsdPageArea(frame);
 }
 
 // --- CMorlPage video area ---

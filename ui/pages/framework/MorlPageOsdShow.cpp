@@ -145,7 +145,8 @@ bool CMorlPage::PrepareOsdItems(bool* rebuilt) {
 
 void CMorlPage::PlaceOsdItems(const CRect* rects, size_t count) {
   for (size_t i = 0; i < count && i < m_OsdInfos.size(); ++i) m_OsdInfos[i]->m_rcDesign = rects[i];
-  for (size_t i = 0; i < count && i < m_OsdInfos.size(); ++i) ShowOsd(static_cast<int>(i));
+  for (size_t i = 0; i < count && i < m_OsdInfos.size(); ++i) ShowOsdItem(static_cast<int>(i));
+  if (count > 0 && !m_OsdInfos.empty()) RedrawFrameForOsd();
 }
 
 // --- CMorlPage Show operations ---
@@ -449,6 +450,12 @@ void CMorlPage::ShowTextOsdAt(LPCWSTR text, const CRect& design, COLORREF color,
 
 void CMorlPage::ShowOsd(int n) {
   if (n < 0 || static_cast<size_t>(n) >= m_OsdInfos.size() || m_OsdInfos[n] == nullptr) return;
+  ShowOsdItem(n);
+  RedrawFrameForOsd();
+}
+
+void CMorlPage::ShowOsdItem(int n) {
+  if (n < 0 || static_cast<size_t>(n) >= m_OsdInfos.size() || m_OsdInfos[n] == nullptr) return;
   COsdInfo* item = m_OsdInfos[n].get();
   const PageHost* host = Host();
   // The step timer runs before the item is first drawn: a text drawn while not animating
@@ -492,9 +499,31 @@ void CMorlPage::ShowOsd(int n) {
     KillTimer(m_nOsdFadeTimer);
     m_nOsdFadeTimer = 0;
   }
-  if (CWnd* frameWnd = GetFrameWnd(); frameWnd != nullptr && frameWnd->GetSafeHwnd() != nullptr) {
-    frameWnd->Invalidate(FALSE);
-    frameWnd->UpdateWindow();
+}
+
+void CMorlPage::RedrawFrameForOsd() {
+  CWnd* frameWnd = GetFrameWnd();
+  if (frameWnd == nullptr || frameWnd->GetSafeHwnd() == nullptr) return;
+  InvalidateOsdPageArea(frameWnd);
+  frameWnd->UpdateWindow();
+}
+
+void CMorlPage::InvalidateOsdPageArea(CWnd* frameWnd) {
+  // Items with a window draw there (or in the renderer); the page's own paint shows only the
+  // others, so a whole-page paint per display would redraw nothing that changed.
+  CRect area = m_rcOsdPageDrawn;
+  m_rcOsdPageDrawn.SetRectEmpty();
+  for (size_t i = 0; i < m_OsdInfos.size(); ++i) {
+    const COsdInfo* item = m_OsdInfos[i].get();
+    if (item == nullptr || (i < m_OsdWnds.size() && m_OsdWnds[i] != nullptr)) continue;
+    m_rcOsdPageDrawn.UnionRect(&m_rcOsdPageDrawn, &item->m_rcDesign);
+  }
+  area.UnionRect(&area, &m_rcOsdPageDrawn);
+  if (!area.IsRectEmpty()) {
+    CRect window;
+    ScaleRect(area, window);
+    window.InflateRect(1, 1);  // the scale's rounding
+    frameWnd->InvalidateRect(&window, FALSE);
   }
 }
 
@@ -588,7 +617,8 @@ void CMorlPage::OnOsdAnimationTimer() {
     }
     return;
   }
-  if (CWnd* frameWnd = GetFrameWnd(); frameWnd != nullptr && frameWnd->GetSafeHwnd() != nullptr) frameWnd->Invalidate(FALSE);
+  if (CWnd* frameWnd = GetFrameWnd(); frameWnd != nullptr && frameWnd->GetSafeHwnd() != nullptr)
+    InvalidateOsdPageArea(frameWnd);
   for (const std::unique_ptr<COsdInfo>& item : m_OsdInfos) {
     if (item != nullptr && item->m_bStepping) return;
   }

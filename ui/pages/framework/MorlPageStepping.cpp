@@ -112,15 +112,17 @@ void CMorlPage::StepChannel(BOOL up) {
   if (!up) OutputDebugStringW(L"[Debug][CMorlPage::OnBtnClicked] ChannelSwitch Press \n");
   m_ChannelStepDirection = up ? 1 : 0;
   FastChChange();
-  ShowChannelOsd();
   // The step takes the active page's direction now, so it never reads a page that may be gone.
   ChannelStepContext context;
   context.pTuning = &host->tuning;
   CMorlPage* active = m_pLinker != nullptr ? m_pLinker->GetActivePage() : nullptr;
   context.direction = (active != nullptr ? active : this)->GetChannelStepDirection();
   auto inFlight = std::make_shared<zanti::pages::StepInFlight>();
+  // The tune goes first: drawing the channel display takes longer than handing it over, and
+  // the new picture need not wait for it. The display names the programme stepped to.
   host->tuning.PostChannelStep(context.direction != 0,
                                [context, inFlight] { return zanti::pages::StepLocked(context); });
+  ShowChannelOsd();
 }
 
 void CMorlPage::FastChChange() {

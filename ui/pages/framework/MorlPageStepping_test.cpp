@@ -20,6 +20,7 @@
 #include "platform/sys/SyncObject.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/MorlPage.h"
+#include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
@@ -35,6 +36,11 @@ class StepPage : public CMorlPage {
  public:
   using CMorlPage::CMorlPage;
   void Set3D(int on) { m_b3DMode = on; }
+  // The channel display's number, empty when none is shown.
+  CString ShownChannel() const {
+    const auto* item = m_OsdInfos.empty() ? nullptr : dynamic_cast<const CChOsd*>(m_OsdInfos[0].get());
+    return item != nullptr ? item->m_strText : CString();
+  }
 };
 
 // What the workers and the frame were asked to tune, and on which thread, and whether the
@@ -62,6 +68,7 @@ class StepTest : public zplatform::win::testing::WinTest {
       p->SetUid(uid);
       p->SetServiceType(1);
       p->SetEnable(uid == 13 ? 0 : 1);
+      p->SetChNo(uid + 10);
       list.AddProgram(p);
     }
     list.ClearModified();  // so the list writes no file when it goes
@@ -122,6 +129,38 @@ TEST_F(StepTest, PreviewMovesAtOnceAndRetunesOnAWorkerUnderTheMutex) {
     EXPECT_EQ(log.uids[i], 15) << "every worker tunes the programme shown last";
     EXPECT_FALSE(log.onUiThread[i]);
     EXPECT_TRUE(log.mutexHeld[i]);
+  }
+}
+
+// The step is handed to the frame before the display is drawn, and the display names the
+// programme stepped to; a typed number the step overrides is not shown.
+TEST_F(StepTest, TheChannelDisplayShowsTheProgrammeSteppedTo) {
+  CVideoWnd* view = View(2, 11);
+  view->m_nSourceKind = 5;  // digital: a typed number is kept until complete
+  struct Case {
+    const char* name;
+    bool typing;  // a number being typed when the key comes
+    BOOL up;
+    int uid;
+    const wchar_t* shown;
+  } cases[] = {
+      {"up", false, TRUE, 12, L"22"},
+      {"up past the disabled one", false, TRUE, 14, L"24"},
+      {"down while typing", true, FALSE, 12, L"22"},
+      {"up while typing", true, TRUE, 14, L"24"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.typing) {
+      harness.Frame().AddChannelDigit(L'2');
+      CString number, name;
+      ASSERT_TRUE(harness.Frame().GetCurrentProgramName(&number, &name));
+      ASSERT_STREQ(number, L"2") << "the typed digit is pending";
+    }
+    page.StepChannel(c.up);
+    EXPECT_EQ(view->m_nProgramUid, c.uid);
+    EXPECT_STREQ(page.ShownChannel(), c.shown);
+    ASSERT_TRUE(CMorlPage::WaitForChannelStepWorkers(10000));
   }
 }
 
