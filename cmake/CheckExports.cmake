@@ -1,7 +1,15 @@
 # CheckExports.cmake: fails when LIBRARY exports a name it should keep to itself (see
 # zanti_check_exports in Zanti.cmake). Run as cmake -DNM=... -DLIBRARY=... [-DMAP=...]
-# [-DEXACT=ON] [-DNO_HOOKS=ON] -P.
-execute_process(COMMAND ${NM} -DC --defined-only ${LIBRARY}
+# [-DEXACT=ON] [-DNO_HOOKS=ON] [-DHOOKS_ONLY=ON [-DKNOWN=<file>]] -P. HOOKS_ONLY (a program or a
+# static library, whose every name reaches what links it): any test hook it defines, exported or
+# not, and nothing else; KNOWN lists, one a line, the hooks it still holds until they move out
+# (a listed one the compiler inlined away in some build is no fault).
+set(dynamic -D)
+if(HOOKS_ONLY)
+  set(dynamic "")
+  set(NO_HOOKS ON)
+endif()
+execute_process(COMMAND ${NM} ${dynamic} -C --defined-only ${LIBRARY}
   OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} could not read ${LIBRARY}")
@@ -20,6 +28,11 @@ if(MAP)
     string(REPLACE "*" ".*" p "${p}")
     list(APPEND allowed "^${p}$")
   endforeach()
+endif()
+
+set(known "")
+if(KNOWN)
+  file(STRINGS ${KNOWN} known REGEX "^[^#]")
 endif()
 
 string(REPLACE "\n" ";" lines "${listing}")
@@ -47,7 +60,14 @@ foreach(line IN LISTS lines)
   endforeach()
   if(NO_HOOKS AND name MATCHES "ForTesting")
     # A test hook belongs in a library only tests link.
-    list(APPEND bad "${name}")
+    # The optimiser's copies of a function ("f() [clone .cold]") are that function.
+    string(REGEX REPLACE " \\[clone [^]]*\\]$" "" base "${name}")
+    list(FIND known "${base}" at)
+    if(at EQUAL -1)
+      list(APPEND bad "${name}")
+    endif()
+  elseif(HOOKS_ONLY)
+    continue()
   elseif(EXACT)
     # A library standing in for another maker's exports the names its map lists, nothing else.
     if(NOT listed)
@@ -66,7 +86,14 @@ endforeach()
 
 list(LENGTH bad count)
 if(count GREATER 0)
+  # An archive lists a name once for each object that defines it.
+  list(REMOVE_DUPLICATES bad)
+  list(LENGTH bad count)
   list(JOIN bad "\n  " shown)
   message(FATAL_ERROR "${LIBRARY} exports ${count} names it should keep to itself:\n  ${shown}")
 endif()
-message(STATUS "${LIBRARY}: exports its public names only")
+if(HOOKS_ONLY)
+  message(STATUS "${LIBRARY}: defines no test hook")
+else()
+  message(STATUS "${LIBRARY}: exports its public names only")
+endif()

@@ -66,13 +66,13 @@ function(zanti_export_map target map)
   set_property(TARGET ${target} PROPERTY ZANTI_EXPORT_MAP ${map})
 endfunction()
 
-# zanti_check_exports(<target> [EXACT] [TEST_HOOKS]): a test that the shipped library exports its
-# public names only: no test helpers (no ...ForTesting name, unless TEST_HOOKS), no
-# anonymous-namespace names, no detail helpers but those its map lets through; a library without
-# a map exports plain C entry points only. EXACT (the stand-ins for other makers' libraries): it
-# exports the names its map lists and nothing else.
+# zanti_check_exports(<target> [EXACT]): a test that the shipped library exports its public
+# names only: no test hook (no ...ForTesting name), no anonymous-namespace names, no detail
+# helpers but those its map lets through; a library without a map exports plain C entry points
+# only. EXACT (the stand-ins for other makers' libraries): it exports the names its map lists and
+# nothing else.
 function(zanti_check_exports target)
-  cmake_parse_arguments(ZC "EXACT;TEST_HOOKS" "" "" ${ARGN})
+  cmake_parse_arguments(ZC "EXACT" "" "" ${ARGN})
   get_target_property(map ${target} ZANTI_EXPORT_MAP)
   if(NOT map)
     set(map "")
@@ -84,13 +84,24 @@ function(zanti_check_exports target)
   if(ZC_EXACT)
     set(exact ON)
   endif()
-  set(hooks ON)
-  if(ZC_TEST_HOOKS)
-    set(hooks OFF)
-  endif()
   add_test(NAME exports.${target}
     COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}> -DMAP=${map}
-            -DEXACT=${exact} -DNO_HOOKS=${hooks} -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+            -DEXACT=${exact} -DNO_HOOKS=ON -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+endfunction()
+
+# zanti_check_hooks(<target> [KNOWN <file>]): a test that a shipped program or static library
+# defines no test hook (no ...ForTesting name) among all its names, exported or not: what it
+# holds reaches every program that links it. KNOWN: the hooks it still holds, one a line, until
+# they move to */testing; no other may join them.
+function(zanti_check_hooks target)
+  cmake_parse_arguments(ZH "" "KNOWN" "" ${ARGN})
+  set(known "")
+  if(ZH_KNOWN)
+    set(known -DKNOWN=${ZH_KNOWN})
+  endif()
+  add_test(NAME hooks.${target}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${target}> -DHOOKS_ONLY=ON ${known}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
 
 # zanti_page_library(<library>): records a page library (the framework or a family) for the

@@ -259,7 +259,7 @@ TEST_F(HandlerRun, RealDecryptionLibraryOpensWhatItsToolSealed) {
   struct stat st {};
   if (stat((bin + "/libdmcrypto.so").c_str(), &st) != 0 || stat((bin + "/zanti-tvpi-seal").c_str(), &st) != 0)
     GTEST_SKIP() << "the decryption library is not built beside the handler";
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   std::filesystem::copy_file(bin + "/machine.db", zplatform::registry::MachineHivePath(),
                              std::filesystem::copy_options::overwrite_existing);
   const std::string plain = WriteInput("plain.xml", kAnalog);

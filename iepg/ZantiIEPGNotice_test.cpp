@@ -67,7 +67,7 @@ TEST_F(MainWindowHandOff, OnlyAnExecutableFileIsStarted) {
   for (const std::wstring& path : {Wide(script), Wide(folder), std::wstring(L"iepg_fake_main"),
                                    std::wstring(L"sh -c 'touch /tmp/x'"), std::wstring()}) {
     SetUserText(L"NoticeAP Path", path);
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     TestIepgApp app(program_);
     const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(app.RunWith(Wide(WriteInput("a.tvpi", kRecord))), kIepgNotPosted);

@@ -16,7 +16,7 @@ TEST_F(ConfigTest, InstalledMachineHiveAnswersEveryMachineValue) {
   ASSERT_TRUE(RegistryImport(root, HKEY_LOCAL_MACHINE, L"", CString(ZANTI_SOURCE_DIR "/data/machine.reg"), &problems))
       << CStringA(problems).GetString();
   root.Close();
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
 
   auto cfg = Started();
   using TextGetter = LONG (CMorlConfigure::*)(CString&);

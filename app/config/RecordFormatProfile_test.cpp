@@ -10,6 +10,7 @@
 
 #include "app/config/testing/ConfigFixture.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace zanti::config::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/Clock.h"
 #include "app/shell/testing/FrameFixture.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinFixture.h"
 
 using zplatform::base::testing::TempDir;

@@ -30,6 +30,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/CTime.h"
 #include "platform/sys/RuntimeFolder.h"
+#include "platform/sys/testing/TestClock.h"
 #include "ui/pages/framework/VideoWnd.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "outside/engine/media/MediaBackend.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"

@@ -11,7 +11,7 @@
 #include "app/shell/testing/ShellHarness.h"
 #include "outside/engine/core/Engine.h"
 #include "platform/sys/Clock.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/com/CoInit.h"
 #include "platform/win/DeviceNotify.h"
 
@@ -105,7 +105,7 @@ TEST_F(HotPlugOnAir, RemovingAnotherDeviceTakesItsViewAndShiftsTheLaterDeviceInd
   ASSERT_EQ(ViewDevices(), (std::vector<int>{0, 3, 2}));
   const int current = frame->GetCurrentIndex();  // the stored active device's, before the Sat view
   ASSERT_LT(current, 2);
-  ASSERT_TRUE(Engine::Get().PlugEntryForTesting(2, false));  // the Sat card
+  ASSERT_TRUE(Engine::Get().PlugEntry(2, false));  // the Sat card
   EXPECT_EQ(PumpNotices(1), (Notices{{0, 2}}));
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Zantivo Hybrid", L"Zantivo Hybrid", L"Zantivo ATSC"}));
   EXPECT_EQ(ViewDevices(), (std::vector<int>{0, 2}));
@@ -114,7 +114,7 @@ TEST_F(HotPlugOnAir, RemovingAnotherDeviceTakesItsViewAndShiftsTheLaterDeviceInd
 
 TEST_F(HotPlugOnAir, RemovingTheCurrentCardMakesTheFirstRemainingViewCurrentAndActive) {
   Start();
-  ASSERT_TRUE(Engine::Get().PlugEntryForTesting(0, false));  // one half names the whole Hybrid card
+  ASSERT_TRUE(Engine::Get().PlugEntry(0, false));  // one half names the whole Hybrid card
   EXPECT_EQ(PumpNotices(1), (Notices{{0, 0}}));
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Zantivo Sat", L"Zantivo ATSC"}));
   EXPECT_EQ(ViewDevices(), (std::vector<int>{1, 0}));
@@ -123,11 +123,11 @@ TEST_F(HotPlugOnAir, RemovingTheCurrentCardMakesTheFirstRemainingViewCurrentAndA
 }
 
 TEST_F(HotPlugOnAir, ANewDeviceGetsItsViewAfterTheLastMainViewAndA1570WithItsIndex) {
-  ASSERT_TRUE(Engine::Get().PlugEntryForTesting(2, false));  // out before the program starts
+  ASSERT_TRUE(Engine::Get().PlugEntry(2, false));  // out before the program starts
   Start();
   ASSERT_EQ(ViewDevices(), (std::vector<int>{0, 2}));
   const int current = frame->GetCurrentIndex();
-  ASSERT_TRUE(Engine::Get().PlugEntryForTesting(2, true));
+  ASSERT_TRUE(Engine::Get().PlugEntry(2, true));
   EXPECT_EQ(PumpNotices(1), (Notices{{1, 2}}));
   EXPECT_EQ(Names().size(), 4u);
   EXPECT_EQ(Names().back(), L"Zantivo Sat");

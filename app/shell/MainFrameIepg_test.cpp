@@ -28,6 +28,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/sys/CTime.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinHarness.h"
 
 namespace {

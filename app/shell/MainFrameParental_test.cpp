@@ -24,6 +24,7 @@
 #include "platform/base/testing/TempDir.h"
 #include "platform/com/TaskMem.h"
 #include "platform/sys/CTime.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/ControlMessages.h"
 

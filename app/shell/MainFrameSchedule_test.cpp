@@ -18,6 +18,7 @@
 #include "outside/engine/sim/SetTopBox.h"
 #include "outside/services/irblaster/IrSettings.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinHarness.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "engine/program/RecProgInfo.h"
@@ -39,13 +40,13 @@ class TimerRecordings : public ActionFrameTest {
     if (HasFatalFailure()) return;
     UseCompositeInput();
     if (HasFatalFailure()) return;
-    zplatform::win::SetSessionTerminatorForTesting([this] {
+    zplatform::win::SetSessionTerminator([this] {
       ++logOffs_;
       return logOffAllowed_;
     });
   }
   void TearDown() override {
-    zplatform::win::SetSessionTerminatorForTesting(nullptr);
+    zplatform::win::SetSessionTerminator(nullptr);
     ActionFrameTest::TearDown();
   }
   // A one-time composite entry for device 0, owned by the caller until it is fired.
@@ -292,9 +293,9 @@ TEST_F(StbTimerRecordings, ABoxWithoutAPictureIsPoweredThenTunedToTheEntrysChann
   Fire(BoxEntry());
   EXPECT_TRUE(Box().on) << "the power key went out";
   EXPECT_NE(View()->m_nState, vs::kRecord) << "no recording before the box shows a picture";
-  ASSERT_NE(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
+  ASSERT_NE(frame_.m_ScheduledRecording.StbRecordTimer(), 0u);
   WaitRunsOut();
-  EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
+  EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimer(), 0u);
   EXPECT_EQ(ChannelAfterDigitPause(), 12);
   ASSERT_EQ(View()->m_nState, vs::kRecord);
   EXPECT_EQ(Record()->m_strTitle, L"Evening news");
@@ -305,7 +306,7 @@ TEST_F(StbTimerRecordings, ABoxShowingAPictureIsTunedAndRecordedAtOnce) {
   Fire(BoxEntry());
   EXPECT_TRUE(Box().on) << "no power key for a box that is on";
   EXPECT_EQ(ChannelAfterDigitPause(), 12);
-  EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
+  EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimer(), 0u);
   EXPECT_EQ(View()->m_nState, vs::kRecord);
 }
 
@@ -318,14 +319,14 @@ TEST_F(StbTimerRecordings, AfterThreeWaitsWithoutAPictureTheChainGivesUpAndTheNe
     PressPower();  // the picture goes again before the wait runs out
     WaitRunsOut();
     EXPECT_EQ(Box().on, wait < 3) << "powered again, but not after the third wait";
-    EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimerForTesting() != 0, wait < 3);
+    EXPECT_EQ(frame_.m_ScheduledRecording.StbRecordTimer() != 0, wait < 3);
   }
   EXPECT_NE(View()->m_nState, vs::kRecord);
   // The next entry starts the chain afresh: it powers the box rather than record no picture.
   Fire(BoxEntry());
   EXPECT_TRUE(Box().on);
   EXPECT_NE(View()->m_nState, vs::kRecord);
-  EXPECT_NE(frame_.m_ScheduledRecording.StbRecordTimerForTesting(), 0u);
+  EXPECT_NE(frame_.m_ScheduledRecording.StbRecordTimer(), 0u);
 }
 
 TEST_F(StbTimerRecordings, APreviewOfTheBoxsInputSwitchesOnABoxWithoutAPicture) {

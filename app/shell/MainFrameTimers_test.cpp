@@ -7,6 +7,7 @@
 
 #include "app/shell/testing/FrameFixture.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 using zanti::shell::testing::FrameTest;
 using zplatform::win::testing::Pump;

@@ -108,6 +108,6 @@ CString MountPointOf(const CString& path) {
   return CString(static_cast<LPCWSTR>(CA2W(best.c_str())));
 }
 
-void SetFreeSpaceProbeForTesting(std::function<bool(const CString&, ULONGLONG*)> probe) { Probe() = std::move(probe); }
+void SetFreeSpaceProbe(std::function<bool(const CString&, ULONGLONG*)> probe) { Probe() = std::move(probe); }
 
 }  // namespace zanti::shell

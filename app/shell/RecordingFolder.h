@@ -22,6 +22,6 @@ bool QueryFreeBytes(const CString& path, ULONGLONG* freeBytes);
 // nearest existing folder, a relative one from the working folder); "/" when it cannot be told.
 CString MountPointOf(const CString& path);
 // Replaces the file-system query of QueryFreeBytes; an empty function restores it.
-void SetFreeSpaceProbeForTesting(std::function<bool(const CString&, ULONGLONG*)> probe);
+void SetFreeSpaceProbe(std::function<bool(const CString&, ULONGLONG*)> probe);
 
 }  // namespace zanti::shell

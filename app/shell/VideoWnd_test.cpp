@@ -2,6 +2,7 @@
 // the renderer's window and destination for each aspect mode and view flag, the stand-in
 // pictures, the selection frame, activation, input forwarding, state flags and snapshots.
 #include "app/config/RegistryPaths.h"
+#include "platform/sys/testing/TestClock.h"
 #include "ui/pages/framework/VideoWnd.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ class VideoWndTest : public zanti::shell::testing::ViewTest {
  protected:
   void TearDown() override {
     ViewTest::TearDown();
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
   }
   // A view of device 0 made current and windowed at rect.
   CVideoWnd* Windowed(const RECT& rect, int state = video_state::kPreview) {
@@ -506,14 +507,14 @@ class SnapshotTest : public VideoWndTest {
   void SetUp() override {
     VideoWndTest::SetUp();
     // An installed product key, as the installer leaves it, in this test program's own hives.
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
     HKEY product = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProduct, 0, nullptr,
                               0, KEY_ALL_ACCESS, nullptr, &product, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(product);
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     auto configure = std::make_unique<CMorlConfigure>();
     configure_ = configure.get();
     ASSERT_TRUE(configure_->Init());

@@ -16,6 +16,7 @@
 #include "platform/com/Variant.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Sync.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/PeerProcess.h"
 #include "platform/win/testing/WinFixture.h"
 

@@ -106,7 +106,7 @@ TEST_F(ZantiMorlAppTest, ReadsTheLogModeFromTheMachineRegistry) {
       RegDeleteValueW(key, L"LogMode");
     }
     RegCloseKey(key);
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
   };
   const DWORD rotating = 1;
   setMode(&rotating);

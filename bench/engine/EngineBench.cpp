@@ -93,7 +93,7 @@ double PssMb() {
 
 void BM_ZapToFirstPaintedFrame(benchmark::State& state) {
   using namespace zoutside::engine;
-  SelectMediaBackendForTesting(MediaKind::kGst);
+  SelectMediaBackend(MediaKind::kGst);
   zoutside::engine::testing::OwnerWindow window(L"EngineBenchOwner", 640, 480);
   HWND owner = window.get();
   CComPtr<IVideoDeviceEnum> devices;
@@ -246,7 +246,7 @@ double RendererCpu(const std::string& path, HWND owner) {
 
 void BM_FilePlaybackCpuAgainstPlaybin(benchmark::State& state) {
   using namespace zoutside::engine;
-  SelectMediaBackendForTesting(MediaKind::kGst);
+  SelectMediaBackend(MediaKind::kGst);
   constexpr int kSeconds = 4;
   const std::string path = MakeFile(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), kSeconds);
   if (path.empty() || !std::filesystem::exists(path)) {

@@ -57,7 +57,7 @@ ChannelLook Channel() {
 }
 
 void BM_RecordSdMpeg2CpuPerSecond(benchmark::State& state) {
-  SelectMediaBackendForTesting(MediaKind::kGst);
+  SelectMediaBackend(MediaKind::kGst);
   constexpr int kSeconds = 5;
   double perSecond = 0;
   for (auto _ : state) {
@@ -93,7 +93,7 @@ double NextPicture(const FrameSlot& slot, uint64_t seen, Clock::time_point from)
 }
 
 void BM_TimeShiftSeekToFirstPicture(benchmark::State& state) {
-  SelectMediaBackendForTesting(MediaKind::kGst);
+  SelectMediaBackend(MediaKind::kGst);
   // The buffer's keyframe interval: 12 pictures at 25 per second.
   constexpr double kKeyframeInterval = 12.0 / 25.0;
   auto slot = std::make_shared<FrameSlot>();
@@ -139,7 +139,7 @@ double PicturesPerSecond(const FrameSlot& slot, int seconds) {
 }
 
 void BM_LivePictureWhileRecording(benchmark::State& state) {
-  SelectMediaBackendForTesting(MediaKind::kGst);
+  SelectMediaBackend(MediaKind::kGst);
   constexpr int kSeconds = 4;
   double plain = 0, recording = 0;
   for (auto _ : state) {

@@ -204,7 +204,7 @@ void Controllayer::UnloadDevices() {
   }
 }
 
-void Controllayer::AddDeviceForTesting(std::unique_ptr<TVDevice> device) {
+void Controllayer::AddDevice(std::unique_ptr<TVDevice> device) {
   device->SetEPGCallback(&ControllayerGuide::EpgEventCallback, static_cast<ControllayerGuide*>(this));
   zplatform::sys::MutexLock lock(devicesLock_);
   m_Devices.push_back(std::move(device));

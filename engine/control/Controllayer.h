@@ -128,9 +128,9 @@ class Controllayer : public LayerDevices,
   // The guide cache file, formed from the folder given at construction.
   const std::filesystem::path& GuideCachePath() const { return m_EpgCachePath; }
   // The card-identification library LoadDevices asks (a setting, never from outside input).
-  void SetBoardtagLibraryPathForTesting(const CString& path) { m_BoardtagPath = path; }
-  // Appends a device made by a test, as LoadDevices would after its checks.
-  void AddDeviceForTesting(std::unique_ptr<ZANTITV::DEVICE::TVDevice> device);
+  void SetBoardtagLibraryPath(const CString& path) { m_BoardtagPath = path; }
+  // Appends a device made elsewhere (a simulated card), as LoadDevices would after its checks.
+  void AddDevice(std::unique_ptr<ZANTITV::DEVICE::TVDevice> device);
   AudioCtrlContext* AudioContext() const { return m_pAudioContext; }
 
  protected:

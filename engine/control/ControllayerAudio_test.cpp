@@ -46,8 +46,8 @@ TEST_F(LayerAudio, VolumeStepsStayWithinTheScaleAndReachEveryDevicesState) {
   auto state = std::make_unique<VolumeState>();
   VolumeState* handed = state.get();
   device->UseState(std::move(state));
-  layer_->AddDeviceForTesting(std::move(device));
-  layer_->AddDeviceForTesting(std::make_unique<zanti::control::testing::RecordingDevice>());  // no state
+  layer_->AddDevice(std::move(device));
+  layer_->AddDevice(std::make_unique<zanti::control::testing::RecordingDevice>());  // no state
 
   const struct {
     float start;

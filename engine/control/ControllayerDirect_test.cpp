@@ -278,7 +278,7 @@ TEST_F(LayerDirect, SuspendResumeAndThePresenterOnTheSimulatedEngine) {
   zoutside::engine::testing::Harness h(zanti::device::testing::OneEntryAir(R"("dvbt")"));
   {
     Controllayer layer(CString(folder_.path().wstring().c_str()));
-    layer.AddDeviceForTesting(zanti::device::testing::Ready(zanti::device::testing::Make<DEVICE::DigitalTV>()));
+    layer.AddDevice(zanti::device::testing::Ready(zanti::device::testing::Make<DEVICE::DigitalTV>()));
     EXPECT_EQ(layer.SuspendDevice(0), 0) << "the blank state's graph gives no power setting";
     EXPECT_EQ(layer.ResumeDevice(0), 0);
     ASSERT_EQ(layer.ChangeState2(0, DEVICE::STATE_PREVIEW), 1);
@@ -320,7 +320,7 @@ TEST_F(LayerMainMute, FollowsTheDefaultOutputAndReachesTheNextBuild) {
   auto made = std::make_unique<HandedState>();
   HandedState* state = made.get();
   device->UseState(std::move(made));
-  layer_->AddDeviceForTesting(std::move(device));
+  layer_->AddDevice(std::move(device));
   for (BOOL value : {1, 0}) {
     EXPECT_EQ(layer_->SetMainMute(value), 1) << value;
     sim_->Settle();

@@ -28,6 +28,7 @@
 #include "platform/sys/CTime.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/testing/FileSizeLimit.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace ZANTITV::CONTROL {
 namespace {

@@ -117,7 +117,7 @@ class LayerOperations : public ::testing::Test {
     auto made = std::make_unique<ScriptedDevice>();
     device_ = made.get();
     layer_.device = device_;
-    layer_.AddDeviceForTesting(std::move(made));
+    layer_.AddDevice(std::move(made));
   }
 
   zanti::device::testing::LogCapture log_;

@@ -60,7 +60,7 @@ class TextLayer : public ::testing::Test {
     auto device = Ready(Make<DEVICE::AnalogTV>());
     device_ = device.get();
     ASSERT_EQ(device_->ChangeState2(DEVICE::STATE_PREVIEW, 0), 1);
-    layer_.AddDeviceForTesting(std::move(device));
+    layer_.AddDevice(std::move(device));
   }
   // Every interface the operations asked for was given back.
   void TearDown() override {

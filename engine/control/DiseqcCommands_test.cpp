@@ -12,6 +12,7 @@
 
 #include "platform/base/testing/HexBytes.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace ZANTITV::CONTROL {
 namespace {

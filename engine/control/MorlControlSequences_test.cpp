@@ -17,6 +17,7 @@
 #include "outside/engine/testing/Harness.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace {
 

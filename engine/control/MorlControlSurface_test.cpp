@@ -201,9 +201,9 @@ TEST_F(Surface, OsdModeReachesTheLayerAsZeroAndThe3dVideoControlWritesItsDebugge
   }
   std::vector<std::wstring> lines;
   g_debugger = &lines;
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(Capture);
+  ZANTITV::BASE::SetDebuggerOutputCapture(Capture);
   control_.Set3dVideoCtrl(plain_, 1, 2);
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+  ZANTITV::BASE::SetDebuggerOutputCapture(nullptr);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], L"[CMorlControl][Set3dVideoCtrl][ENTRY]");
 }

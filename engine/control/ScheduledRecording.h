@@ -142,8 +142,8 @@ class ScheduledRecording {
   void Clear();
 
   // The set-top-box record wait's timer, 0 when none waits.
-  UINT_PTR StbRecordTimerForTesting() const { return stbRecordTimer_; }
-  UINT_PTR EndTimerForTesting() const { return endTimer_; }
+  UINT_PTR StbRecordTimer() const { return stbRecordTimer_; }
+  UINT_PTR EndTimer() const { return endTimer_; }
 
  private:
   bool FindView(ZANTITV::SCHEDULE::ScheduleProgram* entry, int* index);

@@ -13,6 +13,7 @@
 #include "engine/core/SourceKind.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace {
 

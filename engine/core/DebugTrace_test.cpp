@@ -17,9 +17,9 @@ class DebugTraceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_seen.clear();
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&Capture);
+    ZANTITV::BASE::SetDebuggerOutputCapture(&Capture);
   }
-  void TearDown() override { ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr); }
+  void TearDown() override { ZANTITV::BASE::SetDebuggerOutputCapture(nullptr); }
 };
 
 TEST_F(DebugTraceTest, FormatsWideArguments) {

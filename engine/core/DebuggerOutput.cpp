@@ -19,7 +19,7 @@ void WriteDebuggerOutput(LPCWSTR text) {
   OutputDebugStringW(text);
 }
 
-void SetDebuggerOutputCaptureForTesting(DebuggerOutputCapture capture) {
+void SetDebuggerOutputCapture(DebuggerOutputCapture capture) {
   g_capture.store(capture, std::memory_order_release);
 }
 

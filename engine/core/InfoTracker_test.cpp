@@ -35,13 +35,13 @@ class InfoTrackerTest : public ::testing::Test {
   void SetUp() override {
     InfoTracker::ReleaseInstance();
     g_seen.clear();
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&Capture);
+    ZANTITV::BASE::SetDebuggerOutputCapture(&Capture);
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_.path());
   }
   void TearDown() override {
     InfoTracker::ReleaseInstance();
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+    ZANTITV::BASE::SetDebuggerOutputCapture(nullptr);
     std::filesystem::current_path(previous_);
   }
   InfoTracker* Console(int level, const CString& errorFile = CString()) {

@@ -56,14 +56,14 @@ class LogStartupTest : public ::testing::Test {
   void SetUp() override {
     InfoTracker::ReleaseInstance();
     g_lines = 0;
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&CountLine);
+    ZANTITV::BASE::SetDebuggerOutputCapture(&CountLine);
     fs::create_directories(folder_.path() / "docs");
     folders_.documents = folder_.Wide("docs");
     folders_.defaultBasePath = folder_.Wide("MORLLog");
   }
   void TearDown() override {
     InfoTracker::ReleaseInstance();
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+    ZANTITV::BASE::SetDebuggerOutputCapture(nullptr);
   }
   fs::path ErrorFile() const { return folder_.path() / "docs" / "MORL_ERROR_LOG.log"; }
   TempFolder folder_;

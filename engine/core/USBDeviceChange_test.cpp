@@ -164,7 +164,7 @@ TEST(CUSBDeviceChange, TheWindowHearsOfBothClassesWhileTheObjectLives) {
   };
   for (const auto& a : announces) {
     g_notices.clear();
-    AnnounceDeviceInterfaceForTesting(a.event, a.classGuid, L"\\\\?\\pci#ven_1&dev_2#{x}\\global");
+    AnnounceDeviceInterface(a.event, a.classGuid, L"\\\\?\\pci#ven_1&dev_2#{x}\\global");
     if (!a.heard) {
       EXPECT_TRUE(g_notices.empty());
       continue;
@@ -175,8 +175,8 @@ TEST(CUSBDeviceChange, TheWindowHearsOfBothClassesWhileTheObjectLives) {
   }
   change.reset();
   g_notices.clear();
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, KSCATEGORY_CAPTURE, L"late"), 0);
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEREMOVECOMPLETE, KSCATEGORY_BDA_RECEIVER_COMPONENT, L"late"), 0);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, KSCATEGORY_CAPTURE, L"late"), 0);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEREMOVECOMPLETE, KSCATEGORY_BDA_RECEIVER_COMPONENT, L"late"), 0);
   EXPECT_TRUE(g_notices.empty());
   DestroyWindow(window);
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace {
 

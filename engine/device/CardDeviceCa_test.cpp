@@ -47,9 +47,9 @@ void Capture(LPCWSTR text) {
 struct TraceCapture {
   TraceCapture() {
     g_traces.clear();
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&Capture);
+    ZANTITV::BASE::SetDebuggerOutputCapture(&Capture);
   }
-  ~TraceCapture() { ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr); }
+  ~TraceCapture() { ZANTITV::BASE::SetDebuggerOutputCapture(nullptr); }
   std::vector<std::wstring> Take() {
     std::lock_guard lock(g_traceMutex);
     return std::exchange(g_traces, {});

@@ -75,12 +75,12 @@ TEST(CardDeviceDtv, OnlyTheHybridSwitchIsTracedAndOnlyAfterTheEngineCall) {
   auto hybrid = ReadyDevice<HybridTV>();
   auto digital = ReadyDevice<DigitalTV>();
   g_traces.clear();
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&CaptureTrace);
+  ZANTITV::BASE::SetDebuggerOutputCapture(&CaptureTrace);
   EXPECT_EQ(hybrid->SetDtvSystem(64), 1);
   EXPECT_EQ(digital->SetDtvSystem(16), 1);
   h.Script(AnyObject(), IID_IDigitalGraph, 10).Fail(E_NOINTERFACE).Once();
   EXPECT_EQ(hybrid->SetDtvSystem(16), 0);
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+  ZANTITV::BASE::SetDebuggerOutputCapture(nullptr);
   EXPECT_EQ(g_traces, (std::vector<std::wstring>{L"[Debug][ZANTITV::DEVICE::HybridTV::SetDtvSystem] System= 64\n"}));
 }
 

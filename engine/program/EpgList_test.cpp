@@ -8,6 +8,7 @@
 #include "engine/program/ArchiveBytes.h"
 #include "platform/base/Exception.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace {
 

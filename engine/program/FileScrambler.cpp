@@ -189,7 +189,7 @@ void FileCipher::Transform(char* data, size_t size) {
   for (size_t off = 0; off < size; off += kBlock) state_->scrambler.Block(p + off, std::min(kBlock, size - off), encipher_);
 }
 
-std::string ExpandKeyForTesting(const std::string& key) {
+std::string ExpandScramblerKey(const std::string& key) {
   std::array<uint8_t, 256> e{};
   Scrambler::Expand(key, &e);
   return std::string(e.begin(), e.end());

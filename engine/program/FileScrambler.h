@@ -44,7 +44,7 @@ class FileCipher {
   bool encipher_ = false;
 };
 
-// The 256 expanded key bytes, for tests of the expansion rule.
-std::string ExpandKeyForTesting(const std::string& key);
+// The 256 expanded key bytes of key, by the expansion rule the scrambler uses.
+std::string ExpandScramblerKey(const std::string& key);
 
 }  // namespace ZANTITV::PROGRAM

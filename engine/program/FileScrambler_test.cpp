@@ -29,9 +29,9 @@ class FileScramblerTest : public ::testing::Test {
 };
 
 TEST(ScrambleKey, ExpansionRunsForwardThenBackWithMarkers) {
-  std::string ab = ExpandKeyForTesting("AB");
+  std::string ab = ExpandScramblerKey("AB");
   EXPECT_EQ(std::string("AB\x02\x00" "B\x05" "AB\x02\x00" "B\x0B", 12), ab.substr(0, 12));
-  std::string x = ExpandKeyForTesting("X");
+  std::string x = ExpandScramblerKey("X");
   EXPECT_EQ(std::string("X\x01\x00\x03X\x01\x00\x07", 8), x.substr(0, 8));
   EXPECT_EQ(256u, x.size());
 }

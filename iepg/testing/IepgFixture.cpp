@@ -81,7 +81,7 @@ void IepgTest::SetUp() {
   }
   setenv("XDG_DATA_HOME", (scratch_ + "/data").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (scratch_ + "/config").c_str(), 1);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   std::filesystem::remove(zplatform::registry::UserHivePath());
   std::filesystem::remove(zplatform::registry::MachineHivePath());
   InstallMachineValues();
@@ -92,7 +92,7 @@ void IepgTest::SetUp() {
 }
 
 void IepgTest::TearDown() {
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   for (auto& [name, value] : savedEnv_) {
     if (value.empty()) unsetenv(name.c_str());
     else setenv(name.c_str(), value.c_str(), 1);
@@ -111,7 +111,7 @@ void IepgTest::InstallMachineValues() {
                  static_cast<DWORD>((dataPath.size() + 1) * sizeof(wchar_t)));
   WriteFakeLibraryKey(key);
   RegCloseKey(key);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
 }
 
 void IepgTest::SetMachineNumber(const wchar_t* name, uint32_t value) {
@@ -121,7 +121,7 @@ void IepgTest::SetMachineNumber(const wchar_t* name, uint32_t value) {
   const DWORD v = value;
   RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
   RegCloseKey(key);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
 }
 
 void IepgTest::DeleteMachineValue(const wchar_t* name) {
@@ -130,7 +130,7 @@ void IepgTest::DeleteMachineValue(const wchar_t* name) {
   ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kIepgKey, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
   RegDeleteValueW(key, name);
   RegCloseKey(key);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
 }
 
 void IepgTest::SetUserText(const wchar_t* name, const std::wstring& value) {

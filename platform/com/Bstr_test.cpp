@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/testing/LeakCounts.h"
 #include "platform/com/TaskMem.h"
 
 TEST(SysAllocString, CopiesTextAndKeepsItsLength) {

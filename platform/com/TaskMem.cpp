@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "platform/com/TaskMem_private.h"
+
 namespace {
 std::atomic<long> g_liveBlocks{0};
 }  // namespace
@@ -31,4 +33,4 @@ void CoTaskMemFree(LPVOID pv) {
   --g_liveBlocks;
 }
 
-long TaskMemLiveBlocksForTesting() { return g_liveBlocks.load(); }
+long zplatform::com::detail::LiveTaskMemBlocks() { return g_liveBlocks.load(); }

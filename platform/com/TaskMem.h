@@ -12,6 +12,3 @@ LPVOID CoTaskMemAlloc(SIZE_T cb);
 LPVOID CoTaskMemRealloc(LPVOID pv, SIZE_T cb);
 // Null is allowed.
 void CoTaskMemFree(LPVOID pv);
-
-// Blocks allocated and not yet freed, process-wide, for leak checks.
-long TaskMemLiveBlocksForTesting();

@@ -484,7 +484,7 @@ LONG Hive::Flush() {
   return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
 }
 
-void Hive::SetMaxDepthForTesting(int levels) { maxKeyDepth = levels; }
+void Hive::SetMaxDepth(int levels) { maxKeyDepth = levels; }
 
 std::string Hive::CheckIntegrity(const std::string& path) {
   sqlite3* db = nullptr;

@@ -60,8 +60,8 @@ class Hive {
 
   // SQLite's integrity check of the file at `path`, read-only: "ok" when sound.
   static std::string CheckIntegrity(const std::string& path);
-  // Lets a test write a tree deeper than the limit, as hives written before it was kept may hold.
-  static void SetMaxDepthForTesting(int levels);
+  // How deep a new key may lie (512 by default); hives written before the limit may hold deeper trees.
+  static void SetMaxDepth(int levels);
 
  private:
   struct Impl;

@@ -10,7 +10,7 @@ namespace {
 class RegKeyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\RegKeyTest");
     ASSERT_EQ(key_.Create(HKEY_CURRENT_USER, L"Software\\RegKeyTest"), ERROR_SUCCESS);
   }

@@ -307,15 +307,15 @@ void CloseHives() {
   s.handles.RemoveAll();  // handles from before never reach keys opened afterwards
 }
 
-void CloseHivesForTesting() {
+void ResetHives() {
   std::lock_guard<std::recursive_mutex> g(S().lock);
   CloseHives();
   S().installPath.reset();
 }
 
-std::string CheckHiveForTesting(const std::string& path) { return Hive::CheckIntegrity(path); }
+std::string CheckHiveIntegrity(const std::string& path) { return Hive::CheckIntegrity(path); }
 
-void SetMaxKeyDepthForTesting(int levels) { Hive::SetMaxDepthForTesting(levels); }
+void SetMaxKeyDepth(int levels) { Hive::SetMaxDepth(levels); }
 
 }  // namespace zplatform::registry
 

@@ -23,17 +23,17 @@ void OpenMachineHiveForInstall(const std::string& path);
 // when it is done. The next call opens the hives again.
 void CloseHives();
 
-// CloseHives, and ends the installer's writable machine hive;
-// the next call opens them again from the paths above (which may have changed). Tests use it
-// between cases and before fork().
-void CloseHivesForTesting();
+// CloseHives, and ends the installer's writable machine hive; the next call opens them again
+// from the paths above (which may have changed), as a fresh process would. For a process that
+// moves its hives, and before fork().
+void ResetHives();
 
 // SQLite's integrity check of the hive file at `path` over a connection of its own: "ok" for a
 // sound hive, else what is wrong.
-std::string CheckHiveForTesting(const std::string& path);
+std::string CheckHiveIntegrity(const std::string& path);
 
-// How deep a new key may lie below its hive's root (Windows' 512 unless a test changes it), so a
-// test can write the deeper trees that hives from before the limit may hold.
-void SetMaxKeyDepthForTesting(int levels);
+// How deep a new key may lie below its hive's root (Windows' 512 by default); a tool that
+// rewrites a hive from before the limit raises it for the deeper trees such hives may hold.
+void SetMaxKeyDepth(int levels);
 
 }  // namespace zplatform::registry

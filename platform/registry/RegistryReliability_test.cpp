@@ -41,7 +41,7 @@ std::wstring Name(const wchar_t* prefix, int i) { return prefix + std::to_wstrin
 }
 
 TEST(RegistryReliability, KilledWriterLeavesEveryFlushedWrite) {
-  zplatform::registry::CloseHivesForTesting();  // the child opens its own connection
+  zplatform::registry::ResetHives();  // the child opens its own connection
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   pid_t child = ::fork();
@@ -74,7 +74,7 @@ TEST(RegistryReliability, KilledWriterLeavesEveryFlushedWrite) {
 }
 
 TEST(RegistryReliability, TwoProcessesWritingOneHiveLoseNothing) {
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   constexpr int kWrites = 300;
   pid_t children[2];
   for (int p = 0; p < 2; ++p) {
@@ -224,13 +224,13 @@ TEST(RegistryReliability, FlushKeepsTheHiveSharedWithProcessesThatComeAndGo) {
   // Three processes, and two: there the reader that closed the hive comes back as the second writer.
   for (int processes : {3, 2}) {
     SCOPED_TRACE(processes);
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     {
       CRegKey clean;
       ASSERT_EQ(clean.Create(HKEY_CURRENT_USER, L"Software\\Reliability"), ERROR_SUCCESS);
       clean.RecurseDeleteKey(L"Flushed");
     }
-    zplatform::registry::CloseHivesForTesting();  // the children open their own connections
+    zplatform::registry::ResetHives();  // the children open their own connections
     std::vector<std::unique_ptr<StepProcess>> children;
     for (int p = 0; p < processes; ++p) {
       children.push_back(std::make_unique<StepProcess>());
@@ -251,8 +251,8 @@ TEST(RegistryReliability, FlushKeepsTheHiveSharedWithProcessesThatComeAndGo) {
       EXPECT_EQ(v, static_cast<DWORD>(i) * 7) << i;
     }
     key.Close();
-    zplatform::registry::CloseHivesForTesting();
-    EXPECT_EQ(zplatform::registry::CheckHiveForTesting(zplatform::registry::UserHivePath()), "ok");
+    zplatform::registry::ResetHives();
+    EXPECT_EQ(zplatform::registry::CheckHiveIntegrity(zplatform::registry::UserHivePath()), "ok");
   }
 }
 
@@ -271,7 +271,7 @@ TEST(RegistryReliability, FlushSucceedsWhileAnotherProcessKeepsTheHiveBusy) {
   constexpr int kFlushes = 150;
   for (const Neighbour& n : neighbours) {
     SCOPED_TRACE(n.name);
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
@@ -308,7 +308,7 @@ TEST(RegistryReliability, FlushSucceedsWhileAnotherProcessKeepsTheHiveBusy) {
     EXPECT_TRUE(WIFSIGNALED(status)) << "the neighbour stopped by itself: " << WEXITSTATUS(status);
     EXPECT_EQ(failed, 0) << "first failure " << firstFailure;
 
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     CRegKey key;
     ASSERT_EQ(key.Open(HKEY_CURRENT_USER, kBusy, KEY_READ), ERROR_SUCCESS);
     for (int i = 0; i < kFlushes; ++i) {

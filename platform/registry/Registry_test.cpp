@@ -20,7 +20,7 @@ constexpr const wchar_t* kBase = L"Software\\ZantiTest";
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    zplatform::registry::CloseHivesForTesting();
+    zplatform::registry::ResetHives();
     RegDeleteTreeW(HKEY_CURRENT_USER, kBase);
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kBase, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr),
               ERROR_SUCCESS);
@@ -149,7 +149,7 @@ TEST_F(RegistryTest, StaleHandleNeverReachesTheKeyOpenedAfterIt) {
 TEST_F(RegistryTest, HandlesFromBeforeTheHivesClosedStayInvalid) {
   HKEY before = nullptr;
   ASSERT_EQ(RegCreateKeyExW(key_, L"Before", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &before, nullptr), ERROR_SUCCESS);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   key_ = nullptr;
   HKEY after[2] = {};
   for (HKEY& k : after)
@@ -380,10 +380,10 @@ TEST_F(RegistryTest, KeysNestUpTo512LevelsBelowTheRoot) {
 
 TEST_F(RegistryTest, SubtreesDeeperThanTheLimitAreDeletedWhole) {
   // As a hive written before the limit may hold them.
-  zplatform::registry::SetMaxKeyDepthForTesting(1 << 20);
+  zplatform::registry::SetMaxKeyDepth(1 << 20);
   HKEY deepest = nullptr;
   LONG created = CreateChain(key_, 1500, &deepest);
-  zplatform::registry::SetMaxKeyDepthForTesting(512);
+  zplatform::registry::SetMaxKeyDepth(512);
   ASSERT_EQ(created, ERROR_SUCCESS);
   ASSERT_EQ(SetDword(deepest, L"v", 1), ERROR_SUCCESS);
   EXPECT_EQ(RegDeleteTreeW(key_, L"k"), ERROR_SUCCESS);
@@ -392,9 +392,9 @@ TEST_F(RegistryTest, SubtreesDeeperThanTheLimitAreDeletedWhole) {
   EXPECT_EQ(SetDword(deepest, L"v", 2), ERROR_KEY_DELETED);
   RegCloseKey(deepest);
   // A key's own subtree goes the same way when the key is kept.
-  zplatform::registry::SetMaxKeyDepthForTesting(1 << 20);
+  zplatform::registry::SetMaxKeyDepth(1 << 20);
   created = CreateChain(key_, 1500, &deepest);
-  zplatform::registry::SetMaxKeyDepthForTesting(512);
+  zplatform::registry::SetMaxKeyDepth(512);
   ASSERT_EQ(created, ERROR_SUCCESS);
   RegCloseKey(deepest);
   EXPECT_EQ(RegDeleteTreeW(key_, nullptr), ERROR_SUCCESS);
@@ -432,7 +432,7 @@ TEST_F(RegistryTest, InstalledMachineHiveOpensReadOnlyForThePrograms) {
             ERROR_SUCCESS);
   ASSERT_EQ(SetDword(k, L"v", 5), ERROR_SUCCESS);
   RegCloseKey(k);
-  zplatform::registry::CloseHivesForTesting();  // now as a program sees it
+  zplatform::registry::ResetHives();  // now as a program sees it
   ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"software\\m", 0, KEY_READ, &k), ERROR_SUCCESS);
   DWORD v = 0, cb = sizeof v;
   EXPECT_EQ(RegQueryValueExW(k, L"v", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &cb), ERROR_SUCCESS);
@@ -491,7 +491,7 @@ TEST_F(RegistryTest, NarrowReadWithRoomNeverSeesAValueChangeAsMoreData) {
 TEST_F(RegistryTest, WritesSurviveReopeningTheHive) {
   ASSERT_EQ(SetDword(key_, L"kept", 42), ERROR_SUCCESS);
   EXPECT_EQ(RegFlushKey(key_), ERROR_SUCCESS);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   HKEY k;
   ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kBase, 0, KEY_READ, &k), ERROR_SUCCESS);
   DWORD v = 0, cb = sizeof v;
@@ -506,7 +506,7 @@ TEST_F(RegistryTest, WritesSurviveReopeningTheHive) {
 namespace {
 
 TEST(RegistryDamage, DamagedUserHiveIsReportedAndLeftAlone) {
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   std::string path = zplatform::registry::UserHivePath();
   std::string saved = path + ".saved";
   const bool hadHive = std::rename(path.c_str(), saved.c_str()) == 0;  // none when this test runs first
@@ -520,7 +520,7 @@ TEST(RegistryDamage, DamagedUserHiveIsReportedAndLeftAlone) {
             ERROR_REGISTRY_CORRUPT);
   DWORD cb = 0;
   EXPECT_EQ(RegQueryValueExW(HKEY_CURRENT_USER, L"v", nullptr, nullptr, nullptr, &cb), ERROR_REGISTRY_CORRUPT);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   FILE* f = std::fopen(path.c_str(), "rb");
   char buf[64] = {};
   std::fread(buf, 1, sizeof buf - 1, f);

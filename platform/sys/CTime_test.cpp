@@ -9,6 +9,7 @@
 #include "platform/base/File.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace {
 

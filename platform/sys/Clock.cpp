@@ -1,4 +1,4 @@
-// Clock.cpp: the real clock and the test clock behind every time-based call of this folder.
+// Clock.cpp: the clock source behind every time-based call of this folder, and the real clock.
 #include "platform/sys/Clock.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/sys/ClockSource.h"
 #include "platform/sys/KernelObject_private.h"
 
 namespace zplatform::sys::detail {
@@ -18,13 +19,36 @@ constexpr int64_t kEpochDelta100ns = 11644473600LL * 10000000LL;
 
 const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
-std::atomic<bool> g_virtual{false};
-std::atomic<int64_t> g_virtualNow{0};      // monotonic, 100 ns
-std::atomic<int64_t> g_virtualSystem0{0};  // system time at virtual monotonic 0
+class RealClock final : public ClockSource {
+ public:
+  int64_t Now() override {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - kProcessStart)
+               .count() / 100;
+  }
+  int64_t SystemTime() override {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch()).count();
+    return ns / 100 + kEpochDelta100ns;
+  }
+  bool Stepped() const override { return false; }
+  void Pass(DWORD) override {}
+};
+
+RealClock& Real() {
+  static auto* clock = new RealClock;  // never destroyed: threads may read the time at exit
+  return *clock;
+}
+
+std::atomic<ClockSource*> g_source{nullptr};
 
 constexpr int kMaxListeners = 8;
 std::atomic<ClockListener> g_listeners[kMaxListeners];
 std::atomic<int> g_listenerCount{0};
+
+ClockSource& Source() {
+  ClockSource* s = g_source.load(std::memory_order_acquire);
+  return s ? *s : Real();
+}
 
 // Waiters of this folder are woken too; listeners run after, with no lock held.
 void ClockMoved() {
@@ -36,20 +60,11 @@ void ClockMoved() {
 
 }  // namespace
 
-int64_t ClockNow() {
-  if (g_virtual.load(std::memory_order_acquire)) return g_virtualNow.load();
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - kProcessStart)
-             .count() / 100;
-}
+int64_t ClockNow() { return Source().Now(); }
 
-int64_t ClockSystemTime() {
-  if (g_virtual.load(std::memory_order_acquire)) return g_virtualSystem0.load() + g_virtualNow.load();
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::system_clock::now().time_since_epoch()).count();
-  return ns / 100 + kEpochDelta100ns;
-}
+int64_t ClockSystemTime() { return Source().SystemTime(); }
 
-bool ClockIsVirtual() { return g_virtual.load(std::memory_order_acquire); }
+bool ClockIsVirtual() { return Source().Stepped(); }
 
 void AddClockListener(ClockListener listener) {
   const int i = g_listenerCount.fetch_add(1);
@@ -63,6 +78,7 @@ void AddClockListener(ClockListener listener) {
 }  // namespace zplatform::sys::detail
 
 using namespace zplatform::sys::detail;
+using zplatform::sys::ClockSource;
 
 DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
 
@@ -88,8 +104,9 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency) {
 
 void Sleep(DWORD dwMilliseconds) {
   ThreadCheckpoint();
-  if (ClockIsVirtual() && dwMilliseconds != INFINITE) {
-    if (dwMilliseconds != 0) AdvanceTestClockForTesting(dwMilliseconds);
+  ClockSource& source = Source();
+  if (source.Stepped() && dwMilliseconds != INFINITE) {
+    if (dwMilliseconds != 0) source.Pass(dwMilliseconds);
     std::this_thread::yield();
   } else if (dwMilliseconds == 0) {
     std::this_thread::yield();
@@ -103,41 +120,23 @@ void Sleep(DWORD dwMilliseconds) {
   ThreadCheckpoint();
 }
 
-void UseTestClockForTesting(const FILETIME& systemTime) {
-  const int64_t sys = (static_cast<int64_t>(systemTime.dwHighDateTime) << 32) | systemTime.dwLowDateTime;
+namespace zplatform::sys {
+
+ClockSource& CurrentClockSource() { return Source(); }
+
+void SetClockSource(ClockSource* source) {
   {
     std::lock_guard<std::mutex> lock(WaitMutex());
-    g_virtualNow = 0;
-    g_virtualSystem0 = sys;
-    g_virtual.store(true, std::memory_order_release);
+    g_source.store(source, std::memory_order_release);
   }
   ClockMoved();
 }
 
-void AdvanceTestClockForTesting(DWORD milliseconds) {
-  {
-    std::lock_guard<std::mutex> lock(WaitMutex());
-    g_virtualNow += static_cast<int64_t>(milliseconds) * 10000;
-  }
-  ClockMoved();
+void HoldWaits(const std::function<void()>& change) {
+  std::lock_guard<std::mutex> lock(WaitMutex());
+  change();
 }
 
-void UseRealClockForTesting() {
-  {
-    std::lock_guard<std::mutex> lock(WaitMutex());
-    g_virtual.store(false, std::memory_order_release);
-  }
-  ClockMoved();
-}
+void ClockSourceMoved() { ClockMoved(); }
 
-BOOL WaitForBlockedThreadsForTesting(DWORD count) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < until) {
-    {
-      std::lock_guard<std::mutex> lock(WaitMutex());
-      if (BlockedThreadCount() >= count) return TRUE;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return FALSE;
-}
+}  // namespace zplatform::sys

@@ -1,26 +1,33 @@
 // ClockWait.h: how waits kept outside this folder (the window layer's message waits) follow the
-// tick count's test clock: they learn when it moves and count as blocked while they sleep.
+// tick count's clock source: they learn when it moves and count as blocked while they sleep.
 // Threads: any thread. Listeners run with no lock of this folder held, so they may take their
 // own locks; a BlockedWaitScope may be made while the caller holds its own lock.
 #pragma once
 
+namespace zplatform::sys {
+class ClockSource;
+}
+
 namespace zplatform::sys::detail {
 
-// True while UseTestClockForTesting's virtual time runs.
+// True while a stepped clock source (ClockSource.h) is in use.
 bool ClockIsVirtual();
 
-// Called after the test clock is switched on, moved or switched off. Listeners stay for the
+// Called after the clock source is switched or moves. Listeners stay for the
 // life of the process.
 using ClockListener = void (*)();
 void AddClockListener(ClockListener listener);
 
-// Counts the calling thread as blocked for WaitForBlockedThreadsForTesting while it lives.
+// Tells the clock source the calling thread waits while it lives.
 class BlockedWaitScope {
  public:
   BlockedWaitScope();
   ~BlockedWaitScope();
   BlockedWaitScope(const BlockedWaitScope&) = delete;
   BlockedWaitScope& operator=(const BlockedWaitScope&) = delete;
+
+ private:
+  ClockSource* source_ = nullptr;
 };
 
 }  // namespace zplatform::sys::detail

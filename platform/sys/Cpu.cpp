@@ -339,7 +339,7 @@ std::vector<int> InitialApicIds() {
   return ids;
 }
 
-void SetCpuRootForTesting(const char* root) {
+void SetCpuRoot(const char* root) {
   zplatform::sys::MutexLock lock(g_rootMutex);
   g_root = root ? root : "";
 }

@@ -128,6 +128,6 @@ std::vector<int> InitialApicIds();
 // Reads everything from root instead of the running system: root/cpu and root/node in the
 // form of /sys/devices/system, root/cpuinfo in that of /proc/cpuinfo. Null or empty restores.
 // Calls already running finish with the old root.
-void SetCpuRootForTesting(const char* root);
+void SetCpuRoot(const char* root);
 
 }  // namespace zplatform::sys

@@ -50,10 +50,10 @@ class FakeMachine : public ::testing::Test {
   void SetUp() override {
     tmp_ = std::make_unique<zplatform::base::testing::TempDir>("cpu");
     root_ = tmp_->Narrow();
-    zplatform::sys::SetCpuRootForTesting(root_.c_str());
+    zplatform::sys::SetCpuRoot(root_.c_str());
   }
   void TearDown() override {
-    zplatform::sys::SetCpuRootForTesting(nullptr);
+    zplatform::sys::SetCpuRoot(nullptr);
     tmp_.reset();
   }
   void Write(const std::string& relative, const std::string& text) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/HandleTable.h"
+#include "platform/sys/ClockSource.h"
 #include "platform/sys/KernelObject_private.h"
 
 namespace zplatform::sys::detail {
@@ -30,7 +31,6 @@ HandleTable& Table() {
 struct WaitState {
   std::mutex mutex;
   std::condition_variable cv;
-  size_t blocked = 0;  // threads inside WaitForChange, guarded by mutex
 };
 
 WaitState& Waits() {
@@ -105,13 +105,14 @@ void WaitForChange(std::unique_lock<std::mutex>& lock, std::optional<int64_t> wa
   using namespace std::chrono;
   constexpr auto kPoll = milliseconds(2);
   WaitState& w = Waits();
-  ++w.blocked;
+  ClockSource& source = CurrentClockSource();
+  source.WaitStarts();
   struct Leave {
-    WaitState& w;
-    ~Leave() { --w.blocked; }
-  } leave{w};
-  if (ClockIsVirtual()) {
-    // Virtual time moves only when the test advances it, which wakes every waiter.
+    ClockSource& source;
+    ~Leave() { source.WaitEnds(); }
+  } leave{source};
+  if (source.Stepped()) {
+    // A stepped source's time moves only by its own steps, which wake every waiter.
     if (poll) w.cv.wait_for(lock, kPoll);
     else w.cv.wait(lock);
     return;
@@ -130,16 +131,16 @@ void WaitForChange(std::unique_lock<std::mutex>& lock, std::optional<int64_t> wa
   w.cv.wait_for(lock, delta);
 }
 
-size_t BlockedThreadCount() { return Waits().blocked; }
-
 BlockedWaitScope::BlockedWaitScope() {
+  // Read with the lock held, as SetClockSource switches it: both calls go to the same source.
   std::lock_guard<std::mutex> lock(WaitMutex());
-  ++Waits().blocked;
+  source_ = &CurrentClockSource();
+  source_->WaitStarts();
 }
 
 BlockedWaitScope::~BlockedWaitScope() {
   std::lock_guard<std::mutex> lock(WaitMutex());
-  --Waits().blocked;
+  source_->WaitEnds();
 }
 
 std::wstring NormaliseObjectName(const wchar_t* name) {
@@ -176,5 +177,3 @@ BOOL CloseHandle(HANDLE hObject) {
   }
   return TRUE;
 }
-
-size_t GetOpenHandleCountForTesting() { return OpenHandleCount(); }

@@ -12,6 +12,3 @@
 // change notification. An unknown or already closed handle gives FALSE, ERROR_INVALID_HANDLE.
 // The object lives on while another handle (or, for a thread, the running thread) holds it.
 BOOL CloseHandle(HANDLE hObject);
-
-// Handles open in the process, for tests that check nothing leaks.
-size_t GetOpenHandleCountForTesting();

@@ -52,7 +52,6 @@ void WakeWaiters();  // call with or without the wait lock held
 // Waits on the wait condition until woken or until the clock reaches wakeAt (if given).
 // poll: also return after a few real milliseconds (objects other processes may signal).
 void WaitForChange(std::unique_lock<std::mutex>& lock, std::optional<int64_t> wakeAt, bool poll);
-size_t BlockedThreadCount();  // with the wait lock held
 
 // Wakes the waiters whenever fd becomes readable (inotify and the like), so objects over such
 // descriptors need no polling. Unwatch before closing fd.

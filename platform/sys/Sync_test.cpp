@@ -11,8 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "platform/base/testing/LeakCounts.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Thread.h"
+#include "platform/sys/testing/TestClock.h"
 
 extern char** environ;
 

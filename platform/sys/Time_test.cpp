@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace {
 

@@ -91,7 +91,7 @@ BOOL UnregisterDeviceNotification(HDEVNOTIFY handle) {
   return TRUE;
 }
 
-int AnnounceDeviceInterfaceForTesting(WPARAM event, REFGUID classGuid, LPCWSTR name) {
+int AnnounceDeviceInterface(WPARAM event, REFGUID classGuid, LPCWSTR name) {
   if (!name) name = L"";
   const size_t length = std::wcslen(name);
   // The record with its name and terminator, in WCHAR-aligned storage.

@@ -4,7 +4,7 @@
 // device-interface classes the program listens for. Backed by
 // a process-wide table of registrations; notices come from whoever in this process announces
 // device interfaces (the streaming engine's stand-in, tests) through
-// AnnounceDeviceInterfaceForTesting. Both calls are also offered by name as exports of the
+// AnnounceDeviceInterface. Both calls are also offered by name as exports of the
 // pseudo module "user32.dll" (GetProcAddress), as programs bind them at run time.
 // Differs from Windows:
 // - only window recipients (DEVICE_NOTIFY_WINDOW_HANDLE) of this process; service handles fail
@@ -79,4 +79,4 @@ typedef BOOL(WINAPI* UnregisterDeviceNotificationFn)(HDEVNOTIFY);
 // as Windows sends it, because lParam points at the record: a window of another thread handles
 // it in its own loop while the caller waits. Returns how many windows took the notice.
 // Windows that register or unregister while it runs may or may not get it.
-int AnnounceDeviceInterfaceForTesting(WPARAM event, REFGUID classGuid, LPCWSTR name);
+int AnnounceDeviceInterface(WPARAM event, REFGUID classGuid, LPCWSTR name);

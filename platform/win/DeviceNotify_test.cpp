@@ -47,7 +47,7 @@ DEV_BROADCAST_DEVICEINTERFACE_W Filter(REFGUID g) {
 }
 
 using RegisterDeviceNotificationTest = WinTest;
-using AnnounceDeviceInterface = WinTest;
+using AnnounceDeviceInterfaceTest = WinTest;
 
 TEST_F(RegisterDeviceNotificationTest, RefusesWhatItCannotServe) {
   std::vector<Notice> got;
@@ -79,7 +79,7 @@ TEST_F(RegisterDeviceNotificationTest, RefusesWhatItCannotServe) {
     EXPECT_EQ(RegisterDeviceNotificationW(c.window, c.filter, c.flags), nullptr) << c.what;
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, kClassA, L"x"), 0);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, kClassA, L"x"), 0);
   EXPECT_TRUE(got.empty());
   EXPECT_FALSE(UnregisterDeviceNotification(nullptr));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
@@ -94,7 +94,7 @@ TEST_F(RegisterDeviceNotificationTest, OfferedByNameFromUser32) {
             &UnregisterDeviceNotification);
 }
 
-TEST_F(AnnounceDeviceInterface, ReachesWindowsRegisteredForTheClassUntilUnregistered) {
+TEST_F(AnnounceDeviceInterfaceTest, ReachesWindowsRegisteredForTheClassUntilUnregistered) {
   std::vector<Notice> a, all;
   HWND wa = NoticeWindow(&a), wall = NoticeWindow(&all);
   auto fa = Filter(kClassA);
@@ -106,8 +106,8 @@ TEST_F(AnnounceDeviceInterface, ReachesWindowsRegisteredForTheClassUntilUnregist
   ASSERT_NE(hall, nullptr);
   EXPECT_NE(ha, hall);
 
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, kClassA, L"\\\\?\\usb#vid_1&pid_2#cap"), 2);
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEREMOVECOMPLETE, kClassB, L"rx"), 1);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, kClassA, L"\\\\?\\usb#vid_1&pid_2#cap"), 2);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEREMOVECOMPLETE, kClassB, L"rx"), 1);
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(a[0].event, static_cast<WPARAM>(DBT_DEVICEARRIVAL));
   EXPECT_EQ(a[0].type, static_cast<DWORD>(DBT_DEVTYP_DEVICEINTERFACE));
@@ -122,15 +122,15 @@ TEST_F(AnnounceDeviceInterface, ReachesWindowsRegisteredForTheClassUntilUnregist
   EXPECT_TRUE(UnregisterDeviceNotification(ha));
   EXPECT_FALSE(UnregisterDeviceNotification(ha));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, kClassA, L"again"), 1);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, kClassA, L"again"), 1);
   EXPECT_EQ(a.size(), 1u);
   EXPECT_EQ(all.size(), 3u);
   DestroyWindow(wall);  // still registered: the notice is dropped
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, kClassA, L"after"), 0);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, kClassA, L"after"), 0);
   EXPECT_TRUE(UnregisterDeviceNotification(hall));
 }
 
-TEST_F(AnnounceDeviceInterface, AWindowOfAnotherThreadTakesItInItsOwnLoop) {
+TEST_F(AnnounceDeviceInterfaceTest, AWindowOfAnotherThreadTakesItInItsOwnLoop) {
   std::vector<Notice> got;
   std::atomic<HWND> window{nullptr};
   std::atomic<bool> stop{false};
@@ -145,7 +145,7 @@ TEST_F(AnnounceDeviceInterface, AWindowOfAnotherThreadTakesItInItsOwnLoop) {
     DestroyWindow(w);
   });
   while (!window) std::this_thread::yield();
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, kClassB, L"rx"), 1);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, kClassB, L"rx"), 1);
   stop = true;
   PostMessageW(window, WM_NULL, 0, 0);
   ui.join();
@@ -154,7 +154,7 @@ TEST_F(AnnounceDeviceInterface, AWindowOfAnotherThreadTakesItInItsOwnLoop) {
   EXPECT_EQ(got[0].name, L"rx");
 }
 
-TEST_F(AnnounceDeviceInterface, AHandlerMayUnregisterItself) {
+TEST_F(AnnounceDeviceInterfaceTest, AHandlerMayUnregisterItself) {
   HDEVNOTIFY h = nullptr;
   int seen = 0;
   HWND w = MakeWindow(WS_POPUP, nullptr, {0, 0, 10, 10}, 0, 0, [&](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
@@ -165,8 +165,8 @@ TEST_F(AnnounceDeviceInterface, AHandlerMayUnregisterItself) {
   });
   auto f = Filter(kClassA);
   h = RegisterDeviceNotificationW(w, &f, DEVICE_NOTIFY_WINDOW_HANDLE);
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, kClassA, L"one"), 1);
-  EXPECT_EQ(AnnounceDeviceInterfaceForTesting(DBT_DEVICEARRIVAL, kClassA, L"two"), 0);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, kClassA, L"one"), 1);
+  EXPECT_EQ(AnnounceDeviceInterface(DBT_DEVICEARRIVAL, kClassA, L"two"), 0);
   EXPECT_EQ(seen, 1);
 }
 

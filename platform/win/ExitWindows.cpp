@@ -69,7 +69,7 @@ BOOL LogOffOwnSession() {
 
 namespace zplatform::win {
 
-void SetSessionTerminatorForTesting(SessionTerminator terminator) {
+void SetSessionTerminator(SessionTerminator terminator) {
   zplatform::sys::MutexLock lock(g_mutex);
   g_terminator = std::move(terminator);
 }

@@ -20,6 +20,6 @@ BOOL LogOffOwnSession();
 
 // Who ends the session: true when the session manager accepted. Null: logind again.
 using SessionTerminator = std::function<bool()>;
-void SetSessionTerminatorForTesting(SessionTerminator terminator);
+void SetSessionTerminator(SessionTerminator terminator);
 
 }  // namespace zplatform::win

@@ -9,7 +9,7 @@ namespace {
 TEST(ExitWindowsEx, LogOffAsksTheSessionManagerAndARefusalIsReported) {
   int calls = 0;
   bool allow = false;
-  zplatform::win::SetSessionTerminatorForTesting([&] {
+  zplatform::win::SetSessionTerminator([&] {
     ++calls;
     return allow;
   });
@@ -22,7 +22,7 @@ TEST(ExitWindowsEx, LogOffAsksTheSessionManagerAndARefusalIsReported) {
   allow = true;
   EXPECT_TRUE(ExitWindowsEx(EWX_LOGOFF, SHTDN_REASON_MAJOR_APPLICATION));
   EXPECT_EQ(calls, 2);
-  zplatform::win::SetSessionTerminatorForTesting(nullptr);
+  zplatform::win::SetSessionTerminator(nullptr);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/win/MessageJournal.h"
+#include "platform/sys/testing/TestClock.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/Screen.h"
+#include "platform/win/testing/DesktopHooks.h"
 #include "platform/win/testing/WinFixture.h"
 
 using namespace zplatform::win::testing;

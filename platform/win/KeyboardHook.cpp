@@ -120,13 +120,6 @@ LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam) {
   return CallFrom(next, nCode, wParam, lParam);
 }
 
-void InjectDeviceKeyForTesting(UINT vk, bool down) {
-  zplatform::win::detail::InputEvent e;
-  e.kind = down ? zplatform::win::detail::InputKind::KeyDown : zplatform::win::detail::InputKind::KeyUp;
-  e.vk = vk;
-  zplatform::win::detail::ProcessInput(e);
-}
-
 namespace zplatform::win::detail {
 
 bool KeyboardHooksSwallow(const InputEvent& e) {

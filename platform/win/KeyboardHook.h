@@ -51,6 +51,3 @@ BOOL UnhookWindowsHookEx(HHOOK hhk);
 // Runs the next procedure of the chain after hhk and answers its result; 0 past the last one.
 // A procedure that returns non-zero without calling it swallows the key.
 LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam);
-
-// Feeds a key as the keyboard device would (not marked injected), for the tests of hook users.
-void InjectDeviceKeyForTesting(UINT vk, bool down);

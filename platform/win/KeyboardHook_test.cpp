@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win/WinUser.h"
+#include "platform/win/testing/DesktopHooks.h"
 #include "platform/win/testing/WinFixture.h"
 
 using namespace zplatform::win::testing;

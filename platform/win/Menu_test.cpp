@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/win/Menu.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/Screen.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"

@@ -1,6 +1,6 @@
 // MessageQueue.cpp: the message queue of each thread: posting, sending (also between threads),
 // retrieval with its priorities (sent, posted, input, quit, paint, timer), dispatch, timers,
-// the waits that follow the tick count (and its test clock) and the message journal.
+// the waits that follow the tick count (and its clock source) and the message observer.
 #include "platform/win/WinUser.h"
 
 #include <sys/syscall.h>
@@ -16,7 +16,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/ClockWait.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/MessageObserver.h"
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
@@ -70,18 +70,7 @@ struct QueueHolder {
 };
 thread_local QueueHolder t_queue;
 
-std::mutex g_journalMu;
-bool g_journalOn = false;
-std::vector<HWND> g_journalOnly;
-std::vector<MessageJournalEntry> g_journal;
-
-void Journal(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool posted) {
-  std::lock_guard lk(g_journalMu);
-  if (!g_journalOn) return;
-  if (!g_journalOnly.empty() && std::find(g_journalOnly.begin(), g_journalOnly.end(), hwnd) == g_journalOnly.end())
-    return;
-  g_journal.push_back(MessageJournalEntry{hwnd, msg, wp, lp, posted});
-}
+std::atomic<zplatform::win::MessageObserver*> g_observer{nullptr};
 
 bool InRange(UINT m, UINT lo, UINT hi) { return (lo == 0 && hi == 0) || (m >= lo && m <= hi); }
 
@@ -340,7 +329,8 @@ bool PostLocked(WindowRec* w, UINT msg, WPARAM wp, LPARAM lp, bool input) {
 }
 
 LRESULT CallProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Delivery how) {
-  Journal(hwnd, msg, wp, lp, how == Delivery::Posted);
+  if (auto* observer = g_observer.load(std::memory_order_acquire))
+    observer->Delivered({hwnd, msg, wp, lp, how == Delivery::Posted});
   return proc(hwnd, msg, wp, lp);
 }
 
@@ -696,17 +686,8 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   return n ? TRUE : FALSE;
 }
 
-// --- journal ---
+// --- observer ---
 
-void StartMessageJournalForTesting(std::vector<HWND> only) {
-  std::lock_guard lk(g_journalMu);
-  g_journal.clear();
-  g_journalOnly = std::move(only);
-  g_journalOn = true;
-}
-
-std::vector<MessageJournalEntry> StopMessageJournalForTesting() {
-  std::lock_guard lk(g_journalMu);
-  g_journalOn = false;
-  return std::move(g_journal);
+void zplatform::win::SetMessageObserver(MessageObserver* observer) {
+  g_observer.store(observer, std::memory_order_release);
 }

@@ -11,7 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/win/MessageJournal.h"
+#include "platform/sys/testing/TestClock.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"
 

@@ -12,7 +12,7 @@ ModalLoopHook g_hook GUARDED_BY(g_mutex);
 
 }  // namespace
 
-void SetModalLoopHookForTesting(ModalLoopHook hook) {
+void SetModalLoopHook(ModalLoopHook hook) {
   zplatform::sys::MutexLock hold(g_mutex);
   g_hook = std::move(hook);
 }

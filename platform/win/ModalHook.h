@@ -1,6 +1,7 @@
-// ModalHook.h: lets a test answer every modal loop of the window layer (MessageBox and the class
-// library's RunModalLoop, which every box of the interface runs), whatever pump the test uses.
-// Ours: no Windows counterpart (a CBT hook comes nearest). Tests only.
+// ModalHook.h: one observer of every modal loop of the window layer (MessageBox and the class
+// library's RunModalLoop, which every box of the interface runs), whatever pump runs it: an
+// automation, a recorder, a test answering the boxes.
+// Ours: no Windows counterpart (a CBT hook comes nearest).
 #pragma once
 
 #include <functional>
@@ -14,7 +15,7 @@ namespace zplatform::win {
 // the loop pumps. It must not run a modal loop itself.
 using ModalLoopHook = std::function<void(HWND loopWindow)>;
 // Process-wide; null removes it.
-void SetModalLoopHookForTesting(ModalLoopHook hook);
+void SetModalLoopHook(ModalLoopHook hook);
 
 namespace detail {
 // Called by the window layer's modal loops.

@@ -1,7 +1,7 @@
 // Paint_test.cpp: invalidation, the update rectangle and the paint cycle.
 #include <gtest/gtest.h>
 
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"
 

@@ -13,6 +13,7 @@
 #include "platform/base/Utf.h"
 #include "platform/gdi/GdiSurface.h"
 #include "platform/win/ScreenBackend.h"
+#include "platform/win/ScreenReadback_private.h"
 #include "platform/win/Window_private.h"
 
 using namespace zplatform::win::detail;
@@ -439,28 +440,19 @@ void WakeScreen() {
 
 }  // namespace zplatform::win::detail
 
-void SetScreenFocusForTesting(BOOL focused) {
-  InputEvent e;
-  e.kind = focused ? InputKind::AppActive : InputKind::AppInactive;
-  ProcessInput(e);
-}
+namespace zplatform::win::detail {
 
-unsigned ScreenPresentCountForTesting() { return g_presents; }
+unsigned ScreenPresentCount() { return g_presents; }
 
-unsigned ScreenWindowPresentCountForTesting() { return g_windowPresents; }
+unsigned ScreenWindowPresentCount() { return g_windowPresents; }
 
-namespace {
-
-// The composed screen, 32-bit BGRA top-down; screenshots and the test hook both read it here.
 SIZE CaptureScreen(std::vector<uint32_t>* pixels) {
   std::lock_guard lk(S().mu);
   if (pixels) ComposeLocked(*pixels);
   return ScreenSize();
 }
 
-}  // namespace
-
-SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels) { return CaptureScreen(pixels); }
+}  // namespace zplatform::win::detail
 
 BOOL SaveScreenshotW(LPCWSTR path) {
   if (!path || !*path) {

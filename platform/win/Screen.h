@@ -22,11 +22,3 @@ BOOL SaveScreenshotW(LPCWSTR path);
 // Saves the screen as <name>.png into ZANTI_SCREENSHOT_DIR; FALSE when that is not set or the
 // name is not a plain file name.
 BOOL SaveScreenshotToDirW(LPCWSTR name);
-// What the screen's window reports when the desktop gives it or takes away the focus.
-void SetScreenFocusForTesting(BOOL focused);
-// How many frames the screen has shown the desktop (none headless, none while not seen).
-unsigned ScreenPresentCountForTesting();
-// How many of them came straight from the memory of a window that fills the screen.
-unsigned ScreenWindowPresentCountForTesting();
-// The composed screen, 32-bit BGRA top-down; returns its size.
-SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels);

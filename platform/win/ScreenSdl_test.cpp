@@ -25,6 +25,7 @@
 #include "platform/win/Screen.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/XShmImage_private.h"
+#include "platform/win/testing/DesktopHooks.h"
 #include "platform/win/testing/WinHarness.h"
 #include "platform/win/testing/XServer.h"
 

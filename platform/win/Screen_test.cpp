@@ -11,9 +11,10 @@
 #include <fstream>
 
 #include "platform/base/testing/TempDir.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/Screen.h"
 #include "platform/win/WinUser.h"
+#include "platform/win/testing/DesktopHooks.h"
 #include "platform/win/testing/WinFixture.h"
 
 using namespace zplatform::win::testing;

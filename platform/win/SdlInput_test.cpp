@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/MessageJournal.h"
+#include "platform/sys/testing/TestClock.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace {

@@ -77,7 +77,7 @@ Sink& TheSink() {
 
 SystemNoticeSink* GetSystemNoticeSink() { return &TheSink(); }
 
-void SetSystemNoticeSourceForTesting(std::unique_ptr<SystemNoticeSource> source) {
+void SetSystemNoticeSource(std::unique_ptr<SystemNoticeSource> source) {
   State& s = S();
   std::lock_guard lk(s.mu);
   if (s.inhibited && s.source) s.source->ReleaseScreenSaver(s.cookie);

@@ -62,8 +62,8 @@ class SystemNoticeSource {
 std::unique_ptr<SystemNoticeSource> MakeDbusNoticeSource();
 
 // Replaces the source (null: back to a new default one); an inhibition held is released
-// through the old source first. Tests only.
-void SetSystemNoticeSourceForTesting(std::unique_ptr<SystemNoticeSource> source);
+// through the old source first.
+void SetSystemNoticeSource(std::unique_ptr<SystemNoticeSource> source);
 
 // The sink the screen back-end tells of a new screen size (also the sources' sink).
 SystemNoticeSink* GetSystemNoticeSink();

@@ -33,7 +33,7 @@ BOOL Ask(PowerRequest request) {
 
 }  // namespace
 
-void SetSystemPowerSourceForTesting(std::unique_ptr<SystemPowerSource> source) {
+void SetSystemPowerSource(std::unique_ptr<SystemPowerSource> source) {
   PowerState& p = P();
   zplatform::sys::MutexLock lk(p.mu);
   p.source = std::move(source);

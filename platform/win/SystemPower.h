@@ -41,7 +41,7 @@ class SystemPowerSource {
 // The logind source (the default one).
 std::unique_ptr<SystemPowerSource> MakeDbusPowerSource();
 
-// Replaces the source (null: back to a new default one). Tests only.
-void SetSystemPowerSourceForTesting(std::unique_ptr<SystemPowerSource> source);
+// Replaces the source (null: back to a new default one): a simulation, a session of its own.
+void SetSystemPowerSource(std::unique_ptr<SystemPowerSource> source);
 
 }  // namespace zplatform::win

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinFixture.h"
 
 using namespace zplatform::win::testing;

@@ -19,8 +19,8 @@
 // - the caret does not blink;
 // - WS_EX_LAYOUTRTL mirrors a window's DCs but not the positions of its children;
 // - message times, timers, hover times and SendMessageTimeout run on the tick count, so they
-//   follow its test clock (UseTestClockForTesting): a thread waiting in GetMessage, WaitMessage
-//   or a SendMessage counts as blocked for WaitForBlockedThreadsForTesting;
+//   follow its clock source (ClockSource.h): a thread waiting in GetMessage, WaitMessage or a
+//   SendMessage tells the source it waits;
 // - WM_CHAR and WM_SYSCHAR carry one whole code point, as WCHAR is 32-bit here: a character
 //   beyond U+FFFF comes as one message, never as a surrogate pair; keys from the desktop type
 //   the characters its input method gives (TranslateMessage posts them), other keys (SendInput)

@@ -4,7 +4,8 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/win/MessageJournal.h"
+#include "platform/sys/testing/TestClock.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/WinUser.h"
 #include "platform/win/testing/WinFixture.h"
 

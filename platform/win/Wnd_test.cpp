@@ -6,8 +6,9 @@
 #include <thread>
 
 #include "platform/sys/Sync.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/FrameWnd.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/WinApp.h"
 #include "platform/win/testing/WinFixture.h"
 

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "platform/gdi/testing/GoldenImage.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/ControlMessages.h"
 #include "ui/controls/testing/ControlHarness.h"
 #include "ui/controls/testing/RenderSheet.h"

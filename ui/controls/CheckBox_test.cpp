@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/testing/GoldenImage.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/sys/testing/TestClock.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;

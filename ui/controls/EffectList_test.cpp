@@ -6,8 +6,9 @@
 
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/CommCtrl.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;

@@ -7,7 +7,7 @@
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/CommCtrl.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/TimeSlider.h"
 #include "ui/controls/testing/ControlHarness.h"

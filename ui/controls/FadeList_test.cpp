@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/WinApp.h"
 #include "ui/controls/LoadingWnd.h"
 #include "ui/controls/testing/ControlHarness.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/gdi/testing/GoldenImage.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/testing/BoxHarness.h"
 #include "ui/controls/testing/ControlHarness.h"
 

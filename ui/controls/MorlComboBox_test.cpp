@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/testing/GoldenImage.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/testing/ControlHarness.h"
 #include "ui/controls/testing/RenderSheet.h"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/testing/GoldenImage.h"
+#include "platform/sys/testing/TestClock.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/CommCtrl.h"
 #include "ui/controls/testing/ControlHarness.h"
 

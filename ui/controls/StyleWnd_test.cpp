@@ -7,7 +7,7 @@
 
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdi/testing/GoldenImage.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/testing/ControlHarness.h"
 
 using namespace zanti::controls::testing;

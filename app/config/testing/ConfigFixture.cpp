@@ -8,7 +8,7 @@
 namespace zanti::config::testing {
 
 void ConfigTest::SetUp() {
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   std::filesystem::path dir = zplatform::registry::RegistryFolder();
   root_ = (dir / "host").string();
   std::filesystem::remove_all(root_);
@@ -18,7 +18,7 @@ void ConfigTest::SetUp() {
   InstallMachine([](HKEY) {});
 }
 
-void ConfigTest::TearDown() { zplatform::registry::CloseHivesForTesting(); }
+void ConfigTest::TearDown() { zplatform::registry::ResetHives(); }
 
 void ConfigTest::InstallMachine(const std::function<void(HKEY product)>& write) {
   zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
@@ -28,7 +28,7 @@ void ConfigTest::InstallMachine(const std::function<void(HKEY product)>& write) 
       ERROR_SUCCESS);
   write(product);
   RegCloseKey(product);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
 }
 
 std::unique_ptr<CMorlConfigure> ConfigTest::Make() {

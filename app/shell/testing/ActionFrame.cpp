@@ -21,7 +21,7 @@ void ActionFrameTest::SetUp() {
   std::filesystem::create_directories(folder_.path() / "user");
   std::filesystem::create_directories(folder_.path() / "host");
   // An installed machine key and an empty user hive, as after a fresh installation.
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   std::filesystem::remove(std::filesystem::path(zplatform::registry::RegistryFolder()) / "machine.db");
   RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
   zplatform::registry::OpenMachineHiveForInstall(zplatform::registry::MachineHivePath());
@@ -31,7 +31,7 @@ void ActionFrameTest::SetUp() {
             ERROR_SUCCESS);
   RegCloseKey(product);
   AddMachineValues();
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   auto configure = std::make_unique<CMorlConfigure>(
       std::make_unique<zanti::config::testing::FakeConfigHost>(folder_.Narrow("host")));
   ASSERT_TRUE(configure->Init());
@@ -57,7 +57,7 @@ void ActionFrameTest::TearDown() {
   for (int device = 0; device < frame_.m_MorlControl.GetDeviceCount(); ++device) frame_.FreeHeldRecord(device);
   frame_.m_MorlControl.Uninit();
   frame_.SetConfigureForTesting(nullptr);
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   WinTest::TearDown();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/Sync.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace zanti::shell::testing {
 

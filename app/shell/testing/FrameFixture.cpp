@@ -3,6 +3,7 @@
 
 #include "app/shell/PageFactory.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace zanti::shell::testing {
 

@@ -14,18 +14,18 @@ class ScopedFreeSpace {
  public:
   explicit ScopedFreeSpace(ULONGLONG megabytes) { Set(megabytes); }
   ~ScopedFreeSpace() {
-    SetFreeSpaceProbeForTesting({});
-    zoutside::engine::RecordFile::SetFreeSpaceProbeForTesting({});
+    SetFreeSpaceProbe({});
+    zoutside::engine::RecordFile::SetFreeSpaceProbe({});
   }
   ScopedFreeSpace(const ScopedFreeSpace&) = delete;
   ScopedFreeSpace& operator=(const ScopedFreeSpace&) = delete;
   // From now on both see this many megabytes free.
   void Set(ULONGLONG megabytes) {
-    SetFreeSpaceProbeForTesting([megabytes](const CString&, ULONGLONG* bytes) {
+    SetFreeSpaceProbe([megabytes](const CString&, ULONGLONG* bytes) {
       *bytes = megabytes << 20;
       return true;
     });
-    zoutside::engine::RecordFile::SetFreeSpaceProbeForTesting([megabytes](const std::string&, uint64_t* bytes) {
+    zoutside::engine::RecordFile::SetFreeSpaceProbe([megabytes](const std::string&, uint64_t* bytes) {
       *bytes = megabytes << 20;
       return true;
     });

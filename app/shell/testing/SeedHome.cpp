@@ -53,15 +53,15 @@ std::string SeedHome(const fs::path& registryFolder, const fs::path& machineDb) 
   const char* const was = std::getenv("ZANTI_REGISTRY_DIR");
   const std::optional<std::string> previous = was ? std::optional<std::string>(was) : std::nullopt;
   ::setenv("ZANTI_REGISTRY_DIR", registryFolder.c_str(), 1);
-  reg::CloseHivesForTesting();
+  reg::ResetHives();
   std::string error = Write();
-  reg::CloseHivesForTesting();
+  reg::ResetHives();
   if (previous) {
     ::setenv("ZANTI_REGISTRY_DIR", previous->c_str(), 1);
   } else {
     ::unsetenv("ZANTI_REGISTRY_DIR");
   }
-  reg::CloseHivesForTesting();
+  reg::ResetHives();
   std::error_code ignored;
   fs::remove(copy, ignored);
   return error;

@@ -51,7 +51,7 @@ ShellHarness::ShellHarness() {
   std::vector<std::string> airErrors;
   if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors)) zoutside::engine::Engine::Get().SetAir(std::move(parsed));
   // The machine hive as the build installed it, in the test program's registry folder.
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
   const fs::path machine = fs::path(zplatform::registry::MachineHivePath());
   // Always afresh: other tests of the program install hives of their own there.
   for (const char* suffix : {"-wal", "-shm"}) fs::remove(machine.string() + suffix);
@@ -64,14 +64,14 @@ ShellHarness::ShellHarness() {
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
   ZANTITV::LOG::InfoTracker::GetInstance()->InstallConsoleTracker(3, CString(errorLog_.c_str()));
   thread_ = ::GetCurrentThreadId();
-  zplatform::win::SetModalLoopHookForTesting([this](HWND loopWindow) { AnswerBox(loopWindow); });
+  zplatform::win::SetModalLoopHook([this](HWND loopWindow) { AnswerBox(loopWindow); });
 }
 
 ShellHarness::~ShellHarness() {
   EndFrame();
   if (lateTimer_ != 0) ::KillTimer(nullptr, lateTimer_);
   if (g_lateAnswering == this) g_lateAnswering = nullptr;
-  zplatform::win::SetModalLoopHookForTesting(nullptr);
+  zplatform::win::SetModalLoopHook(nullptr);
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
 }
 

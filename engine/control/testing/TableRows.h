@@ -38,7 +38,7 @@ class LayerWithDevice : public ::testing::Test {
   void SetUp() override {
     auto device = std::make_unique<Device>();
     device_ = device.get();
-    layer_.AddDeviceForTesting(std::move(device));
+    layer_.AddDevice(std::move(device));
   }
 
   zanti::device::testing::LogCapture log_;  // before the layer, which takes its logger when made

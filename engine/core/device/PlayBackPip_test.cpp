@@ -18,15 +18,15 @@ namespace {
 
 using zoutside::engine::LookOfCarrier;
 using zoutside::engine::MediaKind;
-using zoutside::engine::SelectMediaBackendForTesting;
+using zoutside::engine::SelectMediaBackend;
 using zoutside::engine::testing::CentreBecomes;
 using zoutside::engine::testing::CentreFits;
 using zoutside::engine::testing::Near;
 using zoutside::engine::testing::OwnerWindow;
 
 struct GstMedia {
-  GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
-  ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
+  GstMedia() { SelectMediaBackend(MediaKind::kGst); }
+  ~GstMedia() { SelectMediaBackend(MediaKind::kSim); }
 };
 
 class PlayBackPipTest : public zanti::device::testing::DeviceGraphsTest {

@@ -27,10 +27,10 @@ class PreviewStateTest : public zanti::device::testing::DeviceGraphsTest {
  protected:
   void SetUp() override {
     g_debugTexts = &debugTexts_;
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(CaptureDebugText);
+    ZANTITV::BASE::SetDebuggerOutputCapture(CaptureDebugText);
   }
   void TearDown() override {
-    ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+    ZANTITV::BASE::SetDebuggerOutputCapture(nullptr);
     g_debugTexts = nullptr;
     DeviceGraphsTest::TearDown();
   }

@@ -9,10 +9,12 @@
 
 #include "engine/core/DebuggerOutput.h"
 #include "engine/core/device/TimeShiftState.h"
+#include "engine/core/schedule/testing/RecordIds.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "engine/core/device/testing/DeviceGraphs.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace ZANTITV::DEVICE {
 namespace {
@@ -137,7 +139,7 @@ void Capture(LPCWSTR text) { g_texts->push_back(text); }
 TEST_F(RecordStateTest, StereoOnTheAnalogGraphWritesTheRecordTexts) {
   std::vector<std::wstring> texts;
   g_texts = &texts;
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(Capture);
+  ZANTITV::BASE::SetDebuggerOutputCapture(Capture);
   {
     RecordState record(Analog());
     record.SetCommParams(Params());
@@ -155,7 +157,7 @@ TEST_F(RecordStateTest, StereoOnTheAnalogGraphWritesTheRecordTexts) {
     h.Script(AnyObject(), IID_IStereoPresenter, 5).Fail(E_FAIL).Once();  // the input format is refused
     EXPECT_EQ(record.CreateStateMode(nullptr, 0, 0), 0);
   }
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+  ZANTITV::BASE::SetDebuggerOutputCapture(nullptr);
   g_texts = nullptr;
   EXPECT_EQ(texts.at(0), L"Set3dMode: ANAGLYPH | NV_3DVISION");
   EXPECT_EQ(texts.at(1), L"Set3dOutputMode: ANAGLYPH_RED_CYAN | SOFTWARE3DVISION ");
@@ -166,7 +168,7 @@ class RecordTimerTest : public RecordStateTest {
   void SetUp() override {
     setenv("TZ", "UTC", 1);
     tzset();
-    ScheduleProgram::ForgetIssuedRecordIdsForTesting();
+    ZANTITV::SCHEDULE::testing::ForgetIssuedRecordIdsForTesting();
   }
   void TearDown() override {
     UseRealClockForTesting();

@@ -1,6 +1,7 @@
 // ScheduleProgram.cpp: the timer-recording entry, its checks and its two service records.
 #include "engine/core/schedule/ScheduleProgram.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -18,17 +19,17 @@ namespace {
 constexpr int kMaxDuration = 1440;
 const wchar_t kWakeUpOnlyId[] = L"SI_WAKEUP_ONLY";
 
-// Ids are time stamps to the second; the last one issued keeps two within a second apart.
-zplatform::sys::Mutex g_idMutex;
-int64_t g_lastIdTime GUARDED_BY(g_idMutex) = INT64_MIN;
+// Ids are time stamps to the second, from the issuer installed or the process's own.
+std::atomic<RecordIdIssuer*> g_issuer{nullptr};
+
+RecordIdIssuer& Issuer() {
+  if (RecordIdIssuer* issuer = g_issuer.load(std::memory_order_acquire)) return *issuer;
+  static auto* own = new SequentialRecordIdIssuer;  // never destroyed: ids may be made at exit
+  return *own;
+}
 
 CString NewRecordId() {
-  int64_t t = ScheduleTime::Now().GetTime();
-  {
-    zplatform::sys::MutexLock lock(g_idMutex);
-    if (t <= g_lastIdTime) t = g_lastIdTime + 1;
-    g_lastIdTime = t;
-  }
+  const int64_t t = Issuer().Issue(ScheduleTime::Now().GetTime());
   std::tm local{};
   if (!ScheduleTime(t).GetLocalFields(local)) return L"SI_";
   return MakeTimeStampedName(L"SI_", L"%H%M%d%Y%m%S", L"", local);
@@ -323,9 +324,13 @@ ScheduleTime ScheduleProgram::GetNextStart(int slackMinutes) const {
   return AtStartClock(ScheduleTime(now.GetTime() + static_cast<int64_t>(offset) * 86400), m_Start);
 }
 
-void ScheduleProgram::ForgetIssuedRecordIdsForTesting() {
-  zplatform::sys::MutexLock lock(g_idMutex);
-  g_lastIdTime = INT64_MIN;
+int64_t SequentialRecordIdIssuer::Issue(int64_t now) {
+  zplatform::sys::MutexLock lock(mutex_);
+  if (now <= last_) now = last_ + 1;
+  last_ = now;
+  return now;
 }
+
+void SetRecordIdIssuer(RecordIdIssuer* issuer) { g_issuer.store(issuer, std::memory_order_release); }
 
 }  // namespace ZANTITV::SCHEDULE

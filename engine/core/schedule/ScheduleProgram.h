@@ -5,6 +5,7 @@
 // threads. The checks give locally the decisions the schedule service makes when it stores one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,31 @@
 #include "engine/core/schedule/ScheduleRecord.h"
 #include "engine/core/schedule/ScheduleTime.h"
 #include "platform/base/CString.h"
+#include "platform/sys/ThreadSafety.h"
 
 namespace ZANTITV::SCHEDULE {
+
+// Where new record ids take their time stamps (seconds). Any thread.
+class RecordIdIssuer {
+ public:
+  virtual ~RecordIdIssuer() = default;
+  // The stamp of an id issued at now.
+  virtual int64_t Issue(int64_t now) = 0;
+};
+
+// The process's own: a stamp is now, or one past the last issued, so two ids issued within a
+// second stay apart.
+class SequentialRecordIdIssuer : public RecordIdIssuer {
+ public:
+  int64_t Issue(int64_t now) override;
+
+ private:
+  zplatform::sys::Mutex mutex_;
+  int64_t last_ GUARDED_BY(mutex_) = INT64_MIN;
+};
+
+// Installs issuer for every new id (null: the process's own again); it must outlive its use.
+void SetRecordIdIssuer(RecordIdIssuer* issuer);
 
 // Results of Validate and CheckConflict, kept in the status.
 enum ScheduleStatus {
@@ -116,9 +140,6 @@ class ScheduleProgram {
   bool CheckConflict(const ScheduleProgram& other);
   // The start of the next occurrence, counting one up to slack minutes late as not missed.
   ScheduleTime GetNextStart(int slackMinutes) const;
-
-  // Lets a test make the same id again at the same test-clock time.
-  static void ForgetIssuedRecordIdsForTesting();
 
  private:
   // The fields from and into the extended record's bytes.

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/schedule/testing/RecordIds.h"
 #include "platform/base/Exception.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace ZANTITV::SCHEDULE {
 namespace {
@@ -25,7 +27,7 @@ class ScheduleProgramTest : public ::testing::Test {
   void SetUp() override {
     setenv("TZ", "UTC", 1);
     tzset();
-    ScheduleProgram::ForgetIssuedRecordIdsForTesting();
+    ZANTITV::SCHEDULE::testing::ForgetIssuedRecordIdsForTesting();
     UseTestClockAt(ScheduleTime(2026, 4, 3, 9, 7, 5).GetTime());  // a Friday
   }
   void TearDown() override {

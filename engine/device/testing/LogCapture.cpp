@@ -23,13 +23,13 @@ LogCapture::LogCapture() : previous_(std::filesystem::current_path()) {
   std::filesystem::current_path(folder_.path());
   Clear();
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(&Collect);
+  ZANTITV::BASE::SetDebuggerOutputCapture(&Collect);
   ZANTITV::LOG::InfoTracker::GetInstance()->InstallConsoleTracker(4, L"");
 }
 
 LogCapture::~LogCapture() {
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
-  ZANTITV::BASE::SetDebuggerOutputCaptureForTesting(nullptr);
+  ZANTITV::BASE::SetDebuggerOutputCapture(nullptr);
   std::filesystem::current_path(previous_);
 }
 

@@ -128,7 +128,7 @@ TEST(ParseAir, SchemaErrorsNameTheirPath) {
 
 TEST(LoadAirFile, MissingOrBadFileGivesNoCardsAndOneLogLine) {
   std::vector<std::string> lines;
-  SetLogSinkForTesting([&](const std::string& line) { lines.push_back(line); });
+  SetLogSink([&](const std::string& line) { lines.push_back(line); });
   const char* tmp = std::getenv("TMPDIR");
   const std::string missing = std::string(tmp ? tmp : "/tmp") + "/zoutside-no-such-air.json";
   EXPECT_TRUE(LoadAirFile(missing).cards.empty());
@@ -142,7 +142,7 @@ TEST(LoadAirFile, MissingOrBadFileGivesNoCardsAndOneLogLine) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("cards[0].entries[0].capz: unknown key"), std::string::npos) << lines[0];
   std::remove(bad.c_str());
-  SetLogSinkForTesting(nullptr);
+  SetLogSink(nullptr);
 }
 
 TEST(AirBuilder, BuildsTheSameModelAsJson) {

@@ -87,7 +87,7 @@ void Engine::SetAir(Air air) {
   air_ = std::make_shared<const Air>(std::move(air));
 }
 
-bool Engine::PlugEntryForTesting(int entry, bool plugged) {
+bool Engine::PlugEntry(int entry, bool plugged) {
   std::wstring name;
   bool digital = false;
   {
@@ -108,7 +108,7 @@ bool Engine::PlugEntryForTesting(int entry, bool plugged) {
   // Sent, not posted, so no engine lock may be held while it runs.
   const WPARAM event = plugged ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE;
   scheduler_.Post(0, [event, digital, name] {
-    AnnounceDeviceInterfaceForTesting(event, digital ? KSCATEGORY_BDA_RECEIVER_COMPONENT : KSCATEGORY_CAPTURE,
+    AnnounceDeviceInterface(event, digital ? KSCATEGORY_BDA_RECEIVER_COMPONENT : KSCATEGORY_CAPTURE,
                                       name.c_str());
   }, this);
   return true;
@@ -129,11 +129,11 @@ void Engine::Unregister(LiveObject* object) {
 std::vector<LiveInfo> Engine::LiveObjects() const {
   zplatform::sys::MutexLock lock(mutex_);
   std::vector<LiveInfo> out;
-  for (const auto& [id, object] : live_) out.push_back({object->Tag(), object->RefCountForTesting()});
+  for (const auto& [id, object] : live_) out.push_back({object->Tag(), object->RefCount()});
   return out;
 }
 
-size_t Engine::QueueEventForTesting(const Selector& selector, LONG code, LONG param1, LONG param2) {
+size_t Engine::QueueGraphEvent(const Selector& selector, LONG code, LONG param1, LONG param2) {
   std::vector<LiveObject*> targets;
   {
     zplatform::sys::MutexLock lock(mutex_);
@@ -142,7 +142,7 @@ size_t Engine::QueueEventForTesting(const Selector& selector, LONG code, LONG pa
   }
   // The test holds its graphs, so none goes away meanwhile.
   size_t queued = 0;
-  for (LiveObject* object : targets) queued += object->QueueEventForTesting(code, param1, param2) ? 1 : 0;
+  for (LiveObject* object : targets) queued += object->QueueGraphEvent(code, param1, param2) ? 1 : 0;
   return queued;
 }
 

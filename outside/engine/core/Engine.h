@@ -22,9 +22,9 @@ namespace zoutside::engine {
 class LiveObject {
  public:
   const GateTag& Tag() const { return tag_; }
-  virtual ULONG RefCountForTesting() const = 0;
+  virtual ULONG RefCount() const = 0;
   // Graphs queue the event (and post its notice); other objects answer false.
-  virtual bool QueueEventForTesting(LONG, LONG, LONG) { return false; }
+  virtual bool QueueGraphEvent(LONG, LONG, LONG) { return false; }
 
  protected:
   LiveObject(ObjectKind kind, int entry);
@@ -62,7 +62,7 @@ class ZOUTSIDE_API Engine {
   // announces the device interface's arrival or removal to the windows registered for it, from
   // the scheduler. False (nothing announced) for a bad index or an entry already so. Objects
   // made before keep the air they were made in; a build over an unplugged entry's filters fails.
-  bool PlugEntryForTesting(int entry, bool plugged);
+  bool PlugEntry(int entry, bool plugged);
   // An entry's lasting state, for the objects of that entry; null for a bad index.
   // Guarded by the engine's lock while f runs: f must not call back into the engine.
   template <typename F>
@@ -78,7 +78,7 @@ class ZOUTSIDE_API Engine {
 
   std::vector<LiveInfo> LiveObjects() const;
   // Queues an event on every live graph the selector matches; the number of graphs.
-  size_t QueueEventForTesting(const Selector& selector, LONG code, LONG param1, LONG param2);
+  size_t QueueGraphEvent(const Selector& selector, LONG code, LONG param1, LONG param2);
 
  private:
   friend class LiveObject;

@@ -35,7 +35,7 @@ class EngineObject : public zplatform::com::CRefCounted<FirstGate, Gates...>, pu
     }
     return hr;
   }
-  ULONG RefCountForTesting() const override { return this->References(); }
+  ULONG RefCount() const override { return this->References(); }
   using LiveObject::Tag;
 
   // A lookup by IID (graph method 10 and kin): the same answer as QueryInterface.

@@ -1,4 +1,4 @@
-// Log.cpp: engine log lines to standard error or a test's sink.
+// Log.cpp: engine log lines to standard error or a sink.
 #include "outside/engine/core/Log.h"
 
 #include <cstdio>
@@ -20,7 +20,7 @@ void LogLine(const std::string& line) {
     std::fprintf(stderr, "zoutside: %s\n", line.c_str());
 }
 
-void SetLogSinkForTesting(std::function<void(const std::string&)> sink) {
+void SetLogSink(std::function<void(const std::string&)> sink) {
   zplatform::sys::MutexLock lock(g_mutex);
   g_sink = std::move(sink);
 }

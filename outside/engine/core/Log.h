@@ -1,5 +1,5 @@
 // Log.h: the engine's own log lines (a card maker's component logs to standard error, not
-// through the program's loggers). Tests capture the lines instead.
+// through the program's loggers), or to a sink that takes them instead.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@
 namespace zoutside::engine {
 
 void LogLine(const std::string& line);
-// Null restores standard error.
-ZOUTSIDE_API void SetLogSinkForTesting(std::function<void(const std::string&)> sink);
+// Where the lines go instead of standard error; null restores standard error.
+ZOUTSIDE_API void SetLogSink(std::function<void(const std::string&)> sink);
 
 }  // namespace zoutside::engine

@@ -1,7 +1,8 @@
-// Poster.h: how the engine posts window messages: PostMessageW, or into a test's capture list
-// when no window exists. Any thread.
+// Poster.h: how the engine posts window messages: PostMessageW, or to a sink that takes them
+// instead (a recorder where no window exists). Any thread.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -22,16 +23,16 @@ struct PostedMessage {
 
 class ZOUTSIDE_API Poster {
  public:
+  // Called with the poster's lock held, in posting order; it must not post itself.
+  using Sink = std::function<void(const PostedMessage&)>;
+
   void Post(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
-  // While capturing, posts go to the list instead of the windows.
-  void StartCaptureForTesting();
-  std::vector<PostedMessage> TakeCapturedForTesting();
-  void StopCaptureForTesting();
+  // Posts go to sink instead of the windows; null: to the windows again.
+  void SetSink(Sink sink);
 
  private:
   zplatform::sys::Mutex mutex_;
-  bool capturing_ GUARDED_BY(mutex_) = false;
-  std::vector<PostedMessage> captured_ GUARDED_BY(mutex_);
+  Sink sink_ GUARDED_BY(mutex_);
 };
 
 }  // namespace zoutside::engine

@@ -127,13 +127,13 @@ void Scheduler::RunFor(DWORD ms) {
     const ULONGLONG now = GetTickCount64();
     if (due > now) {
       lock.unlock();
-      AdvanceTestClockForTesting(static_cast<DWORD>(due - now));
+      Sleep(static_cast<DWORD>(due - now));  // on a stepped clock, moves it on
       continue;
     }
     RunOnEngine(lock, static_cast<size_t>(i));
   }
   const ULONGLONG now = GetTickCount64();
-  if (end > now) AdvanceTestClockForTesting(static_cast<DWORD>(end - now));
+  if (end > now) Sleep(static_cast<DWORD>(end - now));
 }
 
 size_t Scheduler::Pending() const {
@@ -141,7 +141,7 @@ size_t Scheduler::Pending() const {
   return tasks_.size();
 }
 
-void Scheduler::DropAllForTesting() {
+void Scheduler::DropAll() {
   zplatform::sys::MutexLock lock(mutex_);
   tasks_.clear();
 }

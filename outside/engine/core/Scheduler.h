@@ -39,11 +39,11 @@ class ZOUTSIDE_API Scheduler {
   bool RunNext();
   // Runs due tasks until none is left or limit ran; the number run.
   size_t RunUntilIdle(size_t limit = 10000);
-  // Moves the test clock forward to each due time within ms and runs what falls due there,
-  // then to the end of the span.
+  // Sleeps to each due time within ms (on a stepped clock source, moves it there) and runs what
+  // falls due there, then to the end of the span.
   void RunFor(DWORD ms);
   size_t Pending() const;
-  void DropAllForTesting();
+  void DropAll();
   bool OnEngineThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
  private:

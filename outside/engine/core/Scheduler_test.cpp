@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace zoutside::engine {
 namespace {

@@ -47,8 +47,8 @@ std::string ShippedAir() {
 
 // The GStreamer back-end for one test; the harness goes back to the sim.
 struct GstMedia {
-  GstMedia() { SelectMediaBackendForTesting(MediaKind::kGst); }
-  ~GstMedia() { SelectMediaBackendForTesting(MediaKind::kSim); }
+  GstMedia() { SelectMediaBackend(MediaKind::kGst); }
+  ~GstMedia() { SelectMediaBackend(MediaKind::kSim); }
 };
 
 // The shipped air, the GStreamer back-end and a window to own the renderers, per test.

@@ -165,6 +165,6 @@ MediaKind CurrentMediaKind() { return Kind(); }
 
 bool GstMediaAvailable(std::string* missing) { return detail::InitGstreamer(missing); }
 
-void SelectMediaBackendForTesting(MediaKind kind) { Kind() = kind; }
+void SelectMediaBackend(MediaKind kind) { Kind() = kind; }
 
 }  // namespace zoutside::engine

@@ -1,7 +1,7 @@
 // MediaBackend.h: the seam between the graphs and what really makes pictures and sound. The sim
 // back-end (tests default to it) shows a still of the channel's colour and makes no sound; the
-// GStreamer back-end runs one live pipeline per previewing graph. Chosen once per process by ZANTI_ENGINE_MEDIA (`sim`, `gst`); tests pick
-// with SelectMediaBackendForTesting. Graphs call in from their callers' threads.
+// GStreamer back-end runs one live pipeline per previewing graph. Chosen once per process by ZANTI_ENGINE_MEDIA (`sim`, `gst`), or
+// by the embedding program with SelectMediaBackend. Graphs call in from their callers' threads.
 #pragma once
 
 #include <functional>
@@ -185,6 +185,6 @@ ZOUTSIDE_API MediaBackend& CurrentMediaBackend();
 // Whether the GStreamer back-end can run here; false with *missing naming what is absent.
 ZOUTSIDE_API bool GstMediaAvailable(std::string* missing);
 ZOUTSIDE_API MediaKind CurrentMediaKind();
-ZOUTSIDE_API void SelectMediaBackendForTesting(MediaKind kind);
+ZOUTSIDE_API void SelectMediaBackend(MediaKind kind);
 
 }  // namespace zoutside::engine

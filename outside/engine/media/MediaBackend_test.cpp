@@ -15,9 +15,9 @@ namespace {
 
 struct CapturedLog {
   CapturedLog() {
-    SetLogSinkForTesting([this](const std::string& line) { lines.push_back(line); });
+    SetLogSink([this](const std::string& line) { lines.push_back(line); });
   }
-  ~CapturedLog() { SetLogSinkForTesting(nullptr); }
+  ~CapturedLog() { SetLogSink(nullptr); }
   std::vector<std::string> lines;
 };
 

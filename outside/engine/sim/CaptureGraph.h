@@ -212,7 +212,7 @@ class AnalogGraph : public EngineObject<AnalogGraph, IAnalogGraphGate<AnalogGrap
  public:
   AnalogGraph() : EngineObject(ObjectKind::kAnalogGraph, -1), GraphServices(this) { SetOverlayTarget(RendererSlot()); }
   ~AnalogGraph() override;
-  bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
+  bool QueueGraphEvent(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);
     return true;
   }
@@ -330,7 +330,7 @@ class DigitalGraph : public EngineObject<DigitalGraph, IDigitalGraphGate<Digital
     SetOverlayTarget(RendererSlot());
   }
   ~DigitalGraph() override;
-  bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
+  bool QueueGraphEvent(LONG code, LONG param1, LONG param2) override {
     QueueEvent(code, param1, param2);
     return true;
   }

@@ -80,11 +80,6 @@ void CiSlots::OnReadyChanged(std::function<void()> changed) {
   readyChanged_ = std::move(changed);
 }
 
-std::vector<LONG> CiSlots::StandardsForTesting() const {
-  zplatform::sys::MutexLock lock(mutex_);
-  return standards_;
-}
-
 void CiSlots::NotifyReady() {
   std::function<void()> changed;
   {

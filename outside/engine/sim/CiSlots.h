@@ -77,9 +77,6 @@ class CiSlots {
   HRESULT IDualCamSetting_SetCamStandard(LONG slot1, LONG slot2, LONG current, LONG fourth);
   HRESULT IDualCamSetting_GetSlotExistence(LONG* slot1, LONG* slot2);
 
-  // The standards set last (slot 1, slot 2, current, fourth), for tests.
-  std::vector<LONG> StandardsForTesting() const;
-
  private:
   // One slot: its module's status and the path through its menu tree (empty: no menu open).
   struct Slot {

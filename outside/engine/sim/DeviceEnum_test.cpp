@@ -125,7 +125,7 @@ TEST_F(HotPlugTest, APluggedEntryIsNumberedAndAnnouncedFromTheScheduler) {
   EXPECT_EQ(Enumerated(e_), (std::vector<std::string>{"Analog", "Capture"})) << "the stick is not plugged in";
   Device capture;
   Enumerate(e_, 2, &capture);
-  ASSERT_TRUE(Engine::Get().PlugEntryForTesting(1, true));
+  ASSERT_TRUE(Engine::Get().PlugEntry(1, true));
   EXPECT_TRUE(Notices().empty()) << "announced from the scheduler, not from inside the call";
   h_.RunUntilIdle();
   std::vector<Notice> notices = Notices();
@@ -148,7 +148,7 @@ TEST_F(HotPlugTest, APluggedEntryIsNumberedAndAnnouncedFromTheScheduler) {
     int entry;
     bool plugged;
   } refused[] = {{"already plugged", 1, true}, {"no such entry", 3, true}, {"a negative index", -1, false}};
-  for (const auto& r : refused) EXPECT_FALSE(Engine::Get().PlugEntryForTesting(r.entry, r.plugged)) << r.what;
+  for (const auto& r : refused) EXPECT_FALSE(Engine::Get().PlugEntry(r.entry, r.plugged)) << r.what;
   h_.RunUntilIdle();
   EXPECT_EQ(Notices().size(), 1u) << "nothing announced for a refused change";
 }
@@ -156,7 +156,7 @@ TEST_F(HotPlugTest, APluggedEntryIsNumberedAndAnnouncedFromTheScheduler) {
 TEST_F(HotPlugTest, APulledEntryLeavesTheEnumerationAndItsFiltersBuildNothing) {
   Device analog;
   Enumerate(e_, 1, &analog);
-  ASSERT_TRUE(Engine::Get().PlugEntryForTesting(0, false));
+  ASSERT_TRUE(Engine::Get().PlugEntry(0, false));
   h_.RunUntilIdle();
   std::vector<Notice> notices = Notices();
   ASSERT_EQ(notices.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(HotPlugTest, APulledEntryLeavesTheEnumerationAndItsFiltersBuildNothing) {
   auto graph = Make<IAnalogGraph>(CLSID_ZantivoGraphMaster);
   const CaptureBlockBytes block = analog.Block();
   EXPECT_EQ(graph->BuildGraph(&block), E_INVALIDARG) << "the device went";
-  ASSERT_TRUE(Engine::Get().PlugEntryForTesting(0, true));
+  ASSERT_TRUE(Engine::Get().PlugEntry(0, true));
   h_.RunUntilIdle();
   EXPECT_EQ(Notices().size(), 2u);
   EXPECT_EQ(graph->BuildGraph(&block), S_OK) << "back again, its filters name it";

@@ -516,7 +516,7 @@ TEST_F(EnginePump, AnEventNoticeGoesOnlyToTheWindowRegisteredWhenItIsSent) {
 TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
   Harness h(ShippedAir());
   std::vector<std::string> lines;
-  SetLogSinkForTesting([&](const std::string& line) { lines.push_back(line); });
+  SetLogSink([&](const std::string& line) { lines.push_back(line); });
   for (const wchar_t* path : {L"NoSuchBoardtag.dll", L"BoardtagNoExport.dll"}) {
     lines.clear();
     BoardtagLibrary library(path);
@@ -527,7 +527,7 @@ TEST(BoardtagLibrary, MissingLibraryOrExportIdentifiesNothingWithOneLogLine) {
     EXPECT_EQ(model, 0);
     EXPECT_EQ(lines.size(), 1u) << path;
   }
-  SetLogSinkForTesting(nullptr);
+  SetLogSink(nullptr);
   BoardtagLibrary library;
   int id = 5, model = 5;
   EXPECT_EQ(library.Identify("Zantivo Sat", "Someone else", &id, &model), 0) << "not one of the maker's entries";

@@ -62,7 +62,7 @@ class PlaybackGraph : public EngineObject<PlaybackGraph, IPlaybackGraphGate<Play
   // The played file's AC-3 switch, kept as given.
   HRESULT IAc3Setting_SetAc3Support(LONG support) { return ac3_ = support, S_OK; }
 
-  bool QueueEventForTesting(LONG code, LONG param1, LONG param2) override {
+  bool QueueGraphEvent(LONG code, LONG param1, LONG param2) override {
     events_.Queue(code, param1, param2);
     return true;
   }

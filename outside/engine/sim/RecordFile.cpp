@@ -60,7 +60,7 @@ std::function<bool(const std::string&, uint64_t*)>& FreeSpaceProbe() {
 }
 }  // namespace
 
-void RecordFile::SetFreeSpaceProbeForTesting(std::function<bool(const std::string&, uint64_t*)> probe) {
+void RecordFile::SetFreeSpaceProbe(std::function<bool(const std::string&, uint64_t*)> probe) {
   FreeSpaceProbe() = std::move(probe);
 }
 

@@ -32,9 +32,9 @@ class ZOUTSIDE_API RecordFile {
   bool FreeBytes(uint64_t* bytes) const { return FreeBytesAt(current_, bytes); }
   // The same for any file's file system.
   static bool FreeBytesAt(const std::string& file, uint64_t* bytes);
-  // Replaces the file-system query of FreeBytesAt, so tests can run a recording short of
-  // space; an empty function restores it.
-  static void SetFreeSpaceProbeForTesting(std::function<bool(const std::string&, uint64_t*)> probe);
+  // Replaces the file-system query of FreeBytesAt (a quota, a simulated disk short of space);
+  // an empty function restores it.
+  static void SetFreeSpaceProbe(std::function<bool(const std::string&, uint64_t*)> probe);
 
  private:
   std::string path_;

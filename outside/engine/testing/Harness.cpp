@@ -5,17 +5,39 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 #include "outside/engine/air/AirJson.h"
 #include "outside/engine/core/Engine.h"
 #include "outside/engine/media/MediaBackend.h"
+#include "platform/base/testing/LeakCounts.h"
 #include "platform/com/CoInit.h"
 #include "platform/com/TaskMem.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/ThreadSafety.h"
+#include "platform/sys/testing/TestClock.h"
 
 namespace zoutside::engine::testing {
 
 namespace {
+
+// The engine's posts while a harness lives, which no window takes.
+struct PostCapture {
+  zplatform::sys::Mutex mutex;
+  std::vector<PostedMessage> posts GUARDED_BY(mutex);
+};
+
+PostCapture& Captured() {
+  static auto* capture = new PostCapture;  // never destroyed: the engine may post during exit
+  return *capture;
+}
+
+void ClearCaptured() {
+  PostCapture& c = Captured();
+  zplatform::sys::MutexLock lock(c.mutex);
+  c.posts.clear();
+}
 // 2026-01-05 09:00:00 UTC, a Monday.
 constexpr ULONGLONG kStartTime = 134120772000000000ULL;
 }  // namespace
@@ -81,30 +103,36 @@ void Harness::Begin(Air air) {
   std::filesystem::remove_all(folder_);
   std::filesystem::create_directories(folder_);
   comInitialised_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED));
-  SelectMediaBackendForTesting(MediaKind::kSim);
+  SelectMediaBackend(MediaKind::kSim);
   FILETIME start;
   start.dwLowDateTime = static_cast<DWORD>(kStartTime);
   start.dwHighDateTime = static_cast<DWORD>(kStartTime >> 32);
   UseTestClockForTesting(start);
   Engine& engine = Engine::Get();
   engine.scheduler().SetManual(true);
-  engine.scheduler().DropAllForTesting();
+  engine.scheduler().DropAll();
   engine.script().Clear();
   engine.journal().Clear();
   engine.journal().SetEnabled(true);
-  engine.poster().StartCaptureForTesting();
+  ClearCaptured();
+  engine.poster().SetSink([](const PostedMessage& posted) {
+    PostCapture& c = Captured();
+    zplatform::sys::MutexLock lock(c.mutex);
+    c.posts.push_back(posted);
+  });
   engine.SetAir(std::move(air));
   taskBlocks_ = TaskMemLiveBlocksForTesting();
 }
 
 Harness::~Harness() {
   Engine& engine = Engine::Get();
-  engine.scheduler().DropAllForTesting();
+  engine.scheduler().DropAll();
   engine.scheduler().SetManual(false);
   engine.script().Clear();
   engine.journal().SetEnabled(false);
   engine.journal().Clear();
-  engine.poster().StopCaptureForTesting();
+  engine.poster().SetSink(nullptr);
+  ClearCaptured();
   engine.SetAir(Air());
   UseRealClockForTesting();
   if (comInitialised_) CoUninitialize();
@@ -162,9 +190,13 @@ void Harness::RunFor(DWORD ms) { Engine::Get().scheduler().RunFor(ms); }
 size_t Harness::Pending() const { return Engine::Get().scheduler().Pending(); }
 
 size_t Harness::QueueEvent(Selector selector, LONG code, LONG param1, LONG param2) {
-  return Engine::Get().QueueEventForTesting(selector, code, param1, param2);
+  return Engine::Get().QueueGraphEvent(selector, code, param1, param2);
 }
 
-std::vector<PostedMessage> Harness::TakePosts() { return Engine::Get().poster().TakeCapturedForTesting(); }
+std::vector<PostedMessage> Harness::TakePosts() {
+  PostCapture& c = Captured();
+  zplatform::sys::MutexLock lock(c.mutex);
+  return std::exchange(c.posts, {});
+}
 
 }  // namespace zoutside::engine::testing

@@ -60,8 +60,8 @@ std::u16string Utf16(const std::string& text);
 
 // The GStreamer back-end for one test; back to the sim after it.
 struct GstMediaForTesting {
-  GstMediaForTesting() { SelectMediaBackendForTesting(MediaKind::kGst); }
-  ~GstMediaForTesting() { SelectMediaBackendForTesting(MediaKind::kSim); }
+  GstMediaForTesting() { SelectMediaBackend(MediaKind::kGst); }
+  ~GstMediaForTesting() { SelectMediaBackend(MediaKind::kSim); }
   GstMediaForTesting(const GstMediaForTesting&) = delete;
   GstMediaForTesting& operator=(const GstMediaForTesting&) = delete;
 };

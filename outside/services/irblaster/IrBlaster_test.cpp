@@ -39,7 +39,7 @@ class IrBlaster : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
     RegDeleteTreeW(HKEY_CURRENT_USER, kBlasterKey);
-    ClearIrJournalForTesting();
+    ClearIrJournal();
   }
   void TearDown() override {
     RegDeleteTreeW(HKEY_CURRENT_USER, kBlasterKey);
@@ -140,11 +140,11 @@ TEST_F(IrBlaster, EachOperationReachesTheJournalAsTheProfilesKeys) {
       {L"42", L"STBRec", {"4", "2", "STBRec"}},
   };
   for (const Row& r : rows) {
-    ClearIrJournalForTesting();
+    ClearIrJournal();
     EXPECT_EQ(blaster->SendKey(L"ZantiQuorvane", L"Card#1", r.text, r.second), S_OK);
     EXPECT_EQ(JournalKeys(), r.keys);
   }
-  ClearIrJournalForTesting();
+  ClearIrJournal();
   EXPECT_EQ(blaster->ChannelStep(L"ZantiQuorvane", L"Card#1", 0), S_OK);
   EXPECT_EQ(blaster->ChannelStep(L"ZantiQuorvane", L"Card#2", 1), S_OK);  // same device key
   EXPECT_EQ(blaster->SendPower(L"ZantiQuorvane", L"Card#1"), S_OK);

@@ -27,7 +27,7 @@ std::vector<JournalEntry> IrJournal() {
   return {J().entries.begin(), J().entries.end()};
 }
 
-void ClearIrJournalForTesting() {
+void ClearIrJournal() {
   std::lock_guard lk(J().mutex);
   J().entries.clear();
 }

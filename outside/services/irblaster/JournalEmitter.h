@@ -18,7 +18,7 @@ struct JournalEntry {
 // The process's journal keeps the newest kJournalEntries keys.
 inline constexpr size_t kJournalEntries = 1024;
 std::vector<JournalEntry> IrJournal();
-void ClearIrJournalForTesting();
+void ClearIrJournal();
 
 class CJournalEmitter : public IrEmitter {
  public:

@@ -20,6 +20,7 @@
 #include "platform/com/CoInit.h"
 #include "platform/win/KeyboardHook.h"
 #include "platform/win/WinUser.h"
+#include "platform/win/testing/DesktopHooks.h"
 
 using zoutside::remote::CRemoteService;
 using zoutside::remote::testing::CKeySink;

@@ -20,10 +20,10 @@ class TempRegistryEnvironment : public ::testing::Environment {
     folder_ = std::make_unique<base::testing::TempDir>("registry");
     dir_ = folder_->Narrow();
     ::setenv("ZANTI_REGISTRY_DIR", dir_.c_str(), 1);
-    CloseHivesForTesting();
+    ResetHives();
   }
   void TearDown() override {
-    CloseHivesForTesting();
+    ResetHives();
     folder_.reset();
   }
   const std::string& dir() const { return dir_; }

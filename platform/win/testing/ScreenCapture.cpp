@@ -6,6 +6,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Screen.h"
+#include "platform/win/testing/DesktopHooks.h"
 
 namespace zplatform::win::testing {
 

@@ -23,7 +23,7 @@ void TestNoticeSource::ReleaseScreenSaver(uint32_t cookie) {
 TestNoticeSource* InstallTestNoticeSource() {
   auto source = std::make_unique<TestNoticeSource>();
   TestNoticeSource* raw = source.get();
-  SetSystemNoticeSourceForTesting(std::move(source));
+  SetSystemNoticeSource(std::move(source));
   return raw;
 }
 

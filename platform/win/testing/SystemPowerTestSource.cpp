@@ -20,7 +20,7 @@ std::vector<PowerRequest> TestPowerSource::Requests() const {
 TestPowerSource* InstallTestPowerSource() {
   auto source = std::make_unique<TestPowerSource>();
   TestPowerSource* raw = source.get();
-  SetSystemPowerSourceForTesting(std::move(source));
+  SetSystemPowerSource(std::move(source));
   return raw;
 }
 

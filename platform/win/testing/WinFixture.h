@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinHarness.h"
 
 namespace zplatform::win::testing {

@@ -1,4 +1,5 @@
 // WinFixture_test.cpp: the window fixture's test clock as its derived fixtures see it.
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // WinHarness.cpp: the helpers of WinHarness.h.
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinHarness.h"
 
 #include <map>

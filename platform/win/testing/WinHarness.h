@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/sys/Clock.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/sys/testing/TestClock.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/WinUser.h"
 
 namespace zplatform::win::testing {

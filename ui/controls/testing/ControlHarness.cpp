@@ -6,6 +6,8 @@
 
 #include "platform/sys/Clock.h"
 
+#include "platform/sys/testing/TestClock.h"
+#include "platform/win/testing/DesktopHooks.h"
 #include "ui/controls/ControlMessages.h"
 
 namespace zanti::controls::testing {

@@ -1,5 +1,6 @@
 // MorlPageHook_test.cpp: the page's message hook as one table, leaving 3D mode, the device
 // rectangles of message 1570 and the timers the page runs on the frame (test clock).
+#include "platform/sys/testing/TestClock.h"
 #include "ui/pages/framework/MorlPage.h"
 
 #include <gtest/gtest.h>

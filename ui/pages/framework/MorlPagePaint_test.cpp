@@ -1,5 +1,6 @@
 // MorlPagePaint_test.cpp: the page's drawn background against goldens (title band, clock
 // strip, video frame, dimming under a box), the logo placement and the title texts.
+#include "platform/sys/testing/TestClock.h"
 #include "ui/pages/framework/MorlPage.h"
 
 #include <gtest/gtest.h>

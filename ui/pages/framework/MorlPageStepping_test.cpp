@@ -13,6 +13,7 @@
 #include <vector>
 
 // The window layer comes first: its names must precede the engine classes that use them.
+#include "platform/sys/testing/TestClock.h"
 #include "ui/pages/framework/VideoWnd.h"
 
 #include "engine/program/ProgramInfos.h"

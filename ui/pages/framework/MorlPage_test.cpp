@@ -12,7 +12,7 @@
 #include "app/shell/BarWnd.h"
 #include "app/skin/UiCtrlList.h"
 #include "outside/services/irblaster/IrSettings.h"
-#include "platform/win/MessageJournal.h"
+#include "platform/win/testing/MessageJournal.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"

@@ -17,6 +17,7 @@
 
 #include "app/shell/testing/FrameFixture.h"
 #include "platform/win/Screen.h"
+#include "platform/win/testing/DesktopHooks.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CommonControl.h"

@@ -15,6 +15,7 @@
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/CommCtrl.h"
 #include "platform/win/Screen.h"
 #include "platform/win/testing/WinFixture.h"

@@ -21,6 +21,7 @@
 #include "platform/com/CoInit.h"
 #include "platform/sys/CTime.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "ui/controls/FadeList.h"
 #include "ui/controls/TvEpgListCtl.h"
 #include "ui/pages/framework/PageLinker.h"

@@ -65,7 +65,7 @@ class NewSchedulePageTest : public zanti::pages::testing::PageEngineTest {
     AnswerBoxes(IDOK);  // a box nobody answers would hold the test
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     frame().m_pScheduleMonitor.reset();
@@ -82,7 +82,7 @@ class NewSchedulePageTest : public zanti::pages::testing::PageEngineTest {
   }
   // Every box is answered with command; the texts shown are kept.
   void AnswerBoxes(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
+    zplatform::win::SetModalLoopHook([this, command](HWND) {
       if (CMessageBox* box = harness.Frame().GetMessageBox()) {
         CString text;
         box->GetWindowText(text);

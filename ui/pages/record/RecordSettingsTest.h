@@ -48,7 +48,7 @@ class RecordSettingsTest : public zanti::pages::testing::PageEngineTest {
     Answer(IDOK);
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     PageEngineTest::TearDown();
@@ -65,7 +65,7 @@ class RecordSettingsTest : public zanti::pages::testing::PageEngineTest {
   CString DeviceName() { return harness.Frame().GetCurrentDeviceName(); }
   // Every box is answered with command and counted.
   void Answer(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
+    zplatform::win::SetModalLoopHook([this, command](HWND) {
       if (CMessageBox* box = harness.Frame().GetMessageBox()) {
         ++boxes_;
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);

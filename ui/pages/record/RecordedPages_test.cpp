@@ -12,6 +12,7 @@
 
 #include "engine/core/SourceKind.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/ModalHook.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/MessageBox.h"
@@ -102,7 +103,7 @@ class RecordedPagesTest : public zanti::pages::testing::PageEngineTest {
     AnswerBoxes(IDNO);
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     fs::remove(CStringA(recordFile_).GetString());
@@ -110,7 +111,7 @@ class RecordedPagesTest : public zanti::pages::testing::PageEngineTest {
   }
   zanti::shell::testing::TestFrame& frame() { return static_cast<zanti::shell::testing::TestFrame&>(harness.Frame()); }
   void AnswerBoxes(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
+    zplatform::win::SetModalLoopHook([this, command](HWND) {
       if (CMessageBox* box = harness.Frame().GetMessageBox()) {
         ++boxes_;
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);

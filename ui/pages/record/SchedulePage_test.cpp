@@ -18,6 +18,7 @@
 #include "outside/services/schedule/testing/FakeScheduleService.h"
 #include "platform/com/CoInit.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/ModalHook.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/MessageBox.h"
@@ -75,7 +76,7 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     frame().m_pScheduleMonitor.reset();
@@ -114,7 +115,7 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
     return text;
   }
   void AnswerBoxes(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
+    zplatform::win::SetModalLoopHook([this, command](HWND) {
       ++boxes_;
       if (CMessageBox* box = harness.Frame().GetMessageBox()) {
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);

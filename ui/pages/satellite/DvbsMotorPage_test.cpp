@@ -11,6 +11,7 @@
 #include "engine/control/DiseqcCommands.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/pages/satellite/SatellitePages.h"

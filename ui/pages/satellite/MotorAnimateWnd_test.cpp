@@ -11,6 +11,7 @@
 #include "platform/base/testing/TempDir.h"
 #include "platform/gdiplus/GdiPlus.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/ScreenCapture.h"
 #include "platform/win/testing/WinFixture.h"
 #include "platform/win/testing/WinHarness.h"

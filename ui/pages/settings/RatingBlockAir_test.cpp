@@ -17,6 +17,7 @@
 #include "platform/com/CoInit.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CheckBox.h"

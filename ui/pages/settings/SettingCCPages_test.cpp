@@ -33,7 +33,7 @@ class CaptionPagesTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_TRUE(harness.Linker().ActivatePage(38, 0));
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     PageEngineTest::TearDown();
@@ -96,7 +96,7 @@ TEST_F(CaptionPagesTest, ChoosingAServiceEnablesAdvancedAndOkStoresTheMode) {
 TEST_F(CaptionPagesTest, HomeAsksForTheAnalogServiceOnly) {
   harness.Config().SetClosedCaptionMode(1);
   int boxes = 0;
-  zplatform::win::SetModalLoopHookForTesting([&](HWND) {
+  zplatform::win::SetModalLoopHook([&](HWND) {
     ++boxes;
     if (CMessageBox* box = harness.Frame().GetMessageBox()) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
   });

@@ -46,7 +46,7 @@ class DeviceChoiceTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_TRUE(harness.Linker().ActivatePage(33, 0));
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     PageEngineTest::TearDown();
@@ -171,7 +171,7 @@ TEST_F(DeviceChoiceTest, AnotherMainDeviceMovesTheFormerOneToTheEndUnticked) {
 TEST_F(DeviceChoiceTest, HomeAsksOnlyAfterAChange) {
   Store(L"Solo #1", {});
   int boxes = 0;
-  zplatform::win::SetModalLoopHookForTesting([&](HWND) {
+  zplatform::win::SetModalLoopHook([&](HWND) {
     ++boxes;
     if (CMessageBox* box = harness.Frame().GetMessageBox()) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
   });

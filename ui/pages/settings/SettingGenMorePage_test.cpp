@@ -33,7 +33,7 @@ class GenMorePageTest : public zplatform::win::testing::WinTest {
     ASSERT_TRUE(page_->Activated());
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     if (page_ && !page_->GetCtrlTable().empty()) page_->Deactivated();
     page_.reset();
     harness_.reset();
@@ -41,7 +41,7 @@ class GenMorePageTest : public zplatform::win::testing::WinTest {
   }
   // Every box is answered with command; the texts shown are kept.
   void AnswerBoxes(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
+    zplatform::win::SetModalLoopHook([this, command](HWND) {
       ++boxes_;
       if (CMessageBox* box = harness_->Frame().GetMessageBox()) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
     });

@@ -34,7 +34,7 @@ class ImportExportTest : public zanti::pages::testing::PageEngineTest {
     harness.AddView(video_state::kBlank);
     ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
     ASSERT_TRUE(harness.Linker().ActivatePage(178, 0));
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       if (CMessageBox* box = frame().GetMessageBox()) {
         last_.Empty();
         for (const CString& line : box->GetLinesForTesting()) last_ += line;
@@ -43,7 +43,7 @@ class ImportExportTest : public zanti::pages::testing::PageEngineTest {
     });
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     frame().m_pProgramCollector.reset();
     PageEngineTest::TearDown();
   }

@@ -35,14 +35,14 @@ class SettingsOnCard : public zanti::pages::testing::PageEngineTest {
     harness.AddView(video_state::kBlank);
     ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
     ASSERT_TRUE(harness.Linker().ActivatePage(39, 0));
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       ++boxes_;
       if (CMessageBox* box = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame()).GetMessageBox())
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
     });
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     if (page_) page_->Deactivated();
     page_.reset();
     PageEngineTest::TearDown();

@@ -28,13 +28,13 @@ class MediaOptionsTest : public zplatform::win::testing::WinTest {
     frame().m_pConfigure.reset(&harness_->Config());  // borrowed, released in TearDown
     harness_->AddView(1);
     harness_->Linker().ActivatePage(1, 0);
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       ++boxes_;
       if (CMessageBox* box = frame().GetMessageBox()) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
     });
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     zanti::pages::SetDriveSourcesForTesting(L"", L"", L"");
     frame().m_pConfigure.release();
     harness_.reset();

@@ -8,6 +8,7 @@
 
 #include "app/skin/UiCtrlList.h"
 #include "platform/win/Screen.h"
+#include "platform/win/testing/DesktopHooks.h"
 #include "ui/pages/settings/SettingsPages.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/testing/PageHarness.h"

@@ -40,7 +40,7 @@ class ParentalRatingPageTest : public zplatform::win::testing::WinTest {
     SetCountry(1);
     ASSERT_TRUE(harness_->Linker().ActivatePage(1, 0));
     ASSERT_TRUE(harness_->Linker().ActivatePage(130, 0));
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       if (CMessageBox* box = frame().GetMessageBox()) {
         ++boxes_;
         lastBox_.Empty();
@@ -50,7 +50,7 @@ class ParentalRatingPageTest : public zplatform::win::testing::WinTest {
     });
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness_->Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     frame().m_pConfigure.release();

@@ -11,6 +11,7 @@
 #include "app/config/RegistryPaths.h"
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/ModalHook.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MessageBox.h"
@@ -39,7 +40,7 @@ class ParentalPasswordTest : public zplatform::win::testing::WinTest {
     frame().m_pPageLinker = &harness_->Linker();
     ASSERT_TRUE(harness_->Linker().ActivatePage(1, 0));
     ASSERT_TRUE(harness_->Linker().ActivatePage(38, 0));
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       ++boxes_;
       if (CMessageBox* box = frame().GetMessageBox()) {
         lastBox_.Empty();
@@ -49,7 +50,7 @@ class ParentalPasswordTest : public zplatform::win::testing::WinTest {
     });
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness_->Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     frame().m_pConfigure.release();

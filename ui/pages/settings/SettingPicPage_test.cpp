@@ -40,7 +40,7 @@ class PicPageTest : public zplatform::win::testing::WinTest {
       return others(spec, linker);
     });
     harness_->Linker().ActivatePage(1, 0);
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       CMessageBox* box = frame().GetMessageBox();
       if (box == nullptr) return;
       std::wstring text;
@@ -50,7 +50,7 @@ class PicPageTest : public zplatform::win::testing::WinTest {
     });
   }
   void TearDownHarness() {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness_->Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     frame().m_pConfigure.release();

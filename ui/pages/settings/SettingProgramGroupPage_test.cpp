@@ -75,7 +75,7 @@ class GroupPageTest : public zanti::pages::testing::PageEngineTest {
       if (spec.nPageId == CChangeTitlePage::kPageId) return std::make_unique<CChangeTitlePage>(linker);
       return others(spec, linker);
     });
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       CMessageBox* box = harness.Frame().GetMessageBox();
       if (box == nullptr) return;
       std::wstring text;
@@ -86,7 +86,7 @@ class GroupPageTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     PageEngineTest::TearDown();
   }

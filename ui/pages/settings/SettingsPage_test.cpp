@@ -68,7 +68,7 @@ class SettingsPageTest : public zplatform::win::testing::WinTest {
     ASSERT_TRUE(page_->Activated());
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     if (page_ && !page_->GetCtrlTable().empty()) page_->Deactivated();
     page_.reset();
     harness_.reset();
@@ -76,7 +76,7 @@ class SettingsPageTest : public zplatform::win::testing::WinTest {
   }
   // Every box is answered with command; the number of boxes shown is counted.
   void AnswerBoxes(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
+    zplatform::win::SetModalLoopHook([this, command](HWND) {
       ++boxes_;
       if (CMessageBox* box = harness_->Frame().GetMessageBox()) {
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);

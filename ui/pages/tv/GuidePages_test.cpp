@@ -98,7 +98,7 @@ class GuidePagesTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_TRUE(harness.Linker().ActivatePage(1, 0));
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     PageEngineTest::TearDown();
@@ -131,7 +131,7 @@ class GuidePagesTest : public zanti::pages::testing::PageEngineTest {
   }
   const BaseProgramInfo* ProgramAt(int index) const { return list_->GetAt(index); }
   void AnswerBoxes(UINT command) {
-    zplatform::win::SetModalLoopHookForTesting([this, command](HWND) {
+    zplatform::win::SetModalLoopHook([this, command](HWND) {
       ++boxes_;
       if (CMessageBox* box = harness.Frame().GetMessageBox()) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
     });

@@ -52,7 +52,7 @@ class TvMainPageTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_NE(page_, nullptr);
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     PageEngineTest::TearDown();
@@ -105,7 +105,7 @@ TEST_F(TvMainPageTest, TheSecondCompositeInputIsChosenBesideTheFirstAndRemembere
 
 TEST_F(TvMainPageTest, WithoutAGroupFileTheGroupButtonSaysSoAndKeepsThePanelHidden) {
   int boxes = 0;
-  zplatform::win::SetModalLoopHookForTesting([&](HWND) {
+  zplatform::win::SetModalLoopHook([&](HWND) {
     ++boxes;
     if (CMessageBox* box = harness.Frame().GetMessageBox())
       ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);

@@ -32,7 +32,7 @@ class TvTeletextPageTest : public zanti::pages::testing::PageEngineTest {
     if (HasFatalFailure()) return;
     frame().m_pPageLinker = &harness.Linker();
     // The empty channel list's scan question: not now.
-    zplatform::win::SetModalLoopHookForTesting([this](HWND) {
+    zplatform::win::SetModalLoopHook([this](HWND) {
       if (CMessageBox* box = harness.Frame().GetMessageBox())
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDNO, 0), 0);
     });
@@ -50,7 +50,7 @@ class TvTeletextPageTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_NE(page_, nullptr);
   }
   void TearDown() override {
-    zplatform::win::SetModalLoopHookForTesting(nullptr);
+    zplatform::win::SetModalLoopHook(nullptr);
     harness.Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
     PageEngineTest::TearDown();

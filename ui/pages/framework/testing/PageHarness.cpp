@@ -12,6 +12,7 @@
 #include "platform/registry/RegistryHives.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Time.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/Screen.h"
 #include "platform/win/testing/WinHarness.h"
 #include "ui/pages/framework/MorlPage.h"
@@ -29,7 +30,7 @@ namespace {
 // Clean hives: an installed, empty product key and an empty user hive.
 void ResetHives() {
   namespace reg = zplatform::registry;
-  reg::CloseHivesForTesting();
+  reg::ResetHives();
   std::filesystem::remove(std::filesystem::path(reg::RegistryFolder()) / "machine.db");
   RegDeleteTreeW(HKEY_CURRENT_USER, nullptr);
   reg::OpenMachineHiveForInstall(reg::MachineHivePath());
@@ -37,7 +38,7 @@ void ResetHives() {
   RegCreateKeyExW(HKEY_LOCAL_MACHINE, zanti::config::keys::kProduct, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &product,
                   nullptr);
   RegCloseKey(product);
-  reg::CloseHivesForTesting();
+  reg::ResetHives();
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ PageHarness::~PageHarness() {
   frame_.reset();
   res_.reset();
   config_.reset();
-  zplatform::registry::CloseHivesForTesting();
+  zplatform::registry::ResetHives();
 }
 
 std::unique_ptr<CTestPage> PageHarness::MakePage(int pageId) {
