@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/base/WinError.h"
 #include "platform/gdi/SharedBitmap.h"
@@ -183,7 +184,8 @@ void Bitmap::Own() {
     if (*s) cairo_surface_destroy(*s);
     *s = nullptr;
   }
-  pixels = std::move(mine);
+  // The shared pixels stay alive until the DC has left them, whatever the other handles do.
+  std::shared_ptr<Pixels> left = std::exchange(pixels, std::move(mine));
   bits = pixels->storage.data();
   if (Dc* dc = selectedInto.load()) dc->PixelsMoved();
 }
