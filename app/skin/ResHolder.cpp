@@ -6,6 +6,7 @@
 
 #include "app/config/ImageHelpers.h"
 #include "app/skin/XmlWalk.h"
+#include "platform/gdi/SharedBitmap.h"
 
 using zanti::skin::detail::ForEachNode;
 
@@ -132,8 +133,12 @@ void CResHolder::Clear() {
   m_TextCache.clear();
   for (const ResImageEntry& entry : m_ImageCache) DeleteObject(entry.bitmap);
   m_ImageCache.clear();
-  for (const auto& [id, bitmap] : m_Decoded) DeleteObject(bitmap);
-  m_Decoded.clear();
+  // Handles given out keep their pixels: they share them and do not depend on these.
+  for (auto* pictures : {&m_Decoded, &m_Premultiplied}) {
+    for (const auto& [id, bitmap] : *pictures)
+      if (bitmap) DeleteObject(bitmap);
+    pictures->clear();
+  }
   m_PageIndex.clear();
   m_pPagesDoc.Release();
   m_pImagesDoc.Release();
@@ -217,19 +222,19 @@ BOOL CResHolder::GetCachedString(int position, int* id, CString* text) const {
 
 // --- pictures ---
 
-HBITMAP CResHolder::LoadFileElement(IXMLDOMNode* file) const {
+HBITMAP CResHolder::LoadFileElement(IXMLDOMNode* file) {
   CString relative;
   if (GetChildText(file, L"path", &relative) != S_OK) return nullptr;
   CString path = SkinFile(relative);
   if (path.IsEmpty()) return nullptr;
+  ++m_nDecodes;
   return LoadSkinPicture(path);
 }
 
-HBITMAP CResHolder::LoadImageById(int id) {
-  auto copy = [](HBITMAP master) { return static_cast<HBITMAP>(CopyImage(master, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)); };
+HBITMAP CResHolder::Master(int id) {
   for (const ResImageEntry& entry : m_ImageCache)
-    if (entry.id == id) return copy(entry.bitmap);
-  if (auto known = m_Decoded.find(id); known != m_Decoded.end()) return known->second ? copy(known->second) : nullptr;
+    if (entry.id == id) return entry.bitmap;
+  if (auto known = m_Decoded.find(id); known != m_Decoded.end()) return known->second;
   HBITMAP bitmap = nullptr;
   ForEachNode(m_pImagesDoc, L"/resource/images/file[@cached=\"0\"]", [this, id, &bitmap](IXMLDOMNode* file) {
     int fileId = 0;
@@ -237,20 +242,25 @@ HBITMAP CResHolder::LoadImageById(int id) {
     if (fileId == id) bitmap = LoadFileElement(file);
     return bitmap != nullptr;
   });
-  // The decoding (or its absence) stays with the holder; the caller gets its own copy.
+  // The decoding, or its absence, stays with the holder: a missing picture is not looked for again.
   m_Decoded.emplace(id, bitmap);
-  return bitmap ? copy(bitmap) : nullptr;
+  return bitmap;
 }
 
-HBITMAP CResHolder::LoadAlphaImageById(int id) {
-  HBITMAP bitmap = LoadImageById(id);
-  if (!bitmap) return nullptr;
+HBITMAP CResHolder::LoadImageById(int id) {
+  HBITMAP master = Master(id);
+  return master ? ShareBitmap(master) : nullptr;
+}
+
+namespace {
+
+// A premultiplied copy of a 32-bit picture; null for any other depth.
+HBITMAP Premultiplied(HBITMAP master) {
   DIBSECTION ds{};
-  if (GetObject(bitmap, sizeof(ds), &ds) == 0 || ds.dsBm.bmBitsPixel != 32) {
-    DeleteObject(bitmap);
-    return nullptr;
-  }
-  if (!ds.dsBm.bmBits) return bitmap;
+  if (GetObject(master, sizeof(BITMAP), &ds.dsBm) == 0 || ds.dsBm.bmBitsPixel != 32) return nullptr;
+  auto bitmap = static_cast<HBITMAP>(CopyImage(master, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!bitmap) return nullptr;
+  if (GetObject(bitmap, sizeof(ds), &ds) == 0 || !ds.dsBm.bmBits) return bitmap;
   auto* row = static_cast<BYTE*>(ds.dsBm.bmBits);
   LONG rows = ds.dsBm.bmHeight < 0 ? -ds.dsBm.bmHeight : ds.dsBm.bmHeight;
   for (LONG y = 0; y < rows; ++y, row += ds.dsBm.bmWidthBytes) {
@@ -260,6 +270,17 @@ HBITMAP CResHolder::LoadAlphaImageById(int id) {
     }
   }
   return bitmap;
+}
+
+}  // namespace
+
+HBITMAP CResHolder::LoadAlphaImageById(int id) {
+  auto known = m_Premultiplied.find(id);
+  if (known == m_Premultiplied.end()) {
+    HBITMAP master = Master(id);
+    known = m_Premultiplied.emplace(id, master ? Premultiplied(master) : nullptr).first;
+  }
+  return known->second ? ShareBitmap(known->second) : nullptr;
 }
 
 HBITMAP CResHolder::GetCachedImage(int id) const {

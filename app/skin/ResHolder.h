@@ -67,16 +67,20 @@ class CResHolder {
   // Id and text of the text-cache entry at a position; false past the end.
   BOOL GetCachedString(int position, int* id, CString* text) const;
 
-  // --- pictures: new bitmaps the caller deletes, null when missing or unreadable ---
-  // Each picture is decoded once per skin (at Init when cached, else at its first request) and
-  // handed out as a copy of that one decoding.
+  // --- pictures: new handles the caller deletes, null when missing or unreadable ---
+  // Each picture is decoded once per skin (at Init when cached, else at its first request); every
+  // handle shares the pixels of that one decoding (ShareBitmap, platform/gdi/SharedBitmap.h), so
+  // showing a picture again decodes and copies nothing. Writing into a handle (drawing into a DC
+  // holding it, SetDIBits, its DIB section's bits) gives that handle a copy of its own first.
   HBITMAP LoadImageById(int id);
   HBITMAP LoadImageById(HDC unused, int id) { (void)unused; return LoadImageById(id); }
-  // Only 32-bit pictures, with their colour bytes premultiplied by alpha.
+  // Only 32-bit pictures, with their colour bytes premultiplied by alpha (once per picture).
   HBITMAP LoadAlphaImageById(int id);
   HBITMAP LoadAlphaImageById(HDC unused, int id) { (void)unused; return LoadAlphaImageById(id); }
   // The cached bitmap itself (still the holder's, invalid after Clear); null when not cached.
   HBITMAP GetCachedImage(int id) const;
+  // Picture files decoded since construction (each load attempt of a file counts).
+  int GetDecodeCount() const { return m_nDecodes; }
 
   // --- languages ---
   // The languages of the index, the first element of each id winning; false without an index.
@@ -128,7 +132,9 @@ class CResHolder {
   // The skin folder joined with a relative name; empty for a name that would leave the folder.
   CString SkinFile(const CString& relative) const;
   // The picture of a "file" element, null when it has no usable path or does not load.
-  HBITMAP LoadFileElement(IXMLDOMNode* file) const;
+  HBITMAP LoadFileElement(IXMLDOMNode* file);
+  // The holder's own decoding of a picture, null when missing; decodes an uncached one once.
+  HBITMAP Master(int id);
   CString LanguageQuery(LPCWSTR pattern) const;
   CString PageQuery(LPCWSTR pattern, int pageId) const;
   // The pages document's "page" elements of the language by id, in document order, read once.
@@ -152,6 +158,8 @@ class CResHolder {
   std::vector<ResTextEntry> m_TextCache;
   std::vector<ResImageEntry> m_ImageCache;
   std::map<int, HBITMAP> m_Decoded;  // uncached pictures, decoded at their first request
+  std::map<int, HBITMAP> m_Premultiplied;  // alpha forms, made at their first request (null: not 32-bit)
+  int m_nDecodes = 0;
   std::map<int, std::vector<CComPtr<IXMLDOMNode>>> m_PageIndex;
   CComPtr<IXMLDOMDocument> m_pPagesDoc;
   CComPtr<IXMLDOMDocument> m_pImagesDoc;

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "app/skin/testing/SkinFixture.h"
+#include "platform/gdi/SharedBitmap.h"
 
 using zanti::skin::testing::SkinFixture;
 
@@ -23,6 +28,39 @@ void WriteFourAspects(const SkinFixture& skin, const std::string& sub = "") {
     skin.WritePages(sub + "pages_" + a + ".xml", "");
   }
   skin.Write(sub + "images.xml", "<resource><images/></resource>");
+}
+
+// The four aspect classes' files and 3 x 2 pictures of one 32-bit pixel {200, 100, 50, 128}, one
+// "file" element each: id, cached flag, file name (names starting "missing" are not written).
+struct PictureFile {
+  int id;
+  bool cached;
+  const char* name;
+};
+void WritePictures(const SkinFixture& skin, std::initializer_list<PictureFile> files) {
+  WriteFourAspects(skin);
+  const uint8_t pixel[4] = {200, 100, 50, 128};
+  std::string images = "<resource><images>";
+  for (const PictureFile& f : files) {
+    const std::string name(f.name);
+    if (name.rfind("missing", 0) != 0) skin.WriteBmp(name, 3, 2, 32, pixel);
+    images += "<file id=\"" + std::to_string(f.id) + "\" cached=\"" + (f.cached ? "1" : "0") + "\"><path>" + name +
+              "</path></file>";
+  }
+  skin.Write("images.xml", images + "</images></resource>");
+}
+
+// The first pixel of a bitmap as BGRA bytes, read without writing into it.
+std::vector<BYTE> FirstPixel(HBITMAP bitmap) {
+  BITMAP bm{};
+  if (!GetObject(bitmap, sizeof bm, &bm)) return {};
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), bm.bmWidth, -bm.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  std::vector<BYTE> pixels(static_cast<size_t>(bm.bmWidth) * static_cast<size_t>(bm.bmHeight) * 4);
+  if (GetDIBits(nullptr, bitmap, 0, static_cast<UINT>(bm.bmHeight), pixels.data(), &bi, DIB_RGB_COLORS) != bm.bmHeight)
+    return {};
+  pixels.resize(4);
+  return pixels;
 }
 
 int BitsOf(HBITMAP bitmap) {
@@ -224,8 +262,8 @@ TEST(CResHolderImage, AlphaImagesArePremultipliedAndNeed32Bits) {
   EXPECT_EQ(static_cast<const BYTE*>(original.dsBm.bmBits)[0], 200);
 }
 
-// A picture is decoded once per skin: later requests are copies of that decoding (the file may
-// be gone), the premultiplication of one copy does not reach the next, and a reload reads anew.
+// A picture is decoded once per skin: later requests share that decoding (the file may be gone),
+// writing into one handle does not reach the next, and a reload reads anew.
 TEST(CResHolderImage, PicturesAreDecodedOncePerSkin) {
   SkinFixture skin;
   WriteFourAspects(skin);
@@ -248,6 +286,99 @@ TEST(CResHolderImage, PicturesAreDecodedOncePerSkin) {
   }
   ASSERT_TRUE(holder.SetAspectRatio(0));
   EXPECT_EQ(holder.LoadImageById(1), nullptr);
+}
+
+// Handing a picture out again decodes and copies nothing, cached or not, plain or premultiplied.
+TEST(CResHolderImage, HandingOutAgainDecodesAndCopiesNothing) {
+  SkinFixture skin;
+  WritePictures(skin, {{1, true, "cached.bmp"}, {2, false, "later.bmp"}, {3, false, "missing.bmp"}});
+  CResHolder holder(skin.Folder(), L"Res.xml", kEnglish, 0);
+  ASSERT_TRUE(holder.Init());
+  EXPECT_EQ(holder.GetDecodeCount(), 1);
+  // The first round decodes the uncached pictures and premultiplies each alpha form once.
+  std::vector<HBITMAP> shown;
+  auto round = [&] {
+    for (int id : {1, 2}) {
+      shown.push_back(holder.LoadImageById(id));
+      shown.push_back(holder.LoadAlphaImageById(id));
+    }
+    EXPECT_EQ(holder.LoadImageById(3), nullptr);
+  };
+  round();
+  const int decodes = holder.GetDecodeCount();
+  EXPECT_EQ(decodes, 3) << "the cached one at Init, the uncached and the missing one at their first request";
+  const BitmapCopyCount copies = GetBitmapCopyCount();
+  round();
+  round();
+  EXPECT_EQ(holder.GetDecodeCount(), decodes);
+  EXPECT_EQ(GetBitmapCopyCount().copies, copies.copies);
+  for (HBITMAP b : shown) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(DeleteObject(b));
+  }
+}
+
+// Writing into a handed-out picture, by drawing or through its bits, reaches neither the
+// holder's decoding nor another handle; its alpha form is kept apart the same way.
+TEST(CResHolderImage, WritingIntoOnePictureLeavesTheCacheAndTheOthers) {
+  SkinFixture skin;
+  WritePictures(skin, {{1, true, "picture.bmp"}});
+  CResHolder holder(skin.Folder(), L"Res.xml", kEnglish, 0);
+  ASSERT_TRUE(holder.Init());
+  const std::vector<BYTE> plain{200, 100, 50, 128}, premultiplied{100, 50, 25, 128};
+  struct Case {
+    const char* how;
+    std::function<void(HBITMAP)> write;
+  } cases[] = {
+      {"drawing", [](HBITMAP b) {
+         HDC dc = CreateCompatibleDC(nullptr);
+         HGDIOBJ old = SelectObject(dc, b);
+         SetPixel(dc, 0, 0, RGB(1, 2, 3));
+         SelectObject(dc, old);
+         DeleteDC(dc);
+       }},
+      {"the bits", [](HBITMAP b) {
+         DIBSECTION ds{};
+         ASSERT_NE(GetObject(b, sizeof ds, &ds), 0);
+         ASSERT_NE(ds.dsBm.bmBits, nullptr);
+         // Bottom-up: the first pixel is the last row's.
+         BYTE* first = static_cast<BYTE*>(ds.dsBm.bmBits) + (ds.dsBm.bmHeight - 1) * ds.dsBm.bmWidthBytes;
+         first[0] = 3;
+         first[1] = 2;
+         first[2] = 1;
+         first[3] = 255;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    HBITMAP written = holder.LoadImageById(1), other = holder.LoadImageById(1);
+    HBITMAP writtenAlpha = holder.LoadAlphaImageById(1), otherAlpha = holder.LoadAlphaImageById(1);
+    c.write(written);
+    c.write(writtenAlpha);
+    EXPECT_EQ(FirstPixel(written), (std::vector<BYTE>{3, 2, 1, 255}));
+    EXPECT_EQ(FirstPixel(writtenAlpha), (std::vector<BYTE>{3, 2, 1, 255}));
+    EXPECT_EQ(FirstPixel(other), plain);
+    EXPECT_EQ(FirstPixel(holder.GetCachedImage(1)), plain);
+    EXPECT_EQ(FirstPixel(otherAlpha), premultiplied);
+    HBITMAP later = holder.LoadImageById(1), laterAlpha = holder.LoadAlphaImageById(1);
+    EXPECT_EQ(FirstPixel(later), plain);
+    EXPECT_EQ(FirstPixel(laterAlpha), premultiplied);
+    for (HBITMAP b : {written, other, writtenAlpha, otherAlpha, later, laterAlpha}) EXPECT_TRUE(DeleteObject(b));
+  }
+}
+
+// Handles given out stay whole when the holder lets its pictures go (a new skin or language).
+TEST(CResHolderImage, HandedOutPicturesOutliveClear) {
+  SkinFixture skin;
+  WritePictures(skin, {{1, false, "picture.bmp"}});
+  CResHolder holder(skin.Folder(), L"Res.xml", kEnglish, 0);
+  ASSERT_TRUE(holder.Init());
+  HBITMAP plain = holder.LoadImageById(1), alpha = holder.LoadAlphaImageById(1);
+  holder.Clear();
+  EXPECT_EQ(FirstPixel(plain), (std::vector<BYTE>{200, 100, 50, 128}));
+  EXPECT_EQ(FirstPixel(alpha), (std::vector<BYTE>{100, 50, 25, 128}));
+  EXPECT_TRUE(DeleteObject(plain));
+  EXPECT_TRUE(DeleteObject(alpha));
 }
 
 TEST(CResHolderLanguages, FirstElementOfEachLanguageWins) {

@@ -492,7 +492,18 @@ Figures MeasureProgram(Display* d, Media media) {
 }
 
 void Report(benchmark::State& state, const Figures& program, const Figures& bare) {
-  if (!program.error.empty()) state.SkipWithError(program.error.c_str());
+  if (!program.error.empty()) {
+    // A failed run shows no counters: the figures measured before the failure go with its text.
+    std::ostringstream text;
+    text << program.error;
+    if (program.settled >= 0) text << " (settled_s " << program.settled;
+    if (program.settled >= 0 && program.pageSwitch >= 0) text << ", page_switch_ms " << program.pageSwitch;
+    if (program.settled >= 0 && program.pageSwitchSteady >= 0)
+      text << ", page_switch_steady_ms " << program.pageSwitchSteady;
+    if (program.settled >= 0) text << ")";
+    const std::string message = text.str();
+    state.SkipWithError(message.c_str());
+  }
   state.counters["first_start_settled_s"] = program.firstStartSettled;
   state.counters["settled_s"] = program.settled;
   state.counters["idle_pss_mb"] = program.pss;

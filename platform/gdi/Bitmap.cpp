@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/base/WinError.h"
+#include "platform/gdi/SharedBitmap.h"
 
 namespace zplatform::gdi::detail {
 
@@ -142,7 +144,10 @@ Bitmap::~Bitmap() {
 }
 
 void Bitmap::SyncIn() {
-  if (bpp == 32) return;
+  // Shared pixels are never written, so their shadow is already in step (and may be read on
+  // several threads at once).
+  if (bpp == 32 || Shared()) return;
+  std::vector<uint32_t>& shadow = pixels->shadow;
   for (int y = 0; y < height; ++y) {
     const BYTE* row = bits + static_cast<ptrdiff_t>(bottomUp ? height - 1 - y : y) * rowBytes;
     ReadRow(row, bpp, palette, masks, width, shadow.data() + static_cast<size_t>(y) * width);
@@ -152,6 +157,7 @@ void Bitmap::SyncIn() {
 void Bitmap::SyncOut() {
   if (bpp == 32) return;
   if (argb) cairo_surface_flush(argb);
+  const std::vector<uint32_t>& shadow = pixels->shadow;
   for (int y = 0; y < height; ++y) {
     BYTE* row = bits + static_cast<ptrdiff_t>(bottomUp ? height - 1 - y : y) * rowBytes;
     WriteRow(shadow.data() + static_cast<size_t>(y) * width, bpp, palette, masks, width, row);
@@ -161,10 +167,37 @@ void Bitmap::SyncOut() {
 PixelSurface Bitmap::View() {
   if (bpp != 32) {
     SyncIn();
-    return PixelSurface{reinterpret_cast<BYTE*>(shadow.data()), width, height, width * 4};
+    return PixelSurface{reinterpret_cast<BYTE*>(pixels->shadow.data()), width, height, width * 4};
   }
   if (bottomUp) return PixelSurface{bits + static_cast<ptrdiff_t>(height - 1) * rowBytes, width, height, -rowBytes};
   return PixelSurface{bits, width, height, rowBytes};
+}
+
+void Bitmap::Own() {
+  if (!Shared()) return;
+  if (argb) cairo_surface_flush(argb);
+  auto mine = std::make_shared<Pixels>(*pixels);
+  CountPixelCopy(mine->storage.size() + mine->shadow.size() * sizeof(uint32_t));
+  // The surfaces lie over the shared memory; a DC's drawing state still refers to them until
+  // it moves over, and the shared memory lives on in the other handles.
+  for (cairo_surface_t** s : {&argb, &rgb}) {
+    if (*s) cairo_surface_destroy(*s);
+    *s = nullptr;
+  }
+  // The shared pixels stay alive until the DC has left them, whatever the other handles do.
+  std::shared_ptr<Pixels> left = std::exchange(pixels, std::move(mine));
+  bits = pixels->storage.data();
+  if (Dc* dc = selectedInto.load()) dc->PixelsMoved();
+}
+
+namespace {
+std::atomic<uint64_t> g_copies{0};
+std::atomic<uint64_t> g_copiedBytes{0};
+}  // namespace
+
+void CountPixelCopy(size_t bytes) {
+  ++g_copies;
+  g_copiedBytes += bytes;
 }
 
 cairo_surface_t* Bitmap::Surface(bool withAlpha) {
@@ -193,9 +226,10 @@ std::shared_ptr<Bitmap> NewBitmap(int width, int height, int bpp, bool dib, bool
   b->dib = dib;
   b->bottomUp = bottomUp;
   b->rowBytes = RowBytes(width, bpp);
-  b->storage.assign(static_cast<size_t>(b->rowBytes) * height, 0);
-  b->bits = b->storage.data();
-  if (bpp != 32) b->shadow.assign(static_cast<size_t>(width) * height, 0);
+  b->pixels = std::make_shared<Pixels>();
+  b->pixels->storage.assign(static_cast<size_t>(b->rowBytes) * height, 0);
+  b->bits = b->pixels->storage.data();
+  if (bpp != 32) b->pixels->shadow.assign(static_cast<size_t>(width) * height, 0);
   if (bpp <= 8) {
     b->palette.resize(static_cast<size_t>(1) << bpp);
     if (bpp == 1) b->palette[1] = RGBQUAD{255, 255, 255, 0};
@@ -351,6 +385,7 @@ int SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, 
   std::vector<RGBQUAD> pal;
   DWORD masks[3];
   if (!DescribeInfo(info, w, h, bpp, bottomUp, pal, masks)) return 0;
+  b->Own();
   PixelSurface v = b->View();
   int rb = RowBytes(w, bpp);
   int copy = std::min(w, b->width);
@@ -394,10 +429,40 @@ BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size) {
 BOOL zplatform::gdi::detail::GetBitmapSurface(HBITMAP bitmap, PixelSurface* surface) {
   auto b = Find<Bitmap>(bitmap);
   if (!b || !surface) return FALSE;
+  b->Own();  // the caller may write
   if (b->argb) cairo_surface_flush(b->argb);
   *surface = b->View();
   return TRUE;
 }
+
+BOOL zplatform::gdi::detail::ReadBitmapSurface(HBITMAP bitmap, PixelSurface* surface) {
+  auto b = Find<Bitmap>(bitmap);
+  if (!b || !surface) return FALSE;
+  if (b->argb) cairo_surface_flush(b->argb);
+  *surface = b->View();
+  return TRUE;
+}
+
+HBITMAP ShareBitmap(HBITMAP bitmap) {
+  auto b = Find<Bitmap>(bitmap);
+  if (!b || b->stock) return nullptr;
+  if (b->argb) cairo_surface_flush(b->argb);
+  b->SyncIn();  // the shadow is in step from here on: nobody writes shared pixels
+  auto share = std::make_shared<Bitmap>();
+  share->width = b->width;
+  share->height = b->height;
+  share->bpp = b->bpp;
+  share->dib = b->dib;
+  share->bottomUp = b->bottomUp;
+  share->rowBytes = b->rowBytes;
+  share->pixels = b->pixels;
+  share->bits = b->bits;
+  share->palette = b->palette;
+  std::memcpy(share->masks, b->masks, sizeof(share->masks));
+  return static_cast<HBITMAP>(AddObject(share));
+}
+
+BitmapCopyCount GetBitmapCopyCount() { return BitmapCopyCount{g_copies.load(), g_copiedBytes.load()}; }
 
 void zplatform::gdi::detail::CommitBitmapSurface(HBITMAP bitmap) {
   auto b = Find<Bitmap>(bitmap);

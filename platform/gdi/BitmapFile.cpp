@@ -270,6 +270,7 @@ HANDLE CopyImage(HANDLE image, UINT type, int cx, int cy, UINT flags) {
     if (out) {
       if (b->argb) cairo_surface_flush(b->argb);
       std::memcpy(bits, b->bits, static_cast<size_t>(b->rowBytes) * b->height);
+      CountPixelCopy(static_cast<size_t>(b->rowBytes) * b->height);
     }
   }
   if (out && (flags & LR_COPYDELETEORG)) DeleteObject(image);

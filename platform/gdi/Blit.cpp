@@ -177,7 +177,7 @@ bool SourceIsUsable(Dc& src) { return src.Ready() && src.target.bits; }
 using namespace zplatform::gdi::detail;
 
 BOOL PatBlt(HDC dc, int x, int y, int cx, int cy, DWORD rop) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return FALSE;
   rop &= ~(CAPTUREBLT | NOMIRRORBITMAP);
   if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS) {
@@ -209,7 +209,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
   GDI_TRACE("StretchBlt(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, %08x)", dst, x, y, cx, cy, src, x1, y1, cx1, cy1, rop);
   rop &= ~(CAPTUREBLT | NOMIRRORBITMAP);
   if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS || rop == DSTINVERT) return PatBlt(dst, x, y, cx, cy, rop);
-  auto d = FindDc(dst);
+  auto d = FindDcToDraw(dst);
   auto s = FindDc(src);
   if (!d || !s || !SourceIsUsable(*s) || cx == 0 || cy == 0 || cx1 == 0 || cy1 == 0) return FALSE;
   Source so;
@@ -249,7 +249,7 @@ BOOL BitBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, DWOR
 BOOL AlphaBlend(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1, int cy1, BLENDFUNCTION blend) {
   GDI_TRACE("AlphaBlend(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, alpha %u, format %u)", dst, x, y, cx, cy, src, x1, y1,
         cx1, cy1, blend.SourceConstantAlpha, blend.AlphaFormat);
-  auto d = FindDc(dst);
+  auto d = FindDcToDraw(dst);
   auto s = FindDc(src);
   if (!d || !s || !SourceIsUsable(*s)) return FALSE;
   if (blend.BlendOp != AC_SRC_OVER || blend.BlendFlags != 0) return FALSE;
@@ -271,7 +271,7 @@ BOOL AlphaBlend(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, 
 BOOL TransparentBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int y1, int cx1, int cy1, UINT key) {
   GDI_TRACE("TransparentBlt(%p, %d, %d, %d, %d, %p, %d, %d, %d, %d, key %06x)", dst, x, y, cx, cy, src, x1, y1, cx1, cy1,
         key);
-  auto d = FindDc(dst);
+  auto d = FindDcToDraw(dst);
   auto s = FindDc(src);
   if (!d || !s || !SourceIsUsable(*s) || cx <= 0 || cy <= 0 || cx1 <= 0 || cy1 <= 0) return FALSE;
   Source so;
@@ -314,7 +314,7 @@ BOOL TransparentBlt(HDC dst, int x, int y, int cx, int cy, HDC src, int x1, int 
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return CLR_INVALID;
   POINT p{x, y};
   LPtoDP(dc, &p, 1);

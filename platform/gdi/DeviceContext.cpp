@@ -156,6 +156,20 @@ bool Dc::SimpleTransform() const {
   return st.world.eM12 == 0 && st.world.eM21 == 0;
 }
 
+void Dc::PixelsMoved() {
+  // A path being recorded lives in cr: it goes over in device pixels.
+  cairo_path_t* keep = nullptr;
+  if (cr && Recording()) {
+    cairo_identity_matrix(cr);
+    keep = cairo_copy_path(cr);
+  }
+  Retarget();
+  if (keep) {
+    cairo_append_path(cr, keep);
+    cairo_path_destroy(keep);
+  }
+}
+
 void Dc::Touched() {
   if (!surface) return;
   cairo_surface_flush(surface);
@@ -178,6 +192,16 @@ std::shared_ptr<Dc> FindDc(HDC dc) {
   if (!d->surfaceDc || !d->target.lock) return d;
   auto held = std::make_shared<LockedDc>(LockedDc{d, std::unique_lock<SurfaceLock>(*d->target.lock)});
   return std::shared_ptr<Dc>(held, held->dc.get());
+}
+
+void Dc::OwnPixels() {
+  if (memory && st.bitmap && !st.bitmap->stock) st.bitmap->Own();
+}
+
+std::shared_ptr<Dc> FindDcToDraw(HDC dc) {
+  auto d = FindDc(dc);
+  if (d) d->OwnPixels();
+  return d;
 }
 
 }  // namespace zplatform::gdi::detail
@@ -250,7 +274,7 @@ BOOL zplatform::gdi::detail::ReleaseSurfaceDC(HDC dc) {
 }
 
 BOOL zplatform::gdi::detail::GetDCSurface(HDC dc, PixelSurface* surface, POINT* origin) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);  // the caller may write
   if (!d || !surface) return FALSE;
   if (d->memory && (!d->st.bitmap || d->st.bitmap->stock)) return FALSE;
   cairo_surface_flush(d->surface);
@@ -309,7 +333,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
       auto b = std::static_pointer_cast<Bitmap>(o);
       if (!d->memory) return nullptr;
       if (b == d->st.bitmap) return object;
-      Object* none = nullptr;
+      Dc* none = nullptr;
       if (!b->stock && !b->selectedInto.compare_exchange_strong(none, d.get())) return nullptr;  // in another DC
       if (d->st.bitmap && !d->st.bitmap->stock) {
         d->Touched();

@@ -196,7 +196,7 @@ using namespace zplatform::gdi::detail;
 // --- rectangles ---
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   auto b = ResolveBrush(brush);
   if (!d || !rect || !b) return 0;
   d->BeginShape();
@@ -209,7 +209,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   auto b = ResolveBrush(brush);
   if (!d || !rect || !b) return 0;
   if (rect->right <= rect->left || rect->bottom <= rect->top) return 1;
@@ -231,7 +231,7 @@ BOOL InvertRect(HDC dc, const RECT* rect) {
 }
 
 BOOL Rectangle(HDC dc, int l, int t, int r, int b) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return FALSE;
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -258,7 +258,7 @@ BOOL Rectangle(HDC dc, int l, int t, int r, int b) {
 }
 
 BOOL RoundRect(HDC dc, int l, int t, int r, int b, int w, int h) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return FALSE;
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -279,7 +279,7 @@ BOOL RoundRect(HDC dc, int l, int t, int r, int b, int w, int h) {
 }
 
 BOOL Ellipse(HDC dc, int l, int t, int r, int b) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return FALSE;
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
@@ -321,7 +321,7 @@ BOOL GetCurrentPositionEx(HDC dc, LPPOINT pos) {
 }
 
 BOOL LineTo(HDC dc, int x, int y) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return FALSE;
   POINT from = d->st.position;
   d->st.position = POINT{x, y};
@@ -347,7 +347,7 @@ BOOL LineTo(HDC dc, int x, int y) {
 }
 
 BOOL Polyline(HDC dc, const POINT* pts, int count) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d || !pts || count < 2) return FALSE;
   d->BeginShape();
   if (d->Recording()) {
@@ -371,7 +371,7 @@ BOOL Polyline(HDC dc, const POINT* pts, int count) {
 }
 
 BOOL PolyPolygon(HDC dc, const POINT* pts, const INT* counts, int polygons) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d || !pts || !counts || polygons <= 0) return FALSE;
   d->BeginShape();
   auto build = [&](double s) {
@@ -404,7 +404,7 @@ BOOL Polygon(HDC dc, const POINT* pts, int count) {
 // --- regions as fills ---
 
 BOOL FillRgn(HDC dc, HRGN rgn, HBRUSH brush) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   auto r = Find<Region>(rgn);
   auto b = ResolveBrush(brush);
   if (!d || !r || !b) return FALSE;
@@ -417,7 +417,7 @@ BOOL FillRgn(HDC dc, HRGN rgn, HBRUSH brush) {
 }
 
 BOOL PaintRgn(HDC dc, HRGN rgn) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return FALSE;
   return FillRgn(dc, rgn, static_cast<HBRUSH>(d->st.brushHandle));
 }
@@ -463,7 +463,7 @@ BOOL DrawEdge(HDC dc, LPRECT rect, UINT edge, UINT flags) {
 }
 
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d || !rect) return FALSE;
   // Dotted, inverting: drawing it twice removes it.
   for (int x = rect->left; x < rect->right; x += 2) {
@@ -480,7 +480,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
 // --- gradients ---
 
 BOOL GradientFill(HDC dc, PTRIVERTEX v, ULONG count, PVOID mesh, ULONG meshCount, ULONG mode) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d || !v || !mesh) return FALSE;
   d->BeginShape();
   cairo_set_operator(d->cr, CAIRO_OPERATOR_SOURCE);
@@ -597,7 +597,7 @@ BOOL SelectClipPath(HDC dc, int mode) {
 }
 
 BOOL StrokePath(HDC dc) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d || !LoadPath(*d)) return FALSE;
   d->SetLogical();
   cairo_set_antialias(d->cr, CAIRO_ANTIALIAS_NONE);
@@ -608,7 +608,7 @@ BOOL StrokePath(HDC dc) {
 }
 
 BOOL FillPath(HDC dc) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d || !LoadPath(*d)) return FALSE;
   d->SetLogical();
   cairo_set_antialias(d->cr, CAIRO_ANTIALIAS_NONE);
@@ -619,7 +619,7 @@ BOOL FillPath(HDC dc) {
 }
 
 BOOL StrokeAndFillPath(HDC dc) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d || !LoadPath(*d)) return FALSE;
   d->SetLogical();
   cairo_set_antialias(d->cr, CAIRO_ANTIALIAS_NONE);

@@ -73,8 +73,11 @@ BOOL ReleaseSurfaceDC(HDC dc);
 // selected bitmap at (0, 0) (a bitmap of another depth is converted to 32 bits first; write
 // back with CommitBitmapSurface). FALSE when the DC has no pixels (a memory DC with no bitmap).
 BOOL GetDCSurface(HDC dc, PixelSurface* surface, POINT* origin);
-// The 32-bit pixels of a bitmap, as GetDCSurface gives them.
+// The 32-bit pixels of a bitmap, as GetDCSurface gives them. Both are for writing: a bitmap
+// whose pixels are shared (ShareBitmap) takes a copy of its own first.
 BOOL GetBitmapSurface(HBITMAP bitmap, PixelSurface* surface);
+// The same pixels for reading only: shared ones stay shared. The caller writes nothing there.
+BOOL ReadBitmapSurface(HBITMAP bitmap, PixelSurface* surface);
 // After writing into pixels from GetDCSurface/GetBitmapSurface: a bitmap of another depth
 // takes the changes back. Harmless for 32-bit bitmaps and surface DCs.
 void CommitBitmapSurface(HBITMAP bitmap);

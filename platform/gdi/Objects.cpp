@@ -203,6 +203,7 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
   auto copy = MakeBitmap(bm->width, bm->height, 32, false, false);
   PixelSurface src = bm->View();
   PixelSurface dst = copy->View();
+  CountPixelCopy(static_cast<size_t>(bm->width) * bm->height * 4);
   for (int y = 0; y < bm->height; ++y)
     std::memcpy(dst.bits + y * dst.stride, src.bits + y * src.stride, static_cast<size_t>(bm->width) * 4);
   b->pattern = copy;
@@ -255,6 +256,9 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
                                                                           : static_cast<int>(sizeof(BITMAP));
       if (!buffer) return need;
       if (size < static_cast<int>(sizeof(BITMAP))) return 0;
+      // Asking for the DIB section is asking for bits to write: shared pixels are copied first.
+      // A BITMAP is mostly asked for its size; shared pixels give it no bits.
+      if (need == static_cast<int>(sizeof(DIBSECTION))) b->Own();
       BITMAP bm{};
       bm.bmType = 0;
       bm.bmWidth = b->width;
@@ -262,7 +266,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
       bm.bmWidthBytes = b->dib ? b->rowBytes : ((b->width * b->bpp + 15) / 16) * 2;
       bm.bmPlanes = 1;
       bm.bmBitsPixel = static_cast<WORD>(b->bpp);
-      bm.bmBits = b->dib ? b->bits : nullptr;
+      bm.bmBits = b->dib && !b->Shared() ? b->bits : nullptr;
       if (need == static_cast<int>(sizeof(DIBSECTION))) {
         DIBSECTION ds{};
         ds.dsBm = bm;

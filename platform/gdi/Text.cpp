@@ -371,7 +371,7 @@ std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt, Layout
 using namespace zplatform::gdi::detail;
 
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx) {
-  auto d = FindDc(dc);
+  auto d = FindDcToDraw(dc);
   if (!d) return FALSE;
   if (dx) WarnOnce("ExtTextOut: per-character advances are laid out by the font instead");
   d->BeginShape();
@@ -497,7 +497,7 @@ int GetTextFaceW(HDC dc, int count, LPWSTR face) {
 }
 
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT fmt) {
-  auto d = FindDc(dc);
+  auto d = (fmt & DT_CALCRECT) ? FindDc(dc) : FindDcToDraw(dc);
   if (!d || !rect || !text) return 0;
   std::wstring s = TakeText(text, count);
   if (fmt & DT_EXPANDTABS) s = ExpandTabs(s);

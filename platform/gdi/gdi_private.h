@@ -109,6 +109,15 @@ struct Font : Object {
 };
 
 // --- bitmaps ---
+// The pixel memory of a bitmap. Handles from ShareBitmap hold the same one, which then stays
+// unwritten: a bitmap about to be written while another holds its pixels takes a copy first
+// (Bitmap::Own), so no handle ever sees another's writes.
+struct Pixels {
+  std::vector<BYTE> storage;  // the bitmap's own layout
+  std::vector<uint32_t> shadow;  // 32-bit drawing copy when bpp != 32
+};
+
+struct Dc;
 struct Bitmap : Object {
   static constexpr Kind kKind = Kind::Bitmap;
   Bitmap() : Object(Kind::Bitmap) {}
@@ -120,20 +129,26 @@ struct Bitmap : Object {
   bool bottomUp = false;
   int rowBytes = 0;  // bytes per row in the bitmap's own layout
   BYTE* bits = nullptr;  // first row in memory (the bottom row when bottomUp)
-  std::vector<BYTE> storage;
+  std::shared_ptr<Pixels> pixels;  // never null; copied only by ShareBitmap
   std::vector<RGBQUAD> palette;  // 1, 4 and 8 bits
   DWORD masks[3] = {0, 0, 0};  // 16 bits: BI_BITFIELDS or 5-5-5
-  std::vector<uint32_t> shadow;  // 32-bit drawing copy when bpp != 32
   cairo_surface_t* argb = nullptr;
   cairo_surface_t* rgb = nullptr;
-  std::atomic<Object*> selectedInto{nullptr};
+  std::atomic<Dc*> selectedInto{nullptr};
 
+  // Whether another handle holds these pixels: they are read-only then.
+  bool Shared() const { return pixels.use_count() > 1; }
+  // Every write into the pixels comes after this: shared pixels are copied for this bitmap
+  // alone, and a DC holding it draws into the copy from then on.
+  void Own();
   PixelSurface View();  // the 32-bit view (shadow or own bits), synchronised in from bits
   void SyncIn();  // bits -> shadow
   void SyncOut();  // shadow -> bits
   cairo_surface_t* Surface(bool withAlpha);  // over View(); owned by the bitmap
 };
 std::shared_ptr<Bitmap> MakeBitmap(int width, int height, int bpp, bool dib, bool bottomUp);
+// Bitmap pixels copied so far (a shared bitmap's first write, CopyImage, pattern brushes).
+void CountPixelCopy(size_t bytes);
 
 // --- device contexts ---
 
@@ -195,10 +210,16 @@ struct Dc : Object {
   std::vector<RECT> ClipRects() const { return Effective().Rects(); }
   bool SimpleTransform() const;  // no rotation or shear in the logical -> device mapping
   void Touched();  // after drawing: a non-32-bit bitmap takes its pixels back
+  void PixelsMoved();  // the selected bitmap's pixels were copied: draw into the copy
+  // Before writing pixels: a selected bitmap whose pixels are shared takes its own (cr may change).
+  void OwnPixels();
 };
 
-// A DC ready for drawing (it has a target), or null.
+// A DC ready for reading and for its state (it has a target), or null.
 std::shared_ptr<Dc> FindDc(HDC dc);
+// A DC ready for drawing: every call that writes pixels through a DC takes it here, so a
+// bitmap whose pixels are shared gets its own copy before the first write lands.
+std::shared_ptr<Dc> FindDcToDraw(HDC dc);
 
 // Selection bookkeeping: a state holding an object counts once.
 void HoldState(const DcState& st);

@@ -28,6 +28,8 @@ struct Graphics::Target {
   // Ready for one drawing call: a fresh state with the DC's clip and mapping applied.
   cairo_t* Begin() {
     if (dc) {
+      dc->OwnPixels();  // a shared picture in the DC is copied before the first write
+      cr = dc->cr;
       dc->ApplyClip();
       dc->SetLogical();
     }

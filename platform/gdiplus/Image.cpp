@@ -58,7 +58,7 @@ uint32_t StraightPixel(uint32_t p) {
 
 bool FrameFromGdi(HBITMAP bitmap, Frame& f) {
   zplatform::gdi::detail::PixelSurface s;
-  if (!zplatform::gdi::detail::GetBitmapSurface(bitmap, &s)) return false;
+  if (!zplatform::gdi::detail::ReadBitmapSurface(bitmap, &s)) return false;
   f = BlankFrame(s.width, s.height, 0);
   for (int y = 0; y < s.height; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(s.bits + static_cast<ptrdiff_t>(y) * s.stride);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/gdi/SharedBitmap.h"
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/testing/BoxHarness.h"
@@ -331,6 +332,27 @@ TEST_F(MessageBoxLook, MainStatesMatchTheirPictures) {
     EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden(c.golden), 2), "") << c.golden;
     ::DeleteObject(shot);
   }
+}
+
+using MessageBoxPictures = BoxTest;
+
+// Every box shows the skin's one decoding of its pictures, the large background among them: a
+// box after the first decodes and copies none.
+TEST_F(MessageBoxPictures, LaterBoxesDecodeAndCopyNothing) {
+  auto show = [&] {
+    int check = 0;
+    auto box = Make(Words(5 * 14), MB_YESNO | MB_ICONQUESTION, &check);
+    box->Invalidate();
+    box->UpdateWindow();
+    Pump();
+  };
+  show();
+  const int decodes = skin.Holder()->GetDecodeCount();
+  const BitmapCopyCount copies = GetBitmapCopyCount();
+  show();
+  show();
+  EXPECT_EQ(skin.Holder()->GetDecodeCount(), decodes);
+  EXPECT_EQ(GetBitmapCopyCount().copies, copies.copies);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ uint32_t Premultiplied(const Gdiplus::Color& c) {
 
 std::string CompareWithGolden(HBITMAP bitmap, const std::string& goldenPath, int tolerance) {
   detail::PixelSurface s;
-  if (!detail::GetBitmapSurface(bitmap, &s)) return "not a bitmap";
+  if (!detail::ReadBitmapSurface(bitmap, &s)) return "not a bitmap";
   const char* update = std::getenv("ZANTI_UPDATE_GOLDENS");
   if (update && *update == '1')
     return detail::SaveSurfacePng(s, goldenPath.c_str()) ? "" : "cannot write " + goldenPath;
