@@ -256,6 +256,25 @@ using TopologyRef = std::shared_ptr<const TopologyData>;
 
 class DeviceTopology;
 
+// The two read calls of a COM list over copied items (the parts list, the device collection).
+template <class T>
+HRESULT ListCount(const std::vector<T>& items, UINT* count) {
+  if (!count) return E_POINTER;
+  *count = static_cast<UINT>(items.size());
+  return S_OK;
+}
+// A new Object(owner, items[i]) as *out; *out null on any failure.
+template <class Object, class Owner, class T, class Out>
+HRESULT ListItem(const Owner& owner, const std::vector<T>& items, UINT i, Out** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (i >= items.size()) return E_INVALIDARG;
+  auto* object = new (std::nothrow) Object(owner, items[i]);
+  if (!object) return E_OUTOFMEMORY;
+  *out = static_cast<Out*>(object);
+  return S_OK;
+}
+
 // A part; a connector part answers IConnector as well.
 class Part final : public CUnknownImpl<IPart>, public IConnector {
  public:
@@ -356,20 +375,8 @@ class Part final : public CUnknownImpl<IPart>, public IConnector {
 class PartsList final : public CUnknownImpl<IPartsList> {
  public:
   PartsList(TopologyRef topo, std::vector<int> parts) : topo_(std::move(topo)), parts_(std::move(parts)) {}
-  HRESULT GetCount(UINT* c) override {
-    if (!c) return E_POINTER;
-    *c = static_cast<UINT>(parts_.size());
-    return S_OK;
-  }
-  HRESULT GetPart(UINT i, IPart** part) override {
-    if (!part) return E_POINTER;
-    *part = nullptr;
-    if (i >= parts_.size()) return E_INVALIDARG;
-    auto* p = new (std::nothrow) Part(topo_, parts_[i]);
-    if (!p) return E_OUTOFMEMORY;
-    *part = static_cast<IPart*>(p);
-    return S_OK;
-  }
+  HRESULT GetCount(UINT* c) override { return ListCount(parts_, c); }
+  HRESULT GetPart(UINT i, IPart** part) override { return ListItem<Part>(topo_, parts_, i, part); }
 
  private:
   TopologyRef topo_;
@@ -689,18 +696,8 @@ class Device final : public CUnknownImpl<IMMDevice> {
 class Collection final : public CUnknownImpl<IMMDeviceCollection> {
  public:
   Collection(HubRef hub, std::vector<EndpointRecord> recs) : hub_(std::move(hub)), recs_(std::move(recs)) {}
-  HRESULT GetCount(UINT* c) override {
-    if (!c) return E_POINTER;
-    *c = static_cast<UINT>(recs_.size());
-    return S_OK;
-  }
-  HRESULT Item(UINT i, IMMDevice** d) override {
-    if (!d) return E_POINTER;
-    *d = nullptr;
-    if (i >= recs_.size()) return E_INVALIDARG;
-    *d = new (std::nothrow) Device(hub_, recs_[i]);
-    return *d ? S_OK : E_OUTOFMEMORY;
-  }
+  HRESULT GetCount(UINT* c) override { return ListCount(recs_, c); }
+  HRESULT Item(UINT i, IMMDevice** d) override { return ListItem<Device>(hub_, recs_, i, d); }
 
  private:
   HubRef hub_;

@@ -596,39 +596,28 @@ BOOL SelectClipPath(HDC dc, int mode) {
   return r != ERROR;
 }
 
-BOOL StrokePath(HDC dc) {
+namespace {
+
+// The DC's path drawn (filled by the polygon fill mode, then stroked, as asked) and dropped.
+BOOL DrawCurrentPath(HDC dc, bool fill, bool stroke) {
   auto d = FindDcToDraw(dc);
   if (!d || !LoadPath(*d)) return FALSE;
   d->SetLogical();
   cairo_set_antialias(d->cr, CAIRO_ANTIALIAS_NONE);
-  StrokeCurrent(*d);
+  if (fill) FillCurrent(*d, d->st.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  if (stroke) StrokeCurrent(*d);
   DropPath(*d);
   d->Touched();
   return TRUE;
 }
 
-BOOL FillPath(HDC dc) {
-  auto d = FindDcToDraw(dc);
-  if (!d || !LoadPath(*d)) return FALSE;
-  d->SetLogical();
-  cairo_set_antialias(d->cr, CAIRO_ANTIALIAS_NONE);
-  FillCurrent(*d, d->st.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-  DropPath(*d);
-  d->Touched();
-  return TRUE;
-}
+}  // namespace
 
-BOOL StrokeAndFillPath(HDC dc) {
-  auto d = FindDcToDraw(dc);
-  if (!d || !LoadPath(*d)) return FALSE;
-  d->SetLogical();
-  cairo_set_antialias(d->cr, CAIRO_ANTIALIAS_NONE);
-  FillCurrent(*d, d->st.polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-  StrokeCurrent(*d);
-  DropPath(*d);
-  d->Touched();
-  return TRUE;
-}
+BOOL StrokePath(HDC dc) { return DrawCurrentPath(dc, false, true); }
+
+BOOL FillPath(HDC dc) { return DrawCurrentPath(dc, true, false); }
+
+BOOL StrokeAndFillPath(HDC dc) { return DrawCurrentPath(dc, true, true); }
 
 // --- rectangle helpers ---
 

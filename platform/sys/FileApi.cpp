@@ -108,6 +108,22 @@ std::shared_ptr<FileObject> FileOf(HANDLE h) {
   return f;
 }
 
+// The file of a synchronous transfer of count bytes through buffer; null, with the last error
+// set, for a bad handle, an overlapped call or a missing buffer.
+std::shared_ptr<FileObject> TransferFileOf(HANDLE h, const void* buffer, DWORD count, LPOVERLAPPED overlapped) {
+  auto f = FileOf(h);
+  if (!f) return nullptr;
+  if (overlapped || (!buffer && count)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return f;
+}
+
+// The last error of a failed call on a file's descriptor: one opened without the access the call
+// needs fails with EBADF.
+void SetLastErrorFromFd() { SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno)); }
+
 }  // namespace
 
 HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, LPSECURITY_ATTRIBUTES,
@@ -177,16 +193,12 @@ HANDLE CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
 
 BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
               LPOVERLAPPED lpOverlapped) {
-  auto f = FileOf(hFile);
+  auto f = TransferFileOf(hFile, lpBuffer, nNumberOfBytesToRead, lpOverlapped);
   if (!f) return FALSE;
-  if (lpOverlapped || (!lpBuffer && nNumberOfBytesToRead)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
   size_t total = 0;
   if (!zplatform::base::ReadAll(f->fd(), lpBuffer, nNumberOfBytesToRead, &total)) {
-    SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
+    SetLastErrorFromFd();
     return FALSE;
   }
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = static_cast<DWORD>(total);
@@ -195,17 +207,13 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD
 
 BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
                LPOVERLAPPED lpOverlapped) {
-  auto f = FileOf(hFile);
+  auto f = TransferFileOf(hFile, lpBuffer, nNumberOfBytesToWrite, lpOverlapped);
   if (!f) return FALSE;
-  if (lpOverlapped || (!lpBuffer && nNumberOfBytesToWrite)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
   size_t total = 0;
   const bool ok = zplatform::base::WriteAll(f->fd(), lpBuffer, nNumberOfBytesToWrite, &total);
   if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = static_cast<DWORD>(total);
   if (!ok) {
-    SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
+    SetLastErrorFromFd();
     return FALSE;
   }
   return TRUE;
@@ -274,7 +282,7 @@ BOOL FlushFileBuffers(HANDLE hFile) {
   auto f = FileOf(hFile);
   if (!f) return FALSE;
   if (fsync(f->fd()) != 0 && errno != EINVAL) {
-    SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
+    SetLastErrorFromFd();
     return FALSE;
   }
   return TRUE;
@@ -326,7 +334,7 @@ BOOL SetFileTime(HANDLE hFile, const FILETIME*, const FILETIME* lpLastAccessTime
   };
   const struct timespec times[2] = {spec(lpLastAccessTime), spec(lpLastWriteTime)};
   if (futimens(f->fd(), times) != 0) {
-    SetLastError(errno == EBADF ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(errno));
+    SetLastErrorFromFd();
     return FALSE;
   }
   return TRUE;

@@ -2,14 +2,9 @@
 // the new one enters at the left edge, a tenth of the area width per step.
 #pragma once
 
-#include "plugins/transitions/TransEffect.h"
+#include "plugins/transitions/PushEffect.h"
 
-class CLeftRightEffect : public CTransEffect {
+class CLeftRightEffect : public CPushEffect {
  public:
-  int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
-           bool whole) override;
-  int Offset() const { return m_d; }
-
- private:
-  int32_t m_d = 0;  // pixels pushed so far
+  CLeftRightEffect() : CPushEffect(Axis::kHorizontal) {}
 };

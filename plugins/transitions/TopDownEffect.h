@@ -2,13 +2,9 @@
 // picture moves down and the new one enters at the top, a tenth of the area height per step.
 #pragma once
 
-#include "plugins/transitions/TransEffect.h"
+#include "plugins/transitions/PushEffect.h"
 
-class CTopDownEffect : public CTransEffect {
+class CTopDownEffect : public CPushEffect {
  public:
-  int Step(IEffectCanvas& canvas, const RECT& area, const Picture& oldPic, const Picture& newPic,
-           bool whole) override;
-
- private:
-  int32_t m_d = 0;
+  CTopDownEffect() : CPushEffect(Axis::kVertical) {}
 };

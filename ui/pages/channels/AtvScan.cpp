@@ -205,41 +205,17 @@ void RunAtvProgramScan(AtvScanPort& port, const AtvScanSetup& setup) {
 }
 
 void AtvSweep::OnEvent(AtvScanPort& port, LONG event, LONG value) {
-  switch (event) {
-    case kStarted:
-      m_nCounter = 1;
-      m_nLastProgress = 0;
-      port.Post(zanti::msg::kScanRange, 100);
-      return;
-    case kProgress:
-      if (value == m_nLastProgress) return;
-      for (LONG step = m_nLastProgress; step < value; ++step) port.Post(zanti::msg::kScanStep, 0);
-      m_nLastProgress = static_cast<int>(value);
-      return;
-    case kFound: {
-      std::unique_ptr<BaseProgramInfo> program;
-      try {
-        program = std::make_unique<BaseProgramInfo>();
-      } catch (const std::bad_alloc&) {
-        port.ReportOutOfMemory();
-        return;
-      }
-      // Named and typed as the plan scan's channels, so the channel keys step through them.
-      FillPlanRecord(*program, m_nCounter);
-      program->SetEnable(1);
-      program->SetFrequency(static_cast<int>(value));
-      LONG format = 0;
-      if (port.GetTunerTVFormat(&format)) program->SetTVFormat(static_cast<int>(format));
-      ++m_nCounter;
-      CString line;
-      line.Format(L"Locked channel:%s/%f", program->ch.GetString(), static_cast<double>(value) / 1000.0);
-      port.Append(std::move(program));
-      port.Post(zanti::msg::kScanFound, 0);
-      port.Log(line);
-      return;
-    }
-    default: return;
-  }
+  m_Sweep.OnEvent(port, event, value, [&port, value](BaseProgramInfo& program, int number) {
+    // Named and typed as the plan scan's channels, so the channel keys step through them.
+    FillPlanRecord(program, number);
+    program.SetEnable(1);
+    program.SetFrequency(static_cast<int>(value));
+    LONG format = 0;
+    if (port.GetTunerTVFormat(&format)) program.SetTVFormat(static_cast<int>(format));
+    CString line;
+    line.Format(L"Locked channel:%s/%f", program.ch.GetString(), static_cast<double>(value) / 1000.0);
+    return line;
+  });
 }
 
 }  // namespace zanti::channels

@@ -11,6 +11,7 @@
 #include "engine/program/NativeSelector.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "ui/pages/framework/ScanSweep.h"
 
 namespace ZANTITV::PROGRAM {
 class BaseProgramInfo;
@@ -88,12 +89,12 @@ CString ScanTimeLine(bool start);
 // the frequency given), turned into records numbered in the order found and progress steps.
 class AtvSweep {
  public:
-  static constexpr LONG kStarted = 1001, kProgress = 1002, kFound = 1003;
+  using Sweep = zanti::pages::ScanSweep<AtvScanPort>;
+  static constexpr LONG kStarted = Sweep::kStarted, kProgress = Sweep::kProgress, kFound = Sweep::kFound;
   void OnEvent(AtvScanPort& port, LONG event, LONG value);
 
  private:
-  int m_nCounter = 1;
-  int m_nLastProgress = 0;
+  Sweep m_Sweep;
 };
 
 }  // namespace zanti::channels

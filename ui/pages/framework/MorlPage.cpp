@@ -126,7 +126,7 @@ void CMorlPage::GetOverscanText(CString& text) {
   text.Format(L"%d", static_cast<int>(overscan));
 }
 
-void CMorlPage::SetActivateData(void*) {}
+void CMorlPage::SetActivateData(const CPageRecord&) {}
 namespace {
 
 // Layout metrics of one aspect class.

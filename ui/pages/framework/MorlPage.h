@@ -14,6 +14,7 @@
 #include "platform/gdi/AfxGdi.h"
 #include "platform/gdi/Geometry.h"
 #include "platform/win/Wnd.h"
+#include "ui/pages/framework/PageRecord.h"
 
 class CCommonControl;
 class CMorlConfigure;
@@ -87,8 +88,9 @@ class CMorlPage {
   // Default: "%d" of the configuration's default overscan.
   virtual void GetOverscanText(CString& text);
   virtual void ShowVideoFrame(BOOL show);
-  // Default nothing: receives the data handed to the linker, before Activated.
-  virtual void SetActivateData(void* data);
+  // Default nothing: receives the record handed to the linker, before Activated; a page reads
+  // only the record types it knows (CPageRecord::Get) and copies what it keeps.
+  virtual void SetActivateData(const CPageRecord& data);
   // Layout metrics for the frame's aspect class (shared ones go to the linker's metrics).
   virtual void InitLayout();
   // The per-device video rectangle at index, scaled to the window; empty when out of range.

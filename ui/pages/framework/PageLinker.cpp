@@ -206,7 +206,7 @@ void CPageLinker::RemoveAllPages() {
 
 BOOL CPageLinker::ActivatePage(int pageId, int param) { return ActivatePage(pageId, nullptr, param); }
 
-BOOL CPageLinker::ActivatePage(int& pageId, void* data, int param) {
+BOOL CPageLinker::ActivatePage(int& pageId, const CPageRecord* data, int param) {
   CMorlPage* page = nullptr;
   if (CountPageEntries(pageId) > 0) {
     page = GetPageAt(FindPageEntry(pageId, 0));
@@ -222,7 +222,7 @@ BOOL CPageLinker::ActivatePage(int& pageId, void* data, int param) {
   if (CMorlPage* old = GetPageAt(previous)) old->Deactivated();
   m_nCurrent = static_cast<int>(m_Pages.size()) - 1;
   CMorlPage* current = GetPageAt(m_nCurrent);
-  if (data != nullptr) current->SetActivateData(data);
+  if (data != nullptr) current->SetActivateData(*data);
   if (current->Activated()) {
     InvalidateFrame();
     return TRUE;
@@ -236,7 +236,7 @@ BOOL CPageLinker::ActivatePage(int& pageId, void* data, int param) {
   if (previous < 0) return FALSE;
   m_nCurrent = previous;
   if (CMorlPage* back = GetPageAt(m_nCurrent)) {
-    if (data != nullptr) back->SetActivateData(data);
+    if (data != nullptr) back->SetActivateData(*data);
     back->Activated();
   }
   return FALSE;

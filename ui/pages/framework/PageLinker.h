@@ -14,6 +14,7 @@ class CMorlControl;
 class CResHolder;
 class CMorlPage;
 class CPageLinker;
+class CPageRecord;
 class CWnd;
 struct PageHost;
 namespace ZANTITV::LOG {
@@ -109,7 +110,7 @@ class CPageLinker {
   // refuses activation.
   virtual BOOL ActivatePage(int pageId, int param);
   // As above; data (when not null) reaches the page through SetActivateData before Activated.
-  virtual BOOL ActivatePage(int& pageId, void* data, int param);
+  virtual BOOL ActivatePage(int& pageId, const CPageRecord* data, int param);
   // The page of the id takes the place of the current one; FALSE on the home page.
   virtual BOOL ReplaceActivatedPage(int pageId);
   // Back one entry (one wizard step while a wizard runs); FALSE with the home page alone.
@@ -151,11 +152,11 @@ class CPageLinker {
   BOOL SetWizardLists(const WizardPageIdLists& lists);
   BOOL AddWizardLists(const WizardPageIdLists& lists);
   BOOL StartWizard();
-  BOOL ActivateNextWizardPage(void* data);
-  BOOL ActivateNextWizardList(void* data);
-  BOOL SkipToWizardList(int pageId, void* data);
+  BOOL ActivateNextWizardPage(const CPageRecord* data);
+  BOOL ActivateNextWizardList(const CPageRecord* data);
+  BOOL SkipToWizardList(int pageId, const CPageRecord* data);
   BOOL ActivatePreviousWizardPage();
-  BOOL ActivatePreviousWizardPageWithData(void* data);
+  BOOL ActivatePreviousWizardPageWithData(const CPageRecord* data);
   BOOL ReturnToWizardList(int pageId);
   void LeaveWizard();
   BOOL IsFirstWizardPage() const;
@@ -213,13 +214,13 @@ class CPageLinker {
 
   void DropEntry(int index, const CMorlPage* keep);
   WizardStep* CurrentStep() const;
-  EnterResult EnterStep(WizardStep* step, void* data);
+  EnterResult EnterStep(WizardStep* step, const CPageRecord* data);
   void LeaveStep();
   void RestorePosition(int list, int step);
   // The frame makes the device of "ActiveDevicePnpID" current again.
   void SelectActiveDevice();
   BOOL AppendWizardLists(const WizardPageIdLists& lists);
-  BOOL StepBack(void* data);
+  BOOL StepBack();
   void WizardEnded();
 
   const PageHost* m_pHost;

@@ -164,11 +164,11 @@ void CPageLinker::LeaveStep() {
 }
 
 // kEnterNoPage when the step's page cannot be made, kEnterRefused when it refuses activation.
-CPageLinker::EnterResult CPageLinker::EnterStep(WizardStep* step, void* data) {
+CPageLinker::EnterResult CPageLinker::EnterStep(WizardStep* step, const CPageRecord* data) {
   if (!step->pPage) step->pPage = CreatePage(step->nPageId, 0);
   if (!step->pPage) return kEnterNoPage;
   step->pPage->SetWizardStep();
-  if (data != nullptr) step->pPage->SetActivateData(data);
+  if (data != nullptr) step->pPage->SetActivateData(*data);
   if (!step->pPage->Activated()) return kEnterRefused;
   InvalidateFrame();
   return kEnterOk;
@@ -205,7 +205,7 @@ BOOL CPageLinker::StartWizard() {
   return FALSE;
 }
 
-BOOL CPageLinker::ActivateNextWizardPage(void* data) {
+BOOL CPageLinker::ActivateNextWizardPage(const CPageRecord* data) {
   if (CurrentStep() == nullptr) return FALSE;
   const WizardStepList& list = m_WizardLists[static_cast<size_t>(m_nWizardList)];
   if (m_nWizardStep + 1 >= static_cast<int>(list.size())) return ActivateNextWizardList(nullptr);
@@ -226,7 +226,7 @@ BOOL CPageLinker::ActivateNextWizardPage(void* data) {
   return ActivateNextWizardList(nullptr);
 }
 
-BOOL CPageLinker::ActivateNextWizardList(void* data) {
+BOOL CPageLinker::ActivateNextWizardList(const CPageRecord* data) {
   if (CurrentStep() == nullptr || IsLastWizardList()) return FALSE;
   const int leftList = m_nWizardList;
   const int leftStep = m_nWizardStep;
@@ -238,7 +238,7 @@ BOOL CPageLinker::ActivateNextWizardList(void* data) {
   return result == kEnterOk;
 }
 
-BOOL CPageLinker::SkipToWizardList(int pageId, void* data) {
+BOOL CPageLinker::SkipToWizardList(int pageId, const CPageRecord* data) {
   if (CurrentStep() == nullptr) return FALSE;
   int found = -1;
   for (int i = m_nWizardList + 1; i < static_cast<int>(m_WizardLists.size()); ++i) {
@@ -259,7 +259,7 @@ BOOL CPageLinker::SkipToWizardList(int pageId, void* data) {
 
 // Steps back once: to the previous step of the list or the last step of the previous list.
 // FALSE at the first step of the first list.
-BOOL CPageLinker::StepBack(void*) {
+BOOL CPageLinker::StepBack() {
   if (m_nWizardStep > 0) {
     --m_nWizardStep;
     return TRUE;
@@ -272,17 +272,17 @@ BOOL CPageLinker::StepBack(void*) {
 
 BOOL CPageLinker::ActivatePreviousWizardPage() { return ActivatePreviousWizardPageWithData(nullptr); }
 
-BOOL CPageLinker::ActivatePreviousWizardPageWithData(void* data) {
+BOOL CPageLinker::ActivatePreviousWizardPageWithData(const CPageRecord* data) {
   if (CurrentStep() == nullptr) return FALSE;
   if (IsFirstWizardPage()) {
     LeaveWizard();
     return TRUE;
   }
   if (WizardStep* step = CurrentStep(); step->pPage) step->pPage->Deactivated();
-  while (StepBack(data)) {
+  while (StepBack()) {
     WizardStep* step = CurrentStep();
     if (!step->pPage) continue;
-    if (data != nullptr) step->pPage->SetActivateData(data);
+    if (data != nullptr) step->pPage->SetActivateData(*data);
     if (step->pPage->Activated()) {
       step->bVisited = 0;
       InvalidateFrame();

@@ -108,7 +108,7 @@ TEST_F(WizardTest, StepWithoutAPageClassBringsTheLeftStepBack) {
 
 TEST_F(WizardTest, DataReachesTheNextStepOfTheListButNotTheNextList) {
   Start({{95, 40}, {50}});
-  int data = 0;
+  const CPageRecord data(0);
   ASSERT_TRUE(linker_.ActivateNextWizardPage(&data));
   EXPECT_EQ(journal_.Take(), "-95 s40 d40 +40");
   ASSERT_TRUE(linker_.ActivateNextWizardPage(&data));

@@ -138,7 +138,7 @@ TEST_F(LinkerTest, NewPageIsMadeAndLoadedBeforeTheOldOneIsDeactivated) {
 }
 
 TEST_F(LinkerTest, DataReachesThePageBeforeItsActivationAndTheFallbackToo) {
-  int data = 0;
+  const CPageRecord data(0);
   ASSERT_TRUE(linker_.ActivatePage(1, 0));
   int id = 2;
   ASSERT_TRUE(linker_.ActivatePage(id, &data, 0));

@@ -29,11 +29,7 @@ BOOL CPicFsPathPage::Activated() {
     if (config->GetPicSortType(&sort) == ERROR_SUCCESS) m_bSortByName = sort == 1 ? 1 : 0;
   }
   m_strMasks = kPictureMasks;
-  LoadThumbMask();
-  RecallFolder(kMementoPage);
-  if (!CFsPath::Activated()) return FALSE;
-  CheckSortPair(kSortByDate, kSortByName);
-  return TRUE;
+  return ActivateBrowser(kMementoPage, kSortByDate, kSortByName);
 }
 
 void CPicFsPathPage::Deactivated() {

@@ -31,13 +31,7 @@ BOOL CPicMainPage::Activated() {
     if (config->GetPicSortType(&sort) == ERROR_SUCCESS) m_bSortByName = sort == 1 ? 1 : 0;
   }
   m_strMasks = kPictureMasks;
-  LoadThumbMask();
-  RecallLibraryFolder();
-  if (!CFsPath::Activated()) return FALSE;
-  m_pPageCounter = GetCtrl(kPositionLabel);
-  UpdatePageCounter();
-  CheckSortPair(kSortByDate, kSortByName);
-  return TRUE;
+  return ActivateLibrary(kPositionLabel, kSortByDate, kSortByName);
 }
 
 void CPicMainPage::Deactivated() {

@@ -92,6 +92,14 @@ void CThumbFsPage::CheckSortPair(UINT byDate, UINT byName) {
   if (CWnd* other = GetCtrl(m_bSortByName ? byDate : byName)) other->SendMessage(BM_SETCHECK, 0);
 }
 
+BOOL CThumbFsPage::ActivateBrowser(LPCWSTR pageName, UINT byDate, UINT byName) {
+  LoadThumbMask();
+  RecallFolder(pageName);
+  if (!CFsPath::Activated()) return FALSE;
+  CheckSortPair(byDate, byName);
+  return TRUE;
+}
+
 void CThumbFsPage::StartThumbnails() {
   CIconList* list = GetFileList();
   CWnd* frame = GetFrameWnd();
@@ -147,6 +155,16 @@ void CThumbFsPage::InitLibraryLayout() {
 
 void CThumbFsPage::RecallLibraryFolder() {
   if (m_strCurPath.IsEmpty() || m_strCurPath.Find(m_strLibraryRoot) < 0) m_strCurPath = m_strLibraryRoot;
+}
+
+BOOL CThumbFsPage::ActivateLibrary(UINT positionLabel, UINT byDate, UINT byName) {
+  LoadThumbMask();
+  RecallLibraryFolder();
+  if (!CFsPath::Activated()) return FALSE;
+  m_pPageCounter = GetCtrl(positionLabel);
+  UpdatePageCounter();
+  CheckSortPair(byDate, byName);
+  return TRUE;
 }
 
 void CThumbFsPage::ShowLibraryFolder(const CString& path) {

@@ -44,6 +44,10 @@ class CThumbFsPage : public CFsPath {
   void KeepFolder(LPCWSTR pageName);
   // Checks the radio of the page's sort order and clears the other.
   void CheckSortPair(UINT byDate, UINT byName);
+  // A browsing page's activation once it has read its masks and sort order: the thumbnail mask,
+  // the folder kept under pageName, the base's activation and the sort radios. FALSE when the
+  // base refuses.
+  BOOL ActivateBrowser(LPCWSTR pageName, UINT byDate, UINT byName);
 
   // --- a library: the folder tree below m_strLibraryRoot, whose top has no parent row and no
   // drive view above it ---
@@ -51,6 +55,10 @@ class CThumbFsPage : public CFsPath {
   void InitLibraryLayout();
   // The folder shown last while it lies below the root, else the root.
   void RecallLibraryFolder();
+  // A library page's activation once it has read its root, masks and sort order: the thumbnail
+  // mask, the folder shown last below the root, the base's activation, the position label and
+  // the sort radios. FALSE when the base refuses.
+  BOOL ActivateLibrary(UINT positionLabel, UINT byDate, UINT byName);
   // path (the current folder when empty), the parent row first below the root.
   void ShowLibraryFolder(const CString& path);
   // A click on the parent row goes up to the parent, or to the root; FALSE for any other message.

@@ -33,11 +33,7 @@ BOOL CVideoFsPathPage::Activated() {
     // The masks are read before the list so the folder shown again is listed with them.
     if (config->GetVideoPlaybackSupport(masks) == ERROR_SUCCESS) m_strMasks = masks.MakeUpper();
   }
-  LoadThumbMask();
-  RecallFolder(kMementoPage);
-  if (!CFsPath::Activated()) return FALSE;
-  CheckSortPair(kSortByDate, kSortByName);
-  return TRUE;
+  return ActivateBrowser(kMementoPage, kSortByDate, kSortByName);
 }
 
 void CVideoFsPathPage::Deactivated() {

@@ -38,12 +38,7 @@ BOOL CVideoMainPage::Activated() {
     DWORD sort = 0;
     if (config->GetVideoSortType(&sort) == ERROR_SUCCESS) m_bSortByName = sort == 1 ? 1 : 0;
   }
-  LoadThumbMask();
-  RecallLibraryFolder();
-  if (!CFsPath::Activated()) return FALSE;
-  m_pPageCounter = GetCtrl(kPositionLabel);
-  UpdatePageCounter();
-  CheckSortPair(kSortByDate, kSortByName);
+  if (!ActivateLibrary(kPositionLabel, kSortByDate, kSortByName)) return FALSE;
   // No wait for the devices' start-up here: the page must not hang the UI on it, and a file
   // started before the devices are ready is refused by the frame like any other.
   return TRUE;

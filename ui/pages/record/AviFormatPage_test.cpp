@@ -3,55 +3,26 @@
 // audio formats per codec, a page without a format, Home.
 #include "ui/pages/record/AviFormatPage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/FormatDetailTest.h"
 
 namespace {
 
 using P = CSettingAtvCfgRecordPageIIm;
 using zanti::config::RecordFormatProfile;
 
-class AviFormatTest : public zanti::record::testing::RecordSettingsTest<P> {
+class AviFormatTest : public zanti::record::testing::FormatDetailTest<P> {
  protected:
-  AviFormatTest() : RecordSettingsTest(zanti::record::testing::AnalogAir("hd-hardware", R"("analog", "hdmi")")) {}
+  AviFormatTest() : FormatDetailTest(zanti::record::testing::AnalogAir("hd-hardware", R"("analog", "hdmi")")) {}
   void SetUp() override {
-    RecordSettingsTest::SetUp();
+    FormatDetailTest::SetUp();
     if (HasFatalFailure()) return;
     SetNtsc(1);
-    for (const wchar_t* name : {L"AVI", L"AVI_HD", L"WAV"}) {
-      RecordFormatProfile profile;
-      ASSERT_TRUE(zanti::config::MakeDefaultRecordFormatProfile(name == CString(L"AVI_HD") ? L"AVI" : name, &profile));
-      harness.Config().SetRecordFormat(name, profile);
-    }
-  }
-  void SetNtsc(DWORD ntsc) {
-    zanti::config::DeviceKey key = harness.Config().CreateDeviceKey(DeviceName());
-    harness.Config().SetIsNTSC(key, ntsc);
+    SeedFormat(L"AVI");
+    SeedFormat(L"AVI_HD", L"AVI");
+    SeedFormat(L"WAV");
   }
   // Opens the page as the format choice does.
-  void OpenFor(int code, int pageId = P::kPageId) {
-    ASSERT_TRUE(Open(pageId));
-    page_->OpenFormat({code, L"", 1, FALSE});
-  }
-  RecordFormatProfile Stored(const wchar_t* name) {
-    RecordFormatProfile profile;
-    harness.Config().GetRecordFormat(name, profile);
-    return profile;
-  }
-  int Row(UINT combo, const wchar_t* text) {
-    auto* c = page_->Ctrl<CBitmapComboBox>(combo);
-    for (int i = 0; i < c->GetCount(); ++i) {
-      CString t;
-      c->GetLBText(i, t);
-      if (t == text) return i;
-    }
-    return -1;
-  }
-  CString Shown(UINT combo) {
-    auto* c = page_->Ctrl<CBitmapComboBox>(combo);
-    CString t;
-    if (c->GetCurSel() >= 0) c->GetLBText(c->GetCurSel(), t);
-    return t;
-  }
+  void OpenFor(int code, int pageId = P::kPageId) { OpenFormat(code, L"", pageId); }
 };
 
 TEST_F(AviFormatTest, OkWritesTheChosenFieldsAndKeepsEveryOtherByte) {

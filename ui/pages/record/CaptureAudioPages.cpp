@@ -64,8 +64,7 @@ BOOL CCaptureAudioPage::Activated() {
   const PageHost* host = Host();
   if (config == nullptr || control == nullptr || host == nullptr) return FALSE;
   // Refused before anything is made or started: without the device's key there is nothing to set.
-  m_DeviceName = host->views.GetCurrentDeviceName();
-  const zanti::config::DeviceKey key = config->OpenDeviceKey(m_DeviceName);
+  const zanti::config::DeviceKey key = OpenCurrentDeviceKey(&m_DeviceName);
   if (key.get() == nullptr) return FALSE;
   if (!CSettingsPage::Activated()) return FALSE;
   rules::DressSettingsPage(*this, TRUE, m_Twin.subtitle);

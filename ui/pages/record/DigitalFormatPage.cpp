@@ -44,8 +44,7 @@ BOOL CSettingDtvCfgRecordPage::Activated() {
   CMorlControl* control = GetControl();
   const PageHost* host = Host();
   if (config == nullptr || control == nullptr || host == nullptr) return FALSE;
-  m_DeviceName = host->views.GetCurrentDeviceName();
-  const zanti::config::DeviceKey key = config->OpenDeviceKey(m_DeviceName);
+  const zanti::config::DeviceKey key = OpenCurrentDeviceKey(&m_DeviceName);
   if (key.get() == nullptr) return FALSE;
   const int device = host->views.GetCurrentDeviceId();
   DWORD ntsc = 0, kind = 0;

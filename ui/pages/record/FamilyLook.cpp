@@ -81,4 +81,16 @@ void DrawKeyedImage(CDC* dc, CBitmap* image, CPoint pos, const CRect& clip) {
   src.SelectObject(old);
 }
 
+void SwitchFamilyListFocus(CMorlPage& page, CFadeList& list, bool onList, UINT buttonId) {
+  if (onList) {
+    list.SetCurSel(-1);
+    list.Invalidate(FALSE);
+    if (CWnd* button = page.GetCtrl(buttonId)) button->SetFocus();
+  } else {
+    if (list.GetItemCount() > 0) list.SetCurSel(0);
+    list.Invalidate(FALSE);
+    list.SetFocus();
+  }
+}
+
 }  // namespace zanti::record

@@ -27,5 +27,8 @@ void StyleFamilyList(CFadeList& list, CFont* font, CSize size, bool rightToLeft)
 void PlaceFamilyList(CMorlPage& page, CRect& listRect, CPoint& imagePos);
 // image at pos with the magenta key, when pos lies left of and above the clip's far edges.
 void DrawKeyedImage(CDC* dc, CBitmap* image, CPoint pos, const CRect& clip);
+// Left or right on the family's list: from the list (onList) to the page's button of buttonId
+// with no row selected, else into the list on its first row.
+void SwitchFamilyListFocus(CMorlPage& page, CFadeList& list, bool onList, UINT buttonId);
 
 }  // namespace zanti::record

@@ -3,54 +3,23 @@
 // page's copied profile, rates outside the device's range, Home.
 #include "ui/pages/record/H264FormatPage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/FormatDetailTest.h"
 
 namespace {
 
 using P = CSettingAtvCfgH264RecordPage;
 using zanti::config::RecordFormatProfile;
 
-class H264FormatTest : public zanti::record::testing::RecordSettingsTest<P> {
+class H264FormatTest : public zanti::record::testing::FormatDetailTest<P> {
  protected:
-  H264FormatTest() : RecordSettingsTest(zanti::record::testing::AnalogAir("hd-hardware", R"("analog", "dvbt", "hdmi")")) {}
+  H264FormatTest() : FormatDetailTest(zanti::record::testing::AnalogAir("hd-hardware", R"("analog", "dvbt", "hdmi")")) {}
   void SetUp() override {
-    RecordSettingsTest::SetUp();
+    FormatDetailTest::SetUp();
     if (HasFatalFailure()) return;
     SetNtsc(0);
-    for (const wchar_t* name : {L"H.264_ATV", L"H.264_DTV"}) {
-      RecordFormatProfile profile;
-      ASSERT_TRUE(zanti::config::MakeDefaultRecordFormatProfile(name, &profile));
-      harness.Config().SetRecordFormat(name, profile);
-    }
+    for (const wchar_t* name : {L"H.264_ATV", L"H.264_DTV"}) SeedFormat(name);
   }
-  void SetNtsc(DWORD ntsc) {
-    zanti::config::DeviceKey key = harness.Config().CreateDeviceKey(DeviceName());
-    harness.Config().SetIsNTSC(key, ntsc);
-  }
-  void OpenFor(const wchar_t* name, int pageId = P::kPageId) {
-    ASSERT_TRUE(Open(pageId));
-    page_->OpenFormat({512, name, 1, FALSE});
-  }
-  RecordFormatProfile Stored(const wchar_t* name) {
-    RecordFormatProfile profile;
-    harness.Config().GetRecordFormat(name, profile);
-    return profile;
-  }
-  int Row(UINT combo, const wchar_t* text) {
-    auto* c = page_->Ctrl<CBitmapComboBox>(combo);
-    for (int i = 0; i < c->GetCount(); ++i) {
-      CString t;
-      c->GetLBText(i, t);
-      if (t == text) return i;
-    }
-    return -1;
-  }
-  CString Shown(UINT combo) {
-    auto* c = page_->Ctrl<CBitmapComboBox>(combo);
-    CString t;
-    if (c->GetCurSel() >= 0) c->GetLBText(c->GetCurSel(), t);
-    return t;
-  }
+  void OpenFor(const wchar_t* name, int pageId = P::kPageId) { OpenFormat(512, name, pageId); }
 };
 
 TEST_F(H264FormatTest, OkWritesTheChosenFieldsWithThePalHalfOnAPalDevice) {

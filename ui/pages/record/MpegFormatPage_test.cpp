@@ -3,60 +3,29 @@
 // kept within the device's range, the HD page's profile, Home.
 #include "ui/pages/record/MpegFormatPage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/FormatDetailTest.h"
 
 namespace {
 
 using P = CSettingAtvCfgRecordPageIIs;
 using zanti::config::RecordFormatProfile;
 
-class MpegFormatTest : public zanti::record::testing::RecordSettingsTest<P> {
+class MpegFormatTest : public zanti::record::testing::FormatDetailTest<P> {
  protected:
-  MpegFormatTest() : RecordSettingsTest(zanti::record::testing::AnalogAir("hd-hardware", R"("analog", "hdmi")")) {}
+  MpegFormatTest() : FormatDetailTest(zanti::record::testing::AnalogAir("hd-hardware", R"("analog", "hdmi")")) {}
   void SetUp() override {
-    RecordSettingsTest::SetUp();
+    FormatDetailTest::SetUp();
     if (HasFatalFailure()) return;
     SetNtsc(1);
-    for (const wchar_t* name : {L"MPEG1", L"MPEG2", L"VCD", L"SVCD", L"DVD"}) {
-      RecordFormatProfile profile;
-      ASSERT_TRUE(zanti::config::MakeDefaultRecordFormatProfile(name, &profile));
-      harness.Config().SetRecordFormat(name, profile);
-      if (CString(name) == L"MPEG2") harness.Config().SetRecordFormat(L"MPEG2_HD", profile);
-    }
+    for (const wchar_t* name : {L"MPEG1", L"MPEG2", L"VCD", L"SVCD", L"DVD"}) SeedFormat(name);
+    SeedFormat(L"MPEG2_HD", L"MPEG2");
   }
+  // The device's standard, its analog input recording MPEG2.
   void SetNtsc(DWORD ntsc) {
-    zanti::config::DeviceKey key = harness.Config().CreateDeviceKey(DeviceName());
-    harness.Config().SetIsNTSC(key, ntsc);
+    zanti::config::DeviceKey key = FormatDetailTest::SetNtsc(ntsc);
     harness.Config().SetSourceRecord(key, 1, L"MPEG2", FALSE);
   }
-  void OpenFor(int code, int pageId = P::kPageId) {
-    ASSERT_TRUE(Open(pageId));
-    page_->OpenFormat({code, L"", 1, FALSE});
-  }
-  RecordFormatProfile Stored(const wchar_t* name) {
-    RecordFormatProfile profile;
-    harness.Config().GetRecordFormat(name, profile);
-    return profile;
-  }
-  int Row(UINT combo, const wchar_t* text) {
-    auto* c = page_->Ctrl<CBitmapComboBox>(combo);
-    for (int i = 0; i < c->GetCount(); ++i) {
-      CString t;
-      c->GetLBText(i, t);
-      if (t == text) return i;
-    }
-    return -1;
-  }
-  std::string Rows(UINT combo) {
-    auto* c = page_->Ctrl<CBitmapComboBox>(combo);
-    std::string out;
-    for (int i = 0; i < c->GetCount(); ++i) {
-      CString t;
-      c->GetLBText(i, t);
-      out += (i ? "," : "") + std::string(CStringA(t).GetString());
-    }
-    return out;
-  }
+  void OpenFor(int code, int pageId = P::kPageId) { OpenFormat(code, L"", pageId); }
 };
 
 TEST_F(MpegFormatTest, OkWritesTheChosenFieldsAndKeepsEveryOtherByte) {

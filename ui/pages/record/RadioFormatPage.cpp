@@ -32,8 +32,7 @@ BOOL CSettingRadioCfgRecordPage::Activated() {
   CMorlConfigure* config = GetConfigure();
   const PageHost* host = Host();
   if (config == nullptr || host == nullptr) return FALSE;
-  m_DeviceName = host->views.GetCurrentDeviceName();
-  const zanti::config::DeviceKey key = config->OpenDeviceKey(m_DeviceName);
+  const zanti::config::DeviceKey key = OpenCurrentDeviceKey(&m_DeviceName);
   if (key.get() == nullptr) return FALSE;
   auto* formats = Ctrl<CBitmapComboBox>(kFormatCombo);
   CResHolder* res = GetResHolder();

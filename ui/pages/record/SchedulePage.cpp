@@ -282,15 +282,7 @@ BOOL CSchedulePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     case VK_LEFT:
     case VK_RIGHT:
       if (!m_pList) break;
-      if (onList) {
-        m_pList->SetCurSel(-1);
-        m_pList->Invalidate(FALSE);
-        if (CWnd* button = GetCtrl(kNew)) button->SetFocus();
-      } else {
-        if (m_pList->GetItemCount() > 0) m_pList->SetCurSel(0);
-        m_pList->Invalidate(FALSE);
-        m_pList->SetFocus();
-      }
+      zanti::record::SwitchFamilyListFocus(*this, *m_pList, onList, kNew);
       UpdateCounter();
       return TRUE;
     case VK_UP:

@@ -5,24 +5,20 @@
 
 #include "engine/program/MsProfileLib.h"
 #include "ui/pages/record/FormatChoicePage.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/FormatDetailTest.h"
 
 namespace {
 
 using P = CSettingRecordWmfPage;
 using zanti::config::RecordFormatProfile;
 
-class WmfRecordTest : public zanti::record::testing::RecordSettingsTest<P> {
+class WmfRecordTest : public zanti::record::testing::FormatDetailTest<P> {
  protected:
-  WmfRecordTest() : RecordSettingsTest(zanti::record::testing::AnalogAir("sd-hardware")) {}
+  WmfRecordTest() : FormatDetailTest(zanti::record::testing::AnalogAir("sd-hardware")) {}
   void SetUp() override {
-    RecordSettingsTest::SetUp();
+    FormatDetailTest::SetUp();
     if (HasFatalFailure()) return;
-    for (const wchar_t* name : {L"WMA", L"WMV"}) {
-      RecordFormatProfile profile;
-      ASSERT_TRUE(zanti::config::MakeDefaultRecordFormatProfile(name, &profile));
-      harness.Config().SetRecordFormat(name, profile);
-    }
+    for (const wchar_t* name : {L"WMA", L"WMV"}) SeedFormat(name);
     manager_ = harness.Frame().GetWmfProfileManager();
     ASSERT_NE(manager_, nullptr);
     ASSERT_EQ(lib_.Initialize(), S_OK);
@@ -32,31 +28,9 @@ class WmfRecordTest : public zanti::record::testing::RecordSettingsTest<P> {
     ASSERT_EQ(CoCreateGuid(&custom_), S_OK);
     manager_->AddCustomProfile(custom_, profile);
   }
-  void OpenFor(const wchar_t* name) {
-    ASSERT_TRUE(Open());
-    page_->OpenFormat({256, name, 1, FALSE});
-  }
-  std::vector<CString> Items() {
-    std::vector<CString> out;
-    auto* c = page_->Ctrl<CBitmapComboBox>(P::kProfileCombo);
-    for (int i = 0; i < c->GetCount(); ++i) {
-      CString t;
-      c->GetLBText(i, t);
-      out.push_back(t);
-    }
-    return out;
-  }
-  int Row(const wchar_t* text) {
-    const auto items = Items();
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i] == text) return static_cast<int>(i);
-    return -1;
-  }
-  RecordFormatProfile Stored(const wchar_t* name) {
-    RecordFormatProfile profile;
-    harness.Config().GetRecordFormat(name, profile);
-    return profile;
-  }
+  void OpenFor(const wchar_t* name) { OpenFormat(256, name); }
+  std::vector<CString> Items() { return FormatDetailTest::Items(P::kProfileCombo); }
+  int Row(const wchar_t* text) { return FormatDetailTest::Row(P::kProfileCombo, text); }
 
   ZANTITV::PROGRAM::CWmfProfileManager* manager_ = nullptr;
   ZANTITV::PROGRAM::CMsProfileLib lib_;

@@ -180,9 +180,10 @@ CSettingDvbsFreqScanPage::~CSettingDvbsFreqScanPage() {
   EndScan();
 }
 
-void CSettingDvbsFreqScanPage::SetActivateData(void* data) {
-  if (data == nullptr || m_bRadioPage) return;
-  m_Wizard = *static_cast<const DvbsWizardPort*>(data);
+void CSettingDvbsFreqScanPage::SetActivateData(const CPageRecord& data) {
+  const auto* in = data.Get<DvbsWizardPort>();
+  if (in == nullptr || m_bRadioPage) return;
+  m_Wizard = *in;
 }
 
 std::unique_ptr<CDvbsBaseScan> CSettingDvbsFreqScanPage::CreateScanModel() {
@@ -393,7 +394,8 @@ void CSettingDvbsFreqScanPage::LeaveWizardStep(bool forward) {
   if (forward) {
     if (m_Wizard.connectType == kConnectMotor) {
       if (m_pLinker->GetNextWizardPageId() != kContinuePage) m_pLinker->InsertWizardPage(kContinuePage);
-      m_pLinker->ActivateNextWizardPage(&m_WizardOut);
+      const CPageRecord sent(m_WizardOut);
+      m_pLinker->ActivateNextWizardPage(&sent);
     } else {
       m_pLinker->ActivateNextWizardList(nullptr);
     }
@@ -408,7 +410,8 @@ void CSettingDvbsFreqScanPage::LeaveWizardStep(bool forward) {
         }
       }
     }
-    m_pLinker->ActivatePreviousWizardPageWithData(&m_WizardOut);
+    const CPageRecord sent(m_WizardOut);
+    m_pLinker->ActivatePreviousWizardPageWithData(&sent);
   }
 }
 

@@ -29,7 +29,7 @@ class CSettingDvbsFreqScanPage : public CFreqScanPage {
   ~CSettingDvbsFreqScanPage() override;
 
   // The wizard's DvbsWizardPort (copied); null leaves the last one.
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
   void OnSize(UINT type, int cx, int cy) override;

@@ -109,9 +109,10 @@ BOOL CSettingDvbsMotorPage::SetPosition(const int& position) {
   return TRUE;
 }
 
-void CSettingDvbsMotorPage::SetActivateData(void* data) {
-  if (data == nullptr) return;
-  m_Incoming = *static_cast<const DvbsWizardPort*>(data);
+void CSettingDvbsMotorPage::SetActivateData(const CPageRecord& data) {
+  const auto* in = data.Get<DvbsWizardPort>();
+  if (in == nullptr) return;
+  m_Incoming = *in;
   m_nWizardPosition = m_Incoming.position;
   SetPosition(m_nWizardPosition);
 }
@@ -489,16 +490,18 @@ BOOL CSettingDvbsMotorPage::OnBtnClicked(UINT id) {
     case kBack:
       if (m_pLinker != nullptr) m_pLinker->ActivatePreviousPage();
       return TRUE;
-    case zanti::ids::kWizardNext:
+    case zanti::ids::kWizardNext: {
       if (m_pLinker == nullptr || !m_pLinker->IsInWizard() || !IsWizardStep()) break;
       StoreWizardPosition();
       if (m_pLinker->GetNextWizardPageId() != kScanPage) m_pLinker->InsertWizardPage(kScanPage);
-      if (m_pLinker->ActivateNextWizardPage(&m_Outgoing)) {
+      const CPageRecord sent(m_Outgoing);
+      if (m_pLinker->ActivateNextWizardPage(&sent)) {
         // The scan takes the position just stored, not the one this step was opened for.
         if (auto* scan = dynamic_cast<CSettingDvbsFreqScanPage*>(m_pLinker->GetActivePage()))
           scan->AddScanEntry(m_Outgoing.position);
       }
       return TRUE;
+    }
     default:
       break;
   }

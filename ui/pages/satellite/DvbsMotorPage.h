@@ -70,7 +70,7 @@ class CSettingDvbsMotorPage : public CMorlPage {
   void StorePosition();
   void StoreWizardPosition();
 
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
   void Draw(CDC* dc, const CRect& rect) override;

@@ -1,10 +1,11 @@
-// DvbsWizard.h: the records the DVB-S wizard steps hand each other through the page linker.
+// DvbsWizard.h: the records the DVB-S wizard steps hand each other through the page linker
+// (each tagged with its type, so a step reads only the records it knows).
 #pragma once
 
 namespace zanti::satellite {
 
-// The port or positioner position being set up and the connect type; copied by each page
-// that receives it (the linker hands a pointer valid only during the call).
+// The port or positioner position being set up and the connect type. Each record goes through
+// the linker in a CPageRecord, valid only during the call: a page copies what it receives.
 struct DvbsWizardPort {
   int position = 0;
   int connectType = 0;

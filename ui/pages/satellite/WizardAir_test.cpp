@@ -215,7 +215,7 @@ TEST_F(WizardOnAir, TheImportStepsTakeASampleFileIntoTheSatelliteFolder) {
   config->SetConnectType(key, 1);
   ASSERT_TRUE(Linker()->SetWizardLists({{CSettingWizardSourcePage::kPageId, CSettingWizardDvbsUserOptionPage::kPageId}}));
   ASSERT_TRUE(Linker()->StartWizard());
-  zanti::satellite::DvbsWizardPort mode{0, 1};
+  const CPageRecord mode(zanti::satellite::DvbsWizardPort{0, 1});
   Linker()->ActivateNextWizardPage(&mode);
   Press(CSettingWizardDvbsUserOptionPage::kSecond);
   Press(ids::kWizardNext);

@@ -155,10 +155,12 @@ BOOL CSettingWizardDvbsConnectTypePage::OnBtnClicked(UINT id) {
       m_nConnectType = id == kDirect ? kConnectDirect : id == kMotor ? kConnectMotor : ListConnectType();
       UpdateButtons();
       return TRUE;
-    case zanti::ids::kWizardNext:
+    case zanti::ids::kWizardNext: {
       OnSave();
-      if (m_pLinker != nullptr) m_pLinker->ActivateNextWizardPage(&m_Out);
+      const CPageRecord sent(m_Out);
+      if (m_pLinker != nullptr) m_pLinker->ActivateNextWizardPage(&sent);
       return TRUE;
+    }
     case zanti::ids::kWizardBack:
       if (m_pLinker != nullptr) m_pLinker->ActivatePreviousWizardPage();
       return TRUE;

@@ -27,8 +27,8 @@ constexpr int kFilePage = 102, kLnbPage = 103;
 CSettingWizardDvbsImportOptionPage::CSettingWizardDvbsImportOptionPage(int pageId, CPageLinker* linker)
     : CMorlPage(pageId, linker) {}
 
-void CSettingWizardDvbsImportOptionPage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardPort*>(data);
+void CSettingWizardDvbsImportOptionPage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardPort>()) m_In = *in;
 }
 
 BOOL CSettingWizardDvbsImportOptionPage::Activated() {
@@ -53,7 +53,8 @@ BOOL CSettingWizardDvbsImportOptionPage::OnBtnClicked(UINT id) {
   m_nMerge = IsRadioChecked(*this, kReplace) ? kImportReplace : IsRadioChecked(*this, kImportedWin) ? kImportUpdate : kImportNewOnly;
   InsertUnlessNext(*m_pLinker, kFilePage);
   m_Out = {m_In.position, m_In.connectType, m_nMerge};
-  m_pLinker->ActivateNextWizardPage(&m_Out);
+  const CPageRecord record(m_Out);
+  m_pLinker->ActivateNextWizardPage(&record);
   return TRUE;
 }
 
@@ -69,21 +70,14 @@ CSettingWizardDvbsImportFilePage::CSettingWizardDvbsImportFilePage(int pageId, C
 
 CSettingWizardDvbsImportFilePage::~CSettingWizardDvbsImportFilePage() = default;
 
-void CSettingWizardDvbsImportFilePage::SetActivateData(void* data) {
-  if (data == nullptr) return;
-  if (m_bAhead) {
-    const auto* back = static_cast<const DvbsWizardPort*>(data);
+void CSettingWizardDvbsImportFilePage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardImport>()) {
+    m_In = *in;
+  } else if (const auto* back = data.Get<DvbsWizardPort>()) {
+    // A later step's port record carries no merge choice: the one received stays.
     m_In.position = back->position;
     m_In.value = back->connectType;
-    m_bAhead = false;
-    return;
   }
-  m_In = *static_cast<const DvbsWizardImport*>(data);
-}
-
-BOOL CSettingWizardDvbsImportFilePage::OnBtnClicked(UINT id) {
-  if (id == static_cast<UINT>(ids::kWizardNext)) m_bAhead = true;
-  return CImportFilePage::OnBtnClicked(id);
 }
 
 BOOL CSettingWizardDvbsImportFilePage::Activated() {
@@ -145,6 +139,6 @@ void CSettingWizardDvbsImportFilePage::OpenFileEntry(CFsBase* entry) {
   if (linker == nullptr || !RunImport(path)) return;
   InsertUnlessNext(*linker, kLnbPage);
   m_Out = {m_In.position, m_In.value};
-  m_bAhead = true;
-  linker->ActivateNextWizardPage(&m_Out);
+  const CPageRecord record(m_Out);
+  linker->ActivateNextWizardPage(&record);
 }

@@ -22,7 +22,7 @@ class CSettingWizardDvbsImportOptionPage : public CMorlPage {
                         kKeepExisting = zanti::ids::kImportLastMode;
 
   CSettingWizardDvbsImportOptionPage(int pageId, CPageLinker* linker);
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
   BOOL OnBtnClicked(UINT id) override;
@@ -47,11 +47,10 @@ class CSettingWizardDvbsImportFilePage : public CImportFilePage {
   CSettingWizardDvbsImportFilePage(int pageId, CPageLinker* linker);
   ~CSettingWizardDvbsImportFilePage() override;
   // From the import option page the import record; back from a later step that step's port
-  // record, which is shorter and carries no merge choice.
-  void SetActivateData(void* data) override;
+  // record, which carries no merge choice.
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
-  BOOL OnBtnClicked(UINT id) override;
   // A file row runs the import; after one that worked the wizard goes on to the LNB step.
   void OpenFileEntry(CFsBase* entry) override;
   // The import of path; true when it worked (the satellites written and assigned).
@@ -63,6 +62,5 @@ class CSettingWizardDvbsImportFilePage : public CImportFilePage {
 
   zanti::satellite::DvbsWizardImport m_In;
   zanti::satellite::DvbsWizardPort m_Out;
-  bool m_bAhead = false;  // the wizard went on from this page: what comes back is a port record
   std::unique_ptr<zanti::satellite::COrbitabLibrary> m_pLibrary;
 };

@@ -21,8 +21,8 @@ constexpr int kScanPage = 68, kPositionerPage = 164, kContinuePage = 165;
 
 CSettingWizardDvbsLNBPage::CSettingWizardDvbsLNBPage(int pageId, CPageLinker* linker) : CSettingDvbsLNBPage(pageId, linker) {}
 
-void CSettingWizardDvbsLNBPage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardPort*>(data);
+void CSettingWizardDvbsLNBPage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardPort>()) m_In = *in;
 }
 
 BOOL CSettingWizardDvbsLNBPage::Activated() {
@@ -58,8 +58,8 @@ void CSettingWizardDvbsLNBPage::Deactivated() {
 
 BOOL CSettingWizardDvbsLNBPage::OnBtnClicked(UINT id) {
   if (id == static_cast<UINT>(ids::kWizardBack)) {
-    DvbsWizardPort back = m_In;
-    if (m_pLinker != nullptr) m_pLinker->ActivatePreviousWizardPageWithData(&back);
+    const CPageRecord sent(m_In);
+    if (m_pLinker != nullptr) m_pLinker->ActivatePreviousWizardPageWithData(&sent);
     return TRUE;
   }
   if (id != static_cast<UINT>(ids::kWizardNext)) return CMorlPage::OnBtnClicked(id);
@@ -87,7 +87,8 @@ BOOL CSettingWizardDvbsLNBPage::OnBtnClicked(UINT id) {
     if (key) config->SetTotalSwitchSaved(key, saved + 1);
   }
   key.reset();
-  m_pLinker->ActivateNextWizardPage(&m_Out);
+  const CPageRecord sent(m_Out);
+  m_pLinker->ActivateNextWizardPage(&sent);
   return TRUE;
 }
 

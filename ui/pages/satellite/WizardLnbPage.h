@@ -13,7 +13,7 @@ class CSettingWizardDvbsLNBPage : public CSettingDvbsLNBPage {
   static constexpr int kPageId = 103;
 
   CSettingWizardDvbsLNBPage(int pageId, CPageLinker* linker);
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
   BOOL OnBtnClicked(UINT id) override;

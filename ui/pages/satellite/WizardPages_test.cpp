@@ -19,6 +19,7 @@
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/testing/TestPage.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
+#include "ui/pages/satellite/DvbsImport.h"
 #include "ui/pages/satellite/SatellitePages.h"
 #include "ui/pages/satellite/WizardConnectTypePage.h"
 #include "ui/pages/satellite/WizardImportPages.h"
@@ -104,8 +105,8 @@ class WizardPagesTest : public zanti::satellite::testing::MockedHostTest {
   // The record the stand-in page of the active step received.
   DvbsWizardPort Received() {
     auto* page = dynamic_cast<zanti::pages::testing::CTestPage*>(Active());
-    if (page == nullptr || page->data_ == nullptr) return {-1, -1};
-    return *static_cast<const DvbsWizardPort*>(page->data_);
+    const DvbsWizardPort* port = page != nullptr ? page->data_.Get<DvbsWizardPort>() : nullptr;
+    return port != nullptr ? *port : DvbsWizardPort{-1, -1};
   }
   void Shot(const wchar_t* name) {
     host_.window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -277,7 +278,7 @@ TEST_F(WizardPagesTest, TranspondersAreAddedChangedAndDeletedWithoutDuplicates) 
   harness_.Config().SetSatName(key_, 0, Path(L"Aurora"), 0);
   DvbsWizardSatellite record{0, kEditSatelliteMode, 1, 3};
   auto page = std::make_unique<CSettingWizardDvbsSatelliteDataPage>(100, linker_.get());
-  page->SetActivateData(&record);
+  page->SetActivateData(CPageRecord(record));
   ASSERT_TRUE(page->Activated());
   const size_t count = page->GetSatellite()->m_Programs.size();
   ASSERT_GE(count, 1u);
@@ -307,6 +308,21 @@ TEST_F(WizardPagesTest, TranspondersAreAddedChangedAndDeletedWithoutDuplicates) 
   EXPECT_EQ(LoadSatelliteFile(Path(L"Aurora"))->m_Programs.size(), count);
 }
 
+// Going back, the LNB step hands its port record to the step before it: the transponder step
+// reads only satellite records and keeps the satellite it shows.
+TEST_F(WizardPagesTest, TheTransponderStepKeepsItsSatelliteWhenAPortRecordComesBack) {
+  harness_.Config().SetSatName(key_, 0, Path(L"Aurora"), 0);
+  auto page = std::make_unique<CSettingWizardDvbsSatelliteDataPage>(100, linker_.get());
+  page->SetActivateData(CPageRecord(DvbsWizardSatellite{0, kEditSatelliteMode, 1, 3}));
+  ASSERT_TRUE(page->Activated());
+  ASSERT_TRUE(page->GetCtrl(CSettingWizardDvbsSatelliteDataPage::kList)->IsWindowEnabled());
+  page->Deactivated();
+  page->SetActivateData(CPageRecord(DvbsWizardPort{0, kNewSatelliteMode}));
+  ASSERT_TRUE(page->Activated());
+  EXPECT_TRUE(page->GetCtrl(CSettingWizardDvbsSatelliteDataPage::kList)->IsWindowEnabled());
+  page->Deactivated();
+}
+
 TEST_F(WizardPagesTest, TheLnbStepShowsItsPortAndCountsTheStoredPorts) {
   harness_.Config().SetConnectType(key_, 7);
   struct Row {
@@ -316,7 +332,7 @@ TEST_F(WizardPagesTest, TheLnbStepShowsItsPortAndCountsTheStoredPorts) {
   for (const Row& row : rows) {
     harness_.Config().SetTotalSwitchSaved(key_, row.saved);
     Start({{89, 103}, {89}});
-    DvbsWizardPort port{3, 7};
+    const CPageRecord port(DvbsWizardPort{3, 7});
     linker_->ActivateNextWizardPage(&port);
     auto* lnb = As<CSettingWizardDvbsLNBPage>();
     ASSERT_NE(lnb, nullptr);
@@ -389,7 +405,7 @@ TEST_F(WizardPagesTest, TheLastDevicePageOffersOnlyFinish) {
 TEST_F(WizardPagesTest, TheContinuePageCountsPortsBackAndKnowsWhenPositionsRunOut) {
   harness_.Config().SetTotalMotorSaved(key_, 60);
   Start({{89, 165}, {89}});
-  DvbsWizardPort motor{4, 2};
+  const CPageRecord motor(DvbsWizardPort{4, 2});
   linker_->ActivateNextWizardPage(&motor);
   ASSERT_NE(As<CSettingWizardContinueNextPage>(), nullptr);
   EXPECT_EQ(TextOf(CSettingWizardContinueNextPage::kQuestion), L"All positions are in use.");
@@ -397,7 +413,7 @@ TEST_F(WizardPagesTest, TheContinuePageCountsPortsBackAndKnowsWhenPositionsRunOu
 
   harness_.Config().SetTotalSwitchSaved(key_, 2);
   Start({{89, 89, 165}, {89}});
-  DvbsWizardPort port{2, 7};
+  const CPageRecord port(DvbsWizardPort{2, 7});
   linker_->ActivateNextWizardPage(nullptr);
   linker_->ActivateNextWizardPage(&port);
   ASSERT_NE(As<CSettingWizardContinueNextPage>(), nullptr);
@@ -412,7 +428,7 @@ TEST_F(WizardPagesTest, TheContinuePageCountsPortsBackAndKnowsWhenPositionsRunOu
 
 TEST_F(WizardPagesTest, TheUserOptionReplacesABranchAheadOfIt) {
   Start({{89, 98, 99}, {89}});
-  DvbsWizardPort mode{3, 1};
+  const CPageRecord mode(DvbsWizardPort{3, 1});
   linker_->ActivateNextWizardPage(&mode);
   ASSERT_NE(As<CSettingWizardDvbsUserOptionPage>(), nullptr);
   Press(CSettingWizardDvbsUserOptionPage::kSecond);
@@ -443,7 +459,7 @@ TEST_F(WizardPagesTest, TheImportBranchWritesTheFilesSatellitesOntoThePorts) {
                                         "CH freq=10971000 pol=L sr=29700 name=Circular\n"
                                         "SAT 130 Meridian\nCH freq=11013000 pol=V sr=27500 name=M\n";
   Start({{89, 98, 103}, {89}});
-  DvbsWizardPort mode{2, 1};
+  const CPageRecord mode(DvbsWizardPort{2, 1});
   linker_->ActivateNextWizardPage(&mode);
   Press(CSettingWizardDvbsUserOptionPage::kSecond);
   Next();
@@ -507,13 +523,40 @@ TEST_F(WizardPagesTest, TheImportBranchWritesTheFilesSatellitesOntoThePorts) {
   EXPECT_TRUE(IsRadioChecked(*Active(), CSettingWizardDvbsImportOptionPage::kImportedWin));
 }
 
+// The file page went ahead and came back with nothing handed back, then back to the option page:
+// the option page's new choice reaches it, and what it received before stays until then.
+TEST_F(WizardPagesTest, TheImportFilePageTakesANewChoiceAfterItWentAhead) {
+  Start({{89, CSettingWizardDvbsImportOptionPage::kPageId, 68}, {89}});
+  const CPageRecord port(DvbsWizardPort{2, 5});
+  linker_->ActivateNextWizardPage(&port);
+  ASSERT_EQ(ActiveId(), CSettingWizardDvbsImportOptionPage::kPageId);
+  Press(CSettingWizardDvbsImportOptionPage::kImportedWin);
+  Next();
+  auto* file = As<CSettingWizardDvbsImportFilePage>();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->GetReceived().merge, kImportUpdate);
+  Next();
+  ASSERT_EQ(ActiveId(), 68);
+  ASSERT_TRUE(linker_->ActivatePreviousWizardPage());
+  ASSERT_EQ(As<CSettingWizardDvbsImportFilePage>(), file);
+  EXPECT_EQ(file->GetReceived().merge, kImportUpdate);
+  ASSERT_TRUE(linker_->ActivatePreviousWizardPage());
+  ASSERT_EQ(ActiveId(), CSettingWizardDvbsImportOptionPage::kPageId);
+  Press(CSettingWizardDvbsImportOptionPage::kReplace);
+  Next();
+  ASSERT_EQ(As<CSettingWizardDvbsImportFilePage>(), file);
+  EXPECT_EQ(file->GetReceived().merge, kImportReplace);
+  EXPECT_EQ(file->GetReceived().position, 2);
+  EXPECT_EQ(file->GetReceived().value, 5);
+}
+
 // A positioner takes the first satellite on its own position only; a damaged file and a missing
 // one each leave the page and the satellite folder as they were, with the
 // message naming what went wrong.
 TEST_F(WizardPagesTest, TheImportFilePageReportsWhatFailsAndAssignsAPositionerOnce) {
   harness_.Config().SetConnectType(key_, 2);
   Start({{89, 102}, {89}});
-  DvbsWizardImport record{7, 2, 0};
+  const CPageRecord record(DvbsWizardImport{7, 2, 0});
   linker_->ActivateNextWizardPage(&record);
   auto* file = As<CSettingWizardDvbsImportFilePage>();
   ASSERT_NE(file, nullptr);

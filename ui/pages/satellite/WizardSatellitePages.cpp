@@ -94,8 +94,8 @@ CBitmapComboBox* CSettingWizardDvbsSelectSatellitePage::Combo(UINT id) const {
 
 bool CSettingWizardDvbsSelectSatellitePage::IsMotor() const { return m_nConnectType == kConnectMotor; }
 
-void CSettingWizardDvbsSelectSatellitePage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardPort*>(data);
+void CSettingWizardDvbsSelectSatellitePage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardPort>()) m_In = *in;
 }
 
 BOOL CSettingWizardDvbsSelectSatellitePage::Activated() {
@@ -236,12 +236,14 @@ BOOL CSettingWizardDvbsSelectSatellitePage::OnBtnClicked(UINT id) {
         const int connectType = m_nConnectType;
         CPageLinker* linker = m_pLinker;
         // The move may leave this page: nothing of it is read afterwards.
-        if (linker->ActivateNextWizardPage(&record))
+        const CPageRecord sent(record);
+        if (linker->ActivateNextWizardPage(&sent))
           if (auto* info = dynamic_cast<CSettingWizardDvbsSatelliteInfoPage*>(linker->GetActivePage()))
             info->SetConnectType(connectType);
       } else {
         InsertUnlessNext(*m_pLinker, kLnbPage);
-        m_pLinker->ActivateNextWizardPage(&m_Out);
+        const CPageRecord sent(m_Out);
+        m_pLinker->ActivateNextWizardPage(&sent);
       }
       return TRUE;
     }
@@ -301,8 +303,8 @@ void CSettingWizardDvbsSelectSatellitePage::Deactivated() {
 CSettingWizardDvbsSatelliteInfoPage::CSettingWizardDvbsSatelliteInfoPage(int pageId, CPageLinker* linker)
     : CMorlPage(pageId, linker) {}
 
-void CSettingWizardDvbsSatelliteInfoPage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardSatellite*>(data);
+void CSettingWizardDvbsSatelliteInfoPage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardSatellite>()) m_In = *in;
   if (m_nConnectType == 0) m_nConnectType = m_In.connectType;
 }
 
@@ -398,7 +400,8 @@ BOOL CSettingWizardDvbsSatelliteInfoPage::OnBtnClicked(UINT id) {
   DvbsWizardSatellite record{m_In.position, m_In.mode, m_nConnectType, 0};
   const int connectType = m_nConnectType;
   CPageLinker* linker = m_pLinker;
-  if (linker->ActivateNextWizardPage(&record))
+  const CPageRecord sent(record);
+  if (linker->ActivateNextWizardPage(&sent))
     if (auto* data = dynamic_cast<CSettingWizardDvbsSatelliteDataPage*>(linker->GetActivePage())) data->SetConnectType(connectType);
   return TRUE;
 }
@@ -417,8 +420,8 @@ CBitmapComboBox* CSettingWizardDvbsSatelliteDataPage::Combo(UINT id) const {
   return dynamic_cast<CBitmapComboBox*>(GetCtrl(id));
 }
 
-void CSettingWizardDvbsSatelliteDataPage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardSatellite*>(data);
+void CSettingWizardDvbsSatelliteDataPage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardSatellite>()) m_In = *in;
   if (m_nConnectType == 0) m_nConnectType = m_In.connectType;
 }
 
@@ -568,7 +571,8 @@ BOOL CSettingWizardDvbsSatelliteDataPage::OnBtnClicked(UINT id) {
       SaveSatelliteFile(path, *m_pSatellite);
       InsertUnlessNext(*m_pLinker, kLnbPage);
       DvbsWizardPort out{m_In.position, m_nConnectType};
-      m_pLinker->ActivateNextWizardPage(&out);
+      const CPageRecord sent(out);
+      m_pLinker->ActivateNextWizardPage(&sent);
       return TRUE;
     }
     case ids::kWizardBack: {
@@ -586,7 +590,8 @@ BOOL CSettingWizardDvbsSatelliteDataPage::OnBtnClicked(UINT id) {
           break;
         }
       }
-      m_pLinker->ActivatePreviousWizardPageWithData(&record);
+      const CPageRecord sent(record);
+      m_pLinker->ActivatePreviousWizardPageWithData(&sent);
       return TRUE;
     }
     default:

@@ -21,7 +21,7 @@ class CSettingWizardDvbsSelectSatellitePage : public CMorlPage {
   static constexpr UINT kText = 3825, kSatellites = 3620, kPortLabel = 3616, kPorts = 5011, kLabel = 3619, kButton = 3627;
 
   CSettingWizardDvbsSelectSatellitePage(int pageId, CPageLinker* linker);
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
   BOOL OnBtnClicked(UINT id) override;
@@ -57,7 +57,7 @@ class CSettingWizardDvbsSatelliteInfoPage : public CMorlPage {
   static constexpr UINT kName = 3634, kPosition = 3682, kEast = 3636, kWest = 3637;
 
   CSettingWizardDvbsSatelliteInfoPage(int pageId, CPageLinker* linker);
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   void SetConnectType(int connectType) { m_nConnectType = connectType; }
   BOOL Activated() override;
   void Deactivated() override;
@@ -81,7 +81,7 @@ class CSettingWizardDvbsSatelliteDataPage : public CMorlPage {
   static constexpr UINT kChange = 3625, kAdd = 3626, kDelete = 3627;
 
   CSettingWizardDvbsSatelliteDataPage(int pageId, CPageLinker* linker);
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   void SetConnectType(int connectType) { m_nConnectType = connectType; }
   BOOL Activated() override;
   void Deactivated() override;

@@ -99,8 +99,8 @@ BOOL CSettingWizardDevicePage::OnBtnClicked(UINT id) { return CMorlPage::OnBtnCl
 CSettingWizardDvbsUserOptionPage::CSettingWizardDvbsUserOptionPage(int pageId, CPageLinker* linker)
     : CMorlPage(pageId, linker) {}
 
-void CSettingWizardDvbsUserOptionPage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardPort*>(data);
+void CSettingWizardDvbsUserOptionPage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardPort>()) m_In = *in;
 }
 
 BOOL CSettingWizardDvbsUserOptionPage::Activated() {
@@ -141,7 +141,8 @@ BOOL CSettingWizardDvbsUserOptionPage::OnBtnClicked(UINT id) {
     m_pLinker->InsertWizardPage(target);
   }
   m_Out = {m_In.position, value};
-  m_pLinker->ActivateNextWizardPage(&m_Out);
+  const CPageRecord sent(m_Out);
+  m_pLinker->ActivateNextWizardPage(&sent);
   return TRUE;
 }
 
@@ -155,8 +156,8 @@ BOOL CSettingWizardDvbsUserOptionPage::OnKeyDown(UINT key, UINT repeat, UINT fla
 CSettingWizardContinueNextPage::CSettingWizardContinueNextPage(int pageId, CPageLinker* linker, int sourceKind)
     : CMorlPage(pageId, linker), m_nSourceKind(sourceKind) {}
 
-void CSettingWizardContinueNextPage::SetActivateData(void* data) {
-  if (data != nullptr) m_In = *static_cast<const DvbsWizardPort*>(data);
+void CSettingWizardContinueNextPage::SetActivateData(const CPageRecord& data) {
+  if (const auto* in = data.Get<DvbsWizardPort>()) m_In = *in;
 }
 
 BOOL CSettingWizardContinueNextPage::Activated() {
@@ -191,13 +192,15 @@ void CSettingWizardContinueNextPage::GoOn(bool another, bool fromScanButton) {
   if (another) {
     m_Out = isSwitch ? DvbsWizardPort{1, m_In.connectType} : DvbsWizardPort{255, kConnectMotor};
     InsertUnlessNext(*m_pLinker, kSelectSatellitePage);
-    m_pLinker->ActivateNextWizardPage(&m_Out);
+    const CPageRecord sent(m_Out);
+    m_pLinker->ActivateNextWizardPage(&sent);
     return;
   }
   if (isSwitch) {
     m_Out = m_In;
     InsertUnlessNext(*m_pLinker, kScanPage);
-    m_pLinker->ActivateNextWizardPage(&m_Out);
+    const CPageRecord sent(m_Out);
+    m_pLinker->ActivateNextWizardPage(&sent);
   } else if (fromScanButton) {
     m_pLinker->ActivateNextWizardPage(nullptr);
   } else {

@@ -39,7 +39,7 @@ class CSettingWizardDvbsUserOptionPage : public CMorlPage {
   static constexpr UINT kFirst = 3636, kSecond = 3637;
 
   CSettingWizardDvbsUserOptionPage(int pageId, CPageLinker* linker);
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
   BOOL OnBtnClicked(UINT id) override;
@@ -59,7 +59,7 @@ class CSettingWizardContinueNextPage : public CMorlPage {
   static constexpr UINT kQuestion = 3825, kAnother = 4155, kScan = 4156, kAnotherNow = 4151, kScanNow = 4152;
 
   CSettingWizardContinueNextPage(int pageId, CPageLinker* linker, int sourceKind);
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   BOOL Activated() override;
   void Deactivated() override;
   BOOL OnBtnClicked(UINT id) override;

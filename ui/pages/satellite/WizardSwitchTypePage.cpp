@@ -84,7 +84,8 @@ BOOL CSettingWizardDvbsSwitchTypePage::OnBtnClicked(UINT id) {
       config->SetSwitchType(key, static_cast<BYTE>(m_nSwitchType));
   }
   m_Out = {0, m_nSwitchType - 1};
-  if (m_pLinker != nullptr) m_pLinker->ActivateNextWizardPage(&m_Out);
+  const CPageRecord sent(m_Out);
+  if (m_pLinker != nullptr) m_pLinker->ActivateNextWizardPage(&sent);
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "ui/pages/framework/ScanSweep.h"
 
 namespace ZANTITV::PROGRAM {
 class BaseProgramInfo;
@@ -32,12 +33,12 @@ void FillFmStation(ZANTITV::PROGRAM::BaseProgramInfo& station, int number, LONG 
 
 class FmSweep {
  public:
-  static constexpr LONG kStarted = 1001, kProgress = 1002, kFound = 1003;
+  using Sweep = zanti::pages::ScanSweep<FmScanPort>;
+  static constexpr LONG kStarted = Sweep::kStarted, kProgress = Sweep::kProgress, kFound = Sweep::kFound;
   void OnEvent(FmScanPort& port, LONG event, LONG value, LONG audio);
 
  private:
-  int m_nCounter = 1;
-  int m_nLastProgress = 0;
+  Sweep m_Sweep;
 };
 
 }  // namespace zanti::settings

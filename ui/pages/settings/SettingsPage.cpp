@@ -1,6 +1,7 @@
 // SettingsPage.cpp: the buttons and the Home question every settings page shares.
 #include "ui/pages/settings/SettingsPage.h"
 
+#include "app/config/MorlConfigure.h"
 #include "platform/win/WinUser.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -63,4 +64,12 @@ bool CSettingsPage::GetKeyFocus(KeyFocus* out) const {
   out->videoShown = out->video != nullptr && ShowsVideo();
   out->id = out->onVideo ? 0 : static_cast<UINT>(out->focus->GetDlgCtrlID());
   return true;
+}
+
+zanti::config::DeviceKey CSettingsPage::OpenCurrentDeviceKey(CString* deviceName) const {
+  CMorlConfigure* config = GetConfigure();
+  const PageHost* host = Host();
+  if (config == nullptr || host == nullptr) return {};
+  *deviceName = host->views.GetCurrentDeviceName();
+  return config->OpenDeviceKey(*deviceName);
 }

@@ -2,6 +2,7 @@
 // kept, stored and dropped.
 #pragma once
 
+#include "app/config/DeviceKey.h"
 #include "ui/pages/framework/MorlPage.h"
 
 // CSettingsPage: a settings page keeps its values in fields of its own and implements
@@ -69,6 +70,9 @@ class CSettingsPage : public CMorlPage {
     UINT id = 0;
   };
   bool GetKeyFocus(KeyFocus* out) const;
+  // The current device's name into *deviceName and that device's key, empty when the device has
+  // none. Without a host or a configuration: an empty key, *deviceName untouched.
+  zanti::config::DeviceKey OpenCurrentDeviceKey(CString* deviceName) const;
 
  private:
   Buttons buttons_;

@@ -35,7 +35,7 @@ void CTestPage::Deactivated() {
 
 void CTestPage::LoadSettings() { Note('s'); }
 
-void CTestPage::SetActivateData(void* data) {
+void CTestPage::SetActivateData(const CPageRecord& data) {
   Note('d');
   data_ = data;
 }

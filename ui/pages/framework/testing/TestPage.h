@@ -29,9 +29,9 @@ class CTestPage : public CMorlPage {
   BOOL Activated() override;
   void Deactivated() override;
   void LoadSettings() override;
-  void SetActivateData(void* data) override;
+  void SetActivateData(const CPageRecord& data) override;
   const PageClassSpec& Spec() const { return spec_; }
-  void* data_ = nullptr;
+  CPageRecord data_;  // the last record received
 
  private:
   void Note(char what);
