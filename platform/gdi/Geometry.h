@@ -38,7 +38,8 @@ class CPoint : public POINT {
 class CRect : public RECT {
  public:
   CRect() : RECT{0, 0, 0, 0} {}
-  CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+  // Set in the body: clang's analyzer loses a base's brace initialisation and sees garbage.
+  CRect(int l, int t, int r, int b) : RECT() { SetRect(l, t, r, b); }
   CRect(const RECT& r) : RECT(r) {}  // NOLINT
   CRect(const RECT* r) : RECT(r ? *r : RECT{0, 0, 0, 0}) {}  // NOLINT
   CRect(POINT p, SIZE s) : RECT{p.x, p.y, p.x + s.cx, p.y + s.cy} {}
