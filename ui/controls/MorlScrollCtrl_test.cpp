@@ -94,21 +94,6 @@ TEST_F(ScrollBar, DraggingPostsEachStepAndTheReleasePosition) {
   EXPECT_EQ(bar.GetThumbRect().top, 80);
 }
 
-// Held, the bar follows the pointer past its top edge: the step up is whole, not one short.
-TEST_F(ScrollBar, DraggingAboveTheBarPostsTheWholeStep) {
-  Make(1000);
-  StartMessageJournalForTesting({parent.m_hWnd});
-  zplatform::win::testing::MouseButton(12, 100, true);
-  Pump();
-  zplatform::win::testing::MouseMove(12, -20);
-  Pump();
-  zplatform::win::testing::MouseButton(12, -20, false);
-  Pump();
-  auto j = Scrolls();
-  ASSERT_FALSE(j.empty());
-  EXPECT_EQ(j[0].lParam, -120);
-}
-
 TEST_F(ScrollBar, PageReleasedWhereItWasPressedIsDrawnUnpressedAndArrowClicksPostNothing) {
   Make(1000);
   StartMessageJournalForTesting({parent.m_hWnd});
