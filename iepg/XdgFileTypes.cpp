@@ -175,7 +175,9 @@ std::string MimeTypeOf(LPCWSTR mimeKey) {
   return IsMimeType(mime) ? mime : std::string();
 }
 
-std::string DesktopEntryName(LPCWSTR progId) { return "zantiiepg-" + WideToUtf8(progId) + ".desktop"; }
+std::string DesktopEntryName(LPCWSTR progId) {
+  return "zantiiepg-" + WideToUtf8(progId ? progId : L"") + ".desktop";
+}
 
 bool RegisterXdgFileType(const FileType& type, LPCWSTR programPath, std::string* why) {
   const std::string mime = MimeTypeOf(type.mimeKey);

@@ -34,7 +34,7 @@ CZanti3DVideoPrcossor::~CZanti3DVideoPrcossor() { DeleteCriticalSection(&m_lock)
 void* CZanti3DVideoPrcossor::DeletingDestructor(UINT flags) {
   this->~CZanti3DVideoPrcossor();
   if (flags & 1) ::operator delete(this);
-  return this;
+  return this;  // NOLINT(clang-analyzer-cplusplus.NewDelete): the address only, as the deleting destructor answers
 }
 
 HRESULT CZanti3DVideoPrcossor::SetInputFormat(DWORD format) {

@@ -60,7 +60,9 @@ TEST_F(DeviceKeyTest, AMoveHandsTheOpenKeyOn) {
   ASSERT_EQ(cfg->SetCountryCode(first, 1), ERROR_SUCCESS);
   HKEY raw = first->m_hKey;
   DeviceKey second = std::move(first);
-  EXPECT_EQ(first, nullptr);
+  // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state is the point
+  const bool emptied = first == nullptr;
+  EXPECT_TRUE(emptied);
   EXPECT_EQ(ReadThrough(raw), ERROR_SUCCESS) << "the moved-from handle did not close it";
   DWORD country = 0;
   EXPECT_EQ(cfg->GetCountryCode(second, &country), ERROR_SUCCESS);

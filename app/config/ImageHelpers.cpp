@@ -168,6 +168,7 @@ int GetEncoderClsidByFormat(int format, CLSID* clsid) {
 CString GetGdiplusStatusText(Gdiplus::Status status) {
   static const wchar_t* const kTexts[] = {
       L"The method call was successful.",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the longer texts run over two lines
       L"There was an error on the method call, which is identified as something other than those defined by the "
       L"other elements of this enumeration.",
       L"One of the arguments passed to the method was not valid.",

@@ -28,7 +28,7 @@ CString RecordFormatProfile::Text(size_t offset, size_t units) const {
 void RecordFormatProfile::SetText(size_t offset, size_t units, LPCWSTR text) {
   std::memset(bytes_.data() + offset, 0, units * 2);
   for (size_t i = 0; text && text[i] && i + 1 < units; ++i) {
-    auto c = static_cast<uint32_t>(text[i]);
+    auto c = static_cast<uint32_t>(text[i]);  // NOLINT(bugprone-signed-char-misuse): a wchar_t, not a char
     if (c > 0xFFFF) c = 0xFFFD;  // the field holds single UTF-16 units
     bytes_[offset + 2 * i] = static_cast<BYTE>(c);
     bytes_[offset + 2 * i + 1] = static_cast<BYTE>(c >> 8);

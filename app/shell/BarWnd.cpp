@@ -1,6 +1,8 @@
 // BarWnd.cpp: the title and function bars: building, auto-hide and fade, layout, button states.
 #include "app/shell/BarWnd.h"
 
+#include <cmath>
+
 #include "app/config/CommandIds.h"
 #include "engine/core/AppMessages.h"
 #include "platform/sys/Environment.h"
@@ -52,7 +54,7 @@ int IdForName(const NamedId (&table)[N], const CString& name) {
   return -1;
 }
 
-int ScaleRound(double value, double scale) { return static_cast<int>(value * scale + 0.5); }
+int ScaleRound(double value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
 void ShowCursorUntilVisible() {
   while (ShowCursor(TRUE) < 0) {
@@ -351,8 +353,8 @@ void CBarWnd::FitFunctionBar(int cx, int cy, bool bErase) {
   CRect rc;
   if (w > 0 && cx < w) {
     double t = static_cast<double>(cx) / w;
-    int sw = static_cast<int>(w * t + 0.5);
-    int sh = static_cast<int>(h * t + 0.5);
+    int sw = static_cast<int>(std::lround(w * t));
+    int sh = static_cast<int>(std::lround(h * t));
     rc.SetRect(0, cy - sh, sw, cy);
     ClientToScreen(&rc);
     m_pFunctionBar->MoveWindow(&rc, TRUE);

@@ -96,7 +96,7 @@ int FindRecProg(const std::vector<std::unique_ptr<CRecProgInfo>>& list, const CR
 const CRecProgInfo* CMainFrame::GetNextRecProg(const CRecProgInfo& rec) const {
   const int at = FindRecProg(m_RecProgList, rec);
   if (at < 0 || at + 1 >= static_cast<int>(m_RecProgList.size())) return nullptr;
-  return m_RecProgList[static_cast<size_t>(at + 1)].get();
+  return m_RecProgList[static_cast<size_t>(at) + 1].get();
 }
 
 const CRecProgInfo* CMainFrame::GetPrevRecProg(const CRecProgInfo& rec) const {

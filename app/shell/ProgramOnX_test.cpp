@@ -135,7 +135,7 @@ bool ShowsTheHomeMenu(Display* d) {
   const std::vector<uint32_t> pixels = Screen(d, &width);
   if (pixels.empty() || width < 1280) return false;
   for (int x : {20, 520, 1260}) {
-    const uint32_t px = pixels[static_cast<size_t>(100 * width + x)];
+    const uint32_t px = pixels[static_cast<size_t>(100) * width + x];
     const int r = static_cast<int>(px >> 16), g = static_cast<int>((px >> 8) & 0xFF), b = static_cast<int>(px & 0xFF);
     if (!(b > 100 && b > r + 40 && b > g)) return false;
   }
@@ -160,7 +160,7 @@ bool ShowsAPicture(Display* d) {
   int lit = 0, samples = 0;
   for (int y = 100; y < 700; y += 50)
     for (int x = 40; x < 1240; x += 100, ++samples)
-      if ((pixels[static_cast<size_t>(y * width + x)] & 0xF0F0F0) != 0) ++lit;
+      if ((pixels[static_cast<size_t>(y) * width + x] & 0xF0F0F0) != 0) ++lit;
   return lit * 2 > samples;
 }
 
@@ -193,7 +193,7 @@ std::vector<uint32_t> PictureSamples(Display* d) {
   std::vector<uint32_t> out;
   if (pixels.empty() || width < 1280) return out;
   for (int y = 60; y < 700; y += 16)
-    for (int x = 20; x < 1260; x += 16) out.push_back(pixels[static_cast<size_t>(y * width + x)]);
+    for (int x = 20; x < 1260; x += 16) out.push_back(pixels[static_cast<size_t>(y) * width + x]);
   return out;
 }
 
@@ -263,7 +263,7 @@ bool ShowsTheTvMenu(Display* d) {
   int width = 0;
   const std::vector<uint32_t> pixels = Screen(d, &width);
   if (pixels.empty() || width < 1280) return false;
-  const uint32_t edge = pixels[static_cast<size_t>(450 * width + 436)];
+  const uint32_t edge = pixels[static_cast<size_t>(450) * width + 436];
   return Near(edge, 0x384D66) || Near(edge, 0x40A8F5);
 }
 
@@ -282,7 +282,7 @@ uint32_t EnterLiveTv(const XServer& x, Display* d, std::chrono::seconds limit) {
 }
 
 uint32_t PixelAt(const std::vector<uint32_t>& pixels, int width, int x, int y) {
-  return pixels[static_cast<size_t>(y * width + x)];
+  return pixels[static_cast<size_t>(y) * width + x];
 }
 
 bool Dark(uint32_t px) { return (px >> 16 & 0xFF) < 0x50 && (px >> 8 & 0xFF) < 0x60 && (px & 0xFF) < 0x70; }

@@ -243,7 +243,7 @@ TEST_F(StandInTest, TwoAnimationFramesBlendTowardsTheNextEveryQuarterSecond) {
   Pump();
   EXPECT_EQ(view->m_nAnimAlpha, 230);
   shown = CaptureWindow(view->m_hWnd);
-  EXPECT_NEAR(GetRValue(PixelOf(shown, 80, 60)), 25 * 250 / 255, 2);
+  EXPECT_NEAR(GetRValue(PixelOf(shown, 80, 60)), 25 * 250 / 255, 2);  // NOLINT(bugprone-integer-division): whole levels
   DeleteObject(shown);
   for (int i = 0; i < 10; ++i) {
     AdvanceTestClockForTesting(250);

@@ -89,7 +89,7 @@ void CairoRows(cairo_t* cr, PangoFontDescription* d, int top, int pitch, int cel
       pango_layout_set_text(l, text.c_str(), -1);
       pango_layout_set_width(l, (widths[c] - 5) * PANGO_SCALE);
       pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
-      cairo_move_to(cr, left, y + (cell - kFontHeight) / 2 - 2);
+      cairo_move_to(cr, left, y + (cell - kFontHeight) / 2 - 2);  // NOLINT(bugprone-integer-division): whole pixels
       pango_cairo_show_layout(cr, l);
       g_object_unref(l);
       left += widths[c];

@@ -95,7 +95,7 @@ void Text(cairo_t* cr, PangoFontDescription* d, const CString& s, int x, int y, 
   pango_layout_set_width(l, std::max(0, w) * PANGO_SCALE);
   pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
   if (centre) pango_layout_set_alignment(l, PANGO_ALIGN_CENTER);
-  cairo_move_to(cr, x, y + (h - kFontHeight) / 2 - 2);
+  cairo_move_to(cr, x, y + (h - kFontHeight) / 2 - 2);  // NOLINT(bugprone-integer-division): whole pixels
   pango_cairo_show_layout(cr, l);
   g_object_unref(l);
 }

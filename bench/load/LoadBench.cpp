@@ -38,7 +38,7 @@ namespace zs = zoutside::schedule;
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 fs::path Scratch(const char* name) {
-  const fs::path dir = fs::temp_directory_path() / ("zload-" + std::to_string(::getpid()) + "-" + name);
+  fs::path dir = fs::temp_directory_path() / ("zload-" + std::to_string(::getpid()) + "-" + name);
   fs::create_directories(dir);
   return dir;
 }
@@ -165,7 +165,7 @@ BENCHMARK(BM_AddTimers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A satellite list of `count` channels, written once per size.
 CString WriteList(const fs::path& dir, int count) {
-  const CString path((dir / ("PI_1_6_" + std::to_string(count) + ".xml")).c_str());
+  CString path((dir / ("PI_1_6_" + std::to_string(count) + ".xml")).c_str());
   ZANTITV::PROGRAM::ProgramInfos list(path);
   list.name = L"Astra";
   list.SetSubtype(L"dvbs");

@@ -263,7 +263,7 @@ TEST(ControllayerDxva, LogsItsEntryAndItsAnswer) {
 
 TEST(ControllayerDxva, ThePlatformGraphWithoutARenderNodeAnswersNone) {
   zplatform::base::testing::TempDir dri("dri");
-  const auto folder = dri.path();
+  const auto& folder = dri.path();
   Probe probe([folder] { return zplatform::media::CreateDxvaTestGraph(folder); });
   EXPECT_EQ(probe.GetSupportDXVAModeVMR(), 0);
   EXPECT_EQ(probe.GetSupportDXVAMode(), 0);

@@ -256,6 +256,7 @@ BOOL Controllayer::Set3dVideoCtrl(int index, int inputFormat, int outputMode) {
   return state ? state->Set3dVideoCtrl(inputFormat, outputMode) : 0;
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): an operation of its own beside Is3dPresenterEnable
 BOOL Controllayer::Is3dPresenterEnabled(int index) {
   Logger::Debug(m_pLogger, L"[ENTRY]Is3dPresenterEnabled");
   auto* state = StateOf<ZANTITV::DEVICE::PlayBackState>(CheckedDevice(index), STATE_PLAYBACK);

@@ -89,6 +89,7 @@ RecordParamsBytes CMorlControl::TimeShiftRecordParams(int index, int quality, LP
   put(0, 1);
   const std::wstring name = fileName ? fileName : L"";
   for (size_t i = 0; i < name.size() && i < 259; ++i) {
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): a wchar_t, not a char
     const uint16_t unit = static_cast<uint16_t>(name[i] > 0xFFFF ? L'?' : name[i]);
     std::memcpy(b.bytes + 4 + 2 * i, &unit, sizeof unit);
   }

@@ -23,7 +23,6 @@ namespace zanti::control {
 
 namespace {
 
-constexpr const wchar_t* kAppName = L"ZantiQuorvane";
 constexpr int kLowSpaceMb = 300;
 constexpr int kStbMaxPowerTries = 3;
 constexpr int kStbMaxTries = 2;  // three expiries in all

@@ -88,7 +88,7 @@ std::u16string ToUtf16Units(const CString& text) {
   std::u16string units;
   units.reserve(static_cast<size_t>(text.GetLength()));
   for (int i = 0; i < text.GetLength(); ++i) {
-    uint32_t c = static_cast<uint32_t>(text[i]);
+    uint32_t c = static_cast<uint32_t>(text[i]);  // NOLINT(bugprone-signed-char-misuse): a wchar_t, not a char
     if (c >= 0x10000 && c <= 0x10FFFF) {
       c -= 0x10000;
       units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));

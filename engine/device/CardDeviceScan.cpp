@@ -15,10 +15,6 @@ namespace ZANTITV::DEVICE {
 using ZANTITV::LOG::Logger;
 using zoutside::engine::DiseqcCommand;
 
-namespace {
-constexpr int kDvbcKind = 7;
-}  // namespace
-
 // --- helpers ---
 
 template <typename Call>

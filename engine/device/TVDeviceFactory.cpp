@@ -132,11 +132,12 @@ std::unique_ptr<TVDevice> MakeDeviceOfClass(const CardInfo& e) {
 }
 
 BOOL TVDeviceFactory::ProbeDevice(CardInfo* entry) {
-  const LPCWSTR name = entry->GetName();
+  const CString name = entry->GetName();  // held: the lines below use it after the call
   CComPtr<IVideoDeviceEnum> devices;
   if (FAILED(CoCreateInstance(CLSID_ZantivoGraphMaster, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&devices))) ||
       !devices) {
-    Logger::Error(m_pLogger, L"DeviceCreate Failed At CoCreateInstance(CLSID_ZantivoGraphMaster) : %s", name);
+    Logger::Error(m_pLogger, L"DeviceCreate Failed At CoCreateInstance(CLSID_ZantivoGraphMaster) : %s",
+                  name.GetString());
     return 0;
   }
   IUnknown* filters[5] = {};
@@ -145,7 +146,7 @@ BOOL TVDeviceFactory::ProbeDevice(CardInfo* entry) {
   devices.Release();
   if (FAILED(probed)) {
     ReleaseFilters(filters);
-    Logger::Error(m_pLogger, L"%s(%d) device failed at \"GetVideoDeviceFilters\"", name, entry->GetIndex());
+    Logger::Error(m_pLogger, L"%s(%d) device failed at \"GetVideoDeviceFilters\"", name.GetString(), entry->GetIndex());
     return 0;
   }
   probeName[kNameSize - 1] = 0;

@@ -16,7 +16,7 @@
 
 namespace ZANTITV::DEVICE {
 
-class TVDeviceFactory : public ZANTITV::BASE::Object {
+class TVDeviceFactory final : public ZANTITV::BASE::Object {
  public:
   TVDeviceFactory();
   ~TVDeviceFactory();

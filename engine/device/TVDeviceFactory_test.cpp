@@ -10,6 +10,7 @@
 
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/HardwareInterfaces.h"
+#include "engine/device/testing/LogCapture.h"
 #include "outside/engine/testing/Harness.h"
 #include "platform/com/ClassTable.h"
 
@@ -236,6 +237,21 @@ TEST(TVDeviceFactory, ProbeFailuresAnswerZero) {
   EXPECT_EQ(factory.ProbeDevice(&entry), 0);
   EXPECT_EQ(entry.GetCapabilityWordA(), 0u);
   h.ExpectNoLeaks();
+}
+
+// A failing probe's lines name the entry, whose name outlives the call that read it.
+TEST(TVDeviceFactory, ProbeFailureLinesNameTheEntry) {
+  Harness h(Air({Card("a", {Entry("A", "DA", "XA", R"("dvbt")")})}));
+  const std::wstring name(40, L'N');  // too long to sit inside the string object
+  zanti::device::testing::LogCapture log;
+  TVDeviceFactory factory;
+  CardInfo entry(0, name.c_str(), L"DA", L"XA", 7, 3);
+  h.Script(AnyObject(), IID_IVideoDeviceEnum, 6).Fail(E_FAIL).Once();
+  EXPECT_EQ(factory.ProbeDevice(&entry), 0);
+  h.CreateFails(CLSID_ZantivoGraphMaster);
+  EXPECT_EQ(factory.ProbeDevice(&entry), 0);
+  EXPECT_EQ(log.Containing(name + L"(0) device failed").size(), 1u);
+  EXPECT_EQ(log.Containing(L"(CLSID_ZantivoGraphMaster) : " + name).size(), 1u);
 }
 
 struct MergeRow {

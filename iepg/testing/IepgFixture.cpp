@@ -152,7 +152,7 @@ void IepgTest::SetUserNumber(const wchar_t* name, uint32_t value) {
 }
 
 std::string IepgTest::WriteInput(const std::string& name, const std::string& xml, bool sealed) {
-  const std::string path = scratch_ + "/" + name;
+  std::string path = scratch_ + "/" + name;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::string bytes = xml;
   if (sealed) {

@@ -7,6 +7,7 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -168,7 +169,7 @@ TEST(SealTool, RawKeyFileEndingInALineBreakByteIsTheKey) {
     SCOPED_TRACE(::testing::PrintToString(tail));
     unsigned char key[kKeyBytes];
     randombytes_buf(key, sizeof key);
-    std::memcpy(key + kKeyBytes - tail.size(), tail.data(), tail.size());
+    std::copy(tail.begin(), tail.end(), key + kKeyBytes - tail.size());
     dir.Write("key", std::string(reinterpret_cast<const char*>(key), sizeof key));
     const std::string cmd = tool + " seal --id 74565 --key-file '" + dir.File("key") + "' '" + dir.File("in.tvpi") +
                             "' '" + dir.File("out.tvpi") + "' 2>/dev/null";

@@ -15,7 +15,7 @@ TEST(CComPtr, MovesAndCopiesKeepOneReferenceEach) {
     a.Attach(new CTestThing(3));
     CComPtr<ITestThing> b;
     b = std::move(a);  // the source is emptied, not released through its out-param operator
-    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(a.p, nullptr);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GetValue(), 3);
     CComPtr<ITestThing>& self = b;

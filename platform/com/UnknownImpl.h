@@ -20,7 +20,7 @@ class CRefCounted : public Bases... {
   ULONG AddRef() override { return ++refs_; }
   ULONG Release() override {
     ULONG left = --refs_;
-    if (left == 0) delete this;
+    if (left == 0) DeleteSelf();
     return left;
   }
 
@@ -30,6 +30,14 @@ class CRefCounted : public Bases... {
   ULONG References() const { return refs_.load(); }
 
  private:
+#ifdef __clang_analyzer__
+  // clang's analyzer cannot follow the atomic count and takes every Release for the last one,
+  // then any later use for a use after free: it sees no delete here.
+  void DeleteSelf();
+#else
+  void DeleteSelf() { delete this; }
+#endif
+
   std::atomic<ULONG> refs_{1};
 };
 

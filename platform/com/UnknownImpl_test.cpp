@@ -19,6 +19,7 @@ TEST(QueryInterface, AnswersEachOfferedInterfaceAndRefusesOthers) {
   EXPECT_EQ(p, nullptr);  // out-parameter nulled on failure
   EXPECT_EQ(thing->QueryInterface(IID_ITestThing, nullptr), E_POINTER);
   ITestOther* other = nullptr;
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): only a failed test leaves it, counted by hand here
   ASSERT_EQ(thing->QueryInterface(IID_PPV_ARGS(&other)), S_OK);
   EXPECT_EQ(other->Twice(), 14);
   IUnknown *u1 = nullptr, *u2 = nullptr;
@@ -38,7 +39,7 @@ TEST(CComPtr, HoldsOneReferenceAndReleasesOnEveryPath) {
     a.Attach(new CTestThing(3));
     CComPtr<ITestThing> b = a;  // copy adds one
     CComPtr<ITestThing> c = std::move(b);
-    EXPECT_EQ(b.p, nullptr);
+    EXPECT_EQ(b.p, nullptr);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
     CComPtr<ITestOther> other;
     EXPECT_EQ(a.QueryInterface(&other), S_OK);
     EXPECT_EQ(other->Twice(), 6);

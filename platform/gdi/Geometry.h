@@ -5,10 +5,13 @@
 
 #include "platform/gdi/Gdi.h"
 
+// The constructors from values set the members in their bodies: clang's analyzer loses a base's
+// brace initialisation and takes the members for garbage.
+
 class CSize : public SIZE {
  public:
   CSize() : SIZE{0, 0} {}
-  CSize(int x, int y) : SIZE{x, y} {}
+  CSize(int x, int y) : SIZE() { cx = x; cy = y; }
   CSize(SIZE s) : SIZE(s) {}  // NOLINT: implicit as in the class library
   bool operator==(SIZE o) const { return cx == o.cx && cy == o.cy; }
   bool operator!=(SIZE o) const { return !(*this == o); }
@@ -19,9 +22,9 @@ class CSize : public SIZE {
 class CPoint : public POINT {
  public:
   CPoint() : POINT{0, 0} {}
-  CPoint(int x_, int y_) : POINT{x_, y_} {}
+  CPoint(int x_, int y_) : POINT() { SetPoint(x_, y_); }
   CPoint(POINT p) : POINT(p) {}  // NOLINT
-  explicit CPoint(LPARAM lp) : POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)} {}
+  explicit CPoint(LPARAM lp) : POINT() { SetPoint(GET_X_LPARAM(lp), GET_Y_LPARAM(lp)); }
   void Offset(int dx, int dy) { x += dx; y += dy; }
   void Offset(POINT p) { Offset(p.x, p.y); }
   void SetPoint(int x_, int y_) { x = x_; y = y_; }
@@ -38,11 +41,11 @@ class CPoint : public POINT {
 class CRect : public RECT {
  public:
   CRect() : RECT{0, 0, 0, 0} {}
-  CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+  CRect(int l, int t, int r, int b) : RECT() { SetRect(l, t, r, b); }
   CRect(const RECT& r) : RECT(r) {}  // NOLINT
   CRect(const RECT* r) : RECT(r ? *r : RECT{0, 0, 0, 0}) {}  // NOLINT
-  CRect(POINT p, SIZE s) : RECT{p.x, p.y, p.x + s.cx, p.y + s.cy} {}
-  CRect(POINT tl, POINT br) : RECT{tl.x, tl.y, br.x, br.y} {}
+  CRect(POINT p, SIZE s) : RECT() { SetRect(p.x, p.y, p.x + s.cx, p.y + s.cy); }
+  CRect(POINT tl, POINT br) : RECT() { SetRect(tl.x, tl.y, br.x, br.y); }
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }

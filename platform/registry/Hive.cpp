@@ -71,6 +71,7 @@ constexpr const char* kSql[kStmtCount] = {
     "SELECT written FROM keys WHERE id=?1",
     "UPDATE keys SET written=?2 WHERE id=?1",
     "SELECT type, data FROM vals WHERE key=?1 AND folded=?2",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement over two lines
     "INSERT INTO vals(key, name, folded, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
     "ON CONFLICT(key, folded) DO UPDATE SET type=excluded.type, data=excluded.data",
     "DELETE FROM vals WHERE key=?1 AND folded=?2",

@@ -42,6 +42,7 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the input's terminator, when counted, comes along
   wmemcpy(lpWideCharStr, w.data(), w.size());
   return static_cast<int>(w.size());
 }
@@ -68,6 +69,7 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the input's terminator, when counted, comes along
   memcpy(lpMultiByteStr, s.data(), s.size());
   return static_cast<int>(s.size());
 }

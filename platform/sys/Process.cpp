@@ -51,7 +51,7 @@ bool EndsWithExe(const std::string& name) {
 // "x.exe" stands for "x" here: always on the search path, and for a path when only "x" exists.
 std::string ProgramFor(const std::string& name) {
   if (!EndsWithExe(name)) return name;
-  const std::string bare = name.substr(0, name.size() - 4);
+  std::string bare = name.substr(0, name.size() - 4);
   if (name.find('/') == std::string::npos) return bare;
   return Exists(name) || !Exists(bare) ? name : bare;
 }

@@ -155,7 +155,7 @@ std::string WaitForFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     // The stand-ins write a line at a time and "end" last.
-    const std::string text = ss.str();
+    std::string text = ss.str();
     if (text.size() >= 4 && text.compare(text.size() - 4, 4, "end\n") == 0) return text;
     usleep(10000);
   }

@@ -60,6 +60,7 @@ int FoldStringW(DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LPWSTR lpDestStr
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the input's terminator, when counted, comes along
   wmemcpy(lpDestStr, out.data(), out.size());
   return static_cast<int>(out.size());
 }

@@ -14,6 +14,7 @@ class CButton : public CWnd {
   CButton() = default;
   // Creates a child "Button" window; style holds the BS_ type (WS_CHILD is added).
   BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  using CWnd::Create;  // the window form stays visible; it takes more arguments, so no call changes
 
   int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
   void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }

@@ -22,6 +22,8 @@ class CFrameWnd : public CWnd {
   virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style = WS_OVERLAPPEDWINDOW,
                       const RECT& rect = rectDefault, CWnd* parent = nullptr, LPCTSTR menuName = nullptr,
                       DWORD exStyle = 0, LPVOID context = nullptr);
+  // The child-window form stays callable; a call of six or seven arguments must say which.
+  using CWnd::Create;
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   // Default: TRUE when the accelerator table (if any) turned the message into a command.
   BOOL PreTranslateMessage(MSG* msg) override;

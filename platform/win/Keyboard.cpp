@@ -149,7 +149,7 @@ BOOL TranslateMessage(const MSG* msg) {
   for (auto it = chars.rbegin(); it != chars.rend(); ++it) {
     MSG ch = *msg;
     ch.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
-    ch.wParam = static_cast<WPARAM>(*it);
+    ch.wParam = static_cast<WPARAM>(*it);  // NOLINT(bugprone-signed-char-misuse): a wchar_t, not a char
     w->queue->posted.push_front(ch);
   }
   WakeLocked(*w->queue);

@@ -71,6 +71,7 @@ class CTabCtrl : public CWnd {
   CTabCtrl() = default;
   // A child tab control; style holds the TCS_ bits (WS_CHILD is added).
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  using CWnd::Create;  // the window form stays visible; it takes more arguments, so no call changes
 
   // The new item's index, or -1.
   LONG InsertItem(int item, LPCWSTR text);

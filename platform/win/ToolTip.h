@@ -37,6 +37,7 @@ struct TOOLINFOW {
 class CToolTipCtrl : public CWnd {
  public:
   BOOL Create(CWnd* parent, DWORD style = 0);
+  using CWnd::Create;  // the window form stays visible; it takes more arguments, so no call changes
   // A tool for the whole window (rect null) or one rectangle of it.
   BOOL AddTool(CWnd* wnd, LPCTSTR text, LPCRECT rect = nullptr, UINT_PTR id = 0);
   void Activate(BOOL activate) { SendMessage(TTM_ACTIVATE, static_cast<WPARAM>(activate)); }

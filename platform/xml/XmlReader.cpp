@@ -203,6 +203,7 @@ class XmlReader : public zplatform::com::CUnknownImpl<IXmlReader> {
     auto* self = static_cast<XmlReader*>(context);
     if (self->prefixAt_ < self->prefix_.size()) {
       const size_t n = std::min(self->prefix_.size() - self->prefixAt_, static_cast<size_t>(length));
+      // NOLINTNEXTLINE(bugprone-not-null-terminated-result): a count of bytes, not a string
       std::memcpy(buffer, self->prefix_.data() + self->prefixAt_, n);
       self->prefixAt_ += n;
       return static_cast<int>(n);

@@ -208,7 +208,7 @@ void CBitmapComboBox::LendImages(bool lend) {
                           &list.m_bmRows[0], &list.m_bmRows[1], &list.m_bmRows[2],    &list.m_bmRows[3],
                           &list.m_bmRows[4], &list.m_bmRows[5]};
   for (int i = 0; i < 10; ++i) {
-    CBitmap* mine = m_Images[static_cast<size_t>(4 + i)];
+    CBitmap* mine = m_Images[4 + static_cast<size_t>(i)];
     if (!mine) continue;  // nothing to lend; the list leaves that picture out
     if (lend) {
       if (HGDIOBJ h = mine->Detach()) targets[i]->Attach(h);

@@ -167,7 +167,8 @@ int CCICABox::OnCreate(LPCREATESTRUCT cs) {
     Button& b = m_Buttons[i];
     b.wnd = b.id == kOk ? std::make_unique<CSlideButton>() : std::make_unique<CEffectButton>();
     b.wnd->m_bOwnImages = FALSE;
-    for (int k = 0; k < 4; ++k) b.wnd->SetImage(k, m_Images[static_cast<size_t>(kButtonImages[i].first + k)]);
+    const size_t first = static_cast<size_t>(kButtonImages[i].first);
+    for (int k = 0; k < 4; ++k) b.wnd->SetImage(k, m_Images[first + static_cast<size_t>(k)]);
     b.wnd->SetControlSize(b.rc.Size());
     if (b.id == kOk) {
       b.wnd->m_nTextFormat |= DT_CENTER;

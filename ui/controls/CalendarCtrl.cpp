@@ -289,7 +289,7 @@ bool CCalendarCtrl::OnKey(UINT message, WPARAM key, LPARAM) {
   if (m_nFocusCell < 1) return false;
   const int first = FirstWeekday();
   if (message == WM_KEYDOWN) {
-    int next = m_nFocusCell;
+    int next = 0;
     switch (key) {
       case VK_LEFT:
         if (m_nFocusCell % 7 == 1) return false;
@@ -432,6 +432,7 @@ void CWeekCalendarCtrl::OnMouseMove(UINT flags, CPoint pt) {
     SetLook(6, 9, 2);
     Invalidate(FALSE);
   }
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the month calendar's handling does not apply here
   CCommonControl::OnMouseMove(flags, pt);
 }
 
@@ -439,6 +440,7 @@ void CWeekCalendarCtrl::OnLButtonDown(UINT flags, CPoint pt) {
   SetCapture();
   SetLook(5, 8, 1);
   Invalidate(FALSE);
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the month calendar's handling does not apply here
   CCommonControl::OnLButtonDown(flags, pt);
 }
 
@@ -448,6 +450,7 @@ void CWeekCalendarCtrl::OnLButtonUp(UINT flags, CPoint pt) {
   if (column >= 0 && column == m_nFocusCell) m_bWeekDays[column] = !m_bWeekDays[column];
   SetLook(4, 7, 0);
   Invalidate(FALSE);
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the month calendar's handling does not apply here
   CCommonControl::OnLButtonUp(flags, pt);
 }
 

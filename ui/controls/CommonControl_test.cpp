@@ -26,6 +26,7 @@ class Probe : public CCommonControl {
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     return CWnd::Create(nullptr, L"", style, rect, parent, id);
   }
+  using CWnd::Create;  // the window form stays visible; it takes more arguments, so no call changes
   std::vector<CPoint> clicks;
   std::vector<CRect> areas;
   std::vector<UINT> keys;

@@ -39,8 +39,12 @@ CBitmapComboBox* CDeviceDlg::GetListForTesting(int id) const {
 
 BOOL CDeviceDlg::Create(LPCWSTR pszCaption, DWORD dwStyle, UINT uFlags, const RECT& rect, CWnd* pParent, UINT nId) {
   m_pFrame = dynamic_cast<CDeviceDlgOwner*>(pParent);
-  for (const RECT& r : {RECT{215, 320, 515, 360}, RECT{215, 380, 515, 420}})
-    m_Controls.push_back({std::make_unique<CBitmapComboBox>(), CRect(&r)});
+  static constexpr RECT kRects[] = {{215, 320, 515, 360}, {215, 380, 515, 420}};
+  for (const RECT& r : kRects) {
+    ListEntry& entry = m_Controls.emplace_back();
+    entry.control = std::make_unique<CBitmapComboBox>();
+    entry.rect = CRect(&r);
+  }
   return CMessageBox::Create(L"", pszCaption, dwStyle, uFlags, rect, pParent, nId, nullptr, FALSE);
 }
 
@@ -171,6 +175,7 @@ void CDeviceDlg::DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) {
   pDC->SetTextColor(m_crText);
   pDC->SetBkMode(TRANSPARENT);
   CRect text(30, 100, static_cast<int>(static_cast<float>(client.Width() - 5) / m_fScaleX),
+             // NOLINTNEXTLINE(bugprone-integer-division): a third in whole pixels
              static_cast<int>(static_cast<float>(client.Height() / 3 + 100) / m_fScaleY));
   pDC->DrawText(L"Please select the device and input signal source; which one do you want to use", &text,
                 DT_WORDBREAK);

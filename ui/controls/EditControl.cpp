@@ -81,6 +81,7 @@ void CEditControl::DrawFrame(CDC* pDC, const RECT*, CDC*) {
   // The outline's clip is in window pixels, past the design edge so the stroke is whole.
   CRgn clip;
   if (m_bRightToLeft)
+    // NOLINTNEXTLINE(bugprone-integer-division): a tenth in whole pixels
     clip.CreateRectRgn(0, 0, W + static_cast<int>(static_cast<float>(W / 10) * m_fScaleX), H);
   else
     clip.CreateRectRgn(0, 0, static_cast<int>(static_cast<float>(W) * m_fScaleX) + 1,
@@ -184,7 +185,7 @@ void CEditControl::CalcCaretPos(CDC* pDC, const CString& shown, int textWidth) {
   const int upto = std::clamp(m_nCaret, 0, shown.GetLength());
   for (int i = 0; i < upto; ++i) {
     ABC abc{};
-    const auto ch = static_cast<UINT>(shown[i]);
+    const auto ch = static_cast<UINT>(shown[i]);  // NOLINT(bugprone-signed-char-misuse): a wchar_t, not a char
     if (!pDC->GetCharABCWidths(ch, ch, &abc)) return;
     const bool lineStart = x == 10;
     x += abc.abcA + static_cast<int>(abc.abcB) + abc.abcC;
@@ -207,6 +208,7 @@ void CEditControl::UpdateCaret() {
   // Only the focused field owns the thread's one caret; another field must not take it.
   if (!m_bFocused) return;
   const int w = std::max(1, static_cast<int>(static_cast<float>(m_szCaretChar.cx) * m_fScaleX));
+  // NOLINTNEXTLINE(bugprone-integer-division): a seventh in whole pixels
   const int h = std::max(1, static_cast<int>(static_cast<float>(m_szCaretChar.cy / 7) * m_fScaleY));
   CreateSolidCaret(w, h);
   int x = static_cast<int>(static_cast<float>(m_ptCaret.x) * m_fScaleX);

@@ -428,8 +428,8 @@ bool CKeyboardCtrl::Navigate(UINT message, WPARAM key, LPARAM flags) {
   KeyboardKey* next = nullptr;
   if (key == VK_LEFT && at > 0 && m_Keys[static_cast<size_t>(at - 1)]->rect.right <= f.left)
     next = m_Keys[static_cast<size_t>(at - 1)].get();
-  else if (key == VK_RIGHT && at + 1 < count && m_Keys[static_cast<size_t>(at + 1)]->rect.left >= f.right)
-    next = m_Keys[static_cast<size_t>(at + 1)].get();
+  else if (key == VK_RIGHT && at + 1 < count && m_Keys[static_cast<size_t>(at) + 1]->rect.left >= f.right)
+    next = m_Keys[static_cast<size_t>(at) + 1].get();
   else if (key == VK_UP || key == VK_DOWN) {
     const int step = key == VK_UP ? -1 : 1;
     for (int i = at + step; i >= 0 && i < count; i += step) {
@@ -513,7 +513,7 @@ void CKeyboardCtrl::OnLButtonUp(UINT flags, CPoint pt) {
     if (m_pFocusKey) {
       RepaintKey(m_pFocusKey);
       if (KeyAt(ToDesign(pt)) == m_pFocusKey) {
-        m_pFocusKey->state += 1;
+        m_pFocusKey->state += 1;  // NOLINT(clang-analyzer-core.NullDereference): set, checked above
         PressKey(m_pFocusKey);
       } else {
         m_pFocusKey->state = std::max(0, m_pFocusKey->state - 1);

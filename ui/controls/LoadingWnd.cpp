@@ -74,6 +74,7 @@ void CLoadingWnd::OnPaint() {
   Blend(mem, scratch, 2, 0, 0, 100);
   Blend(mem, scratch, 0, 0, 0, glow);
   const float c = std::cos(m_fAngle), s = std::sin(m_fAngle);
+  // NOLINTNEXTLINE(bugprone-integer-division): the centre in whole pixels
   XFORM turn{c, s, -s, c, static_cast<float>(m_szControl.cx / 2), static_cast<float>(m_szControl.cy / 2)};
   mem.ModifyWorldTransform(&turn, MWT_LEFTMULTIPLY);
   Blend(mem, scratch, 3, -m_szControl.cx / 2, -m_szControl.cy / 2, 100);

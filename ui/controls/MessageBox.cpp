@@ -599,7 +599,8 @@ void CMessageBox::DrawLines(CDC* pDC, const CRect& area) {
   const int band = m_nPageLines > 0 ? area.Height() / m_nPageLines : 0;
   for (int i = 0; i < m_nPageLines && m_nFirstLine + i < m_nLineCount; ++i) {
     CRect r(area.left, area.top + i * band, area.right, area.top + (i + 1) * band);
-    pDC->DrawText(m_Lines[static_cast<size_t>(m_nFirstLine + i)], &r, m_nTextFormat | DT_SINGLELINE);
+    const size_t line = static_cast<size_t>(m_nFirstLine) + static_cast<size_t>(i);
+    pDC->DrawText(m_Lines[line], &r, m_nTextFormat | DT_SINGLELINE);
   }
 }
 

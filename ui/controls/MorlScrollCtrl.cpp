@@ -1,6 +1,8 @@
 // MorlScrollCtrl.cpp: geometry, auto-repeat and dragging of the skinned scroll bar.
 #include "ui/controls/MorlScrollCtrl.h"
 
+#include <cmath>
+
 #include "app/skin/ResHolder.h"
 #include "platform/win/CommCtrl.h"
 
@@ -85,8 +87,8 @@ void CMorlScrollCtrl::MoveThumb(int dy) {
 }
 
 CPoint CMorlScrollCtrl::RoundToDesign(CPoint pt) const {
-  return CPoint(static_cast<int>(static_cast<float>(pt.x) / m_fScaleX + 0.5f),
-                static_cast<int>(static_cast<float>(pt.y) / m_fScaleY + 0.5f));
+  return CPoint(static_cast<int>(std::lround(static_cast<float>(pt.x) / m_fScaleX)),
+                static_cast<int>(std::lround(static_cast<float>(pt.y) / m_fScaleY)));
 }
 
 bool CMorlScrollCtrl::Press(CPoint d) {

@@ -523,7 +523,7 @@ LRESULT CMorlTreeCtrl::OnKey(UINT message, WPARAM key, LPARAM flags) {
       } else {
         for (CMorlTreeCtrlNode* n = c; n && n != &m_Root && !next; n = n->parent) {
           const int i = indexOf(n);
-          if (i + 1 < static_cast<int>(siblings(n).size())) next = siblings(n)[static_cast<size_t>(i + 1)].get();
+          if (i + 1 < static_cast<int>(siblings(n).size())) next = siblings(n)[static_cast<size_t>(i) + 1].get();
         }
       }
       if (next) m_pCursor = next;

@@ -26,11 +26,11 @@ struct TreeFixture : zplatform::win::testing::WinTest {
     for (int i : {9, 10, 11, 12}) tree.SetImage(i, SolidBitmap(25, 20, RGB(0, 0, 150 + i)));
     if (groups >= 1) {
       g1 = tree.InsertItem(L"News", -1, nullptr);
-      for (int i = 0; i < 3; ++i) tree.SetItemValue(tree.InsertItem(L"Item", -1, g1), static_cast<DWORD_PTR>(10 + i));
+      for (int i = 0; i < 3; ++i) tree.SetItemValue(tree.InsertItem(L"Item", -1, g1), 10 + static_cast<DWORD_PTR>(i));
     }
     if (groups >= 2) {
       g2 = tree.InsertItem(L"Sport", -1, nullptr);
-      for (int i = 0; i < 2; ++i) tree.SetItemValue(tree.InsertItem(L"Item", -1, g2), static_cast<DWORD_PTR>(20 + i));
+      for (int i = 0; i < 2; ++i) tree.SetItemValue(tree.InsertItem(L"Item", -1, g2), 20 + static_cast<DWORD_PTR>(i));
     }
     tree.SendMessage(WM_TREE_UPDATE);
     Pump();

@@ -1,6 +1,8 @@
 // StyleWnd.cpp: creation, layout, painting and message forwarding of the style windows.
 #include "ui/controls/StyleWnd.h"
 
+#include <cmath>
+
 #include "app/config/CommandIds.h"
 #include "platform/gdiplus/GdiPlus.h"
 
@@ -11,7 +13,7 @@ constexpr DWORD kToolTipStyle = 0x43;  // always tip, no prefix, balloon
 constexpr int kRtlImageShift = 122;
 const wchar_t kWideOnlyImage[] = L"1001";
 
-int Scale(double f, int v) { return static_cast<int>(f * v + 0.5); }
+int Scale(double f, int v) { return static_cast<int>(std::lround(f * v)); }
 
 // The corner of rc that a corner code names; false for none.
 bool CornerPoint(int corner, const CRect& rc, POINT* pt) {
@@ -222,10 +224,10 @@ CRect CStyleWnd::CalcElementRect(const CPositionInfo& info, const CRect& rc) con
   double xp = info.m_nXPos, yp = info.m_nYPos, w = info.m_nWidth, h = info.m_nHeight;
   if (m_nScaled && m_pStyle->m_nMinWidth > 0 && rc.Width() < m_pStyle->m_nMinWidth) {
     const double f = static_cast<double>(rc.Width()) / m_pStyle->m_nMinWidth;
-    xp = static_cast<int>(xp * f + 0.5);
-    yp = static_cast<int>(yp * f + 0.5);
-    w = static_cast<int>(w * f + 0.5);
-    h = static_cast<int>(h * f + 0.5);
+    xp = static_cast<int>(std::lround(xp * f));
+    yp = static_cast<int>(std::lround(yp * f));
+    w = static_cast<int>(std::lround(w * f));
+    h = static_cast<int>(std::lround(h * f));
   }
   const int c = info.m_nRelateCorner;
   const int x = static_cast<int>(xp) + ((c == kCornerUpperRight || c == kCornerDownRight) ? rc.right : rc.left);

@@ -76,10 +76,11 @@ HRESULT HandOut(const std::vector<Record>& records, LONG* count, BYTE** array) {
 }
 
 HRESULT HandOutNames(const std::vector<std::u16string>& names, LONG* count, char16_t** array) {
+  if (!count || !array) return E_POINTER;
   std::vector<CodecNameEntry> entries;
   for (const auto& n : names) entries.push_back({n});
   BYTE* block = nullptr;
-  const HRESULT hr = HandOut(entries, count, array ? &block : nullptr);
+  const HRESULT hr = HandOut(entries, count, &block);
   if (SUCCEEDED(hr)) *array = reinterpret_cast<char16_t*>(block);
   return hr;
 }

@@ -86,8 +86,8 @@ TEST(WmfProfileSetting, BothGraphsListTheProfilesAsRecords) {
   testing::Harness h(kAir);
   {
     testing::Entries entries;
-    for (CComPtr<IUnknown> graph : {CComPtr<IUnknown>(entries.Built<IAnalogGraph>(1).p),
-                                    CComPtr<IUnknown>(entries.Built<IDigitalGraph>(3).p)}) {
+    for (const CComPtr<IUnknown>& graph : {CComPtr<IUnknown>(entries.Built<IAnalogGraph>(1).p),
+                                           CComPtr<IUnknown>(entries.Built<IDigitalGraph>(3).p)}) {
       CComPtr<IWmfProfileSetting> wmf;
       ASSERT_EQ(graph->QueryInterface(IID_IWmfProfileSetting, reinterpret_cast<void**>(&wmf)), S_OK);
       LONG count = 0;

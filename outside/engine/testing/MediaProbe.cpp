@@ -66,11 +66,10 @@ std::string MediaMissing(bool needProbe) {
 std::map<std::string, std::string> Probe(const std::string& path) {
   std::map<std::string, std::string> out;
   std::string text;
-  if (!Run({"ffprobe", "-v", "error", "-show_entries",
-            "format=format_name,duration:stream=codec_type,codec_name,width,height,sample_rate,channels,"
-            "sample_aspect_ratio,display_aspect_ratio,level,bit_rate", "-of",
-            "flat", path},
-           &text))
+  const char* const entries =
+      "format=format_name,duration:stream=codec_type,codec_name,width,height,sample_rate,channels,"
+      "sample_aspect_ratio,display_aspect_ratio,level,bit_rate";
+  if (!Run({"ffprobe", "-v", "error", "-show_entries", entries, "-of", "flat", path}, &text))
     return out;
   std::map<std::string, std::string> raw;
   size_t at = 0;

@@ -23,7 +23,7 @@ TEST(ParseKeyMap, EachBadLineIsSkippedAndCounted) {
       "key VK_MEDIA_PLAY_PAUSE 0",   "key VK_MEDIA_PLAY_PAUSE 118", "key VK_NOPE 8",
       "key 255 8",                   "key 0 8",                     "key 65",
       "key 65 8 9",                  "lirc KEY OK 19",              "lirc KEY/OK 19",
-      "lirc " "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA 19",
+      "lirc AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA 19",
       "lircd relative/path",         "lircd /",                     "macro 1 2",
       "KEY 65 8",
   };

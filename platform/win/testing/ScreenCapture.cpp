@@ -33,7 +33,8 @@ HBITMAP CaptureScreenRect(const RECT& rect) {
     for (int x = 0; x < w; ++x) {
       const int sx = rect.left + x, sy = rect.top + y;
       const bool inside = sx >= 0 && sy >= 0 && sx < size.cx && sy < size.cy;
-      out[y * w + x] = inside ? (screen[static_cast<size_t>(sy * size.cx + sx)] | 0xFF000000u) : 0;
+      const size_t at = static_cast<size_t>(sy) * static_cast<size_t>(size.cx) + static_cast<size_t>(sx);
+      out[y * w + x] = inside ? (screen[at] | 0xFF000000u) : 0;
     }
   }
   return bmp;

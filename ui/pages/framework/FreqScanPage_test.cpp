@@ -47,6 +47,7 @@ class CTestScanPage : public CFreqScanPage {
       : CFreqScanPage(kScanPage, linker, SOURCE_DVBT, false), list_(std::make_unique<ProgramInfos>(listFile)) {
     m_pFoundList = list_.get();
   }
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): opened without the scan page's own start
   BOOL Open() { return CMorlPage::Activated() && CreateScanControls(); }
   BOOL HasChannelPlan() override { return TRUE; }
   void OnScan() override {

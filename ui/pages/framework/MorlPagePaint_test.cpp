@@ -155,9 +155,11 @@ TEST_F(PagePaintTest, AnOpenBoxDarkensTheRepaintedArea) {
   for (POINT p : {POINT{10, 10}, POINT{320, 100}, POINT{600, 300}}) {
     const COLORREF before = a.GetPixel(p.x, p.y);
     const COLORREF after = b.GetPixel(p.x, p.y);
+    // NOLINTBEGIN(bugprone-integer-division): whole levels, as the blend writes them
     EXPECT_NEAR(GetRValue(after), GetRValue(before) * 155 / 255, 1);
     EXPECT_NEAR(GetGValue(after), GetGValue(before) * 155 / 255, 1);
     EXPECT_NEAR(GetBValue(after), GetBValue(before) * 155 / 255, 1);
+    // NOLINTEND(bugprone-integer-division)
   }
   ::SelectObject(a.GetSafeHdc(), oldA);
   ::SelectObject(b.GetSafeHdc(), oldB);

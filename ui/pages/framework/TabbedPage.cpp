@@ -37,7 +37,7 @@ auto CMorlTabbedPage::WithCtrlList(CUiCtrlList* list, Fn fn) {
     CMorlTabbedPage* page;
     std::unique_ptr<CUiCtrlList>& own;
     ~Restore() {
-      page->m_pCtrlList.release();
+      static_cast<void>(page->m_pCtrlList.release());  // borrowed: the tab descriptions own it
       page->m_pCtrlList = std::move(own);
     }
   } restore{this, own};

@@ -88,7 +88,7 @@ void CVideoWnd::OnPlaybackComplete() {
   PlayNextFile();
   CPageLinker* linker = m_pHost->session.GetPageLinker();
   const int page = linker ? linker->GetActivePageId() : -1;
-  const WPARAM device = static_cast<WPARAM>(m_nDeviceId + 1);
+  const WPARAM device = static_cast<WPARAM>(m_nDeviceId) + 1;
   if (page == kPlaybackEndPage) {
     m_pHost->window.PostMessage(zanti::msg::kViewRefresh, device, 0);
   } else {

@@ -143,14 +143,9 @@ CRect MoveViewByKey(const CRect& view, UINT key, const CRect& page) {
 CRect SizeViewByKey(const CRect& view, UINT key, const CRect& page) {
   const int w = view.Width(), h = view.Height();
   if (w <= 0) return view;
-  int width = w;
-  if (key == VK_RIGHT || key == VK_DOWN) {
-    width = std::min(w + kStep, static_cast<int>(page.right - view.left));
-  } else if (key == VK_LEFT || key == VK_UP) {
-    width = std::max(w - kStep, kStep);
-  } else {
-    return view;
-  }
+  const bool grow = key == VK_RIGHT || key == VK_DOWN;
+  if (!grow && key != VK_LEFT && key != VK_UP) return view;
+  const int width = grow ? std::min(w + kStep, static_cast<int>(page.right - view.left)) : std::max(w - kStep, kStep);
   return CRect(view.left, view.top, view.left + width, view.top + h * width / w);
 }
 

@@ -487,8 +487,10 @@ void CMainPage::DrawFocusedEntry(CDC* dc, const CRect& update) {
 
   // The picture grows leftwards and downwards to full size while it fades in.
   const SIZE size = SizeOf(entry->pPicture.get());
+  // NOLINTBEGIN(bugprone-integer-division): the growth goes in whole pixels before the scaling
   const int w = static_cast<int>((3 * size.cx / 4 + (size.cx / 4) * (1240 - p) / 890) * factor);
   const int h = static_cast<int>((3 * size.cy / 4 + (size.cy / 4) * (1240 - p) / 890) * factor);
+  // NOLINTEND(bugprone-integer-division)
   const int opacity = std::max(0, (1240 - p) * 255 / 890);
   const int right = entry->ptPicture.x + size.cx;
   Blend(dc, entry->pPicture.get(), right - w, static_cast<int>(entry->ptPicture.y * factor), w, h, opacity);

@@ -2,6 +2,7 @@
 #include "ui/pages/media/MusicMainPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
@@ -169,7 +170,7 @@ void CMusicMainPage::FollowDuration() {
     return;
   }
   if (m_pSlider) {
-    m_pSlider->SetRange(0, static_cast<int>(duration + 0.5), TRUE);
+    m_pSlider->SetRange(0, static_cast<int>(std::lround(duration)), TRUE);
     m_pSlider->EnableWindow(TRUE);
   }
   EnableCtrl(kSeekBack, TRUE);

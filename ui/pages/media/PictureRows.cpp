@@ -74,7 +74,7 @@ CString ChosenPicturePath(const CFsPath& page) {
 BOOL OpenPictureViewer(CFsPath& page, const CString& folder, BOOL slideShow) {
   // Copies: leaving the page frees its rows and entries.
   const CString picture = ChosenPicturePath(page);
-  const CString shown = folder;
+  const CString shown = folder;  // NOLINT(performance-unnecessary-copy-initialization): as above
   if (picture.IsEmpty()) return FALSE;
   CPageLinker* linker = page.GetLinker();
   if (linker == nullptr || !linker->ActivatePage(kPictureViewerPage, 0)) return FALSE;

@@ -503,7 +503,7 @@ void CCfgWMVRecordPage::BackToProfiles(bool saved, const CString& name) {
   // The linker may drop this page on the way back: only copies are used after it.
   CPageLinker* linker = GetLinker();
   const int sourceKind = m_SourceKind;
-  const CString chosen = name;
+  const CString chosen = name;  // NOLINT(performance-unnecessary-copy-initialization): as above
   if (linker == nullptr || !linker->ActivatePreviousPage()) return;
   if (auto* profiles = dynamic_cast<CSettingRecordWmfPage*>(linker->GetActivePage())) {
     profiles->ShowProfiles(sourceKind, 0);

@@ -26,6 +26,7 @@ void CSettingWizardDvbsLNBPage::SetActivateData(const CPageRecord& data) {
 }
 
 BOOL CSettingWizardDvbsLNBPage::Activated() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wizard step has the settings page's controls only
   if (!CMorlPage::Activated()) return FALSE;
   CMorlConfigure* config = GetConfigure();
   const PageHost* host = Host();
@@ -53,6 +54,7 @@ BOOL CSettingWizardDvbsLNBPage::Activated() {
 
 void CSettingWizardDvbsLNBPage::Deactivated() {
   zanti::pages::HideBackdrop(*this);
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wizard step has the settings page's controls only
   CMorlPage::Deactivated();
 }
 
@@ -62,6 +64,7 @@ BOOL CSettingWizardDvbsLNBPage::OnBtnClicked(UINT id) {
     if (m_pLinker != nullptr) m_pLinker->ActivatePreviousWizardPageWithData(&sent);
     return TRUE;
   }
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wizard step has the settings page's controls only
   if (id != static_cast<UINT>(ids::kWizardNext)) return CMorlPage::OnBtnClicked(id);
   m_Record.stored = 1;
   Collect(&m_Record);
@@ -94,5 +97,6 @@ BOOL CSettingWizardDvbsLNBPage::OnBtnClicked(UINT id) {
 
 BOOL CSettingWizardDvbsLNBPage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   if (WizardArrowKey(*this, key, {kBand, kPolarisation, 3634})) return TRUE;
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the wizard step has the settings page's controls only
   return CMorlPage::OnKeyDown(key, repeat, flags);
 }

@@ -120,7 +120,7 @@ void CSettingWizardSourcePage::AddIcon(UINT label, SourceIcon kind, UINT id) {
   icon.wnd->SetWindowText(L"ICON");
   if (kind == SourceIcon::kCurrent) icon.wnd->StartAnimation();
   m_Icons.push_back(std::move(icon));
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the icon's window moved into m_Icons
 
 void CSettingWizardSourcePage::Deactivated() {
   for (Icon& icon : m_Icons)

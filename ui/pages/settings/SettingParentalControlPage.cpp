@@ -126,6 +126,7 @@ void CSettingParentalControlPage::SetUpControls() {
   for (int i = 0; i < kMaxChecks; ++i) {
     const UINT id = kFirstCheck + static_cast<UINT>(i);
     if (i < m_nRows) {
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a check layout outside MPAA has a dimension
       if (CWnd* box = GetCtrl(id)) box->SetWindowText(m_nMode == kRatingMpaa ? CString(fixed[i]) : ShownName(dim->m_Values[i]));
     }
     ShowCtrl(id, i < m_nRows ? SW_SHOW : SW_HIDE);

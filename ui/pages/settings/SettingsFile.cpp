@@ -20,7 +20,7 @@ constexpr size_t kChunk = 64 * 1024;
 void ToUtf16(const CString& text, char16_t* out, size_t capacity) {
   size_t n = 0;
   for (const wchar_t* p = text.GetString(); *p != 0 && n + 1 < capacity; ++p) {
-    const auto c = static_cast<uint32_t>(*p);
+    const auto c = static_cast<uint32_t>(*p);  // NOLINT(bugprone-signed-char-misuse): a wchar_t, not a char
     if (c >= 0x10000) {
       if (n + 2 >= capacity) break;
       out[n++] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));

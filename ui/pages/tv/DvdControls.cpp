@@ -31,7 +31,7 @@ CString StreamText(LCID language, ULONG stream) {
   if (language != 0 && ::GetLocaleInfoW(language, LOCALE_SNATIVELANGNAME, name, 128) > 0 && name[0] != 0)
     return CString(name);
   CString text;
-  text.Format(L"%lu", static_cast<unsigned long>(stream + 1));
+  text.Format(L"%lu", static_cast<unsigned long>(stream) + 1);
   return text;
 }
 

@@ -73,7 +73,8 @@ void CTvLivePage::LayoutZonviewGrid() {
   std::vector<CRect> cells(static_cast<size_t>(subs) + 1, m_rcFull);
   views::ArrangeGrid(cells, m_rcFull);
   if (m_nZonviewMain >= 0 && m_nZonviewMain < n) m_DeviceVideoRects[static_cast<size_t>(m_nZonviewMain)] = cells[0];
-  for (int i = 0; i < subs; ++i) m_DeviceVideoRects[static_cast<size_t>(n - subs + i)] = cells[static_cast<size_t>(i) + 1];
+  const size_t firstSub = static_cast<size_t>(n - subs);
+  for (int i = 0; i < subs; ++i) m_DeviceVideoRects[firstSub + static_cast<size_t>(i)] = cells[static_cast<size_t>(i) + 1];
 }
 
 void CTvLivePage::LayoutZonviewPip() {

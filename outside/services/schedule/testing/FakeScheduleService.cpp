@@ -1,6 +1,7 @@
 // FakeScheduleService.cpp: the in-memory service, its scripts and its journal.
 #include "outside/services/schedule/testing/FakeScheduleService.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "outside/services/schedule/ServiceRecord.h"
@@ -145,7 +146,7 @@ HRESULT CFakeScheduleService::GetSchedule(int index, BYTE* basic) {
   if (FAILED(hr)) return hr;
   if (index < 0 || static_cast<size_t>(index) >= records_.size()) return E_INVALIDARG;
   const std::string b = ToBasic(records_[static_cast<size_t>(index)]);
-  std::memcpy(basic, b.data(), b.size());
+  std::copy(b.begin(), b.end(), basic);
   return hr;
 }
 
