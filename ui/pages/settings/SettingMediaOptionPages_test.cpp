@@ -36,7 +36,7 @@ class MediaOptionsTest : public zplatform::win::testing::WinTest {
   void TearDown() override {
     zplatform::win::SetModalLoopHook(nullptr);
     zanti::pages::SetDriveSourcesForTesting(L"", L"", L"");
-    frame().m_pConfigure.release();
+    (void)frame().m_pConfigure.release();  // the harness owns the configuration
     harness_.reset();
     WinTest::TearDown();
   }

@@ -53,7 +53,7 @@ class PicPageTest : public zplatform::win::testing::WinTest {
     zplatform::win::SetModalLoopHook(nullptr);
     harness_->Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
-    frame().m_pConfigure.release();
+    (void)frame().m_pConfigure.release();  // the harness owns the configuration
     harness_.reset();
   }
   void TearDown() override {
