@@ -18,9 +18,12 @@ namespace {
 
 using zplatform::sys::detail::RuntimeFolder;
 
+// The cases expect the state folder's run folder to be short enough for socket paths (80
+// bytes); a deep TMPDIR (a test runner's own, nested) would send them down the deep-home path.
 std::string TempBase() {
   const char* t = std::getenv("TMPDIR");
-  return t && *t ? t : "/tmp";
+  const std::string base = t && *t ? t : "/tmp";
+  return base.size() + sizeof("/zrtfXXXXXX/state/zantiquorvane/run") - 1 <= 80 ? base : "/tmp";
 }
 
 // A scratch folder with XDG_RUNTIME_DIR, XDG_STATE_HOME and TMPDIR set as a case needs; all
