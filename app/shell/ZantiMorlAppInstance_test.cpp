@@ -36,7 +36,15 @@ HWND MakeRunningFrame(DWORD style = WS_POPUP | WS_VISIBLE) {
                            nullptr);
 }
 
-class SingleInstanceTest : public zplatform::win::testing::WinTest {};
+class SingleInstanceTest : public zplatform::win::testing::WinTest {
+ protected:
+  // The stand-in's class must not outlive the test: a frame made later in this process would
+  // find it registered and take it for its own.
+  void TearDown() override {
+    WinTest::TearDown();
+    ::UnregisterClassW(L"ZantiQuorvane", nullptr);
+  }
+};
 
 TEST_F(SingleInstanceTest, StateFollowsTheMutexAndTheRunningWindow) {
   struct Case {

@@ -73,6 +73,17 @@ std::vector<std::string> XWindowNames() {
   return names;
 }
 
+// Whether the named window is mapped and viewable: a window the server knows but has not mapped
+// yet takes no clicks, they go to the root.
+bool XWindowViewable(const std::string& wanted) {
+  bool viewable = false;
+  ForEachNamedXWindow([&](Display* d, Window w, const std::string& name) {
+    XWindowAttributes a{};
+    if (name == wanted && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) viewable = true;
+  });
+  return viewable;
+}
+
 void RunLoopUntilQuit() {
   MSG m;
   while (GetMessageW(&m, nullptr, 0, 0) > 0) {
@@ -164,11 +175,8 @@ TEST(ScreenSdlPeer, TheServersClicksAndKeysArrive) {
   std::thread user([me] {
     // The window on the server first: a loaded machine maps it later than a quiet one.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (std::vector<std::string> names; std::chrono::steady_clock::now() < until;
-         std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
-      names = XWindowNames();
-      if (std::find(names.begin(), names.end(), "Keys arrive") != names.end()) break;
-    }
+    while (!XWindowViewable("Keys arrive") && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::system("xdotool mousemove 100 120 click 1 type 'aB b'");
     std::this_thread::sleep_for(std::chrono::seconds(10));  // only if the keys never come

@@ -121,10 +121,12 @@ class ScheduleServiceTest : public ::testing::Test {
   void StopDaemon() { KillDaemon(SIGTERM); }
   // A service with events on and a recording sink connected; Disconnect undoes it.
   CComPtr<RecordingSink> Subscribe(IScheduleService* service) {
-    EXPECT_EQ(service->Initialize(), S_OK);
+    // Advised before listening, as the program does: events kept while no one listened arrive
+    // right after Initialize's answer, and the event thread would raise them to no sink.
     CComPtr<RecordingSink> sink;
     sink.Attach(new RecordingSink());
     EXPECT_TRUE(AfxConnectionAdvise(service, DIID_IScheduleServiceEvents, sink, TRUE, &sinkCookie_));
+    EXPECT_EQ(service->Initialize(), S_OK);
     return sink;
   }
   void Disconnect(IScheduleService* service, RecordingSink* sink) {
