@@ -22,6 +22,7 @@ class TestClock final : public zplatform::sys::ClockSource {
     virtual_.store(true, std::memory_order_release);
   }
   void StopVirtual() { virtual_.store(false, std::memory_order_release); }
+  void SetSystem(int64_t system) { system0_ = system - now_.load(); }
   void Advance(DWORD milliseconds) { now_ += static_cast<int64_t>(milliseconds) * 10000; }
   long Blocked() const { return blocked_.load(); }
 
@@ -62,6 +63,12 @@ void UseTestClockForTesting(const FILETIME& systemTime) {
 
 void AdvanceTestClockForTesting(DWORD milliseconds) {
   zplatform::sys::HoldWaits([&] { Clock().Advance(milliseconds); });
+  zplatform::sys::ClockSourceMoved();
+}
+
+void SetTestSystemTimeForTesting(const FILETIME& systemTime) {
+  const int64_t sys = (static_cast<int64_t>(systemTime.dwHighDateTime) << 32) | systemTime.dwLowDateTime;
+  zplatform::sys::HoldWaits([&] { Clock().SetSystem(sys); });
   zplatform::sys::ClockSourceMoved();
 }
 

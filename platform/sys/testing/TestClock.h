@@ -8,6 +8,9 @@
 void UseTestClockForTesting(const FILETIME& systemTime);
 void AdvanceTestClockForTesting(DWORD milliseconds);
 void UseRealClockForTesting();
+// Sets the virtual system time, as a user setting the clock would: tick counts, waits and timers
+// keep their course.
+void SetTestSystemTimeForTesting(const FILETIME& systemTime);
 // Waits (really) until at least count threads are blocked in a wait, Sleep or suspension of the
 // platform library, so a test advances the test clock only once its workers wait. FALSE after
 // 10 s.

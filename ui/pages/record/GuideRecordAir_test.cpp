@@ -38,12 +38,16 @@ namespace vs = video_state;
 
 constexpr int64_t kClockStart = 1767225600;  // 2026-01-01 00:00 UTC, the harness clock's start
 
-// The test clock at a time of day given in seconds since 1970.
-void SetTestClock(int64_t unixSeconds) {
+FILETIME FileTimeOf(int64_t unixSeconds) {
   const uint64_t t = (static_cast<uint64_t>(unixSeconds) + 11644473600ull) * 10000000ull;
-  FILETIME at{static_cast<DWORD>(t), static_cast<DWORD>(t >> 32)};
-  UseTestClockForTesting(at);
+  return FILETIME{static_cast<DWORD>(t), static_cast<DWORD>(t >> 32)};
 }
+
+// The test clock at a time of day given in seconds since 1970.
+void SetTestClock(int64_t unixSeconds) { UseTestClockForTesting(FileTimeOf(unixSeconds)); }
+
+// The program's system time set, its ticks, waits and timers untouched.
+void SetProgramTime(int64_t unixSeconds) { SetTestSystemTimeForTesting(FileTimeOf(unixSeconds)); }
 
 class GuideRecordOnAir : public ::testing::Test {
  protected:
@@ -102,8 +106,10 @@ class GuideRecordOnAir : public ::testing::Test {
 };
 
 TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) {
+  // The start-up moves the program's clock on while threads wait, by minutes or, on a loaded
+  // machine, more than the hour it started behind: set behind the wall clock again.
+  SetProgramTime(::time(nullptr) - 600);
   // The event: one minute from the next whole minute that leaves time for the pages.
-  ASSERT_LT(CTime::GetCurrentTime().GetTime(), ::time(nullptr)) << "the program's clock is behind the wall clock";
   const int64_t ahead = ::time(nullptr) + 10;
   const int64_t start = (ahead / 60 + 1) * 60, end = start + 60;
   {
@@ -155,12 +161,22 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
   harness_.PumpUntilIdle();
 
   // The program's clock moves to the start; the daemon fires there on the wall clock.
+  ASSERT_LT(CTime::GetCurrentTime().GetTime(), start) << "the pages took the program's clock past the event";
   AdvanceTestClockForTesting(static_cast<DWORD>((start - CTime::GetCurrentTime().GetTime()) * 1000));
   harness_.PumpUntilIdle();
   EXPECT_NE(State(), vs::kRecord) << "only the service starts it";
-  // A loaded machine can take a while past the start to deliver and act on the firing.
+  // A loaded machine can take a while past the start to deliver and act on the firing. Meanwhile
+  // the program's clock keeps to the wall clock: pumping moves it on, and a firing that came
+  // when the program's clock had passed the event's end would find it over.
   const auto wall = std::chrono::seconds(start - ::time(nullptr) + 60);
-  ASSERT_TRUE(PumpUntil([&] { return State() == vs::kRecord; }, wall)) << "the service fired the entry";
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        if (State() == vs::kRecord) return true;
+        SetProgramTime(::time(nullptr));
+        return false;
+      },
+      wall))
+      << "the service fired the entry";
   // It records for the event's length on the program's clock, and no longer (that clock also
   // moves while threads sleep, so the steps are taken from the recording's own end).
   const auto* recording = static_cast<const CRecProgInfo*>(
