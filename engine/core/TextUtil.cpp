@@ -48,16 +48,7 @@ CString FloatToString(float value) {
 int StringToInt(LPCWSTR text) {
   if (!text) return 0;
   while (std::iswspace(static_cast<wint_t>(*text))) ++text;
-  bool negative = false;
-  if (*text == L'+' || *text == L'-') negative = *text++ == L'-';
-  long long value = 0;
-  for (; *text >= L'0' && *text <= L'9'; ++text) {
-    value = value * 10 + (*text - L'0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
+  return ReadDecimal(text, SIZE_MAX);
 }
 
 CString NarrowToString(LPCSTR text) {

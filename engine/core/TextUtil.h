@@ -3,6 +3,9 @@
 // reentrant; nothing throws.
 #pragma once
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,21 @@ CString FloatToString(float value);    // "%.02f"
 // Optional leading white space and sign, then decimal digits up to the first non-digit; 0 when
 // there is no digit. Values beyond the int range are clamped to it.
 int StringToInt(LPCWSTR text);
+// StringToInt's sign and digits for any character type, from text[i] once past the white space:
+// up to the first non-digit or text[size]. A zero-terminated text may give SIZE_MAX as its size.
+template <typename Char>
+int ReadDecimal(const Char* text, size_t size, size_t i = 0) {
+  bool negative = false;
+  if (i < size && (text[i] == Char('+') || text[i] == Char('-'))) negative = text[i++] == Char('-');
+  constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 1;
+  long long value = 0;
+  for (; i < size && text[i] >= Char('0') && text[i] <= Char('9'); ++i) {
+    value = value * 10 + (text[i] - Char('0'));
+    if (value > kBeyond) value = kBeyond;
+  }
+  if (negative) value = -value;
+  return static_cast<int>(value > INT_MAX ? INT_MAX : value);
+}
 
 // --- ANSI conversions ---
 // The wide text of an ANSI string; empty for null or empty.

@@ -28,6 +28,30 @@ TEST(TextUtil, StringToInt) {
   EXPECT_EQ(0, StringToInt(nullptr));
 }
 
+// The list reader reads UTF-8 views that are not zero-terminated, StringToInt wide texts: one
+// reader serves both and must give the same numbers, stopping at the size it is given.
+TEST(TextUtil, ReadDecimalAgreesOverCharacterTypes) {
+  const struct {
+    const char* text;
+    size_t size;
+    size_t from;
+    int value;
+  } rows[] = {{"12abc", SIZE_MAX, 0, 12},           {"-42", 3, 0, -42},
+              {"+7", 2, 0, 7},                      {"", 0, 0, 0},
+              {"- 3", 3, 0, 0},                     {"-", 1, 0, 0},
+              {"  9 1", 5, 2, 9},                   {"1234", 2, 0, 12},
+              {"-5", 1, 0, 0},                      {"2147483647", 10, 0, INT_MAX},
+              {"2147483648", 10, 0, INT_MAX},       {"99999999999999999999", SIZE_MAX, 0, INT_MAX},
+              {"-2147483648", 11, 0, INT_MIN},      {"-2147483649", 11, 0, INT_MIN},
+              {"\x80\xB9", 2, 0, 0},                {"007x", 4, 0, 7}};
+  for (const auto& r : rows) {
+    const std::string narrow(r.text);
+    const std::wstring wide(narrow.begin(), narrow.end());
+    EXPECT_EQ(r.value, ReadDecimal(narrow.c_str(), r.size, r.from)) << r.text;
+    EXPECT_EQ(r.value, ReadDecimal(wide.c_str(), r.size, r.from)) << r.text;
+  }
+}
+
 TEST(TextUtil, SplitByCharKeepsEmptyPieces) {
   const struct {
     const wchar_t* text;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <climits>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -75,14 +74,7 @@ int TextToInt(std::string_view text) {
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   if (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80)  // perhaps a wide space
     return StringToInt(zplatform::base::Utf8ToWide(text).c_str());
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 1;
-  long long value = 0;
-  for (; i < text.size() && static_cast<unsigned char>(text[i] - '0') <= 9; ++i)
-    value = std::min(value * 10 + (text[i] - '0'), kBeyond);
-  if (negative) value = -value;
-  return static_cast<int>(std::min<long long>(value, INT_MAX));
+  return ReadDecimal(text.data(), text.size(), i);
 }
 
 // UTF-8 text as a CString; most is ASCII, widened in one pass.

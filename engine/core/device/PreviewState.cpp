@@ -1,7 +1,6 @@
 // PreviewState.cpp: building, running and stopping the preview mode.
 #include "engine/core/device/PreviewState.h"
 
-#include "engine/core/InfoTracker.h"
 #include "engine/core/device/EngineLookup.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
@@ -10,6 +9,7 @@ namespace ZANTITV::DEVICE {
 
 namespace {
 constexpr LONG kChildWindowStyle = 0x42000000;  // WS_CHILD | WS_CLIPCHILDREN
+const wchar_t kLoggerName[] = L"TVDevicePreviewState";
 
 // The named enhanced-renderer call; 1 when the engine accepts.
 template <typename Call>
@@ -20,16 +20,13 @@ BOOL OnEvr(TVDeviceState& state, Call call) {
 
 }  // namespace
 
-PreviewState::PreviewState(IDigitalGraph* digital)
-    : TVDeviceState(STATE_PREVIEW), m_pLogger(ZANTITV::LOG::GetLogger(L"TVDevicePreviewState")), m_Graph(digital) {}
+PreviewState::PreviewState(IDigitalGraph* digital) : CaptureState(STATE_PREVIEW, CaptureGraph(digital), kLoggerName) {}
 
-PreviewState::PreviewState(IAnalogGraph* analog)
-    : TVDeviceState(STATE_PREVIEW), m_pLogger(ZANTITV::LOG::GetLogger(L"TVDevicePreviewState")), m_Graph(analog) {}
+PreviewState::PreviewState(IAnalogGraph* analog) : CaptureState(STATE_PREVIEW, CaptureGraph(analog), kLoggerName) {}
 
 PreviewState::~PreviewState() {
   Act(ACTION_STOP);
   m_Graph.DestroyMode();
-  ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 BOOL PreviewState::CreateStateMode(AudioCtrlContext* context, BOOL mainMute, int) {

@@ -4,13 +4,11 @@
 // layer runs it with ChangeAction 2. Destruction stops the graph and tears the mode down.
 #pragma once
 
-#include "engine/core/Logger.h"
-#include "engine/core/device/CaptureGraph.h"
-#include "engine/core/device/TVDeviceState.h"
+#include "engine/core/device/CaptureState.h"
 
 namespace ZANTITV::DEVICE {
 
-class PreviewState : public TVDeviceState {
+class PreviewState : public CaptureState {
  public:
   explicit PreviewState(IDigitalGraph* digital);
   explicit PreviewState(IAnalogGraph* analog);
@@ -20,7 +18,6 @@ class PreviewState : public TVDeviceState {
   BOOL CreateStateMode(AudioCtrlContext* context, BOOL mainMute, int reserved) override;
   // 0 stops, 2 runs; 1 and values above 2 give 0 without a call.
   BOOL ChangeAction(int action) override;
-  HRESULT GetGraphInterface(REFIID iid, void** out) override { return m_Graph.GetGraphInterface(iid, out); }
   void Enable2dTo3d(BOOL enable) override { EnableGraphConverter(enable); }
   BOOL Is2dTo3dEnabled() override { return IsGraphConverterEnabled(); }
   BOOL Is2dTo3dSupport() override { return HasGraphConverter(); }
@@ -52,9 +49,6 @@ class PreviewState : public TVDeviceState {
   BOOL BuildAnalog(AudioCtrlContext* context, BOOL mainMute);
   BOOL BuildDigital();
   BOOL Act(int action);
-
-  ZANTITV::LOG::Logger* m_pLogger;
-  CaptureGraph m_Graph;
 };
 
 }  // namespace ZANTITV::DEVICE

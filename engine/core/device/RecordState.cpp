@@ -1,7 +1,6 @@
 // RecordState.cpp: building, pausing and resuming a recording, and its time and space checks.
 #include "engine/core/device/RecordState.h"
 
-#include "engine/core/InfoTracker.h"
 #include "engine/core/device/EngineLookup.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
@@ -13,6 +12,7 @@ using ZANTITV::SCHEDULE::ScheduleTime;
 
 namespace {
 const wchar_t kDefaultFile[] = L"C:\\REC_TEST.MPG";
+const wchar_t kLoggerName[] = L"TVDeviceRecordState";
 
 // Year, month, day, hour, minute, second of the local time; zeros when it can't be read.
 void Fields(const ScheduleTime& t, int f[6]) {
@@ -28,22 +28,17 @@ void Fields(const ScheduleTime& t, int f[6]) {
 }  // namespace
 
 RecordState::RecordState(IDigitalGraph* digital)
-    : TVDeviceState(STATE_RECORD),
-      m_pLogger(ZANTITV::LOG::GetLogger(L"TVDeviceRecordState")),
-      m_Graph(digital),
+    : CaptureState(STATE_RECORD, CaptureGraph(digital), kLoggerName),
       m_RecordParams(DefaultRecordParams(kDefaultFile)) {}
 
 RecordState::RecordState(IAnalogGraph* analog)
-    : TVDeviceState(STATE_RECORD),
-      m_pLogger(ZANTITV::LOG::GetLogger(L"TVDeviceRecordState")),
-      m_Graph(analog),
+    : CaptureState(STATE_RECORD, CaptureGraph(analog), kLoggerName),
       m_RecordParams(DefaultRecordParams(kDefaultFile)) {}
 
 RecordState::~RecordState() {
   Act(ACTION_STOP);
   m_Graph.DestroyMode();
   m_pSchedule.reset();
-  ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 BOOL RecordState::CreateStateMode(AudioCtrlContext* context, BOOL mainMute, int) {
@@ -88,10 +83,7 @@ BOOL RecordState::Act(int action) {
   CComPtr<IGraphControl> control = Lookup<IGraphControl>(*this);
   if (!file || !control) return 0;
   switch (action) {
-    case ACTION_STOP:
-      if (FAILED(control->Stop())) return 0;
-      m_Action = ACTION_STOP;
-      return 1;
+    case ACTION_STOP: return StopGraph(*control);
     case ACTION_PAUSE: {
       LONG status = 0;
       if (FAILED(file->GetStatus(&status)) || status != 1 || FAILED(file->Pause())) return 0;
@@ -99,12 +91,7 @@ BOOL RecordState::Act(int action) {
       return 1;
     }
     case ACTION_RUN: {
-      BOOL result = 0;
-      if (m_Action == ACTION_PAUSE)
-        result = SUCCEEDED(file->Resume());
-      else if (m_Action == ACTION_STOP)
-        result = SUCCEEDED(control->Run());
-      if (result) m_Action = ACTION_RUN;
+      const BOOL result = ResumeOrRun(*file, *control);
       if (!m_Graph.IsAnalog()) ApplyColorValues();
       return result;
     }

@@ -8,15 +8,13 @@
 
 #include <memory>
 
-#include "engine/core/Logger.h"
-#include "engine/core/device/CaptureGraph.h"
+#include "engine/core/device/CaptureState.h"
 #include "engine/core/device/RecordBlocks.h"
-#include "engine/core/device/TVDeviceState.h"
 #include "engine/core/schedule/ScheduleProgram.h"
 
 namespace ZANTITV::DEVICE {
 
-class RecordState : public TVDeviceState {
+class RecordState : public CaptureState {
  public:
   explicit RecordState(IDigitalGraph* digital);
   explicit RecordState(IAnalogGraph* analog);
@@ -27,7 +25,6 @@ class RecordState : public TVDeviceState {
   // 0 stops; 1 pauses only when the record file allows it now; 2 runs or resumes (0 when
   // already running).
   BOOL ChangeAction(int action) override;
-  HRESULT GetGraphInterface(REFIID iid, void** out) override { return m_Graph.GetGraphInterface(iid, out); }
   // 1 while the recording may go on: no timer copy, a copy without duration, or now not past
   // its end (to the second).
   BOOL CheckRecordTime() override;
@@ -55,8 +52,6 @@ class RecordState : public TVDeviceState {
   BOOL BuildDigital();
   BOOL Act(int action);
 
-  ZANTITV::LOG::Logger* m_pLogger;
-  CaptureGraph m_Graph;
   RecordParamsBytes m_RecordParams;
   int m_SplitFileSize = 0;
   std::unique_ptr<ZANTITV::SCHEDULE::ScheduleProgram> m_pSchedule;

@@ -1,7 +1,6 @@
 // TimeShiftState.cpp: building, pausing and resuming the time shift.
 #include "engine/core/device/TimeShiftState.h"
 
-#include "engine/core/InfoTracker.h"
 #include "engine/core/device/EngineLookup.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 
@@ -9,24 +8,20 @@ namespace ZANTITV::DEVICE {
 
 namespace {
 const wchar_t kDefaultFile[] = L"C:\\REC_TS_TEST.MPG";
-}
+const wchar_t kLoggerName[] = L"TVDeviceTimeShiftState";
+}  // namespace
 
 TimeShiftState::TimeShiftState(IDigitalGraph* digital)
-    : TVDeviceState(STATE_TIMESHIFT),
-      m_pLogger(ZANTITV::LOG::GetLogger(L"TVDeviceTimeShiftState")),
-      m_Graph(digital),
+    : CaptureState(STATE_TIMESHIFT, CaptureGraph(digital), kLoggerName),
       m_RecordParams(DefaultRecordParams(kDefaultFile)) {}
 
 TimeShiftState::TimeShiftState(IAnalogGraph* analog)
-    : TVDeviceState(STATE_TIMESHIFT),
-      m_pLogger(ZANTITV::LOG::GetLogger(L"TVDeviceTimeShiftState")),
-      m_Graph(analog),
+    : CaptureState(STATE_TIMESHIFT, CaptureGraph(analog), kLoggerName),
       m_RecordParams(DefaultRecordParams(kDefaultFile)) {}
 
 TimeShiftState::~TimeShiftState() {
   Act(ACTION_STOP);
   m_Graph.DestroyMode();
-  ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
 BOOL TimeShiftState::CreateStateMode(AudioCtrlContext* context, BOOL, int) {
@@ -72,22 +67,14 @@ BOOL TimeShiftState::Act(int action) {
   CComPtr<IGraphControl> control = Lookup<IGraphControl>(*this);
   if (!seek || !control) return 0;
   switch (action) {
-    case ACTION_STOP:
-      if (FAILED(control->Stop())) return 0;
-      m_Action = ACTION_STOP;
-      return 1;
+    case ACTION_STOP: return StopGraph(*control);
     case ACTION_PAUSE:
       if (!m_Graph.IsAnalog() && m_Action == ACTION_STOP) return 0;
       if (FAILED(seek->Pause())) return 0;
       m_Action = ACTION_PAUSE;
       return 1;
     case ACTION_RUN: {
-      BOOL result = 0;
-      if (m_Action == ACTION_PAUSE)
-        result = SUCCEEDED(seek->Resume());
-      else if (m_Action == ACTION_STOP)
-        result = SUCCEEDED(control->Run());
-      if (result) m_Action = ACTION_RUN;
+      const BOOL result = ResumeOrRun(*seek, *control);
       ApplyColorValues();
       return result;
     }

@@ -5,14 +5,12 @@
 // stays after the mode is the engine's, from the keep-file flag of the time-shift block.
 #pragma once
 
-#include "engine/core/Logger.h"
-#include "engine/core/device/CaptureGraph.h"
+#include "engine/core/device/CaptureState.h"
 #include "engine/core/device/RecordBlocks.h"
-#include "engine/core/device/TVDeviceState.h"
 
 namespace ZANTITV::DEVICE {
 
-class TimeShiftState : public TVDeviceState {
+class TimeShiftState : public CaptureState {
  public:
   explicit TimeShiftState(IDigitalGraph* digital);
   explicit TimeShiftState(IAnalogGraph* analog);
@@ -23,7 +21,6 @@ class TimeShiftState : public TVDeviceState {
   // 0 stops; 1 pauses the playback (the digital graph only while running or paused); 2 runs
   // or resumes (0 when already running) and sets the colour values whatever the outcome.
   BOOL ChangeAction(int action) override;
-  HRESULT GetGraphInterface(REFIID iid, void** out) override { return m_Graph.GetGraphInterface(iid, out); }
   // The sound comes from the engine's playback, so the mute is always the renderer's.
   BOOL GetMute(BOOL* mute) override { return RendererGetMute(mute); }
   BOOL SetMute(BOOL mute) override { return RendererSetMute(mute); }
@@ -43,8 +40,6 @@ class TimeShiftState : public TVDeviceState {
   BOOL BuildDigital();
   BOOL Act(int action);
 
-  ZANTITV::LOG::Logger* m_pLogger;
-  CaptureGraph m_Graph;
   TimeShiftBlockBytes m_TimeShiftBlock;
   RecordParamsBytes m_RecordParams;
 };

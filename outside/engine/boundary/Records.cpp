@@ -18,6 +18,32 @@ uint64_t RateOf(int32_t formatId, int32_t videoKbit, int32_t audioKbit) {
   const int64_t kbit = int64_t(std::max(videoKbit, 0)) + std::max(audioKbit, 0);
   return std::max<uint64_t>(1, static_cast<uint64_t>(kbit) * 1000 / 8);
 }
+
+// Both forms of the record parameter block: format id at 0, the file name in 260 units of the
+// form's own width at 4, the parameters from the form's offset.
+constexpr size_t kFileNameUnits = 260;
+void PutFileName(BYTE* at, std::u16string_view name) { le::PutText16(at, kFileNameUnits, name); }
+void PutFileName(BYTE* at, std::string_view name) { le::PutText8(at, kFileNameUnits, name); }
+void GetFileName(const BYTE* at, std::u16string& name) { name = le::GetText16(at, kFileNameUnits); }
+void GetFileName(const BYTE* at, std::string& name) { name = le::GetText8(at, kFileNameUnits); }
+
+template <typename Params>
+RecordBytes<Params::kSize> SerializeParams(const Params& p) {
+  RecordBytes<Params::kSize> b;
+  le::PutI32(b.bytes, p.formatId);
+  PutFileName(b.bytes + 4, p.fileName);
+  std::memcpy(b.bytes + Params::kParamOffset, p.params.data(), p.params.size());
+  return b;
+}
+
+template <typename Params>
+Params ParseParams(const RecordBytes<Params::kSize>& b) {
+  Params r;
+  r.formatId = le::GetI32(b.bytes);
+  GetFileName(b.bytes + 4, r.fileName);
+  std::memcpy(r.params.data(), b.bytes + Params::kParamOffset, r.params.size());
+  return r;
+}
 }  // namespace
 
 // --- CaptureBlock ---
@@ -56,21 +82,9 @@ uint64_t RecordParams::BytesPerSecond() const {
   return RateOf(formatId, ParamAt(kVideoRate), ParamAt(kAudioRate));
 }
 
-RecordBytes<RecordParams::kSize> RecordParams::Serialize() const {
-  RecordBytes<kSize> b;
-  le::PutI32(b.bytes, formatId);
-  le::PutText16(b.bytes + 4, 260, fileName);
-  std::memcpy(b.bytes + kParamOffset, params.data(), params.size());
-  return b;
-}
+RecordBytes<RecordParams::kSize> RecordParams::Serialize() const { return SerializeParams(*this); }
 
-RecordParams RecordParams::Parse(const RecordBytes<kSize>& b) {
-  RecordParams r;
-  r.formatId = le::GetI32(b.bytes);
-  r.fileName = le::GetText16(b.bytes + 4, 260);
-  std::memcpy(r.params.data(), b.bytes + kParamOffset, r.params.size());
-  return r;
-}
+RecordParams RecordParams::Parse(const RecordBytes<kSize>& b) { return ParseParams<RecordParams>(b); }
 
 // --- NarrowRecordParams ---
 
@@ -117,21 +131,9 @@ uint64_t NarrowRecordParams::BytesPerSecond() const {
                 le::GetI32(params.data() + kAudioRate - shift - kParamOffset));
 }
 
-RecordBytes<NarrowRecordParams::kSize> NarrowRecordParams::Serialize() const {
-  RecordBytes<kSize> b;
-  le::PutI32(b.bytes, formatId);
-  le::PutText8(b.bytes + 4, 260, fileName);
-  std::memcpy(b.bytes + kParamOffset, params.data(), params.size());
-  return b;
-}
+RecordBytes<NarrowRecordParams::kSize> NarrowRecordParams::Serialize() const { return SerializeParams(*this); }
 
-NarrowRecordParams NarrowRecordParams::Parse(const RecordBytes<kSize>& b) {
-  NarrowRecordParams r;
-  r.formatId = le::GetI32(b.bytes);
-  r.fileName = le::GetText8(b.bytes + 4, 260);
-  std::memcpy(r.params.data(), b.bytes + kParamOffset, r.params.size());
-  return r;
-}
+NarrowRecordParams NarrowRecordParams::Parse(const RecordBytes<kSize>& b) { return ParseParams<NarrowRecordParams>(b); }
 
 // --- TimeShiftBlock ---
 

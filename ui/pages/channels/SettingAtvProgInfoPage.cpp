@@ -7,7 +7,6 @@
 #include "app/config/CommandIds.h"
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
-#include "app/skin/UiCtrlList.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "engine/program/ProgramCollector.h"
@@ -17,6 +16,7 @@
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/pages/channels/ChannelRecord.h"
+#include "ui/pages/channels/ProgInfoFields.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
@@ -28,9 +28,13 @@ using ZANTITV::PROGRAM::ProgramInfos;
 using namespace zanti::channels;
 
 namespace {
-constexpr int kTitleText = 106, kRangeText = 1008, kNumberCaption = 156, kValueCaption = 180;
+constexpr int kTitleText = 106, kNumberCaption = 156, kValueCaption = 180;
 constexpr DWORD kAutoTuneSettleMs = 100;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
+using Page = CSettingAtvProgInfoPage;
+constexpr ProgInfoControls kControls{Page::kNumberField,   Page::kNameField,  Page::kOverscanCheck,
+                                     Page::kOverscanField, Page::kOverscanUp, Page::kOverscanDown,
+                                     Page::kColorField,    Page::kColorUp,    Page::kColorDown};
 }  // namespace
 
 CSettingAtvProgInfoPage::CSettingAtvProgInfoPage(int pageId, CPageLinker* linker) : CMorlPage(pageId, linker) {}
@@ -45,17 +49,8 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   CMorlControl* control = GetControl();
   if (host == nullptr || control == nullptr) return TRUE;
   m_nDevice = host->views.GetCurrentDeviceId();
-  for (int i = 0; i < kColorControls; ++i) {
-    ColorRange& r = m_Ranges[i];
-    r = ColorRange{};
-    m_bRangeKnown[i] =
-        control->GetColorControlRange(m_nDevice, i, &r.minimum, &r.maximum, &r.step, &r.byDefault, &r.flags) != FALSE;
-  }
-  // The record is looked up again: a new scan may have replaced the list that held it.
-  ProgramInfos* list = CurrentList();
-  const BaseProgramInfo* current =
-      RecordOf(list, host->tuning.GetCurrentProgramId(), host->tuning.GetProgramLookupMode());
-  if (m_pRecord != nullptr && current == m_pRecord && host->tuning.GetCurrentProgramId() == m_nRecordUid) {
+  ReadColorRanges(*control, m_nDevice, m_Ranges, m_bRangeKnown);
+  if (IsCurrentRecord(*host, CurrentList(), m_pRecord, m_nRecordUid)) {
     ShowValues();  // shown again for the same channel: the unsaved edits stay
     ApplyNoiseReduction();
   } else {
@@ -73,20 +68,14 @@ BOOL CSettingAtvProgInfoPage::Activated() {
   for (UINT i = 0; i < kColorControls; ++i) AddScrollRow(kColorField + i, {3483 + i, kColorUp + i, kColorDown + i});
   AddScrollRow(kFineTuneField, {3506, kFineTuneUp, kFineTuneDown, kAutoFineTune});
   AddScrollRow(kNoiseCheck, {});
-  if (CUiCtrlList* list = GetCtrlList()) {
-    const int index = list->FindCtrlIndex(kScrollUpButton);
-    if (index >= 0) SetScrollAreaBottom(list->GetAt(index)->y);
-  }
+  EndScrollAreaAt(*this, kScrollUpButton);
 
   CMorlConfigure* config = GetConfigure();
   if (auto key = config != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr) {
     DWORD overscan = 0, color = 0;
-    if (config->GetGlobalAnalogOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0)
-      for (UINT id : {kOverscanCheck, kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, FALSE);
+    const bool globalOverscan = config->GetGlobalAnalogOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0;
     const bool globalColor = config->GetGlobalAnalogColor(key, &color) == ERROR_SUCCESS && color != 0;
-    for (UINT i = 0; i < kColorControls; ++i)
-      if (globalColor || !m_bRangeKnown[i])
-        for (UINT id : {kColorField + i, kColorUp + i, kColorDown + i}) EnableCtrl(id, FALSE);
+    DisableFixedControls(*this, kControls, globalOverscan, globalColor, m_bRangeKnown);
   }
   return TRUE;
 }
@@ -98,52 +87,19 @@ void CSettingAtvProgInfoPage::Deactivated() {
 }
 
 void CSettingAtvProgInfoPage::LoadChannel() {
-  m_pRecord = nullptr;
   m_Swap = NumberSwap{};
-  const PageHost* host = Host();
-  ProgramInfos* list = CurrentList();
-  if (host == nullptr || list == nullptr) return;
-  m_nRecordUid = host->tuning.GetCurrentProgramId();
-  m_nDevice = host->views.GetCurrentDeviceId();
-  m_pRecord = RecordOf(list, m_nRecordUid, host->tuning.GetProgramLookupMode());
+  m_pRecord = LoadCurrentRecord(Host(), CurrentList(), m_Ranges, m_nRecordUid, m_nDevice, m_Edit);
   if (m_pRecord == nullptr) return;  // no current channel in the list: the fields stay empty
-  const int overlay = host->views.GetVideoRender() == 1 ? 1 : 0;
-  const CString device = host->views.GetCurrentDeviceName();
-  if (!m_pRecord->FindVideoSettings(overlay, device, &m_Edit.video)) {
-    m_Edit.video = ZANTITV::PROGRAM::DeviceVideoSettings{};
-    m_Edit.video.devicename = device;
-    for (int i = 0; i < kColorControls; ++i) ColorValue(m_Edit.video, i) = m_Ranges[i].byDefault;
-    m_pRecord->SetDeviceVideoSettings(overlay, m_Edit.video);
-  }
-  m_Edit.number = m_pRecord->GetChNo();
-  m_Edit.name = m_pRecord->GetDisplayName();
   m_Edit.videoStandard = m_pRecord->GetTVFormat();
-  m_Edit.overscan = m_pRecord->overscan;
-  m_Edit.audioMode = m_pRecord->GetAudioMode();
   m_nBaseFrequency = m_pRecord->GetBaseFrequency();
   m_Edit.fineTune = m_pRecord->GetFrequencyOffset() / kFineTuneKhz;
   ShowValues();
   ApplyNoiseReduction();
 }
 
-void CSettingAtvProgInfoPage::ShowNumber(UINT id, int value) {
-  CString text;
-  text.Format(L"%d", value);
-  if (CWnd* wnd = GetCtrl(id)) wnd->SetWindowText(text);
-}
-
 void CSettingAtvProgInfoPage::ShowValues() {
-  if (CWnd* wnd = GetCtrl(kNumberField)) wnd->SetWindowText(m_Edit.number);
-  if (CWnd* wnd = GetCtrl(kNameField)) wnd->SetWindowText(m_Edit.name);
-  ShowNumber(kOverscanField, m_Edit.overscan);
-  EnableOverscanCtrls(m_Edit.overscan != 0);
-  for (UINT i = 0; i < kColorControls; ++i) ShowNumber(kColorField + i, ColorValue(m_Edit.video, static_cast<int>(i)));
-  ShowNumber(kFineTuneField, m_Edit.fineTune);
-}
-
-void CSettingAtvProgInfoPage::EnableOverscanCtrls(bool on) {
-  if (auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kOverscanCheck))) check->SetCheck(on ? 1 : 0);
-  for (UINT id : {kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, on ? TRUE : FALSE);
+  ShowEditValues(*this, kControls, m_Edit);
+  ShowNumber(*this, kFineTuneField, m_Edit.fineTune);
 }
 
 void CSettingAtvProgInfoPage::ApplyNoiseReduction() {
@@ -196,18 +152,11 @@ void CSettingAtvProgInfoPage::FillAudioModes() {
 }
 
 void CSettingAtvProgInfoPage::ApplyOverscan() {
-  ShowNumber(kOverscanField, m_Edit.overscan);
-  if (CMorlControl* control = GetControl()) control->SetOverScanSize(m_nDevice, m_Edit.overscan);
-}
-
-void CSettingAtvProgInfoPage::ApplyColor(int i) {
-  const int value = ColorValue(m_Edit.video, i);
-  ShowNumber(kColorField + static_cast<UINT>(i), value);
-  if (CMorlControl* control = GetControl()) control->SetColorControlValues(m_nDevice, i, value, 2);
+  zanti::channels::ApplyOverscan(*this, kControls, m_nDevice, m_Edit.overscan);
 }
 
 void CSettingAtvProgInfoPage::TuneFineStep(int step) {
-  ShowNumber(kFineTuneField, step);
+  ShowNumber(*this, kFineTuneField, step);
   if (CMorlControl* control = GetControl())
     control->SetInChannel(m_nDevice, static_cast<DWORD>(TunedFrequency(m_nBaseFrequency, step)));
 }
@@ -232,14 +181,7 @@ void CSettingAtvProgInfoPage::AutoFineTune() {
 }
 
 BOOL CSettingAtvProgInfoPage::OnBtnClicked(UINT id) {
-  const bool colorUp = id >= kColorUp && id < kColorUp + kColorControls;
-  if (colorUp || (id >= kColorDown && id < kColorDown + kColorControls)) {
-    const int i = static_cast<int>(id - (colorUp ? kColorUp : kColorDown));
-    if (!m_bRangeKnown[i]) return TRUE;
-    ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], colorUp);
-    ApplyColor(i);
-    return TRUE;
-  }
+  if (StepColorButton(*this, kControls, id, m_nDevice, m_Ranges, m_bRangeKnown, m_Edit.video)) return TRUE;
   switch (id) {
     case ids::kBtnChannelDown:
     case ids::kBtnChannelUp: {
@@ -262,14 +204,7 @@ BOOL CSettingAtvProgInfoPage::OnBtnClicked(UINT id) {
       if (auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kNoiseCheck))) m_Edit.video.NREnabled = check->GetCheck() ? 1 : 0;
       if (CMorlControl* control = GetControl()) control->EnableNoiseReduction(m_nDevice, m_Edit.video.NREnabled);
       return TRUE;
-    case kOverscanCheck: {
-      auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kOverscanCheck));
-      const bool on = check != nullptr && check->GetCheck() != 0;
-      m_Edit.overscan = on ? kOverscanDefault : 0;
-      EnableOverscanCtrls(on);
-      ApplyOverscan();
-      return TRUE;
-    }
+    case kOverscanCheck: m_Edit.overscan = ToggleOverscan(*this, kControls, m_nDevice); return TRUE;
     case kScrollDownButton: ScrollDown(TRUE); return TRUE;
     case kScrollUpButton: ScrollUp(TRUE); return TRUE;
     case kDefaultButton:
@@ -289,45 +224,21 @@ BOOL CSettingAtvProgInfoPage::OnBtnClicked(UINT id) {
 
 void CSettingAtvProgInfoPage::ApplyChannelSettings(int mode) {
   if (mode == kApplyDefaults) {
-    for (int i = 0; i < kColorControls; ++i) {
-      if (!m_bRangeKnown[i]) continue;
-      ColorValue(m_Edit.video, i) = m_Ranges[i].byDefault;
-      ApplyColor(i);
-    }
+    ResetColors(*this, kControls, m_nDevice, m_Ranges, m_bRangeKnown, m_Edit.video);
     m_Edit.fineTune = 0;
     TuneFineStep(0);
     m_Edit.overscan = kOverscanDefault;
-    EnableOverscanCtrls(true);
+    EnableOverscanCtrls(*this, kControls, true);
     ApplyOverscan();
     m_Edit.video.NREnabled = 0;
     if (auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kNoiseCheck))) check->SetCheck(0);
-    if (m_pRecord != nullptr) {
-      m_Edit.number = m_pRecord->GetOrgChNo();
-      m_Edit.name = m_pRecord->GetProgramName();
-    }
-    if (CWnd* wnd = GetCtrl(kNumberField)) wnd->SetWindowText(m_Edit.number);
-    if (CWnd* wnd = GetCtrl(kNameField)) wnd->SetWindowText(m_Edit.name);
+    ResetNumberAndName(*this, kControls, m_pRecord, m_Edit);
     return;
   }
   if (mode != kApplyToRecord || m_pRecord == nullptr) return;
   const PageHost* host = Host();
   ApplyChannelEdit(*m_pRecord, m_Edit, host != nullptr && host->views.GetVideoRender() == 1 ? 1 : 0);
-  ProgramInfos* list = CurrentList();
-  if (list == nullptr) return;
-  ExchangeNumbers(*list, m_Swap, m_Edit.number);
-  if (m_bResetNumbers) ResetChannelNumbers(*list);
-}
-
-void CSettingAtvProgInfoPage::RefuseValue(UINT id, int low, int high, int captionId, int previous) {
-  CString format, text, caption;
-  if (CResHolder* res = GetResHolder()) {
-    res->LoadStrById(kRangeText, &format);
-    res->LoadStrById(captionId, &caption);
-  }
-  text.Format(format.GetString(), low, high);
-  if (const PageHost* host = Host()) host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
-  if (id != kNumberField) ShowNumber(id, previous);
-  if (CWnd* wnd = GetCtrl(id)) wnd->SetFocus();
+  SaveNumbers(CurrentList(), m_Swap, m_Edit.number, m_bResetNumbers);
 }
 
 void CSettingAtvProgInfoPage::CommitField(UINT id) {
@@ -340,34 +251,19 @@ void CSettingAtvProgInfoPage::CommitField(UINT id) {
     if (ParseRangedNumber(text, kChannelNumberMin, kChannelNumberMax, 3, &value)) {
       m_Edit.number = text;
     } else {
-      RefuseValue(id, kChannelNumberMin, kChannelNumberMax, kNumberCaption, 0);
+      RefuseValue(*this, kControls, id, kChannelNumberMin, kChannelNumberMax, kNumberCaption, 0);
     }
-    CString previous, name;
-    const PageHost* host = Host();
-    ProgramInfos* list = CurrentList();
-    if (host != nullptr && list != nullptr && host->tuning.GetCurrentProgramName(&previous, &name))
-      m_Swap = FindNumberSwap(*list, m_Edit.number, previous);
+    FindTypedNumberSwap(Host(), CurrentList(), m_Edit.number, m_Swap);
     wnd->SetWindowText(m_Edit.number);
   } else if (id == kNameField) {
     m_Edit.name = text;
-  } else if (id == kOverscanField) {
-    if (!ParseRangedNumber(text, kOverscanMin, kOverscanMax, 0, &value))
-      return RefuseValue(id, kOverscanMin, kOverscanMax, kValueCaption, m_Edit.overscan);
-    m_Edit.overscan = value;
-    ApplyOverscan();
-  } else if (id >= kColorField && id < kColorField + kColorControls) {
-    const int i = static_cast<int>(id - kColorField);
-    if (!m_bRangeKnown[i]) return ShowNumber(id, ColorValue(m_Edit.video, i));
-    const ColorRange& r = m_Ranges[i];
-    if (!ParseRangedNumber(text, r.minimum, r.maximum, 0, &value))
-      return RefuseValue(id, r.minimum, r.maximum, kValueCaption, ColorValue(m_Edit.video, i));
-    ColorValue(m_Edit.video, i) = value;
-    ApplyColor(i);
   } else if (id == kFineTuneField) {
     if (!ParseRangedNumber(text, kFineTuneMin, kFineTuneMax, 0, &value))
-      return RefuseValue(id, kFineTuneMin, kFineTuneMax, kValueCaption, m_Edit.fineTune);
+      return RefuseValue(*this, kControls, id, kFineTuneMin, kFineTuneMax, kValueCaption, m_Edit.fineTune);
     m_Edit.fineTune = value;
     TuneFineStep(value);
+  } else {
+    CommitPictureField(*this, kControls, id, text, m_nDevice, m_Ranges, m_bRangeKnown, m_Edit);
   }
 }
 
@@ -394,11 +290,7 @@ BOOL CSettingAtvProgInfoPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM 
     }
     if (code == kComboChoice && (id == kStandardCombo || id == kAudioCombo)) OnComboChoice(id);
   }
-  if (message == WM_SETCURSOR) {
-    CString text;
-    if (GetScrollPosText(reinterpret_cast<HWND>(wParam), text))
-      if (CWnd* label = GetCtrl(kRowLabel)) label->SetWindowText(text);
-  }
+  if (message == WM_SETCURSOR) ShowScrollRowLabel(*this, reinterpret_cast<HWND>(wParam), kRowLabel);
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
 }
 

@@ -44,17 +44,13 @@ class CSettingAtvProgInfoPage : public CMorlPage {
   ZANTITV::PROGRAM::ProgramInfos* CurrentList();
   void LoadChannel();
   void ShowValues();
-  void ShowNumber(UINT id, int value);
   void FillStandards();
   void FillAudioModes();
   void ApplyOverscan();
-  void ApplyColor(int i);
   void TuneFineStep(int step);
   void AutoFineTune();
   void ApplyNoiseReduction();
-  void EnableOverscanCtrls(bool on);
   void CommitField(UINT id);
-  void RefuseValue(UINT id, int low, int high, int captionId, int previous);
   void OnComboChoice(UINT id);
 
   ZANTITV::PROGRAM::BaseProgramInfo* m_pRecord = nullptr;

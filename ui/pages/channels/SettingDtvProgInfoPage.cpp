@@ -18,9 +18,9 @@
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
 #include "ui/controls/BitmapComboBox.h"
-#include "ui/controls/CheckBox.h"
 #include "ui/pages/channels/ChannelRecord.h"
 #include "ui/pages/channels/PageArrows.h"
+#include "ui/pages/channels/ProgInfoFields.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -34,9 +34,14 @@ using namespace zanti::channels;
 
 namespace {
 constexpr int kTitleText = 106, kLogoImage = 2015, kRangeText = 1008, kAtscRangeText = 1043, kNumberCaption = 156,
-              kValueCaption = 180, kAutoAudioText = 306, kTrackText = 442;
+              kAutoAudioText = 306, kTrackText = 442;
 constexpr int kAudioTracks = 4;
 constexpr UINT kEditLostFocus = 0x200, kComboChoice = 1;
+
+using Page = CSettingDtvProgInfoPage;
+constexpr ProgInfoControls kControls{Page::kNumberField,   Page::kNameField,  Page::kOverscanCheck,
+                                     Page::kOverscanField, Page::kOverscanUp, Page::kOverscanDown,
+                                     Page::kColorField,    Page::kColorUp,    Page::kColorDown};
 
 // The controls of the scrolling rows: labels, fields and buttons of the nine rows.
 bool IsRowControl(UINT id) { return (id >= 3517 && id <= 3557) || id == 3726 || id == 3727 || id == 3749; }
@@ -53,17 +58,8 @@ BOOL CSettingDtvProgInfoPage::Activated() {
   CMorlControl* control = GetControl();
   if (host == nullptr || control == nullptr) return TRUE;
   m_nDevice = host->views.GetCurrentDeviceId();
-  for (int i = 0; i < kColorControls; ++i) {
-    ColorRange& r = m_Ranges[i];
-    r = ColorRange{};
-    m_bRangeKnown[i] =
-        control->GetColorControlRange(m_nDevice, i, &r.minimum, &r.maximum, &r.step, &r.byDefault, &r.flags) != FALSE;
-  }
-  // The record is looked up again: a new scan may have replaced the list that held it.
-  ProgramInfos* list = CurrentList();
-  const BaseProgramInfo* current =
-      RecordOf(list, host->tuning.GetCurrentProgramId(), host->tuning.GetProgramLookupMode());
-  if (m_pRecord != nullptr && current == m_pRecord && host->tuning.GetCurrentProgramId() == m_nRecordUid) {
+  ReadColorRanges(*control, m_nDevice, m_Ranges, m_bRangeKnown);
+  if (IsCurrentRecord(*host, CurrentList(), m_pRecord, m_nRecordUid)) {
     ShowValues();  // shown again for the same service: the unsaved edits stay
     m_Swap = NumberSwap{};  // positions found on an earlier visit may no longer hold
   } else {
@@ -77,20 +73,14 @@ BOOL CSettingDtvProgInfoPage::Activated() {
   AddScrollRow(kOverscanCheck, {3521, kOverscanField, kOverscanUp, kOverscanDown});
   AddScrollRow(kAudioCombo, {3726});
   for (UINT i = 0; i < kColorControls; ++i) AddScrollRow(kColorField + i, {3522 + i, kColorUp + i, kColorDown + i});
-  if (CUiCtrlList* list = GetCtrlList()) {
-    const int index = list->FindCtrlIndex(kScrollUpButton);
-    if (index >= 0) SetScrollAreaBottom(list->GetAt(index)->y);
-  }
+  EndScrollAreaAt(*this, kScrollUpButton);
 
   CMorlConfigure* config = GetConfigure();
   if (auto key = config != nullptr ? config->OpenDeviceKey(host->views.GetCurrentDeviceName()) : nullptr) {
     DWORD overscan = 0, color = 0;
-    if (config->GetGlobalDigitalOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0)
-      for (UINT id : {kOverscanCheck, kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, FALSE);
+    const bool globalOverscan = config->GetGlobalDigitalOverscan(key, &overscan) == ERROR_SUCCESS && overscan != 0;
     const bool globalColor = config->GetGlobalDigitalColor(key, &color) == ERROR_SUCCESS && color != 0;
-    for (UINT i = 0; i < kColorControls; ++i)
-      if (globalColor || !m_bRangeKnown[i])
-        for (UINT id : {kColorField + i, kColorUp + i, kColorDown + i}) EnableCtrl(id, FALSE);
+    DisableFixedControls(*this, kControls, globalOverscan, globalColor, m_bRangeKnown);
   }
   return TRUE;
 }
@@ -106,48 +96,13 @@ bool CSettingDtvProgInfoPage::IsAtsc() const {
 }
 
 void CSettingDtvProgInfoPage::LoadChannel() {
-  m_pRecord = nullptr;
   m_Swap = NumberSwap{};
-  const PageHost* host = Host();
-  ProgramInfos* list = CurrentList();
-  if (host == nullptr || list == nullptr) return;
-  m_nRecordUid = host->tuning.GetCurrentProgramId();
-  m_nDevice = host->views.GetCurrentDeviceId();
-  m_pRecord = RecordOf(list, m_nRecordUid, host->tuning.GetProgramLookupMode());
+  m_pRecord = LoadCurrentRecord(Host(), CurrentList(), m_Ranges, m_nRecordUid, m_nDevice, m_Edit);
   if (m_pRecord == nullptr) return;  // no current channel in the list: the fields stay empty
-  const int overlay = host->views.GetVideoRender() == 1 ? 1 : 0;
-  const CString device = host->views.GetCurrentDeviceName();
-  if (!m_pRecord->FindVideoSettings(overlay, device, &m_Edit.video)) {
-    m_Edit.video = ZANTITV::PROGRAM::DeviceVideoSettings{};
-    m_Edit.video.devicename = device;
-    for (int i = 0; i < kColorControls; ++i) ColorValue(m_Edit.video, i) = m_Ranges[i].byDefault;
-    m_pRecord->SetDeviceVideoSettings(overlay, m_Edit.video);
-  }
-  m_Edit.number = m_pRecord->GetChNo();
-  m_Edit.name = m_pRecord->GetDisplayName();
-  m_Edit.overscan = m_pRecord->overscan;
-  m_Edit.audioMode = m_pRecord->GetAudioMode();
   ShowValues();
 }
 
-void CSettingDtvProgInfoPage::ShowNumber(UINT id, int value) {
-  CString text;
-  text.Format(L"%d", value);
-  if (CWnd* wnd = GetCtrl(id)) wnd->SetWindowText(text);
-}
-
-void CSettingDtvProgInfoPage::ShowValues() {
-  if (CWnd* wnd = GetCtrl(kNumberField)) wnd->SetWindowText(m_Edit.number);
-  if (CWnd* wnd = GetCtrl(kNameField)) wnd->SetWindowText(m_Edit.name);
-  ShowNumber(kOverscanField, m_Edit.overscan);
-  EnableOverscanCtrls(m_Edit.overscan != 0);
-  for (UINT i = 0; i < kColorControls; ++i) ShowNumber(kColorField + i, ColorValue(m_Edit.video, static_cast<int>(i)));
-}
-
-void CSettingDtvProgInfoPage::EnableOverscanCtrls(bool on) {
-  if (auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kOverscanCheck))) check->SetCheck(on ? 1 : 0);
-  for (UINT id : {kOverscanField, kOverscanUp, kOverscanDown}) EnableCtrl(id, on ? TRUE : FALSE);
-}
+void CSettingDtvProgInfoPage::ShowValues() { ShowEditValues(*this, kControls, m_Edit); }
 
 void CSettingDtvProgInfoPage::FillAudioModes() {
   auto* combo = dynamic_cast<CBitmapComboBox*>(GetCtrl(kAudioCombo));
@@ -165,25 +120,11 @@ void CSettingDtvProgInfoPage::FillAudioModes() {
 }
 
 void CSettingDtvProgInfoPage::ApplyOverscan() {
-  ShowNumber(kOverscanField, m_Edit.overscan);
-  if (CMorlControl* control = GetControl()) control->SetOverScanSize(m_nDevice, m_Edit.overscan);
-}
-
-void CSettingDtvProgInfoPage::ApplyColor(int i) {
-  const int value = ColorValue(m_Edit.video, i);
-  ShowNumber(kColorField + static_cast<UINT>(i), value);
-  if (CMorlControl* control = GetControl()) control->SetColorControlValues(m_nDevice, i, value, 2);
+  zanti::channels::ApplyOverscan(*this, kControls, m_nDevice, m_Edit.overscan);
 }
 
 BOOL CSettingDtvProgInfoPage::OnBtnClicked(UINT id) {
-  const bool colorUp = id >= kColorUp && id < kColorUp + kColorControls;
-  if (colorUp || (id >= kColorDown && id < kColorDown + kColorControls)) {
-    const int i = static_cast<int>(id - (colorUp ? kColorUp : kColorDown));
-    if (!m_bRangeKnown[i]) return TRUE;
-    ColorValue(m_Edit.video, i) = StepColor(ColorValue(m_Edit.video, i), m_Ranges[i], colorUp);
-    ApplyColor(i);
-    return TRUE;
-  }
+  if (StepColorButton(*this, kControls, id, m_nDevice, m_Ranges, m_bRangeKnown, m_Edit.video)) return TRUE;
   switch (id) {
     case ids::kBtnChannelDown:
     case ids::kBtnChannelUp: {
@@ -196,14 +137,7 @@ BOOL CSettingDtvProgInfoPage::OnBtnClicked(UINT id) {
       m_Edit.overscan = StepOverscan(m_Edit.overscan, id == kOverscanUp);
       ApplyOverscan();
       return TRUE;
-    case kOverscanCheck: {
-      auto* check = dynamic_cast<CCheckBox*>(GetCtrl(kOverscanCheck));
-      const bool on = check != nullptr && check->GetCheck() != 0;
-      m_Edit.overscan = on ? kOverscanDefault : 0;
-      EnableOverscanCtrls(on);
-      ApplyOverscan();
-      return TRUE;
-    }
+    case kOverscanCheck: m_Edit.overscan = ToggleOverscan(*this, kControls, m_nDevice); return TRUE;
     case kScrollDownButton: ScrollDown(TRUE); return TRUE;
     case kScrollUpButton: ScrollUp(TRUE); return TRUE;
     case kDefaultButton:
@@ -223,40 +157,16 @@ BOOL CSettingDtvProgInfoPage::OnBtnClicked(UINT id) {
 
 void CSettingDtvProgInfoPage::ApplyChannelSettings(int mode) {
   if (mode == kApplyDefaults) {
-    for (int i = 0; i < kColorControls; ++i) {
-      if (!m_bRangeKnown[i]) continue;
-      ColorValue(m_Edit.video, i) = m_Ranges[i].byDefault;
-      ApplyColor(i);
-    }
+    ResetColors(*this, kControls, m_nDevice, m_Ranges, m_bRangeKnown, m_Edit.video);
     m_Edit.overscan = kOverscanDefault;  // the check box keeps its state
     ApplyOverscan();
-    if (m_pRecord != nullptr) {
-      m_Edit.number = m_pRecord->GetOrgChNo();
-      m_Edit.name = m_pRecord->GetProgramName();
-    }
-    if (CWnd* wnd = GetCtrl(kNumberField)) wnd->SetWindowText(m_Edit.number);
-    if (CWnd* wnd = GetCtrl(kNameField)) wnd->SetWindowText(m_Edit.name);
+    ResetNumberAndName(*this, kControls, m_pRecord, m_Edit);
     return;
   }
   if (mode != kApplyToRecord || m_pRecord == nullptr) return;
   const PageHost* host = Host();
   ApplyDtvChannelEdit(*m_pRecord, m_Edit, host != nullptr && host->views.GetVideoRender() == 1 ? 1 : 0);
-  ProgramInfos* list = CurrentList();
-  if (list == nullptr) return;
-  ExchangeNumbers(*list, m_Swap, m_Edit.number);
-  if (m_bResetNumbers) ResetChannelNumbers(*list);
-}
-
-void CSettingDtvProgInfoPage::RefuseValue(UINT id, int low, int high, int captionId, int previous) {
-  CString format, text, caption;
-  if (CResHolder* res = GetResHolder()) {
-    res->LoadStrById(kRangeText, &format);
-    res->LoadStrById(captionId, &caption);
-  }
-  text.Format(format.GetString(), low, high);
-  if (const PageHost* host = Host()) host->boxes.ShowMessageBox(text, caption, MB_OK, nullptr, FALSE);
-  if (id != kNumberField) ShowNumber(id, previous);
-  if (CWnd* wnd = GetCtrl(id)) wnd->SetFocus();
+  SaveNumbers(CurrentList(), m_Swap, m_Edit.number, m_bResetNumbers);
 }
 
 void CSettingDtvProgInfoPage::RefuseNumber() {
@@ -278,33 +188,17 @@ void CSettingDtvProgInfoPage::CommitField(UINT id) {
   if (wnd == nullptr) return;
   CString text;
   wnd->GetWindowText(text);
-  int value = 0;
   if (id == kNumberField) {
     if (IsValidDtvChannelNumber(text, IsAtsc()))
       m_Edit.number = text;
     else
       RefuseNumber();
-    CString previous, name;
-    const PageHost* host = Host();
-    ProgramInfos* list = CurrentList();
-    if (host != nullptr && list != nullptr && host->tuning.GetCurrentProgramName(&previous, &name))
-      m_Swap = FindNumberSwap(*list, m_Edit.number, previous);
+    FindTypedNumberSwap(Host(), CurrentList(), m_Edit.number, m_Swap);
     wnd->SetWindowText(m_Edit.number);
   } else if (id == kNameField) {
     m_Edit.name = text;
-  } else if (id == kOverscanField) {
-    if (!ParseRangedNumber(text, kOverscanMin, kOverscanMax, 0, &value))
-      return RefuseValue(id, kOverscanMin, kOverscanMax, kValueCaption, m_Edit.overscan);
-    m_Edit.overscan = value;
-    ApplyOverscan();
-  } else if (id >= kColorField && id < kColorField + kColorControls) {
-    const int i = static_cast<int>(id - kColorField);
-    if (!m_bRangeKnown[i]) return ShowNumber(id, ColorValue(m_Edit.video, i));
-    const ColorRange& r = m_Ranges[i];
-    if (!ParseRangedNumber(text, r.minimum, r.maximum, 0, &value))
-      return RefuseValue(id, r.minimum, r.maximum, kValueCaption, ColorValue(m_Edit.video, i));
-    ColorValue(m_Edit.video, i) = value;
-    ApplyColor(i);
+  } else {
+    CommitPictureField(*this, kControls, id, text, m_nDevice, m_Ranges, m_bRangeKnown, m_Edit);
   }
 }
 
@@ -322,11 +216,7 @@ BOOL CSettingDtvProgInfoPage::PreWindowProc(UINT message, WPARAM wParam, LPARAM 
         m_Edit.audioMode = static_cast<int>(combo->GetItemData(combo->GetCurSel()));
     }
   }
-  if (message == WM_SETCURSOR) {
-    CString text;
-    if (GetScrollPosText(reinterpret_cast<HWND>(wParam), text))
-      if (CWnd* label = GetCtrl(kRowLabel)) label->SetWindowText(text);
-  }
+  if (message == WM_SETCURSOR) ShowScrollRowLabel(*this, reinterpret_cast<HWND>(wParam), kRowLabel);
   return CMorlPage::PreWindowProc(message, wParam, lParam, result);
 }
 

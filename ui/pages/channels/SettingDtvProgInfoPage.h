@@ -45,13 +45,9 @@ class CSettingDtvProgInfoPage : public CMorlPage {
   ZANTITV::PROGRAM::ProgramInfos* CurrentList();
   void LoadChannel();
   void ShowValues();
-  void ShowNumber(UINT id, int value);
   void FillAudioModes();
   void ApplyOverscan();
-  void ApplyColor(int i);
-  void EnableOverscanCtrls(bool on);
   void CommitField(UINT id);
-  void RefuseValue(UINT id, int low, int high, int captionId, int previous);
   void RefuseNumber();
   bool IsAtsc() const;
   // The nearest tab stop of the rows before (after) the control, scrolled into the band first.
