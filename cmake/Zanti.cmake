@@ -104,6 +104,21 @@ function(zanti_check_hooks target)
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
 endfunction()
 
+# zanti_check_source_hooks(<name> ROOT <folder> FOLDERS <folders...> [KNOWN <file>]): a test that
+# no shipped source of the folders below ROOT names a test hook, also one no program defines (an
+# inline member, a comment). KNOWN: zanti_check_hooks's list; a hook it names may stay.
+function(zanti_check_source_hooks name)
+  cmake_parse_arguments(ZS "" "ROOT;KNOWN" "FOLDERS" ${ARGN})
+  list(JOIN ZS_FOLDERS "|" folders)
+  set(known "")
+  if(ZS_KNOWN)
+    set(known -DKNOWN=${ZS_KNOWN})
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${ZS_ROOT} -DFOLDERS=${folders} ${known}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckSourceHooks.cmake)
+endfunction()
+
 # zanti_page_library(<library>): records a page library (the framework or a family) for the
 # shell to link and for the check that no page library links the shell.
 function(zanti_page_library library)

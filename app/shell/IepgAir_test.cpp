@@ -16,6 +16,7 @@
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/ShellHarness.h"
+#include "app/shell/testing/TuneWaits.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
@@ -27,8 +28,8 @@
 #include "outside/services/schedule/testing/FakeScheduleService.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/com/CoInit.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/CTime.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/RuntimeFolder.h"
 #include "platform/sys/testing/TestClock.h"
 #include "ui/pages/framework/VideoWnd.h"
@@ -148,7 +149,7 @@ class IepgOnAir : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       harness_.DriveClockAndEngineWhile([&] {
         harness_.PumpUntilIdle();
-        frame_->WaitForTunesForTesting();
+        zanti::shell::testing::WaitForTunes(frame_->GetTuneWorker());
         harness_.PumpUntilIdle();
       });
     }

@@ -14,6 +14,7 @@
 #include "app/shell/testing/AirChannels.h"
 #include "app/shell/testing/FrameFixture.h"
 #include "app/shell/testing/ShellHarness.h"
+#include "app/shell/testing/TuneWaits.h"
 #include "engine/control/MorlControl.h"
 #include "engine/program/ProgramCollector.h"
 #include "engine/program/ProgramInfos.h"
@@ -129,7 +130,7 @@ class LiveTvPictureTest : public ::testing::Test {
       std::this_thread::yield();
     }
     ASSERT_TRUE(CMorlPage::WaitForChannelStepWorkers(0)) << "the step ended";
-    harness_.DriveClockWhile([&] { frame_->WaitForTunesForTesting(); });
+    harness_.DriveClockWhile([&] { zanti::shell::testing::WaitForTunes(frame_->GetTuneWorker()); });
     harness_.PumpUntilIdle();
   }
 

@@ -37,7 +37,7 @@ CLoadingIndicator::~CLoadingIndicator() {
   if (m_evLoading) ::CloseHandle(m_evLoading);
 }
 
-HWND CLoadingIndicator::GetLoadingWindowForTesting() {
+HWND CLoadingIndicator::GetLoadingWindow() {
   ::EnterCriticalSection(&m_csLoading);
   HWND hwnd = m_pLoadingWnd ? m_pLoadingWnd->GetSafeHwnd() : nullptr;
   ::LeaveCriticalSection(&m_csLoading);

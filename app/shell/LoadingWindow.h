@@ -38,7 +38,7 @@ class CLoadingIndicator {
   // Shows not yet matched by a hide.
   int GetShowCount() const { return m_nLoadingRef; }
   // The indicator window while it exists, else null.
-  HWND GetLoadingWindowForTesting();
+  HWND GetLoadingWindow();
 
  private:
   DWORD RunIndicator();

@@ -40,7 +40,7 @@ TEST_F(LoadingIndicatorTest, NestedShowsShareOneIndicatorGoneOnlyAfterTheOuterHi
   MakeFrame(640, 480);
   CLoadingIndicator indicator(&frame_, Skin(), CSize(640, 480));
   indicator.ShowLoading(true);
-  HWND shown = indicator.GetLoadingWindowForTesting();
+  HWND shown = indicator.GetLoadingWindow();
   ASSERT_NE(nullptr, shown);
   EXPECT_EQ(frame_.GetSafeHwnd(), ::GetParent(shown));
   EXPECT_EQ(3030, ::GetDlgCtrlID(shown));
@@ -49,20 +49,20 @@ TEST_F(LoadingIndicatorTest, NestedShowsShareOneIndicatorGoneOnlyAfterTheOuterHi
   EXPECT_NE(::GetCurrentThreadId(), ::GetWindowThreadProcessId(shown, nullptr));
 
   indicator.ShowLoading(true);
-  EXPECT_EQ(shown, indicator.GetLoadingWindowForTesting());
+  EXPECT_EQ(shown, indicator.GetLoadingWindow());
   indicator.ShowLoading(false);
-  EXPECT_EQ(shown, indicator.GetLoadingWindowForTesting());
+  EXPECT_EQ(shown, indicator.GetLoadingWindow());
   EXPECT_TRUE(::IsWindow(shown));
   indicator.ShowLoading(false);
   // The last hide returns only once the indicator thread has destroyed the window.
-  EXPECT_EQ(nullptr, indicator.GetLoadingWindowForTesting());
+  EXPECT_EQ(nullptr, indicator.GetLoadingWindow());
   EXPECT_FALSE(::IsWindow(shown));
   EXPECT_EQ(0, indicator.GetShowCount());
 
   indicator.ShowLoading(true);  // each showing has a window of its own
-  EXPECT_NE(nullptr, indicator.GetLoadingWindowForTesting());
+  EXPECT_NE(nullptr, indicator.GetLoadingWindow());
   indicator.ShowLoading(false);
-  EXPECT_EQ(nullptr, indicator.GetLoadingWindowForTesting());
+  EXPECT_EQ(nullptr, indicator.GetLoadingWindow());
 }
 
 TEST_F(LoadingIndicatorTest, IsCentredAndScaledFromTheLastPicture) {
@@ -87,7 +87,7 @@ TEST_F(LoadingIndicatorTest, IsCentredAndScaledFromTheLastPicture) {
     ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Frame", WS_POPUP | WS_VISIBLE, 0, 0, c.clientW, c.clientH, nullptr, nullptr));
     CLoadingIndicator indicator(&frame, Skin(), CSize(640, 480));
     indicator.ShowLoading(true);
-    HWND shown = indicator.GetLoadingWindowForTesting();
+    HWND shown = indicator.GetLoadingWindow();
     ASSERT_NE(nullptr, shown);
     CRect rect;
     ::GetWindowRect(shown, &rect);
@@ -106,7 +106,7 @@ TEST_F(LoadingIndicatorTest, AnExtraHideLeavesTheNextShowWithoutIndicator) {
   indicator.ShowLoading(false);
   EXPECT_EQ(-1, indicator.GetShowCount());
   indicator.ShowLoading(true);
-  EXPECT_EQ(nullptr, indicator.GetLoadingWindowForTesting());
+  EXPECT_EQ(nullptr, indicator.GetLoadingWindow());
   indicator.ShowLoading(false);
   EXPECT_EQ(-1, indicator.GetShowCount());
 }
@@ -117,7 +117,7 @@ TEST_F(LoadingIndicatorTest, AFrameGoingAwayWithTheIndicatorShownEndsItsThread) 
   {
     CLoadingIndicator indicator(&frame_, Skin(), CSize(640, 480));
     indicator.ShowLoading(true);
-    shown = indicator.GetLoadingWindowForTesting();
+    shown = indicator.GetLoadingWindow();
     ASSERT_NE(nullptr, shown);
   }
   EXPECT_FALSE(::IsWindow(shown));
@@ -127,7 +127,7 @@ TEST_F(LoadingIndicatorTest, WithoutTheSizingPictureTheOperationRunsWithoutIndic
   MakeFrame(320, 240);
   CLoadingIndicator indicator(&frame_, [] { return static_cast<CResHolder*>(nullptr); }, CSize(640, 480));
   indicator.ShowLoading(true);
-  EXPECT_EQ(nullptr, indicator.GetLoadingWindowForTesting());
+  EXPECT_EQ(nullptr, indicator.GetLoadingWindow());
   EXPECT_EQ(1, indicator.GetShowCount());
   indicator.ShowLoading(false);
   EXPECT_EQ(0, indicator.GetShowCount());

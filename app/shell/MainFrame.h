@@ -211,7 +211,7 @@ class CMainFrame : public CBarWnd,
   // The current device's stereoscopic settings from its key; a device without a key keeps
   // what it had.
   void Load3DSettings();
-  void SetStartupHooksForTesting(FrameStartupHooks hooks) { m_StartupHooks = std::move(hooks); }
+  void SetStartupParts(FrameStartupParts parts) { m_StartupParts = std::move(parts); }
 
   // --- modules ---
   CMorlControl* GetMorlControl() { return &m_MorlControl; }
@@ -577,9 +577,9 @@ class CMainFrame : public CBarWnd,
   const TrayIconRecord& GetTrayIconRecord() const { return m_TrayIcon; }
   // What opens a document with the desktop's opener: a ShellExecute result (above 32 on success).
   using DocumentOpener = std::function<INT_PTR(const CString& strPath)>;
-  void SetDocumentOpenerForTesting(DocumentOpener opener) { m_DocumentOpener = std::move(opener); }
-  // Until no tune runs on the tune worker; its completions stay for the message loop.
-  void WaitForTunesForTesting() { m_TuneWorker.WaitIdleForTesting(); }
+  void SetDocumentOpener(DocumentOpener opener) { m_DocumentOpener = std::move(opener); }
+  // The worker the frame's tunes run on.
+  zanti::shell::TuneWorker& GetTuneWorker() { return m_TuneWorker; }
 
  protected:
   // --- dispatch ---
@@ -890,7 +890,7 @@ class CMainFrame : public CBarWnd,
   void EndDeviceThread();
   HANDLE m_hDeviceThread = nullptr;        // the device-initialisation thread until it is joined
   std::atomic<bool> m_bStopDevicePoll{false};
-  FrameStartupHooks m_StartupHooks;  // empty outside tests
+  FrameStartupParts m_StartupParts;
   VideoWndPictures m_SharedPictures;  // what every view paints in place of video; start-up fills it
   // --- parental control (MainFrameParental.cpp) ---
   BOOL IsRatingBlocked(std::vector<RatingPair> pairs);
@@ -1066,6 +1066,8 @@ class CMainFrame : public CBarWnd,
   BOOL m_bLivePageShown = 0;
   BOOL m_bVideoSuppressed = 0;
   BOOL m_bPageModes[2] = {0, 0};  // the video library's page modes
-  DocumentOpener m_DocumentOpener;  // empty: ShellExecute
+  // The desktop's opener (ShellExecute), which the frame's help uses unless given another.
+  INT_PTR OpenWithDesktop(const CString& strPath);
+  DocumentOpener m_DocumentOpener = [this](const CString& strPath) { return OpenWithDesktop(strPath); };
 };
 

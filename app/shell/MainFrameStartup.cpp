@@ -45,11 +45,22 @@ bool HomePageIsBuilt(CPageLinker* linker) { return linker->IsPageBuilt(kHomePage
 
 }  // namespace
 
+FrameStartupParts::FrameStartupParts()
+    : makeConfigure([] { return std::make_unique<CMorlConfigure>(); }),
+      makePageLinker([](CMainFrame* frame) { return new CPageLinker(frame->GetPageHost(), &MakeBuiltPage); }),
+      skinFolder([](CMorlConfigure& configure) {
+        CString resRoot, resType, folder;
+        configure.GetResPath(resRoot);
+        configure.GetResType(resType);
+        folder.Format(L"%s/%s", resRoot.GetString(), resType.GetString());
+        return folder;
+      }) {}
+
 BOOL CMainFrame::InitializeModules() {
   using ZANTITV::LOG::Logger;
   // 1. Configuration.
   m_pConfigure.reset();
-  m_pConfigure = m_StartupHooks.makeConfigure ? m_StartupHooks.makeConfigure() : std::make_unique<CMorlConfigure>();
+  m_pConfigure = m_StartupParts.makeConfigure();
   if (!m_pConfigure || !m_pConfigure->Init()) {
     m_pConfigure.reset();
     Logger::Error(m_pLogger, L"ERROR: Initialize CMorlConfigure module fail.");
@@ -101,12 +112,9 @@ BOOL CMainFrame::InitializeModules() {
 
   // 6. Skin folder.
   m_pResHolder.reset();
-  CString resRoot, resType, resFile;
-  m_pConfigure->GetResPath(resRoot);
-  m_pConfigure->GetResType(resType);
+  CString resFile;
   m_pConfigure->GetResFileName(resFile);
-  CString skinFolder = m_StartupHooks.skinFolder;
-  if (skinFolder.IsEmpty()) skinFolder.Format(L"%s/%s", resRoot.GetString(), resType.GetString());
+  const CString skinFolder = m_StartupParts.skinFolder(*m_pConfigure);
   // The skin is read while the splash plays; step 10 takes it when nothing it was read for has
   // changed meanwhile.
   DWORD splashLanguage = 0;
@@ -166,8 +174,7 @@ BOOL CMainFrame::InitializeModules() {
   delete m_pPageLinker;
   m_pPageLinker = nullptr;
   try {
-    m_pPageLinker = m_StartupHooks.makePageLinker ? m_StartupHooks.makePageLinker(this)
-                                                  : new CPageLinker(GetPageHost(), &MakeBuiltPage);
+    m_pPageLinker = m_StartupParts.makePageLinker(this);
   } catch (const std::bad_alloc&) {
     m_pPageLinker = nullptr;
   }
@@ -182,7 +189,7 @@ BOOL CMainFrame::InitializeModules() {
 
   // 15. Home page.
   if (!m_pPageLinker->ActivatePage(kHomePageId, 0)) {
-    if (m_StartupHooks.makePageLinker || HomePageIsBuilt(m_pPageLinker)) {
+    if (HomePageIsBuilt(m_pPageLinker)) {
       m_pSplash = nullptr;
       Logger::Error(m_pLogger, L"ERROR: Activate CMainPage module fail.");
       ::MessageBoxW(nullptr, L"Active main page fail", L"ZantiQuorvane", MB_OK);

@@ -1,5 +1,4 @@
-// MainFrameStartup.h: what the frame's module start-up lets tests put in place of its
-// collaborators.
+// MainFrameStartup.h: the collaborators the frame's module start-up makes.
 #pragma once
 
 #include <functional>
@@ -11,15 +10,16 @@ class CMainFrame;
 class CMorlConfigure;
 class CPageLinker;
 
-// FrameStartupHooks: handed to CMainFrame::SetStartupHooksForTesting before InitializeModules.
-// Each empty member leaves the real collaborator in place.
-struct FrameStartupHooks {
-  // The configuration to initialise in place of a new CMorlConfigure; null answers "cannot be
-  // created".
+// FrameStartupParts: how InitializeModules makes its configuration and page linker and finds
+// its skin. A new one holds the program's own; a frame run on other parts gets them through
+// CMainFrame::SetStartupParts before InitializeModules.
+struct FrameStartupParts {
+  FrameStartupParts();
+
+  // The configuration to initialise; null answers "cannot be created".
   std::function<std::unique_ptr<CMorlConfigure>()> makeConfigure;
-  // The page linker in place of a new CPageLinker (owned by the frame); null answers "cannot be
-  // created".
+  // The page linker, owned by the frame; null answers "cannot be created".
   std::function<CPageLinker*(CMainFrame*)> makePageLinker;
-  // The skin folder in place of the machine's "ResType" skin below the resource root.
-  CString skinFolder;
+  // The skin folder of the initialised configuration: its "ResType" below the resource root.
+  std::function<CString(CMorlConfigure&)> skinFolder;
 };

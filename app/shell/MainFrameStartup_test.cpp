@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/config/testing/FakeConfigHost.h"
+#include "app/shell/PageFactory.h"
 #include "app/shell/ZantiMorlApp.h"
-#include "ui/controls/ControlMessages.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "platform/base/testing/TempDir.h"
 #include "platform/sys/Sync.h"
+#include "ui/controls/ControlMessages.h"
+#include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/PageLinker.h"
 
 namespace {
@@ -88,19 +90,19 @@ TEST(MainFrameStartup, EachFailingStepWritesItsLineAndEndsCleanly) {
   zplatform::base::testing::TempDir configRoot("config-host");
   struct Case {
     const char* name;
-    std::function<void(FrameStartupHooks&)> arrange;
+    std::function<void(FrameStartupParts&)> arrange;
     std::function<void(CMainFrame*)> duringStartup;
     std::vector<std::wstring> lines;
     std::vector<std::wstring> boxes;
   };
   const Case cases[] = {
       {"configuration cannot be made",
-       [](FrameStartupHooks& h) { h.makeConfigure = [] { return std::unique_ptr<CMorlConfigure>(); }; },
+       [](FrameStartupParts& h) { h.makeConfigure = [] { return std::unique_ptr<CMorlConfigure>(); }; },
        nullptr,
        {L"ERROR: Initialize CMorlConfigure module fail."},
        {}},
       {"configuration cannot start",
-       [&](FrameStartupHooks& h) {
+       [&](FrameStartupParts& h) {
          h.makeConfigure = [&] {
            auto host = std::make_unique<zanti::config::testing::FakeConfigHost>(configRoot.path().string());
            host->failModulePath = true;
@@ -111,18 +113,20 @@ TEST(MainFrameStartup, EachFailingStepWritesItsLineAndEndsCleanly) {
        {L"Get application path fail!", L"ERROR: Initialize CMorlConfigure module fail."},
        {}},
       {"skin without its index",
-       [&](FrameStartupHooks& h) { h.skinFolder = CString(empty.path().c_str()); },
+       [&](FrameStartupParts& h) { h.skinFolder = [&](CMorlConfigure&) { return CString(empty.path().c_str()); }; },
        nullptr,
        {L"ERROR: CResHolder::Init() fail."},
        {}},
       {"page linker cannot be made",
-       [](FrameStartupHooks& h) { h.makePageLinker = [](CMainFrame*) { return static_cast<CPageLinker*>(nullptr); }; },
+       [](FrameStartupParts& h) { h.makePageLinker = [](CMainFrame*) { return static_cast<CPageLinker*>(nullptr); }; },
        nullptr,
        {L"ERROR: Initialize CPageLinker module fail."},
        {}},
       {"home page refused",
-       [](FrameStartupHooks& h) {
-         h.makePageLinker = [](CMainFrame* f) -> CPageLinker* { return new RefusingLinker(f->GetPageHost()); };
+       [](FrameStartupParts& h) {
+         h.makePageLinker = [](CMainFrame* f) -> CPageLinker* {
+           return new RefusingLinker(f->GetPageHost(), &MakeBuiltPage);
+         };
        },
        nullptr,
        {L"ERROR: Activate CMainPage module fail."},
@@ -141,9 +145,7 @@ TEST(MainFrameStartup, EachFailingStepWritesItsLineAndEndsCleanly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ShellHarness harness;
-    FrameStartupHooks hooks;
-    if (c.arrange) c.arrange(hooks);
-    EXPECT_FALSE(harness.StartFrame(std::move(hooks), c.duringStartup));
+    EXPECT_FALSE(harness.StartFrame(c.arrange, c.duringStartup));
     EXPECT_EQ(c.boxes, harness.BoxCaptions());
     harness.EndFrame();  // the frame a failed start-up leaves goes without fault
     EXPECT_EQ(c.lines, harness.ErrorLines());
@@ -153,9 +155,8 @@ TEST(MainFrameStartup, EachFailingStepWritesItsLineAndEndsCleanly) {
 TEST(MainFrameStartup, MissingToolLayoutWritesItsLineAndGoesOn) {
   PartialSkin skin({"Tool.xml"});
   ShellHarness harness;
-  FrameStartupHooks hooks;
-  hooks.skinFolder = skin.Folder();
-  EXPECT_TRUE(harness.StartFrame(std::move(hooks)));
+  EXPECT_TRUE(harness.StartFrame(
+      [&](FrameStartupParts& parts) { parts.skinFolder = [&](CMorlConfigure&) { return skin.Folder(); }; }));
   harness.EndFrame();
   const std::vector<std::wstring> lines = harness.ErrorLines();
   EXPECT_EQ(1, std::count(lines.begin(), lines.end(), L"ERROR: ReadXML(Tool.xml) fail."));

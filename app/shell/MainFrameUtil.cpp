@@ -109,14 +109,16 @@ int CMainFrame::ApplySleepTime() {
 void CMainFrame::OnHelp() {
   if (!m_pConfigure) return;
   const CString path = m_pConfigure->GetAppPath() + L"/Guide.html";
-  const INT_PTR result = m_DocumentOpener
-                             ? m_DocumentOpener(path)
-                             : reinterpret_cast<INT_PTR>(
-                                   ShellExecuteW(m_hWnd, L"open", path.GetString(), nullptr, nullptr, SW_SHOWNORMAL));
+  const INT_PTR result = m_DocumentOpener(path);
   int text = 0;
   if (result == SE_ERR_FNF) text = kHelpMissingText;
   else if (result == SE_ERR_NOASSOC) text = kHelpNoHandlerText;
   if (text) ShowMessageBox(SkinText(text, nullptr), kAppCaption, MB_ICONINFORMATION, nullptr, FALSE);
+}
+
+INT_PTR CMainFrame::OpenWithDesktop(const CString& strPath) {
+  return reinterpret_cast<INT_PTR>(
+      ShellExecuteW(m_hWnd, L"open", strPath.GetString(), nullptr, nullptr, SW_SHOWNORMAL));
 }
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {

@@ -386,7 +386,7 @@ TEST_F(FrameUtil, HelpOpensTheGuideAndTellsAMissingFileOrHandler) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     std::vector<CString> opened;
-    frame_.SetDocumentOpenerForTesting([&](const CString& path) {
+    frame_.SetDocumentOpener([&](const CString& path) {
       opened.push_back(path);
       return row.result;
     });

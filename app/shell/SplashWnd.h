@@ -27,9 +27,9 @@ class CSplashWnd : public CWnd {
   // Also stops the animation, so a splash the frame ended on a remote key keeps its picture.
   void EndModalLoop(int result) override;
 
-  size_t GetFrameCountForTesting() const { return m_Frames.size(); }
-  size_t GetCurrentFrameForTesting() const { return m_nCurrentFrame; }
-  bool IsAnimatingForTesting() const { return m_nFrameTimer != 0; }
+  size_t GetFrameCount() const { return m_Frames.size(); }
+  size_t GetCurrentFrame() const { return m_nCurrentFrame; }
+  bool IsAnimating() const { return m_nFrameTimer != 0; }
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -71,9 +71,9 @@ TEST_F(SplashTest, PlaysUpToTheFirstGapThenFadesOut) {
   WriteFrames({1, 2, 3, 5}, 40, 30);
   CSplashWnd splash;
   PlayDriven(splash);
-  EXPECT_EQ(3u, splash.GetFrameCountForTesting());
-  EXPECT_EQ(2u, splash.GetCurrentFrameForTesting());
-  EXPECT_FALSE(splash.IsAnimatingForTesting());
+  EXPECT_EQ(3u, splash.GetFrameCount());
+  EXPECT_EQ(2u, splash.GetCurrentFrame());
+  EXPECT_FALSE(splash.IsAnimating());
   ASSERT_TRUE(::IsWindow(splash.GetSafeHwnd()));
   EXPECT_FALSE(splash.IsWindowVisible());  // the fade hid it
 }
@@ -105,8 +105,8 @@ TEST_F(SplashTest, KeyOrClickEndsAtOnceWithoutFadeAndKeepsThePicture) {
     SCOPED_TRACE(message);
     CSplashWnd splash;
     PlayDriven(splash, [message](HWND window) { ::PostMessageW(window, message, 0, 0); });
-    EXPECT_FALSE(splash.IsAnimatingForTesting());
-    EXPECT_LT(splash.GetCurrentFrameForTesting(), 5u);
+    EXPECT_FALSE(splash.IsAnimating());
+    EXPECT_LT(splash.GetCurrentFrame(), 5u);
     EXPECT_TRUE(splash.IsWindowVisible());
   }
 }
@@ -115,7 +115,7 @@ TEST_F(SplashTest, EndedByItsOwnerStopsTheAnimation) {
   WriteFrames({1, 2, 3, 4}, 40, 30);
   CSplashWnd splash;
   PlayDriven(splash, [&](HWND) { splash.EndModalLoop(1); });
-  EXPECT_FALSE(splash.IsAnimatingForTesting());
+  EXPECT_FALSE(splash.IsAnimating());
   EXPECT_TRUE(splash.IsWindowVisible());
 }
 
@@ -124,7 +124,7 @@ TEST_F(SplashTest, NoFirstPictureShowsNothing) {
   CSplashWnd splash;
   splash.Play(Folder(), 2999, nullptr);
   EXPECT_EQ(nullptr, splash.GetSafeHwnd());
-  EXPECT_EQ(0u, splash.GetFrameCountForTesting());
+  EXPECT_EQ(0u, splash.GetFrameCount());
   splash.Play(L"/nonexistent-splash-folder", 2999, nullptr);
   EXPECT_EQ(nullptr, splash.GetSafeHwnd());
 }
@@ -134,7 +134,7 @@ TEST_F(SplashTest, DestroyingTheWindowFreesThePictures) {
   CSplashWnd splash;
   PlayDriven(splash);
   splash.DestroyWindow();
-  EXPECT_EQ(0u, splash.GetFrameCountForTesting());
+  EXPECT_EQ(0u, splash.GetFrameCount());
 }
 
 }  // namespace

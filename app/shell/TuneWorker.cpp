@@ -89,11 +89,6 @@ void TuneWorker::Post(Work work, Done done) {
   wake_.notify_one();
 }
 
-void TuneWorker::WaitIdleForTesting() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
-
 UINT TuneWorker::ThreadProc(LPVOID self) {
   static_cast<TuneWorker*>(self)->RunJobs();
   return 0;
@@ -107,20 +102,15 @@ void TuneWorker::RunJobs() {
     if (stop_) break;
     Job job = std::move(queue_.front());
     queue_.pop_front();
-    busy_ = true;
     lock.unlock();
     const int result = job.work();
     job.work = nullptr;  // what the job holds goes before the next one starts
     lock.lock();
-    busy_ = false;
     if (job.done && !stop_) {
       finished_.emplace_back(std::move(job.done), result);
       PostMessageW(notify_, kDoneMessage, 0, 0);
     }
-    idle_.notify_all();
   }
-  busy_ = false;
-  idle_.notify_all();
 }
 
 void TuneWorker::RunCompletions() {
@@ -136,11 +126,6 @@ int TuneWorker::RunOnOwner(const std::function<int()>& fn) {
   if (IsOwnerThread()) return fn();
   if (!notify_) return 0;
   return static_cast<int>(SendMessageW(notify_, kRunMessage, 0, reinterpret_cast<LPARAM>(&fn)));
-}
-
-void TuneWorker::DrainForTesting() {
-  WaitIdleForTesting();
-  RunCompletions();
 }
 
 LRESULT CALLBACK TuneWorker::NotifyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

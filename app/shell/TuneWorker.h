@@ -38,17 +38,12 @@ class TuneWorker {
   // Owner thread: drops the queued jobs and the pending completions and joins the worker after
   // the job it runs; later posts are dropped. The owner calls it before what the jobs use goes.
   void Stop();
-  // Blocks until no job is queued or running; completions stay pending for the message loop.
-  // The product never waits so: the control object keeps tunes and state changes in order.
-  void WaitIdleForTesting();
   // fn on the owner thread: at once when called there, else through a sent message (the caller
   // blocks until the owner has run it). 0 when the owner's window is gone.
   int RunOnOwner(const std::function<int()>& fn);
   bool IsOwnerThread() const;
   // True on the worker thread, inside a job.
   bool IsWorkerThread() const;
-  // Waits for idle, then runs the pending completions; tests only.
-  void DrainForTesting();
 
  private:
   struct Job {
@@ -67,10 +62,8 @@ class TuneWorker {
   std::unique_ptr<CWinThread> thread_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable idle_;
   std::deque<Job> queue_;                           // guarded by mutex_
   std::deque<std::pair<Done, int>> finished_;       // guarded by mutex_
-  bool busy_ = false;                               // guarded by mutex_
   bool stop_ = false;                               // guarded by mutex_
 };
 

@@ -9,12 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/shell/testing/TuneWaits.h"
 #include "platform/sys/Thread.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace {
 
 using zanti::shell::TuneWorker;
+using zanti::shell::testing::DrainTunes;
+using zanti::shell::testing::WaitForTunes;
 
 class TuneWorkerTest : public zplatform::win::testing::WinTest {};
 
@@ -36,7 +39,7 @@ TEST_F(TuneWorkerTest, JobsRunOffTheOwnerInOrderAndCompleteOnIt) {
           doneThreads.push_back(GetCurrentThreadId());
         });
   }
-  worker.DrainForTesting();
+  DrainTunes(worker);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
   ASSERT_EQ(workThreads.size(), 3u);
   for (DWORD t : workThreads) EXPECT_NE(t, owner);
@@ -48,7 +51,7 @@ TEST_F(TuneWorkerTest, CompletionsArriveThroughTheMessageLoop) {
   TuneWorker worker;
   std::atomic<int> got{0};
   worker.Post([] { return 7; }, [&](int result) { got = result; });
-  worker.WaitIdleForTesting();
+  WaitForTunes(worker);
   EXPECT_EQ(got, 0);  // not before the owner's loop runs
   zplatform::win::testing::Pump();
   EXPECT_EQ(got, 7);
@@ -109,6 +112,7 @@ TEST_F(TuneWorkerTest, StopJoinsTheRunningJobAndDropsTheRest) {
     ADD_FAILURE() << "after Stop";
     return 0;
   }, {});
+  WaitForTunes(worker);  // a job dropped after Stop ends the wait too
   zplatform::win::testing::Pump();
   releaser.join();
 }

@@ -2,7 +2,6 @@
 // and the restart at exit.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/LogStartup.h"
@@ -73,11 +72,6 @@ class CZantiMorlApp : public CWinApp {
   // and the search for the running instance's window. FALSE when this instance must end.
   BOOL ClaimSingleInstance();
 
-  // Starts the program again at exit; replaced by tests so that nothing is spawned. Gets the
-  // program path and the parameters; true when it started.
-  using RestartFn = std::function<bool(const CString& program, const CString& parameters)>;
-  void SetRestartForTesting(RestartFn restart) { m_restart = std::move(restart); }
-  void SetCommandLineForTesting(const CString& commandLine);
 
  private:
   void ReleaseInstanceMutex();
@@ -92,6 +86,4 @@ class CZantiMorlApp : public CWinApp {
   bool m_bComStarted = false;
   bool m_bLogConfigured = false;  // InitLogTracker made the log registry
   std::unique_ptr<ZANTITV::LOG::LogSettingsSource> m_pLogSettings;
-  CString m_strTestCommandLine;
-  RestartFn m_restart;
 };

@@ -21,11 +21,6 @@ constexpr const wchar_t* kRestartSwitch = L"//restart";
 
 }  // namespace
 
-void CZantiMorlApp::SetCommandLineForTesting(const CString& commandLine) {
-  m_strTestCommandLine = commandLine;
-  m_lpszCmdLine = m_strTestCommandLine.GetString();
-}
-
 BOOL CZantiMorlApp::ClaimSingleInstance() {
   CString commandLine = m_lpszCmdLine ? m_lpszCmdLine : L"";
   if (commandLine == kRestartSwitch) {
@@ -76,10 +71,6 @@ void CZantiMorlApp::RestartProgram() {
   WCHAR module[MAX_PATH + 1] = {};
   DWORD length = ::GetModuleFileNameW(nullptr, module, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return;
-  if (m_restart) {
-    m_restart(CString(module), CString(kRestartSwitch));
-    return;
-  }
   // An argument list, never a shell command: the path is not split or interpreted.
   ::ShellExecuteW(nullptr, L"open", module, kRestartSwitch, nullptr, SW_SHOW);
 }

@@ -72,7 +72,7 @@ TEST_F(SingleInstanceTest, StateFollowsTheMutexAndTheRunningWindow) {
     HWND window = c.otherHasWindow ? MakeRunningFrame() : nullptr;
     {
       CZantiMorlApp app;
-      app.SetCommandLineForTesting(c.commandLine);
+      app.m_lpszCmdLine = c.commandLine;  // as the program start passes its arguments
       EXPECT_EQ(c.goesOn, app.ClaimSingleInstance());
       EXPECT_EQ(c.state, app.GetInstanceState());
       EXPECT_EQ(c.owns, app.OwnsInstanceMutex());
@@ -105,7 +105,7 @@ TEST_F(SingleInstanceTest, RestartWaitsUntilTheEndingInstanceLetsGo) {
   int state = -1;
   std::thread restart([&] {
     CZantiMorlApp restarted;
-    restarted.SetCommandLineForTesting(L"//restart");
+    restarted.m_lpszCmdLine = L"//restart";
     restarted.ClaimSingleInstance();
     returned = true;
     owns = restarted.OwnsInstanceMutex();

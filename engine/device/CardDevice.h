@@ -25,6 +25,8 @@
 namespace ZANTITV::DEVICE {
 
 class CardDevice : public TVDevice {
+  friend class CardDeviceTestPeer;
+
  public:
   // Copies card; takes the class's logger; sets the flags to the class's starting values.
   CardDevice(const CardInfo& card, const DeviceTraits& traits);
@@ -337,14 +339,6 @@ class CardDevice : public TVDevice {
   const DeviceTraits& Traits() const { return m_Traits; }
   // The kept interface of this IID, or null.
   IUnknown* GetKeptInterface(REFIID iid) const;
-  // What SetInputSource will set for analog kinds and clear for digital ones.
-  void SetAnalogModeForTesting(BYTE on) { m_AnalogMode = on; }
-  // Builds the analog graph alone (classes whose digital side the engine cannot make yet).
-  BOOL BuildAnalogGraphForTesting() { return StepAnalog(false) ? 1 : 0; }
-  // Builds the digital graph alone (a device whose analog side is missing).
-  BOOL BuildDigitalGraphForTesting() { return StepDigital() ? 1 : 0; }
-  // Replaces the current state without the engine (tests of the move rules).
-  void UseStateForTesting(std::unique_ptr<TVDeviceState> state) { m_pCurrentState = std::move(state); }
 
  protected:
   // The graph states 2 to 4 and the preview run on; exactly one of the two is set.

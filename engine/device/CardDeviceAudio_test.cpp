@@ -14,6 +14,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "engine/device/testing/LogCapture.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
@@ -137,7 +138,7 @@ TEST(CardDeviceAudioLog, LinesPerClassAlsoOnFailure) {
     Harness h(AudioAir(row.caps));
     LogCapture log;
     auto device = row.make();
-    if (!row.analogInput) device->SetAnalogModeForTesting(0);
+    if (!row.analogInput) CardDeviceTestPeer::SetAnalogMode(*device, 0);
     // Nothing tuned: the track operations fail, and the lines say so with the out-value as left.
     LONG index = 0, modes = 0;
     EXPECT_EQ(device->SetNextAudio(), row.analogInput ? 1 : 0) << row.caps;
@@ -256,7 +257,7 @@ TEST(CardDeviceAudioTracks, HybridClassesWithAnAnalogInputLeaveTrackOutputsAlone
   for (const Row& row : rows) {
     Harness h(AudioAir(row.caps));
     auto device = row.make();
-    device->SetAnalogModeForTesting(1);
+    CardDeviceTestPeer::SetAnalogMode(*device, 1);
     const size_t before = h.Texts().size();
     LONG pid = -7, second = -7, count = -7;
     WCHAR buffer[4] = {L'?', L'?', L'?', L'?'};
@@ -277,7 +278,7 @@ TEST(CardDeviceAudioTracks, AtscWithAnExternalInputStillStepsItsTrack) {
   Harness h(AudioAir(R"("atsc")"));
   auto device = Ready<CATSCTV>();
   TuneDigital(*device, "atsc");
-  device->SetAnalogModeForTesting(1);
+  CardDeviceTestPeer::SetAnalogMode(*device, 1);
   EXPECT_EQ(device->SetNextAudio(), 1);
   EXPECT_EQ(CallsOf(h, "IAtscSetting", 11).size(), 1u);
   LONG count = -7, pid = -7;

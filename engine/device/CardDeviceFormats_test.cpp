@@ -11,6 +11,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "outside/engine/boundary/EncoderInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -92,7 +93,7 @@ TEST(CardDeviceFormats, CapturePinExAsksAnyAnalogGraphOfTheAtscClass) {
   ASSERT_EQ(device->DeviceInitial(0), 1);
   ASSERT_EQ(device->IsAnalogCapable(), 0);
   ASSERT_EQ(device->GetAnalogGraph(), nullptr);
-  ASSERT_EQ(device->BuildAnalogGraphForTesting(), 1);
+  ASSERT_EQ(CardDeviceTestPeer::BuildAnalogGraph(*device), 1);
   size_t from = h.Journal().size();
   LONG resolutions = -5, word2 = -5;
   device->GetCapturePinSupportFormatEx(11, 1, &resolutions, &word2);
@@ -155,7 +156,7 @@ TEST(CardDeviceFormats, H264SideWithoutItsGraphMakesNoEngineCall) {
   Harness h(OneEntryAir(R"("dvbt", "analog")", R"("encoder": "hd-hardware")"));
   HybridTV device(zanti::device::testing::CardOf());
   ASSERT_EQ(device.DeviceCreate(), 1);
-  ASSERT_EQ(device.BuildAnalogGraphForTesting(), 1);
+  ASSERT_EQ(CardDeviceTestPeer::BuildAnalogGraph(device), 1);
   const size_t from = h.Journal().size();
   LONG modes = -1, res = -1, w2 = -1, lo = -1, hi = -1, w8 = -1, sr = -1, aac = -1, w9 = -1;
   EXPECT_EQ(device.GetH264SupportFormat(0, 1, 1, 1, &modes, &res, &w2, &lo, &hi, &w8, &sr, &aac, &w9), 0);

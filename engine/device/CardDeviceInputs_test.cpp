@@ -10,6 +10,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "outside/engine/boundary/TunerInterfaces.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -29,7 +30,7 @@ std::unique_ptr<C> Ready() {
   auto device = std::make_unique<C>(CardOf());
   EXPECT_EQ(device->DeviceCreate(), 1);
   if (!device->DeviceInitial(0)) {
-    EXPECT_EQ(device->BuildAnalogGraphForTesting(), 1);
+    EXPECT_EQ(CardDeviceTestPeer::BuildAnalogGraph(*device), 1);
   }
   return device;
 }

@@ -13,6 +13,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "engine/program/WmfProfileManager.h"
 #include "outside/engine/boundary/EncoderInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
@@ -180,7 +181,7 @@ TEST(CardDeviceLists, ProfilesComeFromTheGraphOfTheInput) {
   for (const WmfRow& row : rows) {
     Harness h(OneEntryAir(row.caps));
     auto device = row.make();
-    device->SetAnalogModeForTesting(row.analogMode);
+    CardDeviceTestPeer::SetAnalogMode(*device, row.analogMode);
     const size_t from = h.Journal().size();
     std::vector<WmfProfileInfo> profiles;
     EXPECT_EQ(device->GetWMFSystemProfile(&profiles), row.graph[0] ? 1 : 0) << row.name;
@@ -219,7 +220,7 @@ struct VideoRow {
 template <typename C>
 std::unique_ptr<CardDevice> WithSource(int kind) {
   auto device = std::make_unique<FixedSource<C>>(zanti::device::testing::CardOf(), kind);
-  if (device->DeviceCreate() && !device->DeviceInitial(0)) device->BuildAnalogGraphForTesting();
+  if (device->DeviceCreate() && !device->DeviceInitial(0)) CardDeviceTestPeer::BuildAnalogGraph(*device);
   return device;
 }
 
@@ -240,7 +241,7 @@ TEST(CardDeviceLists, CheckVideoPerClassAndInput) {
   for (const VideoRow& row : rows) {
     Harness h(OneEntryAir(row.caps));
     auto device = row.make(row.kind);
-    device->SetAnalogModeForTesting(row.analogMode);
+    CardDeviceTestPeer::SetAnalogMode(*device, row.analogMode);
     LONG video = 9;
     EXPECT_EQ(device->CheckVideo(&video), row.result) << row.name;
     EXPECT_EQ(video, row.video) << row.name;

@@ -13,6 +13,7 @@
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/OsdItemLayout.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
 #include "outside/engine/testing/Harness.h"
@@ -50,14 +51,14 @@ TEST(CardDeviceOsd, ItemsLiveWithTheRendererOfTheGraphTheyWereGivenTo) {
   ASSERT_EQ(device->IsAnalogMode(), 1);
   const LONG analogItem = Append(*device, {0, 0, 8, 4});
   EXPECT_EQ(analogItem, 1) << "ids count from 1";
-  device->SetAnalogModeForTesting(0);
+  CardDeviceTestPeer::SetAnalogMode(*device, 0);
   LONG count = -1;
   ASSERT_EQ(device->GetOsdItemCount(&count), 1);
   EXPECT_EQ(count, 0) << "the digital graph's renderer has none";
   EXPECT_EQ(Append(*device, {0, 0, 8, 4}), 1);
   EXPECT_EQ(device->ClearOsdItem(1), 1);
   EXPECT_EQ(device->ClearOsdItem(1), 0);
-  device->SetAnalogModeForTesting(1);
+  CardDeviceTestPeer::SetAnalogMode(*device, 1);
   ASSERT_EQ(device->GetOsdItemCount(&count), 1);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(GraphsOf(h, "AppendOsdItem"), "AD");
@@ -133,8 +134,8 @@ TEST(CardDeviceOsd, NoGraphOfTheCurrentInputMeansNoEngineCall) {
   Harness h(OneEntryAir(kCaps));
   CATSCHybridTV device(CardOf());
   ASSERT_EQ(device.DeviceCreate(), 1);
-  ASSERT_EQ(device.BuildDigitalGraphForTesting(), 1);
-  device.SetAnalogModeForTesting(1);
+  ASSERT_EQ(CardDeviceTestPeer::BuildDigitalGraph(device), 1);
+  CardDeviceTestPeer::SetAnalogMode(device, 1);
   const size_t calls = h.Journal().size();
   LONG available = 0x5A;
   EXPECT_EQ(device.IsOSDAvailable(&available), 0);

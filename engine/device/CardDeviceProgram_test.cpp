@@ -310,7 +310,7 @@ TEST(CardDeviceProgram, AnalogInputsRefuseTuningButHybridTVStillAsksTheEngine) {
     Harness h(Air(R"("atsc", "composite")"));
     {
       auto device = Ready(Make<CATSCHybridTV>());
-      device->SetAnalogModeForTesting(1);  // as selecting the composite input does
+      CardDeviceTestPeer::SetAnalogMode(*device, 1);  // as selecting the composite input does
       const size_t mark = h.Texts().size();
       EXPECT_EQ(device->SetProgram(Tuning(569000, 3, 23)), 0);
       EXPECT_THAT(Lines(h, {"IAtscSetting"}, mark), IsEmpty());

@@ -12,6 +12,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/GraphInterfaces.h"
 #include "outside/engine/boundary/RenderInterfaces.h"
@@ -59,7 +60,7 @@ TEST(CardDeviceRender, ChoicesGoToTheGraphOfTheCurrentInput) {
   for (const ChoiceRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
     auto device = row.make();
-    device->SetAnalogModeForTesting(row.analogMode);
+    CardDeviceTestPeer::SetAnalogMode(*device, row.analogMode);
     const size_t from = Now(h);
     EXPECT_EQ(device->SetTimeshiftMode(2), 1);
     EXPECT_EQ(device->SetVideoRender(3), 1);
@@ -96,7 +97,7 @@ TEST(CardDeviceRender, HybridTvWithoutAnAnalogGraphUsesItsDigitalGraph) {
   {
     HybridTV hybrid(CardOf());
     ASSERT_EQ(hybrid.DeviceCreate(), 1);
-    ASSERT_EQ(hybrid.BuildDigitalGraphForTesting(), 1);
+    ASSERT_EQ(CardDeviceTestPeer::BuildDigitalGraph(hybrid), 1);
     ASSERT_EQ(hybrid.IsAnalogMode(), 1);
     const size_t from = Now(h);
     EXPECT_EQ(hybrid.SetVideoRender(3), 1);
@@ -105,8 +106,8 @@ TEST(CardDeviceRender, HybridTvWithoutAnAnalogGraphUsesItsDigitalGraph) {
   }
   CATSCHybridTV atsc(CardOf());
   ASSERT_EQ(atsc.DeviceCreate(), 1);
-  ASSERT_EQ(atsc.BuildDigitalGraphForTesting(), 1);
-  atsc.SetAnalogModeForTesting(1);
+  ASSERT_EQ(CardDeviceTestPeer::BuildDigitalGraph(atsc), 1);
+  CardDeviceTestPeer::SetAnalogMode(atsc, 1);
   EXPECT_EQ(atsc.SetVideoRender(3), 0) << "the other combined classes have no fallback";
 }
 
@@ -237,7 +238,7 @@ TEST(CardDeviceRender, AnalogPathWithoutAnAnalogGraphFails) {
   Harness h(OneEntryAir(kCaps));
   CATSCHybridTV device(CardOf());
   ASSERT_EQ(device.DeviceCreate(), 1);
-  ASSERT_EQ(device.BuildDigitalGraphForTesting(), 1);
+  ASSERT_EQ(CardDeviceTestPeer::BuildDigitalGraph(device), 1);
   EXPECT_EQ(device.InitColorControlRange(1, 3), 0);
 }
 
@@ -359,7 +360,7 @@ TEST(CardDeviceRender, ThePathEachClassTakes) {
   for (const PathRow& row : rows) {
     Harness h(OneEntryAir(kCaps));
     auto device = row.make();
-    device->SetAnalogModeForTesting(row.analogMode);
+    CardDeviceTestPeer::SetAnalogMode(*device, row.analogMode);
     EXPECT_EQ(device->InitColorControlRange(row.analogFlag, 3), 1) << device->GetClassName();
     EXPECT_EQ(GraphsOf(h, "GetColorRange", 0), std::string(9, row.path)) << device->GetClassName();
     device.reset();

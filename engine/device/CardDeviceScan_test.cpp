@@ -16,6 +16,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "engine/device/testing/LogCapture.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ScanInterfaces.h"
@@ -99,7 +100,7 @@ TEST(CardDeviceScan, CountryGoesToOneInterfacePerClassAndSide) {
   for (const CountryRow& row : rows) {
     Harness h(OneEntryAir(row.caps));
     auto device = ReadyOnDvbc(row.make);
-    device->SetAnalogModeForTesting(row.analogMode);
+    CardDeviceTestPeer::SetAnalogMode(*device, row.analogMode);
     SCOPED_TRACE(std::string(row.caps) + " mode " + std::to_string(row.analogMode));
     h.Script(AnyObject(), *row.reached, row.position).Override(row.answer).Once();
     EXPECT_EQ(device->SetCountry(49), row.result);

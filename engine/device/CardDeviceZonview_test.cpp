@@ -15,6 +15,7 @@
 #include "engine/device/CardDevice.h"
 #include "engine/device/DeviceClasses.h"
 #include "engine/device/testing/CardAir.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "outside/engine/boundary/CaptureInterfaces.h"
 #include "outside/engine/boundary/DigitalInterfaces.h"
 #include "outside/engine/boundary/ZonviewInterfaces.h"
@@ -99,7 +100,7 @@ TEST(CardDeviceZonview, DigitalClassesUseTheirDigitalGraphWhateverInputIsCurrent
   for (const ClassRow& row : rows) {
     Harness h(kAir);
     auto device = row.make();
-    device->SetAnalogModeForTesting(row.analogMode);
+    CardDeviceTestPeer::SetAnalogMode(*device, row.analogMode);
     EXPECT_EQ(device->IsSupportZonview(), 1) << device->Traits().className;
     Tune(*device);
     EXPECT_EQ(device->InitZonview(2), 1) << device->Traits().className;

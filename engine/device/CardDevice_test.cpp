@@ -2,6 +2,7 @@
 // initialisation with its guard and failures, the card reading done once, teardown order,
 // state changes with the common parameters, and the picture-in-picture preview's refusals.
 #include "engine/device/CardDevice.h"
+#include "engine/device/testing/CardDevicePeer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -305,7 +306,7 @@ TEST(CardDevice, SingleSystemClassesRunOnTheirDigitalGraphAlone) {
   Harness h(OneEntryAir(kHybridCaps, kHybridExtra));
   auto device = Created<DigitalTV>();
   ASSERT_EQ(device->DeviceInitial(0), 1);
-  device->SetAnalogModeForTesting(1);  // no effect on a class that has one graph
+  CardDeviceTestPeer::SetAnalogMode(*device, 1);  // no effect on a class that has one graph
   ASSERT_EQ(device->ChangeState2(STATE_RECORD, 0), 1);
   EXPECT_EQ(GraphOfState(h, *device), 'D');
   device.reset();

@@ -50,7 +50,7 @@ void ActionFrameTest::SetUp() {
 }
 
 void ActionFrameTest::TearDown() {
-  frame_.m_TuneWorker.WaitIdleForTesting();
+  WaitForTunes(frame_.m_TuneWorker);
   if (CVideoWnd* view = View()) view->m_pProgramList = nullptr;  // list_ goes before the view
   for (CVideoWnd* view : frame_.m_VideoWnds)
     if (view->m_nState != video_state::kBlank) frame_.m_MorlControl.EnterBlankState(view->m_nDeviceId);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "app/shell/testing/TuneWaits.h"
 #include "app/shell/testing/ViewHarness.h"
 #include "engine/program/ProgramInfos.h"
 #include "outside/engine/testing/Harness.h"
@@ -63,7 +64,7 @@ class ActionFrameTest : public zplatform::win::testing::WinTest {
   // A device key of the current device, made when missing.
   zanti::config::DeviceKey DeviceKey();
   // Runs the tune worker's jobs and their completions.
-  void Drain() { frame_.m_TuneWorker.DrainForTesting(); }
+  void Drain() { DrainTunes(frame_.m_TuneWorker); }
   // The current device on its composite input (a device key made first): starts need no signal.
   void UseCompositeInput();
   struct TestService {

@@ -75,18 +75,18 @@ ShellHarness::~ShellHarness() {
   ZANTITV::LOG::InfoTracker::ReleaseInstance();
 }
 
-BOOL ShellHarness::StartFrame(FrameStartupHooks hooks, std::function<void(CMainFrame*)> duringStartup) {
+BOOL ShellHarness::StartFrame(std::function<void(FrameStartupParts&)> arrange,
+                              std::function<void(CMainFrame*)> duringStartup) {
   frame_ = std::make_unique<CMainFrame>();
-  if (hooks.makeConfigure == nullptr) {
-    // The user data folder is this harness's own.
-    const CString user(UserFolder().c_str());
-    hooks.makeConfigure = [user] {
-      auto configure = std::make_unique<CMorlConfigure>();
-      if (configure->Init()) configure->SetUserPath(user);
-      return configure;
-    };
-  }
-  frame_->SetStartupHooksForTesting(std::move(hooks));
+  FrameStartupParts parts;
+  const CString user(UserFolder().c_str());
+  parts.makeConfigure = [user] {
+    auto configure = std::make_unique<CMorlConfigure>();
+    if (configure->Init()) configure->SetUserPath(user);
+    return configure;
+  };
+  if (arrange) arrange(parts);
+  frame_->SetStartupParts(std::move(parts));
   // As the application makes it: the stored placement or the default rectangle, then shown.
   int show = SW_SHOWNORMAL;
   if (frame_->CreateFrame(&show, 0, kFrameStyle, nullptr, 0) != 1) return FALSE;

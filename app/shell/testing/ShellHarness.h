@@ -30,10 +30,12 @@ class ShellHarness {
   ShellHarness& operator=(const ShellHarness&) = delete;
 
   // Makes and shows the frame's window as the application does (CreateFrame) and runs its module
-  // start-up with the hooks, the test clock driven while the splash plays. `duringStartup` runs
+  // start-up, the test clock driven while the splash plays: on the program's own parts but a
+  // configuration whose user folder is the harness's, each then changed by `arrange`. `duringStartup` runs
   // once with the frame while start-up waits in a modal loop (the splash). The result of
   // InitializeModules; the frame stays for the test either way.
-  BOOL StartFrame(FrameStartupHooks hooks = {}, std::function<void(CMainFrame*)> duringStartup = nullptr);
+  BOOL StartFrame(std::function<void(FrameStartupParts&)> arrange = nullptr,
+                  std::function<void(CMainFrame*)> duringStartup = nullptr);
   CMainFrame* Frame() const { return frame_.get(); }
   // Deletes the frame now (ReleaseModules through its destructor).
   void EndFrame();

@@ -12,6 +12,7 @@
 
 #include "engine/core/CardInfo.h"
 #include "engine/device/CardDevice.h"
+#include "engine/device/testing/CardDevicePeer.h"
 #include "engine/program/BaseProgramInfo.h"
 #include "outside/engine/testing/Harness.h"
 
@@ -53,7 +54,8 @@ std::vector<std::string> Lines(const zoutside::engine::testing::Harness& h, cons
 template <typename C>
 std::unique_ptr<C> ReadyDevice() {
   auto device = std::make_unique<C>(CardOf());
-  if (device->DeviceCreate() && !device->DeviceInitial(0)) device->BuildAnalogGraphForTesting();
+  if (device->DeviceCreate() && !device->DeviceInitial(0))
+    ZANTITV::DEVICE::CardDeviceTestPeer::BuildAnalogGraph(*device);
   return device;
 }
 

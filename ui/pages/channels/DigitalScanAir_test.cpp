@@ -13,6 +13,7 @@
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/ShellHarness.h"
+#include "app/shell/testing/TuneWaits.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/CardInfo.h"
 #include "engine/core/SourceKind.h"
@@ -24,20 +25,20 @@
 #include "platform/registry/RegKey.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/Screen.h"
+#include "ui/controls/BitmapComboBox.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/channels/SettingAtscFreqScanPage.h"
+#include "ui/pages/channels/SettingAtscSignalPage.h"
 #include "ui/pages/channels/SettingDtvFreqScanPage.h"
 #include "ui/pages/channels/SettingDtvProgInfoPage.h"
 #include "ui/pages/channels/SettingDtvRadioFreqScanPage.h"
-#include "ui/controls/BitmapComboBox.h"
-#include "ui/pages/channels/SettingAtscSignalPage.h"
 #include "ui/pages/channels/SettingDtvSignalPage.h"
 #include "ui/pages/channels/SettingDtvSystemsPage.h"
 #include "ui/pages/channels/SettingDvbcFreqScanPage.h"
 #include "ui/pages/channels/SettingDvbcScanSettingPage.h"
 #include "ui/pages/channels/SettingDvbcSignalPage.h"
-#include "ui/controls/CheckBox.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 
@@ -562,7 +563,7 @@ TEST_F(DigitalScanOnAir, TheAtscAirScanOnTheAtscCardNumbersByMajorAndMinorAndSho
   harness_.DriveClockAndEngineWhile([&] {
     frame_->ChangeDevice(atsc);
     harness_.PumpUntilIdle();
-    frame_->WaitForTunesForTesting();
+    zanti::shell::testing::WaitForTunes(frame_->GetTuneWorker());
     harness_.PumpUntilIdle();
   });
   ASSERT_EQ(frame_->GetCurrentDeviceName(), name);

@@ -9,6 +9,7 @@
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/ShellHarness.h"
+#include "app/shell/testing/TuneWaits.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/SourceKind.h"
 #include "engine/program/BaseProgramInfo.h"
@@ -112,7 +113,7 @@ class RatingBlockOnAir : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       harness_.DriveClockAndEngineWhile([&] {
         harness_.PumpUntilIdle();
-        frame_->WaitForTunesForTesting();
+        zanti::shell::testing::WaitForTunes(frame_->GetTuneWorker());
       });
     }
     harness_.PumpUntilIdle();

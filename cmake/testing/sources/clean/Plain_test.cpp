@@ -1,0 +1,2 @@
+// Plain_test.cpp: a test may name a hook.
+int PlainForTesting();

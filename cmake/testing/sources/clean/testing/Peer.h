@@ -1,0 +1,2 @@
+// Peer.h: so may what lies in a testing folder.
+int PeerForTesting();

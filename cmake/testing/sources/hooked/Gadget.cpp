@@ -1,0 +1,4 @@
+// Gadget.cpp: a shipped source of the hooked fixture tree.
+int Plain();
+
+int UnlistedHookForTesting() { return Plain(); }

@@ -1,0 +1,4 @@
+// Widget.h: a shipped header of the hooked fixture tree.
+struct Widget {
+  int ListedHookForTesting() const;
+};
