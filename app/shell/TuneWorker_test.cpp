@@ -11,6 +11,7 @@
 
 #include "app/shell/testing/TuneWaits.h"
 #include "platform/sys/Thread.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinFixture.h"
 
 namespace {
@@ -104,7 +105,11 @@ TEST_F(TuneWorkerTest, StopJoinsTheRunningJobAndDropsTheRest) {
   held.reset();
   while (!started) std::this_thread::yield();
   EXPECT_FALSE(worker.IsWorkerThread());
-  std::thread releaser([&] { release = true; });
+  // Released only once Stop waits for the running job: the rest are dropped by then.
+  std::thread releaser([&] {
+    EXPECT_TRUE(WaitForBlockedThreadsForTesting(1));
+    release = true;
+  });
   worker.Stop();
   EXPECT_TRUE(finished) << "Stop returns after the running job";
   EXPECT_TRUE(watch.expired()) << "the dropped jobs' captures are gone";

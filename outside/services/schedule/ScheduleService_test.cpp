@@ -119,10 +119,10 @@ class ScheduleServiceTest : public ::testing::Test {
     for (int i = 0; i < 200 && ::waitpid(pid, nullptr, WNOHANG) == 0; ++i) ::usleep(10000);
   }
   void StopDaemon() { KillDaemon(SIGTERM); }
-  // A service with events on and a recording sink connected; Disconnect undoes it.
+  // A service with events on and a recording sink connected; Disconnect undoes it. The sink
+  // first, as the program connects it: events kept while no one listened come right after the
+  // answer to Initialize, and reach only the sinks connected by then.
   CComPtr<RecordingSink> Subscribe(IScheduleService* service) {
-    // Advised before listening, as the program does: events kept while no one listened arrive
-    // right after Initialize's answer, and the event thread would raise them to no sink.
     CComPtr<RecordingSink> sink;
     sink.Attach(new RecordingSink());
     EXPECT_TRUE(AfxConnectionAdvise(service, DIID_IScheduleServiceEvents, sink, TRUE, &sinkCookie_));
