@@ -4,7 +4,7 @@
 #include "ui/pages/record/ColorPages.h"
 
 #include "engine/control/MorlControl.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 

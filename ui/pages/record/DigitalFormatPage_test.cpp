@@ -4,7 +4,7 @@
 #include "ui/pages/record/DigitalFormatPage.h"
 
 #include "app/skin/UiCtrlList.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // profile, the stored choice on this and the related devices, details routing, Home.
 #include "ui/pages/record/FormatChoicePage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 

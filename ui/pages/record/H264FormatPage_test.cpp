@@ -3,7 +3,7 @@
 // page's copied profile, rates outside the device's range, Home.
 #include "ui/pages/record/H264FormatPage.h"
 
-#include "ui/pages/record/FormatDetailTest.h"
+#include "ui/pages/record/testing/FormatDetailTest.h"
 
 namespace {
 

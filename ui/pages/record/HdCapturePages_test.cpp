@@ -3,7 +3,7 @@
 // time-shift quality within what the device shifts.
 #include "ui/pages/record/HdCapturePages.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 #include "ui/pages/record/WmfRecordPage.h"
 
 namespace {

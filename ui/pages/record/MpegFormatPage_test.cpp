@@ -3,7 +3,7 @@
 // kept within the device's range, the HD page's profile, Home.
 #include "ui/pages/record/MpegFormatPage.h"
 
-#include "ui/pages/record/FormatDetailTest.h"
+#include "ui/pages/record/testing/FormatDetailTest.h"
 
 namespace {
 

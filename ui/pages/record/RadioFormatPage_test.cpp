@@ -2,7 +2,7 @@
 // kind, the details button, a device without a stored radio format, Home.
 #include "ui/pages/record/RadioFormatPage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the list lacks, Home with and without a change, defaults dropped by back.
 #include "ui/pages/record/SnapshotPage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // size, OK, Back and Home (asked, answered, or not shown at all).
 #include "ui/pages/record/StoragePage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/TextUtil.h"
 #include "ui/controls/CheckBox.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 #include "ui/pages/record/WmfRecordPage.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/program/MsProfileLib.h"
 #include "ui/pages/record/FormatChoicePage.h"
-#include "ui/pages/record/FormatDetailTest.h"
+#include "ui/pages/record/testing/FormatDetailTest.h"
 
 namespace {
 
