@@ -205,7 +205,7 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
     view->m_nSourceKind = c.kind;
     view->m_pProgramList = &list;
     view->m_nProgramUid = 11;
-    ViewButtonPage page(3, &harness.Linker());
+    ViewButtonPage page(3, &host.Linker());
     page.Set3D(c.threeD);
     page.SetIrSource(c.irSource);
     if (c.storedZonviewCount != 0) {

@@ -205,7 +205,7 @@ TEST_F(PicturePagesTest, TheBrowserStartsAtThePlacesAndShowsAFoldersPicturesAsTh
   // The parent row at a folder of the drive view's places leads up; Drives shows them again.
   page->OnBtnClicked(CPicFsPathPage::kDriveButton);
   EXPECT_EQ(Names(*page).size(), 3u);
-  EXPECT_FALSE(page->IsWatchingForTesting());
+  EXPECT_FALSE(page->IsWatching());
 }
 
 TEST_F(PicturePagesTest, TheSlideShowButtonHandsTheFirstPictureToTheViewerAndAFolderWithoutNone) {

@@ -32,7 +32,7 @@ TEST_F(RadioFormatTest, EachRadioKindStoresItsOwnValue) {
     Store(c.kind, c.radio, c.first);
     ASSERT_TRUE(Open(c.page));
     EXPECT_EQ(page_->SelectedName(), c.first);
-    EXPECT_EQ(page_->SourceKindForTesting(), c.kind);
+    EXPECT_EQ(page_->GetSourceKind(), c.kind);
     EXPECT_FALSE(page_->GetCtrl(P::kDetails)->IsWindowEnabled());
     Choose(P::kFormatCombo, 1);
     EXPECT_TRUE(page_->GetCtrl(P::kDetails)->IsWindowEnabled());

@@ -105,7 +105,7 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
   }
   static std::vector<std::wstring> Names(const CSchedulePage& page) {
     std::vector<std::wstring> names;
-    const CFadeList* list = page.GetListForTesting();
+    const CFadeList* list = page.GetList();
     for (int row = 0; list != nullptr && row < list->GetItemCount(); ++row) names.emplace_back(list->GetItemText(row, 0).GetString());
     return names;
   }
@@ -235,12 +235,12 @@ TEST_F(SchedulePageTest, ATimerAddedFromOutsideAppearsOnTheOpenList) {
 TEST_F(SchedulePageTest, EnterOnARowEditsACopyAndNewStartsFromDefaults) {
   const CString id = Add(L"Late Film", 1);
   CTvSchedulePage& page = Open();
-  NMHDR click{page.GetListForTesting()->GetSafeHwnd(), CSchedulePage::kList, static_cast<UINT>(NM_CLICK)};
+  NMHDR click{page.GetList()->GetSafeHwnd(), CSchedulePage::kList, static_cast<UINT>(NM_CLICK)};
   LRESULT result = 1;
   EXPECT_TRUE(page.PreWindowProc(WM_NOTIFY, CSchedulePage::kList, reinterpret_cast<LPARAM>(&click), &result));
   EXPECT_EQ(harness.Linker().GetActivePageId(), CTvSchedulePage::kPageId);  // no row selected
 
-  page.GetListForTesting()->SetCurSel(0);
+  page.GetList()->SetCurSel(0);
   EXPECT_TRUE(page.PreWindowProc(WM_NOTIFY, CSchedulePage::kList, reinterpret_cast<LPARAM>(&click), &result));
   ASSERT_EQ(harness.Linker().GetActivePageId(), CTvSchedulePage::kEditorPage);
   auto* editor = dynamic_cast<EditorPage*>(harness.Linker().GetActivePage());
@@ -265,7 +265,7 @@ TEST_F(SchedulePageTest, TheRadioListShowsTheFmEntriesAndHandsThemToTheRadioEdit
   ASSERT_TRUE(harness.Linker().ActivatePage(CRadioSchedulePage::kPageId, 0));
   auto& page = *static_cast<CRadioSchedulePage*>(harness.Linker().GetActivePage());
   EXPECT_EQ(Names(page), std::vector<std::wstring>{L"Morning FM"});
-  page.GetListForTesting()->SetCurSel(0);
+  page.GetList()->SetCurSel(0);
   page.EditSelectedSchedule();
   ASSERT_EQ(harness.Linker().GetActivePageId(), CRadioSchedulePage::kEditorPage);
   auto* editor = dynamic_cast<EditorPage*>(harness.Linker().GetActivePage());
@@ -285,20 +285,20 @@ TEST_F(SchedulePageTest, Screen) {
   Add(L"Morning News", 2, SOURCE_ANALOG_TV);
   Add(L"Documentary of the week", 3);
   CTvSchedulePage& page = Open();
-  page.GetListForTesting()->SetCurSel(1);
-  for (int i = 0; i < 20 && page.GetListForTesting()->IsFadingForTesting(); ++i) {
+  page.GetList()->SetCurSel(1);
+  for (int i = 0; i < 20 && page.GetList()->IsFadingForTesting(); ++i) {
     AdvanceTestClockForTesting(30);
     harness.Pump();
   }
-  EXPECT_FALSE(page.GetListForTesting()->IsFadingForTesting());
+  EXPECT_FALSE(page.GetList()->IsFadingForTesting());
   frame().Invalidate();
   frame().UpdateWindow();
   harness.Pump();
   for (const PageCtrlEntry& entry : page.GetCtrlTable()) entry.pWnd->UpdateWindow();
-  page.GetListForTesting()->UpdateWindow();
+  page.GetList()->UpdateWindow();
   harness.Pump();
   if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(L"timer-list");
-  EXPECT_EQ(page.GetListForTesting()->GetItemCount(), 3);
+  EXPECT_EQ(page.GetList()->GetItemCount(), 3);
 }
 
 }  // namespace
@@ -323,7 +323,7 @@ TEST_F(SchedulePageLayout, TheListSitsByAspectClassAndDirection) {
     harness.Linker().SetPageMakerForTesting(&zanti::pages::MakeRecordPage);
     ASSERT_TRUE(harness.Linker().ActivatePage(CTvSchedulePage::kPageId, 0));
     auto& page = *static_cast<CTvSchedulePage*>(harness.Linker().GetActivePage());
-    CFadeList* list = page.GetListForTesting();
+    CFadeList* list = page.GetList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_FALSE(page.GetCtrl(CSchedulePage::kDeleteAll)->IsWindowEnabled());

@@ -151,7 +151,7 @@ TEST_F(DvbsScanOnSwitch, ScanFilesBothSatellitesWithTheirSwitchCommands) {
   Configure(7, {{1, L"Aurora"}, {2, L"Zephyr"}});
   CSettingDvbsFreqScanPage* page = Open();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->GetModelForTesting()->IsSwitch());
+  ASSERT_TRUE(page->GetModel()->IsSwitch());
   harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
   DriveScan();
   ProgramInfos* tv = DeviceList(0);
@@ -173,19 +173,19 @@ TEST_F(DvbsScanOnPositioner, ScanCountsDownAndFindsItsSatellites) {
   Configure(2, {{1, L"Aurora"}, {2, L"Zephyr"}});
   CSettingDvbsFreqScanPage* page = Open();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->GetModelForTesting()->IsMotor());
+  ASSERT_TRUE(page->GetModel()->IsMotor());
   harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
   bool animated = false, counted = false;
   DriveScan([&] {
-    if (page->GetAnimationForTesting() != nullptr && page->GetAnimationForTesting()->IsRunning()) animated = true;
+    if (page->GetAnimation() != nullptr && page->GetAnimation()->IsRunning()) animated = true;
     CWnd* countdown = page->GetCtrl(CSettingDvbsFreqScanPage::kCountdownText);
     if (countdown != nullptr && countdown->IsWindowVisible()) counted = true;
     return false;
   });
   EXPECT_TRUE(animated);
   EXPECT_TRUE(counted);
-  ASSERT_NE(page->GetAnimationForTesting(), nullptr);
-  EXPECT_FALSE(page->GetAnimationForTesting()->IsRunning());
+  ASSERT_NE(page->GetAnimation(), nullptr);
+  EXPECT_FALSE(page->GetAnimation()->IsRunning());
   ProgramInfos* tv = DeviceList(0);
   ASSERT_NE(tv, nullptr);
   EXPECT_EQ(CountOf(tv, L"Aurora"), 10);
@@ -226,7 +226,7 @@ TEST_F(DvbsScanOnAir, LeavingMidScanStopsAndJoinsBeforeTheModelGoes) {
   harness_.PumpUntilIdle();
   EXPECT_TRUE(left);
   EXPECT_FALSE(page->IsScanning());
-  EXPECT_EQ(page->GetModelForTesting(), nullptr);
+  EXPECT_EQ(page->GetModel(), nullptr);
 }
 
 TEST_F(DvbsScanOnAir, NoSatelliteKeepsTheDeviceChannels) {

@@ -273,7 +273,7 @@ TEST_F(GuidePagesTest, TheSearchListsTheMatchesOfTheCurrentListAndAsksForAKeywor
     harness.RunTimers(*results, 50);
     harness.Pump();
   }
-  EXPECT_FALSE(results->GetListForTesting()->IsFadingForTesting());
+  EXPECT_FALSE(results->GetList()->IsFadingForTesting());
   SaveScreenshotToDirW(L"guide-results");
   // Back on the search page the keyword is still there.
   ASSERT_TRUE(harness.Linker().ActivatePreviousPage());
@@ -290,15 +290,15 @@ TEST_F(GuidePagesTest, TheResultOrdersSortByTheirKeyAndAreStored) {
   auto channel = [](const zanti::tv::GuideResult* r) { return r->event->GetProgramInfo()->GetDisplayName(); };
   for (int row = 1; row < 3; ++row) EXPECT_LE(channel(page->ResultAt(row - 1)), channel(page->ResultAt(row)));
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTitle);
-  EXPECT_EQ(page->GetLastSortParamForTesting(), 1);
+  EXPECT_EQ(page->GetLastSortParam(), 1);
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTitle);
-  EXPECT_EQ(page->GetLastSortParamForTesting(), 0);
+  EXPECT_EQ(page->GetLastSortParam(), 0);
   for (int row = 1; row < 3; ++row) {
     EXPECT_LE(page->ResultAt(row - 1)->event->m_strTitle, page->ResultAt(row)->event->m_strTitle);
   }
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTime);
   for (int row = 1; row < 3; ++row) EXPECT_LE(page->ResultAt(row - 1)->event->m_tStart, page->ResultAt(row)->event->m_tStart);
-  EXPECT_EQ(page->GetListForTesting()->GetItemText(0, 0), L"Channel One");
+  EXPECT_EQ(page->GetList()->GetItemText(0, 0), L"Channel One");
 
   // A second hand-over replaces the rows.
   zanti::tv::GuideResults one;
@@ -307,7 +307,7 @@ TEST_F(GuidePagesTest, TheResultOrdersSortByTheirKeyAndAreStored) {
   one.push_back({std::move(event), 514000, 3});
   page->SetResults(std::move(one));
   EXPECT_EQ(Titles(*page), (std::vector<CString>{L"Only"}));
-  EXPECT_EQ(page->GetListForTesting()->GetItemText(0, 0), L"Channel Three");
+  EXPECT_EQ(page->GetList()->GetItemText(0, 0), L"Channel Three");
 
   // Leaving stores the order; home empties the results.
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTime);
@@ -321,8 +321,8 @@ TEST_F(GuidePagesTest, TheResultOrdersSortByTheirKeyAndAreStored) {
 TEST_F(GuidePagesTest, OpeningAResultShowsItOnTheEntryPageAndHomeThereEmptiesTheResults) {
   CTvEpgSearchResultPage* page = Search(L"sport");
   ASSERT_NE(page, nullptr);
-  page->GetListForTesting()->SetCurSel(0);
-  NMHDR click{page->GetListForTesting()->GetSafeHwnd(), CTvEpgSearchResultPage::kList, static_cast<UINT>(NM_CLICK)};
+  page->GetList()->SetCurSel(0);
+  NMHDR click{page->GetList()->GetSafeHwnd(), CTvEpgSearchResultPage::kList, static_cast<UINT>(NM_CLICK)};
   LRESULT result = 1;
   EXPECT_TRUE(page->PreWindowProc(WM_NOTIFY, CTvEpgSearchResultPage::kList, reinterpret_cast<LPARAM>(&click), &result));
   auto* entry = dynamic_cast<CTvEpgEntryInfoPage*>(harness.Linker().GetActivePage());
