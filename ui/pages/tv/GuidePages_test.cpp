@@ -13,6 +13,7 @@
 #include "engine/program/ProgramCollector.h"
 #include "platform/win/ModalHook.h"
 #include "platform/win/Screen.h"
+#include "ui/controls/EditControl.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/GuideTimerRequest.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -136,10 +137,18 @@ class GuidePagesTest : public zanti::pages::testing::PageEngineTest {
       if (CMessageBox* box = harness.Frame().GetMessageBox()) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
     });
   }
+  // The keyword as the user leaves it in the edit field.
+  static void Type(CTvEpgSearchPage& search, const wchar_t* keyword) {
+    auto* edit = dynamic_cast<CEditControl*>(search.GetCtrl(CTvEpgSearchPage::kKeywordEdit));
+    ASSERT_NE(edit, nullptr);
+    edit->SetText(keyword);
+    LRESULT result = 0;
+    search.PreWindowProc(WM_COMMAND, MAKEWPARAM(CTvEpgSearchPage::kKeywordEdit, EN_KILLFOCUS), 0, &result);
+  }
   CTvEpgSearchResultPage* Search(const wchar_t* keyword) {
     auto* search = Open<CTvEpgSearchPage>(CTvEpgSearchPage::kPageId);
     if (search == nullptr) return nullptr;
-    search->SetKeywordForTesting(keyword);
+    Type(*search, keyword);
     search->OnBtnClicked(CTvEpgSearchPage::kSearch);
     return dynamic_cast<CTvEpgSearchResultPage*>(harness.Linker().GetActivePage());
   }
@@ -259,7 +268,7 @@ TEST_F(GuidePagesTest, TheSearchListsTheMatchesOfTheCurrentListAndAsksForAKeywor
   search->OnBtnClicked(CTvEpgSearchPage::kSearch);
   EXPECT_EQ(boxes_, 1) << "an empty keyword asks for one";
   EXPECT_EQ(harness.Linker().GetActivePage(), search);
-  search->SetKeywordForTesting(L"nothing like it");
+  Type(*search, L"nothing like it");
   search->OnBtnClicked(CTvEpgSearchPage::kSearch);
   EXPECT_EQ(boxes_, 2) << "no match says so";
 
