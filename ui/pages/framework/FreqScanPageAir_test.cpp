@@ -161,7 +161,7 @@ class FreqScanPageOnAir : public ::testing::Test {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         if (done() || !page_->IsScanning()) break;
-        page_->WaitForScanForTesting(20);
+        page_->WaitForScanEnd(20);
       }
     });
     harness_.PumpUntilIdle();

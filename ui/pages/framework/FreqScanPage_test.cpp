@@ -111,7 +111,7 @@ class FreqScanPageTest : public zplatform::win::testing::WinTest {
   // The frame's messages offered to the page as the frame does for its active page.
   void Pump() { zanti::pages::testing::PumpToPage(*page_, zanti::msg::kScanRange, zanti::msg::kScanFinished); }
   void RunToEnd() {
-    ASSERT_TRUE(page_->WaitForScanForTesting(10000));
+    ASSERT_TRUE(page_->WaitForScanEnd(10000));
     Pump();
   }
   CString Text(UINT id) {

@@ -113,7 +113,7 @@ class DvbsScanOnAir : public ::testing::Test {
           stopped = stop();
         }
         if (stopped || stop() || !page->IsScanning()) break;
-        page->WaitForScanForTesting(20);
+        page->WaitForScanEnd(20);
       }
     });
     harness_.PumpUntilIdle();
