@@ -22,6 +22,7 @@
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/SourceListPage.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/PageProbe.h"
 #include "ui/pages/framework/testing/TestPage.h"
 
@@ -269,7 +270,7 @@ TEST_F(FreqScanPageTest, TheGroupsButtonOpensTheGroupsPageWithTheSourceKind) {
     SCOPED_TRACE(c.name);
     PageHarness local(2);
     CGroupsTestPage* groups = nullptr;
-    local.Linker().SetPageMakerForTesting(
+    CPageLinkerTestPeer::SetPageMaker(local.Linker(),
         [&](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
           if (spec.nPageId != 83 || !c.groupsPage) return std::make_unique<CTestPage>(spec, linker, &local.Journal(), false);
           auto page = std::make_unique<CGroupsTestPage>(spec, linker, &local.Journal(), false);

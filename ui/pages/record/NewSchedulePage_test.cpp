@@ -22,6 +22,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/ProgramLists.h"
 #include "ui/pages/record/RecordPages.h"
 #include "ui/pages/record/ScheduleList.h"
@@ -57,7 +58,7 @@ class NewSchedulePageTest : public zanti::pages::testing::PageEngineTest {
     harness.Config().SetSavedPath(CString(folder.path().wstring().c_str()));
     frame().m_pPageLinker = &harness.Linker();
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (std::unique_ptr<CMorlPage> page = zanti::pages::MakeRecordPage(spec, linker)) return page;
       return others(spec, linker);
     });

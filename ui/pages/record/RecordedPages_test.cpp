@@ -19,6 +19,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordPages.h"
 #include "ui/pages/record/RecordedRules.h"
@@ -95,7 +96,7 @@ class RecordedPagesTest : public zanti::pages::testing::PageEngineTest {
     fs::remove(CStringA(recordFile_).GetString());  // the configuration's user folder outlives a test
     frame().m_pPageLinker = &harness.Linker();
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (std::unique_ptr<CMorlPage> page = zanti::pages::MakeRecordPage(spec, linker)) return page;
       return others(spec, linker);
     });

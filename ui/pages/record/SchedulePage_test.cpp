@@ -24,6 +24,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/record/RecordPages.h"
 #include "ui/pages/record/ScheduleEditor.h"
 
@@ -61,7 +62,7 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
     harness.Config().GetProgramInfoFileName(key, SOURCE_DVBT, tvList_, 0);
     frame().m_pPageLinker = &harness.Linker();
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others, this](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others, this](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CTvSchedulePage::kPageId) {
         return std::unique_ptr<CMorlPage>(std::make_unique<CTvSchedulePage>(spec.nPageId, linker));
       }
@@ -320,7 +321,7 @@ TEST_F(SchedulePageLayout, TheListSitsByAspectClassAndDirection) {
     zanti::pages::testing::PageHarness harness(c.aspect, c.language);
     auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
     frame.m_pPageLinker = &harness.Linker();
-    harness.Linker().SetPageMakerForTesting(&zanti::pages::MakeRecordPage);
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), &zanti::pages::MakeRecordPage);
     ASSERT_TRUE(harness.Linker().ActivatePage(CTvSchedulePage::kPageId, 0));
     auto& page = *static_cast<CTvSchedulePage*>(harness.Linker().GetActivePage());
     CFadeList* list = page.GetList();

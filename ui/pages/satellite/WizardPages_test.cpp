@@ -17,6 +17,7 @@
 #include "engine/program/SatelliteInfo.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/IconList.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/TestPage.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
 #include "ui/pages/satellite/DvbsImport.h"
@@ -57,7 +58,7 @@ class WizardPagesTest : public zanti::satellite::testing::MockedHostTest {
       fs::copy_file(fs::path(ZANTI_SOURCE_DIR) / "data/Native/Satellite" / name, folder_ / name);
     folderText_ = CString((folder_.wstring() + L"/").c_str());
     harness_.Config().SetSatelliteNativePath(folderText_);
-    linker_->SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* l) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(*linker_, [this](const PageClassSpec& spec, CPageLinker* l) -> std::unique_ptr<CMorlPage> {
       // The scan and positioner pages stand in: these tests look at what reaches them.
       if (spec.nPageId != 68 && spec.nPageId != 164)
         if (auto page = zanti::pages::MakeSatellitePage(spec, l)) return page;

@@ -20,6 +20,7 @@
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/tv/TvEpgEntryInfoPage.h"
 #include "ui/pages/tv/TvEpgPage.h"
 #include "ui/pages/tv/TvEpgSearchPage.h"
@@ -89,7 +90,7 @@ class GuidePagesTest : public zanti::pages::testing::PageEngineTest {
     AddGuide(999000, 9, {Event(L"News elsewhere", now_ + kHour)});
 
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others, this](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others, this](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CTvEpgEntryInfoPage::kTimerPage) {
         return std::unique_ptr<CMorlPage>(std::make_unique<TimerPage>(spec, linker, &harness.Journal(), false));
       }
