@@ -14,6 +14,7 @@
 #include "app/shell/testing/ShellHarness.h"
 #include "platform/com/CoInit.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class CaStartOnAir : public ::testing::Test {
     harness_->WaitForDevices();
     harness_->SetSkinnedBoxAnswer(0);
     frame_ = harness_->Frame();
-    frame_->GetPageLinker()->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(*frame_->GetPageLinker(), [](const PageClassSpec& spec, CPageLinker* linker) {
       return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nPageId, linker);
     });
     ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(kTvMainPage, 0));

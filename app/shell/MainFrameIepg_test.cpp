@@ -30,6 +30,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ class IepgHandOff : public ActionFrameTest {
   // Pages 2 and 3 (live TV) for the watch request.
   void GivePages() {
     frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost(), &MakeBuiltPage);
-    frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
-    frame_.m_pPageLinker->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetHost(*frame_.m_pPageLinker, &frame_, nullptr, nullptr, nullptr);
+    CPageLinkerTestPeer::SetPageMaker(*frame_.m_pPageLinker, [](const PageClassSpec& spec, CPageLinker* linker) {
       return std::make_unique<zanti::shell::testing::RecordingPage>(spec.nConstructId, linker);
     });
   }

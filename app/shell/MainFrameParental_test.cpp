@@ -27,6 +27,7 @@
 #include "platform/sys/testing/TestClock.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/ControlMessages.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -512,8 +513,8 @@ class ParentalWithPage : public Parental {
     Parental::SetUp();
     if (HasFatalFailure()) return;
     frame_.m_pPageLinker = new CPageLinker(frame_.GetPageHost(), &MakeBuiltPage);
-    frame_.m_pPageLinker->SetHostForTesting(&frame_, nullptr, nullptr, nullptr);
-    frame_.m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetHost(*frame_.m_pPageLinker, &frame_, nullptr, nullptr, nullptr);
+    CPageLinkerTestPeer::SetPageMaker(*frame_.m_pPageLinker, [this](const PageClassSpec&, CPageLinker* linker) {
       auto made = std::make_unique<zanti::shell::testing::RecordingPage>(1, linker);
       page_ = made.get();
       return made;

@@ -4,6 +4,7 @@
 #include "app/shell/PageFactory.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/testing/TestClock.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace zanti::shell::testing {
 
@@ -72,8 +73,8 @@ void FrameTest::Create(int width, int height) {
   ASSERT_TRUE(frame->CreateEx(0, nullptr, L"ZantiQuorvane", WS_POPUP | WS_VISIBLE | WS_THICKFRAME,
                               CRect(0, 0, width, height), nullptr, 0));
   frame->m_pPageLinker = new CPageLinker(frame->GetPageHost(), &MakeBuiltPage);
-  frame->m_pPageLinker->SetHostForTesting(frame.get(), nullptr, nullptr, nullptr);
-  frame->m_pPageLinker->SetPageMakerForTesting([this](const PageClassSpec&, CPageLinker* linker) {
+  CPageLinkerTestPeer::SetHost(*frame->m_pPageLinker, frame.get(), nullptr, nullptr, nullptr);
+  CPageLinkerTestPeer::SetPageMaker(*frame->m_pPageLinker, [this](const PageClassSpec&, CPageLinker* linker) {
     auto made = std::make_unique<RecordingPage>(1, linker);
     page = made.get();
     return made;

@@ -16,6 +16,7 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace zanti::shell::testing {
 
@@ -44,19 +45,20 @@ class ViewFrame : public CMainFrame {
   Page* ActivatePageForTesting(int id) {
     if (!m_pPageLinker) {
       m_pPageLinker = new CPageLinker(GetPageHost(), &MakeBuiltPage);
-      m_pPageLinker->SetHostForTesting(this, nullptr, nullptr, nullptr);
+      CPageLinkerTestPeer::SetHost(*m_pPageLinker, this, nullptr, nullptr, nullptr);
     }
     if (m_pPageLinker->GetActivePageId() == id) return dynamic_cast<Page*>(GetActivePage());
     Page* made = nullptr;
-    m_pPageLinker->SetPageMakerForTesting([&made, id](const PageClassSpec&, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(*m_pPageLinker, [&made, id](const PageClassSpec&, CPageLinker* linker) {
       auto page = std::make_unique<Page>(id, linker);
       made = page.get();
       return page;
     });
     const BOOL active = m_pPageLinker->ActivatePage(id, 0);
     // Later pages are plain recording pages; the maker must not keep `made`.
-    m_pPageLinker->SetPageMakerForTesting(
-        [](const PageClassSpec&, CPageLinker* linker) { return std::make_unique<RecordingPage>(0, linker); });
+    CPageLinkerTestPeer::SetPageMaker(*m_pPageLinker, [](const PageClassSpec&, CPageLinker* linker) {
+      return std::make_unique<RecordingPage>(0, linker);
+    });
     return active ? made : nullptr;
   }
   // Application messages (WM_USER and above) the frame's window received, oldest first.

@@ -104,7 +104,7 @@ class AtvScanOnAir : public ::testing::Test {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         if (done() || !page->IsScanning()) break;
-        page->WaitForScanForTesting(20);
+        page->WaitForScanEnd(20);
       }
     });
     harness_.PumpUntilIdle();

@@ -81,7 +81,7 @@ class DigitalScanOnAir : public ::testing::Test {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         if (done() || !page->IsScanning()) break;
-        page->WaitForScanForTesting(20);
+        page->WaitForScanEnd(20);
       }
     });
     harness_.PumpUntilIdle();
@@ -147,7 +147,7 @@ TEST_F(DigitalScanOnAir, LeavingTheAllFrequencyScanMidWayStopsAndJoinsIt) {
   if (!page->IsScanning()) GTEST_SKIP() << "the scan ended before the page could be left mid-way";
   harness_.DriveClockWhile([&] { ASSERT_TRUE(frame_->GetPageLinker()->ActivatePage(1, 0)); });
   // Leaving asks the stop; every wait of the scan sees it, so the worker ends at once.
-  EXPECT_TRUE(page->WaitForScanForTesting(5000)) << "the worker ended after the page was left";
+  EXPECT_TRUE(page->WaitForScanEnd(5000)) << "the worker ended after the page was left";
   EXPECT_FALSE(page->IsScanning());
 }
 

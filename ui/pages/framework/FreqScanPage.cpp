@@ -289,7 +289,7 @@ void CFreqScanPage::Deactivated() {
   if (!m_bStopScan && m_hScanHandle != nullptr && IsScanning()) {
     m_bStopScan = true;
     // On a time-out the stop stays asked, so the scan left behind still ends by itself.
-    if (WaitForSingleObject(m_hScanHandle, kStopWait) == WAIT_TIMEOUT)
+    if (!WaitForScanEnd(kStopWait))
       OutputDebugStringW(L"[Error][CFreqScanPage::Deactivated] Timeout \n");
     else
       m_bStopScan = false;
@@ -337,7 +337,7 @@ void CFreqScanPage::PlayIntoPropertiesPage(int row, int propertiesPage) {
   if (m_pLinker != nullptr) m_pLinker->ActivatePage(propertiesPage, 0);
 }
 
-BOOL CFreqScanPage::WaitForScanForTesting(DWORD milliseconds) {
+BOOL CFreqScanPage::WaitForScanEnd(DWORD milliseconds) {
   if (m_hScanHandle == nullptr) return TRUE;
   return WaitForSingleObject(m_hScanHandle, milliseconds) == WAIT_OBJECT_0;
 }

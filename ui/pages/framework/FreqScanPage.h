@@ -100,8 +100,9 @@ class CFreqScanPage : public CMorlPage {
   CProgList* GetResultList() const { return m_pResultList.get(); }
   CEffectProgress* GetProgressBar() const { return m_pProgress.get(); }
   ZANTITV::PROGRAM::ProgramInfos* GetFoundList() const { return m_pFoundList; }
-  // Waits (really) for the worker; for tests that let a scan run to its end.
-  BOOL WaitForScanForTesting(DWORD milliseconds);
+  // Waits (in real time) up to milliseconds for the last worker to end; TRUE when it has ended
+  // or none ran.
+  BOOL WaitForScanEnd(DWORD milliseconds);
 
  protected:
   // Stops a running scan as the sweep button does and waits for its worker: a kind page's

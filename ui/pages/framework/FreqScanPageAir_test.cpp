@@ -30,6 +30,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ class FreqScanPageOnAir : public ::testing::Test {
     frame_ = harness_.Frame();
     CPageLinker* linker = frame_->GetPageLinker();
     ASSERT_NE(linker, nullptr);
-    linker->SetPageMakerForTesting([](const PageClassSpec& spec, CPageLinker* owner) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(*linker, [](const PageClassSpec& spec, CPageLinker* owner) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId != kScanPage) return nullptr;
       return std::make_unique<CAnalogSweepPage>(owner);
     });
@@ -161,7 +162,7 @@ class FreqScanPageOnAir : public ::testing::Test {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         if (done() || !page_->IsScanning()) break;
-        page_->WaitForScanForTesting(20);
+        page_->WaitForScanEnd(20);
       }
     });
     harness_.PumpUntilIdle();

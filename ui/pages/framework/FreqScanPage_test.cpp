@@ -22,6 +22,7 @@
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/SourceListPage.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/PageProbe.h"
 #include "ui/pages/framework/testing/TestPage.h"
 
@@ -111,7 +112,7 @@ class FreqScanPageTest : public zplatform::win::testing::WinTest {
   // The frame's messages offered to the page as the frame does for its active page.
   void Pump() { zanti::pages::testing::PumpToPage(*page_, zanti::msg::kScanRange, zanti::msg::kScanFinished); }
   void RunToEnd() {
-    ASSERT_TRUE(page_->WaitForScanForTesting(10000));
+    ASSERT_TRUE(page_->WaitForScanEnd(10000));
     Pump();
   }
   CString Text(UINT id) {
@@ -269,7 +270,7 @@ TEST_F(FreqScanPageTest, TheGroupsButtonOpensTheGroupsPageWithTheSourceKind) {
     SCOPED_TRACE(c.name);
     PageHarness local(2);
     CGroupsTestPage* groups = nullptr;
-    local.Linker().SetPageMakerForTesting(
+    CPageLinkerTestPeer::SetPageMaker(local.Linker(),
         [&](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
           if (spec.nPageId != 83 || !c.groupsPage) return std::make_unique<CTestPage>(spec, linker, &local.Journal(), false);
           auto page = std::make_unique<CGroupsTestPage>(spec, linker, &local.Journal(), false);

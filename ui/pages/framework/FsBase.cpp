@@ -57,19 +57,28 @@ CString ParentFsPath(const CString& path) {
 
 namespace {
 
-struct DriveSources {
-  std::mutex mu;
-  std::string mounts;  // empty: the default
+std::string Narrow(const CString& s) { return zplatform::base::WideToUtf8(s.GetString()); }
+
+// DriveSources in the file system's narrow form.
+struct Sources {
+  std::string mountTable;
   std::string home;
-  std::vector<std::string> media;  // empty: the default
+  std::vector<std::string> mediaFolders;
 };
 
-DriveSources& Sources() {
-  static DriveSources s;
-  return s;
+Sources NarrowSources(const zanti::pages::DriveSources& s) {
+  Sources out{Narrow(s.mountTable), Narrow(s.home), {}};
+  for (const CString& folder : s.mediaFolders) out.mediaFolders.push_back(Narrow(folder));
+  return out;
 }
 
-std::string Narrow(const CString& s) { return zplatform::base::WideToUtf8(s.GetString()); }
+std::mutex g_sourcesLock;
+zanti::pages::DriveSources g_sources;
+
+Sources CurrentSources() {
+  std::lock_guard lk(g_sourcesLock);
+  return NarrowSources(g_sources);
+}
 
 // A file-system name as text; false when it is not UTF-8, since such a name could not be
 // opened again from its wide form.
@@ -112,13 +121,8 @@ std::string Unescape(const std::string& s) {
 }
 
 std::vector<Mount> ReadMounts() {
-  std::string file;
-  {
-    std::lock_guard lk(Sources().mu);
-    file = Sources().mounts.empty() ? "/proc/self/mounts" : Sources().mounts;
-  }
   std::vector<Mount> mounts;
-  std::ifstream in(file);
+  std::ifstream in(CurrentSources().mountTable);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
@@ -129,8 +133,8 @@ std::vector<Mount> ReadMounts() {
 }
 
 std::string HomeFolder() {
-  std::lock_guard lk(Sources().mu);
-  if (!Sources().home.empty()) return Sources().home;
+  const std::string given = CurrentSources().home;
+  if (!given.empty()) return given;
   const char* home = std::getenv("HOME");
   return home != nullptr ? home : "";
 }
@@ -151,13 +155,8 @@ UINT TypeOfFs(const std::string& type) {
 
 // Mounts below the folders where removable media are mounted.
 bool IsRemovableFolder(const std::string& folder) {
-  std::vector<std::string> roots;
-  {
-    std::lock_guard lk(Sources().mu);
-    roots = Sources().media;
-  }
-  if (roots.empty()) roots = {"/media", "/run/media"};
-  for (const std::string& r : roots)
+  const Sources sources = CurrentSources();
+  for (const std::string& r : sources.mediaFolders)
     if (folder != r && Under(folder, r)) return true;
   return false;
 }
@@ -235,12 +234,14 @@ void Search(const CString& folder, const std::wstring& masks, FsEntryList& entri
 
 namespace zanti::pages {
 
-void SetDriveSourcesForTesting(const CString& mountsFile, const CString& home, const CString& mediaRoot) {
-  std::lock_guard lk(Sources().mu);
-  Sources().mounts = Narrow(mountsFile);
-  Sources().home = Narrow(home);
-  Sources().media.clear();
-  if (!mediaRoot.IsEmpty()) Sources().media.push_back(Narrow(mediaRoot));
+void SetDriveSources(const DriveSources& sources) {
+  std::lock_guard lk(g_sourcesLock);
+  g_sources = sources;
+}
+
+DriveSources GetDriveSources() {
+  std::lock_guard lk(g_sourcesLock);
+  return g_sources;
 }
 
 }  // namespace zanti::pages

@@ -82,8 +82,16 @@ BOOL IsValidFolder(CString& path, BOOL excludeCdRom);
 
 namespace zanti::pages {
 
-// The mount table, home folder and removable-media folder ListDrives reads (defaults:
-// /proc/self/mounts, $HOME, /media and /run/media); empty strings restore the defaults.
-void SetDriveSourcesForTesting(const CString& mountsFile, const CString& home, const CString& mediaRoot);
+// Where ListDrives and the drive checks look: the mount table, the user's home folder (empty:
+// $HOME at the time of the call) and the folders below which removable media are mounted.
+struct DriveSources {
+  CString mountTable = L"/proc/self/mounts";
+  CString home;
+  std::vector<CString> mediaFolders = {L"/media", L"/run/media"};
+};
+
+// The running system's until replaced; calls already running finish with the old ones.
+void SetDriveSources(const DriveSources& sources);
+DriveSources GetDriveSources();
 
 }  // namespace zanti::pages

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/testing/TempDir.h"
+#include "ui/pages/framework/testing/FakeDrives.h"
 
 namespace {
 
@@ -177,9 +178,9 @@ class DriveTest : public ::testing::Test {
                               "/dev/sr0 " + root + "/media/u/DISC iso9660 ro 0 0\n"
                               "srv:/x " + root + "/media/u/SHARE nfs4 rw 0 0\n";
     ASSERT_TRUE(dir_.Write("mounts", table));
-    zanti::pages::SetDriveSourcesForTesting(dir_.Wide("mounts"), dir_.Wide("home"), dir_.Wide("media"));
+    zanti::pages::testing::UseFakeDrives(dir_.Wide("mounts"), dir_.Wide("home"), dir_.Wide("media"));
   }
-  void TearDown() override { zanti::pages::SetDriveSourcesForTesting(L"", L"", L""); }
+  void TearDown() override { zanti::pages::testing::UseSystemDrives(); }
   TempDir dir_{"fsdrive"};
 };
 

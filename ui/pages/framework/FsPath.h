@@ -69,7 +69,7 @@ class CFsPath : public CMorlPage {
   CIconList* GetFileList() const { return m_pFileList.get(); }
   const CString& GetCurrentPath() const { return m_strCurPath; }
   void SetCurrentPath(const CString& path) { m_strCurPath = path; }
-  bool IsWatchingForTesting() const { return m_hWatchThread.load() != nullptr; }
+  bool IsWatching() const { return m_hWatchThread.load() != nullptr; }
   const CRect& GetListRect() const { return m_rcList; }
   CSize GetIconCell() const { return m_szIcon; }
 

@@ -104,7 +104,7 @@ class FsPathTest : public zplatform::win::testing::WinTest {
 
 TEST_F(FsPathTest, ListsTheParentRowFoldersAndMatchingFilesAndWatches) {
   EXPECT_EQ(page_->Rows(), (std::vector<std::wstring>{L"", L"a.wav", L"b.mp3", L"rock"}));
-  EXPECT_TRUE(page_->IsWatchingForTesting());
+  EXPECT_TRUE(page_->IsWatching());
   CWnd* list = harness_->Frame().GetDlgItem(CFsPath::kFolderList);
   ASSERT_NE(list, nullptr);
   CString counter;

@@ -24,6 +24,7 @@
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/framework/testing/PageProbe.h"
 #include "ui/pages/framework/testing/ProgramLists.h"
+#include "ui/pages/framework/testing/RetuneHost.h"
 
 namespace {
 
@@ -195,17 +196,17 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
       {"the multi-programme button adds the stored count", 3028, 5, 0, 0, 11, 4, 4},
       {"a stored count past what the view shows counts as the default", 3028, 5, 0, 0, 11, 2, 100000},
   };
-  zanti::pages::SetChannelRetuneForTesting([](IPageTuning*, BYTE) { return 1; });
   ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
   zanti::pages::testing::AddPrograms(list, 11, 15);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PageHarness harness(2);
+    zanti::pages::testing::RetuneHost host(harness, [](IPageTuning*, BYTE) { return 1; });
     CVideoWnd* view = harness.AddView(2);
     view->m_nSourceKind = c.kind;
     view->m_pProgramList = &list;
     view->m_nProgramUid = 11;
-    ViewButtonPage page(3, &harness.Linker());
+    ViewButtonPage page(3, &host.Linker());
     page.Set3D(c.threeD);
     page.SetIrSource(c.irSource);
     if (c.storedZonviewCount != 0) {
@@ -220,7 +221,6 @@ TEST_F(PageKeysTest, ViewButtonsStepTheChannelAndToggleTheViews) {
     EXPECT_EQ(page.m_DeviceVideoRects.size() - rects, c.addedRects);
     view->m_pProgramList = nullptr;
   }
-  zanti::pages::SetChannelRetuneForTesting({});
 }
 
 TEST_F(PageKeysTest, MultiDeviceButtonEntersAndLeavesTheView) {

@@ -26,9 +26,6 @@ namespace {
 
 constexpr DWORD kChannelMutexWaitMs = 5000;
 
-std::mutex g_retuneLock;
-ChannelRetune g_retune;  // empty: the frame's own
-
 // Steps handed to the frame and not yet ended or dropped, so that a test can wait for them.
 std::mutex g_workersLock;
 std::condition_variable g_workersDone;
@@ -61,18 +58,7 @@ int StepLocked(const ChannelStepContext& context) {
 }  // namespace
 
 int RetuneChannel(IPageTuning* tuning, BYTE direction) {
-  ChannelRetune retune;
-  {
-    std::lock_guard<std::mutex> lock(g_retuneLock);
-    retune = g_retune;
-  }
-  if (retune) return retune(tuning, direction);
   return direction ? tuning->ChannelUp() : tuning->ChannelDown();
-}
-
-void SetChannelRetuneForTesting(ChannelRetune retune) {
-  std::lock_guard<std::mutex> lock(g_retuneLock);
-  g_retune = std::move(retune);
 }
 
 size_t NextSourceIndex(const std::vector<ZANTITV::DEVICE::InSourceEntry>& sources, size_t current, bool radio,

@@ -1,8 +1,7 @@
 // MorlPageStepping.h: what the page base's channel and source stepping shares with its tests:
-// the step worker's context, its retune seam and the source search.
+// the step worker's context, its retune and the source search.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/device/InSourceEntry.h"
@@ -19,11 +18,8 @@ struct ChannelStepContext {
 };
 
 // The retune a step runs under the frame's channel-change mutex (on the frame's tune worker), or
-// first on the interface thread while recording: the frame's ChannelUp or ChannelDown. Tests put
-// their own in its place; an empty function restores the frame's.
-using ChannelRetune = std::function<int(IPageTuning* tuning, BYTE direction)>;
-void SetChannelRetuneForTesting(ChannelRetune retune);
-// The frame's ChannelUp (direction 1) or ChannelDown, or the tests' retune; 1 when it tuned.
+// first on the interface thread while recording: the frame's ChannelUp (direction 1) or
+// ChannelDown; 1 when it tuned.
 int RetuneChannel(IPageTuning* tuning, BYTE direction);
 
 // The index of the source to switch to from current (sources.size() when none matched): the

@@ -24,13 +24,14 @@
 #include "ui/pages/framework/OsdItems.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/RetuneHost.h"
 
 namespace {
 
 using zanti::pages::ChannelStepContext;
 using zanti::pages::NextSourceIndex;
-using zanti::pages::SetChannelRetuneForTesting;
 using zanti::pages::testing::PageHarness;
+using zanti::pages::testing::RetuneHost;
 using ZANTITV::DEVICE::InSourceEntry;
 
 class StepPage : public CMorlPage {
@@ -56,11 +57,31 @@ struct RetuneLog {
 class StepTest : public zplatform::win::testing::WinTest {
  protected:
   PageHarness harness{2};
-  StepPage page{3, &harness.Linker()};
+  RetuneHost host{harness, [this](IPageTuning* tuning, BYTE) { return Retune(tuning); }};
+  StepPage page{3, &host.Linker()};
   ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
   RetuneLog log;
   std::thread::id uiThread = std::this_thread::get_id();
-  int answer = 1;  // what the retune returns
+  std::atomic<int> answer{1};  // what the retune returns
+
+  int Retune(IPageTuning* tuning) {
+    // Another thread holding the mutex makes the try fail; the worker holds it here.
+    std::atomic<bool> held{false};
+    std::thread probe([&] {
+      CMutex* mutex = tuning->GetChannelChangeMutex();
+      if (mutex->Lock(0)) {
+        mutex->Unlock();
+      } else {
+        held = true;
+      }
+    });
+    probe.join();
+    std::lock_guard<std::mutex> guard(log.lock);
+    log.uids.push_back(harness.Frame().GetCurrentVideoWindow()->m_nProgramUid);
+    log.onUiThread.push_back(std::this_thread::get_id() == uiThread);
+    log.mutexHeld.push_back(held);
+    return answer;
+  }
 
   void SetUp() override {
     // uids 11 to 15; 13 is disabled.
@@ -73,28 +94,9 @@ class StepTest : public zplatform::win::testing::WinTest {
       list.AddProgram(p);
     }
     list.ClearModified();  // so the list writes no file when it goes
-    SetChannelRetuneForTesting([this](IPageTuning* tuning, BYTE) {
-      // Another thread holding the mutex makes the try fail; the worker holds it here.
-      std::atomic<bool> held{false};
-      std::thread probe([&] {
-        CMutex* mutex = tuning->GetChannelChangeMutex();
-        if (mutex->Lock(0)) {
-          mutex->Unlock();
-        } else {
-          held = true;
-        }
-      });
-      probe.join();
-      std::lock_guard<std::mutex> guard(log.lock);
-      log.uids.push_back(harness.Frame().GetCurrentVideoWindow()->m_nProgramUid);
-      log.onUiThread.push_back(std::this_thread::get_id() == uiThread);
-      log.mutexHeld.push_back(held);
-      return answer;
-    });
   }
   void TearDown() override {
     EXPECT_TRUE(CMorlPage::WaitForChannelStepWorkers(10000));
-    SetChannelRetuneForTesting(nullptr);
     WinTest::TearDown();
   }
   CVideoWnd* View(int state, int uid) {
@@ -243,7 +245,17 @@ class StepTeardownTest : public zplatform::win::testing::WinTest {};
 
 TEST_F(StepTeardownTest, AStepInFlightWhenTheFrameGoesIsJoinedAndAQueuedOneDropped) {
   auto harness = std::make_unique<PageHarness>(2);
-  auto page = std::make_unique<StepPage>(3, &harness->Linker());
+  std::atomic<int> runs{0};
+  std::atomic<bool> started{false}, release{false}, finished{false};
+  auto host = std::make_unique<RetuneHost>(*harness, [&](IPageTuning*, BYTE) {
+    if (runs++ == 0) {
+      started = true;
+      while (!release) std::this_thread::yield();
+    }
+    finished = true;
+    return 1;
+  });
+  auto page = std::make_unique<StepPage>(3, &host->Linker());
   ZANTITV::PROGRAM::ProgramInfos list{CString(L"unused.xml")};
   for (int uid = 11; uid <= 13; ++uid) {
     auto* p = new ZANTITV::PROGRAM::BaseProgramInfo();
@@ -256,16 +268,6 @@ TEST_F(StepTeardownTest, AStepInFlightWhenTheFrameGoesIsJoinedAndAQueuedOneDropp
   CVideoWnd* view = harness->AddView(2);
   view->m_pProgramList = &list;
   view->m_nProgramUid = 11;
-  std::atomic<int> runs{0};
-  std::atomic<bool> started{false}, release{false}, finished{false};
-  SetChannelRetuneForTesting([&](IPageTuning*, BYTE) {
-    if (runs++ == 0) {
-      started = true;
-      while (!release) std::this_thread::yield();
-    }
-    finished = true;
-    return 1;
-  });
   page->StepChannel(TRUE);
   page->StepChannel(TRUE);
   while (!started) std::this_thread::yield();
@@ -275,12 +277,13 @@ TEST_F(StepTeardownTest, AStepInFlightWhenTheFrameGoesIsJoinedAndAQueuedOneDropp
     release = true;
   });
   page.reset();
-  harness.reset();  // the frame goes while its tune worker runs the first step
+  // The frame goes while its tune worker runs the first step; the retune's host goes after it.
+  harness.reset();
   EXPECT_TRUE(finished) << "the running step ended before the frame was gone";
   EXPECT_EQ(runs, 1) << "the queued step was dropped with the frame";
   EXPECT_TRUE(CMorlPage::WaitForChannelStepWorkers(0));
   releaser.join();
-  SetChannelRetuneForTesting(nullptr);
+  host.reset();
 }
 
 // --- the next-source search ---

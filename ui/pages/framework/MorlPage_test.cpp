@@ -17,6 +17,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(PageTest, DeactivationDestroysTheControlsAndTheirList) {
 
 TEST_F(PageTest, PageWithoutASkinLayoutFailsToActivate) {
   PageHarness harness(0);
-  harness.Linker().SetHostForTesting(nullptr, nullptr, &harness.Config(), nullptr);
+  CPageLinkerTestPeer::SetHost(harness.Linker(), nullptr, nullptr, &harness.Config(), nullptr);
   auto page = harness.MakePage(2);
   EXPECT_FALSE(page->Activated());
   EXPECT_TRUE(page->GetCtrlTable().empty());

@@ -11,6 +11,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/MockPageHost.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/TestPage.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(PageHostTest, LeavingARunningWizardMakesTheActiveDeviceCurrentAgain) {
   MockPageHost host;
   zanti::pages::testing::PageJournal journal;
   CPageLinker linker(host.Host());
-  linker.SetPageMakerForTesting(zanti::pages::testing::TestPageMaker(&journal));
+  CPageLinkerTestPeer::SetPageMaker(linker, zanti::pages::testing::TestPageMaker(&journal));
   ASSERT_TRUE(linker.SetWizardLists({{95, 50}}));
   ASSERT_TRUE(linker.StartWizard());
   EXPECT_CALL(host.views, SelectActiveDevice()).Times(1);

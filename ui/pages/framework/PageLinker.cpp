@@ -50,7 +50,8 @@ CPageLinker::CPageLinker(const PageHost* host, PageMaker builtPages)
     : m_pHost(host),
       m_pMemento(std::make_unique<CZantiMemento>()),
       m_pLogger(ZANTITV::LOG::GetLogger(L"CPageLinker")),
-      m_BuiltPages(std::move(builtPages)) {}
+      m_BuiltPages(std::move(builtPages)),
+      m_PageMaker(m_BuiltPages) {}
 
 CPageLinker::~CPageLinker() {
   RemoveAllPages();
@@ -59,7 +60,7 @@ CPageLinker::~CPageLinker() {
   if (m_pLogger != nullptr) ZANTITV::LOG::ReleaseLogger(m_pLogger);
 }
 
-// What a test gave stands in front of the frame's own.
+// A stand-in given by a test stands in front of the frame's own.
 CWnd* CPageLinker::GetFrameWnd() const {
   return m_pHostWnd != nullptr ? m_pHostWnd : m_pHost != nullptr ? &m_pHost->window : nullptr;
 }
@@ -73,8 +74,7 @@ CMorlControl* CPageLinker::GetControl() const {
   return m_pHostControl != nullptr ? m_pHostControl : m_pHost != nullptr ? m_pHost->config.GetMorlControl() : nullptr;
 }
 int CPageLinker::GetAspectClass() const {
-  if (m_nHostAspect >= 0 || m_pHost == nullptr) return m_nHostAspect >= 0 ? m_nHostAspect : 0;
-  return m_pHost->views.GetAspectRatioType();
+  return m_pHost != nullptr ? m_pHost->views.GetAspectRatioType() : 0;
 }
 // The device the user chose as active becomes current again once the wizard is left.
 void CPageLinker::SelectActiveDevice() {
@@ -98,11 +98,7 @@ std::unique_ptr<CMorlPage> CPageLinker::CreatePage(int pageId, int param) {
   if (spec == nullptr) return nullptr;
   std::unique_ptr<CMorlPage> page;
   try {
-    if (m_TestMaker) {
-      page = m_TestMaker(*spec, this);
-    } else if (m_BuiltPages) {
-      page = m_BuiltPages(*spec, this);
-    }
+    if (m_PageMaker) page = m_PageMaker(*spec, this);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

@@ -192,22 +192,8 @@ class CPageLinker {
   // The frame's aspect class (0 5:4, 1 4:3, 2 16:9, 3 16:10).
   int GetAspectClass() const;
 
-  // --- test seams ---
   // The visited flag of step `step` of list `list`; false outside the lists.
-  bool IsWizardStepVisitedForTesting(int list, int step) const;
-  // The aspect class pages see when there is no frame.
-  void SetAspectClassForTesting(int aspect) { m_nHostAspect = aspect; }
-  // Pages are made by maker instead of the classes of this build (the table's aliases still
-  // apply); an empty maker restores the build's classes.
-  void SetPageMakerForTesting(PageMaker maker) { m_TestMaker = std::move(maker); }
-  // What pages use when there is no frame (none owned; each outlives the linker or is
-  // replaced first).
-  void SetHostForTesting(CWnd* wnd, CResHolder* res, CMorlConfigure* config, CMorlControl* control) {
-    m_pHostWnd = wnd;
-    m_pHostRes = res;
-    m_pHostConfig = config;
-    m_pHostControl = control;
-  }
+  bool IsWizardStepVisited(int list, int step) const;
 
  private:
   enum EnterResult { kEnterOk, kEnterNoPage, kEnterRefused };
@@ -234,11 +220,13 @@ class CPageLinker {
   std::unique_ptr<CZantiMemento> m_pMemento;
   ZANTITV::LOG::Logger* m_pLogger = nullptr;
   PageLayoutMetrics m_Metrics;
-  PageMaker m_BuiltPages;
-  PageMaker m_TestMaker;
+  PageMaker m_BuiltPages;  // the classes of this build: what IsPageBuilt asks
+  PageMaker m_PageMaker;   // what CreatePage calls
+  // Stand in front of the host's own when set (by a test peer only).
   CWnd* m_pHostWnd = nullptr;
   CResHolder* m_pHostRes = nullptr;
   CMorlConfigure* m_pHostConfig = nullptr;
   CMorlControl* m_pHostControl = nullptr;
-  int m_nHostAspect = -1;
+
+  friend class CPageLinkerTestPeer;
 };

@@ -22,7 +22,7 @@ std::vector<int> CPageLinker::GetWizardListPageIds(int i) const {
   return ids;
 }
 
-bool CPageLinker::IsWizardStepVisitedForTesting(int list, int step) const {
+bool CPageLinker::IsWizardStepVisited(int list, int step) const {
   if (list < 0 || list >= static_cast<int>(m_WizardLists.size())) return false;
   const WizardStepList& steps = m_WizardLists[static_cast<size_t>(list)];
   return step >= 0 && step < static_cast<int>(steps.size()) && steps[static_cast<size_t>(step)]->bVisited;

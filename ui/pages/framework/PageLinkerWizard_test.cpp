@@ -6,6 +6,7 @@
 
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/TestPage.h"
 
 namespace {
@@ -17,7 +18,7 @@ using zanti::pages::testing::TestPageMaker;
 class WizardTest : public ::testing::Test {
  protected:
   WizardTest() {
-    linker_.SetPageMakerForTesting(TestPageMaker(&journal_));
+    CPageLinkerTestPeer::SetPageMaker(linker_, TestPageMaker(&journal_));
     EXPECT_TRUE(linker_.ActivatePage(1, 0));
     EXPECT_TRUE(linker_.ActivatePage(32, 0));
     journal_.events.clear();
@@ -120,8 +121,8 @@ TEST_F(WizardTest, SkipMovesToTheNextListStartingWithTheId) {
   EXPECT_FALSE(linker_.SkipToWizardList(40, nullptr));
   ASSERT_TRUE(linker_.SkipToWizardList(89, nullptr));
   EXPECT_EQ(Position(), std::make_pair(3, 0));
-  EXPECT_FALSE(linker_.IsWizardStepVisitedForTesting(1, 0));
-  EXPECT_TRUE(linker_.IsWizardStepVisitedForTesting(0, 0));
+  EXPECT_FALSE(linker_.IsWizardStepVisited(1, 0));
+  EXPECT_TRUE(linker_.IsWizardStepVisited(0, 0));
 }
 
 TEST_F(WizardTest, BackFromTheFirstStepEndsTheWizardAndBringsTheStackPageBack) {
@@ -142,7 +143,7 @@ TEST_F(WizardTest, BackSkipsStepsThatRefuseAndClearsTheVisitedFlag) {
   ASSERT_TRUE(linker_.ActivatePreviousWizardPage());
   EXPECT_EQ(journal_.Take(), "-41 +40 +95");
   EXPECT_EQ(Position(), std::make_pair(0, 0));
-  EXPECT_FALSE(linker_.IsWizardStepVisitedForTesting(0, 0));
+  EXPECT_FALSE(linker_.IsWizardStepVisited(0, 0));
 }
 
 TEST_F(WizardTest, BackWithoutAnyStepToGoToEndsTheWizard) {
@@ -160,14 +161,14 @@ TEST_F(WizardTest, ReturnToListClearsTheListsOnTheWayAndReentersTheKeptPage) {
   CMorlPage* first = linker_.GetActivePage();
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(linker_.ActivateNextWizardPage(nullptr));
   ASSERT_EQ(Position(), std::make_pair(3, 0));
-  ASSERT_TRUE(linker_.IsWizardStepVisitedForTesting(2, 2));
+  ASSERT_TRUE(linker_.IsWizardStepVisited(2, 2));
   journal_.events.clear();
   ASSERT_TRUE(linker_.ReturnToWizardList(95));
   EXPECT_EQ(journal_.Take(), "-89 +95");
   EXPECT_EQ(Position(), std::make_pair(0, 0));
   EXPECT_EQ(linker_.GetActivePage(), first);
   for (auto [list, step] : {std::pair{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 0}})
-    EXPECT_FALSE(linker_.IsWizardStepVisitedForTesting(list, step)) << list << "," << step;
+    EXPECT_FALSE(linker_.IsWizardStepVisited(list, step)) << list << "," << step;
 }
 
 TEST_F(WizardTest, ReturnToListAtTheFirstStepFails) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/TestPage.h"
 
 namespace {
@@ -17,7 +18,7 @@ using zanti::pages::testing::TestPageMaker;
 
 class LinkerTest : public ::testing::Test {
  protected:
-  LinkerTest() { linker_.SetPageMakerForTesting(TestPageMaker(&journal_)); }
+  LinkerTest() { CPageLinkerTestPeer::SetPageMaker(linker_, TestPageMaker(&journal_)); }
 
   std::vector<int> StackIds() const {
     std::vector<int> ids;
@@ -165,7 +166,7 @@ TEST_F(LinkerTest, ActivePageIdIsTheIdThePageAnswers) {
 TEST_F(LinkerTest, DestroyingTheLinkerDeletesEveryPageOnce) {
   {
     CPageLinker linker(nullptr);
-    linker.SetPageMakerForTesting(TestPageMaker(&journal_));
+    CPageLinkerTestPeer::SetPageMaker(linker, TestPageMaker(&journal_));
     for (int id : {1, 2, 32, 2}) ASSERT_TRUE(linker.ActivatePage(id, 0));
     journal_.events.clear();
   }

@@ -12,6 +12,7 @@
 #include "ui/controls/KeyboardCtrl.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class ChangeTitlePageTest : public zplatform::win::testing::WinTest {
   ChangeTitlePageTest() { zanti::pages::testing::UseGoldenClock(); }
   static void UseTextEntry(PageHarness& harness) {
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), true);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CChangeTitlePage::kPageId)
         return std::unique_ptr<CMorlPage>(std::make_unique<CChangeTitlePage>(linker));
       return others(spec, linker);

@@ -13,6 +13,7 @@
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/media/FolderPage.h"
 #include "ui/pages/media/ImportFilePage.h"
 
@@ -48,7 +49,7 @@ class ChooserTest : public zplatform::win::testing::WinTest {
   void Open(bool refusing = false) {
     harness_ = std::make_unique<PageHarness>(2);
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
-    harness_->Linker().SetPageMakerForTesting([others, refusing](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness_->Linker(), [others, refusing](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CFolderPage::kPageId) return std::unique_ptr<CMorlPage>(std::make_unique<CFolderPage>(linker));
       if (spec.nPageId == CImportFilePage::kPageId)
         return refusing ? std::unique_ptr<CMorlPage>(std::make_unique<CRefusingFilePage>(linker))

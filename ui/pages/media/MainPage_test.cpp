@@ -20,6 +20,7 @@
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class MainPageTest : public zplatform::win::testing::WinTest {
   // The home page is the build's own class; every other page a test page.
   static void UseHomePage(PageHarness& harness) {
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == 1) return std::unique_ptr<CMorlPage>(std::make_unique<CMainPage>(linker));
       return others(spec, linker);
     });
@@ -253,7 +254,7 @@ class HomeOnCard : public zanti::pages::testing::PageEngineTest {
   // Chooses the radio entry of the home page; the page active afterwards.
   int ChooseRadio() {
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == 1) return std::unique_ptr<CMorlPage>(std::make_unique<CMainPage>(linker));
       return others(spec, linker);
     });

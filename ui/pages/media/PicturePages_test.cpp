@@ -21,6 +21,7 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/testing/FakeDrives.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/media/PicFsPathPage.h"
 #include "ui/pages/media/PicMainPage.h"
@@ -122,7 +123,7 @@ class PicturePagesTest : public zplatform::win::testing::WinTest {
     fs::create_directories(dir_.path() / "media/u/CAMERA");
     ASSERT_TRUE(dir_.Write("mounts", "/dev/sda1 / ext4 rw 0 0\n/dev/sdb1 " + dir_.Narrow() +
                                          "/media/u/CAMERA vfat rw 0 0\n"));
-    SetDriveSourcesForTesting(dir_.Wide("mounts"), dir_.Wide("home"), dir_.Wide("media"));
+    zanti::pages::testing::UseFakeDrives(dir_.Wide("mounts"), dir_.Wide("home"), dir_.Wide("media"));
     MakeHarness(2);
   }
   void MakeHarness(int aspect) {
@@ -133,7 +134,7 @@ class PicturePagesTest : public zplatform::win::testing::WinTest {
   }
   void TearDown() override {
     harness_.reset();
-    SetDriveSourcesForTesting(L"", L"", L"");
+    zanti::pages::testing::UseSystemDrives();
     WinTest::TearDown();
   }
   template <class T>
@@ -205,7 +206,7 @@ TEST_F(PicturePagesTest, TheBrowserStartsAtThePlacesAndShowsAFoldersPicturesAsTh
   // The parent row at a folder of the drive view's places leads up; Drives shows them again.
   page->OnBtnClicked(CPicFsPathPage::kDriveButton);
   EXPECT_EQ(Names(*page).size(), 3u);
-  EXPECT_FALSE(page->IsWatchingForTesting());
+  EXPECT_FALSE(page->IsWatching());
 }
 
 TEST_F(PicturePagesTest, TheSlideShowButtonHandsTheFirstPictureToTheViewerAndAFolderWithoutNone) {

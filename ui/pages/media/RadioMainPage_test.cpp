@@ -11,6 +11,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class RadioOnCard : public zanti::pages::testing::PageEngineTest {
     PageEngineTest::SetUp();
     if (HasFatalFailure()) return;
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CRadioMainPage::kPageId) return std::unique_ptr<CMorlPage>(std::make_unique<CRadioMainPage>(linker));
       return others(spec, linker);
     });

@@ -16,6 +16,7 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/IconList.h"
 #include "ui/pages/framework/PageLinker.h"
+#include "ui/pages/framework/testing/FakeDrives.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 #include "ui/pages/media/ThumbnailWorker.h"
 #include "ui/pages/media/VideoFsPathPage.h"
@@ -92,7 +93,7 @@ class VideoBrowserTest : public zplatform::win::testing::WinTest {
     fs::create_directories(dir_.path() / "media/u/HOLIDAY");
     ASSERT_TRUE(dir_.Write("mounts", "/dev/sda1 / ext4 rw 0 0\n/dev/sdb1 " + dir_.Narrow() +
                                          "/media/u/HOLIDAY vfat rw 0 0\n"));
-    SetDriveSourcesForTesting(dir_.Wide("mounts"), dir_.Wide("home"), dir_.Wide("media"));
+    zanti::pages::testing::UseFakeDrives(dir_.Wide("mounts"), dir_.Wide("home"), dir_.Wide("media"));
     harness_ = std::make_unique<PageHarness>(2);
     zanti::pages::testing::UseRealPages<CVideoFsPathPage>(*harness_);
     page_ = zanti::pages::testing::OpenOver<CVideoFsPathPage>(*harness_, 21);
@@ -100,7 +101,7 @@ class VideoBrowserTest : public zplatform::win::testing::WinTest {
   }
   void TearDown() override {
     harness_.reset();
-    SetDriveSourcesForTesting(L"", L"", L"");
+    zanti::pages::testing::UseSystemDrives();
     WinTest::TearDown();
   }
   int RowOf(const wchar_t* name) {

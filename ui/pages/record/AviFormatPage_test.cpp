@@ -3,7 +3,7 @@
 // audio formats per codec, a page without a format, Home.
 #include "ui/pages/record/AviFormatPage.h"
 
-#include "ui/pages/record/FormatDetailTest.h"
+#include "ui/pages/record/testing/FormatDetailTest.h"
 
 namespace {
 

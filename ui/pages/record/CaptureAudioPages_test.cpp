@@ -6,7 +6,7 @@
 
 #include "engine/control/MorlControl.h"
 #include "platform/coreaudio/SimulatedBackend.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 #include "ui/pages/satellite/testing/MockedHostTest.h"
 
 namespace {

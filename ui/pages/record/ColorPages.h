@@ -30,9 +30,9 @@ class CColorAdjustPage : public CCfgColorPage {
   // 0 defaults (applied, the flag set, the value controls enabled), 1 stores.
   void ResetOrSave(int save);
   UINT GlobalCheckId() const { return m_Sources == Sources::kDigital ? kDigitalGlobal : kAnalogGlobal; }
-  int ValueForTesting(int n) const { return m_nCurValue[n]; }
-  const ColorPageRange& RangeForTesting(int n) const { return m_Range[n]; }
-  int SupportedMaskForTesting() const { return m_nSupported; }
+  int GetValue(int n) const { return m_nCurValue[n]; }
+  const ColorPageRange& GetRange(int n) const { return m_Range[n]; }
+  int GetSupportedMask() const { return m_nSupported; }
 
  private:
   bool ReadStored(const zanti::config::DeviceKey& key, int values[kColorControlCount]);

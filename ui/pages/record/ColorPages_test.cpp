@@ -4,7 +4,7 @@
 #include "ui/pages/record/ColorPages.h"
 
 #include "engine/control/MorlControl.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class ColorPageTest : public zanti::record::testing::RecordSettingsTest<P> {
   }
   void OpenPage() {
     ASSERT_TRUE(Open());
-    ASSERT_NE(page_->SupportedMaskForTesting(), 0) << "the renderer offers colour controls";
+    ASSERT_NE(page_->GetSupportedMask(), 0) << "the renderer offers colour controls";
   }
   int Applied(int n) { return harness.Frame().GetMorlControl()->Record(0)->m_CommParams.m_ColorValues[n]; }
   bool Stored(int v[5]) {
@@ -35,7 +35,7 @@ class ColorPageTest : public zanti::record::testing::RecordSettingsTest<P> {
   }
   int First() const {
     for (int n = 0; n < 5; ++n)
-      if ((page_->SupportedMaskForTesting() >> n) & 1) return n;
+      if ((page_->GetSupportedMask() >> n) & 1) return n;
     return 0;
   }
 };
@@ -43,7 +43,7 @@ class ColorPageTest : public zanti::record::testing::RecordSettingsTest<P> {
 TEST_F(ColorPageTest, StepsStayInTheRangeAndApplyLive) {
   OpenPage();
   const int n = First();
-  const ColorPageRange r = page_->RangeForTesting(n);
+  const ColorPageRange r = page_->GetRange(n);
   ASSERT_GT(r.nStep, 0);
   struct Case {
     int from;
@@ -59,7 +59,7 @@ TEST_F(ColorPageTest, StepsStayInTheRangeAndApplyLive) {
     Type(kColorSliderFirst + n, std::to_wstring(c.from).c_str());
     const int before = boxes_;
     page_->OnBtnClicked((c.up ? kColorStepUpFirst : kColorStepDownFirst) + n);
-    EXPECT_EQ(page_->ValueForTesting(n), c.to) << c.from;
+    EXPECT_EQ(page_->GetValue(n), c.to) << c.from;
     EXPECT_EQ(Applied(n), c.to) << "applied at once";
     EXPECT_EQ(boxes_ - before, c.message ? 1 : 0) << c.from;
   }
@@ -68,12 +68,12 @@ TEST_F(ColorPageTest, StepsStayInTheRangeAndApplyLive) {
 TEST_F(ColorPageTest, ATypedValueOutsideTheRangeShowsTheAppliedValue) {
   OpenPage();
   const int n = First();
-  const ColorPageRange r = page_->RangeForTesting(n);
+  const ColorPageRange r = page_->GetRange(n);
   Type(kColorSliderFirst + n, std::to_wstring(r.nMin).c_str());
-  EXPECT_EQ(page_->ValueForTesting(n), r.nMin) << "the minimum is accepted";
+  EXPECT_EQ(page_->GetValue(n), r.nMin) << "the minimum is accepted";
   Type(kColorSliderFirst + n, std::to_wstring(r.nMax + 1).c_str());
   EXPECT_EQ(boxes_, 1);
-  EXPECT_EQ(page_->ValueForTesting(n), r.nMin);
+  EXPECT_EQ(page_->GetValue(n), r.nMin);
   EXPECT_EQ(Text(kColorSliderFirst + n), CString(std::to_wstring(r.nMin).c_str()));
 }
 
@@ -93,7 +93,7 @@ TEST_F(ColorPageTest, TheGlobalFlagEnablesTheValueControls) {
   EXPECT_TRUE(page_->GetCtrl(edit)->IsWindowEnabled()) << "the defaults are global and can be adjusted";
   EXPECT_EQ(page_->Ctrl<CCheckBox>(P::kAnalogGlobal)->GetCheck(), 1);
   for (int n = 0; n < 5; ++n) {
-    if (!((page_->SupportedMaskForTesting() >> n) & 1)) {
+    if (!((page_->GetSupportedMask() >> n) & 1)) {
       EXPECT_FALSE(page_->GetCtrl(kColorSliderFirst + n)->IsWindowEnabled()) << "missing control " << n;
     }
   }
@@ -102,7 +102,7 @@ TEST_F(ColorPageTest, TheGlobalFlagEnablesTheValueControls) {
 TEST_F(ColorPageTest, SaveStoresForTheRendererBackRestoresAndHomeAsks) {
   OpenPage();
   const int n = First();
-  const ColorPageRange r = page_->RangeForTesting(n);
+  const ColorPageRange r = page_->GetRange(n);
   page_->OnBtnClicked(P::kSave);
   int v[5] = {};
   ASSERT_TRUE(Stored(v)) << "stored under the renderer's name";

@@ -32,8 +32,8 @@ class CSettingDtvCfgRecordPage : public CSettingsPage {
   void OpenFormatDetails();
   // The name of the selected entry ("MPEG2" without a selection); empty past the list.
   CString SelectedName() const;
-  const std::vector<zanti::record::FormatItem>& EntriesForTesting() const { return m_Entries; }
-  int SourceKindForTesting() const { return m_SourceKind; }
+  const std::vector<zanti::record::FormatItem>& GetEntries() const { return m_Entries; }
+  int GetSourceKind() const { return m_SourceKind; }
 
  private:
   void UpdateControls();

@@ -4,7 +4,7 @@
 #include "ui/pages/record/DigitalFormatPage.h"
 
 #include "app/skin/UiCtrlList.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class DigitalFormatTest : public zanti::record::testing::RecordSettingsTest<P> {
     return name;
   }
   int IndexOf(const wchar_t* name) {
-    const auto& entries = page_->EntriesForTesting();
+    const auto& entries = page_->GetEntries();
     for (size_t i = 0; i < entries.size(); ++i)
       if (entries[i].name == name) return static_cast<int>(i);
     return -1;
@@ -49,11 +49,11 @@ class DigitalFormatTest : public zanti::record::testing::RecordSettingsTest<P> {
 TEST_F(DigitalFormatTest, ListsTheFixedFormatsFirstAndSelectsTheStoredOne) {
   Store(DeviceName(), L"WMA");
   ASSERT_TRUE(Open());
-  const auto& entries = page_->EntriesForTesting();
+  const auto& entries = page_->GetEntries();
   ASSERT_GE(entries.size(), 4u);
   EXPECT_EQ(entries[0].textId, 576) << "an ATSC card's transport stream";
   EXPECT_EQ(page_->SelectedName(), L"WMA");
-  EXPECT_EQ(page_->SourceKindForTesting(), 5);
+  EXPECT_EQ(page_->GetSourceKind(), 5);
   Store(DeviceName(), L"SOMETHING");
   ASSERT_TRUE(Open());
   EXPECT_EQ(page_->SelectedName(), L"AUDIOONLY") << "any other name";

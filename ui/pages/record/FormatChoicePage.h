@@ -31,7 +31,7 @@ class CSettingAtvCfgRecordPageI : public CSettingsPage {
   int GetSelectedFormat(CString& name) const;
   void StoreRecordFormat();
   void OpenFormatDetails();
-  const std::vector<zanti::record::FormatEntry>& EntriesForTesting() const { return m_Entries; }
+  const std::vector<zanti::record::FormatEntry>& GetEntries() const { return m_Entries; }
 
  private:
   void UpdateDetailsButton();

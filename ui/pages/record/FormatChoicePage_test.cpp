@@ -2,7 +2,7 @@
 // profile, the stored choice on this and the related devices, details routing, Home.
 #include "ui/pages/record/FormatChoicePage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class FormatChoiceTest : public zanti::record::testing::RecordSettingsTest<P> {
     return name;
   }
   int IndexOf(const wchar_t* name) {
-    const auto& entries = page_->EntriesForTesting();
+    const auto& entries = page_->GetEntries();
     for (size_t i = 0; i < entries.size(); ++i)
       if (entries[i].item.name == name) return static_cast<int>(i);
     return -1;
@@ -51,7 +51,7 @@ class FormatChoiceTest : public zanti::record::testing::RecordSettingsTest<P> {
 TEST_F(FormatChoiceTest, ListsTheCardsFormatsAndSelectsTheStoredOne) {
   ASSERT_EQ(harness.Frame().GetMorlControl()->GetDeviceCount(), 3);
   ASSERT_TRUE(Open());
-  const auto& entries = page_->EntriesForTesting();
+  const auto& entries = page_->GetEntries();
   ASSERT_EQ(entries.size(), 14u);
   auto* combo = page_->Ctrl<CBitmapComboBox>(P::kFormatCombo);
   ASSERT_EQ(combo->GetCount(), 14);
@@ -126,7 +126,7 @@ class FormatChoiceNoEncoderTest : public zanti::record::testing::RecordSettingsT
 TEST_F(FormatChoiceNoEncoderTest, EmptyListStoresAndOpensNothing) {
   { zanti::config::DeviceKey key = harness.Config().CreateDeviceKey(DeviceName()); }
   ASSERT_TRUE(Open());
-  EXPECT_TRUE(page_->EntriesForTesting().empty());
+  EXPECT_TRUE(page_->GetEntries().empty());
   EXPECT_FALSE(page_->GetCtrl(P::kDetails)->IsWindowEnabled());
   page_->OpenFormatDetails();
   EXPECT_EQ(harness.Journal().Take(), "");

@@ -144,7 +144,7 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
   auto* editor = Active<CNewSchedulePage>();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(Text(*editor, CNewSchedulePage::kNameEdit), CString(L"Abendfilm"));
-  EXPECT_EQ(editor->StartTimeForTesting().GetTime(), start);
+  EXPECT_EQ(editor->GetStartTime().GetTime(), start);
   EXPECT_EQ(Text(*editor, CNewSchedulePage::kDurationHours) + L":" + Text(*editor, CNewSchedulePage::kDurationMinutes),
             CString(L"0:1"));
   editor->OnBtnClicked(CNewSchedulePage::kSave);
@@ -198,9 +198,9 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
   ASSERT_TRUE(Linker()->ActivatePage(CTvRecordPage::kPageId, 0));
   auto* recorded = Active<CTvRecordPage>();
   ASSERT_NE(recorded, nullptr);
-  ASSERT_EQ(recorded->GetListForTesting()->GetItemCount(), 1);
-  EXPECT_EQ(recorded->GetListForTesting()->GetItemText(0, 1), CString(L"Abendfilm"));
-  recorded->GetListForTesting()->SetCurSel(0);
+  ASSERT_EQ(recorded->GetList()->GetItemCount(), 1);
+  EXPECT_EQ(recorded->GetList()->GetItemText(0, 1), CString(L"Abendfilm"));
+  recorded->GetList()->SetCurSel(0);
   recorded->OpenSelectedRecord();
   auto* record = dynamic_cast<CRecProgPage*>(Linker()->GetActivePage());
   ASSERT_NE(record, nullptr);

@@ -34,8 +34,8 @@ class CSettingAtvCfgH264RecordPage : public CSettingsPage, public CFormatDetails
   // Reads the named profile (the HD page copies "H.264_ATV" to a missing "H.264_HD").
   void LoadFormat(const CString& name);
   void ShowFormat();
-  const CString& FormatNameForTesting() const { return m_FormatName; }
-  const zanti::config::RecordFormatProfile& ProfileForTesting() const { return m_Profile; }
+  const CString& GetFormatName() const { return m_FormatName; }
+  const zanti::config::RecordFormatProfile& GetProfile() const { return m_Profile; }
 
  private:
   void FillProfileList(LONG mask);

@@ -3,7 +3,7 @@
 // page's copied profile, rates outside the device's range, Home.
 #include "ui/pages/record/H264FormatPage.h"
 
-#include "ui/pages/record/FormatDetailTest.h"
+#include "ui/pages/record/testing/FormatDetailTest.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(H264FormatTest, OnlyTheDigitalPageSetsTheDigitalSizeMode) {
 
 TEST_F(H264FormatTest, HdPageCopiesTheAnalogProfileWhenItsOwnIsMissing) {
   OpenFor(L"H.264_HD", P::kHdPageId);
-  EXPECT_EQ(page_->FormatNameForTesting(), L"H.264_HD");
+  EXPECT_EQ(page_->GetFormatName(), L"H.264_HD");
   EXPECT_TRUE(Stored(L"H.264_HD") == Stored(L"H.264_ATV"));
   Choose(P::kSizeCombo, Row(P::kSizeCombo, L"1920x1080"));
   page_->OnBtnClicked(P::kOk);
@@ -90,7 +90,7 @@ TEST_F(H264FormatTest, ValuesOutsideTheDevicesRange) {
   harness.Config().SetRecordFormat(L"H.264_ATV", p);
   OpenFor(L"H.264_ATV");
   EXPECT_EQ(Text(P::kBitrateEdit), L"10250");
-  EXPECT_EQ(page_->ProfileForTesting().Int(552), 20000) << "the peak becomes the maximum";
+  EXPECT_EQ(page_->GetProfile().Int(552), 20000) << "the peak becomes the maximum";
   EXPECT_EQ(page_->Ctrl<CBitmapComboBox>(P::kAudioBitrateCombo)->GetCurSel(), 0);
   Type(P::kBitrateEdit, L"20001");
   EXPECT_EQ(boxes_, 1);

@@ -48,7 +48,7 @@ class CSettingHDCfgRecordPage : public CSettingsPage {
   int FindFormatName(const CString& name) const;
   void SaveFormat();
   void OpenFormatDetails();
-  const std::vector<zanti::record::FormatItem>& EntriesForTesting() const { return m_Entries; }
+  const std::vector<zanti::record::FormatItem>& GetEntries() const { return m_Entries; }
 
  private:
   void UpdateDetails();
@@ -73,7 +73,7 @@ class CSettingHdCfgTimeshiftPage : public CSettingsPage {
   void SaveSettings() override;
   bool StoredDiffers() override;
   BOOL OnBtnClicked(UINT id) override;
-  int QualityForTesting() const { return m_Quality; }
+  int GetQuality() const { return m_Quality; }
 
  private:
   void ShowQuality();

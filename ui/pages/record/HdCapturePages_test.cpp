@@ -3,7 +3,7 @@
 // time-shift quality within what the device shifts.
 #include "ui/pages/record/HdCapturePages.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 #include "ui/pages/record/WmfRecordPage.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(HdTimeshiftTest, StoredQualityAndHome) {
   harness.Config().SetHdmiTimeshiftQuality(1);
   { zanti::config::DeviceKey key = harness.Config().CreateDeviceKey(DeviceName()); }
   ASSERT_TRUE(Open());
-  EXPECT_EQ(page_->QualityForTesting(), 1);
+  EXPECT_EQ(page_->GetQuality(), 1);
   EXPECT_EQ(page_->Ctrl<CCheckBox>(T::kMiddle)->GetCheck(), 1);
   page_->ConfirmSaveSettings();
   EXPECT_EQ(boxes_, 0);

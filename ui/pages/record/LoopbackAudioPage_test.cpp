@@ -4,7 +4,7 @@
 #include "ui/pages/record/LoopbackAudioPage.h"
 
 #include "platform/coreaudio/SimulatedBackend.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 

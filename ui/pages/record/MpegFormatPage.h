@@ -39,9 +39,9 @@ class CSettingAtvCfgRecordPageIIs : public CSettingsPage, public CFormatDetailsP
   BOOL LoadFormat(BOOL fromDevice);
   BOOL SaveFormat();
   CString ProfileName() const;
-  int CurrentBitrateForTesting() const { return m_CurBitrate; }
-  int MinBitrateForTesting() const { return m_MinBitrate; }
-  int MaxBitrateForTesting() const { return m_MaxBitrate; }
+  int GetCurrentBitrate() const { return m_CurBitrate; }
+  int GetMinBitrate() const { return m_MinBitrate; }
+  int GetMaxBitrate() const { return m_MaxBitrate; }
 
  private:
   void FillFormatLists();

@@ -3,7 +3,7 @@
 // kept within the device's range, the HD page's profile, Home.
 #include "ui/pages/record/MpegFormatPage.h"
 
-#include "ui/pages/record/FormatDetailTest.h"
+#include "ui/pages/record/testing/FormatDetailTest.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ TEST_F(MpegFormatTest, VcdAndSvcdOfferTheirFixedChoicesOnly) {
 
 TEST_F(MpegFormatTest, BitRatesStayWithinTheDevicesRange) {
   OpenFor(2);
-  ASSERT_EQ(page_->MinBitrateForTesting(), 1000);
-  ASSERT_EQ(page_->MaxBitrateForTesting(), 15000);
+  ASSERT_EQ(page_->GetMinBitrate(), 1000);
+  ASSERT_EQ(page_->GetMaxBitrate(), 15000);
   struct Case {
     const wchar_t* typed;
     int kept;
@@ -89,7 +89,7 @@ TEST_F(MpegFormatTest, BitRatesStayWithinTheDevicesRange) {
   for (const Case& c : typed) {
     const int before = boxes_;
     Type(P::kBitrateEdit, c.typed);
-    EXPECT_EQ(page_->CurrentBitrateForTesting(), c.kept) << CStringA(c.typed).GetString();
+    EXPECT_EQ(page_->GetCurrentBitrate(), c.kept) << CStringA(c.typed).GetString();
     EXPECT_EQ(Text(P::kBitrateEdit), CString(std::to_wstring(c.kept).c_str()));
     EXPECT_EQ(boxes_ - before, c.refused ? 1 : 0);
   }
@@ -97,13 +97,13 @@ TEST_F(MpegFormatTest, BitRatesStayWithinTheDevicesRange) {
   EXPECT_EQ(boxes_, 3) << "at the minimum: refused";
   Type(P::kBitrateEdit, L"14980");
   page_->OnBtnClicked(P::kUp);
-  EXPECT_EQ(page_->CurrentBitrateForTesting(), 15000);
+  EXPECT_EQ(page_->GetCurrentBitrate(), 15000);
   page_->OnBtnClicked(P::kUp);
   EXPECT_EQ(boxes_, 4);
-  EXPECT_EQ(page_->CurrentBitrateForTesting(), 15000);
+  EXPECT_EQ(page_->GetCurrentBitrate(), 15000);
   // A size's proposal above the HD device's maximum is shown and stored at the maximum.
   OpenFor(2, P::kHdPageId);
-  ASSERT_EQ(page_->MaxBitrateForTesting(), 25000);
+  ASSERT_EQ(page_->GetMaxBitrate(), 25000);
   Choose(P::kSizeCombo, Row(P::kSizeCombo, L"1920x1080"));
   EXPECT_EQ(Text(P::kBitrateEdit), L"25000");
   page_->GetCtrl(P::kBitrateEdit)->SetWindowText(L"40000");  // not checked yet

@@ -80,14 +80,14 @@ class CNewSchedulePage : public CMorlPage, public IScheduleEditor, public IGuide
   void EditRecordingAgain(const RecordingAgain& recording);
 
   // --- for tests ---
-  int RowCountForTesting() const { return static_cast<int>(m_Rows.size()); }
-  const CString& RecordFormatForTesting() const { return m_RecordFormat; }
-  const std::optional<uint64_t>& RemainMinutesForTesting() const { return m_RemainMinutes; }
-  bool IsCalendarOpenForTesting() const { return m_pCalendar != nullptr; }
-  CCalendarCtrl* CalendarForTesting() const { return m_pCalendar.get(); }
-  ZANTITV::SCHEDULE::ScheduleTime StartTimeForTesting() const { return m_StartTime; }
-  const int* DayFlagsForTesting() const { return m_DayFlags; }
-  int ViewIndexForTesting() const { return m_ViewIndex; }
+  int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
+  const CString& GetRecordFormat() const { return m_RecordFormat; }
+  const std::optional<uint64_t>& GetRemainMinutes() const { return m_RemainMinutes; }
+  bool IsCalendarOpen() const { return m_pCalendar != nullptr; }
+  CCalendarCtrl* GetCalendar() const { return m_pCalendar.get(); }
+  ZANTITV::SCHEDULE::ScheduleTime GetStartTime() const { return m_StartTime; }
+  const int* GetDayFlags() const { return m_DayFlags; }
+  int GetViewIndex() const { return m_ViewIndex; }
 
  protected:
   // Defaults of a new entry from the current device; false (no message) when its key is missing.

@@ -22,6 +22,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/ProgramLists.h"
 #include "ui/pages/record/RecordPages.h"
 #include "ui/pages/record/ScheduleList.h"
@@ -57,7 +58,7 @@ class NewSchedulePageTest : public zanti::pages::testing::PageEngineTest {
     harness.Config().SetSavedPath(CString(folder.path().wstring().c_str()));
     frame().m_pPageLinker = &harness.Linker();
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (std::unique_ptr<CMorlPage> page = zanti::pages::MakeRecordPage(spec, linker)) return page;
       return others(spec, linker);
     });
@@ -116,13 +117,13 @@ class NewSchedulePageTest : public zanti::pages::testing::PageEngineTest {
 
 TEST_F(NewSchedulePageTest, ANewEntrySavedReachesTheServiceAndIsListed) {
   P& page = OpenNewFromList();
-  EXPECT_EQ(page.RowCountForTesting(), 14) ;
+  EXPECT_EQ(page.GetRowCount(), 14) ;
   EXPECT_FALSE(page.GetCtrl(P::kDelete)->IsWindowEnabled());
   Type(page, P::kNameEdit, L"Evening film");
   Choose(page, P::kProgramCombo, 1);
   Type(page, P::kDurationHours, L"1");
   Type(page, P::kDurationMinutes, L"45");
-  EXPECT_TRUE(page.RemainMinutesForTesting().has_value()) << "the save folder's file system answers";
+  EXPECT_TRUE(page.GetRemainMinutes().has_value()) << "the save folder's file system answers";
   page.OnBtnClicked(P::kSave);
 
   EXPECT_TRUE(shown_.empty()) << CStringA(shown_.empty() ? CString() : shown_[0]).GetString();
@@ -139,7 +140,7 @@ TEST_F(NewSchedulePageTest, ANewEntrySavedReachesTheServiceAndIsListed) {
   EXPECT_EQ(e.GetScheduleKind(), 0);
   EXPECT_EQ(e.GetRecordFormat(), CString(L"MPEG2"));
   EXPECT_EQ(e.GetStartTime().GetTime() % 60, 0);
-  const CFadeList* list = static_cast<CSchedulePage&>(Active()).GetListForTesting();
+  const CFadeList* list = static_cast<CSchedulePage&>(Active()).GetList();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->GetItemCount(), 1);
   EXPECT_EQ(list->GetItemText(0, 0), CString(L"Evening film"));
@@ -148,12 +149,12 @@ TEST_F(NewSchedulePageTest, ANewEntrySavedReachesTheServiceAndIsListed) {
 TEST_F(NewSchedulePageTest, TheWatchKindDropsTheRecordingRowsAndKeepsTheOrder) {
   P& page = OpenNewFromList();
   Choose(page, P::kKindCombo, 0);
-  EXPECT_EQ(page.RowCountForTesting(), 9);
+  EXPECT_EQ(page.GetRowCount(), 9);
   EXPECT_FALSE(page.GetCtrl(P::kAfterCombo)->IsWindowEnabled());
   Choose(page, P::kKindCombo, 2);
-  EXPECT_EQ(page.RowCountForTesting(), 14);
+  EXPECT_EQ(page.GetRowCount(), 14);
   Choose(page, P::kKindCombo, 1);
-  EXPECT_EQ(page.RowCountForTesting(), 14);
+  EXPECT_EQ(page.GetRowCount(), 14);
   EXPECT_TRUE(page.GetCtrl(P::kAfterCombo)->IsWindowEnabled());
 }
 
@@ -183,7 +184,7 @@ TEST_F(NewSchedulePageTest, AnEditWhoseDeviceIsGoneIsNotSavedOnAnotherDevice) {
   ASSERT_TRUE(harness.Linker().ActivatePage(CTvNewSchedulePage::kPageId, 0));
   P& page = dynamic_cast<P&>(Active());
   page.EditSchedule(std::move(entry));
-  EXPECT_EQ(page.ViewIndexForTesting(), -1);
+  EXPECT_EQ(page.GetViewIndex(), -1);
   page.OnBtnClicked(P::kSave);
   EXPECT_EQ(harness.Linker().GetActivePageId(), CTvNewSchedulePage::kPageId);
   ASSERT_EQ(shown_.size(), 1u);
@@ -211,19 +212,19 @@ TEST_F(NewSchedulePageTest, AGuideEventKeepsItsProgrammeTimesAndTitle) {
 
 TEST_F(NewSchedulePageTest, TheMonthCalendarTakesTheDateOnlyWhenConfirmed) {
   P& page = OpenNewFromList();
-  const ScheduleTime before = page.StartTimeForTesting();
+  const ScheduleTime before = page.GetStartTime();
   for (UINT closing : {P::kBack, P::kSave}) {
     SCOPED_TRACE(closing);
     page.OnBtnClicked(P::kDateButton);
-    ASSERT_TRUE(page.IsCalendarOpenForTesting());
+    ASSERT_TRUE(page.IsCalendarOpen());
     EXPECT_FALSE(page.GetCtrl(P::kNameEdit)->IsWindowVisible());
-    page.CalendarForTesting()->m_Date = CTime(before.GetTime() + 3 * 86400);
+    page.GetCalendar()->m_Date = CTime(before.GetTime() + 3 * 86400);
     page.OnBtnClicked(closing);
-    EXPECT_FALSE(page.IsCalendarOpenForTesting());
+    EXPECT_FALSE(page.IsCalendarOpen());
     EXPECT_EQ(harness.Linker().GetActivePageId(), CTvNewSchedulePage::kPageId) << "closing the calendar stays on the page";
     EXPECT_TRUE(page.GetCtrl(P::kNameEdit)->IsWindowVisible());
   }
-  EXPECT_EQ(page.StartTimeForTesting().GetTime() - before.GetTime(), 3 * 86400);
+  EXPECT_EQ(page.GetStartTime().GetTime() - before.GetTime(), 3 * 86400);
   EXPECT_TRUE(Stored().empty());
 }
 
@@ -269,5 +270,5 @@ TEST_F(NewSchedulePageTest, Screen) {
     EXPECT_TRUE(page.GetCtrl(caption)->IsWindowVisible()) << caption;
   page.OnBtnClicked(P::kDateButton);
   shoot(L"timer-editor-calendar");
-  EXPECT_TRUE(page.IsCalendarOpenForTesting());
+  EXPECT_TRUE(page.IsCalendarOpen());
 }

@@ -27,7 +27,7 @@ class CSettingRadioCfgRecordPage : public CSettingsPage {
   CString SelectedName() const;
   void StoreRecordFormat();
   void OpenFormatDetails();
-  int SourceKindForTesting() const { return m_SourceKind; }
+  int GetSourceKind() const { return m_SourceKind; }
 
  private:
   int Position() const;

@@ -2,7 +2,7 @@
 // kind, the details button, a device without a stored radio format, Home.
 #include "ui/pages/record/RadioFormatPage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(RadioFormatTest, EachRadioKindStoresItsOwnValue) {
     Store(c.kind, c.radio, c.first);
     ASSERT_TRUE(Open(c.page));
     EXPECT_EQ(page_->SelectedName(), c.first);
-    EXPECT_EQ(page_->SourceKindForTesting(), c.kind);
+    EXPECT_EQ(page_->GetSourceKind(), c.kind);
     EXPECT_FALSE(page_->GetCtrl(P::kDetails)->IsWindowEnabled());
     Choose(P::kFormatCombo, 1);
     EXPECT_TRUE(page_->GetCtrl(P::kDetails)->IsWindowEnabled());

@@ -127,7 +127,7 @@ TEST_F(RecordFormatOnAir, TheFormatChosenIsWhatTheNextRecordingWrites) {
     auto* choice = Active<Choice>();
     ASSERT_NE(choice, nullptr);
     int entry = -1;
-    const auto& entries = choice->EntriesForTesting();
+    const auto& entries = choice->GetEntries();
     for (size_t i = 0; i < entries.size(); ++i)
       if (entries[i].item.name == c.format) entry = static_cast<int>(i);
     ASSERT_GE(entry, 0) << "the card offers the format";

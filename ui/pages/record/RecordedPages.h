@@ -38,8 +38,8 @@ class CRecordPage : public CMorlPage {
   // Opens the family's recorded programme page on a copy of the selected row's record.
   void OpenSelectedRecord();
 
-  CFadeList* GetListForTesting() const { return m_pList.get(); }
-  const CString& RecordFileForTesting() const { return m_RecordFile; }
+  CFadeList* GetList() const { return m_pList.get(); }
+  const CString& GetRecordFile() const { return m_RecordFile; }
 
  private:
   void ReadRecords();

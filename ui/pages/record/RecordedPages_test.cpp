@@ -19,6 +19,7 @@
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/record/NewSchedulePage.h"
 #include "ui/pages/record/RecordPages.h"
 #include "ui/pages/record/RecordedRules.h"
@@ -95,7 +96,7 @@ class RecordedPagesTest : public zanti::pages::testing::PageEngineTest {
     fs::remove(CStringA(recordFile_).GetString());  // the configuration's user folder outlives a test
     frame().m_pPageLinker = &harness.Linker();
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (std::unique_ptr<CMorlPage> page = zanti::pages::MakeRecordPage(spec, linker)) return page;
       return others(spec, linker);
     });
@@ -154,10 +155,10 @@ TEST_F(RecordedPagesTest, DeletingTheMiddleOfThreeKeepsTheOthersAndWhatTheFrameA
                                 Record(L"C", 3000, {rec_ / "c.mpg"})})
     ASSERT_TRUE(ZANTITV::PROGRAM::AppendRecord(recordFile_, r, r.m_tEnd));
   CRecordPage& list = OpenList();
-  ASSERT_EQ(list.GetListForTesting()->GetItemCount(), 3);
+  ASSERT_EQ(list.GetList()->GetItemCount(), 3);
   // The frame appends a finished recording while the list is open.
   ASSERT_TRUE(ZANTITV::PROGRAM::AppendRecord(recordFile_, Record(L"D", 4000, {}), 5800));
-  list.GetListForTesting()->SetCurSel(1);  // newest first: C, B, A
+  list.GetList()->SetCurSel(1);  // newest first: C, B, A
   list.OpenSelectedRecord();
   auto& page = dynamic_cast<CRecProgPage&>(*harness.Linker().GetActivePage());
   ASSERT_EQ(page.m_Record.m_strTitle, CString(L"B"));
@@ -183,9 +184,9 @@ TEST_F(RecordedPagesTest, TheRadioFormsReadTheAudioRecordsAndOpenTheSecondOfThre
   ASSERT_TRUE(ZANTITV::PROGRAM::AppendRecord(recordFile_, Record(L"TV", 4000, {}), 5800));
   ASSERT_TRUE(harness.Linker().ActivatePage(CRadioRecordPage::kPageId, 0));
   auto& list = dynamic_cast<CRadioRecordPage&>(*harness.Linker().GetActivePage());
-  EXPECT_EQ(list.RecordFileForTesting(), audio);
-  ASSERT_EQ(list.GetListForTesting()->GetItemCount(), 3) << "the TV record is not listed";
-  list.GetListForTesting()->SetCurSel(1);
+  EXPECT_EQ(list.GetRecordFile(), audio);
+  ASSERT_EQ(list.GetList()->GetItemCount(), 3) << "the TV record is not listed";
+  list.GetList()->SetCurSel(1);
   list.OpenSelectedRecord();
   ASSERT_EQ(harness.Linker().GetActivePageId(), CRadioRecProgPage::kPageId);
   EXPECT_EQ(dynamic_cast<CRecProgPage&>(*harness.Linker().GetActivePage()).m_Record.m_strTitle, CString(L"B"));
@@ -204,7 +205,7 @@ TEST_F(RecordedPagesTest, ADamagedTailIsSkippedAndTheFileKept) {
   { std::ofstream(CStringA(recordFile_).GetString(), std::ios::app | std::ios::binary) << "\xff\xff\x01garbage"; }
   const auto size = fs::file_size(CStringA(recordFile_).GetString());
   CRecordPage& list = OpenList();
-  EXPECT_EQ(list.GetListForTesting()->GetItemCount(), 2);
+  EXPECT_EQ(list.GetList()->GetItemCount(), 2);
   harness.Linker().ActivatePage(1, 0);
   ASSERT_TRUE(fs::exists(CStringA(recordFile_).GetString()));
   EXPECT_EQ(fs::file_size(CStringA(recordFile_).GetString()), size);
@@ -222,7 +223,7 @@ TEST_F(RecordedPagesTest, DeleteAllAnsweredNoKeepsEverythingAndYesStaysInTheFold
   EXPECT_TRUE(fs::exists(rec_ / "a.mpg"));
   AnswerBoxes(IDYES);
   list.OnBtnClicked(CRecordPage::kDeleteAll);
-  EXPECT_EQ(list.GetListForTesting()->GetItemCount(), 0);
+  EXPECT_EQ(list.GetList()->GetItemCount(), 0);
   EXPECT_FALSE(fs::exists(CStringA(recordFile_).GetString()));
   EXPECT_FALSE(fs::exists(rec_ / "a.mpg"));
   EXPECT_TRUE(fs::exists(outside));
@@ -257,7 +258,7 @@ TEST_F(RecordedPagesTest, ScheduleAgainKeepsTheRecordingsFormat) {
   harness.Linker().GetActivePage()->OnBtnClicked(CRecProgPage::kScheduleAgain);
   ASSERT_EQ(harness.Linker().GetActivePageId(), CTvNewSchedulePage::kPageId);
   auto& editor = dynamic_cast<CNewSchedulePage&>(*harness.Linker().GetActivePage());
-  EXPECT_EQ(editor.RecordFormatForTesting(), CString(L"AUDIOONLY"));
+  EXPECT_EQ(editor.GetRecordFormat(), CString(L"AUDIOONLY"));
 }
 
 }  // namespace
@@ -279,7 +280,7 @@ TEST_F(RecordedPagesTest, Screen) {
     harness.Pump();
     if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(name);
   };
-  for (int i = 0; i < 20 && list.GetListForTesting()->IsFadingForTesting(); ++i) {
+  for (int i = 0; i < 20 && list.GetList()->IsFadingForTesting(); ++i) {
     AdvanceTestClockForTesting(30);
     harness.Pump();
   }

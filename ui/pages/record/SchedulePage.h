@@ -37,8 +37,8 @@ class CSchedulePage : public CMorlPage {
   // Opens the family's editor for a new entry.
   virtual void NewSchedule() = 0;
 
-  CFadeList* GetListForTesting() const { return m_pList.get(); }
-  int GetSortTypeForTesting() const { return m_SortType; }
+  CFadeList* GetList() const { return m_pList.get(); }
+  int GetSortType() const { return m_SortType; }
 
  protected:
   // The selected row's entry (the client's cache); null when none is selected.

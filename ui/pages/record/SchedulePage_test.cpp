@@ -24,6 +24,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/record/RecordPages.h"
 #include "ui/pages/record/ScheduleEditor.h"
 
@@ -61,7 +62,7 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
     harness.Config().GetProgramInfoFileName(key, SOURCE_DVBT, tvList_, 0);
     frame().m_pPageLinker = &harness.Linker();
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others, this](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others, this](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CTvSchedulePage::kPageId) {
         return std::unique_ptr<CMorlPage>(std::make_unique<CTvSchedulePage>(spec.nPageId, linker));
       }
@@ -105,7 +106,7 @@ class SchedulePageTest : public zanti::pages::testing::PageEngineTest {
   }
   static std::vector<std::wstring> Names(const CSchedulePage& page) {
     std::vector<std::wstring> names;
-    const CFadeList* list = page.GetListForTesting();
+    const CFadeList* list = page.GetList();
     for (int row = 0; list != nullptr && row < list->GetItemCount(); ++row) names.emplace_back(list->GetItemText(row, 0).GetString());
     return names;
   }
@@ -235,12 +236,12 @@ TEST_F(SchedulePageTest, ATimerAddedFromOutsideAppearsOnTheOpenList) {
 TEST_F(SchedulePageTest, EnterOnARowEditsACopyAndNewStartsFromDefaults) {
   const CString id = Add(L"Late Film", 1);
   CTvSchedulePage& page = Open();
-  NMHDR click{page.GetListForTesting()->GetSafeHwnd(), CSchedulePage::kList, static_cast<UINT>(NM_CLICK)};
+  NMHDR click{page.GetList()->GetSafeHwnd(), CSchedulePage::kList, static_cast<UINT>(NM_CLICK)};
   LRESULT result = 1;
   EXPECT_TRUE(page.PreWindowProc(WM_NOTIFY, CSchedulePage::kList, reinterpret_cast<LPARAM>(&click), &result));
   EXPECT_EQ(harness.Linker().GetActivePageId(), CTvSchedulePage::kPageId);  // no row selected
 
-  page.GetListForTesting()->SetCurSel(0);
+  page.GetList()->SetCurSel(0);
   EXPECT_TRUE(page.PreWindowProc(WM_NOTIFY, CSchedulePage::kList, reinterpret_cast<LPARAM>(&click), &result));
   ASSERT_EQ(harness.Linker().GetActivePageId(), CTvSchedulePage::kEditorPage);
   auto* editor = dynamic_cast<EditorPage*>(harness.Linker().GetActivePage());
@@ -265,7 +266,7 @@ TEST_F(SchedulePageTest, TheRadioListShowsTheFmEntriesAndHandsThemToTheRadioEdit
   ASSERT_TRUE(harness.Linker().ActivatePage(CRadioSchedulePage::kPageId, 0));
   auto& page = *static_cast<CRadioSchedulePage*>(harness.Linker().GetActivePage());
   EXPECT_EQ(Names(page), std::vector<std::wstring>{L"Morning FM"});
-  page.GetListForTesting()->SetCurSel(0);
+  page.GetList()->SetCurSel(0);
   page.EditSelectedSchedule();
   ASSERT_EQ(harness.Linker().GetActivePageId(), CRadioSchedulePage::kEditorPage);
   auto* editor = dynamic_cast<EditorPage*>(harness.Linker().GetActivePage());
@@ -285,20 +286,20 @@ TEST_F(SchedulePageTest, Screen) {
   Add(L"Morning News", 2, SOURCE_ANALOG_TV);
   Add(L"Documentary of the week", 3);
   CTvSchedulePage& page = Open();
-  page.GetListForTesting()->SetCurSel(1);
-  for (int i = 0; i < 20 && page.GetListForTesting()->IsFadingForTesting(); ++i) {
+  page.GetList()->SetCurSel(1);
+  for (int i = 0; i < 20 && page.GetList()->IsFadingForTesting(); ++i) {
     AdvanceTestClockForTesting(30);
     harness.Pump();
   }
-  EXPECT_FALSE(page.GetListForTesting()->IsFadingForTesting());
+  EXPECT_FALSE(page.GetList()->IsFadingForTesting());
   frame().Invalidate();
   frame().UpdateWindow();
   harness.Pump();
   for (const PageCtrlEntry& entry : page.GetCtrlTable()) entry.pWnd->UpdateWindow();
-  page.GetListForTesting()->UpdateWindow();
+  page.GetList()->UpdateWindow();
   harness.Pump();
   if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(L"timer-list");
-  EXPECT_EQ(page.GetListForTesting()->GetItemCount(), 3);
+  EXPECT_EQ(page.GetList()->GetItemCount(), 3);
 }
 
 }  // namespace
@@ -320,10 +321,10 @@ TEST_F(SchedulePageLayout, TheListSitsByAspectClassAndDirection) {
     zanti::pages::testing::PageHarness harness(c.aspect, c.language);
     auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
     frame.m_pPageLinker = &harness.Linker();
-    harness.Linker().SetPageMakerForTesting(&zanti::pages::MakeRecordPage);
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), &zanti::pages::MakeRecordPage);
     ASSERT_TRUE(harness.Linker().ActivatePage(CTvSchedulePage::kPageId, 0));
     auto& page = *static_cast<CTvSchedulePage*>(harness.Linker().GetActivePage());
-    CFadeList* list = page.GetListForTesting();
+    CFadeList* list = page.GetList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_FALSE(page.GetCtrl(CSchedulePage::kDeleteAll)->IsWindowEnabled());

@@ -26,9 +26,9 @@ class CSettingSnapshotPage : public CSettingsPage {
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
-  int FormatForTesting() const { return m_SnapshotFormat; }
-  int TimesForTesting() const { return m_SnapshotTimes; }
-  int IntervalsForTesting() const { return m_SnapshotIntervals; }
+  int GetSnapshotFormat() const { return m_SnapshotFormat; }
+  int GetSnapshotTimes() const { return m_SnapshotTimes; }
+  int GetSnapshotIntervals() const { return m_SnapshotIntervals; }
 
  private:
   void ShowValues();

@@ -2,7 +2,7 @@
 // the list lacks, Home with and without a change, defaults dropped by back.
 #include "ui/pages/record/SnapshotPage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(SnapshotPageTest, CountAndIntervalBounds) {
   for (const Case& c : cases) {
     const int before = boxes_;
     Type(c.id, c.text);
-    EXPECT_EQ(c.id == P::kCount ? page_->TimesForTesting() : page_->IntervalsForTesting(), c.kept)
+    EXPECT_EQ(c.id == P::kCount ? page_->GetSnapshotTimes() : page_->GetSnapshotIntervals(), c.kept)
         << CStringA(c.text).GetString();
     EXPECT_EQ(boxes_ - before, c.refused ? 1 : 0) << CStringA(c.text).GetString();
   }
@@ -73,7 +73,7 @@ TEST_F(SnapshotPageTest, HomeAsksAboutAChangedFormat) {
 TEST_F(SnapshotPageTest, DefaultsThenBackChangeNothing) {
   Type(P::kCount, L"7");
   page_->OnBtnClicked(P::kDefaults);
-  EXPECT_EQ(page_->TimesForTesting(), 1);
+  EXPECT_EQ(page_->GetSnapshotTimes(), 1);
   EXPECT_EQ(page_->Ctrl<CBitmapComboBox>(P::kFormat)->GetCurSel(), 2);
   page_->OnBtnClicked(P::kBack);
   EXPECT_EQ(Stored(&CMorlConfigure::GetSnapshotIntervals), 1500u);

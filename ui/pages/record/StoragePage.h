@@ -27,9 +27,9 @@ class CSettingStoragePage : public CSettingsPage {
   BOOL OnBtnClicked(UINT id) override;
   BOOL PreWindowProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
-  int SplitSizeForTesting() const { return m_SplitSize; }
-  int RecordTimeForTesting() const { return m_RecordTime; }
-  int MaxFileSizeForTesting() const { return m_MaxFileSize; }
+  int GetSplitSize() const { return m_SplitSize; }
+  int GetRecordTime() const { return m_RecordTime; }
+  int GetMaxFileSize() const { return m_MaxFileSize; }
 
  private:
   void ShowValues();

@@ -2,7 +2,7 @@
 // size, OK, Back and Home (asked, answered, or not shown at all).
 #include "ui/pages/record/StoragePage.h"
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace {
 
@@ -40,16 +40,16 @@ TEST_F(StoragePageTest, TimeLimitAndSplitSizeBounds) {
   for (const Case& c : times) {
     const int before = boxes_;
     Type(P::kTimeEdit, c.text);
-    EXPECT_EQ(page_->RecordTimeForTesting(), c.kept) << CStringA(c.text).GetString();
+    EXPECT_EQ(page_->GetRecordTime(), c.kept) << CStringA(c.text).GetString();
     EXPECT_EQ(boxes_ - before, c.refused ? 1 : 0) << CStringA(c.text).GetString();
   }
   Check(P::kSplitCheck);
-  EXPECT_EQ(page_->SplitSizeForTesting(), 650);
+  EXPECT_EQ(page_->GetSplitSize(), 650);
   const Case splits[] = {{L"9", 650, true}, {L"10", 10, false}, {L"abc", 10, true}};
   for (const Case& c : splits) {
     const int before = boxes_;
     Type(P::kSplitEdit, c.text);
-    EXPECT_EQ(page_->SplitSizeForTesting(), c.kept) << CStringA(c.text).GetString();
+    EXPECT_EQ(page_->GetSplitSize(), c.kept) << CStringA(c.text).GetString();
     EXPECT_EQ(boxes_ - before, c.refused ? 1 : 0) << CStringA(c.text).GetString();
   }
 }
@@ -60,7 +60,7 @@ TEST_F(StoragePageTest, OkStoresAndBackDrops) {
   page_->OnBtnClicked(P::kCancel);
   EXPECT_EQ(StoredTime(), 0u);
   ASSERT_TRUE(Open());
-  EXPECT_EQ(page_->RecordTimeForTesting(), 0) << "opened anew, the page shows what is stored";
+  EXPECT_EQ(page_->GetRecordTime(), 0) << "opened anew, the page shows what is stored";
   Check(P::kTimeCheck);
   Type(P::kTimeEdit, L"90");
   page_->OnBtnClicked(P::kOk);

@@ -45,8 +45,8 @@ class CCfgWMVRecordPage : public CMorlTabbedPage, public CWmfProfileEditor {
   // The controls into the settings, the profile built, its file, settings and manager entry
   // written; false (with a message) when nothing could be made.
   BOOL ApplyAndSave();
-  const std::optional<ZANTITV::PROGRAM::WmvVideoSettings>& VideoForTesting() const { return m_Video; }
-  const std::optional<ZANTITV::PROGRAM::WmvAudioSettings>& AudioForTesting() const { return m_Audio; }
+  const std::optional<ZANTITV::PROGRAM::WmvVideoSettings>& GetVideoSettings() const { return m_Video; }
+  const std::optional<ZANTITV::PROGRAM::WmvAudioSettings>& GetAudioSettings() const { return m_Audio; }
   CString ProfileFilePath() const;
 
  private:

@@ -7,7 +7,7 @@
 
 #include "engine/core/TextUtil.h"
 #include "ui/controls/CheckBox.h"
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 #include "ui/pages/record/WmfRecordPage.h"
 
 namespace {
@@ -66,9 +66,9 @@ class WmfProfileTest : public zanti::record::testing::RecordSettingsTest<P> {
 TEST_F(WmfProfileTest, ANewProfileIsWrittenListedAndSelected) {
   Edit(L"WMV");
   EXPECT_EQ(page_->GetPageId(), P::kVideoPageId);
-  ASSERT_TRUE(page_->VideoForTesting().has_value());
-  EXPECT_EQ(page_->VideoForTesting()->width, 320) << "640 x 480 is not offered: the first size listed";
-  EXPECT_EQ(page_->VideoForTesting()->frameRate, 30);
+  ASSERT_TRUE(page_->GetVideoSettings().has_value());
+  EXPECT_EQ(page_->GetVideoSettings()->width, 320) << "640 x 480 is not offered: the first size listed";
+  EXPECT_EQ(page_->GetVideoSettings()->frameRate, 30);
   Name(L"Evening news");
   page_->GetCtrl(P::kBitrate)->SetWindowText(L"1500");
   page_->OnBtnClicked(P::kOk);
@@ -89,7 +89,7 @@ TEST_F(WmfProfileTest, ANewProfileIsWrittenListedAndSelected) {
 TEST_F(WmfProfileTest, AnAudioOnlyProfileStoresNoVideo) {
   Edit(L"WMA");
   EXPECT_EQ(page_->GetPageId(), P::kAudioPageId);
-  EXPECT_FALSE(page_->VideoForTesting().has_value());
+  EXPECT_FALSE(page_->GetVideoSettings().has_value());
   Name(L"Talk");
   page_->OnBtnClicked(P::kOk);
   EXPECT_EQ(Selected(), L"Talk");
@@ -108,7 +108,7 @@ TEST_F(WmfProfileTest, EditingKeepsTheStoredVariableBitRateValue) {
   const GUID id = SelectedId();
   Edit(L"WMV", L"Sport");
   EXPECT_EQ(Text(P::kVbrValue), L"77");
-  EXPECT_EQ(page_->VideoForTesting()->vbrQuality, 77);
+  EXPECT_EQ(page_->GetVideoSettings()->vbrQuality, 77);
   page_->OnBtnClicked(P::kOk);
   WmvVideoSettings video{};
   harness.Config().GetCustomProfileValue(GuidToString(id), L"video", sizeof video, reinterpret_cast<BYTE*>(&video));
@@ -142,8 +142,8 @@ TEST_F(WmfProfileTest, FrameRatesWriteTheirWholeRate) {
   auto* rates = page_->Ctrl<CBitmapComboBox>(P::kFrameRate);
   for (const Case& c : cases) {
     Choose(P::kFrameRate, rates->FindStringExact(-1, c.text));
-    EXPECT_EQ(page_->VideoForTesting()->frameRate, c.rate) << CStringA(c.text).GetString();
-    EXPECT_EQ(page_->VideoForTesting()->pageValue68, c.index);
+    EXPECT_EQ(page_->GetVideoSettings()->frameRate, c.rate) << CStringA(c.text).GetString();
+    EXPECT_EQ(page_->GetVideoSettings()->pageValue68, c.index);
   }
 }
 

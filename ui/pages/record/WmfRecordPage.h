@@ -44,7 +44,7 @@ class CSettingRecordWmfPage : public CSettingsPage, public CFormatDetailsPage {
   // The kind and id of the selected profile into the format's profile; false when nothing was
   // written.
   bool SaveSelection();
-  const CString& DescriptionForTesting() const { return m_Description; }
+  const CString& GetDescription() const { return m_Description; }
 
  private:
   void OnProfileChanged();

@@ -5,7 +5,7 @@
 
 #include "engine/program/MsProfileLib.h"
 #include "ui/pages/record/FormatChoicePage.h"
-#include "ui/pages/record/FormatDetailTest.h"
+#include "ui/pages/record/testing/FormatDetailTest.h"
 
 namespace {
 
@@ -66,14 +66,14 @@ TEST_F(WmfRecordTest, OkStoresTheKindAndIdOfTheChoice) {
 TEST_F(WmfRecordTest, DescriptionsOfAudioAndVideoProfiles) {
   OpenFor(L"WMA");
   Choose(P::kProfileCombo, Row(L"Music, 64 kbps"));
-  EXPECT_EQ(page_->DescriptionForTesting(),
+  EXPECT_EQ(page_->GetDescription(),
             L"Description:\nStereo audio at 64 kbps\n\nSample rate: 44100 Hz\nAudio bit rate: 64 kbps\n"
             L"Bits per sample: 16 Stereo");
   OpenFor(L"WMV");
   Choose(P::kProfileCombo, Row(L"Video for the web, 340 kbps"));
-  EXPECT_NE(page_->DescriptionForTesting().Find(L"Video size: 320 x 240\nVideo bit rate: 300 kbps\nSample rate: 44100 Hz\nAudio bit rate: 40 kbps"),
+  EXPECT_NE(page_->GetDescription().Find(L"Video size: 320 x 240\nVideo bit rate: 300 kbps\nSample rate: 44100 Hz\nAudio bit rate: 40 kbps"),
             -1)
-      << CStringA(page_->DescriptionForTesting()).GetString();
+      << CStringA(page_->GetDescription()).GetString();
 }
 
 TEST_F(WmfRecordTest, DeletingACustomProfileAsksFirst) {
@@ -115,8 +115,8 @@ TEST_F(WmfRecordTest, TheFormatChoiceOpensItForTheChosenStreams) {
   auto* choice = dynamic_cast<CSettingAtvCfgRecordPageI*>(harness.Linker().GetActivePage());
   ASSERT_NE(choice, nullptr);
   int wma = -1;
-  for (size_t i = 0; i < choice->EntriesForTesting().size(); ++i)
-    if (choice->EntriesForTesting()[i].item.name == L"WMA") wma = static_cast<int>(i);
+  for (size_t i = 0; i < choice->GetEntries().size(); ++i)
+    if (choice->GetEntries()[i].item.name == L"WMA") wma = static_cast<int>(i);
   choice->Ctrl<CBitmapComboBox>(CSettingAtvCfgRecordPageI::kFormatCombo)->SetCurSel(wma);
   choice->OnBtnClicked(CSettingAtvCfgRecordPageI::kDetails);
   page_ = dynamic_cast<P*>(harness.Linker().GetActivePage());

@@ -52,8 +52,8 @@ class CSettingDvbsFreqScanPage : public CFreqScanPage {
   bool AddScanEntry(int position);
   bool SetMotorPositions(zanti::satellite::ScanEntries& entries);
 
-  zanti::satellite::CDvbsBaseScan* GetModelForTesting() const { return m_pModel.get(); }
-  CMotorAnimateWnd* GetAnimationForTesting() const { return m_pAnimate.get(); }
+  zanti::satellite::CDvbsBaseScan* GetModel() const { return m_pModel.get(); }
+  CMotorAnimateWnd* GetAnimation() const { return m_pAnimate.get(); }
 
  protected:
   // radio: page 79's form (radio list only, no wizard, no repair of the connect type).

@@ -5,6 +5,7 @@
 #include "app/skin/ResHolder.h"
 #include "platform/registry/RegKey.h"
 #include "ui/controls/BitmapComboBox.h"
+#include "ui/controls/ControlMessages.h"
 #include "ui/pages/framework/PageBackdrop.h"
 #include "ui/pages/framework/PageHost.h"
 #include "ui/pages/framework/PageLinker.h"
@@ -26,7 +27,7 @@ CBitmapComboBox* CSettingDvbsLNBPage::Combo(UINT id) const { return dynamic_cast
 void CSettingDvbsLNBPage::SetText(UINT id, const CString& text) {
   if (CBitmapComboBox* combo = Combo(id)) {
     // A list without an edit field takes a value it lacks as an item of its own.
-    const int found = combo->GetEditForTesting() == nullptr ? combo->FindStringExact(-1, text) : -1;
+    const int found = combo->GetDlgItem(IDC_COMBO_EDIT) == nullptr ? combo->FindStringExact(-1, text) : -1;
     if (found >= 0) {
       combo->SetCurSel(found);
     } else {

@@ -85,7 +85,7 @@ class CSettingDvbsMotorPage : public CMorlPage {
   int GetCurrentPosition() const { return m_nCurrent; }
   bool IsDriving() const { return m_bDriving; }
   bool IsAnimating() const;
-  const zanti::satellite::DvbsWizardPort& GetOutgoingForTesting() const { return m_Outgoing; }
+  const zanti::satellite::DvbsWizardPort& GetOutgoing() const { return m_Outgoing; }
 
  private:
   struct PositionEntry {

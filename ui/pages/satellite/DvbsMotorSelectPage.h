@@ -32,7 +32,7 @@ class CSettingDvbsMotorSelectSatellitePage : public CMorlPage {
   BOOL OnBtnClicked(UINT id) override;
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
-  CCheckList* GetListForTesting() const { return m_pList.get(); }
+  CCheckList* GetList() const { return m_pList.get(); }
   const CRect& GetListRect() const { return m_rcList; }
 
  private:

@@ -59,7 +59,7 @@ TEST_F(DvbsMotorSelectPageTest, ListsLoadablePositionsAndHandsTheTickedOnes) {
   harness_.Config().SetSatName(key_, 60, (folder_ / "Nord.xml").wstring().c_str(), 1);  // never driven to
   Page* p = Open(Page::kRadioPageId);
   ASSERT_NE(p, nullptr);
-  CCheckList* list = p->GetListForTesting();
+  CCheckList* list = p->GetList();
   ASSERT_EQ(list->GetItemCount(), 3);
   EXPECT_EQ(list->GetItemText(0, 0), CString(L"Pos 2-[19.2E] Nord"));
   EXPECT_EQ(list->GetItemText(1, 0), CString(L"Pos 7-[330.0E] West"));

@@ -1,17 +1,20 @@
 // DvbsScanAir_test.cpp: the DVB-S scan page on the whole frame over the simulated engine's
 // default air (two satellites on a four-port switch, a positioner): a switch scan files both
 // satellites' channels with their switch commands; a positioner scan counts down, animates and
-// finds its satellites; leaving mid-scan stops and joins the worker before the model goes; a
-// device without a satellite file keeps its channels.
+// finds its satellites; leaving mid-scan (the test clock holding the scan there) stops and joins
+// the worker before the model goes; a device without a satellite file keeps its channels.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 
 #include "app/config/MorlConfigure.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/testing/ClockDriver.h"
 #include "app/shell/testing/ShellHarness.h"
 #include "engine/control/MorlControl.h"
 #include "engine/core/AppMessages.h"
@@ -23,6 +26,7 @@
 #include "outside/engine/core/Engine.h"
 #include "platform/com/CoInit.h"
 #include "platform/registry/RegKey.h"
+#include "platform/sys/testing/TestClock.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/EffectProgress.h"
 #include "ui/controls/ProgList.h"
@@ -113,10 +117,29 @@ class DvbsScanOnAir : public ::testing::Test {
           stopped = stop();
         }
         if (stopped || stop() || !page->IsScanning()) break;
-        page->WaitForScanForTesting(20);
+        page->WaitForScanEnd(20);
       }
     });
     harness_.PumpUntilIdle();
+  }
+  // Moves the test clock 10 ms at a time, the engine running what is due before each step as
+  // under the driven clock, and pumps the frame between steps until shown() holds. A pause of
+  // the scan takes steps of its own, so the worker cannot run far ahead of what the frame shows.
+  // False when the scan ended first.
+  bool StepClockUntil(const std::function<bool()>& shown) {
+    CSettingDvbsFreqScanPage* page = Page();
+    if (page == nullptr) return false;
+    for (;;) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+      if (shown()) return true;
+      if (!page->IsScanning()) return false;
+      auto ran = std::make_shared<std::promise<void>>();
+      std::future<void> done = ran->get_future();
+      zoutside::engine::Engine::Get().scheduler().Post(0, [ran] { ran->set_value(); });
+      done.wait_for(std::chrono::milliseconds(50));
+      AdvanceTestClockForTesting(10);
+    }
   }
   ProgramInfos* DeviceList(int sub) {
     auto key = config_->OpenDeviceKey(frame_->GetCurrentDeviceName());
@@ -151,7 +174,7 @@ TEST_F(DvbsScanOnSwitch, ScanFilesBothSatellitesWithTheirSwitchCommands) {
   Configure(7, {{1, L"Aurora"}, {2, L"Zephyr"}});
   CSettingDvbsFreqScanPage* page = Open();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->GetModelForTesting()->IsSwitch());
+  ASSERT_TRUE(page->GetModel()->IsSwitch());
   harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
   DriveScan();
   ProgramInfos* tv = DeviceList(0);
@@ -173,19 +196,19 @@ TEST_F(DvbsScanOnPositioner, ScanCountsDownAndFindsItsSatellites) {
   Configure(2, {{1, L"Aurora"}, {2, L"Zephyr"}});
   CSettingDvbsFreqScanPage* page = Open();
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(page->GetModelForTesting()->IsMotor());
+  ASSERT_TRUE(page->GetModel()->IsMotor());
   harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
   bool animated = false, counted = false;
   DriveScan([&] {
-    if (page->GetAnimationForTesting() != nullptr && page->GetAnimationForTesting()->IsRunning()) animated = true;
+    if (page->GetAnimation() != nullptr && page->GetAnimation()->IsRunning()) animated = true;
     CWnd* countdown = page->GetCtrl(CSettingDvbsFreqScanPage::kCountdownText);
     if (countdown != nullptr && countdown->IsWindowVisible()) counted = true;
     return false;
   });
   EXPECT_TRUE(animated);
   EXPECT_TRUE(counted);
-  ASSERT_NE(page->GetAnimationForTesting(), nullptr);
-  EXPECT_FALSE(page->GetAnimationForTesting()->IsRunning());
+  ASSERT_NE(page->GetAnimation(), nullptr);
+  EXPECT_FALSE(page->GetAnimation()->IsRunning());
   ProgramInfos* tv = DeviceList(0);
   ASSERT_NE(tv, nullptr);
   EXPECT_EQ(CountOf(tv, L"Aurora"), 10);
@@ -212,21 +235,20 @@ TEST_F(DvbsScanOnAir, LeavingMidScanStopsAndJoinsBeforeTheModelGoes) {
   Configure(1, {{0, L"Many"}});
   CSettingDvbsFreqScanPage* page = Open();
   ASSERT_NE(page, nullptr);
-  harness_.DriveClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); });
+  // The clock stops as soon as the worker exists: whatever the machine's load, the scan then
+  // moves only as StepClockUntil moves the clock.
+  zanti::shell::testing::DriveTestClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); },
+                                             [&] { return page->IsScanning(); });
   // The first transponder's step shown: the worker is inside the model's scan.
-  DriveScan([&] { return page->GetProgressBar() != nullptr && page->GetProgressBar()->GetPos() > 0; });
-  // On a slow run (the sanitizers on a loaded machine) the driven clock can carry the whole
-  // scan through before the first look; then there is nothing to leave mid-way.
-  if (!page->IsScanning() && page->GetProgressBar() != nullptr &&
-      page->GetProgressBar()->GetPos() >= static_cast<int>(many.m_Programs.size()))
-    GTEST_SKIP() << "the scan ran to its end before the page could be left";
+  ASSERT_TRUE(
+      StepClockUntil([&] { return page->GetProgressBar() != nullptr && page->GetProgressBar()->GetPos() > 0; }));
   ASSERT_TRUE(page->IsScanning());
   BOOL left = FALSE;
   harness_.DriveClockAndEngineWhile([&] { left = frame_->GetPageLinker()->ActivatePage(1, 0); });
   harness_.PumpUntilIdle();
   EXPECT_TRUE(left);
   EXPECT_FALSE(page->IsScanning());
-  EXPECT_EQ(page->GetModelForTesting(), nullptr);
+  EXPECT_EQ(page->GetModel(), nullptr);
 }
 
 TEST_F(DvbsScanOnAir, NoSatelliteKeepsTheDeviceChannels) {

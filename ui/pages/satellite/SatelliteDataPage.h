@@ -44,7 +44,7 @@ class CSettingDvbsSatelliteDataPage : public CMorlPage {
 
   bool IsExistingSatellite() const { return m_bExisting; }
   const CString& GetFilePath() const { return m_strFilePath; }
-  CFadeList* GetListForTesting() const { return m_Frame.List(); }
+  CFadeList* GetList() const { return m_Frame.List(); }
 
  private:
   bool ReadFolder(CString* folder);

@@ -33,7 +33,7 @@ class CSettingDvbsSatelliteFrequencyPage : public CMorlPage {
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
   bool IsEditing() const { return m_bEditing; }
-  const CSatelliteInfo* GetSatelliteForTesting() const { return m_pSatellite.get(); }
+  const CSatelliteInfo* GetSatellite() const { return m_pSatellite.get(); }
 
  private:
   CBitmapComboBox* Combo(UINT id) const;

@@ -39,8 +39,8 @@ class CSettingDvbsSatelliteListPage : public CMorlPage {
   BOOL OnBtnClicked(UINT id) override;
   BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
-  CFadeList* GetListForTesting() const { return m_Frame.List(); }
-  const CSatelliteList* GetSatellitesForTesting() const { return m_pSatellites.get(); }
+  CFadeList* GetList() const { return m_Frame.List(); }
+  const CSatelliteList* GetSatellites() const { return m_pSatellites.get(); }
 
  private:
   bool ReadFolder(CString* folder);

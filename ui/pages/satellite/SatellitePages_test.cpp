@@ -90,7 +90,7 @@ TEST_F(SatellitePagesTest, ListShowsSatellitesByPositionAndTheRowLabel) {
   Satellite(L"Nord", 192);
   auto* page = Open<CSettingDvbsSatelliteListPage>(71);
   ASSERT_NE(page, nullptr);
-  CFadeList* list = page->GetListForTesting();
+  CFadeList* list = page->GetList();
   ASSERT_EQ(list->GetItemCount(), 2);
   EXPECT_EQ(list->GetItemText(0, 0), CString(L"[19.2E]"));
   EXPECT_EQ(list->GetItemText(0, 1), CString(L"Nord"));
@@ -107,7 +107,7 @@ TEST_F(SatellitePagesTest, ListShowsSatellitesByPositionAndTheRowLabel) {
 TEST_F(SatellitePagesTest, EmptyFolderAndUnreadableFolderPath) {
   auto* page = Open<CSettingDvbsSatelliteListPage>(71);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->GetListForTesting()->GetItemCount(), 0);
+  EXPECT_EQ(page->GetList()->GetItemCount(), 0);
   EXPECT_EQ(Text(page, 3539), CString(L"0 / 0"));
   linker_->ActivatePage(73, 0);
   harness_.Config().SetSatelliteNativePath(L"");
@@ -123,7 +123,7 @@ TEST_F(SatellitePagesTest, DeleteAsksThenRemovesTheFileAndClearsTheInputsNamingI
   auto* page = Open<CSettingDvbsSatelliteListPage>(71);
   ASSERT_NE(page, nullptr);
   page->OnBtnClicked(CSettingDvbsSatelliteListPage::kDelete);  // nothing selected: nothing asked
-  page->GetListForTesting()->SetCurSel(0);
+  page->GetList()->SetCurSel(0);
   ExpectBoxes(1, IDNO);
   page->OnBtnClicked(CSettingDvbsSatelliteListPage::kDelete);
   EXPECT_TRUE(fs::exists(folder_ / "Nord.xml"));
@@ -132,7 +132,7 @@ TEST_F(SatellitePagesTest, DeleteAsksThenRemovesTheFileAndClearsTheInputsNamingI
   page->OnBtnClicked(CSettingDvbsSatelliteListPage::kDelete);
   EXPECT_FALSE(fs::exists(folder_ / "Nord.xml"));
   EXPECT_TRUE(fs::exists(folder_ / "West.xml"));
-  ASSERT_EQ(page->GetListForTesting()->GetItemCount(), 1);
+  ASSERT_EQ(page->GetList()->GetItemCount(), 1);
   EXPECT_EQ(Text(page, 3539), CString(L"1 / 1"));
   CString name;
   harness_.Config().GetSatName(key_, 1, name, 0);
@@ -148,8 +148,8 @@ TEST_F(SatellitePagesTest, ClickOnARowOpensTheSatellite) {
   Satellite(L"West", 3300);
   auto* page = Open<CSettingDvbsSatelliteListPage>(71);
   ASSERT_NE(page, nullptr);
-  page->GetListForTesting()->SetCurSel(0);
-  NMHDR hdr{page->GetListForTesting()->GetSafeHwnd(), zanti::satellite::CSatelliteListFrame::kListId, static_cast<UINT>(NM_CLICK)};
+  page->GetList()->SetCurSel(0);
+  NMHDR hdr{page->GetList()->GetSafeHwnd(), zanti::satellite::CSatelliteListFrame::kListId, static_cast<UINT>(NM_CLICK)};
   LRESULT result = 1;
   EXPECT_TRUE(page->PreWindowProc(WM_NOTIFY, zanti::satellite::CSatelliteListFrame::kListId, reinterpret_cast<LPARAM>(&hdr), &result));
   auto* data = dynamic_cast<CSettingDvbsSatelliteDataPage*>(linker_->GetActivePage());
@@ -157,10 +157,10 @@ TEST_F(SatellitePagesTest, ClickOnARowOpensTheSatellite) {
   EXPECT_TRUE(data->IsExistingSatellite());
   EXPECT_EQ(Text(data, CSettingDvbsSatelliteDataPage::kName), CString(L"Nord"));
   EXPECT_EQ(Text(data, CSettingDvbsSatelliteDataPage::kLongitude), CString(L"19.2"));
-  ASSERT_EQ(data->GetListForTesting()->GetItemCount(), 2);
-  EXPECT_EQ(data->GetListForTesting()->GetItemText(0, 0), CString(L"11836000"));
-  EXPECT_EQ(data->GetListForTesting()->GetItemText(0, 2), CString(L"Horizontal"));
-  EXPECT_EQ(data->GetListForTesting()->GetItemText(1, 3), CString(L"6/7"));
+  ASSERT_EQ(data->GetList()->GetItemCount(), 2);
+  EXPECT_EQ(data->GetList()->GetItemText(0, 0), CString(L"11836000"));
+  EXPECT_EQ(data->GetList()->GetItemText(0, 2), CString(L"Horizontal"));
+  EXPECT_EQ(data->GetList()->GetItemText(1, 3), CString(L"6/7"));
   data->GetFrameWnd()->UpdateWindow();
   SaveScreenshotToDirW(L"dvbs_satellite_data_page");
 }
@@ -303,7 +303,7 @@ TEST_F(SatellitePagesTest, EditingStoresInPlaceAndGoesBack) {
   Satellite(L"Nord", 192, {{11836000, 1}, {12109000, 2}});
   auto* data = OpenData(L"Nord");
   ASSERT_NE(data, nullptr);
-  data->GetListForTesting()->SetCurSel(1);
+  data->GetList()->SetCurSel(1);
   data->EditSelectedTransponder();
   auto* page = dynamic_cast<CSettingDvbsSatelliteFrequencyPage*>(linker_->GetActivePage());
   ASSERT_NE(page, nullptr);
@@ -314,7 +314,7 @@ TEST_F(SatellitePagesTest, EditingStoresInPlaceAndGoesBack) {
   page->OnBtnClicked(CSettingDvbsSatelliteFrequencyPage::kStore);  // unchanged: accepted
   auto* back = dynamic_cast<CSettingDvbsSatelliteDataPage*>(linker_->GetActivePage());
   ASSERT_NE(back, nullptr);
-  data->GetListForTesting()->SetCurSel(1);
+  data->GetList()->SetCurSel(1);
   data->EditSelectedTransponder();
   page = dynamic_cast<CSettingDvbsSatelliteFrequencyPage*>(linker_->GetActivePage());
   Set(page, CSettingDvbsSatelliteFrequencyPage::kSymbolRate, L"30000");
@@ -324,7 +324,7 @@ TEST_F(SatellitePagesTest, EditingStoresInPlaceAndGoesBack) {
   EXPECT_EQ(stored->m_Programs[1]->m_nSymbolRate, 30000);
   EXPECT_EQ(stored->m_Programs[1]->m_nFrequency, 12109000);
   ASSERT_NE(dynamic_cast<CSettingDvbsSatelliteDataPage*>(linker_->GetActivePage()), nullptr);
-  EXPECT_EQ(data->GetListForTesting()->GetItemText(1, 1), CString(L"30000"));
+  EXPECT_EQ(data->GetList()->GetItemText(1, 1), CString(L"30000"));
 }
 
 }  // namespace

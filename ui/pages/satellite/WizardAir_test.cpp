@@ -80,7 +80,7 @@ class WizardOnAir : public ::testing::Test {
       while (page->IsScanning()) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        page->WaitForScanForTesting(20);
+        page->WaitForScanEnd(20);
       }
     });
     Settle();

@@ -17,6 +17,7 @@
 #include "engine/program/SatelliteInfo.h"
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/IconList.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/framework/testing/TestPage.h"
 #include "ui/pages/satellite/DvbsAntenna.h"
 #include "ui/pages/satellite/DvbsImport.h"
@@ -57,7 +58,7 @@ class WizardPagesTest : public zanti::satellite::testing::MockedHostTest {
       fs::copy_file(fs::path(ZANTI_SOURCE_DIR) / "data/Native/Satellite" / name, folder_ / name);
     folderText_ = CString((folder_.wstring() + L"/").c_str());
     harness_.Config().SetSatelliteNativePath(folderText_);
-    linker_->SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* l) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(*linker_, [this](const PageClassSpec& spec, CPageLinker* l) -> std::unique_ptr<CMorlPage> {
       // The scan and positioner pages stand in: these tests look at what reaches them.
       if (spec.nPageId != 68 && spec.nPageId != 164)
         if (auto page = zanti::pages::MakeSatellitePage(spec, l)) return page;
@@ -353,18 +354,18 @@ TEST_F(WizardPagesTest, TheSummaryClearsTheFirstRunMarkAndEndsTheWizard) {
   Start({{93, 166}, {89}});
   auto* intro = As<CSettingWizardSourcePage>();
   ASSERT_NE(intro, nullptr);
-  ASSERT_EQ(intro->GetLinesForTesting().size(), 1u);
+  ASSERT_EQ(intro->GetLines().size(), 1u);
   EXPECT_EQ(TextOf(CSettingWizardSourcePage::kLineLabels[0]), L"Digital TV(DVBS)");
   for (size_t i = 1; i < std::size(CSettingWizardSourcePage::kLineLabels); ++i)
     EXPECT_FALSE(intro->GetCtrl(CSettingWizardSourcePage::kLineLabels[i])->IsWindowVisible()) << i;
-  ASSERT_EQ(intro->GetIconsForTesting().size(), 1u);
-  EXPECT_EQ(intro->GetIconsForTesting()[0].kind, SourceIcon::kCurrent);
+  ASSERT_EQ(intro->GetIcons().size(), 1u);
+  EXPECT_EQ(intro->GetIcons()[0].kind, SourceIcon::kCurrent);
   Next();
   Press(ids::kWizardSkip);
   auto* summary = As<CSettingWizardSourcePage>();
   ASSERT_NE(summary, nullptr);
-  ASSERT_EQ(summary->GetIconsForTesting().size(), 1u);
-  EXPECT_EQ(summary->GetIconsForTesting()[0].kind, SourceIcon::kDone);
+  ASSERT_EQ(summary->GetIcons().size(), 1u);
+  EXPECT_EQ(summary->GetIcons()[0].kind, SourceIcon::kDone);
   EXPECT_FALSE(summary->GetCtrl(ids::kWizardNext)->IsWindowEnabled());
   EXPECT_EQ(TextOf(CSettingWizardSourcePage::kText), L"Sat card is ready to use.");
   Press(ids::kWizardLeave);

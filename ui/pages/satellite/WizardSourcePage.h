@@ -32,13 +32,13 @@ class CSettingWizardSourcePage : public CMorlPage {
 
   int GetSourceKind() const { return m_nSourceKind; }
   // The lines shown by the last activation, label by label.
-  const std::vector<zanti::satellite::SourceLine>& GetLinesForTesting() const { return m_Lines; }
+  const std::vector<zanti::satellite::SourceLine>& GetLines() const { return m_Lines; }
   struct Icon {
     std::unique_ptr<CIconCtrl> wnd;
     CRect design;
     zanti::satellite::SourceIcon kind;
   };
-  const std::vector<Icon>& GetIconsForTesting() const { return m_Icons; }
+  const std::vector<Icon>& GetIcons() const { return m_Icons; }
 
  private:
   void ShowLines(const CardInfo& card);

@@ -50,7 +50,7 @@ class FmScanOnAir : public ::testing::Test {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         if (!page_->IsScanning()) break;
-        page_->WaitForScanForTesting(20);
+        page_->WaitForScanEnd(20);
       }
     });
     harness_.PumpUntilIdle();

@@ -9,6 +9,7 @@
 #include "platform/sys/DriverList.h"
 #include "platform/win/Screen.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class AboutPageTest : public zanti::pages::testing::PageEngineTest {
     PageEngineTest::SetUp();
     if (HasFatalFailure()) return;
     frame().m_pPageLinker = &harness.Linker();
-    harness.Linker().SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == CSettingAboutPage::kPageId) return std::make_unique<CSettingAboutPage>(spec.nPageId, linker);
       return harness.MakePage(spec.nPageId);
     });

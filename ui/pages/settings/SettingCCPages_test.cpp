@@ -11,6 +11,7 @@
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class CaptionPagesTest : public zanti::pages::testing::PageEngineTest {
     PageEngineTest::SetUp();
     if (HasFatalFailure()) return;
     frame().m_pPageLinker = &harness.Linker();
-    harness.Linker().SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == CSettingCCPage::kPageId) return std::make_unique<CSettingCCPage>(spec.nPageId, linker);
       if (spec.nPageId == CSettingCCAdvPage::kPageId) return std::make_unique<CSettingCCAdvPage>(spec.nPageId, linker);
       return harness.MakePage(spec.nPageId);

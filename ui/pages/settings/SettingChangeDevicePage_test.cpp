@@ -17,6 +17,7 @@
 #include "ui/controls/CheckList.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class DeviceChoiceTest : public zanti::pages::testing::PageEngineTest {
     if (HasFatalFailure()) return;
     control_ = harness.Frame().GetMorlControl();
     for (int d = 0; d < control_->GetDeviceCount(); ++d) harness.Config().CreateDeviceKey(control_->GetDeviceDisplayName(d));
-    harness.Linker().SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == CSettingChangeDevicePage::kPageId) return std::make_unique<CSettingChangeDevicePage>(spec.nPageId, linker);
       return harness.MakePage(spec.nPageId);
     });

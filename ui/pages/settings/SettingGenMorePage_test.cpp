@@ -12,6 +12,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(GenMorePageScreen, OpensFromTheLinkerOnEachAspectClass) {
   for (int aspect : {2, 1}) {
     SCOPED_TRACE(aspect);
     PageHarness harness(aspect);
-    harness.Linker().SetPageMakerForTesting([&harness](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [&harness](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == Page::kPageId) return std::make_unique<Page>(spec.nPageId, linker);
       return harness.MakePage(spec.nPageId);
     });

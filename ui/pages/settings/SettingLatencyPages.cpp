@@ -1,8 +1,6 @@
 // SettingLatencyPages.cpp: the latency and time-shift quality pages.
 #include "ui/pages/settings/SettingLatencyPages.h"
 
-#include <optional>
-
 #include "app/config/MorlConfigure.h"
 #include "app/skin/ResHolder.h"
 #include "engine/control/MorlControl.h"
@@ -23,10 +21,7 @@ namespace {
 constexpr UINT kEditDone = 0x200;  // the field lost the focus or saw Enter
 constexpr int kLatencyText = 505, kLatencyName = 504, kRangeText = 1034;
 
-std::optional<std::pair<int, int>> g_ProcessorsForTesting;
-
 int ProposedQuality() {
-  if (g_ProcessorsForTesting) return zanti::settings::DefaultTimeshiftQuality(g_ProcessorsForTesting->first, g_ProcessorsForTesting->second);
   int logical = 1, processors = 1;
   const int status = ProbeCpuTopology(&logical, &processors);
   return zanti::settings::DefaultTimeshiftQuality(status, processors);
@@ -150,10 +145,6 @@ BOOL CSettingAtvLatencyTimePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 CSettingCfgTimeshiftPage::CSettingCfgTimeshiftPage(int pageId, CPageLinker* linker)
     : CSettingsPage(pageId, linker, {kOk, kCancel, kDefaults}) {}
-
-void CSettingCfgTimeshiftPage::SetProcessorsForTesting(int probeStatus, int processors) {
-  g_ProcessorsForTesting = std::make_pair(probeStatus, processors);
-}
 
 void CSettingCfgTimeshiftPage::LoadSettings() {
   CMorlConfigure* config = GetConfigure();

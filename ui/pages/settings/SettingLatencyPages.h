@@ -56,8 +56,6 @@ class CSettingCfgTimeshiftPage : public CSettingsPage {
   void SetDefaults() override;
 
   int GetQuality() const { return m_nQuality; }
-  // The processor probe's answer; tests give their own.
-  static void SetProcessorsForTesting(int probeStatus, int processors);
 
  private:
   void InitQualityButtons();

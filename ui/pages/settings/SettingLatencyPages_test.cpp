@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "app/config/MorlConfigure.h"
 #include "engine/control/MorlControl.h"
 #include "app/shell/testing/FrameFixture.h"
+#include "platform/base/testing/TempDir.h"
+#include "platform/sys/Cpu.h"
 #include "platform/win/ModalHook.h"
 #include "platform/win/Screen.h"
 #include "ui/controls/MessageBox.h"
@@ -45,7 +51,18 @@ class SettingsOnCard : public zanti::pages::testing::PageEngineTest {
     zplatform::win::SetModalLoopHook(nullptr);
     if (page_) page_->Deactivated();
     page_.reset();
+    zplatform::sys::SetCpuRoot(nullptr);
+    machine_.reset();
     PageEngineTest::TearDown();
+  }
+  // The processor probe sees a machine with count processors online.
+  void Processors(int count) {
+    if (!machine_) {
+      machine_ = std::make_unique<zplatform::base::testing::TempDir>("cpus");
+      std::filesystem::create_directory(machine_->path() / "cpu");
+    }
+    ASSERT_TRUE(machine_->Write("cpu/online", count == 1 ? "0\n" : "0-" + std::to_string(count - 1) + "\n"));
+    zplatform::sys::SetCpuRoot(machine_->Narrow().c_str());
   }
   template <class Page>
   Page& Open() {
@@ -73,6 +90,7 @@ class SettingsOnCard : public zanti::pages::testing::PageEngineTest {
 
   CMorlControl* control_ = nullptr;
   std::unique_ptr<CMorlPage> page_;
+  std::unique_ptr<zplatform::base::testing::TempDir> machine_;
   int boxes_ = 0;
 };
 
@@ -113,7 +131,7 @@ TEST_F(LatencyTest, TypedValuesAndCancel) {
 }
 
 TEST_F(LatencyTest, OneMpeg2SizeLeavesOnlyHighQuality) {
-  CSettingCfgTimeshiftPage::SetProcessorsForTesting(1, 1);
+  Processors(1);
   auto& page = Open<CSettingCfgTimeshiftPage>();
   EXPECT_EQ(Checked(), CSettingCfgTimeshiftPage::kHigh);
   EXPECT_FALSE(page.GetCtrl(CSettingCfgTimeshiftPage::kNormal)->IsWindowEnabled());
@@ -124,7 +142,7 @@ TEST_F(LatencyTest, OneMpeg2SizeLeavesOnlyHighQuality) {
 }
 
 TEST_F(AnalogTimeshiftTest, DefaultsFollowTheProcessorCountAndWriteNothing) {
-  CSettingCfgTimeshiftPage::SetProcessorsForTesting(1, 1);
+  Processors(1);
   harness.Config().SetTimeshiftQuality(0);
   auto& page = Open<CSettingCfgTimeshiftPage>();
   EXPECT_EQ(page.GetQuality(), 0);
@@ -132,10 +150,10 @@ TEST_F(AnalogTimeshiftTest, DefaultsFollowTheProcessorCountAndWriteNothing) {
   EXPECT_EQ(Checked(), CSettingCfgTimeshiftPage::kNormal);
   harness.Frame().CheckRadioButton(CSettingCfgTimeshiftPage::kNormal, CSettingCfgTimeshiftPage::kHigh, CSettingCfgTimeshiftPage::kHigh);
   page.OnBtnClicked(CSettingCfgTimeshiftPage::kHigh);
-  CSettingCfgTimeshiftPage::SetProcessorsForTesting(2, 4);
+  Processors(4);
   page.OnBtnClicked(CSettingCfgTimeshiftPage::kDefaults);
   EXPECT_EQ(Checked(), CSettingCfgTimeshiftPage::kHigh);
-  CSettingCfgTimeshiftPage::SetProcessorsForTesting(1, 1);
+  Processors(1);
   page.OnBtnClicked(CSettingCfgTimeshiftPage::kDefaults);
   EXPECT_EQ(Checked(), CSettingCfgTimeshiftPage::kNormal);
   EXPECT_FALSE(page.StoredDiffers());

@@ -15,6 +15,7 @@
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/FsBase.h"
+#include "ui/pages/framework/testing/FakeDrives.h"
 #include "ui/pages/framework/testing/PageHarness.h"
 
 namespace {
@@ -35,7 +36,7 @@ class MediaOptionsTest : public zplatform::win::testing::WinTest {
   }
   void TearDown() override {
     zplatform::win::SetModalLoopHook(nullptr);
-    zanti::pages::SetDriveSourcesForTesting(L"", L"", L"");
+    zanti::pages::testing::UseSystemDrives();
     (void)frame().m_pConfigure.release();  // the harness owns the configuration
     harness_.reset();
     WinTest::TearDown();
@@ -51,7 +52,7 @@ class MediaOptionsTest : public zplatform::win::testing::WinTest {
       fs::create_directories(place);
       mounts << "/dev/sr" << i << " " << place.string() << " iso9660 ro 0 0\n";
     }
-    zanti::pages::SetDriveSourcesForTesting(Wide(dir_.path() / "mounts"), Wide(dir_.path() / "home"), Wide(dir_.path() / "media"));
+    zanti::pages::testing::UseFakeDrives(Wide(dir_.path() / "mounts"), Wide(dir_.path() / "home"), Wide(dir_.path() / "media"));
   }
   std::unique_ptr<zanti::pages::testing::PageHarness> harness_;
   zplatform::base::testing::TempDir dir_{"media-options"};

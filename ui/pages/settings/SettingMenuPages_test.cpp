@@ -9,6 +9,7 @@
 #include "app/skin/UiCtrlList.h"
 #include "platform/win/Screen.h"
 #include "platform/win/testing/DesktopHooks.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/settings/SettingsPages.h"
 #include "platform/win/testing/WinFixture.h"
 #include "ui/pages/framework/testing/PageHarness.h"
@@ -146,7 +147,7 @@ TEST_F(SettingMenuScreen, TheFocusedEntrysHighlightIsPainted) {
     PageHarness harness(aspect);
     auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
     frame.m_pPageLinker = &harness.Linker();
-    harness.Linker().SetPageMakerForTesting(&zanti::pages::MakeSettingsPage);
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), &zanti::pages::MakeSettingsPage);
     ASSERT_TRUE(harness.Linker().ActivatePage(32, 0));
     auto* menu = dynamic_cast<CSettingMainPage*>(harness.Linker().GetActivePage());
     ASSERT_NE(menu, nullptr);

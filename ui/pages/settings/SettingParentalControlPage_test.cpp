@@ -15,6 +15,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class ParentalRatingPageTest : public zplatform::win::testing::WinTest {
     WinTest::SetUp();
     harness_ = std::make_unique<PageHarness>(2);
     frame().m_pConfigure.reset(&harness_->Config());  // borrowed, released in TearDown
-    harness_->Linker().SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness_->Linker(), [this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nConstructId == Page::kPageId) {
         auto page = std::make_unique<Page>(spec.nConstructId, linker, spec.nArg1);
         page->LoadSettings();

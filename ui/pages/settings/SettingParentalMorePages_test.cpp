@@ -7,6 +7,7 @@
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/settings/SettingParentalAdvPage.h"
 #include "ui/pages/settings/SettingParentalControlPage.h"
 #include "ui/pages/settings/SettingParentalDownloadPage.h"
@@ -24,7 +25,7 @@ class ParentalMorePagesTest : public zplatform::win::testing::WinTest {
     if (harness_) Stop();
     harness_ = std::make_unique<PageHarness>(aspect);
     frame().m_pConfigure.reset(&harness_->Config());  // borrowed, released in Stop
-    harness_->Linker().SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness_->Linker(), [this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       std::unique_ptr<CMorlPage> page;
       if (spec.nConstructId == CSettingParentalControlPage::kPageId) {
         page = std::make_unique<CSettingParentalControlPage>(spec.nConstructId, linker, spec.nArg1);

@@ -16,6 +16,7 @@
 #include "platform/win/testing/WinFixture.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/settings/ParentalPassword.h"
 #include "ui/pages/settings/SettingParentalItemsPage.h"
 
@@ -30,7 +31,7 @@ class ParentalPasswordTest : public zplatform::win::testing::WinTest {
     zanti::settings::ParentalRetryDelay().Succeeded();
     harness_ = std::make_unique<PageHarness>(2);
     frame().m_pConfigure.reset(&harness_->Config());  // borrowed, released in TearDown
-    harness_->Linker().SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness_->Linker(), [this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == CSettingParentalPwPage::kPageId) return std::make_unique<CSettingParentalPwPage>(spec.nPageId, linker);
       if (spec.nPageId == CSettingParentalControlItemsPage::kPageId) {
         return std::make_unique<CSettingParentalControlItemsPage>(spec.nPageId, linker);

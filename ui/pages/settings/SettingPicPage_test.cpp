@@ -19,6 +19,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class PicPageTest : public zplatform::win::testing::WinTest {
     frame().m_pPageLinker = &harness_->Linker();
     harness_->AddView(1);
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness_->Journal(), true);
-    harness_->Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness_->Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == Page::kPageId) return std::make_unique<Page>(spec.nPageId, linker);
       return others(spec, linker);
     });

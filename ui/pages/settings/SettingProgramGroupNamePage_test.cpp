@@ -18,6 +18,7 @@
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/media/ChangeTitlePage.h"
 
 namespace {
@@ -41,7 +42,7 @@ class GroupNamePageTest : public zanti::pages::testing::PageEngineTest {
       harness.Config().SetCountryCode(key, kCountry);
     }
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), true);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == Page::kPageId) return std::make_unique<Page>(spec.nPageId, linker);
       if (spec.nPageId == CChangeTitlePage::kPageId) return std::make_unique<CChangeTitlePage>(linker);
       return others(spec, linker);

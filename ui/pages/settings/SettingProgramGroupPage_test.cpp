@@ -27,6 +27,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/controls/ProgList.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/media/ChangeTitlePage.h"
 #include "ui/pages/settings/SettingProgramGroupNamePage.h"
 
@@ -68,7 +69,7 @@ class GroupPageTest : public zanti::pages::testing::PageEngineTest {
       harness.Config().SetCountryCode(key, kCountry);
     }
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), true);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == Page::kPageId) return std::make_unique<Page>(spec.nPageId, linker);
       if (spec.nPageId == CSettingProgramGroupNamePage::kPageId)
         return std::make_unique<CSettingProgramGroupNamePage>(spec.nPageId, linker);

@@ -14,6 +14,7 @@
 #include "ui/controls/BitmapComboBox.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class TvOptionsTest : public zanti::pages::testing::PageEngineTest {
     frame().m_pProgramCollector = std::make_unique<ZANTITV::PROGRAM::ProgramCollector>(
         CString(ZANTI_BIN_DIR "/Native/"), CString(folder.path().wstring().c_str()) + L"/");
     frame().m_pPageLinker = &harness.Linker();
-    harness.Linker().SetPageMakerForTesting([this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [this](const PageClassSpec& spec, CPageLinker* linker) -> std::unique_ptr<CMorlPage> {
       if (spec.nPageId == CSettingTvMorePage::kPageId) return std::make_unique<CSettingTvMorePage>(spec.nPageId, linker);
       return harness.MakePage(spec.nPageId);
     });

@@ -13,12 +13,14 @@
 #include "engine/program/ProgramCollector.h"
 #include "platform/win/ModalHook.h"
 #include "platform/win/Screen.h"
+#include "ui/controls/EditControl.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/GuideTimerRequest.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/PageMenuItems.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/tv/TvEpgEntryInfoPage.h"
 #include "ui/pages/tv/TvEpgPage.h"
 #include "ui/pages/tv/TvEpgSearchPage.h"
@@ -88,7 +90,7 @@ class GuidePagesTest : public zanti::pages::testing::PageEngineTest {
     AddGuide(999000, 9, {Event(L"News elsewhere", now_ + kHour)});
 
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others, this](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others, this](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CTvEpgEntryInfoPage::kTimerPage) {
         return std::unique_ptr<CMorlPage>(std::make_unique<TimerPage>(spec, linker, &harness.Journal(), false));
       }
@@ -136,10 +138,18 @@ class GuidePagesTest : public zanti::pages::testing::PageEngineTest {
       if (CMessageBox* box = harness.Frame().GetMessageBox()) ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
     });
   }
+  // The keyword as the user leaves it in the edit field.
+  static void Type(CTvEpgSearchPage& search, const wchar_t* keyword) {
+    auto* edit = dynamic_cast<CEditControl*>(search.GetCtrl(CTvEpgSearchPage::kKeywordEdit));
+    ASSERT_NE(edit, nullptr);
+    edit->SetText(keyword);
+    LRESULT result = 0;
+    search.PreWindowProc(WM_COMMAND, MAKEWPARAM(CTvEpgSearchPage::kKeywordEdit, EN_KILLFOCUS), 0, &result);
+  }
   CTvEpgSearchResultPage* Search(const wchar_t* keyword) {
     auto* search = Open<CTvEpgSearchPage>(CTvEpgSearchPage::kPageId);
     if (search == nullptr) return nullptr;
-    search->SetKeywordForTesting(keyword);
+    Type(*search, keyword);
     search->OnBtnClicked(CTvEpgSearchPage::kSearch);
     return dynamic_cast<CTvEpgSearchResultPage*>(harness.Linker().GetActivePage());
   }
@@ -259,7 +269,7 @@ TEST_F(GuidePagesTest, TheSearchListsTheMatchesOfTheCurrentListAndAsksForAKeywor
   search->OnBtnClicked(CTvEpgSearchPage::kSearch);
   EXPECT_EQ(boxes_, 1) << "an empty keyword asks for one";
   EXPECT_EQ(harness.Linker().GetActivePage(), search);
-  search->SetKeywordForTesting(L"nothing like it");
+  Type(*search, L"nothing like it");
   search->OnBtnClicked(CTvEpgSearchPage::kSearch);
   EXPECT_EQ(boxes_, 2) << "no match says so";
 
@@ -273,7 +283,7 @@ TEST_F(GuidePagesTest, TheSearchListsTheMatchesOfTheCurrentListAndAsksForAKeywor
     harness.RunTimers(*results, 50);
     harness.Pump();
   }
-  EXPECT_FALSE(results->GetListForTesting()->IsFadingForTesting());
+  EXPECT_FALSE(results->GetList()->IsFadingForTesting());
   SaveScreenshotToDirW(L"guide-results");
   // Back on the search page the keyword is still there.
   ASSERT_TRUE(harness.Linker().ActivatePreviousPage());
@@ -290,15 +300,15 @@ TEST_F(GuidePagesTest, TheResultOrdersSortByTheirKeyAndAreStored) {
   auto channel = [](const zanti::tv::GuideResult* r) { return r->event->GetProgramInfo()->GetDisplayName(); };
   for (int row = 1; row < 3; ++row) EXPECT_LE(channel(page->ResultAt(row - 1)), channel(page->ResultAt(row)));
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTitle);
-  EXPECT_EQ(page->GetLastSortParamForTesting(), 1);
+  EXPECT_EQ(page->GetLastSortParam(), 1);
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTitle);
-  EXPECT_EQ(page->GetLastSortParamForTesting(), 0);
+  EXPECT_EQ(page->GetLastSortParam(), 0);
   for (int row = 1; row < 3; ++row) {
     EXPECT_LE(page->ResultAt(row - 1)->event->m_strTitle, page->ResultAt(row)->event->m_strTitle);
   }
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTime);
   for (int row = 1; row < 3; ++row) EXPECT_LE(page->ResultAt(row - 1)->event->m_tStart, page->ResultAt(row)->event->m_tStart);
-  EXPECT_EQ(page->GetListForTesting()->GetItemText(0, 0), L"Channel One");
+  EXPECT_EQ(page->GetList()->GetItemText(0, 0), L"Channel One");
 
   // A second hand-over replaces the rows.
   zanti::tv::GuideResults one;
@@ -307,7 +317,7 @@ TEST_F(GuidePagesTest, TheResultOrdersSortByTheirKeyAndAreStored) {
   one.push_back({std::move(event), 514000, 3});
   page->SetResults(std::move(one));
   EXPECT_EQ(Titles(*page), (std::vector<CString>{L"Only"}));
-  EXPECT_EQ(page->GetListForTesting()->GetItemText(0, 0), L"Channel Three");
+  EXPECT_EQ(page->GetList()->GetItemText(0, 0), L"Channel Three");
 
   // Leaving stores the order; home empties the results.
   page->OnBtnClicked(CTvEpgSearchResultPage::kByTime);
@@ -321,8 +331,8 @@ TEST_F(GuidePagesTest, TheResultOrdersSortByTheirKeyAndAreStored) {
 TEST_F(GuidePagesTest, OpeningAResultShowsItOnTheEntryPageAndHomeThereEmptiesTheResults) {
   CTvEpgSearchResultPage* page = Search(L"sport");
   ASSERT_NE(page, nullptr);
-  page->GetListForTesting()->SetCurSel(0);
-  NMHDR click{page->GetListForTesting()->GetSafeHwnd(), CTvEpgSearchResultPage::kList, static_cast<UINT>(NM_CLICK)};
+  page->GetList()->SetCurSel(0);
+  NMHDR click{page->GetList()->GetSafeHwnd(), CTvEpgSearchResultPage::kList, static_cast<UINT>(NM_CLICK)};
   LRESULT result = 1;
   EXPECT_TRUE(page->PreWindowProc(WM_NOTIFY, CTvEpgSearchResultPage::kList, reinterpret_cast<LPARAM>(&click), &result));
   auto* entry = dynamic_cast<CTvEpgEntryInfoPage*>(harness.Linker().GetActivePage());

@@ -53,8 +53,7 @@ class CTvEpgSearchPage : public CMorlPage {
   void ScrollCriteriaUp();
 
   CMorlComboBox* GetBox(UINT id) const;
-  const zanti::tv::GuideResults& GetResultsForTesting() const { return m_vecResults; }
-  void SetKeywordForTesting(const CString& keyword) { m_strKeyword = keyword; }
+  const zanti::tv::GuideResults& GetResults() const { return m_vecResults; }
   const CString& GetKeyword() const { return m_strKeyword; }
   bool HasScrollRows() const { return !m_vecScrollRows.empty(); }
 

@@ -42,11 +42,11 @@ class CTvEpgSearchResultPage : public CMorlPage {
   void ClearResults();
 
   int GetSortType() const { return m_nSortType; }
-  CFadeList* GetListForTesting() const { return m_pResultList.get(); }
+  CFadeList* GetList() const { return m_pResultList.get(); }
   // The result of a list row.
   const zanti::tv::GuideResult* ResultAt(int row) const;
   // The parameter the last sort gave the list's transition.
-  int GetLastSortParamForTesting() const { return m_nLastSortParam; }
+  int GetLastSortParam() const { return m_nLastSortParam; }
 
  private:
   void FillResultList();

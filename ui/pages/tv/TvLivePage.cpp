@@ -119,7 +119,7 @@ bool CTvLivePage::StepChannel(bool up) {
 
 BOOL CTvLivePage::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   const PageHost* host = Host();
-  if (m_nTestCurrent < 0 && (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr)) return FALSE;
+  if (host == nullptr || host->views.GetCurrentVideoWindow() == nullptr) return FALSE;
   if (OnDvdMenuKey(key)) return TRUE;
   switch (key) {
     case VK_RETURN:

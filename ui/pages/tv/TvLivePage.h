@@ -105,7 +105,6 @@ class CTvLivePage : public CBlankPage {
   std::vector<CRect>& ViewRects() { return m_DeviceVideoRects; }
   const CString& GetVideoPosFile() const { return m_strVideoPosFile; }
   void SetVideoPosFile(const CString& path) { m_strVideoPosFile = path; }
-  void SetCurrentViewForTesting(int index) { m_nTestCurrent = index; }
 
  private:
   int CurrentIndex() const;
@@ -162,7 +161,6 @@ class CTvLivePage : public CBlankPage {
   CString m_strVideoPosFile;
   BOOL m_bTiled = 0;
   CRect m_rcFull;
-  int m_nTestCurrent = -1;
   UINT_PTR m_nSliderTimer = 0;
   UINT_PTR m_nSliderHideTimer = 0;
   std::unique_ptr<CTimeSlider> m_pDvdSlider;

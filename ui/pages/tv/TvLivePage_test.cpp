@@ -31,6 +31,13 @@ using zanti::pages::testing::PageHarness;
 
 class TvLivePageTest : public zplatform::win::testing::WinTest {};
 
+// The frame holds views up to index, and that one is current.
+void MakeCurrent(PageHarness& harness, int index) {
+  auto& frame = static_cast<zanti::shell::testing::TestFrame&>(harness.Frame());
+  while (static_cast<int>(frame.m_VideoWnds.size()) <= index) harness.AddView(video_state::kPreview);
+  frame.m_nCurrentIndex = index;
+}
+
 struct GridCase {
   int views;
   int cols;
@@ -59,7 +66,7 @@ TEST_F(TvLivePageTest, FloatingViewsFillAColumnOfThumbnailsThenTheNext) {
   PageHarness harness(2);
   CTvLivePage page(&harness.Linker());
   page.InitLayout();
-  page.SetCurrentViewForTesting(0);
+  MakeCurrent(harness, 0);
   const CRect full = page.GetFullRect();
   const int w = full.Width(), h = full.Height();
   page.ViewRects().assign(5, full);
@@ -93,7 +100,7 @@ TEST_F(TvLivePageTest, MoveAndSizeKeysClampAndKeepTheAspect) {
     PageHarness harness(2);
     CTvLivePage page(&harness.Linker());
     page.InitLayout();
-    page.SetCurrentViewForTesting(0);
+    MakeCurrent(harness, 0);
     page.ViewRects().assign(1, c.start);
     if (c.size) page.SizeViewByKey(c.key); else page.MoveViewByKey(c.key);
     EXPECT_EQ(page.ViewRects()[0], c.expected);
@@ -113,7 +120,7 @@ TEST_F(TvLivePageTest, StoredPositionsSkipTheMainViewWhenReadBack) {
   ASSERT_TRUE(page.SaveVideoPos());
   EXPECT_EQ(std::filesystem::file_size(path), 8u + 2 * 16u) << "count and two records";
 
-  page.SetCurrentViewForTesting(1);
+  MakeCurrent(harness, 1);
   page.ViewRects() = {full, full, full};
   ASSERT_TRUE(page.LoadVideoPos(FALSE));
   EXPECT_EQ(page.ViewRects()[0], a);
@@ -133,7 +140,7 @@ TEST_F(TvLivePageTest, EnterLeavesAKeyModeAndArrowsThenStepNothingOnASingleView)
   PageHarness harness(2);
   CTvLivePage page(&harness.Linker());
   page.InitLayout();
-  page.SetCurrentViewForTesting(0);
+  MakeCurrent(harness, 0);
   page.ViewRects().assign(1, page.GetFullRect());
   // The move and size commands need the multi-device view; a single view keeps no mode.
   EXPECT_TRUE(page.OnCommand(CTvLivePage::kMoveCommand));
@@ -216,7 +223,7 @@ TEST_F(TvLivePageTest, AFloatingViewHoldingAnotherMovesToAFreeSlot) {
   PageHarness harness(2);
   CTvLivePage page(&harness.Linker());
   page.InitLayout();
-  page.SetCurrentViewForTesting(0);
+  MakeCurrent(harness, 0);
   const CRect full = page.GetFullRect();
   const int w = full.Width(), h = full.Height();
   const CRect inner(200, 200, 300, 300);

@@ -32,7 +32,6 @@ void ShowView(CVideoWnd* view, bool show) {
 // --- views as the frame has them ---
 
 int CTvLivePage::CurrentIndex() const {
-  if (m_nTestCurrent >= 0) return m_nTestCurrent;
   const PageHost* host = Host();
   return host ? host->views.GetCurrentIndex() : 0;
 }

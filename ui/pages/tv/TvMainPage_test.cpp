@@ -16,6 +16,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/tv/TvPages.h"
 
 namespace {
@@ -42,7 +43,7 @@ class TvMainPageTest : public zanti::pages::testing::PageEngineTest {
     harness.Config().SetInputSource(key.get(), 2);
     harness.Config().SetInputSourceIdx(key.get(), 1);
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CTvMainPage::kPageId) return zanti::pages::MakeTvPage(spec, linker);
       return others(spec, linker);
     });

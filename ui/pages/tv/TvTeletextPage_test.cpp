@@ -13,6 +13,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/tv/TvPages.h"
 
 namespace {
@@ -40,7 +41,7 @@ class TvTeletextPageTest : public zanti::pages::testing::PageEngineTest {
     ASSERT_EQ(harness.Frame().ChangeSource(nullptr, 1, 1, FALSE, FALSE), 1);
     view_->m_nTeletextPage = 101;
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (std::unique_ptr<CMorlPage> page = zanti::pages::MakeTvPage(spec, linker)) return page;
       return others(spec, linker);
     });

@@ -8,6 +8,7 @@
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/VideoWnd.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/tv/TvPages.h"
 
 namespace {
@@ -18,7 +19,7 @@ class TvTimeshiftPageTest : public zanti::pages::testing::PageEngineTest {
     PageEngineTest::SetUp();
     if (HasFatalFailure()) return;
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (spec.nPageId == CTvTimeshiftPage::kPageId) return std::unique_ptr<CMorlPage>(std::make_unique<CTvTimeshiftPage>(linker));
       return others(spec, linker);
     });

@@ -17,6 +17,7 @@
 #include "platform/win/testing/WinHarness.h"
 #include "ui/pages/framework/MorlPage.h"
 #include "ui/pages/framework/VideoWnd.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace zanti::pages::testing {
 
@@ -74,8 +75,8 @@ PageHarness::PageHarness(int aspect, DWORD language) {
   res_ = std::make_unique<CResHolder>(DefaultSkinFolder(), DefaultSkinIndex(), 1033, aspect);
   EXPECT_TRUE(res_->Init()) << "the default skin of aspect class " << aspect;
   linker_ = std::make_unique<CPageLinker>(frame_->GetPageHost(), &MakeBuiltPage);
-  linker_->SetHostForTesting(nullptr, res_.get(), config_.get(), nullptr);
-  linker_->SetPageMakerForTesting(TestPageMaker(&journal_, true));
+  CPageLinkerTestPeer::SetHost(*linker_, nullptr, res_.get(), config_.get(), nullptr);
+  CPageLinkerTestPeer::SetPageMaker(*linker_, TestPageMaker(&journal_, true));
 }
 
 PageHarness::~PageHarness() {

@@ -6,13 +6,14 @@
 
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageHarness.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 
 namespace zanti::pages::testing {
 
 template <class... Pages>
 void UseRealPages(PageHarness& harness) {
   PageMaker others = TestPageMaker(&harness.Journal(), true);
-  harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+  CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
     std::unique_ptr<CMorlPage> page;
     ((page == nullptr && spec.nPageId == Pages::kPageId ? (void)(page = std::make_unique<Pages>(linker)) : (void)0), ...);
     return page != nullptr ? std::move(page) : others(spec, linker);

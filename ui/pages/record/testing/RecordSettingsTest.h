@@ -16,6 +16,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/pages/framework/PageLinker.h"
 #include "ui/pages/framework/testing/PageEngine.h"
+#include "ui/pages/framework/testing/PageLinkerTestPeer.h"
 #include "ui/pages/record/RecordPages.h"
 
 namespace zanti::record::testing {
@@ -40,7 +41,7 @@ class RecordSettingsTest : public zanti::pages::testing::PageEngineTest {
     frame().m_pPageLinker = &harness.Linker();
     harness.AddView(2);  // device 0 current, previewing
     PageMaker others = zanti::pages::testing::TestPageMaker(&harness.Journal(), false);
-    harness.Linker().SetPageMakerForTesting([others](const PageClassSpec& spec, CPageLinker* linker) {
+    CPageLinkerTestPeer::SetPageMaker(harness.Linker(), [others](const PageClassSpec& spec, CPageLinker* linker) {
       if (std::unique_ptr<CMorlPage> page = zanti::pages::MakeRecordPage(spec, linker)) return page;
       return others(spec, linker);
     });

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/pages/record/RecordSettingsTest.h"
+#include "ui/pages/record/testing/RecordSettingsTest.h"
 
 namespace zanti::record::testing {
 
