@@ -212,6 +212,7 @@ TEST_F(LoopbackTest, AStoredVolumeAboveTheScaleShowsItsTop) {
 
 class LoopbackWithoutKey : public LoopbackTest {
  protected:
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): skips LoopbackTest's device key on purpose
   void SetUp() override { RecordSettingsTest::SetUp(); }
 };
 

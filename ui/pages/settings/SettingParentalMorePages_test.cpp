@@ -47,7 +47,7 @@ class ParentalMorePagesTest : public zplatform::win::testing::WinTest {
   void Stop() {
     harness_->Linker().ActivatePage(1, 0);
     frame().m_pPageLinker = nullptr;
-    frame().m_pConfigure.release();
+    (void)frame().m_pConfigure.release();  // the harness owns the configuration
     harness_.reset();
   }
   void TearDown() override {
