@@ -80,7 +80,7 @@ class CCICABox : public CCommonControl {
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
   CFadeList* GetListForTesting() const { return m_pList.get(); }
-  CEditControl* GetEditForTesting() const { return m_pEdit.get(); }
+  CEditControl* GetEdit() const { return m_pEdit.get(); }
   CEffectButton* GetButtonForTesting(int id) const;
   CString GetPositionTextForTesting() const { return m_strPosition; }
   CString GetTitleForTesting() const { return m_strTitle; }

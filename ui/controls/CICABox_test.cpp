@@ -240,7 +240,7 @@ TEST_F(CicaTest, AnEnquiryHidesItsAnswerAndSendsItOnlyWhenExpected) {
     frame.answers.clear();
     auto block = Enquiry(c.hidden, c.expected);
     auto box = Make(&block);
-    CEditControl* edit = box->GetEditForTesting();
+    CEditControl* edit = box->GetEdit();
     EXPECT_TRUE(edit->IsWindowVisible());
     EXPECT_FALSE(box->GetListForTesting()->IsWindowVisible());
     EXPECT_EQ((edit->GetStyle() & ES_PASSWORD) != 0, c.hidden);
@@ -257,7 +257,7 @@ TEST_F(CicaTest, AnEnquiryHidesItsAnswerAndSendsItOnlyWhenExpected) {
 TEST_F(CicaTest, ALongAnswerIsCutTo127BytesAndItsLengthWithIt) {
   auto block = Enquiry(false, true);
   auto box = Make(&block);
-  for (int i = 0; i < 200; ++i) box->GetEditForTesting()->SendMessage(WM_CHAR, '7', 1);
+  for (int i = 0; i < 200; ++i) box->GetEdit()->SendMessage(WM_CHAR, '7', 1);
   box->SendMessage(WM_COMMAND, MAKEWPARAM(105, BN_CLICKED));
   ASSERT_EQ(owner.calls.size(), 1u);
   EXPECT_EQ(owner.calls[0], "answer 2/1 " + std::string(127, '7') + " 127");

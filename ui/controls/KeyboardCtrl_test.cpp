@@ -170,7 +170,7 @@ TEST_F(KeyboardCtrl, EnterPressesTheFocusedKeyAndTheArrowKeysMoveTheTargetsCaret
   Digits("73");  // Right
   Digits("72");  // Left
   EXPECT_EQ(Typed(), CString(L"a"));
-  EXPECT_EQ(edit.GetCaretIndexForTesting(), 0);
+  EXPECT_EQ(edit.GetCaretIndex(), 0);
 }
 
 TEST_F(KeyboardCtrl, DrawnKeyboardMatchesTheGolden) {
