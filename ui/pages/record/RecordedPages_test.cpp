@@ -279,7 +279,7 @@ TEST_F(RecordedPagesTest, Screen) {
     harness.Pump();
     if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(name);
   };
-  for (int i = 0; i < 20 && list.GetListForTesting()->IsFadingForTesting(); ++i) {
+  for (int i = 0; i < 20 && list.GetListForTesting()->IsFading(); ++i) {
     AdvanceTestClockForTesting(30);
     harness.Pump();
   }

@@ -286,11 +286,11 @@ TEST_F(SchedulePageTest, Screen) {
   Add(L"Documentary of the week", 3);
   CTvSchedulePage& page = Open();
   page.GetListForTesting()->SetCurSel(1);
-  for (int i = 0; i < 20 && page.GetListForTesting()->IsFadingForTesting(); ++i) {
+  for (int i = 0; i < 20 && page.GetListForTesting()->IsFading(); ++i) {
     AdvanceTestClockForTesting(30);
     harness.Pump();
   }
-  EXPECT_FALSE(page.GetListForTesting()->IsFadingForTesting());
+  EXPECT_FALSE(page.GetListForTesting()->IsFading());
   frame().Invalidate();
   frame().UpdateWindow();
   harness.Pump();
@@ -332,7 +332,7 @@ TEST_F(SchedulePageLayout, TheListSitsByAspectClassAndDirection) {
     list->GetWindowRect(&shown);
     frame.ScreenToClient(&shown);
     EXPECT_EQ(shown, expected);
-    for (int i = 0; i < 20 && list->IsFadingForTesting(); ++i) {
+    for (int i = 0; i < 20 && list->IsFading(); ++i) {
       AdvanceTestClockForTesting(30);
       harness.Pump();
     }
