@@ -365,7 +365,7 @@ class BoxReader {
     CMessageBox* box = frame_->GetMessageBox();
     if (!box) return;
     shown = true;
-    for (const CString& line : box->GetLinesForTesting()) text += line;
+    for (const CString& line : box->GetLines()) text += line;
     frame_->PostMessage(WM_CONTROL_RESULT, 3024, IDOK);
   }
   CMainFrame* frame_;

@@ -14,6 +14,7 @@
 
 #include "platform/win/Wnd.h"
 #include "ui/controls/TvEpgListCtl.h"
+#include "ui/controls/testing/TvEpgListCtlTestPeer.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ struct Scene {
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
   }
   void Step(int first) {
-    grid.SetFirstRowForTesting(first);
+    CTvEpgListCtlTestPeer::SetFirstRow(grid, first);
     grid.Invalidate(FALSE);
     grid.UpdateWindow();
   }

@@ -113,7 +113,7 @@ int CBitmapComboBox::SetStateImage(int index) {
   return 0;
 }
 
-int CBitmapComboBox::GetStateImageIndexForTesting() const {
+int CBitmapComboBox::GetStateImageIndex() const {
   for (int i = 0; i < 4; ++i)
     if (m_pStateImage && m_pStateImage == m_Images[static_cast<size_t>(i)]) return i;
   return -1;
@@ -174,7 +174,7 @@ void CBitmapComboBox::DrawFace(CDC* pDC, const CRect& face, CDC* pScratchDC) {
   const int W = m_szControl.cx, H = m_szControl.cy;
   CRect text = m_bRightToLeft ? CRect(61, 10, W - 10, H - 10) : CRect(10, 10, W - 61, H - 10);
   BeginUnmirroredText(pDC);
-  switch (GetStateImageIndexForTesting()) {
+  switch (GetStateImageIndex()) {
     case 0:
     case 1:
       pDC->SetTextColor(0x282828);

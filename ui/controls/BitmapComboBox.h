@@ -53,12 +53,13 @@ class CBitmapComboBox : public CCommonControl {
   void ShowDropDown();
   // With bAccept the drop-down's highlight becomes the selection.
   void CloseDropDown(BOOL bAccept);
-  CPopupList* GetDropDownForTesting() const { return m_pDropDown.get(); }
-  CEditControl* GetEditForTesting() const { return m_pEdit.get(); }
+  CPopupList* GetDropDown() const { return m_pDropDown.get(); }
+  CEditControl* GetEdit() const { return m_pEdit.get(); }
   CBitmap* GetStateImage() const { return m_pStateImage; }
   // 0 when the drop button's image changed, 1 when it was that image, -1 when the entry is null.
   int SetStateImage(int index);
-  int GetStateImageIndexForTesting() const;
+  // Which of images 0-3 the drop button shows; -1 for none of them.
+  int GetStateImageIndex() const;
 
  protected:
   // Drawn first, under the face. Default empty.

@@ -72,7 +72,7 @@ TEST_F(BitmapComboBox, EmptyComboOpensNothingAndSendsNothing) {
   StartMessageJournalForTesting({parent.m_hWnd});
   combo.ShowDropDown();
   Pump();
-  EXPECT_EQ(combo.GetDropDownForTesting(), nullptr);
+  EXPECT_EQ(combo.GetDropDown(), nullptr);
   EXPECT_TRUE(Journal().empty());
 }
 
@@ -86,10 +86,10 @@ TEST_F(BitmapComboBox, DropDownShowsUpToSixRowsBelowTheFace) {
     combo.ResetContent();
     for (int i = 0; i < c.items; ++i) combo.AddString(L"item");
     combo.ShowDropDown();
-    ASSERT_NE(combo.GetDropDownForTesting(), nullptr);
-    EXPECT_EQ(combo.GetDropDownForTesting()->GetVisibleRows(), c.rows);
+    ASSERT_NE(combo.GetDropDown(), nullptr);
+    EXPECT_EQ(combo.GetDropDown()->GetVisibleRows(), c.rows);
     EXPECT_EQ(DropRect(), CRect(106, 163, 439, 163 + c.rows * 35 + 15)) << c.items;
-    EXPECT_EQ(combo.GetDropDownForTesting()->IsDownEnabled(), c.items > c.rows);
+    EXPECT_EQ(combo.GetDropDown()->IsDownEnabled(), c.items > c.rows);
     combo.CloseDropDown(FALSE);
   }
 }
@@ -98,10 +98,10 @@ TEST_F(BitmapComboBox, NearTheScreenBottomTheDropDownOpensUpward) {
   Make({100, 600, 500, 660});
   Items({L"a", L"b", L"c", L"d"});
   combo.ShowDropDown();
-  ASSERT_NE(combo.GetDropDownForTesting(), nullptr);
+  ASSERT_NE(combo.GetDropDown(), nullptr);
   EXPECT_EQ(DropRect().bottom, 597);
   EXPECT_EQ(DropRect().Height(), 4 * 35 + 15);
-  EXPECT_FALSE(combo.GetDropDownForTesting()->m_bOpensBelow);
+  EXPECT_FALSE(combo.GetDropDown()->m_bOpensBelow);
 }
 
 TEST_F(BitmapComboBox, MouseChoiceSendsCloseUpSelChangeThenPostsChosen) {
@@ -111,15 +111,15 @@ TEST_F(BitmapComboBox, MouseChoiceSendsCloseUpSelChangeThenPostsChosen) {
   StartMessageJournalForTesting({parent.m_hWnd});
   zplatform::win::testing::Click(200, 130);
   Pump();
-  ASSERT_NE(combo.GetDropDownForTesting(), nullptr);
-  EXPECT_EQ(combo.GetStateImageIndexForTesting(), 2);
+  ASSERT_NE(combo.GetDropDown(), nullptr);
+  EXPECT_EQ(combo.GetStateImageIndex(), 2);
   // Row 2 of the list: design y 10 + 2 * 35 .. + 30, below the list's top at 163.
   zplatform::win::testing::MouseMove(200, 163 + 85);
   Pump();
-  EXPECT_EQ(combo.GetDropDownForTesting()->GetHighlight(), 2);
+  EXPECT_EQ(combo.GetDropDown()->GetHighlight(), 2);
   zplatform::win::testing::Click(200, 163 + 85);
   Pump();
-  EXPECT_EQ(combo.GetDropDownForTesting(), nullptr);
+  EXPECT_EQ(combo.GetDropDown(), nullptr);
   EXPECT_EQ(combo.GetCurSel(), 2);
   EXPECT_TRUE(MatchesSequence(Journal(),
                               {{WM_COMMAND, false, false, true, MAKEWPARAM(kComboId, CBN_DROPDOWN)},
@@ -151,9 +151,9 @@ TEST_F(BitmapComboBox, EnterAcceptsTheHighlightAndEscapeKeepsTheSelection) {
   };
   for (const Case& c : cases) {
     combo.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
-    EXPECT_EQ(combo.GetStateImageIndexForTesting(), 1);
+    EXPECT_EQ(combo.GetStateImageIndex(), 1);
     combo.SendMessage(WM_KEYUP, VK_RETURN, 0xC0000001);
-    ASSERT_NE(combo.GetDropDownForTesting(), nullptr);
+    ASSERT_NE(combo.GetDropDown(), nullptr);
     StartMessageJournalForTesting({parent.m_hWnd});
     for (UINT vk : c.downs) combo.SendMessage(WM_KEYDOWN, vk, 1);
     if (c.closer == VK_ESCAPE)
@@ -161,7 +161,7 @@ TEST_F(BitmapComboBox, EnterAcceptsTheHighlightAndEscapeKeepsTheSelection) {
     else
       combo.SendMessage(WM_KEYUP, VK_RETURN, 0xC0000001);
     Pump();
-    EXPECT_EQ(combo.GetDropDownForTesting(), nullptr);
+    EXPECT_EQ(combo.GetDropDown(), nullptr);
     EXPECT_EQ(combo.GetCurSel(), c.selection);
     EXPECT_TRUE(MatchesSequence(Journal(), c.notices, parent.m_hWnd));
   }
@@ -185,26 +185,26 @@ TEST_F(BitmapComboBox, TypeAheadExtendsWithinASecondAndIgnoresCase) {
   Items({L"alpha", L"Beta", L"brown", L"Red", L"bravo"});
   combo.ShowDropDown();
   combo.SendMessage(WM_CHAR, 'b', 1);
-  EXPECT_EQ(combo.GetDropDownForTesting()->GetHighlight(), 1);
+  EXPECT_EQ(combo.GetDropDown()->GetHighlight(), 1);
   Tick(500);
   combo.SendMessage(WM_CHAR, 'r', 1);
-  EXPECT_EQ(combo.GetDropDownForTesting()->GetHighlight(), 2);  // "br"
+  EXPECT_EQ(combo.GetDropDown()->GetHighlight(), 2);  // "br"
   Tick(1000);
   combo.SendMessage(WM_CHAR, 'r', 1);
-  EXPECT_EQ(combo.GetDropDownForTesting()->GetHighlight(), 3);  // a new prefix: "r"
+  EXPECT_EQ(combo.GetDropDown()->GetHighlight(), 3);  // a new prefix: "r"
 }
 
 TEST_F(BitmapComboBox, LentImagesComeBackAndMissingListImagesDoNotStopTheList) {
   Make({100, 100, 500, 160}, 0, false);
   Items({L"a", L"b"});
   combo.ShowDropDown();
-  ASSERT_NE(combo.GetDropDownForTesting(), nullptr);
+  ASSERT_NE(combo.GetDropDown(), nullptr);
   Pump();  // paints without images 4 to 13
   combo.CloseDropDown(TRUE);
   combo.SetImage(8, SolidBitmap(10, 30, RGB(1, 2, 3)));
   combo.ShowDropDown();
   EXPECT_EQ(combo.GetImage(8)->GetSafeHandle(), nullptr);  // lent
-  EXPECT_NE(combo.GetDropDownForTesting()->m_bmRows[0].GetSafeHandle(), nullptr);
+  EXPECT_NE(combo.GetDropDown()->m_bmRows[0].GetSafeHandle(), nullptr);
   combo.CloseDropDown(FALSE);
   EXPECT_NE(combo.GetImage(8)->GetSafeHandle(), nullptr);
 }
@@ -223,24 +223,24 @@ TEST_F(BitmapComboBox, LosingTheFocusClosesTheDropDownWithoutNotices) {
   StartMessageJournalForTesting({parent.m_hWnd});
   other.SetFocus();
   Pump();
-  EXPECT_EQ(combo.GetDropDownForTesting(), nullptr);
+  EXPECT_EQ(combo.GetDropDown(), nullptr);
   EXPECT_TRUE(Journal().empty());
-  EXPECT_EQ(combo.GetStateImageIndexForTesting(), 0);
+  EXPECT_EQ(combo.GetStateImageIndex(), 0);
 }
 
 TEST_F(BitmapComboBox, EditChildTakesTheTextAndLeftMovesTheFocusIntoIt) {
   Make({100, 100, 500, 160}, CBS_DROPDOWN);
   Items({L"first", L"second"});
-  ASSERT_NE(combo.GetEditForTesting(), nullptr);
+  ASSERT_NE(combo.GetEdit(), nullptr);
   combo.SetCurSel(1);
   CString text;
   combo.GetWindowText(text);
   EXPECT_EQ(text, CString(L"second"));
   combo.SetFocus();
   combo.SendMessage(WM_KEYDOWN, VK_LEFT, 1);
-  EXPECT_EQ(CWnd::GetFocus(), combo.GetEditForTesting());
+  EXPECT_EQ(CWnd::GetFocus(), combo.GetEdit());
   CRect r;
-  combo.GetEditForTesting()->GetWindowRect(&r);
+  combo.GetEdit()->GetWindowRect(&r);
   EXPECT_EQ(r, CRect(100, 100, 450, 160));  // the face less the drop button
 }
 
@@ -248,13 +248,13 @@ TEST_F(BitmapComboBox, DestroyedWhileOpenClosesWithCloseUpAndTakesItsImagesBack)
   Make();
   Items({L"a", L"b"});
   combo.ShowDropDown();
-  ASSERT_NE(combo.GetDropDownForTesting(), nullptr);
-  HWND list = combo.GetDropDownForTesting()->GetSafeHwnd();
+  ASSERT_NE(combo.GetDropDown(), nullptr);
+  HWND list = combo.GetDropDown()->GetSafeHwnd();
   StartMessageJournalForTesting({parent.m_hWnd});
   combo.DestroyWindow();
   Pump();
   EXPECT_FALSE(::IsWindow(list));
-  EXPECT_EQ(combo.GetDropDownForTesting(), nullptr);
+  EXPECT_EQ(combo.GetDropDown(), nullptr);
   EXPECT_NE(combo.GetImage(8)->GetSafeHandle(), nullptr);
   EXPECT_TRUE(MatchesSequence(Journal(), {{WM_COMMAND, false, false, true, MAKEWPARAM(kComboId, CBN_CLOSEUP)}},
                               parent.m_hWnd));

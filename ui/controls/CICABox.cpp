@@ -64,7 +64,7 @@ CCICABox::~CCICABox() {
   if (m_hWnd) DestroyWindow();
 }
 
-CEffectButton* CCICABox::GetButtonForTesting(int id) const {
+CEffectButton* CCICABox::GetButton(int id) const {
   for (const Button& b : m_Buttons)
     if (static_cast<int>(b.id) == id) return b.wnd.get();
   return nullptr;

@@ -79,13 +79,14 @@ class CCICABox : public CCommonControl {
   // Key handling; the main frame also forwards keys to the open box through it.
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
-  CFadeList* GetListForTesting() const { return m_pList.get(); }
-  CEditControl* GetEditForTesting() const { return m_pEdit.get(); }
-  CEffectButton* GetButtonForTesting(int id) const;
-  CString GetPositionTextForTesting() const { return m_strPosition; }
-  CString GetTitleForTesting() const { return m_strTitle; }
-  CString GetSubtitleForTesting() const { return m_strSubtitle; }
-  CString GetBottomForTesting() const { return m_strBottom; }
+  CFadeList* GetList() const { return m_pList.get(); }
+  CEditControl* GetEdit() const { return m_pEdit.get(); }
+  // The button with that command id; null when the box has none.
+  CEffectButton* GetButton(int id) const;
+  CString GetPositionText() const { return m_strPosition; }
+  CString GetTitle() const { return m_strTitle; }
+  CString GetSubtitle() const { return m_strSubtitle; }
+  CString GetBottom() const { return m_strBottom; }
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -110,13 +110,13 @@ TEST_F(CicaTest, AMissingPictureFailsTheCreation) {
 TEST_F(CicaTest, AMenuShowsItsTextsAndChoicesWithTheFirstSelected) {
   auto block = Menu(mmi::kMenu, 3, {"Subscription", "Parental control", "Smart card"});
   auto box = Make(&block);
-  EXPECT_EQ(box->GetTitleForTesting(), L"Card services");
-  EXPECT_EQ(box->GetSubtitleForTesting(), L"Main menu");
-  EXPECT_EQ(box->GetBottomForTesting(), L"Press OK");
-  EXPECT_EQ(box->GetListForTesting()->GetItemCount(), 3);
-  EXPECT_EQ(box->GetListForTesting()->GetCurSel(), 0);
-  EXPECT_EQ(box->GetPositionTextForTesting(), L"1 / 3");
-  EXPECT_EQ(CWnd::GetFocus(), box->GetListForTesting());
+  EXPECT_EQ(box->GetTitle(), L"Card services");
+  EXPECT_EQ(box->GetSubtitle(), L"Main menu");
+  EXPECT_EQ(box->GetBottom(), L"Press OK");
+  EXPECT_EQ(box->GetList()->GetItemCount(), 3);
+  EXPECT_EQ(box->GetList()->GetCurSel(), 0);
+  EXPECT_EQ(box->GetPositionText(), L"1 / 3");
+  EXPECT_EQ(CWnd::GetFocus(), box->GetList());
   HBITMAP shot = CaptureScreenRect(kBoxRect);
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden("cica_menu.png"), 2), "");
   ::DeleteObject(shot);
@@ -128,18 +128,18 @@ TEST_F(CicaTest, AMenuShowsItsTextsAndChoicesWithTheFirstSelected) {
     };
     return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
   };
-  const COLORREF ground = box->GetListForTesting()->GetBkColor(3);
+  const COLORREF ground = box->GetList()->GetBkColor(3);
   EXPECT_EQ(ground, RGB(219, 72, 0));
-  const double a = luminance(ground), b = luminance(box->GetListForTesting()->GetSelectedTextColor());
+  const double a = luminance(ground), b = luminance(box->GetList()->GetSelectedTextColor());
   EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
 }
 
 TEST_F(CicaTest, HeaderCountChoosesWhichTextsAreReplaced) {
   auto block = Menu(mmi::kMenu, 1, {});
   auto box = Make(&block);
-  EXPECT_EQ(box->GetTitleForTesting(), L"Card services");
-  EXPECT_EQ(box->GetSubtitleForTesting(), L"");
-  EXPECT_EQ(box->GetPositionTextForTesting(), L"0 / 0");
+  EXPECT_EQ(box->GetTitle(), L"Card services");
+  EXPECT_EQ(box->GetSubtitle(), L"");
+  EXPECT_EQ(box->GetPositionText(), L"0 / 0");
   Key(*box, VK_RETURN);  // no items: the list takes the focus and the box stays
   EXPECT_TRUE(frame.answers.empty());
   EXPECT_TRUE(owner.calls.empty());
@@ -159,18 +159,18 @@ TEST_F(CicaTest, ABlockSentFromAnotherThreadReplacesTheShownObject) {
   }
   sender.join();
   EXPECT_EQ(answer, 1);
-  EXPECT_EQ(box->GetTitleForTesting(), L"Next list");
-  EXPECT_EQ(box->GetListForTesting()->GetItemCount(), 2);
+  EXPECT_EQ(box->GetTitle(), L"Next list");
+  EXPECT_EQ(box->GetList()->GetItemCount(), 2);
 }
 
 TEST_F(CicaTest, UpOnTheFirstChoiceWrapsToTheLast) {
   auto block = Menu(mmi::kMenu, 3, {"1", "2", "3", "4", "5"});
   auto box = Make(&block);
   Key(*box, VK_UP);
-  EXPECT_EQ(box->GetListForTesting()->GetCurSel(), 4);
-  EXPECT_EQ(box->GetPositionTextForTesting(), L"5 / 5");
+  EXPECT_EQ(box->GetList()->GetCurSel(), 4);
+  EXPECT_EQ(box->GetPositionText(), L"5 / 5");
   Key(*box, VK_DOWN);
-  EXPECT_EQ(box->GetListForTesting()->GetCurSel(), 0);
+  EXPECT_EQ(box->GetList()->GetCurSel(), 0);
 }
 
 TEST_F(CicaTest, AnswersGoToTheModuleAndEndTheBoxOnce) {
@@ -202,7 +202,7 @@ TEST_F(CicaTest, AnswersGoToTheModuleAndEndTheBoxOnce) {
     owner.maker = c.maker;
     auto block = Menu(mmi::kMenu, 3, {"A", "B", "C"});
     auto box = Make(&block);
-    if (c.maker) box->GetListForTesting()->SetCurSel(1);
+    if (c.maker) box->GetList()->SetCurSel(1);
     if (c.key) Key(*box, c.key);
     else box->SendMessage(WM_COMMAND, MAKEWPARAM(c.command, BN_CLICKED));
     Key(*box, VK_RETURN);  // a second answer is never sent
@@ -226,7 +226,7 @@ TEST_F(CicaTest, PavoDownAlternatesBetweenTheFirstTwoItems) {
   } steps[] = {{VK_DOWN, 1}, {VK_DOWN, 0}, {VK_UP, 2}, {VK_UP, 1}};
   for (const Step& s : steps) {
     Key(*box, s.vk);
-    EXPECT_EQ(box->GetListForTesting()->GetCurSel(), s.sel) << s.vk;
+    EXPECT_EQ(box->GetList()->GetCurSel(), s.sel) << s.vk;
   }
 }
 
@@ -240,9 +240,9 @@ TEST_F(CicaTest, AnEnquiryHidesItsAnswerAndSendsItOnlyWhenExpected) {
     frame.answers.clear();
     auto block = Enquiry(c.hidden, c.expected);
     auto box = Make(&block);
-    CEditControl* edit = box->GetEditForTesting();
+    CEditControl* edit = box->GetEdit();
     EXPECT_TRUE(edit->IsWindowVisible());
-    EXPECT_FALSE(box->GetListForTesting()->IsWindowVisible());
+    EXPECT_FALSE(box->GetList()->IsWindowVisible());
     EXPECT_EQ((edit->GetStyle() & ES_PASSWORD) != 0, c.hidden);
     EXPECT_EQ(CWnd::GetFocus(), edit);
     for (WCHAR ch : std::wstring(L"1234")) edit->SendMessage(WM_CHAR, ch, 1);
@@ -257,7 +257,7 @@ TEST_F(CicaTest, AnEnquiryHidesItsAnswerAndSendsItOnlyWhenExpected) {
 TEST_F(CicaTest, ALongAnswerIsCutTo127BytesAndItsLengthWithIt) {
   auto block = Enquiry(false, true);
   auto box = Make(&block);
-  for (int i = 0; i < 200; ++i) box->GetEditForTesting()->SendMessage(WM_CHAR, '7', 1);
+  for (int i = 0; i < 200; ++i) box->GetEdit()->SendMessage(WM_CHAR, '7', 1);
   box->SendMessage(WM_COMMAND, MAKEWPARAM(105, BN_CLICKED));
   ASSERT_EQ(owner.calls.size(), 1u);
   EXPECT_EQ(owner.calls[0], "answer 2/1 " + std::string(127, '7') + " 127");
@@ -266,22 +266,22 @@ TEST_F(CicaTest, ALongAnswerIsCutTo127BytesAndItsLengthWithIt) {
 TEST_F(CicaTest, AListDisablesTheListAndItsScrollButtons) {
   auto block = Menu(mmi::kList, 3, {"Entitlement 1", "Entitlement 2"});
   auto box = Make(&block);
-  EXPECT_FALSE(box->GetListForTesting()->IsWindowEnabled());
-  EXPECT_FALSE(box->GetButtonForTesting(103)->IsWindowEnabled());
-  EXPECT_FALSE(box->GetButtonForTesting(104)->IsWindowEnabled());
-  EXPECT_EQ(box->GetListForTesting()->GetCurSel(), -1);
+  EXPECT_FALSE(box->GetList()->IsWindowEnabled());
+  EXPECT_FALSE(box->GetButton(103)->IsWindowEnabled());
+  EXPECT_FALSE(box->GetButton(104)->IsWindowEnabled());
+  EXPECT_EQ(box->GetList()->GetCurSel(), -1);
 }
 
 TEST_F(CicaTest, AChoiceCountPastTheBlockReadsOnlyTheBlock) {
   auto block = Menu(mmi::kMenu, 3, {});
   block[mmi::kChoiceCount] = 255;  // more than the 125 the block can hold
   auto box = Make(&block);
-  EXPECT_EQ(box->GetListForTesting()->GetItemCount(), 125);
+  EXPECT_EQ(box->GetList()->GetItemCount(), 125);
 }
 
 TEST_F(CicaTest, WithoutAnOwnerKeysDoNothing) {
   auto box = Make(nullptr, false);
-  EXPECT_EQ(box->GetPositionTextForTesting(), L"0 / 0");
+  EXPECT_EQ(box->GetPositionText(), L"0 / 0");
   for (UINT vk : {VK_ESCAPE, VK_RETURN, VK_BACK, VK_LEFT}) Key(*box, vk);
   EXPECT_TRUE(frame.answers.empty());
   box->SendMessage(WM_COMMAND, MAKEWPARAM(102, BN_CLICKED));

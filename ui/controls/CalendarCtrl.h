@@ -23,9 +23,9 @@ class CCalendarCtrl : public CCommonControl {
   // Shows the month `months` away (one year of wrap) with the slide; a running slide ends first.
   void StepMonth(int months);
 
-  int GetFocusCellForTesting() const { return m_nFocusCell; }
-  int GetPulseForTesting() const { return m_nPulse; }
-  bool IsSlidingForTesting() const { return m_nSlideTimer != 0; }
+  int GetFocusCell() const { return m_nFocusCell; }
+  int GetPulse() const { return m_nPulse; }
+  bool IsSliding() const { return m_nSlideTimer != 0; }
 
   // --- settings written by the owner ---
   COLORREF m_crCellText[4] = {0, 0, 0, 0};  // by the index of the cell image behind the text

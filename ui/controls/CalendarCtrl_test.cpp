@@ -78,14 +78,14 @@ TEST_F(MonthCalendar, TheFocusStartsOnTheDateInTheWeekdayColumnOfTheFirst) {
     calendar.m_Date = CTime(c.year, c.month, c.day, 12, 0, 0);
     parent.SetFocus();
     calendar.SetFocus();
-    EXPECT_EQ(calendar.GetFocusCellForTesting(), c.cell) << c.month << "/" << c.day;
+    EXPECT_EQ(calendar.GetFocusCell(), c.cell) << c.month << "/" << c.day;
   }
 }
 
 TEST_F(MonthCalendar, ArrowsStopAtTheEdgesAndPassTheKeyToTheParent) {
   Make(2026, 10, 4);  // October 2026 starts on a Thursday and ends on a Saturday
   calendar.SetFocus();
-  ASSERT_EQ(calendar.GetFocusCellForTesting(), 8);  // the 4th, a Sunday
+  ASSERT_EQ(calendar.GetFocusCell(), 8);  // the 4th, a Sunday
   struct Case {
     UINT vk;
     int after;
@@ -94,7 +94,7 @@ TEST_F(MonthCalendar, ArrowsStopAtTheEdgesAndPassTheKeyToTheParent) {
                {VK_DOWN, 23, false}, {VK_DOWN, 30, false}, {VK_DOWN, 30, true}, {VK_RIGHT, 31, false}};
   for (const Case& c : cases) {
     auto keys = PostedKeys([&] { calendar.SendMessage(WM_KEYDOWN, c.vk, 1); });
-    EXPECT_EQ(calendar.GetFocusCellForTesting(), c.after) << c.vk;
+    EXPECT_EQ(calendar.GetFocusCell(), c.after) << c.vk;
     EXPECT_EQ(keys == std::vector<UINT>{c.vk}, c.passed) << c.vk;
   }
   calendar.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
@@ -107,7 +107,7 @@ TEST_F(MonthCalendar, ArrowsStopAtTheEdgesAndPassTheKeyToTheParent) {
 TEST_F(MonthCalendar, EnterAfterTheAutumnChangeChoosesTheDayOfTheCell) {
   Make(2026, 10, 31);
   calendar.SetFocus();
-  ASSERT_EQ(calendar.GetFocusCellForTesting(), 35);
+  ASSERT_EQ(calendar.GetFocusCell(), 35);
   calendar.SendMessage(WM_KEYUP, VK_RETURN, 1);
   Pump();
   EXPECT_EQ(calendar.m_Date.GetDay(), 31);
@@ -121,7 +121,7 @@ TEST_F(MonthCalendar, AClickChoosesOnlyWhenReleasedOverThePressedCell) {
   Make(2026, 3, 10);  // March 2026 starts on a Sunday; the 29th follows the spring change
   zplatform::win::testing::MouseMove(Cell(0, 4).x, Cell(0, 4).y);
   Pump();
-  EXPECT_EQ(calendar.GetFocusCellForTesting(), 29);
+  EXPECT_EQ(calendar.GetFocusCell(), 29);
   zplatform::win::testing::MouseButton(Cell(0, 4).x, Cell(0, 4).y, true);
   Pump();
   zplatform::win::testing::MouseButton(Cell(1, 4).x, Cell(1, 4).y, false);
@@ -139,9 +139,9 @@ TEST_F(MonthCalendar, AClickChoosesOnlyWhenReleasedOverThePressedCell) {
 TEST_F(MonthCalendar, MonthStepsWrapTheYearAndEndWithTheFirstSelected) {
   Make(2026, 12, 15);
   calendar.StepMonth(1);
-  EXPECT_TRUE(calendar.IsSlidingForTesting());
+  EXPECT_TRUE(calendar.IsSliding());
   for (int i = 0; i < 10; ++i) Tick(30);
-  EXPECT_FALSE(calendar.IsSlidingForTesting());
+  EXPECT_FALSE(calendar.IsSliding());
   EXPECT_EQ(calendar.m_Date.GetYear(), 2027);
   EXPECT_EQ(calendar.m_Date.GetMonth(), 1);
   EXPECT_EQ(calendar.m_Date.GetDay(), 1);
@@ -159,13 +159,13 @@ TEST_F(MonthCalendar, ThePulseFallsJumpsAndRisesWhileFocused) {
   std::vector<int> seen;
   for (int i = 0; i < 8; ++i) {
     Tick(100);
-    seen.push_back(std::abs(calendar.GetPulseForTesting()));
+    seen.push_back(std::abs(calendar.GetPulse()));
   }
   EXPECT_EQ(seen, (std::vector<int>{255, 245, 235, 225, 215, 205, 200, 210}));
   parent.SetFocus();
-  EXPECT_EQ(calendar.GetFocusCellForTesting(), -1);
+  EXPECT_EQ(calendar.GetFocusCell(), -1);
   Tick(100);
-  EXPECT_EQ(std::abs(calendar.GetPulseForTesting()), 210);
+  EXPECT_EQ(std::abs(calendar.GetPulse()), 210);
 }
 
 TEST_F(MonthCalendar, DrawnMonthMatchesTheGolden) {
@@ -179,7 +179,7 @@ TEST_F(MonthCalendar, DrawnMonthMatchesTheGolden) {
 TEST_F(WeekCalendar, ClicksAndSpaceToggleWeekdaysAndOnlyEnterNotifies) {
   Make(2026, 10, 1);
   calendar.SetFocus();
-  EXPECT_EQ(calendar.GetFocusCellForTesting(), -1);
+  EXPECT_EQ(calendar.GetFocusCell(), -1);
   zplatform::win::testing::MouseMove(Cell(2, 1).x, Cell(2, 1).y);
   Pump();
   zplatform::win::testing::Click(Cell(2, 1).x, Cell(2, 1).y);
@@ -203,7 +203,7 @@ TEST_F(WeekCalendar, PositionsBeyondTheSevenColumnsAndNoFocusTouchNoFlag) {
   calendar.SendMessage(WM_KEYUP, VK_SPACE, 1);  // no focus column
   const int beyond = static_cast<int>(7.5 * 62 * 600 / 434.0);
   calendar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(beyond, 100));
-  EXPECT_EQ(calendar.GetFocusCellForTesting(), -1);
+  EXPECT_EQ(calendar.GetFocusCell(), -1);
   calendar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(beyond, 100));
   calendar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(beyond, 100));
   for (bool flag : calendar.m_bWeekDays) EXPECT_FALSE(flag);
@@ -212,7 +212,7 @@ TEST_F(WeekCalendar, PositionsBeyondTheSevenColumnsAndNoFocusTouchNoFlag) {
               calendar.SendMessage(WM_KEYDOWN, VK_LEFT, 1);  // refused there
             }),
             std::vector<UINT>{VK_LEFT});
-  EXPECT_EQ(calendar.GetFocusCellForTesting(), 0);
+  EXPECT_EQ(calendar.GetFocusCell(), 0);
 }
 
 TEST_F(WeekCalendar, DrawnWeekdaysMatchTheGolden) {

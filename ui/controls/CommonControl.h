@@ -56,7 +56,7 @@ class CCommonControl : public CWnd {
   // Called by the parent after its own paint: copies the parent's design area at pPos
   // (design units of pSrcDC's transform) of the control's design size into a window-size cache.
   void CaptureBackground(CDC* pSrcDC, const POINT* pPos, CDC* pScratchDC = nullptr);
-  bool HasBackgroundForTesting() const { return m_pBackground != nullptr; }
+  bool HasBackground() const { return m_pBackground != nullptr; }
 
   // --- layout, layering, redirection ---
   // Design-unit rectangle left out of the final copy (a child window draws itself there).

@@ -111,13 +111,13 @@ TEST_F(CommonControl, CapturedBackgroundShowsBehindAndSizingOrMovingDropsIt) {
   c.CaptureBackground(&pageDc, &at);
   pageDc.SelectObject(old);
   delete page;
-  EXPECT_TRUE(c.HasBackgroundForTesting());
+  EXPECT_TRUE(c.HasBackground());
   HBITMAP bmp = PrintControl(&c);
   EXPECT_EQ(PixelOf(bmp, 2, 2), RGB(0, 128, 0));
   EXPECT_EQ(PixelOf(bmp, 25, 15), RGB(0, 0, 255));
   ::DeleteObject(bmp);
   c.MoveWindow(10, 0, 100, 40);
-  EXPECT_FALSE(c.HasBackgroundForTesting());
+  EXPECT_FALSE(c.HasBackground());
   pageDc.SelectObject(old);
 }
 
@@ -127,9 +127,9 @@ TEST_F(CommonControl, SizeDropsBackgroundCacheToo) {
   c.SetControlSize(50, 20);
   ASSERT_TRUE(c.Create(WS_VISIBLE, {0, 0, 100, 40}, &parent, 10));
   CaptureSolidBackground(c, 100, 100, RGB(1, 2, 3));
-  EXPECT_TRUE(c.HasBackgroundForTesting());
+  EXPECT_TRUE(c.HasBackground());
   c.SetWindowPos(nullptr, 0, 0, 50, 20, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_FALSE(c.HasBackgroundForTesting());
+  EXPECT_FALSE(c.HasBackground());
   EXPECT_FLOAT_EQ(c.GetScaleX(), 1.0f);
 }
 
@@ -228,13 +228,13 @@ TEST_F(CommonControl, FamilyClassIsRegisteredOnFirstUseAndUnregisteredAfterTheLa
     b.SetControlSize(10, 10);
     ASSERT_TRUE(a.Create(WS_VISIBLE, {0, 0, 10, 10}, &parent, 1));
     ASSERT_TRUE(b.Create(WS_VISIBLE, {0, 0, 10, 10}, &parent, 2));
-    EXPECT_EQ(g_probeClass.CountForTesting(), 2);
+    EXPECT_EQ(g_probeClass.WindowCount(), 2);
     WCHAR name[32] = {};
     ::GetClassNameW(a.m_hWnd, name, 32);
     EXPECT_STREQ(name, L"ProbeEx");
     EXPECT_TRUE(::GetClassInfoExW(nullptr, L"ProbeEx", &wc));
   }
-  EXPECT_EQ(g_probeClass.CountForTesting(), 0);
+  EXPECT_EQ(g_probeClass.WindowCount(), 0);
   EXPECT_FALSE(::GetClassInfoExW(nullptr, L"ProbeEx", &wc));
 }
 

@@ -88,12 +88,12 @@ BOOL CConfigBox::IsChecked(const int& nId) const {
   return it != m_Controls.end() && it->second.checked;
 }
 
-CCommonControl* CConfigBox::GetControlForTesting(int id) const {
+CCommonControl* CConfigBox::GetControl(int id) const {
   auto it = m_Controls.find(id);
   return it == m_Controls.end() ? nullptr : it->second.control.get();
 }
 
-CBitmapComboBox* CConfigBox::Combo(int id) const { return static_cast<CBitmapComboBox*>(GetControlForTesting(id)); }
+CBitmapComboBox* CConfigBox::Combo(int id) const { return static_cast<CBitmapComboBox*>(GetControl(id)); }
 
 int CConfigBox::OnCreate(LPCREATESTRUCT cs) {
   if (CMessageBox::OnCreate(cs) == -1) return -1;

@@ -49,7 +49,8 @@ class CConfigBox : public CMessageBox {
   BOOL Create(LPCWSTR pszCaption, DWORD dwStyle, UINT uFlags, const RECT& rect, CWnd* pParent, UINT nId);
   // The box's own record of a check box's state.
   BOOL IsChecked(const int& nId) const;
-  CCommonControl* GetControlForTesting(int id) const;
+  // The child with that control id; null when the box has none.
+  CCommonControl* GetControl(int id) const;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -75,7 +75,7 @@ struct ConfigTest : zplatform::win::testing::WinTest {
     Pump();
   }
   static CBitmapComboBox* Combo(CConfigBox& box, int id) {
-    return static_cast<CBitmapComboBox*>(box.GetControlForTesting(id));
+    return static_cast<CBitmapComboBox*>(box.GetControl(id));
   }
 };
 
@@ -94,20 +94,20 @@ TEST_F(ConfigTest, TheRecordFillsTheChecksAndLists) {
 
 TEST_F(ConfigTest, CheckBoxesWorkAsRadioPairs) {
   auto box = Make();
-  Click(box->GetControlForTesting(5005));  // the checked one stays checked
+  Click(box->GetControl(5005));  // the checked one stays checked
   EXPECT_TRUE(box->IsChecked(5005));
-  EXPECT_EQ(static_cast<CCheckBox*>(box->GetControlForTesting(5005))->GetCheck(), 1);
-  Click(box->GetControlForTesting(5006));
+  EXPECT_EQ(static_cast<CCheckBox*>(box->GetControl(5005))->GetCheck(), 1);
+  Click(box->GetControl(5006));
   EXPECT_TRUE(box->IsChecked(5006));
   EXPECT_FALSE(box->IsChecked(5005));
-  EXPECT_EQ(static_cast<CCheckBox*>(box->GetControlForTesting(5005))->GetCheck(), 0);
+  EXPECT_EQ(static_cast<CCheckBox*>(box->GetControl(5005))->GetCheck(), 0);
   EXPECT_TRUE(frame.answers.empty()) << "a choice is no answer";
 }
 
 TEST_F(ConfigTest, OkStoresIntoTheRecordAndTheDevicesKey) {
   auto box = Make();
-  Click(box->GetControlForTesting(5006));
-  Click(box->GetControlForTesting(5007));
+  Click(box->GetControl(5006));
+  Click(box->GetControl(5007));
   Combo(*box, 5004)->SetCurSel(2);
   box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
   Pump();
@@ -126,7 +126,7 @@ TEST_F(ConfigTest, OkStoresIntoTheRecordAndTheDevicesKey) {
 
 TEST_F(ConfigTest, CancelStoresNothing) {
   auto box = Make();
-  Click(box->GetControlForTesting(5006));
+  Click(box->GetControl(5006));
   box->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0));
   Pump();
   EXPECT_EQ(settings.nInputMode, 2);
@@ -139,9 +139,9 @@ TEST_F(ConfigTest, WithoutConversionTheLevelsAreDisabledAndComeBackUnchanged) {
   frame.depth = FALSE;
   settings.nOutputMode = 0;
   auto box = Make();
-  EXPECT_FALSE(box->GetControlForTesting(5002)->IsWindowEnabled());
-  EXPECT_FALSE(box->GetControlForTesting(5003)->IsWindowEnabled());
-  EXPECT_TRUE(box->GetControlForTesting(5004)->IsWindowEnabled());
+  EXPECT_FALSE(box->GetControl(5002)->IsWindowEnabled());
+  EXPECT_FALSE(box->GetControl(5003)->IsWindowEnabled());
+  EXPECT_TRUE(box->GetControl(5004)->IsWindowEnabled());
   EXPECT_FALSE(box->IsChecked(5007) || box->IsChecked(5008));
   box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
   EXPECT_EQ(settings.nDepthFieldLevel, 3);
@@ -160,7 +160,7 @@ TEST_F(ConfigTest, ADeviceWithoutModesStoresItsMask) {
 TEST_F(ConfigTest, ADeviceNameThatIsAPathWritesNoKey) {
   frame.device = L"Card 1\\..\\Other";
   auto box = Make();
-  Click(box->GetControlForTesting(5006));
+  Click(box->GetControl(5006));
   box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
   EXPECT_EQ(settings.nInputMode, 3) << "the record is still changed";
   EXPECT_EQ(ReadDword(L"Card 1", L"3DInputMode"), 0xDEADu);

@@ -43,7 +43,7 @@ void ControlClass::UnregisterIfUnused(HINSTANCE instance) {
   mayUnregister_ = false;
 }
 
-int ControlClass::CountForTesting() const {
+int ControlClass::WindowCount() const {
   std::lock_guard lk(g_classMu);
   return count_;
 }

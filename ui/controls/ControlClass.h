@@ -25,7 +25,8 @@ class ControlClass {
   void UnregisterIfUnused(HINSTANCE instance);
 
   LPCWSTR Name() const { return name_; }
-  int CountForTesting() const;
+  // Windows of the family alive now.
+  int WindowCount() const;
 
  private:
   LPCWSTR name_;

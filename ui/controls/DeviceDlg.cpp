@@ -32,7 +32,7 @@ CString CDeviceDlg::SourceKindName(int kind) {
   return kind >= 0 && kind < static_cast<int>(std::size(kNames)) ? CString(kNames[kind]) : CString(L"Wrong Type number");
 }
 
-CBitmapComboBox* CDeviceDlg::GetListForTesting(int id) const {
+CBitmapComboBox* CDeviceDlg::GetList(int id) const {
   const size_t i = id == kDevices ? 0 : 1;
   return i < m_Controls.size() ? m_Controls[i].control.get() : nullptr;
 }

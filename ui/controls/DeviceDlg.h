@@ -41,7 +41,8 @@ class CDeviceDlg : public CMessageBox {
   ~CDeviceDlg() override;
 
   BOOL Create(LPCWSTR pszCaption, DWORD dwStyle, UINT uFlags, const RECT& rect, CWnd* pParent, UINT nId);
-  CBitmapComboBox* GetListForTesting(int id) const;
+  // The device list for its id (5010), the source list for any other id.
+  CBitmapComboBox* GetList(int id) const;
   // The source-kind names the set-top-box input is shown with.
   static CString SourceKindName(int kind);
 

@@ -99,8 +99,8 @@ TEST_F(DeviceTest, TheModeChoosesTheDevicesAndTheirSources) {
     if (c.stb) SetTopBox(L"Satellite box");
     mode = c.mode;
     auto box = Make();
-    EXPECT_EQ(ComboItems(*box->GetListForTesting(5010)), c.devices) << c.mode << c.stb;
-    EXPECT_EQ(ComboItems(*box->GetListForTesting(5011)), c.firstSources) << c.mode << c.stb;
+    EXPECT_EQ(ComboItems(*box->GetList(5010)), c.devices) << c.mode << c.stb;
+    EXPECT_EQ(ComboItems(*box->GetList(5011)), c.firstSources) << c.mode << c.stb;
   }
 }
 
@@ -108,13 +108,13 @@ TEST_F(DeviceTest, ASetTopBoxDeviceEndsWithTheBoxesInput) {
   SetTopBox(L"Satellite box");
   mode = 1;
   auto box = Make();
-  CBitmapComboBox* devices = box->GetListForTesting(5010);
+  CBitmapComboBox* devices = box->GetList(5010);
   ASSERT_EQ(ComboItems(*devices), (std::vector<CString>{L"analog0", L"sat0"}));
   // The second device chosen, as the drop-down list reports a choice.
   devices->SetCurSel(1);
   box->SendMessage(WM_COMMAND, MAKEWPARAM(devices->GetDlgCtrlID(), CBN_SELCHANGE), reinterpret_cast<LPARAM>(devices->m_hWnd));
-  EXPECT_EQ(ComboItems(*box->GetListForTesting(5011)), std::vector<CString>{L"Composite"});
-  EXPECT_EQ(box->GetListForTesting(5011)->GetCurSel(), 0);
+  EXPECT_EQ(ComboItems(*box->GetList(5011)), std::vector<CString>{L"Composite"});
+  EXPECT_EQ(box->GetList(5011)->GetCurSel(), 0);
   box->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0));
   Pump();
   EXPECT_EQ(choice.strDisplayName, L"Satellite box");

@@ -23,10 +23,10 @@ class CEditControl : public CCommonControl {
   void SetText(const CString& text);
   void SetHintText(LPCWSTR pszHint) { m_strHint = pszHint ? pszHint : L""; }
   bool IsOverwrite() const { return m_bOverwrite; }
-  int GetCaretIndexForTesting() const { return m_nCaret; }
+  int GetCaretIndex() const { return m_nCaret; }
   // The characters shown while a long text scrolls: [first, last).
-  int GetFirstVisibleForTesting() const { return m_nFirstVisible; }
-  int GetLastVisibleForTesting() const { return m_nLastVisible; }
+  int GetFirstVisible() const { return m_nFirstVisible; }
+  int GetLastVisible() const { return m_nLastVisible; }
 
   // --- settings written by creators ---
   bool m_bSolidFill = false;     // fill with m_crFill instead of the frame

@@ -55,7 +55,7 @@ TEST_F(EditControl, TypingInsertsAtTheCaretAndSendsUpdatePerCharacter) {
   edit.SendMessage(WM_KEYDOWN, VK_LEFT, 1);
   Type(L"b");
   EXPECT_EQ(Text(), CString(L"abc"));
-  EXPECT_EQ(edit.GetCaretIndexForTesting(), 2);
+  EXPECT_EQ(edit.GetCaretIndex(), 2);
   EXPECT_EQ(Codes(), (std::vector<UINT>{EN_UPDATE, EN_UPDATE, EN_UPDATE}));
   EXPECT_EQ(parent.Of(WM_COMMAND)[0].lParam, reinterpret_cast<LPARAM>(edit.m_hWnd));
   EXPECT_EQ(LOWORD(parent.Of(WM_COMMAND)[0].wParam), kId);
@@ -70,7 +70,7 @@ TEST_F(EditControl, ControlCharactersChangeNothingButStillSendUpdate) {
   EXPECT_EQ(Codes().size(), 4u);
   edit.SendMessage(WM_CHAR, 8, 1);  // Backspace removes the character before the caret
   EXPECT_EQ(Text(), CString(L"x"));
-  EXPECT_EQ(edit.GetCaretIndexForTesting(), 1);
+  EXPECT_EQ(edit.GetCaretIndex(), 1);
 }
 
 TEST_F(EditControl, MaximumLengthStopsTypingWithoutNotice) {
@@ -81,7 +81,7 @@ TEST_F(EditControl, MaximumLengthStopsTypingWithoutNotice) {
   Type(L"d");
   EXPECT_EQ(Text(), CString(L"abc"));
   EXPECT_TRUE(parent.notices.empty());
-  EXPECT_EQ(edit.GetCaretIndexForTesting(), 3);
+  EXPECT_EQ(edit.GetCaretIndex(), 3);
 }
 
 TEST_F(EditControl, InsertTogglesOverwriteWhichReplacesTheCharacterAtTheCaret) {
@@ -140,7 +140,7 @@ TEST_F(EditControl, ArrowsAtTheEndsAndUpDownArePostedToTheParentUnchanged) {
                                {WM_KEYUP, true, false, true, VK_DOWN}},
                               parent.m_hWnd));
   EXPECT_EQ(keys[2].lParam, 0x13);
-  EXPECT_EQ(edit.GetCaretIndexForTesting(), 0);
+  EXPECT_EQ(edit.GetCaretIndex(), 0);
 }
 
 TEST_F(EditControl, FocusLossAndEnterReleasePostKillFocusAfterTheChange) {
@@ -166,7 +166,7 @@ TEST_F(EditControl, TextReplacedFromOutsidePutsTheCaretBackToItsEnd) {
   Type(L"abcdef");
   parent.notices.clear();
   edit.SetWindowText(L"ab");
-  EXPECT_EQ(edit.GetCaretIndexForTesting(), 2);
+  EXPECT_EQ(edit.GetCaretIndex(), 2);
   EXPECT_EQ(Codes(), (std::vector<UINT>{EN_CHANGE}));
   Type(L"c");
   EXPECT_EQ(Text(), CString(L"abc"));
@@ -220,10 +220,10 @@ TEST_F(EditControl, TypingPastTheWidthScrollsSoTheShownPartEndsAtTheCaret) {
   Pump();
   Type(L"abcdefghijklmnopqrstuvwxyz");
   Pump();
-  EXPECT_GT(edit.GetFirstVisibleForTesting(), 0);
-  EXPECT_GE(edit.GetLastVisibleForTesting(), 25);
+  EXPECT_GT(edit.GetFirstVisible(), 0);
+  EXPECT_GE(edit.GetLastVisible(), 25);
   edit.SendMessage(WM_KEYDOWN, VK_HOME, 1);
-  EXPECT_EQ(edit.GetFirstVisibleForTesting(), 0);
+  EXPECT_EQ(edit.GetFirstVisible(), 0);
 }
 
 TEST_F(EditControl, MultiLineCaretStartsANewLineWhereTheTextWraps) {

@@ -26,8 +26,8 @@ class CEffectProgress : public CCommonControl {
   int StepIt();
   void StartAnimation();
   void StopAnimation();
-  int GetTexOffsetForTesting() const { return m_nTexOffset; }
-  int GetPulseAlphaForTesting() const { return m_nPulseAlpha; }
+  int GetTexOffset() const { return m_nTexOffset; }
+  int GetPulseAlpha() const { return m_nPulseAlpha; }
 
  protected:
   void OnImageSet(int nIndex, CBitmap* pBitmap) override;

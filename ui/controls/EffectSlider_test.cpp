@@ -32,14 +32,14 @@ TEST_F(Slider, ProgressTextureMovesFivePerTickAndWrapsAndThePulseCycles) {
   std::vector<int> offsets, alphas;
   for (int i = 0; i < 7; ++i) {
     Tick(100);
-    offsets.push_back(p.GetTexOffsetForTesting());
-    alphas.push_back(p.GetPulseAlphaForTesting());
+    offsets.push_back(p.GetTexOffset());
+    alphas.push_back(p.GetPulseAlpha());
   }
   EXPECT_EQ(offsets, (std::vector<int>{5, 10, 3, 8, 1, 6, 11}));
   EXPECT_EQ(alphas, (std::vector<int>{230, 205, 180, 155, 130, 155, 180}));
   p.StopAnimation();
   Tick(100);
-  EXPECT_EQ(p.GetTexOffsetForTesting(), 11);
+  EXPECT_EQ(p.GetTexOffset(), 11);
 }
 
 TEST_F(Slider, ProgressBarAtHalfMatchesTheGoldenAndAnEmptyRangeDrawsNoBar) {

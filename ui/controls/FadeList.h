@@ -13,8 +13,8 @@ class CFadeList : public CEffectList {
  public:
   CFadeList();
   ~CFadeList() override;
-  bool IsFadingForTesting() const { return m_nFadeTimer != 0; }
-  int GetFadeOffsetForTesting() const { return m_nFadeOffset; }
+  bool IsFading() const { return m_nFadeTimer != 0; }
+  int GetFadeOffset() const { return m_nFadeOffset; }
 
  protected:
   void OnAfterSort(int param) override;

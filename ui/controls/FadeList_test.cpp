@@ -41,12 +41,12 @@ struct Fixture {
 TEST_F(FadeList, FadeOfA450HighListRunsEightTicksDownwards) {
   Fixture f;
   f.list.SortItems(&Ascending, 1);
-  ASSERT_TRUE(f.list.IsFadingForTesting());
+  ASSERT_TRUE(f.list.IsFading());
   std::vector<int> offsets;
-  while (f.list.IsFadingForTesting() && offsets.size() < 20) {
+  while (f.list.IsFading() && offsets.size() < 20) {
     AdvanceTestClockForTesting(30);
     Pump();
-    offsets.push_back(f.list.GetFadeOffsetForTesting());
+    offsets.push_back(f.list.GetFadeOffset());
   }
   EXPECT_EQ(offsets, (std::vector<int>{15, 25, 30, 35, 40, 45, 50, 0}));
   EXPECT_EQ(f.list.GetItem(0), 1u);
@@ -57,12 +57,12 @@ TEST_F(FadeList, NegativeDirectionSlidesUpAndASecondSortReplacesTheFade) {
   f.list.SortItems(&Ascending, -1);
   AdvanceTestClockForTesting(30);
   Pump();
-  EXPECT_EQ(f.list.GetFadeOffsetForTesting(), -15);
+  EXPECT_EQ(f.list.GetFadeOffset(), -15);
   f.list.SortItems(&Ascending, -1);
-  EXPECT_EQ(f.list.GetFadeOffsetForTesting(), 0);
+  EXPECT_EQ(f.list.GetFadeOffset(), 0);
   AdvanceTestClockForTesting(30);
   Pump();
-  EXPECT_EQ(f.list.GetFadeOffsetForTesting(), -15);
+  EXPECT_EQ(f.list.GetFadeOffset(), -15);
   HBITMAP bmp = PrintControl(&f.list);  // drawn mid-fade without fault
   ::DeleteObject(bmp);
 }
@@ -74,7 +74,7 @@ TEST_F(FadeList, SortWithoutAWindowDoesNotFade) {
   list.InsertItem(1, L"a");
   list.SetItem(1, 1);
   list.SortItems(&Ascending, 1);
-  EXPECT_FALSE(list.IsFadingForTesting());
+  EXPECT_FALSE(list.IsFading());
   EXPECT_EQ(list.GetItem(0), 1u);
 }
 

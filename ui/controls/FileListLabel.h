@@ -28,9 +28,9 @@ class CFileListLabel : public CLabel {
   void AddItem(const CString& text, void* pObject);
   BOOL RemoveAllItems();
   DWORD SetListStyle(DWORD dwStyle);
-  const std::vector<Item>& GetItemsForTesting() const { return m_Items; }
-  int GetScrollPosForTesting() const { return m_nScrollPos; }
-  bool IsScrollingForTesting() const { return m_nTimer != 0; }
+  const std::vector<Item>& GetItems() const { return m_Items; }
+  int GetScrollOffset() const { return m_nScrollPos; }
+  bool IsScrolling() const { return m_nTimer != 0; }
 
   COLORREF m_crText = RGB(255, 255, 255);
   int m_nWrapMode = 1;

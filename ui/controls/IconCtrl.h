@@ -12,7 +12,7 @@ class CIconCtrl : public CCommonControl {
   CIconCtrl();
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void StartAnimation();
-  int GetPhaseForTesting() const { return m_nPhase; }
+  int GetPhase() const { return m_nPhase; }
 
  protected:
   void DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) override;

@@ -49,7 +49,7 @@ TEST_F(Indicator, IconBreathesBetweenItsDesignSizeAndTwelveUnitsLess) {
   std::vector<int> insets;
   for (int i = 0; i < 13; ++i) {
     Tick(60);
-    insets.push_back(std::abs(icon.GetPhaseForTesting()));
+    insets.push_back(std::abs(icon.GetPhase()));
   }
   EXPECT_EQ(insets, (std::vector<int>{1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1, 0, 1}));
   HBITMAP bmp = PrintControl(&icon);
@@ -78,14 +78,14 @@ TEST_F(Indicator, LoadingGlowStaysBetween25And125AndTurnsOncePer32Ticks) {
   std::vector<int> glow;
   for (int i = 0; i < 24; ++i) {
     Tick(30);
-    glow.push_back(std::abs(w.GetPulseForTesting()));
+    glow.push_back(std::abs(w.GetPulse()));
   }
   EXPECT_EQ(glow, (std::vector<int>{35, 45, 55, 65, 75, 85, 95, 105, 115, 125, 125, 115, 105, 95, 85, 75, 65, 55, 45,
                                     35, 25, 25, 35, 45}));
   for (int i = 0; i < 7; ++i) Tick(30);
-  EXPECT_GT(w.GetAngleForTesting(), 6.0f);
+  EXPECT_GT(w.GetAngle(), 6.0f);
   Tick(30);
-  EXPECT_EQ(w.GetAngleForTesting(), 0.0f);
+  EXPECT_EQ(w.GetAngle(), 0.0f);
 }
 
 TEST_F(Indicator, LoadingKeepsThePictureBehindItFromItsFirstErase) {
@@ -157,18 +157,18 @@ TEST_F(Indicator, LoadingKeepsTurningOnItsOwnThreadWhileTheFrameIsBusy) {
   CLoadingWnd* w = IndicatorThread::made;
   ASSERT_TRUE(WaitForBlockedThreadsForTesting(1));
   ::SendMessageW(w->m_hWnd, WM_NULL, 0, 0);
-  const int before = w->GetPulseForTesting();
+  const int before = w->GetPulse();
   // The frame's thread pumps nothing here: only the indicator's own thread runs its timer.
   AdvanceTestClockForTesting(30);
   // Until the indicator's thread has taken its tick; each read follows a send that thread
   // answered, so it sees that thread's writes.
   auto pulse = [w] {
     ::SendMessageW(w->m_hWnd, WM_NULL, 0, 0);
-    return w->GetPulseForTesting();
+    return w->GetPulse();
   };
   for (int spins = 0; spins < 100000 && pulse() == before; ++spins) std::this_thread::yield();
   EXPECT_NE(pulse(), before);
-  EXPECT_GT(w->GetAngleForTesting(), 0.0f);
+  EXPECT_GT(w->GetAngle(), 0.0f);
   ::PostThreadMessageW(t->m_nThreadID, WM_QUIT, 0, 0);
   EXPECT_EQ(::WaitForSingleObject(t->m_hThread, 5000), WAIT_OBJECT_0);
   EXPECT_FALSE(w->m_hWnd && ::IsWindow(w->m_hWnd));

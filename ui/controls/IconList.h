@@ -24,8 +24,8 @@ class CIconList : public CEffectList {
   BOOL Scroll(int pages) override;
   // Index within the page under a window point.
   int HitTest(CPoint pt) const;
-  bool IsSlidingForTesting() const { return m_nSlideTimer != 0; }
-  bool IsFadingForTesting() const { return m_nFadeTimer != 0; }
+  bool IsSliding() const { return m_nSlideTimer != 0; }
+  bool IsFading() const { return m_nFadeTimer != 0; }
   // Pieces of at most 12 characters, as the selected caption is drawn.
   static std::vector<CString> SplitCaption(const CString& text);
 
@@ -71,8 +71,8 @@ class CIconList : public CEffectList {
 // focus row.
 class CFadeIconList : public CIconList {
  public:
-  int GetPulseForTesting() const { return m_nPulseAlpha; }
-  bool IsPulsingForTesting() const { return m_nPulseTimer != 0; }
+  int GetPulse() const { return m_nPulseAlpha; }
+  bool IsPulsing() const { return m_nPulseTimer != 0; }
 
  protected:
   void DrawSelectedItem(CDC* target, CDC* source, const RECT* cell, BYTE alpha) override;

@@ -83,11 +83,11 @@ TEST_F(IconList, ScrollMovesByPagesWithASlide) {
   Make(list, 12);  // page 8
   EXPECT_TRUE(list.Scroll(1));
   EXPECT_EQ(list.GetTopIndex(), 8);
-  EXPECT_TRUE(list.IsSlidingForTesting());
+  EXPECT_TRUE(list.IsSliding());
   EXPECT_FALSE(list.Scroll(1));  // past the end: nothing
   EXPECT_EQ(list.GetTopIndex(), 8);
   for (int i = 0; i < 10; ++i) Tick(30);
-  EXPECT_FALSE(list.IsSlidingForTesting());
+  EXPECT_FALSE(list.IsSliding());
   CIconList other;
   Make(other, 12);
   other.SetCurSel(7);
@@ -119,22 +119,22 @@ TEST_F(IconList, FadeIconListPulsesOnlyWithAFocusRow) {
   CFadeIconList empty;
   Make(empty, 0);
   empty.SetFocus();
-  EXPECT_FALSE(empty.IsPulsingForTesting());
+  EXPECT_FALSE(empty.IsPulsing());
   CFadeIconList list;
   Make(list, 3);
   list.SetFocus();
-  ASSERT_TRUE(list.IsPulsingForTesting());
+  ASSERT_TRUE(list.IsPulsing());
   std::vector<int> shown;
   for (int i = 0; i < 17; ++i) {
     Tick(40);
-    shown.push_back(std::abs(list.GetPulseForTesting()));
+    shown.push_back(std::abs(list.GetPulse()));
   }
   EXPECT_EQ(shown.front(), 255);
   EXPECT_EQ(shown[15], 105);
   EXPECT_EQ(shown[16], 100);
   parent.SetFocus();
-  EXPECT_FALSE(list.IsPulsingForTesting());
-  EXPECT_EQ(list.GetPulseForTesting(), 255);
+  EXPECT_FALSE(list.IsPulsing());
+  EXPECT_EQ(list.GetPulse(), 255);
 }
 
 TEST_F(IconList, GridWithASelectedCellMatchesTheGolden) {

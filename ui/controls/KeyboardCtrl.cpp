@@ -62,13 +62,13 @@ bool CKeyboardCtrl::IsSpecial(const KeyboardKey* k) const {
   }
 }
 
-CKeyboardCtrl::KeyForTesting CKeyboardCtrl::GetKeyForTesting(UINT vk) const {
+CKeyboardCtrl::KeyInfo CKeyboardCtrl::GetKeyInfo(UINT vk) const {
   for (const auto& k : m_Keys)
     if (k->vk == vk) return {k->rect, k->vk, k->caption, k->state, k->alpha};
   return {CRect(), 0, CString(), 0, 0};
 }
 
-UINT CKeyboardCtrl::GetFocusKeyForTesting() const { return m_pFocusKey ? m_pFocusKey->vk : 0; }
+UINT CKeyboardCtrl::GetFocusKey() const { return m_pFocusKey ? m_pFocusKey->vk : 0; }
 
 // --- keys ---
 

@@ -26,7 +26,7 @@ class CKeyboardCtrl : public CCommonControl {
   // A first digit (1-8) lights a row; a second (1-9, 0 the tenth) presses the key in it.
   virtual void SelectByDigit(UINT nDigit);
 
-  struct KeyForTesting {
+  struct KeyInfo {
     CRect rect;
     UINT vk;
     CString caption;
@@ -34,9 +34,9 @@ class CKeyboardCtrl : public CCommonControl {
     int alpha;
   };
   // The key of that virtual-key code (the first one), or a key with vk 0.
-  KeyForTesting GetKeyForTesting(UINT vk) const;
-  UINT GetFocusKeyForTesting() const;
-  UINT GetLatchedForTesting() const { return m_nLatchedVk; }
+  KeyInfo GetKeyInfo(UINT vk) const;
+  UINT GetFocusKey() const;
+  UINT GetLatchedKey() const { return m_nLatchedVk; }
   // Captions again from the keyboard state (the owner calls it when a modifier changes while
   // the keyboard has no focus); the caller repaints.
   void UpdateKeyCaps();

@@ -49,7 +49,7 @@ struct KeyboardFixture : zplatform::win::testing::WinTest {
     Tick(200);
   }
   void ClickKey(UINT vk) {
-    const CRect r = keyboard.GetKeyForTesting(vk).rect;
+    const CRect r = keyboard.GetKeyInfo(vk).rect;
     zplatform::win::testing::MouseMove(10 + r.CenterPoint().x, 10 + r.CenterPoint().y);
     Pump();
     zplatform::win::testing::Click(10 + r.CenterPoint().x, 10 + r.CenterPoint().y);
@@ -68,11 +68,11 @@ TEST_F(KeyboardCtrl, KeysFollowTheGridOfElevenColumnsAndNineRows) {
   } cases[] = {{'A', {60, 45, 110, 85}},    {'J', {600, 45, 650, 85}},     {'K', {60, 90, 110, 130}},
                {'Z', {360, 135, 410, 175}}, {'0', {600, 180, 650, 220}},   {VK_OEM_2, {60, 270, 110, 310}},
                {VK_BACK, {60, 315, 140, 355}}, {VK_RIGHT, {240, 315, 320, 355}}, {VK_RMENU, {240, 360, 320, 400}}};
-  for (const Case& c : cases) EXPECT_EQ(keyboard.GetKeyForTesting(c.vk).rect, c.rect) << c.vk;
-  EXPECT_EQ(keyboard.GetKeyForTesting('Q').caption, CString(L"q"));
-  EXPECT_EQ(keyboard.GetKeyForTesting(VK_OEM_COMMA).caption, CString(L","));
-  EXPECT_EQ(keyboard.GetKeyForTesting(VK_SHIFT).caption, CString(L"Shift"));
-  EXPECT_TRUE(keyboard.GetKeyForTesting(VK_BACK).caption.IsEmpty());
+  for (const Case& c : cases) EXPECT_EQ(keyboard.GetKeyInfo(c.vk).rect, c.rect) << c.vk;
+  EXPECT_EQ(keyboard.GetKeyInfo('Q').caption, CString(L"q"));
+  EXPECT_EQ(keyboard.GetKeyInfo(VK_OEM_COMMA).caption, CString(L","));
+  EXPECT_EQ(keyboard.GetKeyInfo(VK_SHIFT).caption, CString(L"Shift"));
+  EXPECT_TRUE(keyboard.GetKeyInfo(VK_BACK).caption.IsEmpty());
 }
 
 TEST_F(KeyboardCtrl, TwoDigitsPressTheKeyAtRowAndColumn) {
@@ -90,30 +90,30 @@ TEST_F(KeyboardCtrl, TwoDigitsPressTheKeyAtRowAndColumn) {
 TEST_F(KeyboardCtrl, AFirstDigitLightsItsRowKeyByKey) {
   Make();
   keyboard.SendMessage(WM_CHAR, '2', 1);
-  EXPECT_EQ(keyboard.GetKeyForTesting('K').state, 2);
-  EXPECT_EQ(keyboard.GetKeyForTesting('K').alpha, 0);
+  EXPECT_EQ(keyboard.GetKeyInfo('K').state, 2);
+  EXPECT_EQ(keyboard.GetKeyInfo('K').alpha, 0);
   Tick(30);
-  EXPECT_EQ(keyboard.GetKeyForTesting('K').alpha, 25);
-  EXPECT_EQ(keyboard.GetKeyForTesting('L').alpha, 0);
+  EXPECT_EQ(keyboard.GetKeyInfo('K').alpha, 25);
+  EXPECT_EQ(keyboard.GetKeyInfo('L').alpha, 0);
   Tick(30);
-  EXPECT_EQ(keyboard.GetKeyForTesting('L').alpha, 25);
+  EXPECT_EQ(keyboard.GetKeyInfo('L').alpha, 25);
   for (int i = 0; i < 30; ++i) Tick(30);
-  EXPECT_EQ(keyboard.GetKeyForTesting('T').alpha, 255);
-  EXPECT_EQ(keyboard.GetKeyForTesting('A').state, 0);
+  EXPECT_EQ(keyboard.GetKeyInfo('T').alpha, 255);
+  EXPECT_EQ(keyboard.GetKeyInfo('A').state, 0);
 }
 
 TEST_F(KeyboardCtrl, ClickingShiftLatchesItForTheNextKeysUntilClickedAgain) {
   Make();
   ClickKey(VK_SHIFT);
-  EXPECT_EQ(keyboard.GetLatchedForTesting(), static_cast<UINT>(VK_SHIFT));
-  EXPECT_EQ(keyboard.GetKeyForTesting('A').caption, CString(L"A"));
-  EXPECT_EQ(keyboard.GetKeyForTesting('1').caption, CString(L"!"));
+  EXPECT_EQ(keyboard.GetLatchedKey(), static_cast<UINT>(VK_SHIFT));
+  EXPECT_EQ(keyboard.GetKeyInfo('A').caption, CString(L"A"));
+  EXPECT_EQ(keyboard.GetKeyInfo('1').caption, CString(L"!"));
   ClickKey('B');
   ClickKey('C');
   EXPECT_EQ(Typed(), CString(L"BC"));
   ClickKey(VK_SHIFT);
-  EXPECT_EQ(keyboard.GetLatchedForTesting(), 0u);
-  EXPECT_EQ(keyboard.GetKeyForTesting('A').caption, CString(L"a"));
+  EXPECT_EQ(keyboard.GetLatchedKey(), 0u);
+  EXPECT_EQ(keyboard.GetKeyInfo('A').caption, CString(L"a"));
   ClickKey('D');
   EXPECT_EQ(Typed(), CString(L"BCd"));
 }
@@ -131,29 +131,29 @@ TEST_F(KeyboardCtrl, APressWithinTheGuardTimeOfTheLastInjectionIsIgnored) {
 TEST_F(KeyboardCtrl, InputLanguageChangeReleasesTheLatch) {
   Make();
   ClickKey(VK_SHIFT);
-  ASSERT_EQ(keyboard.GetLatchedForTesting(), static_cast<UINT>(VK_SHIFT));
+  ASSERT_EQ(keyboard.GetLatchedKey(), static_cast<UINT>(VK_SHIFT));
   keyboard.SendMessage(WM_INPUTLANGCHANGE, 0, 0x0409);
-  EXPECT_EQ(keyboard.GetLatchedForTesting(), 0u);
-  EXPECT_EQ(keyboard.GetKeyForTesting(VK_SHIFT).state, CKeyboardCtrl::kModBase);
-  EXPECT_EQ(keyboard.GetKeyForTesting('A').caption, CString(L"a"));
+  EXPECT_EQ(keyboard.GetLatchedKey(), 0u);
+  EXPECT_EQ(keyboard.GetKeyInfo(VK_SHIFT).state, CKeyboardCtrl::kModBase);
+  EXPECT_EQ(keyboard.GetKeyInfo('A').caption, CString(L"a"));
 }
 
 TEST_F(KeyboardCtrl, ArrowsWalkTheKeysAndLeaveAtTheEdgesToTheParent) {
   Make();
-  ASSERT_EQ(keyboard.GetFocusKeyForTesting(), static_cast<UINT>('A'));  // the focus gave it A
+  ASSERT_EQ(keyboard.GetFocusKey(), static_cast<UINT>('A'));  // the focus gave it A
   keyboard.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
-  EXPECT_EQ(keyboard.GetFocusKeyForTesting(), static_cast<UINT>('K'));
+  EXPECT_EQ(keyboard.GetFocusKey(), static_cast<UINT>('K'));
   keyboard.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
-  EXPECT_EQ(keyboard.GetFocusKeyForTesting(), static_cast<UINT>('L'));
-  EXPECT_EQ(keyboard.GetKeyForTesting('L').state, 2);
-  EXPECT_EQ(keyboard.GetKeyForTesting('K').state, 0);
+  EXPECT_EQ(keyboard.GetFocusKey(), static_cast<UINT>('L'));
+  EXPECT_EQ(keyboard.GetKeyInfo('L').state, 2);
+  EXPECT_EQ(keyboard.GetKeyInfo('K').state, 0);
   keyboard.SendMessage(WM_KEYDOWN, VK_LEFT, 1);
   keyboard.SendMessage(WM_KEYDOWN, VK_UP, 1);
   StartMessageJournalForTesting({parent.m_hWnd});
   keyboard.SendMessage(WM_KEYDOWN, VK_LEFT, 0x77);  // A is the first of its row
-  EXPECT_EQ(keyboard.GetFocusKeyForTesting(), 0u);
+  EXPECT_EQ(keyboard.GetFocusKey(), 0u);
   keyboard.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);  // only brings A back
-  EXPECT_EQ(keyboard.GetFocusKeyForTesting(), static_cast<UINT>('A'));
+  EXPECT_EQ(keyboard.GetFocusKey(), static_cast<UINT>('A'));
   keyboard.SendMessage(WM_KEYDOWN, VK_UP, 0x78);
   Pump();
   const auto keys = StopJournalKeeping({WM_KEYDOWN});
@@ -170,7 +170,7 @@ TEST_F(KeyboardCtrl, EnterPressesTheFocusedKeyAndTheArrowKeysMoveTheTargetsCaret
   Digits("73");  // Right
   Digits("72");  // Left
   EXPECT_EQ(Typed(), CString(L"a"));
-  EXPECT_EQ(edit.GetCaretIndexForTesting(), 0);
+  EXPECT_EQ(edit.GetCaretIndex(), 0);
 }
 
 TEST_F(KeyboardCtrl, DrawnKeyboardMatchesTheGolden) {

@@ -80,9 +80,9 @@ TEST_F(Label, FileListThatFitsNeverScrolls) {
   l.AddItem(L"b.ts", nullptr);
   ASSERT_TRUE(l.Create(L"", WS_VISIBLE, {0, 0, 200, 100}, &parent, 1));
   Pump();
-  EXPECT_FALSE(l.IsScrollingForTesting());
-  ASSERT_EQ(l.GetItemsForTesting().size(), 2u);
-  EXPECT_EQ(l.GetItemsForTesting()[1].rect.top, l.GetItemsForTesting()[0].rect.bottom);
+  EXPECT_FALSE(l.IsScrolling());
+  ASSERT_EQ(l.GetItems().size(), 2u);
+  EXPECT_EQ(l.GetItems()[1].rect.top, l.GetItems()[0].rect.bottom);
 }
 
 TEST_F(Label, MarkedLineIsShownWithAnExclamationInRed) {
@@ -92,7 +92,7 @@ TEST_F(Label, MarkedLineIsShownWithAnExclamationInRed) {
   int marker = 0;
   l.AddItem(L"\x2588\x2588\x2588\x2588", &marker);
   ASSERT_TRUE(l.Create(L"", WS_VISIBLE, {0, 0, 200, 40}, &parent, 1));
-  EXPECT_EQ(l.GetItemsForTesting()[0].text, CString(L"! \x2588\x2588\x2588\x2588"));
+  EXPECT_EQ(l.GetItems()[0].text, CString(L"! \x2588\x2588\x2588\x2588"));
   // The first line's top is 0: drawn cut at the top (bottom-aligned in its rectangle).
   HBITMAP bmp = PrintControl(&l);
   bool red = false;
@@ -110,22 +110,22 @@ TEST_F(Label, WrappedTextTallerThanTheLabelMovesUpRestsAndMovesBack) {
   l.AddItem(L"one two three four five six seven eight nine ten", nullptr);
   ASSERT_TRUE(l.Create(L"", WS_VISIBLE, {0, 0, 60, 20}, &parent, 1));
   Pump();
-  ASSERT_TRUE(l.IsScrollingForTesting());
+  ASSERT_TRUE(l.IsScrolling());
   Tick(30);
-  EXPECT_EQ(l.GetScrollPosForTesting(), -1);
+  EXPECT_EQ(l.GetScrollOffset(), -1);
   Tick(30);
-  EXPECT_EQ(l.GetScrollPosForTesting(), -2);
+  EXPECT_EQ(l.GetScrollOffset(), -2);
   int last = 0;
-  for (int i = 0; i < 400 && l.GetScrollPosForTesting() != last; ++i) {
-    last = l.GetScrollPosForTesting();
+  for (int i = 0; i < 400 && l.GetScrollOffset() != last; ++i) {
+    last = l.GetScrollOffset();
     Tick(30);
   }
-  int bottom = l.GetScrollPosForTesting();
+  int bottom = l.GetScrollOffset();
   EXPECT_LT(bottom, -2);
   for (int i = 0; i < 15; ++i) Tick(30);  // 30 + 450 ms of rest
-  EXPECT_EQ(l.GetScrollPosForTesting(), bottom);
+  EXPECT_EQ(l.GetScrollOffset(), bottom);
   Tick(30);
-  EXPECT_EQ(l.GetScrollPosForTesting(), bottom + 1);
+  EXPECT_EQ(l.GetScrollOffset(), bottom + 1);
 }
 
 TEST_F(Label, RemoveAllItemsStopsScrollingAndLaysOutAgain) {
@@ -136,16 +136,16 @@ TEST_F(Label, RemoveAllItemsStopsScrollingAndLaysOutAgain) {
   for (int i = 0; i < 5; ++i) l.AddItem(L"line", nullptr);
   ASSERT_TRUE(l.Create(L"", WS_VISIBLE, {0, 0, 100, 20}, &parent, 1));
   Pump();
-  EXPECT_TRUE(l.IsScrollingForTesting());
+  EXPECT_TRUE(l.IsScrolling());
   Tick(30);
-  EXPECT_EQ(l.GetItemsForTesting()[0].rect.top, -2);
+  EXPECT_EQ(l.GetItems()[0].rect.top, -2);
   l.RemoveAllItems();
-  EXPECT_FALSE(l.IsScrollingForTesting());
+  EXPECT_FALSE(l.IsScrolling());
   l.AddItem(L"only", nullptr);
   l.Invalidate(FALSE);
   Pump();
-  EXPECT_EQ(l.GetItemsForTesting()[0].rect.top, 0);
-  EXPECT_FALSE(l.IsScrollingForTesting());
+  EXPECT_EQ(l.GetItems()[0].rect.top, 0);
+  EXPECT_FALSE(l.IsScrolling());
 }
 
 TEST_F(Label, MonthStepsForwardFromDecemberIntoTheNextYearAndFinishesARunningSlide) {
@@ -159,9 +159,9 @@ TEST_F(Label, MonthStepsForwardFromDecemberIntoTheNextYearAndFinishesARunningSli
   EXPECT_TRUE(m.IsSliding());
   EXPECT_EQ(m.GetTarget().GetYear(), 2027);
   EXPECT_EQ(m.GetTarget().GetMonth(), 1);
-  EXPECT_EQ(m.GetSlideOffsetForTesting(), -10);
+  EXPECT_EQ(m.GetSlideOffset(), -10);
   Tick(30);
-  EXPECT_EQ(m.GetSlideOffsetForTesting(), -12);
+  EXPECT_EQ(m.GetSlideOffset(), -12);
   m.StepMonth(1);  // the running slide ends at once
   EXPECT_EQ(m.GetMonth().GetMonth(), 1);
   EXPECT_EQ(m.GetTarget().GetMonth(), 2);
@@ -170,7 +170,7 @@ TEST_F(Label, MonthStepsForwardFromDecemberIntoTheNextYearAndFinishesARunningSli
   EXPECT_EQ(m.GetMonth().GetMonth(), 2);
   EXPECT_EQ(m.GetMonth().GetYear(), 2027);
   m.StepMonth(-1);
-  EXPECT_EQ(m.GetSlideOffsetForTesting(), 10);
+  EXPECT_EQ(m.GetSlideOffset(), 10);
   EXPECT_EQ(m.GetTarget().GetMonth(), 1);
   m.StepMonth(13);  // refused
   EXPECT_EQ(m.GetTarget().GetMonth(), 1);

@@ -13,8 +13,8 @@ class CLoadingWnd : public CCommonControl {
  public:
   CLoadingWnd();
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-  int GetPulseForTesting() const { return m_nPulse; }
-  float GetAngleForTesting() const { return m_fAngle; }
+  int GetPulse() const { return m_nPulse; }
+  float GetAngle() const { return m_fAngle; }
 
  protected:
   void DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) override;

@@ -83,8 +83,12 @@ CString TrimLeft(const CString& s) {
   return s.Mid(i);
 }
 
+}  // namespace
+
+namespace zanti::controls {
+
 // Lines of about 50 characters, counted rather than measured: a capital costs 1.3.
-std::vector<CString> Wrap(const CString& source) {
+std::vector<CString> WrapBoxText(const CString& source) {
   std::vector<CString> lines;
   CString text = source + L" ";
   CString line;
@@ -114,7 +118,7 @@ std::vector<CString> Wrap(const CString& source) {
   lines.push_back(line);
   return lines;
 }
-}  // namespace
+}  // namespace zanti::controls
 
 zanti::controls::ControlClass CMessageBox::s_class{L"MorlMessageBox", CS_VREDRAW | CS_HREDRAW, true};
 
@@ -141,9 +145,7 @@ CMessageBox::~CMessageBox() {
   if (m_hWnd) DestroyWindow();
 }
 
-std::vector<CString> CMessageBox::WrapTextForTesting(const CString& text) { return Wrap(text); }
-
-CSlideButton* CMessageBox::GetButtonForTesting(int index) const {
+CSlideButton* CMessageBox::GetButton(int index) const {
   if (index < 0 || index >= kMaxButtons || !m_Buttons[static_cast<size_t>(index)]) return nullptr;
   return m_Buttons[static_cast<size_t>(index)]->m_pButton.get();
 }
@@ -242,7 +244,7 @@ void CMessageBox::PrepareInput() {
 }
 
 void CMessageBox::WrapText() {
-  m_Lines = Wrap(m_strText);
+  m_Lines = zanti::controls::WrapBoxText(m_strText);
   m_nPageLines = m_Images[kIcon] ? 6 : 10;
   m_nLineCount = static_cast<int>(m_Lines.size());
   if (m_nLineCount <= m_nPageLines) return;

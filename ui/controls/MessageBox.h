@@ -14,6 +14,11 @@
 
 class CResHolder;
 
+namespace zanti::controls {
+// The box's line breaking: lines of about 50 characters, counted rather than measured.
+std::vector<CString> WrapBoxText(const CString& text);
+}  // namespace zanti::controls
+
 // Command ids of the box's own button sets 7 and 8, beside IDOK .. IDCONTINUE.
 #define IDMSGBOX_FIRST 12
 #define IDMSGBOX_SECOND 13
@@ -66,18 +71,17 @@ class CMessageBox : public CCommonControl {
   void SetText(LPCWSTR pszText) { m_strText = pszText; }
   CString GetInputText() const { return m_strInput; }
 
-  // --- read by tests ---
-  const std::vector<CString>& GetLinesForTesting() const { return m_Lines; }
-  int GetFirstLineForTesting() const { return m_nFirstLine; }
-  int GetCurButtonForTesting() const { return m_nCurButton; }
-  bool ScrollsForTesting() const { return m_bScroll; }
-  bool UpEnabledForTesting() const { return m_bUpEnabled; }
-  bool DownEnabledForTesting() const { return m_bDownEnabled; }
-  CSlideButton* GetButtonForTesting(int index) const;
-  CCheckBox* GetCheckBoxForTesting() const { return m_pCheckBox.get(); }
-  CEditControl* GetInputForTesting() const { return m_pInput.get(); }
-  // The line wrapping on its own, for its table of cases.
-  static std::vector<CString> WrapTextForTesting(const CString& text);
+  // --- state ---
+  const std::vector<CString>& GetLines() const { return m_Lines; }
+  int GetFirstLine() const { return m_nFirstLine; }
+  int GetCurButton() const { return m_nCurButton; }
+  bool HasScrollBand() const { return m_bScroll; }
+  bool IsUpEnabled() const { return m_bUpEnabled; }
+  bool IsDownEnabled() const { return m_bDownEnabled; }
+  // The button at index 0..2; null where the box has none.
+  CSlideButton* GetButton(int index) const;
+  CCheckBox* GetCheckBox() const { return m_pCheckBox.get(); }
+  CEditControl* GetInput() const { return m_pInput.get(); }
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -78,7 +78,7 @@ TEST(MessageBoxWrap, CountsCharactersAndCapitalsCostMore) {
       {"one short word", L"Hello", {1}},
   };
   for (const Case& c : cases) {
-    std::vector<CString> lines = CMessageBox::WrapTextForTesting(c.text);
+    std::vector<CString> lines = zanti::controls::WrapBoxText(c.text);
     std::vector<int> counts;
     for (const CString& line : lines) {
       int words = 0;
@@ -119,7 +119,7 @@ TEST_F(MessageBoxButtons, TheTypeChoosesIdsAndCaptionsLeftToRight) {
     std::vector<CString> captions;
     int lastLeft = -1;
     for (int i = 0; i < 3; ++i) {
-      CSlideButton* b = box->GetButtonForTesting(i);
+      CSlideButton* b = box->GetButton(i);
       if (!b) continue;
       ids.push_back(static_cast<UINT>(b->GetDlgCtrlID()));
       CString t;
@@ -144,8 +144,8 @@ TEST_F(MessageBoxButtons, TheDefaultButtonFlagGivesTheFocus) {
                {MB_OK | MB_DEFBUTTON2, 0}, {MB_YESNO | MB_DEFBUTTON3, 0}};
   for (const Case& c : cases) {
     auto box = Make(L"Question", c.flags);
-    EXPECT_EQ(CWnd::GetFocus(), box->GetButtonForTesting(c.focused)) << c.flags;
-    EXPECT_EQ(box->GetCurButtonForTesting(), c.focused) << c.flags;
+    EXPECT_EQ(CWnd::GetFocus(), box->GetButton(c.focused)) << c.flags;
+    EXPECT_EQ(box->GetCurButton(), c.focused) << c.flags;
   }
 }
 
@@ -160,8 +160,8 @@ TEST_F(MessageBoxButtons, ArrowKeysMoveBetweenButtonsAndTheCheckBox) {
     Key(s.vk, true);
     Key(s.vk, false);
     Pump();
-    EXPECT_EQ(box->GetCurButtonForTesting(), s.current) << s.vk;
-    CWnd* want = s.current < 0 ? static_cast<CWnd*>(box->GetCheckBoxForTesting()) : box->GetButtonForTesting(s.current);
+    EXPECT_EQ(box->GetCurButton(), s.current) << s.vk;
+    CWnd* want = s.current < 0 ? static_cast<CWnd*>(box->GetCheckBox()) : box->GetButton(s.current);
     EXPECT_EQ(CWnd::GetFocus(), want) << s.vk;
   }
 }
@@ -170,7 +170,7 @@ using MessageBoxProtocol = BoxTest;
 
 TEST_F(MessageBoxProtocol, AClickedButtonPostsItsIdToTheParentWhoseLoopEndsWithIt) {
   auto box = Make(L"Delete the recording?", MB_OKCANCEL | MB_ICONQUESTION);
-  POINT cancel = Centre(box->GetButtonForTesting(1));
+  POINT cancel = Centre(box->GetButton(1));
   StartMessageJournalForTesting({frame.m_hWnd});
   Click(cancel.x, cancel.y);
   EXPECT_EQ(frame.RunModalLoopBounded(), IDCANCEL);
@@ -205,17 +205,17 @@ TEST_F(MessageBoxProtocol, AltF4SendsNoOrCancelOrZeroAndThenClosesTheParent) {
     EXPECT_TRUE(MatchesSequence(j, {{WM_CONTROL_RESULT, false, false, true, kBoxId}, {WM_CLOSE, true}})) << c.type;
     EXPECT_EQ(frame.closes, 1) << c.type;
     EXPECT_TRUE(::IsWindow(box->m_hWnd)) << "the box is its creator's to destroy";
-    EXPECT_TRUE(::IsWindow(box->GetButtonForTesting(0)->m_hWnd)) << c.type;
+    EXPECT_TRUE(::IsWindow(box->GetButton(0)->m_hWnd)) << c.type;
   }
 }
 
 TEST_F(MessageBoxProtocol, EnterReleasedOnCancelWithAnInputFieldAnswersOkWithTheText) {
   auto box = Make(L"Enter the PIN", MB_OKCANCEL, nullptr, TRUE);
-  CEditControl* input = box->GetInputForTesting();
+  CEditControl* input = box->GetInput();
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(CWnd::GetFocus(), input);
   for (WCHAR ch : std::wstring(L"4711")) input->SendMessage(WM_CHAR, ch, 1);
-  box->GetButtonForTesting(1)->SetFocus();
+  box->GetButton(1)->SetFocus();
   Key(VK_RETURN, true);
   Key(VK_RETURN, false);
   EXPECT_EQ(frame.RunModalLoopBounded(), IDOK);
@@ -226,7 +226,7 @@ TEST_F(MessageBoxProtocol, ACheckedBoxLeavesZeroAndAnUncheckedOneOne) {
   for (int checked : {1, 0}) {
     int result = -5;
     auto box = Make(L"Recording starts soon", MB_OK, &result);
-    if (checked) box->GetCheckBoxForTesting()->SetCheck(1);
+    if (checked) box->GetCheckBox()->SetCheck(1);
     EXPECT_EQ(result, -5) << "written only when the box goes";
     box->DestroyWindow();
     EXPECT_EQ(result, checked ? 0 : 1);
@@ -236,7 +236,7 @@ TEST_F(MessageBoxProtocol, ACheckedBoxLeavesZeroAndAnUncheckedOneOne) {
 TEST_F(MessageBoxProtocol, DestroyingTheParentEndsItsLoopAndTheBoxWithoutHanging) {
   int result = -5;
   auto box = Make(L"Waiting", MB_OK, &result);
-  box->GetCheckBoxForTesting()->SetCheck(1);
+  box->GetCheckBox()->SetCheck(1);
   struct Destroyer : CWnd {
     CWnd* target = nullptr;
     LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
@@ -262,30 +262,30 @@ TEST_F(MessageBoxScroll, ScrollsOnlyPastSixLinesWithAnIconOrTenWithout) {
   } cases[] = {{MB_ICONEXCLAMATION, 6, false}, {MB_ICONEXCLAMATION, 7, true}, {0, 10, false}, {0, 11, true}};
   for (const Case& c : cases) {
     auto box = Make(Words(5 * c.lines), MB_OK | c.icon);
-    EXPECT_EQ(static_cast<int>(box->GetLinesForTesting().size()), c.lines);
-    EXPECT_EQ(box->ScrollsForTesting(), c.scrolls) << c.icon << " " << c.lines;
+    EXPECT_EQ(static_cast<int>(box->GetLines().size()), c.lines);
+    EXPECT_EQ(box->HasScrollBand(), c.scrolls) << c.icon << " " << c.lines;
   }
 }
 
 TEST_F(MessageBoxScroll, HoldingTheDownArrowScrollsEveryTenthSecondUntilTheLastPage) {
   auto box = Make(Words(5 * 13), MB_OK);  // 13 lines, 10 a page
-  ASSERT_TRUE(box->ScrollsForTesting());
+  ASSERT_TRUE(box->HasScrollBand());
   // The down arrow: (610, 410)-(630, 430) in design units.
   const int x = kBoxRect.left + 620, y = kBoxRect.top + 420;
   MouseMove(x, y);
   MouseButton(x, y, true);
   Pump();
-  EXPECT_EQ(box->GetFirstLineForTesting(), 1);
+  EXPECT_EQ(box->GetFirstLine(), 1);
   Tick(100);
-  EXPECT_EQ(box->GetFirstLineForTesting(), 2);
+  EXPECT_EQ(box->GetFirstLine(), 2);
   MouseMove(x - 200, y);  // off the arrow: the repeat pauses
   Tick(100);
-  EXPECT_EQ(box->GetFirstLineForTesting(), 2);
+  EXPECT_EQ(box->GetFirstLine(), 2);
   MouseMove(x, y);
   for (int i = 0; i < 5; ++i) Tick(100);
-  EXPECT_EQ(box->GetFirstLineForTesting(), 3);
-  EXPECT_FALSE(box->DownEnabledForTesting());
-  EXPECT_TRUE(box->UpEnabledForTesting());
+  EXPECT_EQ(box->GetFirstLine(), 3);
+  EXPECT_FALSE(box->IsDownEnabled());
+  EXPECT_TRUE(box->IsUpEnabled());
   MouseButton(x, y, false);
   Pump();
 }
@@ -298,14 +298,14 @@ TEST_F(MessageBoxScroll, DraggingTheThumbPastAnArrowShowsThatEndsPage) {
   Pump();
   MouseMove(x, kBoxRect.top + 440);  // below the down arrow
   Pump();
-  EXPECT_EQ(box->GetFirstLineForTesting(), 20);
-  EXPECT_TRUE(box->UpEnabledForTesting());
-  EXPECT_FALSE(box->DownEnabledForTesting());
+  EXPECT_EQ(box->GetFirstLine(), 20);
+  EXPECT_TRUE(box->IsUpEnabled());
+  EXPECT_FALSE(box->IsDownEnabled());
   MouseMove(x, kBoxRect.top + 50);  // above the up arrow
   Pump();
-  EXPECT_EQ(box->GetFirstLineForTesting(), 0);
-  EXPECT_TRUE(box->DownEnabledForTesting());
-  EXPECT_FALSE(box->UpEnabledForTesting());
+  EXPECT_EQ(box->GetFirstLine(), 0);
+  EXPECT_TRUE(box->IsDownEnabled());
+  EXPECT_FALSE(box->IsUpEnabled());
   MouseButton(x, kBoxRect.top + 50, false);
   Pump();
 }

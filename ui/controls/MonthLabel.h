@@ -18,7 +18,7 @@ class CMonthLabel : public CLabel {
   CTime GetMonth() const { return m_tmMonth; }
   CTime GetTarget() const { return m_tmTarget; }
   bool IsSliding() const { return m_nTimer != 0; }
-  int GetSlideOffsetForTesting() const { return m_nSlideOffset; }
+  int GetSlideOffset() const { return m_nSlideOffset; }
 
   COLORREF m_crText = RGB(255, 255, 255);
   COLORREF m_crBack = RGB(0x40, 0x40, 0x40);

@@ -114,7 +114,7 @@ void CMorlComboBox::SetButtonState(int action, int button) {
   }
 }
 
-CMorlComboBox::ButtonStateForTesting CMorlComboBox::GetButtonForTesting(int button) const {
+CMorlComboBox::ButtonState CMorlComboBox::GetButtonState(int button) const {
   const SpinButton& b = Button(button);
   return {b.enabled != FALSE, b.focused != FALSE, b.down != FALSE};
 }

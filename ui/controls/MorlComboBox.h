@@ -49,12 +49,11 @@ class CMorlComboBox : public CCommonControl {
   // Action 0 none, 1 focus, 2 release, 3 press, 4 enable, 5 disable on button kOuter / kInner.
   void SetButtonState(int action, int button);
 
-  struct ButtonStateForTesting {
+  struct ButtonState {
     bool enabled, focused, pressed;
   };
-  ButtonStateForTesting GetButtonForTesting(int button) const;
-  int GetKeyModeForTesting() const { return m_nKeyMode; }
-  CRect GetButtonRectForTesting(int button) const { return Button(button).rect; }
+  ButtonState GetButtonState(int button) const;
+  int GetKeyMode() const { return m_nKeyMode; }
 
  protected:
   // Key handling while a button has the keyboard cursor.

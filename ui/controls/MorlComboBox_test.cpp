@@ -61,7 +61,7 @@ TEST_F(MorlComboBox, WithOneItemButtonsAreInertAndEveryKeyIsConsumed) {
   }
   Pump();
   for (const auto& e : StopMessageJournalForTesting()) EXPECT_NE(e.message, static_cast<UINT>(WM_KEYDOWN));
-  EXPECT_EQ(combo.GetKeyModeForTesting(), 0);
+  EXPECT_EQ(combo.GetKeyMode(), 0);
 }
 
 TEST_F(MorlComboBox, ClickOnTheInnerButtonStepsToTheLastAndMovesTheCursorOut) {
@@ -72,31 +72,31 @@ TEST_F(MorlComboBox, ClickOnTheInnerButtonStepsToTheLastAndMovesTheCursorOut) {
   EXPECT_EQ(combo.GetCurSel(), 2);
   const auto cmds = StopJournalKeeping({WM_COMMAND});
   EXPECT_TRUE(MatchesSequence(cmds, {{WM_COMMAND, false, false, true, MAKEWPARAM(kId, CBN_SELCHANGE)}}, parent.m_hWnd));
-  EXPECT_FALSE(combo.GetButtonForTesting(kInner).enabled);
-  EXPECT_EQ(combo.GetKeyModeForTesting(), kOuter);
-  EXPECT_TRUE(combo.GetButtonForTesting(kOuter).focused);
+  EXPECT_FALSE(combo.GetButtonState(kInner).enabled);
+  EXPECT_EQ(combo.GetKeyMode(), kOuter);
+  EXPECT_TRUE(combo.GetButtonState(kOuter).focused);
 }
 
 TEST_F(MorlComboBox, FirstKeyOnlyPlacesTheCursorAndTheNextEnterSteps) {
   Make(3, 0);
   combo.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
-  EXPECT_EQ(combo.GetKeyModeForTesting(), kInner);
+  EXPECT_EQ(combo.GetKeyMode(), kInner);
   EXPECT_EQ(combo.GetCurSel(), 0);
   combo.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
-  EXPECT_TRUE(combo.GetButtonForTesting(kInner).pressed);
+  EXPECT_TRUE(combo.GetButtonState(kInner).pressed);
   combo.SendMessage(WM_KEYUP, VK_RETURN, 0xC0000001);
   EXPECT_EQ(combo.GetCurSel(), 1);
   EXPECT_EQ(SelChanges(), 1);
-  EXPECT_FALSE(combo.GetButtonForTesting(kInner).pressed);
+  EXPECT_FALSE(combo.GetButtonState(kInner).pressed);
 }
 
 TEST_F(MorlComboBox, LeftAndRightMoveTheCursorAndPassAWholeStrokeAtTheEnd) {
   Make(3, 1);
   combo.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);  // places the cursor on the inner button
   combo.SendMessage(WM_KEYUP, VK_RIGHT, 0x21);
-  EXPECT_EQ(combo.GetKeyModeForTesting(), kOuter);
+  EXPECT_EQ(combo.GetKeyMode(), kOuter);
   combo.SendMessage(WM_KEYUP, VK_LEFT, 0x22);
-  EXPECT_EQ(combo.GetKeyModeForTesting(), kInner);
+  EXPECT_EQ(combo.GetKeyMode(), kInner);
   StartMessageJournalForTesting({parent.m_hWnd});
   EXPECT_EQ(combo.SendMessage(WM_KEYDOWN, VK_LEFT, 0x23), 0);  // no move: nothing yet
   combo.SendMessage(WM_KEYUP, VK_LEFT, 0x24);
@@ -122,7 +122,7 @@ TEST_F(MorlComboBox, ButtonStateMachineFollowsItsTable) {
   Make(3, 1);
   struct Row {
     int action, button;
-    CMorlComboBox::ButtonStateForTesting outer, inner;
+    CMorlComboBox::ButtonState outer, inner;
     int keyMode;
   } rows[] = {
       {1, kOuter, {true, true, false}, {true, false, false}, kOuter},
@@ -137,12 +137,12 @@ TEST_F(MorlComboBox, ButtonStateMachineFollowsItsTable) {
   };
   for (const Row& r : rows) {
     combo.SetButtonState(r.action, r.button);
-    auto o = combo.GetButtonForTesting(kOuter), i = combo.GetButtonForTesting(kInner);
+    auto o = combo.GetButtonState(kOuter), i = combo.GetButtonState(kInner);
     EXPECT_EQ((std::tuple{o.enabled, o.focused, o.pressed}), (std::tuple{r.outer.enabled, r.outer.focused, r.outer.pressed}))
         << r.action << "/" << r.button;
     EXPECT_EQ((std::tuple{i.enabled, i.focused, i.pressed}), (std::tuple{r.inner.enabled, r.inner.focused, r.inner.pressed}))
         << r.action << "/" << r.button;
-    EXPECT_EQ(combo.GetKeyModeForTesting(), r.keyMode) << r.action << "/" << r.button;
+    EXPECT_EQ(combo.GetKeyMode(), r.keyMode) << r.action << "/" << r.button;
   }
 }
 

@@ -45,7 +45,7 @@ class CMorlScrollCtrl : public CCommonControl, public IMorlScrollCtrl {
 
   CRect GetThumbRect() const { return m_rcThumb; }
   CRect GetTrackRect() const { return m_rcTrack; }
-  WORD GetStateForTesting() const { return m_wState; }
+  WORD GetState() const { return m_wState; }
 
  protected:
   void DrawControl(CDC* pDC, const RECT* pRect, CDC* pScratchDC) override;

@@ -100,10 +100,10 @@ TEST_F(ScrollBar, PageReleasedWhereItWasPressedIsDrawnUnpressedAndArrowClicksPos
   zplatform::win::testing::MouseButton(12, 400, true);
   Pump();
   EXPECT_EQ(bar.GetThumbRect().top, 100);
-  EXPECT_TRUE(bar.GetStateForTesting() & 16);
+  EXPECT_TRUE(bar.GetState() & 16);
   zplatform::win::testing::MouseButton(12, 400, false);
   Pump();
-  EXPECT_FALSE(bar.GetStateForTesting() & 16);
+  EXPECT_FALSE(bar.GetState() & 16);
   zplatform::win::testing::Click(12, 20);
   Pump();
   EXPECT_TRUE(Scrolls().empty());

@@ -34,11 +34,11 @@ class CPanelCtrl : public CCommonControl {
   COLORREF m_crSelectedText = 0x005AFF;
   COLORREF m_crBackground = 0;
 
-  int GetCurRowForTesting() const { return m_nCurRow; }
-  int GetHotArrowForTesting() const { return m_nHotArrow; }
-  int GetSweepForTesting() const { return m_nSweep; }
-  CRect GetLeftArrowForTesting(int row) const { return m_rcLeft[static_cast<size_t>(row)]; }
-  CRect GetRightArrowForTesting(int row) const { return m_rcRight[static_cast<size_t>(row)]; }
+  int GetCurRow() const { return m_nCurRow; }
+  int GetHotArrow() const { return m_nHotArrow; }
+  int GetSweep() const { return m_nSweep; }
+  CRect GetLeftArrowRect(int row) const { return m_rcLeft[static_cast<size_t>(row)]; }
+  CRect GetRightArrowRect(int row) const { return m_rcRight[static_cast<size_t>(row)]; }
 
  protected:
   // A key message; TRUE when used (else it goes to the parent).

@@ -78,7 +78,7 @@ TEST_F(PanelTest, UpAndDownWrapAroundTheRows) {
   } steps[] = {{VK_UP, 2}, {VK_DOWN, 0}, {VK_DOWN, 1}, {VK_DOWN, 2}, {VK_DOWN, 0}, {VK_UP, 2}};
   for (const Step& s : steps) {
     Press(s.vk);
-    EXPECT_EQ(panel.GetCurRowForTesting(), s.row) << s.vk;
+    EXPECT_EQ(panel.GetCurRow(), s.row) << s.vk;
   }
   EXPECT_TRUE(parent.Of(WM_KEYDOWN).empty()) << "arrows are the panel's own";
   Press(VK_RETURN);
@@ -94,7 +94,7 @@ TEST_F(PanelTest, ArrowKeysStepChoicesAndReportThemWithTheRow) {
   Press(VK_RIGHT);  // at its last choice
   EXPECT_EQ(Changes(), std::vector<WPARAM>{0x00030001});
   EXPECT_EQ(panel.GetCurSubItem(1), 3);
-  EXPECT_EQ(panel.GetHotArrowForTesting(), -1) << "the key's release leaves no arrow hot";
+  EXPECT_EQ(panel.GetHotArrow(), -1) << "the key's release leaves no arrow hot";
   Press(VK_DOWN);
   Press(VK_RIGHT);  // Angle has no choices
   EXPECT_EQ(Changes().size(), 1u);
@@ -102,19 +102,19 @@ TEST_F(PanelTest, ArrowKeysStepChoicesAndReportThemWithTheRow) {
 
 TEST_F(PanelTest, TheArrowHotAtThePressActsOnRelease) {
   Make();
-  CRect right = panel.GetRightArrowForTesting(0);
+  CRect right = panel.GetRightArrowRect(0);
   const LPARAM at = MAKELPARAM(right.CenterPoint().x, right.CenterPoint().y);
   panel.SendMessage(WM_MOUSEMOVE, 0, at);
-  EXPECT_EQ(panel.GetHotArrowForTesting(), 3 + 0);
-  EXPECT_EQ(panel.GetCurRowForTesting(), 0);
+  EXPECT_EQ(panel.GetHotArrow(), 3 + 0);
+  EXPECT_EQ(panel.GetCurRow(), 0);
   panel.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
   panel.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 5));  // captured: nothing changes
   panel.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   Pump();
   EXPECT_EQ(Changes(), std::vector<WPARAM>{0x00010000});
   panel.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 295));
-  EXPECT_EQ(panel.GetCurRowForTesting(), -1);
-  EXPECT_EQ(panel.GetHotArrowForTesting(), -1);
+  EXPECT_EQ(panel.GetCurRow(), -1);
+  EXPECT_EQ(panel.GetHotArrow(), -1);
 }
 
 TEST_F(PanelTest, ArrowsAtTheEndsAndOfEmptyRowsAreDrawnDisabled) {
@@ -125,11 +125,11 @@ TEST_F(PanelTest, ArrowsAtTheEndsAndOfEmptyRowsAreDrawnDisabled) {
     CRect rc;
     COLORREF colour;
   } probes[] = {
-      {"Audio left at the first choice", panel.GetLeftArrowForTesting(0), kLeft[3]},
-      {"Audio right", panel.GetRightArrowForTesting(0), kRight[0]},
-      {"Subtitles left", panel.GetLeftArrowForTesting(1), kLeft[0]},
-      {"Angle left", panel.GetLeftArrowForTesting(2), kLeft[3]},
-      {"Angle right", panel.GetRightArrowForTesting(2), kRight[3]},
+      {"Audio left at the first choice", panel.GetLeftArrowRect(0), kLeft[3]},
+      {"Audio right", panel.GetRightArrowRect(0), kRight[0]},
+      {"Subtitles left", panel.GetLeftArrowRect(1), kLeft[0]},
+      {"Angle left", panel.GetLeftArrowRect(2), kLeft[3]},
+      {"Angle right", panel.GetRightArrowRect(2), kRight[3]},
   };
   for (const Probe& p : probes) EXPECT_EQ(PixelOf(shot, p.rc.CenterPoint().x, p.rc.CenterPoint().y), p.colour) << p.what;
   EXPECT_EQ(zplatform::gdi::testing::CompareWithGolden(shot, Golden("panel.png"), 2), "");
@@ -138,13 +138,13 @@ TEST_F(PanelTest, ArrowsAtTheEndsAndOfEmptyRowsAreDrawnDisabled) {
 
 TEST_F(PanelTest, TheSheenMovesTenUnitsATickAndWraps) {
   Make();
-  EXPECT_EQ(panel.GetSweepForTesting(), 0);
+  EXPECT_EQ(panel.GetSweep(), 0);
   Tick(100);
-  EXPECT_EQ(panel.GetSweepForTesting(), 10);
+  EXPECT_EQ(panel.GetSweep(), 10);
   for (int i = 0; i < 49; ++i) Tick(100);
-  EXPECT_EQ(panel.GetSweepForTesting(), 500);
+  EXPECT_EQ(panel.GetSweep(), 500);
   Tick(100);
-  EXPECT_EQ(panel.GetSweepForTesting(), 10);
+  EXPECT_EQ(panel.GetSweep(), 10);
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ class CPopupList : public CWnd {
   void ScrollDown();
   void NotifyClosed();
   int GetTopIndex() const { return m_nTopIndex; }
-  int GetScrollOffsetForTesting() const { return m_nScrollOffset; }
-  CString GetMarqueeForTesting() const { return m_nMarqueeTimer ? m_strMarquee : CString(); }
-  CRect GetThumbRectForTesting() const { return ThumbRect(); }
+  int GetScrollOffset() const { return m_nScrollOffset; }
+  CString GetMarquee() const { return m_nMarqueeTimer ? m_strMarquee : CString(); }
+  CRect GetThumbRect() const { return ThumbRect(); }
   bool IsUpEnabled() const { return m_bUpEnabled; }
   bool IsDownEnabled() const { return m_bDownEnabled; }
 

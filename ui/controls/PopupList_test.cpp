@@ -25,7 +25,7 @@ struct ListFixture : ComboFixture {
     for (int i = 0; i < items; ++i) combo.AddString(text);
     combo.ShowDropDown();
     Pump();
-    return combo.GetDropDownForTesting();
+    return combo.GetDropDown();
   }
 };
 
@@ -49,7 +49,7 @@ TEST_F(PopupList, HoldingTheDownArrowRepeatsFasterAndStopsAtTheLastPage) {
   EXPECT_TRUE(list->IsUpEnabled());
   MouseButton(kLeft + 316, kTop + 205, false);
   Pump();
-  EXPECT_NE(combo.GetDropDownForTesting(), nullptr);  // releasing after a repeat does not close
+  EXPECT_NE(combo.GetDropDown(), nullptr);  // releasing after a repeat does not close
 }
 
 TEST_F(PopupList, APressInTheTrackPagesOnceThenRepeatsRowsUntilTheThumbReachesIt) {
@@ -67,7 +67,7 @@ TEST_F(PopupList, APressInTheTrackPagesOnceThenRepeatsRowsUntilTheThumbReachesIt
 TEST_F(PopupList, DraggingTheThumbPastTheTrackShowsTheFirstOrLastPage) {
   CPopupList* list = Open(20);
   ASSERT_NE(list, nullptr);
-  const CRect thumb = list->GetThumbRectForTesting();
+  const CRect thumb = list->GetThumbRect();
   MouseButton(kLeft + 316, kTop + thumb.top + 5, true);
   Pump();
   MouseMove(kLeft + 316, kTop + 300);
@@ -88,13 +88,13 @@ TEST_F(PopupList, AScrollStepSlidesTheRowsIntoPlaceOnTheTimer) {
   ASSERT_NE(list, nullptr);
   list->ScrollDown();
   EXPECT_EQ(list->GetTopIndex(), 1);
-  EXPECT_EQ(list->GetScrollOffsetForTesting(), 35);
+  EXPECT_EQ(list->GetScrollOffset(), 35);
   for (int want : {25, 15, 5, 0}) {
     Tick(30);
-    EXPECT_EQ(list->GetScrollOffsetForTesting(), want);
+    EXPECT_EQ(list->GetScrollOffset(), want);
   }
   list->ScrollUp();
-  EXPECT_EQ(list->GetScrollOffsetForTesting(), -35);
+  EXPECT_EQ(list->GetScrollOffset(), -35);
 }
 
 TEST_F(PopupList, EachScrollStepReachesTheParentAsCode10) {
@@ -117,11 +117,11 @@ TEST_F(PopupList, APressOutsideClosesWithTheHighlightItOpenedWith) {
   Pump();
   MouseMove(kLeft + 100, kTop + 10 + 3 * 35 + 10);  // over row 3
   Pump();
-  ASSERT_EQ(combo.GetDropDownForTesting()->GetHighlight(), 3);
+  ASSERT_EQ(combo.GetDropDown()->GetHighlight(), 3);
   StartMessageJournalForTesting({parent.m_hWnd});
   zplatform::win::testing::Click(900, 600);
   Pump();
-  EXPECT_EQ(combo.GetDropDownForTesting(), nullptr);
+  EXPECT_EQ(combo.GetDropDown(), nullptr);
   EXPECT_EQ(combo.GetCurSel(), 1);
   const auto journal = Journal();
   ASSERT_FALSE(journal.empty());
@@ -137,14 +137,14 @@ TEST_F(PopupList, ALongHighlightedTextScrollsAsAMarqueeWhileThePointerRests) {
   MouseMove(kLeft + 101, kTop + 21);  // resting on the highlighted row
   Pump();
   ASSERT_EQ(list->GetHighlight(), 0);
-  EXPECT_EQ(list->GetMarqueeForTesting(), CString(longText));
+  EXPECT_EQ(list->GetMarquee(), CString(longText));
   Tick(100);
-  EXPECT_EQ(list->GetMarqueeForTesting(), CString(longText + 1));
+  EXPECT_EQ(list->GetMarquee(), CString(longText + 1));
   Tick(100);
-  EXPECT_EQ(list->GetMarqueeForTesting(), CString(longText + 2));
+  EXPECT_EQ(list->GetMarquee(), CString(longText + 2));
   MouseMove(kLeft + 100, kTop + 10 + 35 + 10);  // another row stops it
   Pump();
-  EXPECT_EQ(list->GetMarqueeForTesting(), CString());
+  EXPECT_EQ(list->GetMarquee(), CString());
 }
 
 // A row that is not scrolling ends a text too long for it in an ellipsis: the row's last units

@@ -83,7 +83,6 @@ class CStyleWnd : public CWnd {
 class CTitleWnd : public CStyleWnd {
  public:
   CTitleWnd(CWnd* owner, BOOL ownerSupplied, int rightToLeft);
-  bool IsWideForTesting() const { return m_bWide; }
 
  protected:
   int OnCreate(LPCREATESTRUCT cs) override;

@@ -25,7 +25,7 @@ class CTabBar : public CTabCtrl {
   CBitmap* GetBackground() const { return m_pBackground; }
   // The captured background at (0, 0), or white without one.
   void DrawBackground(CDC* pDC);
-  CFont* GetTabFontForTesting() const { return m_pTabFont; }
+  CFont* GetTabFont() const { return m_pTabFont; }
 
  protected:
   // The tab's background and text.

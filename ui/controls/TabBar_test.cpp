@@ -33,8 +33,8 @@ TEST_F(TabBar, TabsAreAQuarterOfTheBarScaledToTheWindow) {
   EXPECT_EQ(r.Width(), 250);
   EXPECT_EQ(r.Height(), 60);
   LOGFONTW lf{};
-  ASSERT_NE(bar.GetTabFontForTesting(), nullptr);
-  bar.GetTabFontForTesting()->GetLogFont(&lf);
+  ASSERT_NE(bar.GetTabFont(), nullptr);
+  bar.GetTabFont()->GetLogFont(&lf);
   EXPECT_EQ(lf.lfHeight, -(240 * 96 + 360) / 720);  // 24 points: 16 times 1.5
 }
 

@@ -58,13 +58,12 @@ class CTvEpgListCtl : public CCommonControl {
   void SetGridColor(COLORREF c) { m_crGrid = c; }
   // Indexes outside 0..3 change nothing; returns the index.
   int SetItemColor(int index, COLORREF c);
-  COLORREF GetItemColorForTesting(int index) const { return m_crItems[static_cast<size_t>(index)]; }
+  COLORREF GetItemColor(int index) const { return m_crItems[static_cast<size_t>(index)]; }
   // 0 an hour earlier, 1 a page of rows up, 2 an hour later, 3 a page down; repaints at once.
   void Navigate(int kind);
   const CTvEpgOnScrItem* GetCurrentItem() const { return m_pCurItem.get(); }
-  int GetFirstRowForTesting() const { return m_nFirstRow; }
-  void SetFirstRowForTesting(int row) { m_nFirstRow = row; }
-  const std::vector<std::unique_ptr<CTvEpgOnScrItem>>& GetCellsForTesting() const { return m_Cells; }
+  int GetFirstRow() const { return m_nFirstRow; }
+  const std::vector<std::unique_ptr<CTvEpgOnScrItem>>& GetCells() const { return m_Cells; }
 
  protected:
   // A key that reached the grid with a current item: 0 when used, else posted to the parent.
@@ -77,6 +76,8 @@ class CTvEpgListCtl : public CCommonControl {
   void OnLButtonDblClk(UINT flags, CPoint pt) override;
 
  private:
+  friend class CTvEpgListCtlTestPeer;
+
   int X(int64_t t) const;  // design x of a time
   int VisibleMinutes() const;
   // The row's events of the shown day (empty without a list).

@@ -7,6 +7,7 @@
 #include "platform/gdi/testing/GoldenImage.h"
 #include "platform/win/testing/MessageJournal.h"
 #include "ui/controls/testing/ControlHarness.h"
+#include "ui/controls/testing/TvEpgListCtlTestPeer.h"
 
 using namespace zanti::controls::testing;
 using zplatform::win::testing::MatchesSequence;
@@ -97,9 +98,9 @@ TEST_F(GridTest, PagesMoveByEightRowsWithinTheList) {
   for (const Case& c : cases) {
     rows.clear();
     for (int i = 0; i < c.rowCount; ++i) AddRow({});
-    grid.SetFirstRowForTesting(c.first);
+    CTvEpgListCtlTestPeer::SetFirstRow(grid, c.first);
     grid.Navigate(c.kind);
-    EXPECT_EQ(grid.GetFirstRowForTesting(), c.expected) << c.rowCount << " " << c.first << " " << c.kind;
+    EXPECT_EQ(grid.GetFirstRow(), c.expected) << c.rowCount << " " << c.first << " " << c.kind;
   }
 }
 
@@ -107,7 +108,7 @@ TEST_F(GridTest, CellsFollowTheEventsTimeSpans) {
   AddRow({{21, 0, 120, L"Film"}, {23, 0, 30, L"News"}});
   AddRow({{23, 0, 120, L"Late show", 9}, {20, 0, 150, L"Today"}});  // the first started yesterday
   Make(At(22, 0));
-  const auto& cells = grid.GetCellsForTesting();
+  const auto& cells = grid.GetCells();
   ASSERT_EQ(cells.size(), 3u);
   EXPECT_EQ(cells[0]->m_rcCell, CRect(196 + 5, 60, 196 + 240 - 5, 120)) << "a running event starts at the column";
   EXPECT_EQ(cells[1]->m_rcCell, CRect(196 + 240 + 5, 60, 196 + 360 - 5, 120));
@@ -189,8 +190,8 @@ TEST_F(GridTest, ItemColoursOutsideTheFourAreRefused) {
   grid.SetItemColor(1, RGB(1, 2, 3));
   grid.SetItemColor(4, RGB(9, 9, 9));
   grid.SetItemColor(-1, RGB(9, 9, 9));
-  EXPECT_EQ(grid.GetItemColorForTesting(1), RGB(1, 2, 3));
-  for (int i : {0, 2, 3}) EXPECT_EQ(grid.GetItemColorForTesting(i), RGB(255, 255, 255));
+  EXPECT_EQ(grid.GetItemColor(1), RGB(1, 2, 3));
+  for (int i : {0, 2, 3}) EXPECT_EQ(grid.GetItemColor(i), RGB(255, 255, 255));
 }
 
 TEST_F(GridTest, PictureWithACurrentCell) {

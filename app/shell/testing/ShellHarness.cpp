@@ -176,7 +176,7 @@ void ShellHarness::AnswerBox(HWND loopWindow) {
   boxCaptions_.emplace_back(caption);
   UINT command = skinnedAnswer_;
   if (command == 0) {
-    const CSlideButton* button = box->GetButtonForTesting(0);
+    const CSlideButton* button = box->GetButton(0);
     if (button == nullptr) return;
     command = static_cast<UINT>(button->GetDlgCtrlID());
   }

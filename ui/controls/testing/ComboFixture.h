@@ -45,7 +45,7 @@ struct ComboFixture : zplatform::win::testing::WinTest {
   }
   CRect DropRect() {
     CRect r;
-    combo.GetDropDownForTesting()->GetWindowRect(&r);
+    combo.GetDropDown()->GetWindowRect(&r);
     return r;
   }
 };

@@ -909,7 +909,7 @@ class BoxTyper : public CWnd {
     if (answer.empty()) {
       box->SendMessage(WM_COMMAND, IDCANCEL, 0);
     } else {
-      box->GetInputForTesting()->SetWindowText(answer.c_str());
+      box->GetInput()->SetWindowText(answer.c_str());
       box->SendMessage(WM_COMMAND, IDOK, 0);
     }
     PostMessage(kAnswerNext);

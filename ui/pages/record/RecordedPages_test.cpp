@@ -280,7 +280,7 @@ TEST_F(RecordedPagesTest, Screen) {
     harness.Pump();
     if (const char* dir = std::getenv("ZANTI_SCREENSHOT_DIR"); dir != nullptr && *dir) SaveScreenshotToDirW(name);
   };
-  for (int i = 0; i < 20 && list.GetList()->IsFadingForTesting(); ++i) {
+  for (int i = 0; i < 20 && list.GetList()->IsFading(); ++i) {
     AdvanceTestClockForTesting(30);
     harness.Pump();
   }

@@ -287,11 +287,11 @@ TEST_F(SchedulePageTest, Screen) {
   Add(L"Documentary of the week", 3);
   CTvSchedulePage& page = Open();
   page.GetList()->SetCurSel(1);
-  for (int i = 0; i < 20 && page.GetList()->IsFadingForTesting(); ++i) {
+  for (int i = 0; i < 20 && page.GetList()->IsFading(); ++i) {
     AdvanceTestClockForTesting(30);
     harness.Pump();
   }
-  EXPECT_FALSE(page.GetList()->IsFadingForTesting());
+  EXPECT_FALSE(page.GetList()->IsFading());
   frame().Invalidate();
   frame().UpdateWindow();
   harness.Pump();
@@ -333,7 +333,7 @@ TEST_F(SchedulePageLayout, TheListSitsByAspectClassAndDirection) {
     list->GetWindowRect(&shown);
     frame.ScreenToClient(&shown);
     EXPECT_EQ(shown, expected);
-    for (int i = 0; i < 20 && list->IsFadingForTesting(); ++i) {
+    for (int i = 0; i < 20 && list->IsFading(); ++i) {
       AdvanceTestClockForTesting(30);
       harness.Pump();
     }

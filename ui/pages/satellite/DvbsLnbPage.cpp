@@ -27,7 +27,7 @@ CBitmapComboBox* CSettingDvbsLNBPage::Combo(UINT id) const { return dynamic_cast
 void CSettingDvbsLNBPage::SetText(UINT id, const CString& text) {
   if (CBitmapComboBox* combo = Combo(id)) {
     // A list without an edit field takes a value it lacks as an item of its own.
-    const int found = combo->GetDlgItem(IDC_COMBO_EDIT) == nullptr ? combo->FindStringExact(-1, text) : -1;
+    const int found = combo->GetEdit() == nullptr ? combo->FindStringExact(-1, text) : -1;
     if (found >= 0) {
       combo->SetCurSel(found);
     } else {

@@ -37,7 +37,7 @@ class ImportExportTest : public zanti::pages::testing::PageEngineTest {
     zplatform::win::SetModalLoopHook([this](HWND) {
       if (CMessageBox* box = frame().GetMessageBox()) {
         last_.Empty();
-        for (const CString& line : box->GetLinesForTesting()) last_ += line;
+        for (const CString& line : box->GetLines()) last_ += line;
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
       }
     });

@@ -45,7 +45,7 @@ class ParentalRatingPageTest : public zplatform::win::testing::WinTest {
       if (CMessageBox* box = frame().GetMessageBox()) {
         ++boxes_;
         lastBox_.Empty();
-        for (const CString& line : box->GetLinesForTesting()) lastBox_ += line;
+        for (const CString& line : box->GetLines()) lastBox_ += line;
         ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
       }
     });

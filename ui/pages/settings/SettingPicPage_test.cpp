@@ -45,7 +45,7 @@ class PicPageTest : public zplatform::win::testing::WinTest {
       CMessageBox* box = frame().GetMessageBox();
       if (box == nullptr) return;
       std::wstring text;
-      for (const CString& line : box->GetLinesForTesting()) text += std::wstring(line.GetString()) + L" ";
+      for (const CString& line : box->GetLines()) text += std::wstring(line.GetString()) + L" ";
       boxes_.push_back(text);
       ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(answer_, 0), 0);
     });

@@ -80,7 +80,7 @@ class GroupPageTest : public zanti::pages::testing::PageEngineTest {
       CMessageBox* box = harness.Frame().GetMessageBox();
       if (box == nullptr) return;
       std::wstring text;
-      for (const CString& line : box->GetLinesForTesting()) text += line.GetString();
+      for (const CString& line : box->GetLines()) text += line.GetString();
       boxes_.push_back(Squeeze(text));
       ::PostMessageW(box->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(answer_, 0), 0);
     });

@@ -283,7 +283,7 @@ TEST_F(GuidePagesTest, TheSearchListsTheMatchesOfTheCurrentListAndAsksForAKeywor
     harness.RunTimers(*results, 50);
     harness.Pump();
   }
-  EXPECT_FALSE(results->GetList()->IsFadingForTesting());
+  EXPECT_FALSE(results->GetList()->IsFading());
   SaveScreenshotToDirW(L"guide-results");
   // Back on the search page the keyword is still there.
   ASSERT_TRUE(harness.Linker().ActivatePreviousPage());
