@@ -36,7 +36,15 @@ HWND MakeRunningFrame(DWORD style = WS_POPUP | WS_VISIBLE) {
                            nullptr);
 }
 
-class SingleInstanceTest : public zplatform::win::testing::WinTest {};
+class SingleInstanceTest : public zplatform::win::testing::WinTest {
+ protected:
+  // The stand-in frame's class goes with its windows: left registered, it would be the class
+  // a later test's real frame finds under the same name, without the frame's style and brush.
+  void TearDown() override {
+    WinTest::TearDown();
+    ::UnregisterClassW(L"ZantiQuorvane", nullptr);
+  }
+};
 
 TEST_F(SingleInstanceTest, StateFollowsTheMutexAndTheRunningWindow) {
   struct Case {
