@@ -39,16 +39,23 @@ string(REPLACE "\n" ";" lines "${listing}")
 set(bad "")
 foreach(line IN LISTS lines)
   # "<address> <type> <demangled name>"
-  if(NOT line MATCHES "^[0-9a-f]+ [A-Za-z] (.*)$")
+  if(NOT line MATCHES "^[0-9a-f]+ ([A-Za-z]) (.*)$")
     continue()
   endif()
-  set(name "${CMAKE_MATCH_1}")
+  set(type "${CMAKE_MATCH_1}")
+  set(name "${CMAKE_MATCH_2}")
   if(name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
     continue()
   endif()
   # The standard library's own type information, which the undefined-behaviour sanitizer makes
   # every object that uses a polymorphic std type carry and export.
   if(name MATCHES "^typeinfo (name )?for std::")
+    continue()
+  endif()
+  # The type information of function types, which clang's undefined-behaviour sanitizer gives
+  # every function it checks indirect calls to, and the standard library's weak template copies
+  # the sanitizer build leaves out of line: names of the compiler's and the standard library's.
+  if(name MATCHES "^typeinfo (name )?for [^:(<]*\\(" OR (type STREQUAL "W" AND name MATCHES "^([^(]* )?std::[^(]*\\("))
     continue()
   endif()
   set(listed FALSE)

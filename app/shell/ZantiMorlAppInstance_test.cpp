@@ -38,8 +38,8 @@ HWND MakeRunningFrame(DWORD style = WS_POPUP | WS_VISIBLE) {
 
 class SingleInstanceTest : public zplatform::win::testing::WinTest {
  protected:
-  // The stand-in's class must not outlive the test: a frame made later in this process would
-  // find it registered and take it for its own.
+  // The stand-in frame's class goes with its windows: left registered, it would be the class
+  // a later test's real frame finds under the same name, without the frame's style and brush.
   void TearDown() override {
     WinTest::TearDown();
     ::UnregisterClassW(L"ZantiQuorvane", nullptr);

@@ -14,6 +14,7 @@ extern "C" {
 #include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "outside/engine/core/Log.h"
@@ -111,14 +112,20 @@ class GstFilePlayer final : public FilePlayer {
   void SetAudio(LONG volume, LONG balance, LONG channel) override { ApplyAudio(volume_, pan_, volume, balance, channel); }
 
   // The DVD source's own formats: a title seek picks the title, a chapter seek the chapter in it.
+  // They are registered at run time, past the enum's named values, so they are held as its
+  // integer and become a GstFormat only as the seek's argument.
   HRESULT SeekChapter(ULONG title, ULONG chapter) override {
-    const GstFormat titles = gst_format_get_by_nick("title");
-    const GstFormat chapters = gst_format_get_by_nick("chapter");
-    if (titles == GST_FORMAT_UNDEFINED || chapters == GST_FORMAT_UNDEFINED || title < 1 || chapter < 1) return E_NOTIMPL;
+    using FormatValue = std::underlying_type_t<GstFormat>;
+    const FormatValue titles = gst_format_get_by_nick("title");
+    const FormatValue chapters = gst_format_get_by_nick("chapter");
+    constexpr FormatValue undefined = GST_FORMAT_UNDEFINED;
+    if (titles == undefined || chapters == undefined || title < 1 || chapter < 1) return E_NOTIMPL;
     const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH);
-    if (!gst_element_seek(playbin_, 1.0, titles, flags, GST_SEEK_TYPE_SET, title - 1, GST_SEEK_TYPE_NONE, -1)) return E_FAIL;
-    if (!gst_element_seek(playbin_, 1.0, chapters, flags, GST_SEEK_TYPE_SET, chapter - 1, GST_SEEK_TYPE_NONE, -1))
-      return E_FAIL;
+    const auto seek = [&](FormatValue format, ULONG index) {
+      return gst_element_seek(playbin_, 1.0, static_cast<GstFormat>(format), flags, GST_SEEK_TYPE_SET, index,
+                              GST_SEEK_TYPE_NONE, -1);
+    };
+    if (!seek(titles, title - 1) || !seek(chapters, chapter - 1)) return E_FAIL;
     ended_ = false;
     return S_OK;
   }
