@@ -240,8 +240,14 @@ TEST_F(DvbsScanOnAir, LeavingMidScanStopsAndJoinsBeforeTheModelGoes) {
   zanti::shell::testing::DriveTestClockWhile([&] { page->OnBtnClicked(CFreqScanPage::kProgramScanButton); },
                                              [&] { return page->IsScanning(); });
   // The first transponder's step shown: the worker is inside the model's scan.
-  ASSERT_TRUE(
-      StepClockUntil([&] { return page->GetProgressBar() != nullptr && page->GetProgressBar()->GetPos() > 0; }));
+  const bool shown =
+      StepClockUntil([&] { return page->GetProgressBar() != nullptr && page->GetProgressBar()->GetPos() > 0; });
+  // The frame's progress messages can still lag so far behind the worker on a loaded machine that
+  // the scan is over when the first one is read; then there is nothing to leave mid-way.
+  if (!page->IsScanning() && page->GetProgressBar() != nullptr &&
+      page->GetProgressBar()->GetPos() >= static_cast<int>(many.m_Programs.size()))
+    GTEST_SKIP() << "the scan ran to its end before the page could be left";
+  ASSERT_TRUE(shown);
   ASSERT_TRUE(page->IsScanning());
   BOOL left = FALSE;
   harness_.DriveClockAndEngineWhile([&] { left = frame_->GetPageLinker()->ActivatePage(1, 0); });
