@@ -133,7 +133,7 @@ std::vector<Mount> ReadMounts() {
 }
 
 std::string HomeFolder() {
-  const std::string given = CurrentSources().home;
+  std::string given = CurrentSources().home;
   if (!given.empty()) return given;
   const char* home = std::getenv("HOME");
   return home != nullptr ? home : "";
