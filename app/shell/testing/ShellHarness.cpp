@@ -7,6 +7,7 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 #include "app/shell/MainFrame.h"
 #include "app/shell/testing/ClockDriver.h"
@@ -26,8 +27,17 @@ namespace fs = std::filesystem;
 namespace {
 // The harness whose late answer a thread timer gives (one harness at a time).
 ShellHarness* g_lateAnswering = nullptr;
-constexpr DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-                              WS_MAXIMIZEBOX;
+constexpr DWORD kFrameStyle =
+    WS_POPUP | WS_CLIPCHILDREN | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+void DispatchWaiting() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
 }  // namespace
 using zplatform::base::testing::ScopedEnv;
 
@@ -49,7 +59,8 @@ ShellHarness::ShellHarness() {
   const std::string airJson((std::istreambuf_iterator<char>(airFile)), std::istreambuf_iterator<char>());
   zoutside::engine::Air parsed;
   std::vector<std::string> airErrors;
-  if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors)) zoutside::engine::Engine::Get().SetAir(std::move(parsed));
+  if (zoutside::engine::ParseAir(airJson, &parsed, &airErrors))
+    zoutside::engine::Engine::Get().SetAir(std::move(parsed));
   // The machine hive as the build installed it, in the test program's registry folder.
   zplatform::registry::ResetHives();
   const fs::path machine = fs::path(zplatform::registry::MachineHivePath());
@@ -116,12 +127,21 @@ void ShellHarness::PressRemoteKey(int keyCode) {
 
 void ShellHarness::PumpUntilIdle() {
   // Driven, since a message may open a box whose modal loop waits for an answer.
-  DriveClockWhile([] {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
+  DriveClockWhile(DispatchWaiting);
+}
+
+void ShellHarness::PumpAtRealPace() {
+  const auto started = std::chrono::steady_clock::now();
+  int64_t movedMs = 0;
+  DriveTestClockWhile(DispatchWaiting, [&] {
+    const auto real =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    if (movedMs + 10 <= real) {
+      movedMs += 10;
+      return false;  // the driver's 10 ms step
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
   });
 }
 

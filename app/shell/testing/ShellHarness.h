@@ -46,6 +46,10 @@ class ShellHarness {
   void PressRemoteKey(int keyCode);
   // Dispatches this thread's messages until none is waiting (due timers included).
   void PumpUntilIdle();
+  // The same with the test clock moving no faster than real time: for waits on something that
+  // keeps the wall clock (a service's timers), which a freely driven clock, moving on at every
+  // wait, runs ahead of by as much as the machine is slow.
+  void PumpAtRealPace();
   // Runs `body` on this thread while a helper moves the test clock 10 ms on each time a thread
   // waits; `onFirstWait` runs once, on the helper, at the first wait.
   void DriveClockWhile(const std::function<void()>& body, const std::function<void()>& onFirstWait = nullptr);

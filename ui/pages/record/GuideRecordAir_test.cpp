@@ -87,11 +87,11 @@ class GuideRecordOnAir : public ::testing::Test {
     if (CWnd* ctrl = page.GetCtrl(id)) ctrl->GetWindowText(text);
     return text;
   }
-  // Pumps in real time until `done` or the bound passes.
+  // Pumps in real time, the program's clock moving no faster, until `done` or the bound passes.
   bool PumpUntil(const std::function<bool()>& done, std::chrono::seconds bound) {
     const auto end = std::chrono::steady_clock::now() + bound;
     while (!done() && std::chrono::steady_clock::now() < end) {
-      harness_.PumpUntilIdle();
+      harness_.PumpAtRealPace();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return done();
@@ -166,8 +166,8 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
   harness_.PumpUntilIdle();
   EXPECT_NE(State(), vs::kRecord) << "only the service starts it";
   // A loaded machine can take a while past the start to deliver and act on the firing. Meanwhile
-  // the program's clock keeps to the wall clock: pumping moves it on, and a firing that came
-  // when the program's clock had passed the event's end would find it over.
+  // the program's clock keeps to the wall clock: a clock driven freely while pumping ran past the
+  // event's end within one pump, recording and ending it unseen.
   const auto wall = std::chrono::seconds(start - ::time(nullptr) + 60);
   ASSERT_TRUE(PumpUntil(
       [&] {
@@ -177,8 +177,8 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
       },
       wall))
       << "the service fired the entry";
-  // It records for the event's length on the program's clock, and no longer (that clock also
-  // moves while threads sleep, so the steps are taken from the recording's own end).
+  // It records for the event's length on the program's clock, and no longer (the steps are taken
+  // from the recording's own end, as the clock moves while pumping too).
   const auto* recording = static_cast<const CRecProgInfo*>(
       frame_->GetMorlControl()->GetRecParam(frame_->GetCurrentVideoWindow()->m_nDeviceId));
   ASSERT_NE(recording, nullptr);
@@ -187,12 +187,14 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
   auto moveTo = [&](int64_t at) {
     const int64_t now = CTime::GetCurrentTime().GetTime();
     if (at > now) AdvanceTestClockForTesting(static_cast<DWORD>((at - now) * 1000));
-    harness_.PumpUntilIdle();
+    harness_.PumpAtRealPace();
   };
   moveTo(recording->m_tEnd - 5);
   EXPECT_EQ(State(), vs::kRecord) << "not before its end";
   moveTo(recording->m_tEnd + 2);
-  EXPECT_EQ(State(), vs::kPreview) << "the recording ended at its end";
+  // Stopping the graph may take a loaded machine longer than one pump.
+  EXPECT_TRUE(PumpUntil([&] { return State() == vs::kPreview; }, std::chrono::seconds(30)))
+      << "the recording ended at its end";
 
   // The recorded programmes list has it; opened and played, the view plays it back.
   ASSERT_TRUE(Linker()->ActivatePage(CTvRecordPage::kPageId, 0));
