@@ -13,8 +13,12 @@ class CSize : public SIZE {
   CSize() : SIZE{0, 0} {}
   CSize(int x, int y) : SIZE() { cx = x; cy = y; }
   CSize(SIZE s) : SIZE(s) {}  // NOLINT: implicit as in the class library
+  // Each comparison also for its own class: with the base's alone, C++20's reversed candidates
+  // make a comparison of two of them ambiguous.
   bool operator==(SIZE o) const { return cx == o.cx && cy == o.cy; }
   bool operator!=(SIZE o) const { return !(*this == o); }
+  bool operator==(const CSize& o) const { return *this == static_cast<const SIZE&>(o); }
+  bool operator!=(const CSize& o) const { return !(*this == o); }
   CSize operator+(SIZE o) const { return CSize(cx + o.cx, cy + o.cy); }
   CSize operator-(SIZE o) const { return CSize(cx - o.cx, cy - o.cy); }
 };
@@ -30,6 +34,8 @@ class CPoint : public POINT {
   void SetPoint(int x_, int y_) { x = x_; y = y_; }
   bool operator==(POINT o) const { return x == o.x && y == o.y; }
   bool operator!=(POINT o) const { return !(*this == o); }
+  bool operator==(const CPoint& o) const { return *this == static_cast<const POINT&>(o); }
+  bool operator!=(const CPoint& o) const { return !(*this == o); }
   CPoint operator+(SIZE s) const { return CPoint(x + s.cx, y + s.cy); }
   CPoint operator-(SIZE s) const { return CPoint(x - s.cx, y - s.cy); }
   CPoint operator+(POINT p) const { return CPoint(x + p.x, y + p.y); }
@@ -91,6 +97,8 @@ class CRect : public RECT {
   CRect& operator=(const RECT& r) { CopyRect(&r); return *this; }
   bool operator==(const RECT& r) const { return ::EqualRect(this, &r) != 0; }
   bool operator!=(const RECT& r) const { return !(*this == r); }
+  bool operator==(const CRect& r) const { return *this == static_cast<const RECT&>(r); }
+  bool operator!=(const CRect& r) const { return !(*this == r); }
   CRect& operator+=(POINT p) { OffsetRect(p); return *this; }
   CRect& operator-=(POINT p) { OffsetRect(-p.x, -p.y); return *this; }
   CRect& operator+=(SIZE s) { OffsetRect(s); return *this; }

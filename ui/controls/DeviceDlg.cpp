@@ -8,7 +8,7 @@
 using ZANTITV::DEVICE::InSourceEntry;
 
 namespace {
-constexpr int kDevices = 5010, kSources = 5011;
+constexpr int kDevices = 5010;
 constexpr int kAnalog = 1, kAtsc = 2;
 constexpr int kAnalogTv = 1, kAtscAir = 8, kAtscQam = 9;
 }  // namespace

@@ -47,7 +47,7 @@ class CTabBar : public CTabCtrl {
 
   CBitmap* m_pBackground = nullptr;  // owned
   CFont* m_pTabFont = nullptr;       // owned
-  CResHolder* m_pResHolder;          // not owned
+  [[maybe_unused]] CResHolder* m_pResHolder;  // not owned
   CRect m_rcBar;
   CSize m_szTab;
   CSize m_szWindow;

@@ -14,7 +14,7 @@ namespace ids = zanti::ids;
 
 namespace {
 
-constexpr UINT kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr UINT kLeft = 37, kUp = 38, kDown = 40;
 constexpr int kColorLogo = 2015, kColorTitle = 106;
 
 }  // namespace

@@ -22,7 +22,7 @@ CWnd* NextTabItemSkipping(CWnd* frame, CWnd* from, CWnd* skip, BOOL previous) {
 
 namespace {
 
-constexpr UINT kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr UINT kLeft = 37, kUp = 38, kDown = 40;
 
 bool SameWindow(const CWnd* a, const CWnd* b) {
   return a != nullptr && b != nullptr && a->GetSafeHwnd() != nullptr && a->GetSafeHwnd() == b->GetSafeHwnd();

@@ -119,7 +119,10 @@ bool CMorlPage::PrepareOsdItems(bool* rebuilt) {
   constexpr size_t count = sizeof...(Kinds);
   *rebuilt = false;
   bool same = m_OsdInfos.size() == count;
-  for (size_t i = 0; same && i < count; ++i) same = m_OsdInfos[i] != nullptr && typeid(*m_OsdInfos[i]) == *types[i];
+  for (size_t i = 0; same && i < count; ++i) {
+    const COsdInfo* item = m_OsdInfos[i].get();
+    same = item != nullptr && typeid(*item) == *types[i];
+  }
   if (same) return true;
   *rebuilt = true;
   if (m_OsdInfos.size() == count) {

@@ -268,7 +268,8 @@ TEST_F(PageOsdShowTest, AChannelWithoutNameShowsTheNumberAloneAndANamedOneRebuil
   list_->GetAt(0)->SetProgramName(L"");
   page_.ShowChannelOsd();
   ASSERT_EQ(page_.m_OsdInfos.size(), 1u);
-  EXPECT_TRUE(typeid(*page_.Item(0)) == typeid(CChOsd));
+  const COsdInfo* item = page_.Item(0);
+  EXPECT_TRUE(typeid(*item) == typeid(CChOsd));
   list_->GetAt(0)->SetProgramName(L"Arte");
   page_.ShowChannelOsd();
   ASSERT_EQ(page_.m_OsdInfos.size(), 2u);

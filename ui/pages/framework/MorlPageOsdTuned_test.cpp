@@ -104,7 +104,10 @@ class TunedOsdTest : public zanti::pages::testing::PageEngineTest {
   // The kind of every item shown, in order.
   std::vector<const std::type_info*> Kinds() const {
     std::vector<const std::type_info*> kinds;
-    for (const auto& item : page->m_OsdInfos) kinds.push_back(&typeid(*item));
+    for (const auto& item : page->m_OsdInfos) {
+      const COsdInfo& osd = *item;
+      kinds.push_back(&typeid(osd));
+    }
     return kinds;
   }
 

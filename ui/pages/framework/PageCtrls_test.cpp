@@ -75,7 +75,8 @@ TEST_P(EveryLayout, MakesEachControlOfItsKindWithItsImages) {
         ASSERT_NE(entry.pWnd->GetSafeHwnd(), nullptr);
         EXPECT_EQ(entry.pWnd->GetDlgCtrlID(), d.id);
         EXPECT_EQ(entry.nType, d.type);
-        EXPECT_EQ(typeid(*entry.pWnd), ExpectedClass(d)) << "control " << d.id;
+        const CWnd* wnd = entry.pWnd.get();
+        EXPECT_EQ(typeid(*wnd), ExpectedClass(d)) << "control " << d.id;
         EXPECT_EQ(entry.pWnd->IsWindowVisible() != FALSE, d.visible == 1) << "control " << d.id;
         // A wizard step outside a running wizard counts as the first: its back button is off.
         const bool enabled = d.enabled != 0 && !(wizard && d.id == 3811);

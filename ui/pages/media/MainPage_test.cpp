@@ -26,7 +26,6 @@ namespace {
 
 using zanti::pages::testing::PageHarness;
 
-constexpr UINT kControlResult = WM_USER + 1;  // placeholder, replaced below
 
 class MainPageTest : public zplatform::win::testing::WinTest {
  protected:

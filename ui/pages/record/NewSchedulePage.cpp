@@ -40,7 +40,7 @@ namespace {
 constexpr DWORD kArabic = 1025;
 constexpr int kCaption = 211, kResultCaption = 261, kChooseChannel = 1003, kNoRoom = 1023, kNoDevice = 1010,
               kPasswordRefused = 1052, kPastStart = 1058, kTooLong = 1017, kDeleteQuestion = 1064,
-              kValueRange = 1008, kSplitCaption = 194, kBadFolder = 1009, kFolderCaption = 310, kUnknownTime = 252,
+              kValueRange = 1008, kSplitCaption = 194, kBadFolder = 1009, kUnknownTime = 252,
               kTimeLeft = 296, kDefaultName = 227, kChannelCaption = 156, kAuto = 306, kTrack = 442;
 constexpr int kCalendarBk = 2261;
 constexpr UINT kLastRowCtrl = 3388;

@@ -26,8 +26,6 @@ namespace {
 
 constexpr DWORD kArabic = 1025;
 constexpr int kListImage = 2120;
-constexpr int kRadioLogo = 2011, kRadioTitle = 102, kCaptureLogo = 2528, kCaptureTitle = 641, kTvLogo = 2010,
-              kTvTitle = 101;
 
 const ScheduleProgram* EntryOf(const CEffectList& list, int row) {
   return reinterpret_cast<const ScheduleProgram*>(list.GetItem(row));

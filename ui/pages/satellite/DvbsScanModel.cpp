@@ -24,7 +24,6 @@ constexpr DWORD kSignalPollMs = 100, kParsePollMs = 500, kBlindPollMs = 1000;
 constexpr int kUnknownId = 9;
 constexpr int kTvType = 2, kTvTypeAdvanced = 7, kRadioType = 4;
 constexpr LONG kBlindStart = 1, kBlindStop = 0;
-constexpr LONG kBlindRateLow = 1000, kBlindRateHigh = 45000;
 constexpr LONG kIfLowest = 950000, kIfHighest = 2150000;
 // The engine's service types of blind-scan records.
 constexpr int kBlindTv = 1, kBlindRadio = 2, kBlindTvAdvanced = 22;

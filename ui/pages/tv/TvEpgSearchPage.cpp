@@ -36,8 +36,6 @@ constexpr size_t kShownImages = 3;
 constexpr std::array<int, 6> kTopsByAspect[4] = {
     {445, 617, 505, 677, 789, 901}, {426, 598, 486, 658, 770, 882}, {356, 528, 416, 588, 700, 812},
     {379, 551, 439, 611, 746, 858}};
-constexpr UINT kBoxIds[6] = {CTvEpgSearchPage::kFromDay, CTvEpgSearchPage::kToDay,  CTvEpgSearchPage::kFromHour,
-                             CTvEpgSearchPage::kToHour,  CTvEpgSearchPage::kGenre, CTvEpgSearchPage::kAge};
 // The order the box windows are made in (their tab order).
 constexpr size_t kCreateOrder[6] = {0, 2, 1, 3, 4, 5};
 
