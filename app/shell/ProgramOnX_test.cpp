@@ -2,9 +2,9 @@
 // user folders: the home menu comes up on the screen, Enter opens live TV with a picture, a
 // channel key changes the channel under its on-screen display, and the program ends cleanly
 // (exit code 0, in order) on SIGTERM, on SIGINT, on Alt+F4 and on the window manager's close;
-// and a new user's first hour over three starts (the set-up question, a sweep, the bars, the keys
-// and the remote tool). Waits on what the screen shows and on the process, with generous limits;
-// skipped without Xvfb.
+// and a new user's first hour (the set-up question over three starts; a scan and sweep; on a
+// scanned home the bars, the keys and the remote tool). Waits on what the screen shows and on
+// the process, with generous limits; skipped without Xvfb.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -22,7 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using zanti::shell::testing::AirChannel;
 using zplatform::base::testing::TempDir;
 using zplatform::win::testing::XServer;
 
@@ -473,49 +476,90 @@ bool ShowsFloatingViews(Display* d, uint32_t channel) {
   return !samples.empty() && other * 2 > samples.size();
 }
 
-// What a new user meets in the first hour, over three starts on one home: the set-up question
-// answered No unticked (it asks again) and ticked (it asks no more); a scan with the tuner's full
-// sweep, the remote's Back key to live TV and channel steps through what the sweep found; the
-// bars by pointer; the volume, mute and digit keys of the keyboard and the remote with their
-// OSD; the multi-device view by its key.
-TEST(ProgramOnX, ANewUsersFirstHour) {
+// A home where live TV shows the virtual card's first channel at once: a start that answered
+// nothing left the device's key, then `channels` as a scan would leave them.
+void SeedLiveTvHome(const XServer& x, Display* d, const TempDir& home,
+                    std::span<const AirChannel> channels = zanti::shell::testing::kAirChannels) {
+  {
+    Program once(x, home);
+    ASSERT_GT(once.pid(), 0);
+    ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+    kill(once.pid(), SIGTERM);
+    ASSERT_NE(once.WaitForEnd(std::chrono::seconds(30)), -1);
+  }
+  ASSERT_EQ(zanti::shell::testing::SeedHome(home.path() / "cfg" / "zantiquorvane", ZANTI_BIN_DIR "/machine.db", channels),
+            "");
+}
+
+void End(Program& p) {
+  kill(p.pid(), SIGTERM);
+  ASSERT_NE(p.WaitForEnd(std::chrono::seconds(30)), -1);
+}
+
+// The set-up question that shows on the program's start, answered No with "Do not show again"
+// ticked or not; the question gone again.
+void AnswerTheSetupQuestionNo(const XServer& x, Display* d, bool tick) {
+  ASSERT_TRUE(WaitFor([&] { return ShowsTheSetupQuestion(d); }, std::chrono::seconds(30))) << "the set-up question";
+  // Up to the check box, Space ticks it, Down back to the buttons; Right and Enter answer No.
+  // The box is drawn a moment before it takes keys on a loaded machine: a lost Up or Space
+  // would answer No unticked.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  if (tick) {
+    for (const char* key : {"Up", "space", "Down"}) {
+      Keys(x, key);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  }
+  Keys(x, "Right Return");
+  ASSERT_TRUE(WaitFor([&] { return !ShowsTheSetupQuestion(d); }, std::chrono::seconds(10)));
+}
+
+// A new user's first starts on one home: the set-up question answered No unticked asks again on
+// the next start; answered No ticked, the start after asks no more.
+TEST(ProgramOnX, TheSetupQuestionAsksAgainAfterNoAndNoMoreOnceTicked) {
   XServer x;
   if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
   Display* d = XOpenDisplay(x.display().c_str());
   ASSERT_NE(d, nullptr);
-  TempDir home("first-hour");
-  const auto end = [](Program& p) {
-    kill(p.pid(), SIGTERM);
-    ASSERT_NE(p.WaitForEnd(std::chrono::seconds(30)), -1);
-  };
+  TempDir home("first-starts");
   for (const bool tick : {false, true}) {
     SCOPED_TRACE(tick ? "ticked" : "unticked");
     Program p(x, home);
     ASSERT_GT(p.pid(), 0);
     ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
-    ASSERT_TRUE(WaitFor([&] { return ShowsTheSetupQuestion(d); }, std::chrono::seconds(30)))
-        << "the first start, and a start after an unticked No, ask";
-    // Up to the check box, Space ticks it, Down back to the buttons; Right and Enter answer No.
-    // The box is drawn a moment before it takes keys on a loaded machine: a lost Up or Space
-    // would answer No unticked.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (tick) {
-      for (const char* key : {"Up", "space", "Down"}) {
-        Keys(x, key);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      }
-    }
-    Keys(x, "Right Return");
-    ASSERT_TRUE(WaitFor([&] { return !ShowsTheSetupQuestion(d); }, std::chrono::seconds(10)));
-    end(p);
+    // The first start, and a start after an unticked No, ask.
+    AnswerTheSetupQuestionNo(x, d, tick);
+    if (::testing::Test::HasFatalFailure()) break;
+    End(p);
   }
+  if (!::testing::Test::HasFatalFailure()) {
+    Program p(x, home);
+    ASSERT_GT(p.pid(), 0);
+    ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+    EXPECT_FALSE(WaitFor([&] { return ShowsTheSetupQuestion(d); }, std::chrono::seconds(8)))
+        << "a ticked \"Do not show again\" keeps the question away";
+    End(p);
+  }
+  XCloseDisplay(d);
+}
 
+// A new user's first scan: Television without channels offers a scan, the plan's scan and then
+// the tuner's full sweep run and end on their first channel; the remote's Back key goes to the
+// TV menu and its Live button to live TV, where Page Up steps through what the sweep found and
+// the channel's OSD goes after its timeout.
+TEST(ProgramOnX, TheFirstScanAndSweepThenLiveTvStepsThroughWhatTheyFound) {
+  XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  Display* d = XOpenDisplay(x.display().c_str());
+  ASSERT_NE(d, nullptr);
+  TempDir home("first-scan");
   Program p(x, home);
   ASSERT_GT(p.pid(), 0);
   ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
-  EXPECT_FALSE(WaitFor([&] { return ShowsTheSetupQuestion(d); }, std::chrono::seconds(8)))
-      << "a ticked \"Do not show again\" keeps the question away";
+  AnswerTheSetupQuestionNo(x, d, false);
+  if (::testing::Test::HasFatalFailure()) return;
 
   // Television without channels offers a scan: Yes. The plan's scan runs; then the full sweep.
   // A key that comes before the home menu takes keys is lost: Enter again until the box shows.
@@ -575,50 +619,96 @@ TEST(ProgramOnX, ANewUsersFirstHour) {
       std::chrono::seconds(30)))
       << "the channel keys step through what the sweep found";
   ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, second); }, std::chrono::seconds(30)));
+  End(p);
+  XCloseDisplay(d);
+}
 
-  // The pointer brings the title and function bars over live TV.
+// The program on a home the sweep set up, on live TV with the channel's OSD gone; `channel`
+// the colour shown.
+void StartOnLiveTv(const XServer& x, Display* d, const TempDir& home, std::optional<Program>& p, uint32_t* channel) {
+  SeedLiveTvHome(x, d, home, zanti::shell::testing::kSweptAirChannels);
+  if (::testing::Test::HasFatalFailure()) return;
+  p.emplace(x, home);
+  ASSERT_GT(p->pid(), 0);
+  ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
+  Keys(x, "Return");
+  *channel = EnterLiveTv(x, d, std::chrono::seconds(60));
+  ASSERT_NE(*channel, 0u) << "live TV shows a channel's picture";
+  ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, *channel); }, std::chrono::seconds(30)));
+}
+
+// Over live TV the pointer brings the title and function bars; the volume and mute keys of the
+// keyboard and the remote each show their OSD item.
+TEST(ProgramOnX, OnLiveTvThePointerBringsTheBarsAndVolumeAndMuteKeysTheirOsd) {
+  XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  Display* d = XOpenDisplay(x.display().c_str());
+  ASSERT_NE(d, nullptr);
+  TempDir home("live-osd");
+  std::optional<Program> p;
+  uint32_t channel = 0;
+  StartOnLiveTv(x, d, home, p, &channel);
+  if (::testing::Test::HasFatalFailure()) return;
+
   Pointer(x, 600, 300);
   Pointer(x, 620, 320);
-  EXPECT_TRUE(WaitFor([&] { return ShowsTheBars(d, second); }, std::chrono::seconds(10)));
+  EXPECT_TRUE(WaitFor([&] { return ShowsTheBars(d, channel); }, std::chrono::seconds(10)));
 
-  // Volume, mute and the remote's mute each show their item.
   struct Step {
     const char* what;
     std::function<void()> press;
   } steps[] = {
       {"F10", [&] { Keys(x, "F10"); }},
       {"F8", [&] { Keys(x, "F8"); }},
-      {"the remote's mute", [&] { Remote(p, 26); }},
-      {"the remote's volume down", [&] { Remote(p, 28); }},
+      {"the remote's mute", [&] { Remote(*p, 26); }},
+      {"the remote's volume down", [&] { Remote(*p, 28); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.press();
-    EXPECT_TRUE(WaitFor([&] { return ShowsAnOsdItem(d, second); }, std::chrono::seconds(10)));
-    ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, second); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(WaitFor([&] { return ShowsAnOsdItem(d, channel); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, channel); }, std::chrono::seconds(30)));
   }
+  End(*p);
+  XCloseDisplay(d);
+}
+
+// On live TV the digits tune the channels they name (past the plan scan's two); the multi-device
+// view's key floats the other cards' views.
+TEST(ProgramOnX, OnLiveTvDigitsTuneAndTheMultiViewKeyFloatsTheOtherViews) {
+  XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  Display* d = XOpenDisplay(x.display().c_str());
+  ASSERT_NE(d, nullptr);
+  TempDir home("live-digits");
+  std::optional<Program> p;
+  uint32_t channel = 0;
+  StartOnLiveTv(x, d, home, p, &channel);
+  if (::testing::Test::HasFatalFailure()) return;
 
   // A digit, of the remote and of the keyboard, shows the typed number; the channel it names is
   // tuned when its display times out, and shows its number and name in turn.
   struct Digit {
     const char* what;
     std::function<void()> press;
+    int carrier;  // the named channel's place in the air's list, which gives its colour
   } digits[] = {
-      {"the remote's 4", [&] { Remote(p, 35); }},
-      {"the keyboard's 6", [&] { Keys(x, "6"); }},
+      {"the remote's 4", [&] { Remote(*p, 35); }, 5},    // Willow
+      {"the keyboard's 6", [&] { Keys(x, "6"); }, 1},  // Zwei
   };
   for (const Digit& digit : digits) {
     SCOPED_TRACE(digit.what);
     const uint32_t before = ChannelShown(PictureSamples(d));
+    const uint32_t named = zoutside::engine::LookOfCarrier("", digit.carrier).colour & 0xFFFFFF;
+    ASSERT_NE(before, named);
     digit.press();
     EXPECT_TRUE(WaitFor([&] { return ShowsAnOsdItem(d, before); }, std::chrono::seconds(10)));
-    uint32_t now = 0;
     ASSERT_TRUE(WaitFor(
-        [&] {
-          now = ChannelShown(PictureSamples(d));
-          return now != 0 && !ShowsAnOsdItem(d, now);
-        },
-        std::chrono::seconds(60)));
+        [&] { return Near(ChannelShown(PictureSamples(d)), named) && !ShowsAnOsdItem(d, named); },
+        std::chrono::seconds(60)))
+        << "the named channel, its OSD gone";
   }
   const uint32_t shown = ChannelShown(PictureSamples(d));
 
@@ -630,21 +720,8 @@ TEST(ProgramOnX, ANewUsersFirstHour) {
   Keys(x, "alt+m");
   EXPECT_TRUE(WaitFor([&] { return !ShowsFloatingViews(d, shown); }, std::chrono::seconds(20)))
       << "the single view again";
-  end(p);
+  End(*p);
   XCloseDisplay(d);
-}
-
-// A home where live TV shows the virtual card's first channel at once: a start that answered
-// nothing left the device's key, then the channel list a scan would leave.
-void SeedLiveTvHome(const XServer& x, Display* d, const TempDir& home) {
-  {
-    Program once(x, home);
-    ASSERT_GT(once.pid(), 0);
-    ASSERT_TRUE(WaitForHomeMenu(d, std::chrono::seconds(60)));
-    kill(once.pid(), SIGTERM);
-    ASSERT_NE(once.WaitForEnd(std::chrono::seconds(30)), -1);
-  }
-  ASSERT_EQ(zanti::shell::testing::SeedHome(home.path() / "cfg" / "zantiquorvane", ZANTI_BIN_DIR "/machine.db"), "");
 }
 
 // The recordings below the user's folders: files of the record formats' extensions.

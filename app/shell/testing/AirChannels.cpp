@@ -10,7 +10,8 @@ namespace {
 constexpr int kTelevision = 1;  // the service type a scan gives an analog channel
 }  // namespace
 
-std::unique_ptr<ZANTITV::PROGRAM::ProgramInfos> SaveAirChannels(CMorlConfigure* config, LPCWSTR device) {
+std::unique_ptr<ZANTITV::PROGRAM::ProgramInfos> SaveAirChannels(CMorlConfigure* config, LPCWSTR device,
+                                                                std::span<const AirChannel> channels) {
   auto key = config->OpenDeviceKey(device);
   if (!key) return nullptr;
   CString path;
@@ -19,7 +20,7 @@ std::unique_ptr<ZANTITV::PROGRAM::ProgramInfos> SaveAirChannels(CMorlConfigure* 
   if (rc != ERROR_SUCCESS || path.IsEmpty()) return nullptr;
   auto list = std::make_unique<ZANTITV::PROGRAM::ProgramInfos>(path);
   int uid = 0;
-  for (const AirChannel& c : kAirChannels) {
+  for (const AirChannel& c : channels) {
     auto* program = new ZANTITV::PROGRAM::BaseProgramInfo;
     program->SetUid(++uid);
     program->SetChNo(uid);

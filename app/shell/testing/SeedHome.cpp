@@ -17,14 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 namespace reg = zplatform::registry;
 
-std::string Write() {
+std::string Write(std::span<const AirChannel> channels) {
   CMorlConfigure config(zanti::config::MakeSystemConfigHost());
   if (!config.Init()) return "the configuration did not open";
   // The device the program showed: the one it starts on again.
   CString device;
   if (config.GetActiveDevicePnpID(device) != ERROR_SUCCESS || device.IsEmpty())
     return "no active device: the earlier start did not keep one";
-  if (SaveAirChannels(&config, device) == nullptr) return "the channel list could not be written";
+  if (SaveAirChannels(&config, device, channels) == nullptr) return "the channel list could not be written";
   // Every device counts as set up, so the next start asks no set-up question whatever the
   // earlier start's question got.
   CRegKey devices;
@@ -45,7 +45,7 @@ std::string Write() {
 
 }  // namespace
 
-std::string SeedHome(const fs::path& registryFolder, const fs::path& machineDb) {
+std::string SeedHome(const fs::path& registryFolder, const fs::path& machineDb, std::span<const AirChannel> channels) {
   const fs::path copy = registryFolder / "machine.db";
   std::error_code copied;
   fs::copy_file(machineDb, copy, fs::copy_options::overwrite_existing, copied);
@@ -54,7 +54,7 @@ std::string SeedHome(const fs::path& registryFolder, const fs::path& machineDb) 
   const std::optional<std::string> previous = was ? std::optional<std::string>(was) : std::nullopt;
   ::setenv("ZANTI_REGISTRY_DIR", registryFolder.c_str(), 1);
   reg::ResetHives();
-  std::string error = Write();
+  std::string error = Write(channels);
   reg::ResetHives();
   if (previous) {
     ::setenv("ZANTI_REGISTRY_DIR", previous->c_str(), 1);
