@@ -69,7 +69,7 @@ class IepgOnAir : public ::testing::Test {
   }
   void SetUp() override {
     DWORD error = 0;
-    requests_ = fs::path(zplatform::sys::detail::RuntimeFolder(&error)) / "iepg";
+    requests_ = fs::path(zplatform::sys::RuntimeFolder(&error)) / "iepg";
     fs::create_directories(requests_);
     ::chmod(requests_.c_str(), 0700);
     harness_.SetSkinnedBoxAnswer(IDNO);  // the first start's set-up question: not now

@@ -68,8 +68,8 @@ struct Scene {
   Dib keyed{kSprite, kSprite, Keyed};
   Dib video{320, 180, [](int x, int y) { return 0xFF000000u | (x << 8) | y; }};
   std::vector<uint32_t> screen = std::vector<uint32_t>(static_cast<size_t>(kW) * kH);
-  zplatform::gdi::detail::PixelSurface surface{reinterpret_cast<BYTE*>(screen.data()), kW, kH, kW * 4};
-  HDC dc = zplatform::gdi::detail::CreateSurfaceDC(surface, POINT{0, 0}, SIZE{kW, kH}, nullptr);
+  zplatform::gdi::PixelSurface surface{reinterpret_cast<BYTE*>(screen.data()), kW, kH, kW * 4};
+  HDC dc = zplatform::gdi::CreateSurfaceDC(surface, POINT{0, 0}, SIZE{kW, kH}, nullptr);
   HDC mem = CreateCompatibleDC(nullptr);
   HFONT font;
   // The direct-Cairo side: the keyed sprite converted once to alpha (the cached pass).
@@ -85,7 +85,7 @@ struct Scene {
   }
   ~Scene() {
     DeleteDC(mem);
-    zplatform::gdi::detail::ReleaseSurfaceDC(dc);
+    zplatform::gdi::ReleaseSurfaceDC(dc);
     DeleteObject(font);
   }
 };

@@ -9,7 +9,7 @@ namespace zoutside::common {
 
 std::string RuntimeFolder() {
   DWORD error = 0;
-  std::string dir = zplatform::sys::detail::RuntimeFolder(&error);
+  std::string dir = zplatform::sys::RuntimeFolder(&error);
   if (dir.empty()) std::fprintf(stderr, "zanti: no private runtime folder (error %u); no service sockets\n", error);
   return dir;
 }

@@ -19,8 +19,8 @@ constexpr DWORD kMaxMapCount = kBigClassTag;
 constexpr DWORD kTimeMarker = 0x8000000A;
 constexpr WORD kMaxClassNameLength = 64;
 
-using zplatform::base::detail::Utf16ToWide;
-using zplatform::base::detail::WideToUtf16;
+using zplatform::base::Utf16ToWide;
+using zplatform::base::WideToUtf16;
 
 }  // namespace
 
@@ -259,14 +259,14 @@ CArchive& CArchive::operator>>(CStringW& str) {
   std::u16string units;
   std::string bytes;
   if (ReadStringData(&units, &bytes) == 2) str = CStringW(Utf16ToWide(units));
-  else str = CStringW(zplatform::base::detail::Utf8ToWide(bytes));
+  else str = CStringW(zplatform::base::Utf8ToWide(bytes));
   return *this;
 }
 
 CArchive& CArchive::operator>>(CStringA& str) {
   std::u16string units;
   std::string bytes;
-  if (ReadStringData(&units, &bytes) == 2) str = CStringA(zplatform::base::detail::WideToUtf8(Utf16ToWide(units)));
+  if (ReadStringData(&units, &bytes) == 2) str = CStringA(zplatform::base::WideToUtf8(Utf16ToWide(units)));
   else str = CStringA(std::move(bytes));
   return *this;
 }

@@ -303,12 +303,12 @@ std::wstring Utf16ToWide(std::u16string_view s) {
 
 }  // namespace zplatform::base
 
-namespace zplatform::base::detail {
+namespace zplatform::base {
 
 std::wstring FormatV(const wchar_t* fmt, va_list args) {
   va_list ap;
   va_copy(ap, args);
-  std::wstring r = FormatImpl(fmt, ap);
+  std::wstring r = detail::FormatImpl(fmt, ap);
   va_end(ap);
   return r;
 }
@@ -316,20 +316,20 @@ std::wstring FormatV(const wchar_t* fmt, va_list args) {
 std::string FormatV(const char* fmt, va_list args) {
   va_list ap;
   va_copy(ap, args);
-  std::string r = FormatImpl(fmt, ap);
+  std::string r = detail::FormatImpl(fmt, ap);
   va_end(ap);
   return r;
 }
 
 wchar_t ToUpper(wchar_t c) {
   if (c < 0x80) return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - 32) : c;
-  locale_t l = Utf8Ctype();
+  locale_t l = detail::Utf8Ctype();
   return l ? static_cast<wchar_t>(towupper_l(static_cast<wint_t>(c), l)) : c;
 }
 
 wchar_t ToLower(wchar_t c) {
   if (c < 0x80) return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c;
-  locale_t l = Utf8Ctype();
+  locale_t l = detail::Utf8Ctype();
   return l ? static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), l)) : c;
 }
 
@@ -355,4 +355,4 @@ int CompareNoCase(const char* a, const char* b) {
   }
 }
 
-}  // namespace zplatform::base::detail
+}  // namespace zplatform::base

@@ -14,7 +14,8 @@
 #include "platform/base/Utf.h"
 #include "platform/base/WinTypes.h"
 
-namespace zplatform::base::detail {
+namespace zplatform::base {
+// The text helpers behind CStringT's inline members.
 std::wstring FormatV(const wchar_t* fmt, va_list args);
 std::string FormatV(const char* fmt, va_list args);
 int CompareNoCase(const wchar_t* a, const wchar_t* b);
@@ -25,7 +26,7 @@ char ToUpper(char c);
 char ToLower(char c);
 bool IsSpace(wchar_t c);
 bool IsSpace(char c);
-}  // namespace zplatform::base::detail
+}  // namespace zplatform::base
 
 template <typename Ch>
 class CStringT {
@@ -106,7 +107,7 @@ class CStringT {
 
   // --- comparison ---
   int Compare(PCXSTR o) const { return s_.compare(o ? o : EmptyLiteral()) < 0 ? -1 : (s_.compare(o ? o : EmptyLiteral()) > 0 ? 1 : 0); }
-  int CompareNoCase(PCXSTR o) const { return zplatform::base::detail::CompareNoCase(s_.c_str(), o ? o : EmptyLiteral()); }
+  int CompareNoCase(PCXSTR o) const { return zplatform::base::CompareNoCase(s_.c_str(), o ? o : EmptyLiteral()); }
   int Collate(PCXSTR o) const { return Compare(o); }
   int CollateNoCase(PCXSTR o) const { return CompareNoCase(o); }
   friend bool operator==(const CStringT& a, const CStringT& b) { return a.s_ == b.s_; }
@@ -158,18 +159,18 @@ class CStringT {
   }
 
   // --- modification ---
-  CStringT& MakeUpper() { for (auto& c : s_) c = zplatform::base::detail::ToUpper(c); return *this; }
-  CStringT& MakeLower() { for (auto& c : s_) c = zplatform::base::detail::ToLower(c); return *this; }
+  CStringT& MakeUpper() { for (auto& c : s_) c = zplatform::base::ToUpper(c); return *this; }
+  CStringT& MakeLower() { for (auto& c : s_) c = zplatform::base::ToLower(c); return *this; }
   CStringT& MakeReverse() { s_.assign(s_.rbegin(), s_.rend()); return *this; }
   CStringT& TrimLeft() {
     size_t i = 0;
-    while (i < s_.size() && zplatform::base::detail::IsSpace(s_[i])) ++i;
+    while (i < s_.size() && zplatform::base::IsSpace(s_[i])) ++i;
     s_.erase(0, i);
     return *this;
   }
   CStringT& TrimRight() {
     size_t n = s_.size();
-    while (n > 0 && zplatform::base::detail::IsSpace(s_[n - 1])) --n;
+    while (n > 0 && zplatform::base::IsSpace(s_[n - 1])) --n;
     s_.resize(n);
     return *this;
   }
@@ -217,17 +218,17 @@ class CStringT {
   void Format(PCXSTR fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    s_ = zplatform::base::detail::FormatV(fmt, ap);
+    s_ = zplatform::base::FormatV(fmt, ap);
     va_end(ap);
   }
   void AppendFormat(PCXSTR fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    s_ += zplatform::base::detail::FormatV(fmt, ap);
+    s_ += zplatform::base::FormatV(fmt, ap);
     va_end(ap);
   }
-  void FormatV(PCXSTR fmt, va_list ap) { s_ = zplatform::base::detail::FormatV(fmt, ap); }
-  void AppendFormatV(PCXSTR fmt, va_list ap) { s_ += zplatform::base::detail::FormatV(fmt, ap); }
+  void FormatV(PCXSTR fmt, va_list ap) { s_ = zplatform::base::FormatV(fmt, ap); }
+  void AppendFormatV(PCXSTR fmt, va_list ap) { s_ += zplatform::base::FormatV(fmt, ap); }
 
  private:
   static PCXSTR EmptyLiteral() {
@@ -236,8 +237,8 @@ class CStringT {
   }
   static StringType Convert(PCYSTR s) {
     if (!s) return StringType();
-    if constexpr (std::is_same_v<Ch, wchar_t>) return zplatform::base::detail::Utf8ToWide(s);
-    else return zplatform::base::detail::WideToUtf8(s);
+    if constexpr (std::is_same_v<Ch, wchar_t>) return zplatform::base::Utf8ToWide(s);
+    else return zplatform::base::WideToUtf8(s);
   }
   static int Pos(size_t p) { return p == StringType::npos ? -1 : static_cast<int>(p); }
   int Pos0(size_t p) const { return p == StringType::npos ? GetLength() : static_cast<int>(p); }
@@ -258,7 +259,7 @@ struct std::hash<CStringT<Ch>> {
 // The class library's conversion helpers: CW2A / CA2W and their T forms, UTF-8 here.
 class CW2A {
  public:
-  explicit CW2A(LPCWSTR s) : s_(s ? zplatform::base::detail::WideToUtf8(s) : std::string()) {}
+  explicit CW2A(LPCWSTR s) : s_(s ? zplatform::base::WideToUtf8(s) : std::string()) {}
   CW2A(LPCWSTR s, UINT /*codePage*/) : CW2A(s) {}
   operator LPSTR() { return s_.data(); }  // NOLINT
   operator LPCSTR() const { return s_.c_str(); }  // NOLINT
@@ -267,7 +268,7 @@ class CW2A {
 };
 class CA2W {
  public:
-  explicit CA2W(LPCSTR s) : s_(s ? zplatform::base::detail::Utf8ToWide(s) : std::wstring()) {}
+  explicit CA2W(LPCSTR s) : s_(s ? zplatform::base::Utf8ToWide(s) : std::wstring()) {}
   CA2W(LPCSTR s, UINT /*codePage*/) : CA2W(s) {}
   operator LPWSTR() { return s_.data(); }  // NOLINT
   operator LPCWSTR() const { return s_.c_str(); }  // NOLINT

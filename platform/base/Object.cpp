@@ -87,7 +87,7 @@ const CRuntimeClass* CRuntimeClass::Load(CArchive& ar, UINT* pwSchemaNum) {
   return FromName(name);
 }
 
-namespace zplatform::base::detail {
+namespace zplatform::base {
 
 ClassRegistration::ClassRegistration(const CRuntimeClass* pClass) {
   ClassTable& t = Classes();
@@ -101,4 +101,4 @@ ClassRegistration::ClassRegistration(const CRuntimeClass* pClass) {
 
 CObject* ReadObjectOfClass(CArchive& ar, const CRuntimeClass* pClass) { return ar.ReadObject(pClass); }
 
-}  // namespace zplatform::base::detail
+}  // namespace zplatform::base

@@ -69,13 +69,13 @@ class CObject {
   CObject() = default;
 };
 
-namespace zplatform::base::detail {
+namespace zplatform::base {
 // Enters a serialisable class in the table FromName searches; a second class of the same
 // name aborts, since the archive could not tell them apart.
 struct ClassRegistration {
   explicit ClassRegistration(const CRuntimeClass* pClass);
 };
-}  // namespace zplatform::base::detail
+}  // namespace zplatform::base
 
 // A pointer to the class's record; class_name may be qualified (ns::CFoo). Records are
 // constants; the pointer is non-const only for the class library's signatures.
@@ -117,15 +117,14 @@ struct ClassRegistration {
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                   \
   CObject* class_name::CreateObject() { return new class_name; }                                 \
   IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)         \
-  static const ::zplatform::base::detail::ClassRegistration _init_##class_name(                  \
-      RUNTIME_CLASS(class_name));                                                                \
+  static const ::zplatform::base::ClassRegistration _init_##class_name(RUNTIME_CLASS(class_name)); \
   [[maybe_unused]] CArchive& operator>>(CArchive& ar, class_name*& pOb) {                        \
-    pOb = static_cast<class_name*>(::zplatform::base::detail::ReadObjectOfClass(                 \
-        ar, RUNTIME_CLASS(class_name)));                                                         \
+    pOb = static_cast<class_name*>(                                                              \
+        ::zplatform::base::ReadObjectOfClass(ar, RUNTIME_CLASS(class_name)));                    \
     return ar;                                                                                   \
   }
 
-namespace zplatform::base::detail {
+namespace zplatform::base {
 // CArchive::ReadObject, reachable from the macro without including Archive.h everywhere.
 CObject* ReadObjectOfClass(CArchive& ar, const CRuntimeClass* pClass);
-}  // namespace zplatform::base::detail
+}  // namespace zplatform::base

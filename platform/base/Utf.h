@@ -22,11 +22,3 @@ std::u16string WideToUtf16(std::wstring_view s);
 std::wstring Utf16ToWide(std::u16string_view s);
 
 }  // namespace zplatform::base
-
-namespace zplatform::base::detail {
-// The same conversions under the names the platform's own files use.
-using zplatform::base::Utf16ToWide;
-using zplatform::base::Utf8ToWide;
-using zplatform::base::WideToUtf16;
-using zplatform::base::WideToUtf8;
-}  // namespace zplatform::base::detail

@@ -33,4 +33,4 @@ void CoTaskMemFree(LPVOID pv) {
   --g_liveBlocks;
 }
 
-long zplatform::com::detail::LiveTaskMemBlocks() { return g_liveBlocks.load(); }
+long zplatform::com::LiveTaskMemBlocks() { return g_liveBlocks.load(); }

@@ -1,9 +1,9 @@
 // TaskMem_private.h: the task allocator's count of blocks alive, which leak checks read.
 #pragma once
 
-namespace zplatform::com::detail {
+namespace zplatform::com {
 
 // Blocks allocated and not yet freed, process-wide.
 long LiveTaskMemBlocks();
 
-}  // namespace zplatform::com::detail
+}  // namespace zplatform::com

@@ -60,7 +60,7 @@ bool SameSession(const SessionState& a, const SessionState& b) {
   return a.mute == b.mute && std::fabs(a.level - b.level) < 0.002f;
 }
 
-std::wstring Wide(const char* s) { return s ? zplatform::base::detail::Utf8ToWide(s) : std::wstring(); }
+std::wstring Wide(const char* s) { return s ? zplatform::base::Utf8ToWide(s) : std::wstring(); }
 
 template <class Info>
 DeviceInfo FromInfo(const Info* i, bool sink) {
@@ -188,7 +188,7 @@ struct PulseBackend::State {
     const bool sink = id.starts_with(kSinkPrefix);
     if (!sink && !id.starts_with(kSourcePrefix)) return false;
     const std::wstring name = id.substr(sink ? kSinkPrefix.size() : kSourcePrefix.size());
-    return DeviceByName(sink, zplatform::base::detail::WideToUtf8(name), out);
+    return DeviceByName(sink, zplatform::base::WideToUtf8(name), out);
   }
   bool SetVolume(bool sink, uint32_t index, const pa_cvolume& v) {
     SuccessResult r{this};

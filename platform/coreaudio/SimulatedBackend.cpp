@@ -10,7 +10,7 @@ namespace zplatform::coreaudio {
 
 namespace {
 
-std::wstring Wide(const std::string& s) { return zplatform::base::detail::Utf8ToWide(s); }
+std::wstring Wide(const std::string& s) { return zplatform::base::Utf8ToWide(s); }
 
 std::string RestOfLine(std::istringstream& in) {
   std::string rest;

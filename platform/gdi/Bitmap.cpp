@@ -287,6 +287,7 @@ bool DescribeInfo(const BITMAPINFO* info, int& w, int& h, int& bpp, bool& bottom
 
 }  // namespace zplatform::gdi::detail
 
+using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
@@ -426,7 +427,7 @@ BOOL GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size) {
   return TRUE;
 }
 
-BOOL zplatform::gdi::detail::GetBitmapSurface(HBITMAP bitmap, PixelSurface* surface) {
+BOOL zplatform::gdi::GetBitmapSurface(HBITMAP bitmap, PixelSurface* surface) {
   auto b = Find<Bitmap>(bitmap);
   if (!b || !surface) return FALSE;
   b->Own();  // the caller may write
@@ -435,7 +436,7 @@ BOOL zplatform::gdi::detail::GetBitmapSurface(HBITMAP bitmap, PixelSurface* surf
   return TRUE;
 }
 
-BOOL zplatform::gdi::detail::ReadBitmapSurface(HBITMAP bitmap, PixelSurface* surface) {
+BOOL zplatform::gdi::ReadBitmapSurface(HBITMAP bitmap, PixelSurface* surface) {
   auto b = Find<Bitmap>(bitmap);
   if (!b || !surface) return FALSE;
   if (b->argb) cairo_surface_flush(b->argb);
@@ -464,7 +465,7 @@ HBITMAP ShareBitmap(HBITMAP bitmap) {
 
 BitmapCopyCount GetBitmapCopyCount() { return BitmapCopyCount{g_copies.load(), g_copiedBytes.load()}; }
 
-void zplatform::gdi::detail::CommitBitmapSurface(HBITMAP bitmap) {
+void zplatform::gdi::CommitBitmapSurface(HBITMAP bitmap) {
   auto b = Find<Bitmap>(bitmap);
   if (!b) return;
   b->SyncOut();

@@ -206,6 +206,7 @@ HBITMAP Stretched(HBITMAP src, int cx, int cy) {
 
 }  // namespace zplatform::gdi::detail
 
+using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {
@@ -221,7 +222,7 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
     return nullptr;
   }
   std::vector<BYTE> file;
-  if (ReadPictureFile(zplatform::base::detail::WideToUtf8(name), &file) == FileRead::Missing) {
+  if (ReadPictureFile(zplatform::base::WideToUtf8(name), &file) == FileRead::Missing) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }

@@ -174,6 +174,7 @@ bool SourceIsUsable(Dc& src) { return src.Ready() && src.target.bits; }
 
 }  // namespace zplatform::gdi::detail
 
+using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 BOOL PatBlt(HDC dc, int x, int y, int cx, int cy, DWORD rop) {
@@ -342,7 +343,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
 
 // --- the window layer's seam ---
 
-void zplatform::gdi::detail::ComposeSurface(const PixelSurface& dst, POINT pos, const PixelSurface& src, HRGN clip,
+void zplatform::gdi::ComposeSurface(const PixelSurface& dst, POINT pos, const PixelSurface& src, HRGN clip,
                                             const ComposeOptions& o) {
   if (!dst.bits || !src.bits || o.constantAlpha == 0) return;
   std::unique_lock<SurfaceLock> srcHold, dstHold;
@@ -402,14 +403,14 @@ void zplatform::gdi::detail::ComposeSurface(const PixelSurface& dst, POINT pos, 
   cairo_surface_destroy(ds);
 }
 
-void zplatform::gdi::detail::FillSurface(const PixelSurface& s, const RECT& rect, COLORREF color) {
+void zplatform::gdi::FillSurface(const PixelSurface& s, const RECT& rect, COLORREF color) {
   RECT r{std::max<LONG>(rect.left, 0), std::max<LONG>(rect.top, 0), std::min<LONG>(rect.right, s.width),
          std::min<LONG>(rect.bottom, s.height)};
   uint32_t px = 0xFF000000u | KeyPixel(color);
   for (int y = r.top; y < r.bottom; ++y) std::fill(Row(s, y) + r.left, Row(s, y) + r.right, px);
 }
 
-BOOL zplatform::gdi::detail::SaveSurfacePng(const PixelSurface& s, const char* path) {
+BOOL zplatform::gdi::SaveSurfacePng(const PixelSurface& s, const char* path) {
   if (!s.bits || !path) return FALSE;
   std::unique_lock<SurfaceLock> hold;
   if (s.lock) hold = std::unique_lock<SurfaceLock>(*s.lock);

@@ -206,6 +206,7 @@ std::shared_ptr<Dc> FindDcToDraw(HDC dc) {
 
 }  // namespace zplatform::gdi::detail
 
+using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 // --- DCs ---
@@ -229,7 +230,7 @@ BOOL DeleteDC(HDC dc) {
   return RemoveObject(dc);
 }
 
-HDC zplatform::gdi::detail::CreateSurfaceDC(const PixelSurface& surface, POINT origin, SIZE extent, HRGN visible) {
+HDC zplatform::gdi::CreateSurfaceDC(const PixelSurface& surface, POINT origin, SIZE extent, HRGN visible) {
   if (!surface.bits || surface.width <= 0 || surface.height <= 0 || std::abs(surface.stride) < surface.width * 4)
     return nullptr;
   auto d = std::make_shared<Dc>();
@@ -245,7 +246,7 @@ HDC zplatform::gdi::detail::CreateSurfaceDC(const PixelSurface& surface, POINT o
   return h;
 }
 
-BOOL zplatform::gdi::detail::ResetSurfaceDC(HDC dc, POINT origin, SIZE extent, HRGN visible) {
+BOOL zplatform::gdi::ResetSurfaceDC(HDC dc, POINT origin, SIZE extent, HRGN visible) {
   auto d = Find<Dc>(dc);
   if (!d || !d->surfaceDc) return FALSE;
   ReleaseState(d->st);
@@ -266,14 +267,14 @@ BOOL zplatform::gdi::detail::ResetSurfaceDC(HDC dc, POINT origin, SIZE extent, H
   return TRUE;
 }
 
-BOOL zplatform::gdi::detail::ReleaseSurfaceDC(HDC dc) {
+BOOL zplatform::gdi::ReleaseSurfaceDC(HDC dc) {
   auto d = Find<Dc>(dc);
   if (!d || !d->surfaceDc) return FALSE;
   d->Touched();
   return RemoveObject(dc);
 }
 
-BOOL zplatform::gdi::detail::GetDCSurface(HDC dc, PixelSurface* surface, POINT* origin) {
+BOOL zplatform::gdi::GetDCSurface(HDC dc, PixelSurface* surface, POINT* origin) {
   auto d = FindDcToDraw(dc);  // the caller may write
   if (!d || !surface) return FALSE;
   if (d->memory && (!d->st.bitmap || d->st.bitmap->stock)) return FALSE;

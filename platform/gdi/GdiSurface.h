@@ -10,7 +10,7 @@
 
 #include "platform/base/WinTypes.h"
 
-namespace zplatform::gdi::detail {
+namespace zplatform::gdi {
 
 // Serialises drawing into one surface with reading it, so a compositor on one thread never
 // reads pixels that a DC on another thread is half-way through drawing. Owned beside the
@@ -101,4 +101,4 @@ void FillSurface(const PixelSurface& surface, const RECT& rect, COLORREF color);
 // Saves a surface as a PNG file (screenshots). FALSE when the file cannot be written.
 BOOL SaveSurfacePng(const PixelSurface& surface, const char* path);
 
-}  // namespace zplatform::gdi::detail
+}  // namespace zplatform::gdi

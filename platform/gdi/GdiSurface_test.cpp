@@ -10,7 +10,7 @@
 
 #include "platform/gdi/Gdi.h"
 
-using namespace zplatform::gdi::detail;
+using namespace zplatform::gdi;
 
 namespace {
 

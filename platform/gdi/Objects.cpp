@@ -154,6 +154,7 @@ HGDIOBJ StockObject(int index) {
 
 }  // namespace zplatform::gdi::detail
 
+using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 HGDIOBJ GetStockObject(int index) { return StockObject(index); }

@@ -171,10 +171,10 @@ std::vector<Write> Writes() {
          row[step + 2] = GetRValue(kInk);
        }},
       {"the surface given for writing", [](HBITMAP bm) {
-         zplatform::gdi::detail::PixelSurface s;
-         ASSERT_TRUE(zplatform::gdi::detail::GetBitmapSurface(bm, &s));
+         zplatform::gdi::PixelSurface s;
+         ASSERT_TRUE(zplatform::gdi::GetBitmapSurface(bm, &s));
          reinterpret_cast<uint32_t*>(s.bits + s.stride)[1] = 0xFF000000u | Px(kInk);
-         zplatform::gdi::detail::CommitBitmapSurface(bm);
+         zplatform::gdi::CommitBitmapSurface(bm);
        }},
   };
 }
@@ -282,8 +282,8 @@ TEST(ShareBitmap, ShowingASharedPictureCopiesNothing) {
   EXPECT_EQ(bm.bmWidth, kSide);
   EXPECT_EQ(bm.bmBitsPixel, 32);
   EXPECT_EQ(bm.bmBits, nullptr) << "no bits to write into while shared";
-  zplatform::gdi::detail::PixelSurface read;
-  ASSERT_TRUE(zplatform::gdi::detail::ReadBitmapSurface(share, &read));
+  zplatform::gdi::PixelSurface read;
+  ASSERT_TRUE(zplatform::gdi::ReadBitmapSurface(share, &read));
   EXPECT_EQ(Copies(), before);
   EXPECT_EQ(Pixels(screen)[0], Px(kPicture));
   for (HBITMAP b : {original, share, screen}) EXPECT_TRUE(DeleteObject(b));

@@ -30,7 +30,7 @@ struct FontFace {
 
 namespace {
 
-using zplatform::base::detail::WideToUtf8;
+using zplatform::base::WideToUtf8;
 
 const char* MapFace(const std::wstring& face) {
   struct Map { const wchar_t* from; const char* to; };
@@ -39,7 +39,7 @@ const char* MapFace(const std::wstring& face) {
       {L"MS Shell Dlg", "Liberation Sans"}, {L"Tahoma", "Liberation Sans"}, {L"Arial", "Liberation Sans"},
       {L"System", "Liberation Sans"}, {L"", "Liberation Sans"}};
   for (const auto& m : kMap)
-    if (zplatform::base::detail::CompareNoCase(face.c_str(), m.from) == 0) return m.to;
+    if (zplatform::base::CompareNoCase(face.c_str(), m.from) == 0) return m.to;
   return nullptr;
 }
 
@@ -368,6 +368,7 @@ std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt, Layout
 
 }  // namespace zplatform::gdi::detail
 
+using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx) {

@@ -19,7 +19,7 @@ namespace {
 
 std::atomic<int> g_startups{0};
 
-std::string Utf8(const WCHAR* s) { return s ? zplatform::base::detail::WideToUtf8(s) : std::string(); }
+std::string Utf8(const WCHAR* s) { return s ? zplatform::base::WideToUtf8(s) : std::string(); }
 
 // The first value of a parameter, or -1.
 long ParamValue(const EncoderParameters* params, const GUID& id) {
@@ -57,8 +57,8 @@ uint32_t StraightPixel(uint32_t p) {
 }
 
 bool FrameFromGdi(HBITMAP bitmap, Frame& f) {
-  zplatform::gdi::detail::PixelSurface s;
-  if (!zplatform::gdi::detail::ReadBitmapSurface(bitmap, &s)) return false;
+  zplatform::gdi::PixelSurface s;
+  if (!zplatform::gdi::ReadBitmapSurface(bitmap, &s)) return false;
   f = BlankFrame(s.width, s.height, 0);
   for (int y = 0; y < s.height; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(s.bits + static_cast<ptrdiff_t>(y) * s.stride);

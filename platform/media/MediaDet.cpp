@@ -69,7 +69,7 @@ HRESULT GrabVideoFrameBits(LPCWSTR path, double seconds, LONG width, LONG height
     return bits != nullptr ? (bits->clear(), E_INVALIDARG) : E_INVALIDARG;
   bits->clear();
   InitOnce();
-  const std::string file = zplatform::base::detail::WideToUtf8(path);
+  const std::string file = zplatform::base::WideToUtf8(path);
   gchar* uri = gst_filename_to_uri(file.c_str(), nullptr);
   if (uri == nullptr) return E_FAIL;
 

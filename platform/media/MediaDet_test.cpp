@@ -55,7 +55,7 @@ TEST(MediaDet, WhatIsNoPlayableVideoGivesNoFrame) {
   for (const auto& c : cases) {
     std::vector<BYTE> bits(3, 1);
     EXPECT_EQ(GrabVideoFrameBits(c.path.c_str(), 0.0, c.size, c.size, 10000, &bits), c.hr)
-        << zplatform::base::detail::WideToUtf8(c.path);
+        << zplatform::base::WideToUtf8(c.path);
     EXPECT_EQ(bits.empty(), c.hr != S_OK);
   }
 }

@@ -64,6 +64,12 @@ int64_t ClockNow() { return Source().Now(); }
 
 int64_t ClockSystemTime() { return Source().SystemTime(); }
 
+}  // namespace zplatform::sys::detail
+
+namespace zplatform::sys {
+
+using namespace detail;  // the file's own helpers
+
 bool ClockIsVirtual() { return Source().Stepped(); }
 
 void AddClockListener(ClockListener listener) {
@@ -75,8 +81,9 @@ void AddClockListener(ClockListener listener) {
   g_listeners[i].store(listener);
 }
 
-}  // namespace zplatform::sys::detail
+}  // namespace zplatform::sys
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 using zplatform::sys::ClockSource;
 

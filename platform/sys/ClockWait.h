@@ -8,7 +8,7 @@ namespace zplatform::sys {
 class ClockSource;
 }
 
-namespace zplatform::sys::detail {
+namespace zplatform::sys {
 
 // True while a stepped clock source (ClockSource.h) is in use.
 bool ClockIsVirtual();
@@ -17,6 +17,10 @@ bool ClockIsVirtual();
 // life of the process.
 using ClockListener = void (*)();
 void AddClockListener(ClockListener listener);
+
+}  // namespace zplatform::sys
+
+namespace zplatform::sys::detail {
 
 // Tells the clock source the calling thread waits while it lives.
 class BlockedWaitScope {

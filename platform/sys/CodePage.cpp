@@ -15,11 +15,12 @@ bool IsUtf8Page(UINT cp) { return cp == CP_ACP || cp == CP_OEMCP || cp == CP_THR
 
 }  // namespace
 
-std::string ToUtf8(std::wstring_view s) { return base::detail::WideToUtf8(s, "?", nullptr); }
-std::wstring FromUtf8(std::string_view s) { return base::detail::Utf8ToWide(s); }
+std::string ToUtf8(std::wstring_view s) { return base::WideToUtf8(s, "?", nullptr); }
+std::wstring FromUtf8(std::string_view s) { return base::Utf8ToWide(s); }
 
 }  // namespace zplatform::sys::detail
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr,
@@ -31,7 +32,7 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
   }
   const size_t n = cbMultiByte == -1 ? strlen(lpMultiByteStr) + 1 : static_cast<size_t>(cbMultiByte);
   bool bad = false;
-  const std::wstring w = zplatform::base::detail::Utf8ToWide(std::string_view(lpMultiByteStr, n), &bad);
+  const std::wstring w = zplatform::base::Utf8ToWide(std::string_view(lpMultiByteStr, n), &bad);
   if (bad && (dwFlags & MB_ERR_INVALID_CHARS)) {
     SetLastError(ERROR_NO_UNICODE_TRANSLATION);
     return 0;
@@ -57,7 +58,7 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
   const size_t n = cchWideChar == -1 ? wcslen(lpWideCharStr) + 1 : static_cast<size_t>(cchWideChar);
   bool used = false;
   const std::string s =
-      zplatform::base::detail::WideToUtf8(std::wstring_view(lpWideCharStr, n), lpDefaultChar ? lpDefaultChar : "?", &used);
+      zplatform::base::WideToUtf8(std::wstring_view(lpWideCharStr, n), lpDefaultChar ? lpDefaultChar : "?", &used);
   if (used && (dwFlags & WC_ERR_INVALID_CHARS)) {
     SetLastError(ERROR_NO_UNICODE_TRANSLATION);
     return 0;

@@ -17,6 +17,7 @@
 #include "platform/sys/RuntimeFolder.h"
 #include "platform/sys/ShellFolders.h"
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

@@ -95,7 +95,17 @@ HANDLE InsertHandle(std::shared_ptr<KernelObject> obj) {
 
 std::shared_ptr<KernelObject> LookupHandle(HANDLE h) { return Table().Find(HandleValue(h)); }
 
+}  // namespace zplatform::sys::detail
+
+namespace zplatform::sys {
+
+using namespace detail;  // the file's own helpers
+
 size_t OpenHandleCount() { return Table().Size(); }
+
+}  // namespace zplatform::sys
+
+namespace zplatform::sys::detail {
 
 std::mutex& WaitMutex() { return Waits().mutex; }
 
@@ -167,6 +177,7 @@ void RegisterNamedObject(const std::wstring& name, const std::shared_ptr<KernelO
 
 }  // namespace zplatform::sys::detail
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 BOOL CloseHandle(HANDLE hObject) {

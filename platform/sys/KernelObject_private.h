@@ -43,8 +43,6 @@ template <typename T>
 std::shared_ptr<T> LookupHandleAs(HANDLE h) {
   return std::dynamic_pointer_cast<T>(LookupHandle(h));
 }
-// Number of open handles, for leak checks in tests.
-size_t OpenHandleCount();
 
 // --- the wait lock ---
 std::mutex& WaitMutex();
@@ -81,3 +79,8 @@ void RegisterNamedObject(const std::wstring& name, const std::shared_ptr<KernelO
 int64_t ClockNow();          // monotonic, 100 ns units
 int64_t ClockSystemTime();   // FILETIME of now, 100 ns units since 1601
 }  // namespace zplatform::sys::detail
+
+namespace zplatform::sys {
+// Number of open handles, for leak checks in tests.
+size_t OpenHandleCount();
+}  // namespace zplatform::sys

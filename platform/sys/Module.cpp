@@ -35,6 +35,7 @@ std::string ProgramFolder() {
 
 }  // namespace zplatform::sys::detail
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/Path_private.h"
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {
@@ -38,7 +39,7 @@ std::optional<std::wstring> ReadText(LPCWSTR fileName) {
     for (size_t i = 0; i < units.size(); ++i)
       units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
                                        (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
-    return zplatform::base::detail::Utf16ToWide(units);
+    return zplatform::base::Utf16ToWide(units);
   }
   size_t start = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   return FromUtf8(std::string_view(bytes).substr(start));

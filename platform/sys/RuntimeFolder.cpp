@@ -106,6 +106,12 @@ std::string RecordedTempFolder(const std::string& state, DWORD* error) {
 
 }  // namespace
 
+}  // namespace zplatform::sys::detail
+
+namespace zplatform::sys {
+
+using namespace detail;  // the file's own helpers
+
 std::string RuntimeFolder(DWORD* error) {
   const std::string xdg = Absolute("XDG_RUNTIME_DIR");
   if (!xdg.empty() && IsPrivateFolder(xdg)) {
@@ -137,4 +143,5 @@ std::string RuntimeFolder(DWORD* error) {
   return Checked(path, error);
 }
 
-}  // namespace zplatform::sys::detail
+}  // namespace zplatform::sys
+

@@ -13,11 +13,11 @@
 
 #include "platform/base/WinTypes.h"
 
-namespace zplatform::sys::detail {
+namespace zplatform::sys {
 
 // The folder (made with mode 0700 when missing). Empty with *error set when it cannot be made
 // (the errno's Win32 code) or is not safely ours: not a folder, another user's, or open to
 // others (ERROR_ACCESS_DENIED); nothing may then be shared through it.
 std::string RuntimeFolder(DWORD* error);
 
-}  // namespace zplatform::sys::detail
+}  // namespace zplatform::sys

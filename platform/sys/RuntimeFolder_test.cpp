@@ -16,7 +16,7 @@
 
 namespace {
 
-using zplatform::sys::detail::RuntimeFolder;
+using zplatform::sys::RuntimeFolder;
 
 // The cases expect the state folder's run folder to be short enough for socket paths (80
 // bytes); a deep TMPDIR (a test runner's own, nested) would send them down the deep-home path.

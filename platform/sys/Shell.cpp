@@ -20,6 +20,7 @@
 
 extern char** environ;
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

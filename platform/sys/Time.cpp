@@ -42,6 +42,7 @@ long LocalOffsetForLocal(int64_t localSeconds) {
 
 }  // namespace zplatform::sys::detail
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

@@ -53,6 +53,7 @@ class TimerObject : public KernelObject {
 }  // namespace
 }  // namespace zplatform::sys::detail
 
+using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 HANDLE CreateWaitableTimerW(LPSECURITY_ATTRIBUTES, BOOL bManualReset, LPCWSTR lpTimerName) {

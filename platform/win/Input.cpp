@@ -10,6 +10,7 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
+using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 namespace {
@@ -215,7 +216,7 @@ void KeyLocked(const InputEvent& e) {
 
 }  // namespace
 
-namespace zplatform::win::detail {
+namespace zplatform::win {
 
 void ProcessInput(const InputEvent& e) {
   if ((e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp) && KeyboardHooksSwallow(e)) return;
@@ -272,6 +273,10 @@ void ProcessInput(const InputEvent& e) {
     }
   }
 }
+
+}  // namespace zplatform::win
+
+namespace zplatform::win::detail {
 
 namespace {
 void SendActivateApp(BOOL active) {

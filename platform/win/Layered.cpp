@@ -9,6 +9,7 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
+using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags) {
@@ -75,9 +76,9 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* dstPt, SIZE* size, HDC src, POIN
   if (!w) return FALSE;
   Surface& sf = EnsureSurfaceLocked(*w);
   if (src) {
-    zplatform::gdi::detail::PixelSurface in{};
+    zplatform::gdi::PixelSurface in{};
     POINT origin{};
-    if (!zplatform::gdi::detail::GetDCSurface(src, &in, &origin)) {
+    if (!zplatform::gdi::GetDCSurface(src, &in, &origin)) {
       SetLastError(ERROR_INVALID_PARAMETER);
       return FALSE;
     }

@@ -70,7 +70,7 @@ TEST_F(MessageFilter, RefusesBadArgumentsAndLeavesTheStructure) {
 TEST(MessageFilterPeer, Main) {
   const char* title = std::getenv("ZANTI_FILTER_PEER_TITLE");
   if (!title) GTEST_SKIP() << "only run as the peer of MessageFilter";
-  HWND h = FindWindowW(L"ZFilterMain", zplatform::base::detail::Utf8ToWide(title).c_str());
+  HWND h = FindWindowW(L"ZFilterMain", zplatform::base::Utf8ToWide(title).c_str());
   ASSERT_TRUE(h);
   EXPECT_FALSE(ChangeWindowMessageFilterEx(h, kOther, MSGFLT_ALLOW, nullptr));  // not ours to change
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
@@ -88,7 +88,7 @@ TEST_F(MessageFilter, AnotherProcessPostsOnlyWhatTheWindowAllowed) {
   wc.lpfnWndProc = DefWindowProcW;
   RegisterClassExW(&wc);
   const std::string title = "filter main " + std::to_string(getpid());
-  HWND h = CreateWindowExW(0, L"ZFilterMain", zplatform::base::detail::Utf8ToWide(title).c_str(), WS_POPUP, 0, 0,
+  HWND h = CreateWindowExW(0, L"ZFilterMain", zplatform::base::Utf8ToWide(title).c_str(), WS_POPUP, 0, 0,
                            10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_TRUE(h);
   ASSERT_TRUE(ChangeWindowMessageFilterEx(h, kAllowed, MSGFLT_ALLOW, nullptr));

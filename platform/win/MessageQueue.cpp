@@ -20,13 +20,14 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
+using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 namespace zplatform::win::detail {
 namespace {
 
 using zplatform::sys::detail::BlockedWaitScope;
-using zplatform::sys::detail::ClockIsVirtual;
+using zplatform::sys::ClockIsVirtual;
 
 // The test clock moved: every waiting queue looks again at what is due.
 void OnClockMoved() {
@@ -279,7 +280,7 @@ std::shared_ptr<ThreadQueue> QueueOfThreadLocked(DWORD threadId) {
 
 std::shared_ptr<ThreadQueue> CurrentQueueLocked() {
   static const bool listening = [] {
-    zplatform::sys::detail::AddClockListener(OnClockMoved);
+    zplatform::sys::AddClockListener(OnClockMoved);
     return true;
   }();
   (void)listening;

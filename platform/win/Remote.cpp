@@ -26,9 +26,10 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
+using namespace zplatform::win;
 using namespace zplatform::win::detail;
-using zplatform::base::detail::Utf8ToWide;
-using zplatform::base::detail::WideToUtf8;
+using zplatform::base::Utf8ToWide;
+using zplatform::base::WideToUtf8;
 
 namespace {
 
@@ -62,7 +63,7 @@ struct Reply {
 const std::string& Folder() {
   static const std::string folder = [] {
     DWORD error = 0;
-    std::string dir = zplatform::sys::detail::RuntimeFolder(&error);
+    std::string dir = zplatform::sys::RuntimeFolder(&error);
     if (dir.empty()) std::fprintf(stderr, "zanti win: no private runtime folder (error %u); windows stay local\n", error);
     return dir;
   }();

@@ -25,7 +25,7 @@ constexpr UINT kWatch = WM_USER + 549;  // a numeric application message
 TEST(RemotePeer, Main) {
   const char* title = std::getenv("ZANTI_REMOTE_PEER_TITLE");
   if (!title) GTEST_SKIP() << "only run as the peer of RemoteWindow";
-  std::wstring t = zplatform::base::detail::Utf8ToWide(title);
+  std::wstring t = zplatform::base::Utf8ToWide(title);
   HWND h = FindWindowW(L"ZRemoteMain", t.c_str());
   ASSERT_TRUE(h);
   EXPECT_TRUE(IsWindow(h));
@@ -91,7 +91,7 @@ TEST_F(RemoteWindow, PeerProcessFindsAndPostsNumericMessages) {
   wc.lpfnWndProc = DefWindowProcW;
   RegisterClassExW(&wc);
   std::string title = "remote main " + std::to_string(getpid());
-  std::wstring wtitle = zplatform::base::detail::Utf8ToWide(title);
+  std::wstring wtitle = zplatform::base::Utf8ToWide(title);
   HWND h = CreateWindowExW(0, L"ZRemoteMain", wtitle.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   ASSERT_TRUE(h);
 

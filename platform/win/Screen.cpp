@@ -16,6 +16,7 @@
 #include "platform/win/ScreenReadback_private.h"
 #include "platform/win/Window_private.h"
 
+using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 namespace {
@@ -61,8 +62,8 @@ ScreenBackend& Impl() {
   return *b.impl;
 }
 
-using zplatform::gdi::detail::ComposeOptions;
-using zplatform::gdi::detail::PixelSurface;
+using zplatform::gdi::ComposeOptions;
+using zplatform::gdi::PixelSurface;
 
 PixelSurface View(Surface& sf) {
   return PixelSurface{reinterpret_cast<BYTE*>(sf.Bits()), sf.width, sf.height, sf.width * 4, &sf.lock};
@@ -353,7 +354,7 @@ void ComposeAreaLocked(uint32_t* frame, const RECT& area) {
     if (IsOpaque(*w) && IntersectRect(&covered, &w->rect, &r) && EqualRect(&covered, &r)) first = it;
   }
   if (first == tops.end()) {
-    zplatform::gdi::detail::FillSurface(dst, RECT{0, 0, dst.width, dst.height}, RGB(0, 0, 0));
+    zplatform::gdi::FillSurface(dst, RECT{0, 0, dst.width, dst.height}, RGB(0, 0, 0));
   } else {
     CopyOpaque(*FindLocked(*first), dst, POINT{r.left, r.top});
   }
@@ -440,7 +441,9 @@ void WakeScreen() {
 
 }  // namespace zplatform::win::detail
 
-namespace zplatform::win::detail {
+namespace zplatform::win {
+
+using namespace detail;  // the file's own helpers
 
 unsigned ScreenPresentCount() { return g_presents; }
 
@@ -452,7 +455,7 @@ SIZE CaptureScreen(std::vector<uint32_t>* pixels) {
   return ScreenSize();
 }
 
-}  // namespace zplatform::win::detail
+}  // namespace zplatform::win
 
 BOOL SaveScreenshotW(LPCWSTR path) {
   if (!path || !*path) {
@@ -462,7 +465,7 @@ BOOL SaveScreenshotW(LPCWSTR path) {
   std::vector<uint32_t> px;
   SIZE sz = CaptureScreen(&px);
   PixelSurface view{reinterpret_cast<BYTE*>(px.data()), sz.cx, sz.cy, sz.cx * 4};
-  if (!SaveSurfacePng(view, zplatform::base::detail::WideToUtf8(path).c_str())) {
+  if (!SaveSurfacePng(view, zplatform::base::WideToUtf8(path).c_str())) {
     SetLastError(ERROR_WRITE_FAULT);
     return FALSE;
   }
@@ -480,6 +483,6 @@ BOOL SaveScreenshotToDirW(LPCWSTR name) {
     SetLastError(ERROR_INVALID_NAME);
     return FALSE;
   }
-  std::wstring path = zplatform::base::detail::Utf8ToWide(dir) + L"/" + n + L".png";
+  std::wstring path = zplatform::base::Utf8ToWide(dir) + L"/" + n + L".png";
   return SaveScreenshotW(path.c_str());
 }

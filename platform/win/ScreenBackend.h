@@ -12,7 +12,7 @@
 
 #include "platform/win/WinUser.h"
 
-namespace zplatform::win::detail {
+namespace zplatform::win {
 
 // AppActive/AppInactive: the screen's window gained or lost the desktop's focus.
 // MouseLeave: the mouse left the screen's window. Minimized/Restored: the desktop minimised or
@@ -40,6 +40,10 @@ struct InputEvent {
   std::wstring text;
   bool byClick = false;  // AppActive: a click on one of our windows brings the program forward
 };
+
+}  // namespace zplatform::win
+
+namespace zplatform::win::detail {
 
 // The composed screen: 32-bit BGRA, top-down, stride = width * 4; only `damage` changed since
 // the last frame presented.
@@ -110,7 +114,9 @@ std::unique_ptr<ScreenBackend> CreateSdlScreenBackend(int width, int height, boo
 // The screen's size, fixed at first use from ZANTI_SCREEN_SIZE (default 1280x720).
 SIZE ScreenSize();
 
+}  // namespace zplatform::win::detail
+
+namespace zplatform::win {
 // Feeds one event into the window layer: key state, capture, hit test, focus. Input.cpp.
 void ProcessInput(const InputEvent& e);
-
-}  // namespace zplatform::win::detail
+}  // namespace zplatform::win

@@ -8,7 +8,7 @@
 
 #include "platform/base/WinTypes.h"
 
-namespace zplatform::win::detail {
+namespace zplatform::win {
 
 // Frames the screen has shown the desktop (none headless, none while not seen).
 unsigned ScreenPresentCount();
@@ -17,4 +17,4 @@ unsigned ScreenWindowPresentCount();
 // The composed screen, 32-bit BGRA top-down (when pixels is given); returns its size.
 SIZE CaptureScreen(std::vector<uint32_t>* pixels);
 
-}  // namespace zplatform::win::detail
+}  // namespace zplatform::win

@@ -169,7 +169,7 @@ class SdlScreen final : public ScreenBackend {
   }
 
   void SetTitle(const std::wstring& title) override {
-    SDL_SetWindowTitle(window_, zplatform::base::detail::WideToUtf8(title).c_str());
+    SDL_SetWindowTitle(window_, zplatform::base::WideToUtf8(title).c_str());
   }
 
   bool Showing() const override { return !hidden_ && !covered_; }

@@ -402,8 +402,8 @@ TEST(ScreenSdlPeer, AChildOnAnotherThreadPaintsWhileTheScreenIsShownFromTheWindo
 // after cannot change what the put shows), and the wait costs no round trip of its own.
 TEST(ScreenSdlPeer, AWindowImagesPutIsReadOnceWaitReadReturns) {
   if (!IsXPeer()) GTEST_SKIP() << "runs as the peer of ScreenSdlOnX";
-  using zplatform::win::detail::XShmConnection;
-  using zplatform::win::detail::XShmImage;
+  using zplatform::win::XShmConnection;
+  using zplatform::win::XShmImage;
   Display* d = XOpenDisplay(nullptr);
   ASSERT_TRUE(d);
   const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 64, 64, 0, 0, 0);

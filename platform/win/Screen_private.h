@@ -21,7 +21,7 @@ struct Surface {
   int height = 0;
   std::vector<uint32_t> pixels;
   std::shared_ptr<uint32_t> shared;
-  zplatform::gdi::detail::SurfaceLock lock;
+  zplatform::gdi::SurfaceLock lock;
   uint32_t* Bits() { return shared ? shared.get() : pixels.data(); }
 };
 

@@ -160,7 +160,7 @@ class Translator {
   // The text goes with the key that typed it; text without a key (an input method's
   // composition) comes as characters of its own.
   void Text(const char* utf8) {
-    std::wstring text = zplatform::base::detail::Utf8ToWide(utf8);
+    std::wstring text = zplatform::base::Utf8ToWide(utf8);
     if (textOwner_ && textOwner_ == out_.size()) {
       out_.back().text += text;
       return;
@@ -257,6 +257,12 @@ class Translator {
 
 }  // namespace
 
+}  // namespace zplatform::win::detail
+
+namespace zplatform::win {
+
+using namespace detail;  // the file's own helpers
+
 void TranslateSdlEvents(const SDL_Event* events, size_t count, const SdlInputContext& context,
                         std::vector<InputEvent>& out) {
   Translator t(context, out);
@@ -293,4 +299,5 @@ void TranslateSdlEvents(const SDL_Event* events, size_t count, const SdlInputCon
   }
 }
 
-}  // namespace zplatform::win::detail
+}  // namespace zplatform::win
+

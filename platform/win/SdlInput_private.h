@@ -11,7 +11,7 @@
 
 #include "platform/win/ScreenBackend.h"
 
-namespace zplatform::win::detail {
+namespace zplatform::win {
 
 struct SdlInputContext {
   // The window's size and the screen's, to map mouse positions (the screen is scaled to fit
@@ -30,4 +30,4 @@ struct SdlInputContext {
 void TranslateSdlEvents(const SDL_Event* events, size_t count, const SdlInputContext& context,
                         std::vector<InputEvent>& out);
 
-}  // namespace zplatform::win::detail
+}  // namespace zplatform::win

@@ -15,10 +15,10 @@
 
 namespace {
 
-using zplatform::win::detail::InputEvent;
-using zplatform::win::detail::InputKind;
-using zplatform::win::detail::SdlInputContext;
-using zplatform::win::detail::TranslateSdlEvents;
+using zplatform::win::InputEvent;
+using zplatform::win::InputKind;
+using zplatform::win::SdlInputContext;
+using zplatform::win::TranslateSdlEvents;
 
 SDL_Event Key(bool down, SDL_Scancode code, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
@@ -230,7 +230,7 @@ using DesktopInput = WinTest;
 void Feed(const std::vector<SDL_Event>& events, bool altGr = false) {
   SdlInputContext c;
   c.rightAltIsAltGr = altGr;
-  for (const InputEvent& e : Translate(events, c)) zplatform::win::detail::ProcessInput(e);
+  for (const InputEvent& e : Translate(events, c)) zplatform::win::ProcessInput(e);
 }
 
 // A message loop with an accelerator table, as the program's main loop runs.

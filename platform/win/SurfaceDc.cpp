@@ -10,8 +10,9 @@
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/Window_private.h"
 
+using namespace zplatform::win;
 using namespace zplatform::win::detail;
-using zplatform::gdi::detail::PixelSurface;
+using zplatform::gdi::PixelSurface;
 
 namespace {
 
@@ -105,7 +106,7 @@ HDC AcquireWindowDc(HWND hwnd, const RECT* clipClient) {
   }
   PixelSurface view{reinterpret_cast<BYTE*>(sf.Bits()), sf.width, sf.height, sf.width * 4, &sf.lock};
   SIZE extent{w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
-  HDC dc = zplatform::gdi::detail::CreateSurfaceDC(view, origin, extent, visible);
+  HDC dc = zplatform::gdi::CreateSurfaceDC(view, origin, extent, visible);
   DeleteObject(visible);
   if (dc && (w->exStyle & WS_EX_LAYOUTRTL)) SetLayout(dc, LAYOUT_RTL);  // a mirrored window draws mirrored
   RECT area{origin.x, origin.y, origin.x + extent.cx, origin.y + extent.cy};
@@ -123,7 +124,7 @@ void ReleaseWindowDc(HDC hdc) {
   std::lock_guard lk(S().mu);
   auto it = Dcs().find(hdc);
   if (it == Dcs().end()) return;
-  zplatform::gdi::detail::ReleaseSurfaceDC(hdc);
+  zplatform::gdi::ReleaseSurfaceDC(hdc);
   if (it->second.hwnd) ScreenDamagedLocked(it->second.screenArea);
   Dcs().erase(it);
 }
@@ -137,7 +138,7 @@ HDC GetDC(HWND hwnd) {
   ComposeLocked(px);
   SIZE sz = ScreenSize();
   PixelSurface view{reinterpret_cast<BYTE*>(px.data()), sz.cx, sz.cy, sz.cx * 4};
-  HDC dc = zplatform::gdi::detail::CreateSurfaceDC(view, POINT{0, 0}, sz, nullptr);
+  HDC dc = zplatform::gdi::CreateSurfaceDC(view, POINT{0, 0}, sz, nullptr);
   if (dc) Dcs()[dc] = DcRecord{nullptr, nullptr, RECT{}};
   return dc;
 }

@@ -11,6 +11,7 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
+using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 namespace zplatform::win::detail {
@@ -86,7 +87,7 @@ RECT ScreenRectLocked() {
 
 std::wstring UpperName(LPCWSTR s) {
   std::wstring r(s ? s : L"");
-  for (auto& c : r) c = zplatform::base::detail::ToUpper(c);
+  for (auto& c : r) c = zplatform::base::ToUpper(c);
   return r;
 }
 

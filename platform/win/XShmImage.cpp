@@ -42,6 +42,11 @@ bool IsBgrx(Display* display, const XWindowAttributes& a) {
 }
 
 }  // namespace
+}  // namespace zplatform::win::detail
+
+namespace zplatform::win {
+
+using namespace detail;  // the file's own helpers
 
 std::unique_ptr<XShmImage> XShmImage::Create(Display* display, Window window, int width, int height) {
   if (!display || !window || width <= 0 || height <= 0 || !IsLocal(display) || !XShmQueryExtension(display))
@@ -180,4 +185,4 @@ void XShmConnection::WaitRead() {
   pending_ = false;
 }
 
-}  // namespace zplatform::win::detail
+}  // namespace zplatform::win

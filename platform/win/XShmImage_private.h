@@ -21,7 +21,7 @@
 
 #include "platform/win/WinUser.h"
 
-namespace zplatform::win::detail {
+namespace zplatform::win {
 
 class XShmImage {
  public:
@@ -103,4 +103,4 @@ class XShmConnection {
   bool pending_ = false;    // under mu_: last_ may be unread
 };
 
-}  // namespace zplatform::win::detail
+}  // namespace zplatform::win

@@ -11,7 +11,7 @@
 
 namespace zplatform::xml::detail {
 
-using zplatform::base::detail::Utf8ToWide;
+using zplatform::base::Utf8ToWide;
 
 namespace {
 
@@ -41,7 +41,7 @@ void StripBlanks(xmlNodePtr parent, bool preserve) {
 
 // UTF-8 to UTF-16LE units.
 std::string Utf8ToUtf16Le(const std::string& in) {
-  const std::u16string units = zplatform::base::detail::WideToUtf16(Utf8ToWide(in));
+  const std::u16string units = zplatform::base::WideToUtf16(Utf8ToWide(in));
   std::string out;
   out.reserve(units.size() * 2);
   for (char16_t u : units) {

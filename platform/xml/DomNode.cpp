@@ -14,8 +14,8 @@
 
 namespace zplatform::xml::detail {
 
-using zplatform::base::detail::Utf8ToWide;
-using zplatform::base::detail::WideToUtf8;
+using zplatform::base::Utf8ToWide;
+using zplatform::base::WideToUtf8;
 
 // Names, numbers and indentation are nearly always ASCII: those skip the general converters.
 

@@ -21,7 +21,7 @@
 namespace zplatform::xml::detail {
 namespace {
 
-using zplatform::base::detail::Utf8ToWide;
+using zplatform::base::Utf8ToWide;
 
 XmlNodeType TypeOf(int libxmlType) {
   switch (libxmlType) {

@@ -18,7 +18,7 @@
 
 namespace zplatform::xml::detail {
 
-using zplatform::base::detail::Utf8ToWide;
+using zplatform::base::Utf8ToWide;
 
 namespace {
 

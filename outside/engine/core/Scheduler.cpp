@@ -34,7 +34,7 @@ void Scheduler::ClockMoved() {
 
 Scheduler::Scheduler() : thread_([this] { Loop(); }) {
   static const bool listening = [] {
-    zplatform::sys::detail::AddClockListener(&Scheduler::ClockMoved);
+    zplatform::sys::AddClockListener(&Scheduler::ClockMoved);
     return true;
   }();
   (void)listening;
@@ -174,7 +174,7 @@ void Scheduler::Loop() {
         continue;
       }
     }
-    if (zplatform::sys::detail::ClockIsVirtual()) {
+    if (zplatform::sys::ClockIsVirtual()) {
       // Due times follow the tick count, which a test clock may move at any moment: look again
       // at least every 20 ms.
       wake_.wait_for(lock.Native(), std::chrono::milliseconds(20));

@@ -4,6 +4,6 @@
 #include "platform/com/TaskMem_private.h"
 #include "platform/sys/KernelObject_private.h"
 
-size_t GetOpenHandleCountForTesting() { return zplatform::sys::detail::OpenHandleCount(); }
+size_t GetOpenHandleCountForTesting() { return zplatform::sys::OpenHandleCount(); }
 
-long TaskMemLiveBlocksForTesting() { return zplatform::com::detail::LiveTaskMemBlocks(); }
+long TaskMemLiveBlocksForTesting() { return zplatform::com::LiveTaskMemBlocks(); }

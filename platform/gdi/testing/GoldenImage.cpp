@@ -22,11 +22,11 @@ uint32_t Premultiplied(const Gdiplus::Color& c) {
 }  // namespace
 
 std::string CompareWithGolden(HBITMAP bitmap, const std::string& goldenPath, int tolerance) {
-  detail::PixelSurface s;
-  if (!detail::ReadBitmapSurface(bitmap, &s)) return "not a bitmap";
+  PixelSurface s;
+  if (!ReadBitmapSurface(bitmap, &s)) return "not a bitmap";
   const char* update = std::getenv("ZANTI_UPDATE_GOLDENS");
   if (update && *update == '1')
-    return detail::SaveSurfacePng(s, goldenPath.c_str()) ? "" : "cannot write " + goldenPath;
+    return SaveSurfacePng(s, goldenPath.c_str()) ? "" : "cannot write " + goldenPath;
   std::wstring wide(goldenPath.begin(), goldenPath.end());
   std::unique_ptr<Gdiplus::Bitmap> golden(Gdiplus::Bitmap::FromFile(wide.c_str()));
   if (!golden || golden->GetLastStatus() != Gdiplus::Ok) return "cannot read " + goldenPath;

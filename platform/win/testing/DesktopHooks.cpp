@@ -5,23 +5,23 @@
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/ScreenReadback_private.h"
 
-namespace detail = zplatform::win::detail;
+namespace win = zplatform::win;
 
 void SetScreenFocusForTesting(BOOL focused) {
-  detail::InputEvent e;
-  e.kind = focused ? detail::InputKind::AppActive : detail::InputKind::AppInactive;
-  detail::ProcessInput(e);
+  win::InputEvent e;
+  e.kind = focused ? win::InputKind::AppActive : win::InputKind::AppInactive;
+  win::ProcessInput(e);
 }
 
 void InjectDeviceKeyForTesting(UINT vk, bool down) {
-  detail::InputEvent e;
-  e.kind = down ? detail::InputKind::KeyDown : detail::InputKind::KeyUp;
+  win::InputEvent e;
+  e.kind = down ? win::InputKind::KeyDown : win::InputKind::KeyUp;
   e.vk = vk;
-  detail::ProcessInput(e);
+  win::ProcessInput(e);
 }
 
-unsigned ScreenPresentCountForTesting() { return detail::ScreenPresentCount(); }
+unsigned ScreenPresentCountForTesting() { return win::ScreenPresentCount(); }
 
-unsigned ScreenWindowPresentCountForTesting() { return detail::ScreenWindowPresentCount(); }
+unsigned ScreenWindowPresentCountForTesting() { return win::ScreenWindowPresentCount(); }
 
-SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels) { return detail::CaptureScreen(pixels); }
+SIZE CaptureScreenForTesting(std::vector<uint32_t>* pixels) { return win::CaptureScreen(pixels); }

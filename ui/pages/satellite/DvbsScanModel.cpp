@@ -64,7 +64,7 @@ CDvbsBaseScan::~CDvbsBaseScan() = default;
 void CDvbsBaseScan::TraceLine(LPCWSTR format, ...) {
   va_list args;
   va_start(args, format);
-  CString line(zplatform::base::detail::FormatV(format, args));
+  CString line(zplatform::base::FormatV(format, args));
   va_end(args);
   m_Port.Trace(line);
 }
