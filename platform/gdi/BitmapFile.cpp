@@ -206,7 +206,6 @@ HBITMAP Stretched(HBITMAP src, int cx, int cy) {
 
 }  // namespace zplatform::gdi::detail
 
-using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags) {

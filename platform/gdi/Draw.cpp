@@ -191,7 +191,6 @@ void DropPath(Dc& d) {
 
 }  // namespace zplatform::gdi::detail
 
-using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 // --- rectangles ---

@@ -232,7 +232,6 @@ HRGN NewRegion(RegionData d) {
 
 }  // namespace zplatform::gdi::detail
 
-using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {

@@ -368,7 +368,6 @@ std::wstring Ellipsize(Dc& d, const std::wstring& s, int width, UINT fmt, Layout
 
 }  // namespace zplatform::gdi::detail
 
-using namespace zplatform::gdi;
 using namespace zplatform::gdi::detail;
 
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx) {

@@ -14,7 +14,6 @@
 #include "platform/sys/Path_private.h"
 #include "platform/sys/Trace_private.h"
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

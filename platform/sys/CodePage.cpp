@@ -20,7 +20,6 @@ std::wstring FromUtf8(std::string_view s) { return base::Utf8ToWide(s); }
 
 }  // namespace zplatform::sys::detail
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte, LPWSTR lpWideCharStr,

@@ -98,7 +98,6 @@ bool AllOpenersShareDelete(const struct stat& st) {
 
 }  // namespace zplatform::sys::detail
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

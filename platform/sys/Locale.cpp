@@ -17,7 +17,6 @@
 #include "platform/sys/LocaleTable_private.h"
 #include "platform/sys/Trace_private.h"
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

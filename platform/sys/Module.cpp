@@ -35,7 +35,6 @@ std::string ProgramFolder() {
 
 }  // namespace zplatform::sys::detail
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

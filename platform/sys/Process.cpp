@@ -20,7 +20,6 @@
 
 extern char** environ;
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/sys/CodePage_private.h"
 #include "platform/sys/Path_private.h"
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

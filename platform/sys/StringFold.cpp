@@ -7,7 +7,6 @@
 
 #include "platform/sys/StringFold_private.h"
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

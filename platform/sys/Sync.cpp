@@ -175,7 +175,6 @@ DWORD WaitImpl(DWORD nCount, const HANDLE* handles, bool waitAll, DWORD ms) {
 
 }  // namespace zplatform::sys::detail
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 // --- events ---

@@ -42,7 +42,6 @@ long LocalOffsetForLocal(int64_t localSeconds) {
 
 }  // namespace zplatform::sys::detail
 
-using namespace zplatform::sys;
 using namespace zplatform::sys::detail;
 
 namespace {

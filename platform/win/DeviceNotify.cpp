@@ -54,7 +54,6 @@ FARPROC AsFarProc(Fn* fn) {
 }  // namespace
 }  // namespace zplatform::win::detail
 
-using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 HDEVNOTIFY RegisterDeviceNotificationW(HANDLE hRecipient, LPVOID notificationFilter, DWORD flags) {

@@ -9,7 +9,6 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
-using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags) {

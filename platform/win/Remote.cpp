@@ -26,7 +26,6 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
-using namespace zplatform::win;
 using namespace zplatform::win::detail;
 using zplatform::base::Utf8ToWide;
 using zplatform::base::WideToUtf8;

@@ -10,7 +10,6 @@
 #include "platform/win/ScreenBackend.h"
 #include "platform/win/Window_private.h"
 
-using namespace zplatform::win;
 using namespace zplatform::win::detail;
 using zplatform::gdi::PixelSurface;
 

@@ -11,7 +11,6 @@
 #include "platform/win/WinTrace_private.h"
 #include "platform/win/Window_private.h"
 
-using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 namespace zplatform::win::detail {

@@ -6,7 +6,6 @@
 
 #include "platform/win/Window_private.h"
 
-using namespace zplatform::win;
 using namespace zplatform::win::detail;
 
 // --- classes ---
