@@ -356,3 +356,237 @@ int CompareNoCase(const char* a, const char* b) {
 }
 
 }  // namespace zplatform::base
+
+// The string's members, made here once for both widths.
+
+template <typename Ch>
+void CStringT<Ch>::ReleaseBuffer(int newLength) {
+  if (newLength < 0) {
+    size_t n = 0;
+    while (n < s_.size() && s_[n] != Ch(0)) ++n;
+    s_.resize(n);
+  } else if (static_cast<size_t>(newLength) <= s_.size()) {
+    s_.resize(static_cast<size_t>(newLength));
+  }
+}
+
+template <typename Ch>
+int CStringT<Ch>::Compare(PCXSTR o) const {
+  int c = s_.compare(o ? o : EmptyLiteral());
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+template <typename Ch>
+int CStringT<Ch>::CompareNoCase(PCXSTR o) const {
+  return zplatform::base::CompareNoCase(s_.c_str(), o ? o : EmptyLiteral());
+}
+
+template <typename Ch>
+int CStringT<Ch>::Find(Ch ch, int start) const {
+  return Pos(start < 0 ? StringType::npos : s_.find(ch, static_cast<size_t>(start)));
+}
+
+template <typename Ch>
+int CStringT<Ch>::Find(PCXSTR sub, int start) const {
+  if (!sub || start < 0 || start > GetLength()) return -1;
+  return Pos(s_.find(sub, static_cast<size_t>(start)));
+}
+
+template <typename Ch>
+int CStringT<Ch>::ReverseFind(Ch ch) const {
+  return Pos(s_.rfind(ch));
+}
+
+template <typename Ch>
+int CStringT<Ch>::FindOneOf(PCXSTR set) const {
+  return set ? Pos(s_.find_first_of(set)) : -1;
+}
+
+template <typename Ch>
+CStringT<Ch> CStringT<Ch>::Mid(int first, int count) const {
+  if (first < 0) first = 0;
+  if (count < 0) count = 0;
+  if (first >= GetLength()) return CStringT();
+  if (count > GetLength() - first) count = GetLength() - first;
+  return CStringT(s_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
+}
+
+template <typename Ch>
+CStringT<Ch> CStringT<Ch>::Right(int count) const {
+  if (count < 0) count = 0;
+  if (count > GetLength()) count = GetLength();
+  return CStringT(s_.substr(static_cast<size_t>(GetLength() - count)));
+}
+
+template <typename Ch>
+CStringT<Ch> CStringT<Ch>::SpanIncluding(PCXSTR set) const {
+  return Left(set ? Pos0(s_.find_first_not_of(set)) : 0);
+}
+
+template <typename Ch>
+CStringT<Ch> CStringT<Ch>::SpanExcluding(PCXSTR set) const {
+  return Left(set ? Pos0(s_.find_first_of(set)) : GetLength());
+}
+
+template <typename Ch>
+CStringT<Ch> CStringT<Ch>::Tokenize(PCXSTR delims, int& iStart) const {
+  if (iStart < 0 || !delims) { iStart = -1; return CStringT(); }
+  size_t b = s_.find_first_not_of(delims, static_cast<size_t>(iStart));
+  if (b == StringType::npos) { iStart = -1; return CStringT(); }
+  size_t e = s_.find_first_of(delims, b);
+  if (e == StringType::npos) e = s_.size();
+  iStart = static_cast<int>(e < s_.size() ? e + 1 : e);
+  return CStringT(s_.substr(b, e - b));
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::MakeUpper() {
+  for (auto& c : s_) c = zplatform::base::ToUpper(c);
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::MakeLower() {
+  for (auto& c : s_) c = zplatform::base::ToLower(c);
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::MakeReverse() {
+  s_.assign(s_.rbegin(), s_.rend());
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::TrimLeft() {
+  size_t i = 0;
+  while (i < s_.size() && zplatform::base::IsSpace(s_[i])) ++i;
+  s_.erase(0, i);
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::TrimRight() {
+  size_t n = s_.size();
+  while (n > 0 && zplatform::base::IsSpace(s_[n - 1])) --n;
+  s_.resize(n);
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::TrimLeft(Ch ch) {
+  size_t i = s_.find_first_not_of(ch);
+  s_.erase(0, i == StringType::npos ? s_.size() : i);
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::TrimRight(Ch ch) {
+  size_t i = s_.find_last_not_of(ch);
+  s_.resize(i == StringType::npos ? 0 : i + 1);
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::TrimLeft(PCXSTR set) {
+  if (set) {
+    size_t i = s_.find_first_not_of(set);
+    s_.erase(0, i == StringType::npos ? s_.size() : i);
+  }
+  return *this;
+}
+
+template <typename Ch>
+CStringT<Ch>& CStringT<Ch>::TrimRight(PCXSTR set) {
+  if (set) {
+    size_t i = s_.find_last_not_of(set);
+    s_.resize(i == StringType::npos ? 0 : i + 1);
+  }
+  return *this;
+}
+
+template <typename Ch>
+int CStringT<Ch>::Replace(Ch oldCh, Ch newCh) {
+  int n = 0;
+  for (auto& c : s_)
+    if (c == oldCh) {
+      c = newCh;
+      ++n;
+    }
+  return n;
+}
+
+template <typename Ch>
+int CStringT<Ch>::Replace(PCXSTR oldStr, PCXSTR newStr) {
+  if (!oldStr || !*oldStr) return 0;
+  StringType from(oldStr), to(newStr ? newStr : EmptyLiteral());
+  int n = 0;
+  for (size_t p = s_.find(from); p != StringType::npos; p = s_.find(from, p + to.size())) {
+    s_.replace(p, from.size(), to);
+    ++n;
+  }
+  return n;
+}
+
+template <typename Ch>
+int CStringT<Ch>::Remove(Ch ch) {
+  size_t before = s_.size();
+  std::erase(s_, ch);
+  return static_cast<int>(before - s_.size());
+}
+
+template <typename Ch>
+int CStringT<Ch>::Insert(int index, Ch ch) {
+  return Insert(index, StringType(1, ch).c_str());
+}
+
+template <typename Ch>
+int CStringT<Ch>::Insert(int index, PCXSTR str) {
+  if (index < 0) index = 0;
+  if (index > GetLength()) index = GetLength();
+  if (str) s_.insert(static_cast<size_t>(index), str);
+  return GetLength();
+}
+
+template <typename Ch>
+int CStringT<Ch>::Delete(int index, int count) {
+  if (index < 0) index = 0;
+  if (count > 0 && index < GetLength()) s_.erase(static_cast<size_t>(index), static_cast<size_t>(count));
+  return GetLength();
+}
+
+template <typename Ch>
+void CStringT<Ch>::Format(PCXSTR fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  s_ = zplatform::base::FormatV(fmt, ap);
+  va_end(ap);
+}
+
+template <typename Ch>
+void CStringT<Ch>::AppendFormat(PCXSTR fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  s_ += zplatform::base::FormatV(fmt, ap);
+  va_end(ap);
+}
+
+template <typename Ch>
+void CStringT<Ch>::FormatV(PCXSTR fmt, va_list ap) {
+  s_ = zplatform::base::FormatV(fmt, ap);
+}
+
+template <typename Ch>
+void CStringT<Ch>::AppendFormatV(PCXSTR fmt, va_list ap) {
+  s_ += zplatform::base::FormatV(fmt, ap);
+}
+
+template <typename Ch>
+typename CStringT<Ch>::StringType CStringT<Ch>::Convert(PCYSTR s) {
+  if (!s) return StringType();
+  if constexpr (std::is_same_v<Ch, wchar_t>) return zplatform::base::Utf8ToWide(s);
+  else return zplatform::base::WideToUtf8(s);
+}
+
+template class CStringT<wchar_t>;
+template class CStringT<char>;

@@ -76,15 +76,7 @@ class CStringT {
     s_.resize(static_cast<size_t>(length < 0 ? 0 : length));
     return s_.data();
   }
-  void ReleaseBuffer(int newLength = -1) {
-    if (newLength < 0) {
-      size_t n = 0;
-      while (n < s_.size() && s_[n] != Ch(0)) ++n;
-      s_.resize(n);
-    } else if (static_cast<size_t>(newLength) <= s_.size()) {
-      s_.resize(static_cast<size_t>(newLength));
-    }
-  }
+  void ReleaseBuffer(int newLength = -1);
   void ReleaseBufferSetLength(int newLength) { ReleaseBuffer(newLength); }
   void Preallocate(int length) { s_.reserve(static_cast<size_t>(length < 0 ? 0 : length)); }
   void Truncate(int length) { if (length >= 0 && length < GetLength()) s_.resize(static_cast<size_t>(length)); }
@@ -106,8 +98,8 @@ class CStringT {
   friend CStringT operator+(Ch a, const CStringT& b) { CStringT r(a); r += b; return r; }
 
   // --- comparison ---
-  int Compare(PCXSTR o) const { return s_.compare(o ? o : EmptyLiteral()) < 0 ? -1 : (s_.compare(o ? o : EmptyLiteral()) > 0 ? 1 : 0); }
-  int CompareNoCase(PCXSTR o) const { return zplatform::base::CompareNoCase(s_.c_str(), o ? o : EmptyLiteral()); }
+  int Compare(PCXSTR o) const;
+  int CompareNoCase(PCXSTR o) const;
   int Collate(PCXSTR o) const { return Compare(o); }
   int CollateNoCase(PCXSTR o) const { return CompareNoCase(o); }
   friend bool operator==(const CStringT& a, const CStringT& b) { return a.s_ == b.s_; }
@@ -122,129 +114,63 @@ class CStringT {
   friend bool operator>=(const CStringT& a, const CStringT& b) { return a.s_ >= b.s_; }
 
   // --- search; positions are 0-based, -1 when absent ---
-  int Find(Ch ch, int start = 0) const { return Pos(start < 0 ? StringType::npos : s_.find(ch, static_cast<size_t>(start))); }
-  int Find(PCXSTR sub, int start = 0) const {
-    if (!sub || start < 0 || start > GetLength()) return -1;
-    return Pos(s_.find(sub, static_cast<size_t>(start)));
-  }
-  int ReverseFind(Ch ch) const { return Pos(s_.rfind(ch)); }
-  int FindOneOf(PCXSTR set) const { return set ? Pos(s_.find_first_of(set)) : -1; }
+  int Find(Ch ch, int start = 0) const;
+  int Find(PCXSTR sub, int start = 0) const;
+  int ReverseFind(Ch ch) const;
+  int FindOneOf(PCXSTR set) const;
 
   // --- extraction; out-of-range counts are clamped as the class library does ---
   CStringT Mid(int first) const { return Mid(first, GetLength()); }
-  CStringT Mid(int first, int count) const {
-    if (first < 0) first = 0;
-    if (count < 0) count = 0;
-    if (first >= GetLength()) return CStringT();
-    if (count > GetLength() - first) count = GetLength() - first;
-    return CStringT(s_.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
-  }
+  CStringT Mid(int first, int count) const;
   CStringT Left(int count) const { return Mid(0, count); }
-  CStringT Right(int count) const {
-    if (count < 0) count = 0;
-    if (count > GetLength()) count = GetLength();
-    return CStringT(s_.substr(static_cast<size_t>(GetLength() - count)));
-  }
-  CStringT SpanIncluding(PCXSTR set) const { return Left(set ? Pos0(s_.find_first_not_of(set)) : 0); }
-  CStringT SpanExcluding(PCXSTR set) const { return Left(set ? Pos0(s_.find_first_of(set)) : GetLength()); }
+  CStringT Right(int count) const;
+  CStringT SpanIncluding(PCXSTR set) const;
+  CStringT SpanExcluding(PCXSTR set) const;
   // Next token after iStart; iStart becomes -1 and the result empty when none is left.
-  CStringT Tokenize(PCXSTR delims, int& iStart) const {
-    if (iStart < 0 || !delims) { iStart = -1; return CStringT(); }
-    size_t b = s_.find_first_not_of(delims, static_cast<size_t>(iStart));
-    if (b == StringType::npos) { iStart = -1; return CStringT(); }
-    size_t e = s_.find_first_of(delims, b);
-    if (e == StringType::npos) e = s_.size();
-    iStart = static_cast<int>(e < s_.size() ? e + 1 : e);
-    return CStringT(s_.substr(b, e - b));
-  }
+  CStringT Tokenize(PCXSTR delims, int& iStart) const;
 
   // --- modification ---
-  CStringT& MakeUpper() { for (auto& c : s_) c = zplatform::base::ToUpper(c); return *this; }
-  CStringT& MakeLower() { for (auto& c : s_) c = zplatform::base::ToLower(c); return *this; }
-  CStringT& MakeReverse() { s_.assign(s_.rbegin(), s_.rend()); return *this; }
-  CStringT& TrimLeft() {
-    size_t i = 0;
-    while (i < s_.size() && zplatform::base::IsSpace(s_[i])) ++i;
-    s_.erase(0, i);
-    return *this;
-  }
-  CStringT& TrimRight() {
-    size_t n = s_.size();
-    while (n > 0 && zplatform::base::IsSpace(s_[n - 1])) --n;
-    s_.resize(n);
-    return *this;
-  }
+  CStringT& MakeUpper();
+  CStringT& MakeLower();
+  CStringT& MakeReverse();
+  CStringT& TrimLeft();
+  CStringT& TrimRight();
   CStringT& Trim() { return TrimRight().TrimLeft(); }
-  CStringT& TrimLeft(Ch ch) { size_t i = s_.find_first_not_of(ch); s_.erase(0, i == StringType::npos ? s_.size() : i); return *this; }
-  CStringT& TrimRight(Ch ch) { size_t i = s_.find_last_not_of(ch); s_.resize(i == StringType::npos ? 0 : i + 1); return *this; }
+  CStringT& TrimLeft(Ch ch);
+  CStringT& TrimRight(Ch ch);
   CStringT& Trim(Ch ch) { return TrimRight(ch).TrimLeft(ch); }
-  CStringT& TrimLeft(PCXSTR set) { if (set) { size_t i = s_.find_first_not_of(set); s_.erase(0, i == StringType::npos ? s_.size() : i); } return *this; }
-  CStringT& TrimRight(PCXSTR set) { if (set) { size_t i = s_.find_last_not_of(set); s_.resize(i == StringType::npos ? 0 : i + 1); } return *this; }
+  CStringT& TrimLeft(PCXSTR set);
+  CStringT& TrimRight(PCXSTR set);
   CStringT& Trim(PCXSTR set) { return TrimRight(set).TrimLeft(set); }
-  int Replace(Ch oldCh, Ch newCh) {
-    int n = 0;
-    for (auto& c : s_) if (c == oldCh) { c = newCh; ++n; }
-    return n;
-  }
-  int Replace(PCXSTR oldStr, PCXSTR newStr) {
-    if (!oldStr || !*oldStr) return 0;
-    StringType from(oldStr), to(newStr ? newStr : EmptyLiteral());
-    int n = 0;
-    for (size_t p = s_.find(from); p != StringType::npos; p = s_.find(from, p + to.size())) {
-      s_.replace(p, from.size(), to);
-      ++n;
-    }
-    return n;
-  }
-  int Remove(Ch ch) {
-    size_t before = s_.size();
-    std::erase(s_, ch);
-    return static_cast<int>(before - s_.size());
-  }
-  int Insert(int index, Ch ch) { return Insert(index, StringType(1, ch).c_str()); }
-  int Insert(int index, PCXSTR str) {
-    if (index < 0) index = 0;
-    if (index > GetLength()) index = GetLength();
-    if (str) s_.insert(static_cast<size_t>(index), str);
-    return GetLength();
-  }
-  int Delete(int index, int count = 1) {
-    if (index < 0) index = 0;
-    if (count > 0 && index < GetLength()) s_.erase(static_cast<size_t>(index), static_cast<size_t>(count));
-    return GetLength();
-  }
+  int Replace(Ch oldCh, Ch newCh);
+  int Replace(PCXSTR oldStr, PCXSTR newStr);
+  int Remove(Ch ch);
+  int Insert(int index, Ch ch);
+  int Insert(int index, PCXSTR str);
+  int Delete(int index, int count = 1);
 
   // --- formatting ---
-  void Format(PCXSTR fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    s_ = zplatform::base::FormatV(fmt, ap);
-    va_end(ap);
-  }
-  void AppendFormat(PCXSTR fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    s_ += zplatform::base::FormatV(fmt, ap);
-    va_end(ap);
-  }
-  void FormatV(PCXSTR fmt, va_list ap) { s_ = zplatform::base::FormatV(fmt, ap); }
-  void AppendFormatV(PCXSTR fmt, va_list ap) { s_ += zplatform::base::FormatV(fmt, ap); }
+  void Format(PCXSTR fmt, ...);
+  void AppendFormat(PCXSTR fmt, ...);
+  void FormatV(PCXSTR fmt, va_list ap);
+  void AppendFormatV(PCXSTR fmt, va_list ap);
 
  private:
   static PCXSTR EmptyLiteral() {
     static const Ch empty[1] = {Ch(0)};
     return empty;
   }
-  static StringType Convert(PCYSTR s) {
-    if (!s) return StringType();
-    if constexpr (std::is_same_v<Ch, wchar_t>) return zplatform::base::Utf8ToWide(s);
-    else return zplatform::base::WideToUtf8(s);
-  }
+  static StringType Convert(PCYSTR s);
   static int Pos(size_t p) { return p == StringType::npos ? -1 : static_cast<int>(p); }
   int Pos0(size_t p) const { return p == StringType::npos ? GetLength() : static_cast<int>(p); }
 
   StringType s_;
 };
+
+// The members declared above and not defined here are CString.cpp's, made there for both widths:
+// a change to one rebuilds one file, not every user of the string.
+extern template class CStringT<wchar_t>;
+extern template class CStringT<char>;
 
 using CStringW = CStringT<wchar_t>;
 using CStringA = CStringT<char>;
