@@ -71,8 +71,9 @@ TEST(AutomaticScheduler, RunsDueTasksOnItsOwn) {
 TEST(AutomaticScheduler, AFarTaskRunsWhenTheTestClockPassesItsDueTime) {
   std::promise<void> ran;
   Scheduler s;
-  const ULONGLONG due = GetTickCount64() + 600000;
   s.Post(600000, [&] { ran.set_value(); });
+  // Read after the post, which reads the tick count itself: a tick between the two is no miss.
+  const ULONGLONG due = GetTickCount64() + 600000;
   auto done = ran.get_future();
   EXPECT_EQ(done.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
   UseTestClockForTesting(FILETIME{0, 0x01dc0000});

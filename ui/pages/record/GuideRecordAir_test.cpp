@@ -4,6 +4,7 @@
 // frame records until its end, and the recording is listed and plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -108,10 +109,16 @@ class GuideRecordOnAir : public ::testing::Test {
 TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) {
   // The start-up moves the program's clock on while threads wait, by minutes or, on a loaded
   // machine, more than the hour it started behind: set behind the wall clock again.
-  SetProgramTime(::time(nullptr) - 600);
   // The event: one minute from the next whole minute that leaves time for the pages.
   const int64_t ahead = ::time(nullptr) + 10;
-  const int64_t start = (ahead / 60 + 1) * 60, end = start + 60;
+  int64_t start = (ahead / 60 + 1) * 60;
+  // The guide shows one day, the program clock's: just after midnight the program's clock waits
+  // at the start of the event's day, not on the day before, and an event at midnight moves on a
+  // minute to leave that time.
+  const CTime day(CTime(start).GetYear(), CTime(start).GetMonth(), CTime(start).GetDay(), 0, 0, 0);
+  if (start - day.GetTime() < 60) start += 60;
+  const int64_t end = start + 60;
+  SetProgramTime(std::max<int64_t>(::time(nullptr) - 600, day.GetTime()));
   {
     auto guide = std::make_unique<CEpgList>();
     guide->m_nFrequency = program_->GetChannelNumber(0);
