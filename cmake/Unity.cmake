@@ -1,9 +1,9 @@
 # Unity.cmake: ZANTI_UNITY compiles each target's sources in batches, one compiler run over
 # several sources, so the headers they share are parsed and their templates made once a batch
-# instead of once a source: well under half the compile time of a whole build. The builds CI
-# makes afresh every run (scripts/test's gcc build, the race detector's) use it; the clang
-# sanitizer build and a developer's default build compile each source alone, so every source
-# still builds by itself.
+# instead of once a source: well under half the compile time of a whole build. scripts/test's
+# builds use it (gcc's, the clang sanitizer build, the race detector's); a developer's default
+# build and the folder clang-tidy reads its commands from compile each source alone, so every
+# source still builds by itself.
 option(ZANTI_UNITY "Compile each target's sources in batches (cmake/Unity.cmake)" OFF)
 if(ZANTI_UNITY)
   set(CMAKE_UNITY_BUILD ON)
