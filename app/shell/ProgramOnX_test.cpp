@@ -328,12 +328,26 @@ bool ShowsAnOsdItem(Display* d, uint32_t channel) {
   return other > 20;
 }
 
-TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
+// Each test's own X server and a connection to it, closed however the test ends.
+class ProgramOnX : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    d = XOpenDisplay(x.display().c_str());
+    ASSERT_NE(d, nullptr);
+  }
+  void TearDown() override {
+    if (d != nullptr) XCloseDisplay(d);
+  }
+  // Typing and clicking go through xdotool.
+  static bool HasXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+
   XServer x;
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  const bool xdotool = std::system("command -v xdotool >/dev/null 2>&1") == 0;
-  Display* d = XOpenDisplay(x.display().c_str());
-  ASSERT_NE(d, nullptr);
+  Display* d = nullptr;
+};
+
+TEST_F(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
+  const bool xdotool = HasXdotool();
   pid_t livePid = -1;  // the program of the live TV case
   struct Case {
     const char* name;
@@ -446,7 +460,6 @@ TEST(ProgramOnX, TheHomeMenuShowsAndEachWayOfEndingEndsTheProgramCleanly) {
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
   }
-  XCloseDisplay(d);
 }
 
 }  // namespace
@@ -516,12 +529,8 @@ void AnswerTheSetupQuestionNo(const XServer& x, Display* d, bool tick) {
 
 // A new user's first starts on one home: the set-up question answered No unticked asks again on
 // the next start; answered No ticked, the start after asks no more.
-TEST(ProgramOnX, TheSetupQuestionAsksAgainAfterNoAndNoMoreOnceTicked) {
-  XServer x;
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-  Display* d = XOpenDisplay(x.display().c_str());
-  ASSERT_NE(d, nullptr);
+TEST_F(ProgramOnX, TheSetupQuestionAsksAgainAfterNoAndNoMoreOnceTicked) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   TempDir home("first-starts");
   for (const bool tick : {false, true}) {
     SCOPED_TRACE(tick ? "ticked" : "unticked");
@@ -541,19 +550,14 @@ TEST(ProgramOnX, TheSetupQuestionAsksAgainAfterNoAndNoMoreOnceTicked) {
         << "a ticked \"Do not show again\" keeps the question away";
     End(p);
   }
-  XCloseDisplay(d);
 }
 
 // A new user's first scan: Television without channels offers a scan, the plan's scan and then
 // the tuner's full sweep run and end on their first channel; the remote's Back key goes to the
 // TV menu and its Live button to live TV, where Page Up steps through what the sweep found and
 // the channel's OSD goes after its timeout.
-TEST(ProgramOnX, TheFirstScanAndSweepThenLiveTvStepsThroughWhatTheyFound) {
-  XServer x;
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-  Display* d = XOpenDisplay(x.display().c_str());
-  ASSERT_NE(d, nullptr);
+TEST_F(ProgramOnX, TheFirstScanAndSweepThenLiveTvStepsThroughWhatTheyFound) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   TempDir home("first-scan");
   Program p(x, home);
   ASSERT_GT(p.pid(), 0);
@@ -620,7 +624,6 @@ TEST(ProgramOnX, TheFirstScanAndSweepThenLiveTvStepsThroughWhatTheyFound) {
       << "the channel keys step through what the sweep found";
   ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, second); }, std::chrono::seconds(30)));
   End(p);
-  XCloseDisplay(d);
 }
 
 // The program on a home the sweep set up, on live TV with the channel's OSD gone; `channel`
@@ -639,12 +642,8 @@ void StartOnLiveTv(const XServer& x, Display* d, const TempDir& home, std::optio
 
 // Over live TV the pointer brings the title and function bars; the volume and mute keys of the
 // keyboard and the remote each show their OSD item.
-TEST(ProgramOnX, OnLiveTvThePointerBringsTheBarsAndVolumeAndMuteKeysTheirOsd) {
-  XServer x;
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-  Display* d = XOpenDisplay(x.display().c_str());
-  ASSERT_NE(d, nullptr);
+TEST_F(ProgramOnX, OnLiveTvThePointerBringsTheBarsAndVolumeAndMuteKeysTheirOsd) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   TempDir home("live-osd");
   std::optional<Program> p;
   uint32_t channel = 0;
@@ -671,17 +670,12 @@ TEST(ProgramOnX, OnLiveTvThePointerBringsTheBarsAndVolumeAndMuteKeysTheirOsd) {
     ASSERT_TRUE(WaitFor([&] { return !ShowsAnOsdItem(d, channel); }, std::chrono::seconds(30)));
   }
   End(*p);
-  XCloseDisplay(d);
 }
 
 // On live TV the digits tune the channels they name (past the plan scan's two); the multi-device
 // view's key floats the other cards' views.
-TEST(ProgramOnX, OnLiveTvDigitsTuneAndTheMultiViewKeyFloatsTheOtherViews) {
-  XServer x;
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-  Display* d = XOpenDisplay(x.display().c_str());
-  ASSERT_NE(d, nullptr);
+TEST_F(ProgramOnX, OnLiveTvDigitsTuneAndTheMultiViewKeyFloatsTheOtherViews) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   TempDir home("live-digits");
   std::optional<Program> p;
   uint32_t channel = 0;
@@ -721,7 +715,6 @@ TEST(ProgramOnX, OnLiveTvDigitsTuneAndTheMultiViewKeyFloatsTheOtherViews) {
   EXPECT_TRUE(WaitFor([&] { return !ShowsFloatingViews(d, shown); }, std::chrono::seconds(20)))
       << "the single view again";
   End(*p);
-  XCloseDisplay(d);
 }
 
 // The recordings below the user's folders: files of the record formats' extensions.
@@ -740,13 +733,9 @@ std::vector<fs::path> Recordings(const fs::path& home) {
 // Ctrl+R on live TV records the channel with the real media back-end; a SIGTERM some seconds in
 // ends the program cleanly with the file whole, and a kill -9 leaves all but about the last
 // second, each read back by the demuxer as a player would.
-TEST(ProgramOnX, ARecordingEndedBySignalKeepsWhatWasRecorded) {
+TEST_F(ProgramOnX, ARecordingEndedBySignalKeepsWhatWasRecorded) {
   ZOUTSIDE_SKIP_WITHOUT_MEDIA(false);
-  XServer x;
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
-  Display* d = XOpenDisplay(x.display().c_str());
-  ASSERT_NE(d, nullptr);
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   struct Case {
     const char* name;
     int signal;
@@ -785,7 +774,6 @@ TEST(ProgramOnX, ARecordingEndedBySignalKeepsWhatWasRecorded) {
     const double readable = zoutside::engine::testing::ReadableSeconds(files[0].string());
     EXPECT_GE(readable, ran - c.lostAtMost) << files[0] << ": " << fs::file_size(files[0]) << " bytes";
   }
-  XCloseDisplay(d);
 }
 
 }  // namespace

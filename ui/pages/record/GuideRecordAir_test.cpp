@@ -115,7 +115,8 @@ TEST_F(GuideRecordOnAir, AnEventChosenInTheGuideIsRecordedByTheServiceAndPlays) 
   // The guide shows one day, the program clock's: just after midnight the program's clock waits
   // at the start of the event's day, not on the day before, and an event at midnight moves on a
   // minute to leave that time.
-  const CTime day(CTime(start).GetYear(), CTime(start).GetMonth(), CTime(start).GetDay(), 0, 0, 0);
+  const CTime at(start);
+  const CTime day(at.GetYear(), at.GetMonth(), at.GetDay(), 0, 0, 0);
   if (start - day.GetTime() < 60) start += 60;
   const int64_t end = start + 60;
   SetProgramTime(std::max<int64_t>(::time(nullptr) - 600, day.GetTime()));
